@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>brontel</name>
+    <message id="app.Title">
+        <source>Brontel</source>
+        <translation>Brontel</translation>
+    </message>
+</context>
+</TS>

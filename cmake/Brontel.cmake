@@ -1,0 +1,30 @@
+# Shared helpers for the subsystem libraries and their tests.
+
+# brontel_add_library(<name> SOURCES ... LIBS ...)
+# One static library per subsystem folder; the folder is its include root.
+function(brontel_add_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/app)
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# brontel_add_test(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...])
+# A Qt Test executable run by ctest under the offscreen platform.
+function(brontel_add_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    BRONTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    BRONTEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${A_ENV}"
+    LABELS "${A_LABELS}")
+endfunction()

@@ -1,0 +1,90 @@
+// Every translation id used in the code has a Thai and an English text, and
+// the compiled catalogues really resolve ids (built with -idbased).
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+QSet<QString> idsUsedInCode()
+{
+    QSet<QString> ids;
+    // qtTrId("x.y") and the QT_TRID_NOOP("x.y") markers used in tables of keys.
+    static const QRegularExpression re(QStringLiteral(R"((?:qtTrId|QT_TRID_NOOP)\(\s*"([^"]+)\")"));
+    QDirIterator it(QStringLiteral(BRONTEL_SOURCE_DIR "/app"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const auto &m : re.globalMatch(text))
+            ids.insert(m.captured(1));
+    }
+    return ids;
+}
+
+// id -> translation of every *_<lang>.ts catalogue
+QHash<QString, QString> catalogue(const QString &lang)
+{
+    QHash<QString, QString> out;
+    QDirIterator it(QStringLiteral(BRONTEL_SOURCE_DIR "/app/assets/translations"),
+                    {QStringLiteral("*_%1.ts").arg(lang)}, QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&f);
+        QString id;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"message")
+                id = xml.attributes().value(QLatin1String("id")).toString();
+            else if (xml.isStartElement() && xml.name() == u"translation" && !id.isEmpty()) {
+                const bool unfinished = xml.attributes().value(QLatin1String("type")) == u"unfinished";
+                const QString text = xml.readElementText();
+                if (!unfinished)
+                    out.insert(id, text);
+            }
+        }
+        if (xml.hasError())
+            qWarning() << f.fileName() << xml.errorString();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyKeyHasBothLanguages()
+    {
+        const QSet<QString> ids = idsUsedInCode();
+        QVERIFY(!ids.isEmpty());
+        for (const QString &lang : {QStringLiteral("th"), QStringLiteral("en")}) {
+            const auto cat = catalogue(lang);
+            QStringList missing;
+            for (const QString &id : ids)
+                if (cat.value(id).trimmed().isEmpty())
+                    missing << id;
+            missing.sort();
+            QVERIFY2(missing.isEmpty(), qPrintable(lang + ": no text for " + missing.join(", ")));
+        }
+    }
+
+    void compiledCataloguesResolveIds()
+    {
+        QTranslator t;
+        QVERIFY(t.load(QStringLiteral(":/i18n/common_en.qm")));
+        QCOMPARE(t.translate(nullptr, "app.Title"), QStringLiteral("Brontel"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
