@@ -1,0 +1,230 @@
+#include "ApiCore.h"
+
+#include "shell/Defaults.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSettings>
+#include <QThread>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <memory>
+
+namespace myAPI {
+
+namespace {
+
+const QString kScriptPath = QStringLiteral("/Restaurant/v01-01/Scripts/");
+
+// One manager per thread, made on first use. It lives with the application
+// (main thread) or until its thread finishes, never with a screen, so a reply
+// outlives whichever widget started the call.
+QNetworkAccessManager *manager()
+{
+    thread_local QPointer<QNetworkAccessManager> nam;
+    if (!nam) {
+        auto *m = new QNetworkAccessManager;
+        QThread *t = QThread::currentThread();
+        auto *app = QCoreApplication::instance();
+        if (app && app->thread() == t) {
+            m->setParent(app);
+        } else {
+            QObject::connect(t, &QThread::finished, m, [m] { delete m; }, Qt::DirectConnection);
+        }
+        nam = m;
+    }
+    return nam;
+}
+
+int timeoutFor(const PostOptions &options)
+{
+    if (options.timeoutMs > 0)
+        return options.timeoutMs;
+    bool ok = false;
+    const int stored = QSettings().value(QLatin1String(kServiceTimeoutKey)).toInt(&ok);
+    return ok && stored > 0 ? stored : kDefaultTimeoutMs;
+}
+
+void checkAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        throw ApiError("invalid service address: " + url.toString().toStdString());
+    }
+}
+
+// Sends the request and waits; the reply belongs to the manager and is
+// released here whatever happens to the caller.
+QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody)
+{
+    QNetworkReply *raw = manager()->post(request, payload);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(
+        raw, [](QNetworkReply *r) { r->deleteLater(); });
+    QPointer<QNetworkReply> reply(raw);
+
+    if (!reply->isFinished())
+        co_await raw;
+    if (!reply)
+        throw ApiError("service call abandoned");
+
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusAttr.isValid()) {
+        // No HTTP answer at all: unreachable, refused, timed out, aborted.
+        const QString why = reply->error() == QNetworkReply::OperationCanceledError
+            ? QStringLiteral("service did not answer in time")
+            : reply->errorString();
+        throw ApiError(("service unreachable: " + why).toStdString());
+    }
+    Reply out;
+    out.status = statusAttr.toInt();
+    out.body = reply->readAll();
+    if (logBody)
+        qDebug().noquote() << "res: " + QString::fromUtf8(out.body);
+    co_return out;
+}
+
+} // namespace
+
+QUrl scriptUrl(const QString &script, const PostOptions &options)
+{
+    QString base = options.baseUrl;
+    if (base.isEmpty()) {
+        // Only an absent key selects the default; a stored "" stays "" and fails.
+        QSettings s;
+        const QString server = s.contains(QStringLiteral("ServerName"))
+            ? s.value(QStringLiteral("ServerName")).toString()
+            : defaults::serverName;
+        base = server + kScriptPath;
+    }
+    return QUrl(base + script, QUrl::StrictMode);
+}
+
+QByteArray encodeForm(const Fields &fields)
+{
+    QByteArray out;
+    for (const auto &[name, value] : fields) {
+        if (!out.isEmpty())
+            out += '&';
+        out += QUrl::toPercentEncoding(name);
+        out += '=';
+        out += QUrl::toPercentEncoding(value);
+    }
+    return out;
+}
+
+QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
+{
+    const QUrl url = scriptUrl(script, options);
+    checkAddress(url);
+
+    Fields form;
+    if (options.sendDbf) {
+        QString cloud;
+        if (options.database) {
+            cloud = *options.database;
+        } else {
+            QSettings s;
+            cloud = s.contains(QStringLiteral("CloudID"))
+                ? s.value(QStringLiteral("CloudID")).toString()
+                : defaults::cloudId;
+        }
+        form.append({QStringLiteral("sDBF"), cloud});
+    }
+    form.append(fields);
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
+    request.setTransferTimeout(timeoutFor(options));
+    co_return co_await send(request, encodeForm(form), options.logBody);
+}
+
+QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options)
+{
+    checkAddress(url);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    request.setTransferTimeout(timeoutFor(options));
+    co_return co_await send(request, json, false);
+}
+
+QJsonDocument parseOrThrow(const Reply &reply)
+{
+    QJsonParseError err{};
+    QJsonDocument doc = QJsonDocument::fromJson(reply.body, &err);
+    if (err.error != QJsonParseError::NoError)
+        throw ApiError(("reply is not JSON: " + err.errorString()).toStdString());
+    return doc;
+}
+
+QJsonArray readJsonListOrThrow(const Reply &reply)
+{
+    const QJsonDocument doc = parseOrThrow(reply);
+    if (!doc.isArray())
+        throw ApiError("unexpected reply: not a list");
+    const QJsonArray list = doc.array();
+    for (const auto &v : list) {
+        if (!v.isObject())
+            throw ApiError("unexpected reply: list element is not an object");
+    }
+    return list;
+}
+
+QJsonObject readJsonObjectOrThrow(const Reply &reply)
+{
+    const QJsonDocument doc = parseOrThrow(reply);
+    if (!doc.isObject())
+        throw ApiError("unexpected reply: not an object");
+    return doc.object();
+}
+
+QString readKeyOrThrow(const QJsonObject &o, const QString &key, KeyRule rule)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isString())
+        return v.toString();
+    switch (rule) {
+    case KeyRule::Strict:
+        break;
+    case KeyRule::Lenient:
+        if (v.isUndefined() || v.isNull())
+            return QString();
+        break;
+    case KeyRule::AnyAsText:
+        if (v.isDouble()) {
+            const double d = v.toDouble();
+            const qint64 i = static_cast<qint64>(d);
+            return static_cast<double>(i) == d ? QString::number(i) : QString::number(d, 'g', 17);
+        }
+        if (v.isBool())
+            return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        if (v.isNull())
+            return QStringLiteral("null");
+        if (v.isArray() || v.isObject()) {
+            return QString::fromUtf8(v.isArray() ? QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)
+                                                 : QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+        }
+        break;
+    }
+    throw ApiError(("unexpected reply: key " + key + " missing or not a text").toStdString());
+}
+
+QString readObjectKeyOrThrow(const Reply &reply, const QString &key, KeyRule rule,
+                             const QStringList &alsoRequired)
+{
+    const QJsonObject o = readJsonObjectOrThrow(reply);
+    for (const QString &k : alsoRequired)
+        readKeyOrThrow(o, k, KeyRule::Strict);
+    return readKeyOrThrow(o, key, rule);
+}
+
+} // namespace myAPI

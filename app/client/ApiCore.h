@@ -1,0 +1,117 @@
+#pragma once
+// The one door to the shop's web service. Every myAPI function is a short
+// coroutine over post() and the reading helpers below.
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+#include <stdexcept>
+
+#include <qcoro/qcorotask.h>
+
+#if __has_include("records/JsonRecord.h")
+#include "records/JsonRecord.h"
+#define BRONTEL_CLIENT_HAS_RECORDS 1
+#endif
+
+namespace myAPI {
+
+// The function's own fields, in order, without sDBF.
+using Fields = QList<QPair<QString, QString>>;
+
+struct Reply {
+    int status = 0;     // HTTP status; 0 never reaches a caller (errors throw)
+    QByteArray body;
+    bool ok() const { return status == 200; }
+};
+
+// Everything that is not an HTTP status: unreachable service, time-out,
+// invalid address, a body that is not the expected JSON, a strict key failing.
+struct ApiError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct PostOptions {
+    // Transfer time-out in ms; 0 = preference ServiceTimeoutMs (default 30000).
+    int timeoutMs = 0;
+    // Sent as sDBF instead of CloudID (the readers that take it from the caller).
+    std::optional<QString> database;
+    // false for replies that can carry a secret: the body is never logged.
+    bool logBody = true;
+    // Full address prefix the script name is appended to (the maker's scripts);
+    // empty = ServerName + "/Restaurant/v01-01/Scripts/".
+    QString baseUrl;
+    // false for the few scripts whose form does not start with sDBF.
+    bool sendDbf = true;
+};
+
+// Preference keys and the built-in default of the time-out.
+inline constexpr const char *kServiceTimeoutKey = "ServiceTimeoutMs";
+inline constexpr int kDefaultTimeoutMs = 30000;
+
+// Posts sDBF (CloudID, or options.database) then fields, form-urlencoded UTF-8,
+// to ServerName + "/Restaurant/v01-01/Scripts/" + script. Preferences are read
+// at every call. Writes "res: " + body to the console unless logBody is false.
+// Throws ApiError when the service cannot be reached, times out or the address
+// is invalid; any HTTP status (200, 404, 500...) is returned as a Reply.
+QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options = {});
+
+// A JSON POST with extra headers to a full address (the payment gateway).
+// Same time-out, ownership and error rules as post(); the body is not logged.
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options = {});
+
+// What post() would send; exposed so tests and diagnostics can check it.
+QUrl scriptUrl(const QString &script, const PostOptions &options = {});
+QByteArray encodeForm(const Fields &fields);  // name=value&... each part percent-encoded
+
+// --- Reading helpers: throw ApiError when the body is not what is expected.
+
+QJsonDocument parseOrThrow(const Reply &reply);
+QJsonArray readJsonListOrThrow(const Reply &reply);    // a list whose elements are objects
+QJsonObject readJsonObjectOrThrow(const Reply &reply);
+
+enum class KeyRule {
+    Strict,    // must be a JSON string
+    Lenient,   // missing or null gives ""; any other non-string throws
+    AnyAsText  // any JSON value turned into its text (numbers as written)
+};
+
+// One object, one key. alsoRequired keys must be strings too but are not returned.
+QString readObjectKeyOrThrow(const Reply &reply, const QString &key,
+                             KeyRule rule = KeyRule::Strict,
+                             const QStringList &alsoRequired = {});
+// One key of an object already in hand, by the same rules.
+QString readKeyOrThrow(const QJsonObject &o, const QString &key, KeyRule rule = KeyRule::Strict);
+
+#ifdef BRONTEL_CLIENT_HAS_RECORDS
+// A JSON list of R; a failed element fails the whole read.
+template <class R>
+QList<R> readListOrThrow(const Reply &reply)
+{
+    auto list = records::readList<R>(reply.body);
+    if (!list)
+        throw ApiError("unexpected reply: not a list of valid records");
+    return *list;
+}
+
+// One JSON object read as R.
+template <class R>
+R readObjectOrThrow(const Reply &reply)
+{
+    auto r = records::readObject<R>(reply.body);
+    if (!r)
+        throw ApiError("unexpected reply: not a valid record object");
+    return *r;
+}
+#endif
+
+} // namespace myAPI
