@@ -1,0 +1,92 @@
+#include "DeviceIdentity.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QSysInfo>
+
+namespace deviceIdentity {
+
+QString osName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_ANDROID)
+    return QStringLiteral("android");
+#elif defined(Q_OS_IOS)
+    return QStringLiteral("iOS");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("linux");
+#else
+    return QStringLiteral("web");
+#endif
+}
+
+QString normalizeId(const QString &raw, bool dropBraces)
+{
+    QString out;
+    out.reserve(raw.size());
+    for (const QChar c : raw) {
+        if (c == u'_' || c == u'-' || c == u'.')
+            continue;
+        if (dropBraces && (c == u'{' || c == u'}'))
+            continue;
+        out.append(c);
+    }
+    out = out.toUpper();
+    if (out.size() > 20)
+        out.truncate(20);
+    return out;
+}
+
+PlatformInfo readPlatform()
+{
+    PlatformInfo p;
+    p.ok = true;
+    p.machineId = QString::fromLatin1(QSysInfo::machineUniqueId());
+    p.computerName = QSysInfo::machineHostName();
+    return p;
+}
+
+namespace {
+
+// Only a terminal without any identifier gets the fixed one.
+QString fallback(QSettings &store, QString id)
+{
+    if (id.isEmpty()) {
+        id = kFallbackId;
+        store.setValue(QStringLiteral("DeviceID"), id);
+    }
+    return id;
+}
+
+} // namespace
+
+QString refresh(QSettings &store, const QString &os, QString currentId,
+                const std::function<PlatformInfo()> &reader)
+{
+    if (os == u"windows") {
+        const PlatformInfo p = reader();
+        if (!p.ok) {
+            qWarning() << "Error getting Windows ID: platform call failed";
+        } else if (p.machineId.isEmpty()) {
+            currentId.clear();
+        } else {
+            currentId = normalizeId(p.machineId, true);
+            store.setValue(QStringLiteral("DeviceID"), currentId);
+            store.setValue(QStringLiteral("DeviceName"), p.computerName);
+            store.setValue(QStringLiteral("DeviceModel"), p.computerName);
+        }
+    } else if (os == u"linux" || os == u"macOS" || os == u"android" || os == u"iOS") {
+        const PlatformInfo p = reader();
+        // A system that gives no id leaves the one held now, like a failed call.
+        if (p.ok && !normalizeId(p.machineId, false).isEmpty()) {
+            currentId = normalizeId(p.machineId, false);
+            store.setValue(QStringLiteral("DeviceID"), currentId);
+        }
+    }
+    return fallback(store, currentId);
+}
+
+} // namespace deviceIdentity

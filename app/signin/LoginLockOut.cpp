@@ -1,0 +1,68 @@
+#include "LoginLockOut.h"
+
+#include <QSettings>
+
+namespace {
+const QString kCountKey = QStringLiteral("failedAttempts");
+const QString kUntilKey = QStringLiteral("lockUntilMillis");
+} // namespace
+
+LoginLockOut::LoginLockOut(Clock now) : m_now(std::move(now)) {}
+
+void LoginLockOut::load(QSettings &store)
+{
+    bool ok = false;
+    m_count = store.value(kCountKey, 0).toInt(&ok);
+    if (!ok || m_count < 0)
+        m_count = 0;
+    const qint64 until = store.value(kUntilKey, 0).toLongLong(&ok);
+    if (!ok || until < 1)
+        m_lockEnd.reset();
+    else
+        m_lockEnd = QDateTime::fromMSecsSinceEpoch(until);
+}
+
+void LoginLockOut::save(QSettings &store) const
+{
+    store.setValue(kCountKey, m_count);
+    store.setValue(kUntilKey, m_lockEnd ? m_lockEnd->toMSecsSinceEpoch() : qint64(0));
+    store.sync();
+}
+
+int LoginLockOut::handleFailedAttempt(QSettings &store)
+{
+    ++m_count;
+    if (m_count >= kMaxAttempts)
+        m_lockEnd = m_now().addSecs(kLockSeconds);
+    save(store);
+    return m_count;
+}
+
+void LoginLockOut::reset(QSettings &store)
+{
+    m_count = 0;
+    m_lockEnd.reset();
+    save(store);
+}
+
+bool LoginLockOut::isLocked(QSettings &store)
+{
+    if (!m_lockEnd)
+        return false;
+    if (m_now() > *m_lockEnd) {
+        reset(store);
+        return false;
+    }
+    return true;
+}
+
+QString LoginLockOut::remainingLockText() const
+{
+    if (!m_lockEnd)
+        return {};
+    const qint64 ms = m_now().msecsTo(*m_lockEnd);
+    if (ms <= 0)
+        return {};
+    const qint64 secs = ms / 1000;
+    return QStringLiteral("%1m %2s").arg(secs / 60).arg(secs % 60);
+}
