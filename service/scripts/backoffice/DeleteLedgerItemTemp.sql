@@ -1,0 +1,2 @@
+-- reply: none
+DELETE FROM ledger_temp WHERE RecordID = :sRecordID AND UserName = :sUserName;

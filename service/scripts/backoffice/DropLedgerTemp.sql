@@ -1,0 +1,2 @@
+-- reply: none
+DELETE FROM ledger_temp WHERE UserName = :sUserName;

@@ -1,0 +1,2 @@
+-- reply: list
+SELECT * FROM bill_formats WHERE DocType = :sDocType;

@@ -1,0 +1,2 @@
+-- reply: list
+SELECT * FROM order_formats WHERE DocType = :sDocType;
