@@ -1,10 +1,29 @@
+#include "shell/AppTheme.h"
+#include "shell/DynamicThemeManager.h"
+#include "shell/MyApp.h"
+#include "shell/Translation.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDebug>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel label(qtTrId("app.Title"));
-    label.show();
+    QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+
+    AppTheme::loadFonts();
+    auto &theme = DynamicThemeManager::instance();
+    theme.loadTheme();
+    qInfo().noquote() << QStringLiteral("🎨 [main] Loaded theme: ") + theme.themeId();
+    Translation::instance().init();
+
+    // Each subsystem registers its screens here.
+
+    MyApp frame;
+    frame.start();
+    frame.show();
     return app.exec();
 }

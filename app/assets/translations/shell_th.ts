@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>shell</name>
+    <message id="app.Add">
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message id="app.Apply">
+        <source>Apply</source>
+        <translation>ใช้ธีมนี้</translation>
+    </message>
+    <message id="app.Cancel">
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message id="app.Choice">
+        <source>Choice</source>
+        <translation>ตัวเลือก</translation>
+    </message>
+    <message id="app.Close">
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="app.Delete">
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message id="app.Edit">
+        <source>Edit</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message id="app.No">
+        <source>No</source>
+        <translation>ไม่ใช่</translation>
+    </message>
+    <message id="app.Pay">
+        <source>Pay</source>
+        <translation>ชำระเงิน</translation>
+    </message>
+    <message id="app.Print">
+        <source>Print</source>
+        <translation>พิมพ์</translation>
+    </message>
+    <message id="app.QrCode">
+        <source>QR code</source>
+        <translation>คิวอาร์โค้ด</translation>
+    </message>
+    <message id="app.Sale">
+        <source>Counter sale</source>
+        <translation>ขายหน้าร้าน</translation>
+    </message>
+    <message id="app.Save">
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message id="app.TaxExclude">
+        <source>Tax excluded</source>
+        <translation>ภาษีแยกนอก</translation>
+    </message>
+    <message id="app.TaxInclude">
+        <source>Tax included</source>
+        <translation>ภาษีรวมใน</translation>
+    </message>
+    <message id="app.TotalAmount">
+        <source>Total amount</source>
+        <translation>ยอดรวม</translation>
+    </message>
+    <message id="app.WarningDeleteData">
+        <source>Do you want to delete this item?</source>
+        <translation>ต้องการลบข้อมูลนี้ใช่หรือไม่?</translation>
+    </message>
+    <message id="app.Yes">
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message id="error.CouldNotLaunch">
+        <source>Could not open the link</source>
+        <translation>ไม่สามารถเปิดลิงก์ได้</translation>
+    </message>
+    <message id="error.FailedToLoadImage">
+        <source>Could not load the picture</source>
+        <translation>โหลดรูปภาพไม่สำเร็จ</translation>
+    </message>
+    <message id="menu.take_order">
+        <source>Take order</source>
+        <translation>รับออเดอร์</translation>
+    </message>
+    <message id="msg.Warning">
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message id="settings.selectTheme">
+        <source>Choose a colour theme</source>
+        <translation>เลือกธีมสี</translation>
+    </message>
+    <message id="settings.selectThemeDesc">
+        <source>Pick the colours that suit your restaurant</source>
+        <translation>เลือกโทนสีที่เข้ากับร้านของคุณ</translation>
+    </message>
+    <message id="shell.Back">
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message id="shell.CameraError">
+        <source>The camera could not be started</source>
+        <translation>เปิดกล้องไม่ได้</translation>
+    </message>
+    <message id="shell.NoCamera">
+        <source>No camera was found on this device</source>
+        <translation>ไม่พบกล้องในเครื่องนี้</translation>
+    </message>
+    <message id="shell.SwitchCamera">
+        <source>Switch camera</source>
+        <translation>สลับกล้อง</translation>
+    </message>
+    <message id="shell.Torch">
+        <source>Torch</source>
+        <translation>ไฟฉาย</translation>
+    </message>
+    <message id="shell.Welcome">
+        <source>Point of sale for restaurants</source>
+        <translation>ระบบขายหน้าร้านสำหรับร้านอาหาร</translation>
+    </message>
+</context>
+</TS>

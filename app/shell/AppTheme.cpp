@@ -1,0 +1,137 @@
+#include "AppTheme.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace AppTheme {
+
+QString css(const QColor &c)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+QPalette palette(const ThemeColors &colors)
+{
+    const QColor text = QColor(0, 0, 0, 222); // black at 87 %
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0xFA, 0xFA, 0xFA));
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(0xF5, 0xF5, 0xF5));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 138));
+    p.setColor(QPalette::Button, Qt::white);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Highlight, colors.primary);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, colors.primary);
+    p.setColor(QPalette::ToolTipBase, QColor(0x42, 0x42, 0x42));
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 0, 97));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0, 0, 0, 97));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0, 0, 0, 97));
+    return p;
+}
+
+QString styleSheet(const ThemeColors &colors)
+{
+    const QString P = css(colors.primary);
+    const QString L = css(colors.light);
+    const QString D = css(colors.dark);
+    const QString hover = css(colors.primary.lighter(115));
+    const QString tint = css(QColor(colors.primary.red(), colors.primary.green(), colors.primary.blue(), 26));
+    QString s = QStringLiteral(R"(
+QDialog, QMessageBox { background: white; }
+QToolTip { background: #424242; color: white; border: none; padding: 4px 8px; border-radius: 4px; }
+
+QPushButton {
+    background: %P; color: white; border: none; border-radius: 8px;
+    padding: 16px 24px; min-height: 18px;
+}
+QPushButton:hover { background: %HOVER; }
+QPushButton:pressed { background: %D; }
+QPushButton:disabled { background: #BDBDBD; color: #F5F5F5; }
+QPushButton[flat="true"] { background: transparent; color: %P; padding: 8px 12px; }
+QPushButton[flat="true"]:hover { background: %TINT; }
+QMessageBox QPushButton, QDialogButtonBox QPushButton { padding: 8px 20px; min-width: 64px; }
+
+QToolButton { background: transparent; border: none; border-radius: 6px; color: %P; }
+QToolButton:hover { background: %TINT; }
+
+QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QComboBox {
+    background: white; color: rgba(0,0,0,222);
+    border: 1px solid #E0E0E0; border-radius: 16px; padding: 6px 12px;
+    selection-background-color: %P; selection-color: white;
+}
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus,
+QDateEdit:focus, QTimeEdit:focus, QComboBox:focus { border: 1px solid %P; }
+QComboBox::drop-down { border: none; width: 24px; }
+QComboBox QAbstractItemView { color: black; background: white; selection-background-color: %TINT; selection-color: black; }
+
+QCheckBox { spacing: 8px; }
+QCheckBox::indicator { width: 18px; height: 18px; border-radius: 4px; background: rgba(158,158,158,128); }
+QCheckBox::indicator:checked { background: %P; image: url(:/assets/icons/check_white.svg); }
+QRadioButton::indicator:checked { background: %P; border-radius: 7px; }
+
+QMenuBar, QToolBar, QWidget[role="appBar"] { background: %P; color: white; }
+QWidget[role="appBar"] QLabel, QWidget[role="appBar"] QToolButton { color: white; }
+
+QFrame[role="card"] { background: rgba(255,255,255,204); border-radius: 20px; }
+
+QProgressBar { border: none; background: #EEEEEE; border-radius: 4px; text-align: center; }
+QProgressBar::chunk { background: %P; border-radius: 4px; }
+
+QTabBar::tab { padding: 8px 16px; color: rgba(0,0,0,160); background: transparent; border: none; }
+QTabBar::tab:selected { color: %P; border-bottom: 2px solid %P; }
+
+QHeaderView::section { background: %L; color: white; border: none; padding: 6px; }
+QTableView, QListView, QTreeView { background: white; border: none; selection-background-color: %TINT; selection-color: black; }
+
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }
+QScrollBar::handle:vertical { background: rgba(0,0,0,60); border-radius: 4px; min-height: 24px; }
+QScrollBar:horizontal { background: transparent; height: 8px; margin: 0; }
+QScrollBar::handle:horizontal { background: rgba(0,0,0,60); border-radius: 4px; min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+
+QCalendarWidget QWidget#qt_calendar_navigationbar { background: %P; }
+QCalendarWidget QToolButton { color: white; }
+QCalendarWidget QAbstractItemView { color: rgba(0,0,0,222); selection-background-color: %P; selection-color: white; }
+)");
+    s.replace(QLatin1String("%HOVER"), hover);
+    s.replace(QLatin1String("%TINT"), tint);
+    s.replace(QLatin1String("%P"), P);
+    s.replace(QLatin1String("%L"), L);
+    s.replace(QLatin1String("%D"), D);
+    return s;
+}
+
+void apply(const ThemeColors &colors)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    if (!app->style() || app->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app->setPalette(palette(colors));
+    app->setStyleSheet(styleSheet(colors));
+}
+
+void loadFonts()
+{
+    QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+    while (it.hasNext())
+        QFontDatabase::addApplicationFont(it.next());
+    QFont font(QStringLiteral("Kanit"));
+    font.setFamilies({QStringLiteral("Kanit"), QStringLiteral("Loma")});
+    font.setPointSize(11);
+    font.setWeight(QFont::Normal);
+    QApplication::setFont(font);
+}
+
+} // namespace AppTheme

@@ -1,0 +1,22 @@
+#pragma once
+#include "ThemeColors.h"
+
+#include <QPalette>
+#include <QString>
+
+// The whole application's look is derived here, from one palette.
+namespace AppTheme {
+
+QPalette palette(const ThemeColors &colors);
+QString styleSheet(const ThemeColors &colors);
+// Fusion style, the palette and the style sheet on the running application.
+void apply(const ThemeColors &colors);
+
+// Loads every TTF under :/fonts and makes Kanit (Loma as fallback) the
+// application font, so Thai keeps its stacked tone marks.
+void loadFonts();
+
+// Colour as a style sheet value with its alpha: "rgba(r,g,b,a)".
+QString css(const QColor &c);
+
+} // namespace AppTheme

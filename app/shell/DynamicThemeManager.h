@@ -1,0 +1,36 @@
+#pragma once
+#include "ThemeColors.h"
+
+#include <QObject>
+#include <QString>
+
+// The one holder of the current theme. The app frame re-applies its style
+// when `changed` fires; title bars and screens read colors() when they build.
+class DynamicThemeManager : public QObject
+{
+    Q_OBJECT
+public:
+    static DynamicThemeManager &instance();
+
+    QString themeId() const { return m_themeId; }
+    ThemeColors colors() const { return m_colors; }
+
+    // Reads "selected_theme" ("option0" when absent). False when the store
+    // cannot be read; then nothing changes and nobody is notified.
+    bool loadTheme();
+    // Stores the id first; the theme changes only once the store took it.
+    bool changeTheme(const QString &id);
+
+    // "option0" Classic, "option1" Coral Red, "option2" Terracotta, anything else Wine Red.
+    static ThemeColors colorsFor(const QString &themeId);
+
+signals:
+    void changed();
+
+private:
+    DynamicThemeManager(); // _internal
+    void updateColors();
+
+    QString m_themeId = QStringLiteral("option0");
+    ThemeColors m_colors = ThemeColors::classic();
+};

@@ -1,0 +1,90 @@
+#include "MyApp.h"
+
+#include "AppTheme.h"
+#include "DynamicThemeManager.h"
+#include "Navigator.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<MyApp> g_app;
+MyApp::PageFactory g_firstPage;
+MyApp::PageFactory g_homeRoute;
+
+QWidget *plainFirstPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("plainFirstPage"));
+    auto *layout = new QVBoxLayout(page);
+    auto *logo = new QLabel(page);
+    logo->setPixmap(QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(160, 160));
+    logo->setAlignment(Qt::AlignCenter);
+    auto *title = new QLabel(qtTrId("app.Title"), page);
+    title->setAlignment(Qt::AlignCenter);
+    QFont f = title->font();
+    f.setPointSize(24);
+    f.setWeight(QFont::DemiBold);
+    title->setFont(f);
+    layout->addStretch();
+    layout->addWidget(logo);
+    layout->addWidget(title);
+    layout->addStretch();
+    return page;
+}
+} // namespace
+
+MyApp::MyApp(QWidget *parent) : QWidget(parent)
+{
+    g_app = this;
+    setObjectName(QStringLiteral("MyApp"));
+    setWindowTitle(QStringLiteral("Brontel"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/images/logo.svg")));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_navigator = new Navigator(this);
+    layout->addWidget(m_navigator);
+    m_navigator->setRoute(QStringLiteral("/home"), [] { return g_homeRoute ? g_homeRoute() : plainFirstPage(); });
+    connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, &MyApp::onThemeChanged);
+    AppTheme::apply(DynamicThemeManager::instance().colors());
+    resize(1280, 800);
+}
+
+MyApp::~MyApp() = default;
+
+MyApp *MyApp::instance() { return g_app.data(); }
+
+void MyApp::setFirstPageFactory(PageFactory factory) { g_firstPage = std::move(factory); }
+
+void MyApp::setHomeRouteFactory(PageFactory factory) { g_homeRoute = std::move(factory); }
+
+QMargins MyApp::pageInsets(const QMargins &ambient)
+{
+    return QMargins(ambient.left(), ambient.top(), ambient.right(), 0);
+}
+
+void MyApp::setAmbientInsets(const QMargins &ambient)
+{
+    const QMargins next = pageInsets(ambient);
+    if (next == m_insets)
+        return;
+    m_insets = next;
+    emit insetsChanged(m_insets);
+}
+
+void MyApp::start()
+{
+    m_navigator->setRoot(g_firstPage ? g_firstPage() : plainFirstPage());
+}
+
+void MyApp::onThemeChanged()
+{
+    qDebug().noquote() << "[MyApp] theme changed, rebuilding the app frame";
+    AppTheme::apply(DynamicThemeManager::instance().colors());
+    // Widgets that paint from the palette directly redraw with the new colours.
+    update();
+    for (QWidget *w : findChildren<QWidget *>())
+        w->update();
+}

@@ -1,0 +1,112 @@
+#include "Navigator.h"
+
+#include <QDialog>
+#include <qcorosignal.h>
+
+Navigator::Navigator(QWidget *parent) : QStackedWidget(parent)
+{
+    setObjectName(QStringLiteral("navigator"));
+}
+
+void Navigator::push(QWidget *page)
+{
+    if (!page)
+        return;
+    setCurrentIndex(addWidget(page));
+    page->setFocus();
+}
+
+bool Navigator::pop(const QVariant &result)
+{
+    if (!canPop())
+        return false;
+    removePage(top(), result);
+    return true;
+}
+
+void Navigator::replace(QWidget *page)
+{
+    if (!page)
+        return;
+    QWidget *old = top();
+    push(page);
+    if (old)
+        removePage(old, {});
+}
+
+bool Navigator::pushNamed(const QString &name)
+{
+    const auto it = m_routes.constFind(name);
+    if (it == m_routes.constEnd() || !*it)
+        return false;
+    push((*it)());
+    return true;
+}
+
+bool Navigator::replaceNamed(const QString &name)
+{
+    const auto it = m_routes.constFind(name);
+    if (it == m_routes.constEnd() || !*it)
+        return false;
+    replace((*it)());
+    return true;
+}
+
+void Navigator::setRoute(const QString &name, Factory factory) { m_routes.insert(name, std::move(factory)); }
+
+void Navigator::setRoot(QWidget *page)
+{
+    if (!page)
+        return;
+    const int old = count();
+    push(page);
+    for (int i = old - 1; i >= 0; --i)
+        removePage(widget(i), {});
+}
+
+QWidget *Navigator::top() const { return count() ? widget(count() - 1) : nullptr; }
+
+void Navigator::removePage(QWidget *page, const QVariant &result)
+{
+    removeWidget(page);
+    if (count())
+        setCurrentIndex(count() - 1);
+    page->hide();
+    page->deleteLater();
+    emit routeEnded(page, result);
+}
+
+QCoro::Task<QVariant> Navigator::pushForResult(QWidget *page)
+{
+    QPointer<Navigator> self(this);
+    push(page);
+    while (self) {
+        auto ended = co_await qCoro(self.data(), &Navigator::routeEnded);
+        if (std::get<0>(ended) == page)
+            co_return std::get<1>(ended);
+    }
+    co_return QVariant();
+}
+
+Navigator *Navigator::of(const QWidget *w)
+{
+    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto *n = qobject_cast<Navigator *>(p))
+            return n;
+    return nullptr;
+}
+
+void closeRoute(QWidget *control, const QVariant &result)
+{
+    for (QWidget *w = control; w; w = w->parentWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(w)) {
+            dialog->reject();
+            return;
+        }
+        if (auto *nav = qobject_cast<Navigator *>(w->parentWidget())) {
+            if (nav->top() == w)
+                nav->pop(result);
+            return;
+        }
+    }
+}

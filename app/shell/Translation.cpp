@@ -1,0 +1,75 @@
+#include "Translation.h"
+
+#include "AppSetting.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+namespace {
+const QString kKey = QStringLiteral("languageCode");
+std::vector<std::unique_ptr<QTranslator>> g_translators;
+
+QString normalised(const QString &code)
+{
+    // "en_US", "en-US", "th_TH" -> "en", "th"
+    return code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+}
+} // namespace
+
+Translation &Translation::instance()
+{
+    static Translation t;
+    return t;
+}
+
+QString Translation::startLanguage(const QString &stored, const QString &systemLocale)
+{
+    const QString s = normalised(stored);
+    if (supportedLanguages().contains(s))
+        return s;
+    const QString sys = normalised(systemLocale);
+    if (supportedLanguages().contains(sys))
+        return sys;
+    return fallbackLanguage();
+}
+
+void Translation::init()
+{
+    QSettings store;
+    const QString stored = store.value(kKey).toString();
+    load(startLanguage(stored, QLocale::system().name()));
+}
+
+bool Translation::switchLanguage(const QString &code)
+{
+    const QString lang = normalised(code);
+    if (!supportedLanguages().contains(lang))
+        return false;
+    QSettings store;
+    store.setValue(kKey, lang);
+    appSetting.languageCode = lang;
+    return load(lang);
+}
+
+bool Translation::load(const QString &code)
+{
+    for (auto &t : g_translators)
+        QCoreApplication::removeTranslator(t.get());
+    g_translators.clear();
+
+    QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("*_%1.qm").arg(code)}, QDir::Files);
+    while (it.hasNext()) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(it.next()) && QCoreApplication::installTranslator(t.get()))
+            g_translators.push_back(std::move(t));
+    }
+    m_language = code;
+    QLocale::setDefault(QLocale(code == QLatin1String("th") ? QLocale::Thai : QLocale::English));
+    emit languageChanged(code);
+    return true;
+}

@@ -1,0 +1,43 @@
+#include "Utils.h"
+
+#include "MyApp.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <qcorosignal.h>
+
+namespace Utils {
+
+QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString title)
+{
+    QWidget *parent = context ? context->window() : static_cast<QWidget *>(MyApp::instance());
+    QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setObjectName(QStringLiteral("MessageDialog"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(title);
+    box->setText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()));
+    box->setInformativeText(message.toHtmlEscaped());
+    box->setTextFormat(Qt::RichText);
+    box->setIcon(QMessageBox::NoIcon);
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->open();
+    co_await qCoro(box.data(), &QDialog::finished);
+}
+
+QString mixChoiceName(const QString &c1, const QString &c2, const QString &c3)
+{
+    if (c2.isEmpty())
+        return c1;
+    if (!c3.isEmpty())
+        return c1 + QLatin1Char('/') + c2 + QLatin1Char('/') + c3;
+    return c1 + QLatin1Char('/') + c2;
+}
+
+QString getChoiceTitle(const QString &c1, const QString &c2, const QString &c3)
+{
+    return qtTrId("app.Choice") + QLatin1Char(' ') + mixChoiceName(c1, c2, c3);
+}
+
+} // namespace Utils
