@@ -1,4 +1,4 @@
--- Demo shop, back office: reference codes, printers and their layouts.
+-- Demo shop, back office: reference codes, printer and their layouts.
 
 INSERT OR REPLACE INTO refer_codes (ReferType, ReferCode, ReferDesc, ReferDescThai, Value1, SortID) VALUES
   ('TaxSy', 'N', 'NoTax', 'ไม่มีภาษี', '', 1),
@@ -28,7 +28,7 @@ INSERT OR REPLACE INTO printer_brands
   ('2', 'ESC/POS 58 mm', '001', 'PRINTER', 'Y', 'Y', 'Y', 'Y', 'Y', '58', 2),
   ('3', 'Bluetooth mini 58 mm', '002', 'PRINTER', 'N', 'N', 'Y', 'N', 'N', '58', 3);
 
-INSERT OR REPLACE INTO printers
+INSERT OR REPLACE INTO printer
   (RecordID, DeviceID, Status, PrinterType, Type, PaperSize, PrintName, PrintAddress, Description,
    Brand, BrandID, DriverID, PrintOrder, PrintReceipt, AlarmBuzzer, DefaultPrinter) VALUES
   (1, 'NETWORK', 'A', '3', 'RECEIPT', '80', 'เครื่องพิมพ์ใบเสร็จ', '127.0.0.2', 'Counter', 'ESC/POS 80 mm', '1', '001', 'N', 'Y', 'N', 'Y'),
@@ -79,3 +79,6 @@ SELECT 'ORDER' || w, '', '0', '1', 'S', 'ใบสั่งอาหาร', CAS
        'โต๊ะ', 'L', 'M', 'รวม', 'M', 'S',
        '0', CASE w WHEN '58' THEN 'M' ELSE 'L' END, '0'
   FROM (SELECT '58' AS w UNION ALL SELECT '80');
+
+-- Printers stored without a time of change get the seeding time.
+UPDATE printer SET DateTime = strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime') WHERE DateTime = '';

@@ -27,35 +27,9 @@ CREATE TABLE IF NOT EXISTS refer_codes (
   PRIMARY KEY (ReferType, ReferCode)
 );
 
--- Printers. DeviceID is the print path: a terminal's device identifier or
--- "NETWORK" for the shop's shared pool.
-CREATE TABLE IF NOT EXISTS printers (
-  RecordID       INTEGER PRIMARY KEY,
-  DeviceID       TEXT NOT NULL,
-  Status         TEXT NOT NULL DEFAULT 'A',
-  PrinterType    TEXT NOT NULL DEFAULT '',
-  Type           TEXT NOT NULL DEFAULT '',
-  PaperSize      TEXT NOT NULL DEFAULT '58',
-  PrintName      TEXT NOT NULL DEFAULT '',
-  ShareName      TEXT NOT NULL DEFAULT '',
-  PrintAddress   TEXT NOT NULL DEFAULT '',
-  MacAddress     TEXT NOT NULL DEFAULT '',
-  SerialNo       TEXT NOT NULL DEFAULT '',
-  Description    TEXT NOT NULL DEFAULT '',
-  ImageIcon      TEXT NOT NULL DEFAULT '',
-  PrintMode      TEXT NOT NULL DEFAULT '',
-  Brand          TEXT NOT NULL DEFAULT '',
-  Model          TEXT NOT NULL DEFAULT '',
-  IMEI           TEXT NOT NULL DEFAULT '',
-  DateTime       TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
-  PrintOrder     TEXT NOT NULL DEFAULT 'N',
-  PrintReceipt   TEXT NOT NULL DEFAULT 'N',
-  AlarmBuzzer    TEXT NOT NULL DEFAULT 'N',
-  DefaultPrinter TEXT NOT NULL DEFAULT '',
-  BrandID        TEXT NOT NULL DEFAULT '',
-  DriverID       TEXT NOT NULL DEFAULT ''
-);
-CREATE INDEX IF NOT EXISTS printers_by_path ON printers (DeviceID, Status);
+-- Printers live in the core table `printer`; DeviceID is the print path:
+-- a terminal's device identifier or "NETWORK" for the shop's shared pool.
+CREATE INDEX IF NOT EXISTS printer_by_path ON printer (DeviceID, Status);
 
 CREATE TABLE IF NOT EXISTS printer_brands (
   RecordID        TEXT PRIMARY KEY,

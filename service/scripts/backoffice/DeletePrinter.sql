@@ -1,3 +1,3 @@
 -- reply: text
-DELETE FROM printers WHERE RecordID = :sRecordID AND DeviceID = :sDeviceID;
+DELETE FROM printer WHERE RecordID = :sRecordID AND DeviceID = :sDeviceID;
 SELECT CASE WHEN changes() > 0 THEN 'DELETE-COMPLETE' ELSE 'DELETE-NO-CHANGE' END;

@@ -1,16 +1,16 @@
 -- reply: text
 -- "Add" stores a new printer under the id drawn with GetRecordID (an id in
 -- use is left alone); "Edit" rewrites the printer of that id.
-INSERT INTO printers (RecordID, DeviceID, Status, PrintOrder, PrintReceipt, AlarmBuzzer,
+INSERT INTO printer (RecordID, DeviceID, Status, PrintOrder, PrintReceipt, AlarmBuzzer,
                       PrintName, PrintAddress, MacAddress, PaperSize, Brand, PrinterType,
-                      DriverID, BrandID, Description)
+                      DriverID, BrandID, Description, DateTime)
 SELECT CAST(:sRecordID AS INTEGER), :sPrinterID, :sStatus, :sPrintOrder, :sPrintReceipt, :sAlarmBuzzer,
        :sPrinterName, :sIP, :sMacAddress, :sPaperSize, :sBrand, :sPrinterType,
-       :sDriverID, :sBrandID, :sRemark
+       :sDriverID, :sBrandID, :sRemark, strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')
  WHERE :sMode = 'Add' AND :sPrinterID <> ''
    AND CAST(CAST(:sRecordID AS INTEGER) AS TEXT) = :sRecordID AND CAST(:sRecordID AS INTEGER) > 0
 ON CONFLICT (RecordID) DO NOTHING;
-UPDATE printers
+UPDATE printer
    SET DeviceID = :sPrinterID, Status = :sStatus, PrintOrder = :sPrintOrder,
        PrintReceipt = :sPrintReceipt, AlarmBuzzer = :sAlarmBuzzer, PrintName = :sPrinterName,
        PrintAddress = :sIP, MacAddress = :sMacAddress, PaperSize = :sPaperSize, Brand = :sBrand,
@@ -18,7 +18,7 @@ UPDATE printers
        Description = :sRemark,
        DateTime = strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')
  WHERE :sMode = 'Edit' AND :sPrinterID <> '' AND RecordID = :sRecordID;
-SELECT CASE WHEN EXISTS (SELECT 1 FROM printers
+SELECT CASE WHEN EXISTS (SELECT 1 FROM printer
                           WHERE RecordID = :sRecordID AND DeviceID = :sPrinterID
                             AND PrintName = :sPrinterName AND PrintAddress = :sIP)
             THEN 'SAVE-COMPLETE' ELSE 'SAVE-ERROR' END;

@@ -1,0 +1,2 @@
+-- reply: object
+SELECT date('now', 'localtime') AS sysDate, time('now', 'localtime') AS sysTime;
