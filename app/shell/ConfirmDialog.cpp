@@ -1,0 +1,57 @@
+#include "ConfirmDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <qcorosignal.h>
+
+ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ConfirmDialog"));
+    setWindowTitle(title);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(12);
+    auto *caption = new QLabel(title, this);
+    caption->setObjectName(QStringLiteral("title"));
+    QFont f = caption->font();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    f.setWeight(QFont::DemiBold);
+    caption->setFont(f);
+    auto *body = new QLabel(text, this);
+    body->setObjectName(QStringLiteral("text"));
+    body->setWordWrap(true);
+    layout->addWidget(caption);
+    layout->addWidget(body);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    m_yes = new QPushButton(qtTrId("app.Yes"), this);
+    m_yes->setObjectName(QStringLiteral("yes"));
+    m_no = new QPushButton(qtTrId("app.No"), this);
+    m_no->setObjectName(QStringLiteral("no"));
+    m_yes->setStyleSheet(QStringLiteral("padding: 8px 20px;"));
+    m_no->setStyleSheet(QStringLiteral("padding: 8px 20px;"));
+    row->addWidget(m_yes);
+    row->addWidget(m_no);
+    layout->addLayout(row);
+    connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString text)
+{
+    QPointer<ConfirmDialog> dialog = new ConfirmDialog(title, text, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    co_return result == QDialog::Accepted;
+}
+
+QCoro::Task<bool> ConfirmDialog::askDelete(QWidget *parent)
+{
+    return ask(parent, qtTrId("msg.Warning"), qtTrId("app.WarningDeleteData"));
+}

@@ -1,0 +1,137 @@
+#include "ConfirmDismissible.h"
+
+#include "Icons.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+const QColor kWine = QColor::fromRgba(0xFF9B4F5C);
+}
+
+ConfirmDismissible::ConfirmDismissible(QWidget *child, std::function<void()> onDelete, QWidget *parent)
+    : QWidget(parent), m_child(child), m_onDelete(std::move(onDelete))
+{
+    setObjectName(QStringLiteral("ConfirmDismissible"));
+    m_child->setParent(this);
+    watch(m_child);
+
+    m_bar = new QWidget(this);
+    m_bar->setObjectName(QStringLiteral("confirmBar"));
+    m_bar->setAutoFillBackground(true);
+    QPalette pal = m_bar->palette();
+    pal.setColor(QPalette::Window, kWine);
+    m_bar->setPalette(pal);
+    auto *row = new QHBoxLayout(m_bar);
+    row->setContentsMargins(20, 0, 12, 0);
+    row->addStretch();
+    m_close = new QToolButton(m_bar);
+    m_close->setObjectName(QStringLiteral("close"));
+    m_close->setIcon(Icons::icon(QStringLiteral("close"), Qt::white, 24));
+    m_close->setToolTip(qtTrId("app.Close"));
+    m_delete = new QToolButton(m_bar);
+    m_delete->setObjectName(QStringLiteral("delete"));
+    m_delete->setIcon(Icons::icon(QStringLiteral("delete"), Qt::white, 24));
+    m_delete->setToolTip(qtTrId("app.Delete"));
+    for (QToolButton *b : {m_close, m_delete}) {
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        row->addWidget(b);
+    }
+    m_bar->hide();
+    connect(m_close, &QToolButton::clicked, this, [this] { setShowConfirm(false); });
+    connect(m_delete, &QToolButton::clicked, this, [this] {
+        if (m_onDelete)
+            m_onDelete();
+        setShowConfirm(false);
+    });
+}
+
+QSize ConfirmDismissible::sizeHint() const { return m_child->sizeHint(); }
+
+void ConfirmDismissible::watch(QWidget *w)
+{
+    w->installEventFilter(this);
+    for (QWidget *c : w->findChildren<QWidget *>())
+        c->installEventFilter(this);
+}
+
+void ConfirmDismissible::setShowConfirm(bool on)
+{
+    m_showConfirm = on;
+    m_child->setVisible(!on);
+    m_bar->setVisible(on);
+    placeChild(0);
+}
+
+void ConfirmDismissible::releaseSwipe(int dx)
+{
+    // Swipes towards the end do nothing; the row itself always stays.
+    if (dx < 0 && -dx >= width() * kThreshold)
+        setShowConfirm(true);
+    else
+        placeChild(0);
+}
+
+void ConfirmDismissible::placeChild(int offset)
+{
+    m_offset = offset;
+    m_child->setGeometry(offset, 0, width(), height());
+    m_bar->setGeometry(rect());
+    update();
+}
+
+void ConfirmDismissible::resizeEvent(QResizeEvent *) { placeChild(m_offset); }
+
+void ConfirmDismissible::paintEvent(QPaintEvent *)
+{
+    if (m_offset >= 0 || m_showConfirm)
+        return;
+    // What a swipe reveals: delete and close marks on the wine colour.
+    QPainter p(this);
+    p.fillRect(rect(), kWine);
+    const int y = (height() - 24) / 2;
+    p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("close"), Qt::white, 24));
+    p.drawPixmap(width() - 20 - 24 - 8 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
+}
+
+bool ConfirmDismissible::eventFilter(QObject *, QEvent *e)
+{
+    if (m_showConfirm)
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(e);
+        m_pressX = int(mapFromGlobal(me->globalPosition()).x());
+        m_dragging = true;
+        break;
+    }
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            const int dx = int(mapFromGlobal(me->globalPosition()).x()) - m_pressX;
+            if (dx < -8) {
+                placeChild(qMin(0, dx));
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_dragging) {
+            m_dragging = false;
+            auto *me = static_cast<QMouseEvent *>(e);
+            const int dx = int(mapFromGlobal(me->globalPosition()).x()) - m_pressX;
+            if (dx < -8) {
+                releaseSwipe(dx);
+                return true;
+            }
+            placeChild(0);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}

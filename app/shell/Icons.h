@@ -1,0 +1,12 @@
+#pragma once
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// Our line icons live as black SVGs under :/assets/icons; they are tinted
+// on the fly so one file serves every colour.
+namespace Icons {
+QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr = 2.0);
+QIcon icon(const QString &name, const QColor &color, int size = 24);
+} // namespace Icons
