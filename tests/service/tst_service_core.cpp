@@ -1,0 +1,663 @@
+// The stand-in shop service over plain HTTP: call conventions, refusal of
+// hostile cloud names, SQL text and paths, sign-in and lock-out, document
+// numbers under load, menus by rights and the day's totals.
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+
+#include "ServiceFixture.h"
+
+using namespace brontel::test;
+
+namespace {
+
+QJsonDocument parse(const HttpReply &r) { return QJsonDocument::fromJson(r.body); }
+
+// Every value of every object is a JSON string (never null, never a number).
+bool allStrings(const QJsonValue &v) {
+    if (v.isArray()) {
+        for (const auto &e : v.toArray())
+            if (!e.isObject() || !allStrings(e))
+                return false;
+        return true;
+    }
+    if (v.isObject()) {
+        const auto o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!it.value().isString())
+                return false;
+        return true;
+    }
+    return false;
+}
+
+QStringList snapshot(const QString &dir) {
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        // SQLite's own side files come and go with every connection.
+        if (p.endsWith(QLatin1String("-wal")) || p.endsWith(QLatin1String("-shm")) ||
+            p.endsWith(QLatin1String("-journal")))
+            continue;
+        out << p;
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+class ServiceCoreTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> svc;
+
+    HttpReply call(const QString &script, FormFields fields) const {
+        fields.prepend({QStringLiteral("sDBF"), svc->cloudId()});
+        return svc->post(script, fields);
+    }
+    HttpReply login(const QString &user, const QString &password, const QString &device = QStringLiteral("DEV1")) {
+        return call(QStringLiteral("Login.php"), {{QStringLiteral("sUserID"), user},
+                                                  {QStringLiteral("sPassword"), password},
+                                                  {QStringLiteral("sDeviceID"), device}});
+    }
+    QStringList menuCodes(const QString &group, const QString &level, const QString &menuGroup) {
+        auto r = call(QStringLiteral("GetMenu.php"), {{QStringLiteral("sMenuGroup"), menuGroup},
+                                                     {QStringLiteral("sUserType"), QStringLiteral("U")},
+                                                     {QStringLiteral("sUserLevel"), level},
+                                                     {QStringLiteral("sUserGroup"), group}});
+        QStringList codes;
+        for (const auto &e : parse(r).array())
+            codes << e.toObject().value(QStringLiteral("AppCode")).toString();
+        return codes;
+    }
+
+private slots:
+    void initTestCase() {
+        svc = std::make_unique<ServiceFixture>();
+        QVERIFY2(svc->isRunning(), qPrintable(svc->errorText()));
+    }
+
+    // --- call conventions -------------------------------------------------
+
+    void formEncoding_data() {
+        QTest::addColumn<QString>("stored");    // the menu group as stored
+        QTest::addColumn<QByteArray>("sent");   // the field as it goes over the wire
+        QTest::newRow("plus is a space") << "เมนู a b" << QUrl::toPercentEncoding("เมนู a").append("+b");
+        QTest::newRow("%2B is a plus") << "เมนู a+b" << QUrl::toPercentEncoding("เมนู a+b");
+        QTest::newRow("Thai with tone marks") << "ที่นี่ ข้าวผัด" << QUrl::toPercentEncoding("ที่นี่ ข้าวผัด");
+        QTest::newRow("ampersand, equals, percent") << "x&y=z 100%" << QUrl::toPercentEncoding("x&y=z 100%");
+        QTest::newRow("quote and semicolon") << "a'b\";c" << QUrl::toPercentEncoding("a'b\";c");
+    }
+    void formEncoding() {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, sent);
+        const QString code = QStringLiteral("Enc%1").arg(QTest::currentDataTag()).remove(QLatin1Char(' '));
+        QVERIFY(svc->exec("INSERT INTO app_menu (AppCode, MenuGroup, AppGroup, AppTranSlate, AppImage) "
+                          "VALUES (?1, ?2, 'G', ?3, 'x.svg')",
+                          {code, stored, stored}));
+        QVERIFY(svc->exec("INSERT INTO user_group_right (GroupCode, AppCode, Allowed) VALUES ('OWNER', ?1, '1')",
+                          {code}));
+        const QByteArray body = "sDBF=kq47208&sMenuGroup=" + sent + "&sUserType=U&sUserLevel=9&sUserGroup=OWNER";
+        auto r = svc->postRaw(QStringLiteral("/Restaurant/v01-01/Scripts/GetMenu.php"), body,
+                              "application/x-www-form-urlencoded");
+        QCOMPARE(r.status, 200);
+        QVERIFY(r.contentType.contains("application/json"));
+        const auto list = parse(r).array();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list[0].toObject().value("AppCode").toString(), code);
+        // Thai survives the round trip as UTF-8.
+        QCOMPARE(list[0].toObject().value("AppTranSlate").toString(), stored);
+    }
+
+    void replyShapes_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<FormFields>("fields");
+        QTest::addColumn<bool>("isList");
+        QTest::addColumn<QStringList>("keys");
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QTest::newRow("Login refused") << "Login.php"
+                                       << FormFields{{"sUserID", "nobody"}, {"sPassword", "x"}} << false
+                                       << QStringList{"STATUS", "ImageFileName", "AccessReceipt", "AccessOrder",
+                                                      "CancelReceipt", "AuthenCode", "UserLevel", "StartUp"};
+        QTest::newRow("Login accepted") << "Login.php"
+                                        << FormFields{{"sUserID", "cashier"}, {"sPassword", "demo-Pass-4821"}}
+                                        << false
+                                        << QStringList{"STATUS", "ImageFileName", "AccessReceipt", "AccessOrder",
+                                                       "CancelReceipt", "AuthenCode", "UserLevel", "StartUp"};
+        QTest::newRow("GetMenu") << "GetMenu.php"
+                                 << FormFields{{"sMenuGroup", "Main"}, {"sUserType", "U"}, {"sUserLevel", "9"},
+                                               {"sUserGroup", "OWNER"}}
+                                 << true << QStringList{"AppGroup", "AppCode", "AppTranSlate", "AppImage"};
+        QTest::newRow("GetOwnerInfo") << "GetOwnerInfo.php" << FormFields{{"sOwnerID", "1"}} << true
+                                      << QStringList{"OwnerID", "Name", "Branch", "Address1", "Address2", "ZipCode",
+                                                     "Phone", "Fax", "Email", "TaxID", "TaxRate", "TaxType",
+                                                     "DocTitle", "CurrencyType", "DocNo", "mPOS", "mPOSMerchant",
+                                                     "PromptPayNo", "PromptPayName", "logo_header", "DateFormat",
+                                                     "ServiceCharge", "ServiceChargeType", "SelfOrder", "IP",
+                                                     "CloseOrder", "pos_checkout_show_kds", "pos_print_order",
+                                                     "ReceiptMixItem", "OpenDrawer", "OrderShowTable",
+                                                     "CrossPrintOrder", "CrossPrintReceipt"};
+        QTest::newRow("GetSystemInfo") << "GetSystemInfo.php" << FormFields{} << false
+                                       << QStringList{"sysDate", "sysTime"};
+        QTest::newRow("GetAllOrderAmount") << "GetAllOrderAmount.php" << FormFields{} << true
+                                           << QStringList{"OrderAmount"};
+        QTest::newRow("GetDailySale") << "GetDailySale.php"
+                                      << FormFields{{"sDateFrom", today + " 00:00:00"},
+                                                    {"sDateTo", today + " 23:59:59"}}
+                                      << true << QStringList{"DocDate", "DATE", "SALE", "COST"};
+        QTest::newRow("GetDefaultPosTable") << "GetDefaultPosTable.php" << FormFields{{"sTableNo", ""}} << false
+                                            << QStringList{"TableNo"};
+        QTest::newRow("GetDocNo") << "GetDocNo.php" << FormFields{{"sDocType", "CKL"}} << false
+                                  << QStringList{"DocNo"};
+        QTest::newRow("GetProductRunning") << "GetProductRunning.php" << FormFields{{"sDocType", "PDR"}} << false
+                                           << QStringList{"DocNo"};
+        QTest::newRow("GetPosNo") << "GetPosNo.php" << FormFields{{"sDeviceID", "SHAPE1"}} << false
+                                  << QStringList{"doc_no"};
+        QTest::newRow("BuildPosID") << "BuildPosID.php" << FormFields{{"sDeviceID", "SHAPE1"}} << false
+                                    << QStringList{"POS_ID", "SQL"};
+        QTest::newRow("GetPosID") << "GetPosID.php" << FormFields{{"sDeviceID", "SHAPE2"}} << false
+                                  << QStringList{"Title"};
+    }
+    void replyShapes() {
+        QFETCH(QString, script);
+        QFETCH(FormFields, fields);
+        QFETCH(bool, isList);
+        QFETCH(QStringList, keys);
+        auto r = call(script, fields);
+        QCOMPARE(r.status, 200);
+        const auto doc = parse(r);
+        QVERIFY2(isList ? doc.isArray() : doc.isObject(), r.body.constData());
+        QVERIFY2(allStrings(isList ? QJsonValue(doc.array()) : QJsonValue(doc.object())), r.body.constData());
+        const QJsonArray rows = isList ? doc.array() : QJsonArray{doc.object()};
+        for (const auto &row : rows)
+            for (const auto &k : keys)
+                QVERIFY2(row.toObject().contains(k), qPrintable(k));
+        if (script == QLatin1String("GetMenu.php") || script == QLatin1String("GetOwnerInfo.php") ||
+            script == QLatin1String("GetAllOrderAmount.php"))
+            QVERIFY(!rows.isEmpty());
+    }
+
+    void unknownScript_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no such script") << "/Restaurant/v01-01/Scripts/NoSuchScript.php";
+        QTest::newRow("not .php") << "/Restaurant/v01-01/Scripts/GetMenu.sql";
+        QTest::newRow("path in name") << "/Restaurant/v01-01/Scripts/core%2FGetMenu.php";
+        QTest::newRow("maker script not registered") << "/kxSec/Scripts/NoSuchScript.php";
+    }
+    void unknownScript() {
+        QFETCH(QString, path);
+        auto r = svc->postRaw(path, "sDBF=kq47208", "application/x-www-form-urlencoded");
+        QCOMPARE(r.status, 404);
+        QVERIFY(r.body.isEmpty());
+    }
+
+    // --- hostile input ----------------------------------------------------
+
+    void hostileCloud_data() {
+        QTest::addColumn<QString>("cloud");
+        QTest::addColumn<int>("status");
+        QTest::newRow("parent folder") << "../x" << 400;
+        QTest::newRow("parent of demo") << "../kq47208" << 400;
+        QTest::newRow("nested path") << "kq47208/../kq47208" << 400;
+        QTest::newRow("empty") << "" << 400;
+        QTest::newRow("quote") << "kq47208'--" << 400;
+        QTest::newRow("absolute path") << "/etc" << 400;
+        QTest::newRow("NUL byte") << QStringLiteral("kq47208") + QChar(0) << 400;
+        QTest::newRow("65 characters") << QString(65, QLatin1Char('a')) << 400;
+        QTest::newRow("no such database") << "nosuchshop" << 404;
+        QTest::newRow("System folder") << "System" << 404;
+        QTest::newRow("case differs") << "KQ47208" << 404;
+    }
+    void hostileCloud() {
+        QFETCH(QString, cloud);
+        QFETCH(int, status);
+        const QStringList before = snapshot(svc->dataDir());
+        for (const QString script : {"GetOwnerInfo.php", "Login.php", "GetDocNo.php", "GetMenu.php"}) {
+            auto r = svc->post(script, {{"sDBF", cloud},
+                                        {"sOwnerID", "1"},
+                                        {"sUserID", "owner"},
+                                        {"sPassword", svc->demoPassword()},
+                                        {"sDocType", "ODR"},
+                                        {"sMenuGroup", "Main"},
+                                        {"sUserLevel", "9"},
+                                        {"sUserGroup", "OWNER"}});
+            QCOMPARE(r.status, status);
+            QVERIFY2(r.body.isEmpty(), r.body.constData());
+        }
+        // No folder or database was made for the refused name.
+        QCOMPARE(snapshot(svc->dataDir()), before);
+    }
+
+    void missingCloudField() {
+        auto r = svc->post("GetOwnerInfo.php", {{"sOwnerID", "1"}});
+        QCOMPARE(r.status, 400);
+        QVERIFY(r.body.isEmpty());
+    }
+
+    void sqlTextInFields_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<FormFields>("fields");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");  // expected exactly; "*" for "any list without a hash"
+        QTest::newRow("menu group with OR") << "GetMenu.php"
+                                            << FormFields{{"sMenuGroup", "Main' OR '1'='1"}, {"sUserLevel", "9"},
+                                                          {"sUserGroup", "OWNER"}}
+                                            << 200 << QByteArray("[]");
+        QTest::newRow("group with OR") << "GetMenu.php"
+                                       << FormFields{{"sMenuGroup", "Main"}, {"sUserLevel", "9"},
+                                                     {"sUserGroup", "X' OR 1=1 --"}}
+                                       << 200 << QByteArray("[]");
+        QTest::newRow("level with UNION") << "GetMenu.php"
+                                          << FormFields{{"sMenuGroup", "Main"},
+                                                        {"sUserLevel", "0 UNION SELECT PasswordHash, 1, 2, 3 FROM app_user"},
+                                                        {"sUserGroup", "OWNER"}}
+                                          << 200 << QByteArray("*");
+        QTest::newRow("doc type with DROP") << "GetDocNo.php"
+                                            << FormFields{{"sDocType", "ODR'; DROP TABLE doc_counter; --"}} << 404
+                                            << QByteArray();
+        QTest::newRow("device with UNION") << "GetPosID.php"
+                                           << FormFields{{"sDeviceID", "x' UNION SELECT PasswordHash FROM app_user --"}}
+                                           << 200 << QByteArray(R"({"Title":""})");
+        QTest::newRow("owner id with OR") << "GetOwnerInfo.php" << FormFields{{"sOwnerID", "1' OR '1'='1"}} << 200
+                                          << QByteArray("[]");
+        QTest::newRow("dates with OR") << "GetDailySale.php"
+                                       << FormFields{{"sDateFrom", "' OR 1=1 --"}, {"sDateTo", "') --"}} << 200
+                                       << QByteArray("[]");
+        QTest::newRow("device with quote") << "BuildPosID.php" << FormFields{{"sDeviceID", "A'B"}} << 400
+                                           << QByteArray();
+    }
+    void sqlTextInFields() {
+        QFETCH(QString, script);
+        QFETCH(FormFields, fields);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        const QString users = svc->scalar("SELECT COUNT(*) || ':' || group_concat(PasswordHash) FROM app_user");
+        auto r = call(script, fields);
+        QCOMPARE(r.status, status);
+        if (body == "*")
+            QVERIFY(parse(r).isArray());
+        else
+            QCOMPARE(r.body, body);
+        QVERIFY(!r.body.contains("$argon2"));
+        QCOMPARE(svc->scalar("SELECT COUNT(*) || ':' || group_concat(PasswordHash) FROM app_user"), users);
+        QCOMPARE(svc->scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'doc_counter'"), QStringLiteral("1"));
+    }
+
+    void staticFiles_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("demo picture") << QByteArray("/Restaurant/Data/kq47208/Images/test-picture.png") << 200;
+        QTest::newRow("profile picture") << QByteArray("/Restaurant/Data/kq47208/Images/Profile/test-face.png") << 200;
+        QTest::newRow("menu icon") << QByteArray("/Restaurant/System/Icons/test-icon.svg") << 200;
+        QTest::newRow("missing picture") << QByteArray("/Restaurant/Data/kq47208/Images/nothing.png") << 404;
+        QTest::newRow("dot-dot to database") << QByteArray("/Restaurant/Data/kq47208/Images/../shop.sqlite") << 404;
+        QTest::newRow("encoded dot-dot") << QByteArray("/Restaurant/Data/kq47208/Images/%2e%2e/shop.sqlite") << 404;
+        QTest::newRow("encoded slash") << QByteArray("/Restaurant/Data/kq47208/Images/..%2fshop.sqlite") << 404;
+        QTest::newRow("up two to login file")
+            << QByteArray("/Restaurant/Data/kq47208/Images/..%2F..%2Fdemo-login.txt") << 404;
+        QTest::newRow("cloud is dot-dot") << QByteArray("/Restaurant/Data/../Images/demo-login.txt") << 404;
+        QTest::newRow("cloud encoded dot-dot") << QByteArray("/Restaurant/Data/%2e%2e/Images/x") << 404;
+        QTest::newRow("icons up") << QByteArray("/Restaurant/System/Icons/../../demo-login.txt") << 404;
+        QTest::newRow("icons encoded up") << QByteArray("/Restaurant/System/Icons/%2e%2e%2f%2e%2e%2fdemo-login.txt")
+                                          << 404;
+        QTest::newRow("absolute inside") << QByteArray("/Restaurant/Data/kq47208/Images//etc/passwd") << 404;
+        QTest::newRow("symlink to database") << QByteArray("/Restaurant/Data/kq47208/Images/link-db.png") << 404;
+        QTest::newRow("symlink outside") << QByteArray("/Restaurant/Data/kq47208/Images/link-out.png") << 404;
+        QTest::newRow("folder symlink") << QByteArray("/Restaurant/Data/kq47208/Images/linkdir/demo-login.txt") << 404;
+        QTest::newRow("Images folder itself") << QByteArray("/Restaurant/Data/kq47208/Images/") << 404;
+    }
+    void staticFiles() {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        const QString images = svc->dataDir() + "/kq47208/Images";
+        QDir().mkpath(images + "/Profile");
+        QDir().mkpath(svc->dataDir() + "/System/Icons");
+        auto write = [](const QString &file, const QByteArray &data) {
+            QFile f(file);
+            return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+        };
+        QVERIFY(write(images + "/test-picture.png", "\x89PNG picture"));
+        QVERIFY(write(images + "/Profile/test-face.png", "\x89PNG face"));
+        QVERIFY(write(svc->dataDir() + "/System/Icons/test-icon.svg", "<svg/>"));
+        QFile::link(svc->databasePath(), images + "/link-db.png");
+        QFile::link(QStringLiteral("/etc/hostname"), images + "/link-out.png");
+        QFile::link(svc->dataDir(), images + "/linkdir");
+
+        auto r = svc->getExact(path);
+        QCOMPARE(r.status, status);
+        QVERIFY(!r.body.contains("SQLite format"));
+        QVERIFY(!r.body.contains("password"));
+        if (status == 200)
+            QVERIFY(!r.body.isEmpty());
+    }
+
+    // --- sign-in ------------------------------------------------------------
+
+    void loginRefusalIsIdentical_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("unknown user") << "nosuchuser" << "whatever";
+        QTest::newRow("wrong password") << "waiter" << "wrong-password";
+        QTest::newRow("empty password") << "waiter" << "";
+        QTest::newRow("right password, other case user") << "WAITER" << "demo-Pass-4821";
+        QTest::newRow("password with trailing blank") << "waiter" << "demo-Pass-4821 ";
+    }
+    void loginRefusalIsIdentical() {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        // A terminal of its own, so no row here runs into the lock-out.
+        const QString device = QStringLiteral("REF-") + QTest::currentDataTag();
+        auto reference = login(QStringLiteral("nobody-at-all"), QStringLiteral("x"), device.left(30) + "-R");
+        auto r = login(user, password, device.left(30));
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body, reference.body);
+        QCOMPARE(parse(r).object().value("STATUS").toString(), QStringLiteral("01"));
+    }
+
+    void loginAccepted_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("receipt");
+        QTest::addColumn<QString>("startUp");
+        QTest::newRow("owner") << "owner" << "OWNER" << "9" << "Y" << "";
+        QTest::newRow("cashier") << "cashier" << "CASHIER" << "5" << "Y" << "POS";
+        QTest::newRow("waiter") << "waiter" << "WAITER" << "1" << "N" << "Order";
+    }
+    void loginAccepted() {
+        QFETCH(QString, user);
+        QFETCH(QString, group);
+        QFETCH(QString, level);
+        QFETCH(QString, receipt);
+        QFETCH(QString, startUp);
+        auto o = parse(login(user, svc->demoPassword(), "OK-" + user)).object();
+        QCOMPARE(o.value("STATUS").toString(), QStringLiteral("00"));
+        QCOMPARE(o.value("AuthenCode").toString(), group);
+        QCOMPARE(o.value("UserLevel").toString(), level);
+        QCOMPARE(o.value("AccessReceipt").toString(), receipt);
+        QCOMPARE(o.value("StartUp").toString(), startUp);
+        // The stored password is a libsodium hash, never the text itself.
+        const QString hash = svc->scalar("SELECT PasswordHash FROM app_user WHERE UserID = ?1", {user});
+        QVERIFY(hash.startsWith("$argon2"));
+        QVERIFY(!hash.contains(svc->demoPassword()));
+    }
+
+    void lockOut() {
+        const QString right = svc->demoPassword();
+        auto status = [](const HttpReply &r) { return parse(r).object().value("STATUS").toString(); };
+        // Four failures, then success, clears the count.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(status(login("owner", "bad", "LOCK1")), QStringLiteral("01"));
+        QCOMPARE(status(login("owner", right, "LOCK1")), QStringLiteral("00"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(status(login("owner", "bad", "LOCK1")), QStringLiteral("01"));
+        QCOMPARE(status(login("owner", right, "LOCK1")), QStringLiteral("00"));
+
+        // Five failures lock this user on this terminal, even for the right password.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(status(login("owner", "bad", "LOCK1")), QStringLiteral("01"));
+        auto locked = login("owner", right, "LOCK1");
+        QCOMPARE(status(locked), QStringLiteral("01"));
+        QCOMPARE(locked.body, login("nobody-x", "bad", "LOCK-OTHER").body);
+        // Another terminal and another user are not locked.
+        QCOMPARE(status(login("owner", right, "LOCK2")), QStringLiteral("00"));
+        QCOMPARE(status(login("cashier", right, "LOCK1")), QStringLiteral("00"));
+        // Attempts during the lock do not lengthen it.
+        const QString until = svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1'");
+        QVERIFY(until.toLongLong() > QDateTime::currentSecsSinceEpoch());
+        QVERIFY(until.toLongLong() <= QDateTime::currentSecsSinceEpoch() + 60);
+        login("owner", "bad", "LOCK1");
+        QCOMPARE(svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1'"), until);
+
+        // Once the lock has run out the right password works again ...
+        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK1'"));
+        QCOMPARE(status(login("owner", right, "LOCK1")), QStringLiteral("00"));
+        // ... and a failure after an expired lock starts a new count of one.
+        for (int i = 0; i < 5; ++i)
+            login("owner", "bad", "LOCK3");
+        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK3'"));
+        login("owner", "bad", "LOCK3");
+        QCOMPARE(svc->scalar("SELECT Failures FROM login_failure WHERE Terminal = 'LOCK3'"), QStringLiteral("1"));
+        QCOMPARE(status(login("owner", right, "LOCK3")), QStringLiteral("00"));
+    }
+
+    void lockOutOfUnknownUser() {
+        // An unknown user is counted and locked like a real one, so the lock
+        // itself tells nothing about who exists.
+        for (int i = 0; i < 5; ++i)
+            login("ghost", "bad", "LOCK4");
+        QCOMPARE(svc->scalar("SELECT LockedUntil > 0 FROM login_failure WHERE UserKey='ghost' AND Terminal='LOCK4'"),
+                 QStringLiteral("1"));
+    }
+
+    // --- document numbers ---------------------------------------------------
+
+    void documentNumbers_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<FormFields>("fields");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("pattern");
+        const QString day = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
+        QTest::newRow("order") << "GetDocNo.php" << FormFields{{"sDocType", "ODR"}} << "DocNo" << "^ODR" + day + "\\d{4}$";
+        QTest::newRow("cash book") << "GetDocNo.php" << FormFields{{"sDocType", "LGN"}} << "DocNo"
+                                   << "^LGN" + day + "\\d{4}$";
+        QTest::newRow("product code") << "GetProductRunning.php" << FormFields{{"sDocType", "PDR"}} << "DocNo"
+                                      << "^PDR" + day + "\\d{4}$";
+        QTest::newRow("receipt") << "GetPosNo.php" << FormFields{{"sDeviceID", "NUMDEV"}} << "doc_no"
+                                 << "^R\\d{2}" + day + "\\d{4}$";
+    }
+    void documentNumbers() {
+        QFETCH(QString, script);
+        QFETCH(FormFields, fields);
+        QFETCH(QString, key);
+        QFETCH(QString, pattern);
+        const QString a = parse(call(script, fields)).object().value(key).toString();
+        const QString b = parse(call(script, fields)).object().value(key).toString();
+        QVERIFY2(QRegularExpression(pattern).match(a).hasMatch(), qPrintable(a));
+        QVERIFY2(QRegularExpression(pattern).match(b).hasMatch(), qPrintable(b));
+        QCOMPARE(b.right(4).toInt(), a.right(4).toInt() + 1);
+    }
+
+    void refusedNumbers_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<FormFields>("fields");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown type") << "GetDocNo.php" << FormFields{{"sDocType", "XYZ"}} << 404;
+        QTest::newRow("lower case type") << "GetDocNo.php" << FormFields{{"sDocType", "odr"}} << 404;
+        QTest::newRow("no type") << "GetDocNo.php" << FormFields{} << 404;
+        QTest::newRow("receipt without device") << "GetPosNo.php" << FormFields{{"sDeviceID", ""}} << 400;
+        QTest::newRow("pos id without device") << "BuildPosID.php" << FormFields{} << 400;
+    }
+    void refusedNumbers() {
+        QFETCH(QString, script);
+        QFETCH(FormFields, fields);
+        QFETCH(int, status);
+        auto r = call(script, fields);
+        QCOMPARE(r.status, status);
+        QVERIFY(r.body.isEmpty());
+    }
+
+    void posIdPerTerminal() {
+        auto title = [&](const QString &dev) {
+            return parse(call("GetPosID.php", {{"sDeviceID", dev}})).object().value("Title").toString();
+        };
+        auto build = [&](const QString &dev) {
+            return parse(call("BuildPosID.php", {{"sDeviceID", dev}})).object().value("POS_ID").toString();
+        };
+        QCOMPARE(title("TERM-A"), QString());
+        const QString a = build("TERM-A");
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(build("TERM-A"), a);  // the existing number, not a new one
+        const QString b = build("TERM-B");
+        QVERIFY(b != a);
+        QCOMPARE(title("TERM-A"), "POS" + a);
+        // Receipt numbers of the two terminals never meet.
+        const QString ra = parse(call("GetPosNo.php", {{"sDeviceID", "TERM-A"}})).object().value("doc_no").toString();
+        const QString rb = parse(call("GetPosNo.php", {{"sDeviceID", "TERM-B"}})).object().value("doc_no").toString();
+        QVERIFY(ra.startsWith("R" + a));
+        QVERIFY(rb.startsWith("R" + b));
+    }
+
+    void concurrentNumbers_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("GetDocNo") << "GetDocNo.php" << "sDocType" << "ODR" << "DocNo";
+        QTest::newRow("GetPosNo") << "GetPosNo.php" << "sDeviceID" << "RUSH" << "doc_no";
+    }
+    void concurrentNumbers() {
+        QFETCH(QString, script);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, key);
+        constexpr int kRequests = 50;
+        QNetworkAccessManager nam;
+        QList<QNetworkReply *> replies;
+        const QByteArray body = "sDBF=kq47208&" + field.toUtf8() + "=" + value.toUtf8();
+        for (int i = 0; i < kRequests; ++i) {
+            QNetworkRequest rq(QUrl(svc->baseUrl() + "/Restaurant/v01-01/Scripts/" + script));
+            rq.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            rq.setTransferTimeout(120000);
+            replies << nam.post(rq, body);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.begin(), replies.end(),
+                                             [](QNetworkReply *r) { return r->isFinished(); }),
+                                 180000);
+        QSet<QString> seen;
+        for (auto *r : replies) {
+            QCOMPARE(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            const QString n = QJsonDocument::fromJson(r->readAll()).object().value(key).toString();
+            QVERIFY(!n.isEmpty());
+            QVERIFY2(!seen.contains(n), qPrintable("handed out twice: " + n));
+            seen.insert(n);
+            r->deleteLater();
+        }
+        QCOMPARE(seen.size(), kRequests);
+    }
+
+    // --- menus by rights ----------------------------------------------------
+
+    void menuByRights_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("menuGroup");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("owner main") << "OWNER" << "9" << "Main"
+                                    << QStringList{"Order", "POS", "Receipt", "ReceiptMan", "ReportMenu", "StockMenu",
+                                                   "SettingMenu"};
+        QTest::newRow("cashier main") << "CASHIER" << "5" << "Main"
+                                      << QStringList{"Order", "POS", "Receipt", "ReceiptMan", "ReportMenu",
+                                                     "SettingMenu"};
+        QTest::newRow("waiter main") << "WAITER" << "1" << "Main" << QStringList{"Order", "SettingMenu"};
+        QTest::newRow("owner system") << "OWNER" << "9" << "SystemMenu"
+                                      << QStringList{"UserAccount", "UserGroup", "Printers", "OwnerInfo",
+                                                     "DocFormatMenu", "About"};
+        QTest::newRow("owner's group, low level") << "OWNER" << "5" << "SystemMenu" << QStringList{"About"};
+        QTest::newRow("owner inventory") << "OWNER" << "9" << "Inventory"
+                                         << QStringList{"StockCard", "StockAdjust", "StockTrans"};
+        QTest::newRow("waiter reports") << "WAITER" << "1" << "Report" << QStringList{};
+        QTest::newRow("cashier reports") << "CASHIER" << "5" << "Report" << QStringList{"LedgerList"};
+        QTest::newRow("unknown group") << "NOGROUP" << "9" << "Main" << QStringList{};
+        QTest::newRow("no level") << "OWNER" << "" << "Setting" << QStringList{};
+        QTest::newRow("unknown list") << "OWNER" << "9" << "Secret" << QStringList{};
+    }
+    void menuByRights() {
+        QFETCH(QString, group);
+        QFETCH(QString, level);
+        QFETCH(QString, menuGroup);
+        QFETCH(QStringList, codes);
+        QStringList got = menuCodes(group, level, menuGroup);
+        got.removeIf([](const QString &c) { return c.startsWith(QLatin1String("Enc")); });
+        QCOMPARE(got, codes);
+    }
+
+    void menuFollowsRightChanges() {
+        QCOMPARE(menuCodes("WAITER", "1", "Main"), (QStringList{"Order", "SettingMenu"}));
+        QVERIFY(svc->exec("UPDATE user_group_right SET Allowed = '1' WHERE GroupCode = 'WAITER' AND AppCode = 'POS'"));
+        QCOMPARE(menuCodes("WAITER", "1", "Main"), (QStringList{"Order", "POS", "SettingMenu"}));
+        QVERIFY(svc->exec("UPDATE user_group_right SET Allowed = '0' WHERE GroupCode = 'WAITER' AND AppCode = 'Order'"));
+        QCOMPARE(menuCodes("WAITER", "1", "Main"), (QStringList{"POS", "SettingMenu"}));
+        QVERIFY(svc->exec("UPDATE user_group SET Status = 'I' WHERE GroupCode = 'WAITER'"));
+        QCOMPARE(menuCodes("WAITER", "1", "Main"), QStringList{});
+        QVERIFY(svc->exec("UPDATE user_group SET Status = 'A' WHERE GroupCode = 'WAITER'"));
+        QVERIFY(svc->exec("UPDATE user_group_right SET Allowed = CASE AppCode WHEN 'Order' THEN '1' WHEN 'POS' THEN '0' "
+                          "ELSE Allowed END WHERE GroupCode = 'WAITER'"));
+    }
+
+    // --- the day's totals ---------------------------------------------------
+
+    void dayTotals() {
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        auto bill = [&](const QString &no, const QString &when, const QString &status, const QString &type,
+                        const QString &net) {
+            return svc->exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, GrandTotalAmount) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5)",
+                             {no, status, type, when, net});
+        };
+        auto line = [&](const QString &no, const QString &type, const QString &item, const QString &qty,
+                        const QString &cost) {
+            return svc->exec("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Qty, UnitCost) VALUES (?1, ?2, ?3, ?4, ?5)",
+                             {type, no, item, qty, cost});
+        };
+        QVERIFY(bill("T1", today + " 08:00:00", "A", "POS", "100.50"));
+        QVERIFY(bill("T2", today + " 12:30:00", "A", "RECEIPT", "1000"));
+        QVERIFY(bill("T3", today + " 23:45:00", "A", "POS", "49.50"));   // late, still today
+        QVERIFY(bill("T4", today + " 13:00:00", "I", "POS", "999"));     // cancelled
+        QVERIFY(bill("Y1", yesterday + " 23:59:59", "A", "POS", "500"));  // yesterday
+        QVERIFY(line("T1", "POS", "1", "2", "20"));
+        QVERIFY(line("T2", "RECEIPT", "1", "1", "300.25"));
+        QVERIFY(line("T4", "POS", "1", "5", "100"));        // of a cancelled bill
+        QVERIFY(line("T1", "CHECK_LIST", "1", "9", "100"));  // a check list's line
+        QVERIFY(line("Y1", "POS", "1", "1", "50"));
+
+        auto r = call("GetDailySale.php", {{"sDateFrom", today + " 00:00:00"}, {"sDateTo", today + " 23:59:59"}});
+        QCOMPARE(r.status, 200);
+        auto rows = parse(r).array();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].toObject().value("DocDate").toString(), today);
+        QCOMPARE(rows[0].toObject().value("SALE").toString(), QStringLiteral("1150.00"));
+        QCOMPARE(rows[0].toObject().value("COST").toString(), QStringLiteral("340.25"));
+
+        // Two days: one row each, the latest first.
+        r = call("GetDailySale.php", {{"sDateFrom", yesterday + " 00:00:00"}, {"sDateTo", today + " 23:59:59"}});
+        rows = parse(r).array();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1].toObject().value("SALE").toString(), QStringLiteral("500.00"));
+        QCOMPARE(rows[1].toObject().value("COST").toString(), QStringLiteral("50.00"));
+
+        // Open orders only.
+        auto amount = [&] {
+            return parse(call("GetAllOrderAmount.php", {})).array().first().toObject().value("OrderAmount").toString();
+        };
+        const QString before = amount();
+        QVERIFY(svc->exec("INSERT INTO order_header (OrderID, OrderStatus, OrderAmount) VALUES "
+                          "('O1', 'A', '1200.50'), ('O2', 'A', '320'), ('O3', 'C', '80'), ('O4', 'I', '20')"));
+        QCOMPARE(amount(), QString::number(before.toDouble() + 1520.50, 'f', 2));
+    }
+
+    void otherCloudIsSeparate() {
+        // A second shop database gets the schema on first use and sees none of the demo's data.
+        QVERIFY(svc->createCloud("shop2"));
+        auto r = svc->post("GetOwnerInfo.php", {{"sDBF", "shop2"}, {"sOwnerID", "1"}});
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body, QByteArray("[]"));
+        r = svc->post("Login.php", {{"sDBF", "shop2"}, {"sUserID", "owner"}, {"sPassword", svc->demoPassword()}});
+        QCOMPARE(parse(r).object().value("STATUS").toString(), QStringLiteral("01"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ServiceCoreTest)
+#include "tst_service_core.moc"
