@@ -48,7 +48,7 @@
 //     optional           string -> text; missing/null -> absent; other types fail
 //     converted          any value -> its text form; missing/null -> ""
 //     convertedOrAbsent  any value -> its text form; missing/null -> absent
-//     dateTime           a JSON string holding an ISO 8601 date[ time][zone]; anything else fails
+//     isoDateTime        a JSON string holding an ISO 8601 date[ time][zone]; anything else fails
 // Text forms: 12 -> "12", 12.50 -> "12.5", 12.0 -> "12.0", 1e2 -> "100.0",
 // true -> "true"; a list or object gives its compact JSON text.
 //
@@ -131,7 +131,7 @@ Field<R> convertedOrAbsent(std::optional<QString> R::*m, const char *key)
 { Field<R> f; f.member = m; f.key = QLatin1StringView(key); f.rule = Rule::ConvertedOrAbsent; return f; }
 
 template<class R>
-Field<R> dateTime(std::optional<QDateTime> R::*m, const char *key)
+Field<R> isoDateTime(std::optional<QDateTime> R::*m, const char *key)
 { Field<R> f; f.member = m; f.key = QLatin1StringView(key); f.rule = Rule::DateTime; return f; }
 
 // A record: a type with a static field table.
