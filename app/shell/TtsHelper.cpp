@@ -1,0 +1,75 @@
+#include "TtsHelper.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QTextToSpeech>
+
+TtsHelper::TtsHelper(QObject *parent) : QObject(parent)
+{
+    const QString name = preferredEngine();
+    if (!name.isEmpty())
+        engine = new QTextToSpeech(name, this);
+}
+
+QString TtsHelper::preferredEngine()
+{
+    const QStringList engines = QTextToSpeech::availableEngines();
+    // speech-dispatcher (with espeak-ng) speaks Thai; flite is English only.
+    for (const QString &name : {QStringLiteral("speechd"), QStringLiteral("flite")})
+        if (engines.contains(name))
+            return name;
+    return engines.value(0);
+}
+
+QString TtsHelper::voiceTag(const QString &code)
+{
+    if (code == QLatin1String("th"))
+        return QStringLiteral("th-TH");
+    if (code == QLatin1String("en") || code == QLatin1String("en_US") || code == QLatin1String("en-US"))
+        return QStringLiteral("en-US");
+    return code;
+}
+
+bool TtsHelper::ready() const { return engine && engine->state() != QTextToSpeech::Error; }
+
+void TtsHelper::applyLanguage()
+{
+    if (ready())
+        engine->setLocale(QLocale(voiceTag(language)));
+}
+
+bool TtsHelper::init()
+{
+    QSettings store;
+    language = store.value(QStringLiteral("languageCode"), QStringLiteral("th")).toString();
+    if (!ready())
+        return false;
+    // The app's voice settings are rate 0.5, volume 1.0, pitch 1.0 on a scale
+    // where 0.5 and 1.0 are normal; Qt's normal rate and pitch are 0.
+    engine->setRate(0.0);
+    engine->setVolume(1.0);
+    engine->setPitch(0.0);
+    applyLanguage();
+    return ready();
+}
+
+bool TtsHelper::speakText(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    QSettings store;
+    if (store.contains(QStringLiteral("languageCode")))
+        language = store.value(QStringLiteral("languageCode")).toString();
+    if (!ready())
+        return false;
+    applyLanguage();
+    engine->stop();
+    engine->say(text);
+    return ready();
+}
+
+void TtsHelper::dispose()
+{
+    if (ready())
+        engine->stop();
+}

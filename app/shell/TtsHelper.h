@@ -1,0 +1,36 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTextToSpeech;
+
+// Spoken announcements in the interface language. Every call swallows the
+// engine's failures; the bool results only tell whether anything was said
+// or set, for callers that care.
+class TtsHelper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TtsHelper(QObject *parent = nullptr);
+
+    QPointer<QTextToSpeech> engine;
+    QString language = QStringLiteral("th");
+
+    // Reads "languageCode" ("th" when absent), sets rate, volume and pitch,
+    // then the voice language. False when there is no working engine.
+    bool init();
+    // Nothing for blank text. Else re-reads the language, stops what is
+    // being said and speaks `text` as it is.
+    bool speakText(const QString &text);
+    void dispose();
+
+    // "th" -> "th-TH"; "en", "en_US", "en-US" -> "en-US"; anything else unchanged.
+    static QString voiceTag(const QString &languageCode);
+    // The engine the helper asks for: one that can speak Thai when there is.
+    static QString preferredEngine();
+
+private:
+    bool ready() const;
+    void applyLanguage();
+};
