@@ -100,6 +100,8 @@ int main(int argc, char **argv) {
 
     service::ScriptIndex scripts(root / "scripts");
     httplib::Server svr;
+    // Clients keep connections alive; enough workers that idle ones do not starve new calls.
+    svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
     svr.set_keep_alive_timeout(2);
     svr.set_payload_max_length(32 * 1024 * 1024);
     service::installRoutes(svr, scripts);

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
@@ -646,6 +647,19 @@ private slots:
         QVERIFY(svc->exec("INSERT INTO order_header (OrderID, OrderStatus, OrderAmount) VALUES "
                           "('O1', 'A', '1200.50'), ('O2', 'A', '320'), ('O3', 'C', '80'), ('O4', 'I', '20')"));
         QCOMPARE(amount(), QString::number(before.toDouble() + 1520.50, 'f', 2));
+    }
+
+    void preferenceSandbox() {
+        // The client reads ServerName and CloudID from the default QSettings.
+        PreferenceSandbox prefs(*svc);
+        QSettings s;
+        QCOMPARE(s.format(), QSettings::IniFormat);
+        QVERIFY(s.fileName().startsWith(prefs.path()));
+        QCOMPARE(s.value("ServerName").toString(), svc->baseUrl());
+        QCOMPARE(s.value("CloudID").toString(), QStringLiteral("kq47208"));
+        // The address answers as the client would call it.
+        auto r = svc->post("GetSystemInfo.php", {{"sDBF", s.value("CloudID").toString()}});
+        QCOMPARE(r.status, 200);
     }
 
     void otherCloudIsSeparate() {
