@@ -1,0 +1,222 @@
+#include "AppSetting.h"
+#include "Defaults.h"
+#include "TestSettings.h"
+
+#include <QSettings>
+#include <QTest>
+
+class TestAppSetting : public QObject
+{
+    Q_OBJECT
+    TestSettings settings;
+
+private slots:
+    void init()
+    {
+        TestSettings::clear();
+        appSetting = AppSetting();
+    }
+
+    void constructorValues()
+    {
+        const AppSetting s;
+        QCOMPARE(s.serverName, QString());
+        QCOMPARE(s.cloudID, QString());
+        QCOMPARE(s.crossPrintOrder, QStringLiteral("N"));
+        QCOMPARE(s.crossPrintReceipt, QStringLiteral("N"));
+        QCOMPARE(s.tableNo, QStringLiteral("0"));
+        QCOMPARE(s.languageCode, QStringLiteral("th"));
+        QCOMPARE(s.personQty, 0);
+        QVERIFY(!s.showBarcodeInput && !s.enableTTS);
+    }
+
+    void systemDefaultsFromEmptyStore_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("serverName") << "serverName" << defaults::serverName;
+        QTest::newRow("serverType") << "serverType" << "C";
+        QTest::newRow("cloudID") << "cloudID" << "kq47208";
+        QTest::newRow("printReceiptPath") << "printReceiptPath" << "NETWORK";
+        QTest::newRow("os") << "os" << "web";
+        QTest::newRow("accessReceipt") << "accessReceipt" << "N";
+        QTest::newRow("accessOrder") << "accessOrder" << "N";
+        QTest::newRow("cancelReceipt") << "cancelReceipt" << "N";
+        QTest::newRow("languageCode") << "languageCode" << "th";
+        QTest::newRow("startApp") << "startApp" << "N";
+        // constructor value "N", but an absent key gives ""
+        QTest::newRow("crossPrintOrder") << "crossPrintOrder" << "";
+        QTest::newRow("crossPrintReceipt") << "crossPrintReceipt" << "";
+        for (const char *f : {"ownerName", "userName", "userGroup", "imageProfile", "deviceID", "deviceName",
+                              "deviceModel", "posID", "orderShowTable", "posPrintOrder", "posCheckoutShowKds",
+                              "receiptMixItem", "openDrawer", "userLevel", "startUp"})
+            QTest::newRow(f) << f << "";
+    }
+    void systemDefaultsFromEmptyStore()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        QVERIFY(appSetting.loadSystemConfig());
+        QCOMPARE(appSetting.value(field), expected);
+    }
+
+    void saleDefaultsFromEmptyStore_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tableNo") << "tableNo" << ""; // constructor value "0"
+        QTest::newRow("productType") << "productType" << "ALL";
+        QTest::newRow("optionView") << "optionView" << "GridView";
+        QTest::newRow("layoutView") << "layoutView" << "FullMenu";
+        QTest::newRow("slideProduct") << "slideProduct" << "Y";
+        QTest::newRow("discountPercent") << "discountPercent" << "0";
+        QTest::newRow("serviceCharge") << "serviceCharge" << "0";
+        QTest::newRow("taxRate") << "taxRate" << "0";
+        QTest::newRow("taxType") << "taxType" << "N";
+        QTest::newRow("personQty") << "personQty" << "0";
+        QTest::newRow("showBarcodeInput") << "showBarcodeInput" << "false";
+        QTest::newRow("enableTTS") << "enableTTS" << "false";
+        for (const char *f : {"zoneID", "customerCode", "customerName", "zoneDesc", "mode", "tableName",
+                              "defaultTableNo"})
+            QTest::newRow(f) << f << "";
+    }
+    void saleDefaultsFromEmptyStore()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        QVERIFY(appSetting.loadSaleConfig());
+        QCOMPARE(appSetting.value(field), expected);
+    }
+
+    // A stored empty text is taken as it stands, never replaced by the default.
+    void storedEmptyTextStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("sale");
+        QTest::newRow("ServerName") << "ServerName" << "serverName" << false;
+        QTest::newRow("CloudID") << "CloudID" << "cloudID" << false;
+        QTest::newRow("OS") << "OS" << "os" << false;
+        QTest::newRow("languageCode") << "languageCode" << "languageCode" << false;
+        QTest::newRow("ProductType") << "ProductType" << "productType" << true;
+        QTest::newRow("TaxType") << "TaxType" << "taxType" << true;
+        QTest::newRow("SlideProduct") << "SlideProduct" << "slideProduct" << true;
+    }
+    void storedEmptyTextStaysEmpty()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, field);
+        QFETCH(bool, sale);
+        QSettings().setValue(key, QString());
+        QVERIFY(sale ? appSetting.loadSaleConfig() : appSetting.loadSystemConfig());
+        QCOMPARE(appSetting.value(field), QString());
+    }
+
+    void storedValuesAreRead()
+    {
+        QSettings s;
+        s.setValue("pos_print_order", "Y");
+        s.setValue("pos_checkout_show_kds", "Y");
+        s.setValue("imageProfile", "u1.jpg");
+        s.setValue("PersonQty", 4);
+        s.setValue("ShowBarcodeInput", true);
+        s.setValue("EnableTTS", true);
+        s.setValue("TableNo", "T5");
+        QVERIFY(appSetting.loadSystemConfig());
+        QVERIFY(appSetting.loadSaleConfig());
+        QCOMPARE(appSetting.posPrintOrder, QStringLiteral("Y"));
+        QCOMPARE(appSetting.value("posCheckoutShowKds"), QStringLiteral("Y"));
+        QCOMPARE(appSetting.imageProfile, QStringLiteral("u1.jpg"));
+        QCOMPARE(appSetting.personQty, 4);
+        QVERIFY(appSetting.showBarcodeInput);
+        QVERIFY(appSetting.enableTTS);
+        QCOMPARE(appSetting.tableNo, QStringLiteral("T5"));
+    }
+
+    // A text where a number belongs gives 0 rather than garbage.
+    void personQtyOfAnotherKind()
+    {
+        QSettings().setValue("PersonQty", "many");
+        QVERIFY(appSetting.loadSaleConfig());
+        QCOMPARE(appSetting.personQty, 0);
+    }
+
+    void groupsLeaveEachOtherAlone()
+    {
+        QSettings s;
+        s.setValue("UserName", "anna");
+        s.setValue("Mode", "POS");
+        appSetting.loadSystemConfig();
+        QCOMPARE(appSetting.userName, QStringLiteral("anna"));
+        QCOMPARE(appSetting.mode, QString());
+        QCOMPARE(appSetting.tableNo, QStringLiteral("0")); // still the constructor value
+        appSetting.loadSaleConfig();
+        QCOMPARE(appSetting.mode, QStringLiteral("POS"));
+
+        s.setValue("UserName", "ben");
+        s.setValue("Mode", "ORDER");
+        appSetting.loadSaleConfig();
+        QCOMPARE(appSetting.userName, QStringLiteral("anna"));
+        QCOMPARE(appSetting.mode, QStringLiteral("ORDER"));
+        appSetting.loadSystemConfig();
+        QCOMPARE(appSetting.userName, QStringLiteral("ben"));
+        QCOMPARE(appSetting.mode, QStringLiteral("ORDER"));
+    }
+
+    void languagePickedThenReloaded()
+    {
+        QSettings().setValue("languageCode", "en");
+        appSetting.languageCode = QStringLiteral("en");
+        appSetting.loadSystemConfig();
+        QCOMPARE(appSetting.languageCode, QStringLiteral("en"));
+    }
+
+    void lateBoundNamesAndKeys_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("posCheckoutShowKds") << "posCheckoutShowKds" << "pos_checkout_show_kds";
+        QTest::newRow("crossPrintReceipt") << "crossPrintReceipt" << "CrossPrintReceipt";
+        QTest::newRow("orderShowTable") << "orderShowTable" << "OrderShowTable";
+        QTest::newRow("receiptMixItem") << "receiptMixItem" << "ReceiptMixItem";
+        QTest::newRow("posPrintOrder") << "posPrintOrder" << "pos_print_order";
+        QTest::newRow("openDrawer") << "openDrawer" << "OpenDrawer";
+        QTest::newRow("imageProfile") << "imageProfile" << "imageProfile";
+        QTest::newRow("unknown") << "noSuchField" << "";
+    }
+    void lateBoundNamesAndKeys()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, key);
+        QCOMPARE(AppSetting::keyOf(field), key);
+        if (!key.isEmpty()) {
+            QSettings().setValue(key, "1");
+            appSetting.loadSystemConfig();
+            QCOMPARE(appSetting.value(field), QStringLiteral("1"));
+        } else {
+            QVERIFY(appSetting.value(field).isNull());
+        }
+    }
+
+    // An unreadable store changes nothing.
+    void unreadableStoreLeavesFields()
+    {
+        QSettings s;
+        const QString file = s.fileName();
+        s.setValue("UserName", "anna");
+        s.sync();
+        appSetting.loadSystemConfig();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[General]\nUserName=\"unterminated\n\x01\x02[[[\n");
+        f.close();
+        QSettings probe;
+        if (probe.status() == QSettings::NoError)
+            QSKIP("this Qt reads the broken file without complaint");
+        QVERIFY(!appSetting.loadSystemConfig());
+        QCOMPARE(appSetting.userName, QStringLiteral("anna"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppSetting)
+#include "tst_appsetting.moc"
