@@ -13,6 +13,7 @@ struct Tables {
     std::map<std::string, Handler> shop;
     std::map<std::string, Handler> maker;
     std::vector<RawRoute> raw;
+    std::vector<std::function<void()>> startup;
 };
 Tables &tables() {
     static Tables t;  // built before main by the static registrations
@@ -82,6 +83,13 @@ const Handler *findHandler(Area area, const std::string &name) {
 }
 
 const std::vector<RawRoute> &rawRoutes() { return tables().raw; }
+
+StartupTask::StartupTask(std::function<void()> task) { tables().startup.push_back(std::move(task)); }
+
+void runStartupTasks() {
+    for (const auto &task : tables().startup)
+        task();
+}
 
 Response withCloud(const Request &rq, const std::string &cloudId, const std::function<Response(Request &)> &fn) {
     auto &dbs = databases();

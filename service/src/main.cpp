@@ -98,6 +98,7 @@ int main(int argc, char **argv) {
         }
     }
 
+    service::runStartupTasks();
     service::ScriptIndex scripts(root / "scripts");
     httplib::Server svr;
     // Clients keep connections alive; enough workers that idle ones do not starve new calls.

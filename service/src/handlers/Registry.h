@@ -103,6 +103,13 @@ struct Registration {
     Registration(std::string method, std::string pathRegex, Handler handler);
 };
 
+// Work a handler file wants done once at start, after libsodium is ready and
+// before the service listens (e.g. precomputing a hash).
+struct StartupTask {
+    explicit StartupTask(std::function<void()> task);
+};
+void runStartupTasks();
+
 // Lookup used by the server.
 const Handler *findHandler(Area area, const std::string &name);
 struct RawRoute {

@@ -105,5 +105,7 @@ Response login(const Request &rq) {
 }
 
 const service::Registration reg(service::Area::Shop, "Login.php", login);
+// The first refusal of an unknown user should not be the slow one.
+const service::StartupTask warmUp([] { (void)dummyHash(); });
 
 }  // namespace
