@@ -1,0 +1,387 @@
+#include "HomePageState.h"
+
+#include "client/ApiCore.h"
+#include "shell/AppSetting.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+
+namespace {
+
+// Optional key: missing or null is absent, a string its text, anything else fails.
+std::optional<QString> optionalKey(const QJsonObject &o, const QString &key)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isString())
+        throw myAPI::ApiError(("not a text: " + key).toStdString());
+    return v.toString();
+}
+
+// The first row's value as the dashboard shows it: "0" without rows, "null"
+// when the value is absent (which then reads as 0).
+QString firstRowText(const QJsonArray &rows, const QString &key)
+{
+    QList<std::optional<QString>> values;
+    for (const QJsonValue &row : rows)
+        values.append(optionalKey(row.toObject(), key)); // every row must read
+    if (values.isEmpty())
+        return QStringLiteral("0");
+    return values.first().value_or(QStringLiteral("null"));
+}
+
+} // namespace
+
+HomePageState::HomePageState(QObject *parent) : QObject(parent)
+{
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (!alive())
+            return;
+        refreshIncome();
+    });
+    m_highlightTimer.setSingleShot(true);
+    connect(&m_highlightTimer, &QTimer::timeout, this, [this] {
+        if (!alive())
+            return;
+        orderChanged = false;
+        saleChanged = false;
+        emit changed();
+    });
+}
+
+HomePageState::~HomePageState()
+{
+    isDisposed = true;
+    m_refreshTimer.stop();
+    m_highlightTimer.stop();
+}
+
+void HomePageState::copySettings()
+{
+    serverName = appSetting.serverName;
+    cloudID = appSetting.cloudID;
+    userGroup = appSetting.userGroup;
+    ownerName = appSetting.ownerName;
+    userName = appSetting.userName;
+    accessReceipt = appSetting.accessReceipt;
+    accessOrder = appSetting.accessOrder;
+    imageProfile = appSetting.imageProfile;
+    languageCode = appSetting.languageCode;
+    userLevel = appSetting.userLevel;
+}
+
+QCoro::Task<> HomePageState::doInitial()
+{
+    QPointer<HomePageState> self(this);
+    copySettings();
+    appSetting.loadSaleConfig();
+    const QVariant lang = QSettings().value(QStringLiteral("languageCode"));
+    if (lang.isValid()) {
+        languageCode = lang.toString();
+        emit changed();
+    }
+    defaultTableNo = appSetting.defaultTableNo;
+    emit menusLoading(true);
+    const QStringList groups = {QStringLiteral("Main"), QStringLiteral("Report"), QStringLiteral("Setting"),
+                                QStringLiteral("SystemMenu"), QStringLiteral("Inventory")};
+    QList<QList<HomeMenuEntry>> lists;
+    for (const QString &g : groups) {
+        auto list = co_await getMenuListWithoutDialog(g);
+        if (!self)
+            co_return;
+        if (!alive()) {
+            emit menusLoading(false);
+            co_return;
+        }
+        lists.append(list);
+    }
+    menuListData = lists.at(0);
+    menuListReports = lists.at(1);
+    menuListSettings = lists.at(2);
+    menuListSystemSettings = lists.at(3);
+    menuListStocks = lists.at(4);
+    imageProfile = appSetting.imageProfile;
+    emit changed();
+    emit menusLoading(false);
+}
+
+QCoro::Task<QList<HomeMenuEntry>> HomePageState::getMenuListWithoutDialog(QString menuGroup)
+{
+    QList<HomeMenuEntry> out;
+    try {
+        myAPI::Fields fields;
+        fields.append({QStringLiteral("sMenuGroup"), menuGroup});
+        fields.append({QStringLiteral("sUserType"), QStringLiteral("U")});
+        fields.append({QStringLiteral("sUserLevel"), userLevel});
+        fields.append({QStringLiteral("sUserGroup"), userGroup});
+        myAPI::PostOptions options;
+        options.database = cloudID;
+        options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetMenu.php"), fields, options);
+        if (!reply.ok())
+            co_return out;
+        const QJsonDocument doc = myAPI::parseOrThrow(reply);
+        if (!doc.isArray())
+            throw myAPI::ApiError("menu reply is not a list");
+        for (const QJsonValue &v : doc.array()) {
+            if (!v.isObject())
+                throw myAPI::ApiError("menu entry is not an object");
+            const QJsonObject o = v.toObject();
+            HomeMenuEntry e;
+            e.appGroup = myAPI::readKeyOrThrow(o, QStringLiteral("AppGroup"));
+            e.appCode = myAPI::readKeyOrThrow(o, QStringLiteral("AppCode"));
+            e.appTranSlate = myAPI::readKeyOrThrow(o, QStringLiteral("AppTranSlate"));
+            e.appImage = myAPI::readKeyOrThrow(o, QStringLiteral("AppImage"));
+            out.append(e);
+        }
+    } catch (const std::exception &e) {
+        // The entries read before the failure are kept.
+        qWarning() << "Error fetching menu list:" << e.what();
+    }
+    co_return out;
+}
+
+QCoro::Task<> HomePageState::loadDailyOrder()
+{
+    QPointer<HomePageState> self(this);
+    try {
+        myAPI::Fields fields;
+        myAPI::PostOptions options;
+        options.database = cloudID;
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetAllOrderAmount.php"), fields, options);
+        QString text = QStringLiteral("0");
+        if (reply.ok())
+            text = firstRowText(myAPI::readJsonListOrThrow(reply), QStringLiteral("OrderAmount"));
+        if (!self || !alive())
+            co_return;
+        orderAmountText = text;
+        emit changed();
+    } catch (const std::exception &e) {
+        if (self)
+            qWarning() << "Error loading daily order:" << e.what();
+    }
+}
+
+QCoro::Task<> HomePageState::loadDailySale()
+{
+    QPointer<HomePageState> self(this);
+    try {
+        const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        myAPI::Fields fields;
+        fields.append({QStringLiteral("sDateFrom"), day + QStringLiteral(" 00:00:00")});
+        fields.append({QStringLiteral("sDateTo"), day + QStringLiteral(" 23:59:59")});
+        myAPI::PostOptions options;
+        options.database = cloudID;
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetDailySale.php"), fields, options);
+        QString text = QStringLiteral("0");
+        if (reply.ok()) {
+            const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
+            for (const QJsonValue &row : rows) {
+                const QJsonObject o = row.toObject();
+                for (const char *k : {"DocDate", "DATE", "SALE", "COST"})
+                    optionalKey(o, QString::fromLatin1(k));
+            }
+            text = firstRowText(rows, QStringLiteral("SALE"));
+        }
+        if (!self || !alive())
+            co_return;
+        saleAmountText = text;
+        emit changed();
+    } catch (const std::exception &e) {
+        if (self)
+            qWarning() << "Error loading daily sale:" << e.what();
+    }
+}
+
+double HomePageState::amountOf(const QString &text)
+{
+    QString t = text;
+    t.remove(u',');
+    bool ok = false;
+    const double v = t.trimmed().isEmpty() ? 0.0 : t.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QCoro::Task<> HomePageState::refreshIncome()
+{
+    QPointer<HomePageState> self(this);
+    if (!alive())
+        co_return;
+    const QString prevOrder = orderAmountText;
+    const QString prevSale = saleAmountText;
+    co_await loadDailyOrder();
+    if (!self || !alive())
+        co_return;
+    co_await loadDailySale();
+    if (!self || !alive())
+        co_return;
+    totalAmountText = QString::number(amountOf(orderAmountText) + amountOf(saleAmountText), 'f', 2);
+    emit changed();
+    const bool order = orderAmountText != prevOrder;
+    const bool sale = saleAmountText != prevSale;
+    if (!order && !sale)
+        co_return;
+    if (firstChange) {
+        firstChange = false;
+        co_return;
+    }
+    orderChanged = order;
+    saleChanged = sale;
+    emit figuresChanged(order, sale);
+    emit changed();
+    m_highlightTimer.start(highlightMs);
+}
+
+void HomePageState::doStartTimer()
+{
+    m_refreshTimer.stop();
+    m_refreshTimer.start(refreshIntervalMs);
+}
+
+void HomePageState::doStopTimer() { m_refreshTimer.stop(); }
+
+bool HomePageState::showsOwnerViewLink() const
+{
+    bool ok = false;
+    const int level = userLevel.toInt(&ok);
+    return (ok ? level : 0) > 7;
+}
+
+MenuAction HomePageState::actionFor(const QString &code) const
+{
+    MenuAction a;
+    auto section = [&](const char *s) {
+        a.kind = MenuAction::Section;
+        a.section = QString::fromLatin1(s);
+        return a;
+    };
+    auto screen = [&](MenuAction::Kind kind, const QString &opener, const QStringList &args = {}) {
+        a.kind = kind;
+        a.opener = opener;
+        a.args = args;
+        return a;
+    };
+    auto refuse = [&](const char *id) {
+        a.kind = MenuAction::Refuse;
+        a.refusal = QString::fromLatin1(id);
+        return a;
+    };
+
+    if (code == u"Order") {
+        if (accessOrder != u"Y")
+            return refuse(QT_TRID_NOOP("app.NotAllowOrderAccess"));
+        a.mode = QStringLiteral("ORDER");
+        return screen(MenuAction::Slide, code);
+    }
+    if (code == u"POS") {
+        if (accessReceipt != u"Y")
+            return refuse(QT_TRID_NOOP("app.NotAllowReceiptAccess"));
+        a.mode = QStringLiteral("POS");
+        return screen(MenuAction::Slide, code);
+    }
+    if (code == u"Receipt") {
+        if (accessReceipt != u"Y")
+            return refuse(QT_TRID_NOOP("app.NotAllowReceiptAccess"));
+        return screen(MenuAction::Slide, code);
+    }
+    if (code == u"SettingMenu")
+        return section("settings");
+    if (code == u"SystemMenu")
+        return section("systemMenus");
+    if (code == u"ReceiptMan")
+        return screen(MenuAction::Slide, code);
+    if (code == u"ReportMenu")
+        return section("reports");
+    if (code == u"StockMenu")
+        return section("stocks");
+    if (code == u"DocFormatMenu")
+        return section("docFormatMenu");
+    if (code == u"About") {
+        a.kind = MenuAction::About;
+        return a;
+    }
+    if (code == u"Printers")
+        return screen(MenuAction::Fade, code, {QStringLiteral("NETWORK")});
+    if (code == u"OrderFormat")
+        return screen(MenuAction::Dialog, code, {QStringLiteral("58")});
+    if (code == u"ReceiptFormat")
+        return screen(MenuAction::Dialog, code, {QStringLiteral("58"), QStringLiteral("RECEIPT")});
+    if (code == u"PosFormat")
+        return screen(MenuAction::Dialog, code, {QStringLiteral("58"), QStringLiteral("POS")});
+    if (code == u"CheckListFormat")
+        return screen(MenuAction::Dialog, code, {QStringLiteral("58"), QStringLiteral("CHECK")});
+    static const QStringList fades = {
+        QStringLiteral("ProductBestSeller"), QStringLiteral("BestSeat"),   QStringLiteral("SaleReport"),
+        QStringLiteral("DailySale"),         QStringLiteral("MonthlySale"), QStringLiteral("YearlySale"),
+        QStringLiteral("LedgerList"),        QStringLiteral("Department"),  QStringLiteral("Zone"),
+        QStringLiteral("Table"),             QStringLiteral("ProductType"), QStringLiteral("Product"),
+        QStringLiteral("Option"),            QStringLiteral("Remark"),      QStringLiteral("OrderType"),
+        QStringLiteral("PaymentType"),       QStringLiteral("Customer"),    QStringLiteral("Coupon"),
+        QStringLiteral("UserAccount"),       QStringLiteral("UserGroup"),   QStringLiteral("OwnerInfo"),
+        QStringLiteral("StockCard"),         QStringLiteral("StockAdjust"), QStringLiteral("StockTrans"),
+    };
+    if (fades.contains(code))
+        return screen(MenuAction::Fade, code);
+    // "CloseShiftsList" and unknown codes do nothing.
+    return a;
+}
+
+QCoro::Task<> HomePageState::ensureDefaultTable()
+{
+    if (!defaultTableNo.isEmpty())
+        co_return;
+    QPointer<HomePageState> self(this);
+    myAPI::Fields fields;
+    fields.append({QStringLiteral("sTableNo"), QString()});
+    const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetDefaultPosTable.php"), fields);
+    QString table;
+    if (reply.ok())
+        table = myAPI::readObjectKeyOrThrow(reply, QStringLiteral("TableNo"));
+    if (self)
+        defaultTableNo = table;
+}
+
+QList<QList<HomeMenuEntry>> HomePageState::homeGroups() const
+{
+    QList<QList<HomeMenuEntry>> groups;
+    QStringList order;
+    for (const HomeMenuEntry &e : menuListData) {
+        qsizetype i = order.indexOf(e.appGroup);
+        if (i < 0) {
+            order.append(e.appGroup);
+            groups.append(QList<HomeMenuEntry>());
+            i = order.size() - 1;
+        }
+        groups[i].append(e);
+    }
+    return groups;
+}
+
+QStringList HomePageState::breadcrumbFor(const QString &section)
+{
+    if (section == u"settings")
+        return {QStringLiteral("Home"), QStringLiteral("Settings")};
+    if (section == u"systemMenus")
+        return {QStringLiteral("Home"), QStringLiteral("Settings"), QStringLiteral("System")};
+    if (section == u"reports")
+        return {QStringLiteral("Home"), QStringLiteral("Reports")};
+    if (section == u"stocks")
+        return {QStringLiteral("Home"), QStringLiteral("Inventory")};
+    if (section == u"docFormatMenu")
+        return {QStringLiteral("Home"), QStringLiteral("Settings"), QStringLiteral("System"),
+                QStringLiteral("DocumentFormat")};
+    return {};
+}
+
+QString HomePageState::sectionForCrumb(const QString &word)
+{
+    if (word == u"Settings")
+        return QStringLiteral("settings");
+    if (word == u"System")
+        return QStringLiteral("systemMenus");
+    return QStringLiteral("home");
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+#include "records/MenuListModel.h"
+
+// One tile of the home menu as the service lists it.
+using HomeMenuEntry = MenuListModel;
+
+// What the dispatcher does for a menu code; the page carries it out.
+struct MenuAction {
+    enum Kind {
+        Nothing,   // unknown code, or one that does nothing
+        Section,   // switch the menu area to `section`
+        Slide,     // stop the timer, push the screen; refresh and restart when it ends
+        Fade,      // push the screen; nothing on return
+        Dialog,    // stop the timer, show the dialog; restart when it closes
+        About,     // the About dialog
+        Refuse     // red snack bar with `refusal`
+    };
+    Kind kind = Nothing;
+    QString section;      // for Section
+    QString opener;       // registry code of the screen to build
+    QStringList args;     // arguments the screen is made with
+    QString mode;         // preference Mode to write first ("ORDER", "POS"), or ""
+    QString refusal;      // translation id of the refusal
+};
+
+// The home page's state without any widget: menus, dashboard figures, the
+// dispatcher's decisions and the timers. HomePage draws it.
+class HomePageState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HomePageState(QObject *parent = nullptr);
+    ~HomePageState() override;
+
+    QString serverName;
+    QString cloudID;
+    QString ownerName;
+    QString imageProfile;
+    QList<HomeMenuEntry> menuListData;
+    QList<HomeMenuEntry> menuListSettings;
+    QList<HomeMenuEntry> menuListSystemSettings;
+    QList<HomeMenuEntry> menuListReports;
+    QList<HomeMenuEntry> menuListStocks;
+    QString defaultTableNo;
+    QString accessReceipt = QStringLiteral("N");
+    QString accessOrder = QStringLiteral("N");
+    QString userGroup;
+    QString currentMenu = QStringLiteral("home");
+    QString userName;
+    QString languageCode;
+    QString orderAmountText = QStringLiteral("0");
+    bool orderChanged = false;
+    QString saleAmountText = QStringLiteral("0");
+    bool saleChanged = false;
+    QString totalAmountText = QStringLiteral("0");
+    QString userLevel = QStringLiteral("0");
+    bool firstChange = true;
+    bool isDisposed = false;
+
+    // Copies the settings object (before any wait, so the first dashboard
+    // refresh has cloudID), then loads the five menu lists.
+    QCoro::Task<> doInitial();
+    // The settings copy of doInitial alone.
+    void copySettings();
+    QCoro::Task<QList<HomeMenuEntry>> getMenuListWithoutDialog(QString menuGroup);
+
+    // Dashboard.
+    QCoro::Task<> refreshIncome();
+    QCoro::Task<> loadDailyOrder();
+    QCoro::Task<> loadDailySale();
+    void doStartTimer();
+    void doStopTimer();
+    bool timerRunning() const { return m_refreshTimer.isActive(); }
+    bool showsOwnerViewLink() const;
+    int refreshIntervalMs = 10000;
+    int highlightMs = 400;
+
+    // The dispatcher's decision for a code (no side effects).
+    MenuAction actionFor(const QString &appCode) const;
+    // "POS" needs the default counter table first when none is held yet; throws
+    // myAPI::ApiError when the service cannot say.
+    QCoro::Task<> ensureDefaultTable();
+
+    // Menu area sections and the grouping of the "home" section.
+    QList<QList<HomeMenuEntry>> homeGroups() const;
+    static QStringList breadcrumbFor(const QString &section);
+    static QString sectionForCrumb(const QString &word);
+    static int gridColumns(int windowWidth) { return windowWidth / 120; }
+
+    // A total's text as a number: "," removed, anything else counts as 0.
+    static double amountOf(const QString &text);
+
+signals:
+    void changed();
+    void figuresChanged(bool order, bool sale); // a change worth a sound
+    void menusLoading(bool loading);
+
+private:
+    bool alive() const { return !isDisposed; }
+    QTimer m_refreshTimer;
+    QTimer m_highlightTimer;
+};

@@ -1,0 +1,293 @@
+// The parts of sign-in that need no service: lock-out arithmetic and its
+// persistence, the device identifier rules, the secure store without a
+// secret service, and the menu-code dispatcher's decisions.
+#include "DeviceIdentity.h"
+#include "HomePageState.h"
+#include "LoginLockOut.h"
+#include "MenuRegistry.h"
+#include "SecureStore.h"
+
+#include <QCoro/QCoroTask>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+template <class T>
+T wait(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+} // namespace
+
+class TestSignInLogic : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QDateTime m_now = QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0));
+
+    LoginLockOut lockOut()
+    {
+        return LoginLockOut([this] { return m_now; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
+    void init()
+    {
+        QSettings().clear();
+        m_now = QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0));
+    }
+
+    void fifthFailureLocksForSixtySeconds()
+    {
+        QSettings store;
+        auto lock = lockOut();
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(lock.handleFailedAttempt(store), i);
+            QVERIFY(!lock.isLocked(store));
+            QCOMPARE(lock.remainingLockText(), QString());
+        }
+        QCOMPARE(lock.handleFailedAttempt(store), 5);
+        QVERIFY(lock.isLocked(store));
+        QCOMPARE(lock.remainingLockText(), QStringLiteral("1m 0s"));
+        m_now = m_now.addMSecs(1500);
+        QCOMPARE(lock.remainingLockText(), QStringLiteral("0m 58s"));
+        m_now = m_now.addSecs(59);
+        QVERIFY(!lock.isLocked(store));
+        QCOMPARE(lock.count(), 0);
+        QCOMPARE(store.value("failedAttempts").toInt(), 0);
+        QCOMPARE(store.value("lockUntilMillis").toLongLong(), 0);
+    }
+
+    void lockSurvivesRestart_data()
+    {
+        QTest::addColumn<int>("secondsLater");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("remaining");
+        QTest::addColumn<int>("count");
+        QTest::newRow("20 s later") << 20 << true << "0m 40s" << 5;
+        QTest::newRow("after the end") << 61 << false << "" << 0;
+    }
+    void lockSurvivesRestart()
+    {
+        QFETCH(int, secondsLater);
+        QFETCH(bool, locked);
+        QFETCH(QString, remaining);
+        QFETCH(int, count);
+        {
+            QSettings store;
+            auto lock = lockOut();
+            for (int i = 0; i < 5; ++i)
+                lock.handleFailedAttempt(store);
+        }
+        m_now = m_now.addSecs(secondsLater);
+        QSettings store;
+        auto restarted = lockOut();
+        restarted.load(store);
+        QCOMPARE(restarted.isLocked(store), locked);
+        QCOMPARE(restarted.remainingLockText(), remaining);
+        QCOMPARE(restarted.count(), count);
+    }
+
+    void brokenLockKeysMeanNoLock()
+    {
+        QSettings store;
+        store.setValue("failedAttempts", "abc");
+        store.setValue("lockUntilMillis", -5);
+        auto lock = lockOut();
+        lock.load(store);
+        QCOMPARE(lock.count(), 0);
+        QVERIFY(!lock.isLocked(store));
+    }
+
+    void normalizeDeviceId_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<bool>("braces");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("braced guid") << "{ab12cd34-ef56-ab78-cd90-ef12ab34cd56}" << true << "AB12CD34EF56AB78CD90";
+        QTest::newRow("machine id") << "3d1219c7c4c5404aaa1f6d2a48adfda4" << false << "3D1219C7C4C5404AAA1F";
+        QTest::newRow("exactly 20") << "abcdefghij0123456789" << false << "ABCDEFGHIJ0123456789";
+        QTest::newRow("punctuation only") << "_-._" << false << "";
+        QTest::newRow("braces kept off windows") << "{a.b}" << false << "{AB}";
+    }
+    void normalizeDeviceId()
+    {
+        QFETCH(QString, raw);
+        QFETCH(bool, braces);
+        QFETCH(QString, expected);
+        QCOMPARE(deviceIdentity::normalizeId(raw, braces), expected);
+    }
+
+    void deviceIdRefresh_data()
+    {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<bool>("platformOk");
+        QTest::addColumn<QString>("machineId");
+        QTest::addColumn<QString>("storedBefore");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("deviceName");
+        const QString fb = deviceIdentity::kFallbackId;
+        QTest::newRow("linux machine id") << "linux" << true << "3d1219c7-c4c5" << "" << "3D1219C7C4C5" << "";
+        QTest::newRow("linux none, fresh") << "linux" << true << "" << "" << fb << "";
+        QTest::newRow("linux none, stored kept") << "linux" << true << "" << "OLDID" << "OLDID" << "";
+        QTest::newRow("linux call fails, stored kept") << "linux" << false << "" << "OLDID" << "OLDID" << "";
+        QTest::newRow("windows guid") << "windows" << true << "{ab12cd34-ef56-ab78-cd90-ef12ab34cd56}" << ""
+                                      << "AB12CD34EF56AB78CD90" << "host1";
+        QTest::newRow("windows empty id replaces stored") << "windows" << true << "" << "OLDID" << fb << "keep";
+        QTest::newRow("windows fails keeps stored") << "windows" << false << "" << "OLDID" << "OLDID" << "keep";
+        QTest::newRow("web goes to fallback") << "web" << true << "abc" << "" << fb << "";
+    }
+    void deviceIdRefresh()
+    {
+        QFETCH(QString, os);
+        QFETCH(bool, platformOk);
+        QFETCH(QString, machineId);
+        QFETCH(QString, storedBefore);
+        QFETCH(QString, expected);
+        QFETCH(QString, deviceName);
+        QSettings store;
+        store.setValue("DeviceName", "keep");
+        if (!storedBefore.isEmpty())
+            store.setValue("DeviceID", storedBefore);
+        const QString id = deviceIdentity::refresh(store, os, storedBefore, [&] {
+            deviceIdentity::PlatformInfo p;
+            p.ok = platformOk;
+            p.machineId = machineId;
+            p.computerName = QStringLiteral("host1");
+            return p;
+        });
+        QCOMPARE(id, expected);
+        QCOMPARE(store.value("DeviceID").toString(), expected);
+        if (!deviceName.isEmpty())
+            QCOMPARE(store.value("DeviceName").toString(), deviceName);
+    }
+
+    void secureStoreWithoutSecretServiceSaysSo()
+    {
+        // The test runs without a session bus: no store may answer, and
+        // nothing may land in the preference store instead.
+        secureStore::setTimeoutMs(8000);
+        QVERIFY(!wait(secureStore::available()));
+        QVERIFY(!wait(secureStore::write(QStringLiteral("user_password"), QStringLiteral("s3cret"))));
+        QVERIFY(!wait(secureStore::read(QStringLiteral("user_password"))).has_value());
+        QSettings store;
+        for (const QString &k : store.allKeys())
+            QVERIFY2(store.value(k).toString() != u"s3cret", qPrintable(k));
+    }
+
+    void dispatcherDecisions_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("accessOrder");
+        QTest::addColumn<QString>("accessReceipt");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("detail"); // section, opener or refusal
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("order allowed") << "Order" << "Y" << "N" << int(MenuAction::Slide) << "Order" << QStringList() << "ORDER";
+        QTest::newRow("order lower-case y") << "Order" << "y" << "Y" << int(MenuAction::Refuse) << "app.NotAllowOrderAccess" << QStringList() << "";
+        QTest::newRow("pos refused") << "POS" << "Y" << "N" << int(MenuAction::Refuse) << "app.NotAllowReceiptAccess" << QStringList() << "";
+        QTest::newRow("pos allowed") << "POS" << "N" << "Y" << int(MenuAction::Slide) << "POS" << QStringList() << "POS";
+        QTest::newRow("receipt refused") << "Receipt" << "Y" << "" << int(MenuAction::Refuse) << "app.NotAllowReceiptAccess" << QStringList() << "";
+        QTest::newRow("receipt manager unchecked") << "ReceiptMan" << "N" << "N" << int(MenuAction::Slide) << "ReceiptMan" << QStringList() << "";
+        QTest::newRow("settings") << "SettingMenu" << "N" << "N" << int(MenuAction::Section) << "settings" << QStringList() << "";
+        QTest::newRow("system") << "SystemMenu" << "N" << "N" << int(MenuAction::Section) << "systemMenus" << QStringList() << "";
+        QTest::newRow("doc formats") << "DocFormatMenu" << "N" << "N" << int(MenuAction::Section) << "docFormatMenu" << QStringList() << "";
+        QTest::newRow("printers") << "Printers" << "N" << "N" << int(MenuAction::Fade) << "Printers" << QStringList{"NETWORK"} << "";
+        QTest::newRow("pos format") << "PosFormat" << "N" << "N" << int(MenuAction::Dialog) << "PosFormat" << QStringList{"58", "POS"} << "";
+        QTest::newRow("check format") << "CheckListFormat" << "N" << "N" << int(MenuAction::Dialog) << "CheckListFormat" << QStringList{"58", "CHECK"} << "";
+        QTest::newRow("order format") << "OrderFormat" << "N" << "N" << int(MenuAction::Dialog) << "OrderFormat" << QStringList{"58"} << "";
+        QTest::newRow("table master") << "Table" << "N" << "N" << int(MenuAction::Fade) << "Table" << QStringList() << "";
+        QTest::newRow("about") << "About" << "N" << "N" << int(MenuAction::About) << "" << QStringList() << "";
+        QTest::newRow("close shifts does nothing") << "CloseShiftsList" << "Y" << "Y" << int(MenuAction::Nothing) << "" << QStringList() << "";
+        QTest::newRow("unknown") << "Nope" << "Y" << "Y" << int(MenuAction::Nothing) << "" << QStringList() << "";
+        QTest::newRow("case matters") << "pos" << "Y" << "Y" << int(MenuAction::Nothing) << "" << QStringList() << "";
+    }
+    void dispatcherDecisions()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, accessOrder);
+        QFETCH(QString, accessReceipt);
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
+        QFETCH(QStringList, args);
+        QFETCH(QString, mode);
+        HomePageState s;
+        s.accessOrder = accessOrder;
+        s.accessReceipt = accessReceipt;
+        const MenuAction a = s.actionFor(code);
+        QCOMPARE(int(a.kind), kind);
+        if (a.kind == MenuAction::Section)
+            QCOMPARE(a.section, detail);
+        else if (a.kind == MenuAction::Refuse)
+            QCOMPARE(a.refusal, detail);
+        else if (a.kind == MenuAction::Slide || a.kind == MenuAction::Fade || a.kind == MenuAction::Dialog)
+            QCOMPARE(a.opener, detail);
+        QCOMPARE(a.args, args);
+        QCOMPARE(a.mode, mode);
+    }
+
+    void homeGroupsKeepFirstOccurrenceOrder()
+    {
+        HomePageState s;
+        s.menuListData = {{"A", "1", "", ""}, {"B", "2", "", ""}, {"A", "3", "", ""}};
+        const auto groups = s.homeGroups();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups[0].size(), 2);
+        QCOMPARE(groups[0][1].appCode, QStringLiteral("3"));
+        QCOMPARE(groups[1][0].appCode, QStringLiteral("2"));
+        QCOMPARE(HomePageState::gridColumns(959), 7);
+        QCOMPARE(HomePageState::gridColumns(960), 8);
+    }
+
+    void amountsAndOwnerLink_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("thousands") << "1,234.50" << 1234.5;
+        QTest::newRow("plain") << "100" << 100.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("null") << "null" << 0.0;
+        QTest::newRow("words") << "abc" << 0.0;
+    }
+    void amountsAndOwnerLink()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(HomePageState::amountOf(text), value);
+        HomePageState s;
+        for (const auto &[level, shown] : QList<QPair<QString, bool>>{{"8", true}, {"7", false}, {"", false}, {"abc", false}}) {
+            s.userLevel = level;
+            QCOMPARE(s.showsOwnerViewLink(), shown);
+        }
+    }
+
+    void registryOpensWhatWasRegistered()
+    {
+        menuRegistry::clear();
+        QStringList seen;
+        menuRegistry::registerOpener(QStringLiteral("PosFormat"), [&](const QStringList &args, QWidget *parent) {
+            seen = args;
+            return new QWidget(parent);
+        });
+        QVERIFY(menuRegistry::hasOpener(QStringLiteral("PosFormat")));
+        QVERIFY(!menuRegistry::open(QStringLiteral("Zone"), {}, nullptr));
+        std::unique_ptr<QWidget> w(menuRegistry::open(QStringLiteral("PosFormat"), {"58", "POS"}, nullptr));
+        QVERIFY(w);
+        QCOMPARE(seen, (QStringList{"58", "POS"}));
+        menuRegistry::clear();
+    }
+};
+
+QTEST_MAIN(TestSignInLogic)
+#include "tst_signin_logic.moc"
