@@ -1,0 +1,209 @@
+#include "AdminApi.h"
+
+#include "PrinterApi.h"   // readReferCodesOrThrow
+
+#include <QDebug>
+
+namespace myAPI {
+
+namespace {
+
+QPair<QString, QString> field(const char *name, const QString &value)
+{
+    return {QString::fromLatin1(name), value};
+}
+
+template <class R>
+QCoro::Task<QList<R>> readList(QString script, Fields fields)
+{
+    auto reply = co_await post(script, fields);
+    if (!reply.ok())
+        co_return QList<R>{};
+    co_return readListOrThrow<R>(reply);
+}
+
+QCoro::Task<QString> bodyOf(QString script, Fields fields)
+{
+    auto reply = co_await post(script, fields);
+    co_return QString::fromUtf8(reply.body);
+}
+
+QCoro::Task<void> write(QString script, Fields fields)
+{
+    co_await post(script, fields);
+}
+
+Fields idAndDescription(const QString &recordId, const QString &description)
+{
+    return {field("sRecordID", recordId), field("sDescription", description)};
+}
+
+Fields recordIdOnly(const QString &recordId)
+{
+    return {field("sRecordID", recordId)};
+}
+
+Fields sortFields(const QString &recordId, const QString &position)
+{
+    return {field("sRecordID", recordId), field("sSort", position)};
+}
+
+} // namespace
+
+Fields OwnerSaveFields::toFields() const
+{
+    return {
+        field("sOwnerID", QStringLiteral("1")),
+        field("sOwnerName", ownerName), field("sAddress1", address1), field("sAddress2", address2),
+        field("sZipCode", zipCode), field("sPhone", phone), field("sEmail", email),
+        field("sTaxID", taxID), field("sTaxType", taxType), field("sTaxRate", taxRate),
+        field("sDateFormat", dateFormat), field("sServiceCharge", serviceCharge),
+        field("sSelfOrder", selfOrder), field("sCrossPrintOrder", crossPrintOrder),
+        field("sCrossPrintReceipt", crossPrintReceipt), field("sReceiptMixItem", receiptMixItem),
+        field("sPrintOrder", printOrder), field("sShowKDS", showKDS),
+        field("sOpenDrawer", openDrawer), field("sShowTable", showTable),
+    };
+}
+
+QCoro::Task<QList<OwnerModel>> getOwnerInfo()
+{
+    Fields f{field("sOwnerID", QStringLiteral("1"))};
+    co_return co_await readList<OwnerModel>(QStringLiteral("GetOwnerInfo.php"), f);
+}
+
+QCoro::Task<QString> saveOwnerInfo(OwnerSaveFields owner)
+{
+    auto reply = co_await post(QStringLiteral("SaveOwner.php"), owner.toFields());
+    if (!reply.ok())
+        co_return QStringLiteral("0");
+    parseOrThrow(reply);  // the content is not used, but it must be JSON
+    co_return QStringLiteral("1");
+}
+
+QCoro::Task<QList<ServerInfoModel>> getSystemInfo()
+{
+    Fields f;
+    auto reply = co_await post(QStringLiteral("GetSystemInfo.php"), f);
+    if (!reply.ok())
+        co_return QList<ServerInfoModel>{};
+    readJsonObjectOrThrow(reply);
+    co_return QList<ServerInfoModel>{readObjectOrThrow<ServerInfoModel>(reply)};
+}
+
+QCoro::Task<QList<QMap<QString, QString>>> getTaxList()
+{
+    Fields f{field("sReferType", QStringLiteral("TaxSy"))};
+    auto reply = co_await post(QStringLiteral("GetReferCode.php"), f);
+    QList<QMap<QString, QString>> out;
+    if (!reply.ok())
+        co_return out;
+    const QJsonArray rows = readJsonListOrThrow(reply);
+    for (const auto &row : rows) {
+        const QJsonObject o = row.toObject();
+        QMap<QString, QString> tax;
+        tax.insert(QStringLiteral("code"), readKeyOrThrow(o, QStringLiteral("ReferCode"), KeyRule::Lenient));
+        tax.insert(QStringLiteral("desc"), readKeyOrThrow(o, QStringLiteral("ReferDescThai"), KeyRule::Lenient));
+        out.append(tax);
+    }
+    co_return out;
+}
+
+QCoro::Task<QString> updateZone(QString recordId, QString description)
+{
+    co_return co_await bodyOf(QStringLiteral("UpdateZone.php"), idAndDescription(recordId, description));
+}
+
+QCoro::Task<void> deleteZone(QString recordId)
+{
+    co_await write(QStringLiteral("DeleteZone.php"), recordIdOnly(recordId));
+}
+
+QCoro::Task<QList<ZoneTableModel>> getZoneTableList(QString zoneId)
+{
+    Fields f{field("sZoneID", zoneId)};
+    co_return co_await readList<ZoneTableModel>(QStringLiteral("GetZoneTableList.php"), f);
+}
+
+QCoro::Task<void> addNotExistZoneTable(QString zoneId, QString tableId)
+{
+    Fields f{field("sZoneID", zoneId), field("sTableID", tableId)};
+    co_await write(QStringLiteral("AddNotExistZoneTable.php"), f);
+}
+
+QCoro::Task<void> updateZoneTableItem(QString zoneId, QString tableId, QString selectCheck)
+{
+    Fields f{field("sZoneID", zoneId), field("sTableID", tableId), field("sSelectCheck", selectCheck)};
+    co_await write(QStringLiteral("UpdateZoneTableItem.php"), f);
+}
+
+QCoro::Task<QList<TableList>> getTableList()
+{
+    co_return co_await readList<TableList>(QStringLiteral("GetTableView.php"), Fields());
+}
+
+QCoro::Task<QString> updateTable(QString recordId, QString description)
+{
+    co_return co_await bodyOf(QStringLiteral("UpdateTable.php"), idAndDescription(recordId, description));
+}
+
+QCoro::Task<void> inActiveTable(QString recordId)
+{
+    co_await write(QStringLiteral("InActiveTable.php"), recordIdOnly(recordId));
+}
+
+QCoro::Task<void> sortTable(QString recordId, QString position)
+{
+    co_await write(QStringLiteral("UpdateTableSort.php"), sortFields(recordId, position));
+}
+
+QCoro::Task<QString> updateOrderType(QString recordId, QString description)
+{
+    co_return co_await bodyOf(QStringLiteral("UpdateOrderType.php"), idAndDescription(recordId, description));
+}
+
+QCoro::Task<void> inActiveOrderType(QString recordId)
+{
+    co_await write(QStringLiteral("InActiveOrderType.php"), recordIdOnly(recordId));
+}
+
+QCoro::Task<void> sortOrderType(QString recordId, QString position)
+{
+    co_await write(QStringLiteral("UpdateOrderTypeSort.php"), sortFields(recordId, position));
+}
+
+QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeList()
+{
+    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"), Fields());
+}
+
+QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeListAll()
+{
+    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeListAll.php"), Fields());
+}
+
+QCoro::Task<void> updatePaymentType(PaymentTypeModel p)
+{
+    Fields f{
+        field("sRecordID", p.recordID), field("sPaymentType", p.type), field("sDescription", p.description),
+        field("sBankID", p.sender), field("sAccountID", p.accountID), field("sAccountName", p.accountName),
+        field("sSmsNo", p.smsNo), field("sRemark", p.remark), field("sCode", p.qrCode),
+        field("sPaymentGateway", p.paymentGateway),
+    };
+    co_await write(QStringLiteral("UpdatePaymentType.php"), f);
+}
+
+QCoro::Task<void> inActivePaymentType(QString recordId)
+{
+    co_await write(QStringLiteral("InActivePaymentType.php"), recordIdOnly(recordId));
+}
+
+QCoro::Task<QList<ReferCodeList>> getReferCodeSort()
+{
+    Fields f{field("sReferType", QStringLiteral("PaymentType"))};
+    auto reply = co_await post(QStringLiteral("GetReferCodeSort.php"), f);
+    if (!reply.ok())
+        co_return QList<ReferCodeList>{};
+    co_return readReferCodesOrThrow(reply);
+}
+
+} // namespace myAPI

@@ -1,0 +1,74 @@
+#pragma once
+// Store administration: the shop record, the service's clock, tax kinds,
+// zones and their tables, tables, order types and payment types.
+
+#include "client/ApiCore.h"
+#include "client/SaleReplyRecords.h"   // TableList, ReferCodeList
+
+#include "records/OwnerModel.h"
+#include "records/PaymentTypeModel.h"
+#include "records/ServerInfoModel.h"
+#include "records/ZoneTableModel.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace myAPI {
+
+// The 19 texts of a shop-record save, in the order they are posted.
+struct OwnerSaveFields {
+    QString ownerName;
+    QString address1;
+    QString address2;
+    QString zipCode;
+    QString phone;
+    QString email;
+    QString taxID;
+    QString taxType;
+    QString taxRate;
+    QString dateFormat;
+    QString serviceCharge;
+    QString selfOrder;
+    QString crossPrintOrder;
+    QString crossPrintReceipt;
+    QString receiptMixItem;
+    QString printOrder;
+    QString showKDS;
+    QString openDrawer;   // "0" when none is chosen
+    QString showTable;    // "0" when none is chosen
+
+    Fields toFields() const;  // sOwnerID "1" first
+};
+
+QCoro::Task<QList<OwnerModel>> getOwnerInfo();
+// "1" once a 200 reply decoded as JSON, "0" on any other status.
+QCoro::Task<QString> saveOwnerInfo(OwnerSaveFields owner);
+QCoro::Task<QList<ServerInfoModel>> getSystemInfo();
+// Each entry holds exactly "code" and "desc".
+QCoro::Task<QList<QMap<QString, QString>>> getTaxList();
+
+// Zones and the tables they hold.
+QCoro::Task<QString> updateZone(QString recordId, QString description);
+QCoro::Task<void> deleteZone(QString recordId);
+QCoro::Task<QList<ZoneTableModel>> getZoneTableList(QString zoneId);
+QCoro::Task<void> addNotExistZoneTable(QString zoneId, QString tableId);
+QCoro::Task<void> updateZoneTableItem(QString zoneId, QString tableId, QString selectCheck);
+
+// Tables and order types: master-data saves and their order (position from 0).
+QCoro::Task<QList<TableList>> getTableList();
+QCoro::Task<QString> updateTable(QString recordId, QString description);
+QCoro::Task<void> inActiveTable(QString recordId);
+QCoro::Task<void> sortTable(QString recordId, QString position);
+QCoro::Task<QString> updateOrderType(QString recordId, QString description);
+QCoro::Task<void> inActiveOrderType(QString recordId);
+QCoro::Task<void> sortOrderType(QString recordId, QString position);
+
+// Payment types: the active ones, all of them, a save and the kinds offered.
+QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeList();
+QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeListAll();
+QCoro::Task<void> updatePaymentType(PaymentTypeModel paymentType);
+QCoro::Task<void> inActivePaymentType(QString recordId);
+QCoro::Task<QList<ReferCodeList>> getReferCodeSort();
+
+} // namespace myAPI

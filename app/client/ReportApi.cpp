@@ -1,0 +1,223 @@
+#include "ReportApi.h"
+
+#include "PrinterApi.h"   // readReferCodesOrThrow
+
+#include <QDebug>
+#include <QSettings>
+
+const records::FieldTable<LedgerTempList> &LedgerTempList::jsonFields()
+{
+    using namespace records;
+    static const FieldTable<LedgerTempList> table{
+        strict(&LedgerTempList::recordID, "RecordID"),
+        strict(&LedgerTempList::updateType, "UpdateType"),
+        strict(&LedgerTempList::payType, "PayType"),
+        strict(&LedgerTempList::description, "Description"),
+        strict(&LedgerTempList::amount, "Amount"),
+    };
+    return table;
+}
+
+namespace myAPI {
+
+namespace {
+
+QString userName()
+{
+    return QSettings().value(QStringLiteral("UserName")).toString();
+}
+
+QPair<QString, QString> userField()
+{
+    return {QStringLiteral("sUserName"), userName()};
+}
+
+template <class R>
+QCoro::Task<QList<R>> readList(QString script, Fields fields, PostOptions options = {})
+{
+    auto reply = co_await post(script, fields, options);
+    if (!reply.ok())
+        co_return QList<R>{};
+    co_return readListOrThrow<R>(reply);
+}
+
+QString translatedType(const ReferCodeList &row)
+{
+    return qtTrId(("app." + row.referDesc).toUtf8().constData());
+}
+
+} // namespace
+
+QCoro::Task<QString> buildLedgerTemp()
+{
+    try {
+        Fields f{userField()};
+        co_await post(QStringLiteral("BuildLedgerTemp.php"), f);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << "buildLedgerTemp:" << e.what();
+        co_return QStringLiteral("error");
+    }
+    co_return QString();
+}
+
+QCoro::Task<QList<LedgerTempList>> getLedgerTempList()
+{
+    Fields f{userField()};
+    co_return co_await readList<LedgerTempList>(QStringLiteral("GetLedgerTemp.php"), f);
+}
+
+QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QString payType,
+                                        QString description, QString amount)
+{
+    Fields f{
+        userField(),
+        {QStringLiteral("sRecordID"), recordId},
+        {QStringLiteral("sDescription"), description},
+        {QStringLiteral("sAmount"), amount},
+        {QStringLiteral("sPayType"), payType},
+        {QStringLiteral("sUpdateType"), updateType},
+    };
+    co_await post(QStringLiteral("SaveLedgerItemTemp.php"), f);
+    co_return QStringLiteral("");
+}
+
+QCoro::Task<void> deleteLedgerItemTemp(QString recordId)
+{
+    Fields f{userField(), {QStringLiteral("sRecordID"), recordId}};
+    co_await post(QStringLiteral("DeleteLedgerItemTemp.php"), f);
+}
+
+QCoro::Task<void> dropLedgerTemp()
+{
+    Fields f{userField()};
+    co_await post(QStringLiteral("DropLedgerTemp.php"), f);
+}
+
+QCoro::Task<void> addLedgerHeader(QString docNo, QString income, QString cash)
+{
+    Fields f{
+        userField(),
+        {QStringLiteral("sStatus"), QStringLiteral("A")},
+        {QStringLiteral("sDocNo"), docNo},
+        {QStringLiteral("sIncome"), income},
+        {QStringLiteral("sCash"), cash},
+    };
+    co_await post(QStringLiteral("AddLedgerHeader.php"), f);
+}
+
+QCoro::Task<void> addLedgerDetail(QString docNo, QString itemNo, QString payType,
+                                  QString description, QString amount)
+{
+    Fields f{
+        userField(),
+        {QStringLiteral("sStatus"), QStringLiteral("A")},
+        {QStringLiteral("sDocNo"), docNo},
+        {QStringLiteral("sItemNo"), itemNo},
+        {QStringLiteral("sPayType"), payType},
+        {QStringLiteral("sDescription"), description},
+        {QStringLiteral("sAmount"), amount},
+    };
+    co_await post(QStringLiteral("AddLedgerDetail.php"), f);
+}
+
+QCoro::Task<QList<ReferCodeList>> getReferCode()
+{
+    Fields f{{QStringLiteral("sReferType"), QStringLiteral("LedgerUpdate")}};
+    auto reply = co_await post(QStringLiteral("GetReferCode.php"), f);
+    if (!reply.ok())
+        co_return QList<ReferCodeList>{};
+    co_return readReferCodesOrThrow(reply);
+}
+
+QCoro::Task<QList<LedgerListDetailModel>> getLedgerListDetail(QString docNo)
+{
+    Fields f{{QStringLiteral("sDocNo"), docNo}};
+    co_return co_await readList<LedgerListDetailModel>(QStringLiteral("GetLedgerDetail.php"), f);
+}
+
+QCoro::Task<QList<DailySaleModel>> getMonthlySaleAccumulate(QString monthFrom, QString monthTo)
+{
+    Fields f{{QStringLiteral("sDateFrom"), monthFrom}, {QStringLiteral("sDateTo"), monthTo}};
+    co_return co_await readList<DailySaleModel>(QStringLiteral("GetMonthlySaleAccu.php"), f);
+}
+
+QCoro::Task<QList<DailySaleModel>> getYearlySaleAccumulate(QString yearFrom, QString yearTo)
+{
+    const QString script = QStringLiteral("GetYearlySaleAccu.php");
+    qDebug().noquote() << "preFixUrl : " + scriptUrl(script).toString();
+    Fields f{{QStringLiteral("sDateFrom"), yearFrom}, {QStringLiteral("sDateTo"), yearTo}};
+    co_return co_await readList<DailySaleModel>(script, f);
+}
+
+QCoro::Task<void> genDailySaleAccumulate(QString date, QString sale, QString cost)
+{
+    Fields f{{QStringLiteral("sDate"), date}, {QStringLiteral("sSale"), sale}, {QStringLiteral("sCost"), cost}};
+    co_await post(QStringLiteral("GenDailySaleAccumulate.php"), f);
+}
+
+QCoro::Task<void> deleteDailySaleAccumulate(QString dateFrom, QString dateTo)
+{
+    Fields f{{QStringLiteral("sDateFrom"), dateFrom}, {QStringLiteral("sDateTo"), dateTo}};
+    co_await post(QStringLiteral("DeleteDailySaleAccumulate.php"), f);
+}
+
+QCoro::Task<QList<DailySale>> getCloudDailySale(QString database, QString dateFrom, QString dateTo)
+{
+    PostOptions o;
+    o.database = database;
+    Fields f{{QStringLiteral("sDateFrom"), dateFrom}, {QStringLiteral("sDateTo"), dateTo}};
+    co_return co_await readList<DailySale>(QStringLiteral("GetDailySale.php"), f, o);
+}
+
+QCoro::Task<QList<AllOrderAmount>> getCloudOrderAmount(QString database)
+{
+    PostOptions o;
+    o.database = database;
+    Fields f;
+    co_return co_await readList<AllOrderAmount>(QStringLiteral("GetAllOrderAmount.php"), f, o);
+}
+
+QCoro::Task<QList<ViewListPaymentGroupModel>> getOrderTypeGroupList(QString period, QString dateFrom, QString dateTo)
+{
+    Fields f{
+        {QStringLiteral("sPeriod"), period},
+        {QStringLiteral("sDateFrom"), dateFrom},
+        {QStringLiteral("sDateTo"), dateTo},
+        {QStringLiteral("sCashier"), QString()},
+    };
+    co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSaleOrderType.php"), f);
+}
+
+QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupList(QString period, QString dateFrom, QString dateTo)
+{
+    Fields f{
+        {QStringLiteral("sPeriod"), period},
+        {QStringLiteral("sDateFrom"), dateFrom},
+        {QStringLiteral("sDateTo"), dateTo},
+        {QStringLiteral("sCashier"), QString()},
+    };
+    co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN1.php"), f);
+}
+
+QString seekLedgerUpdateType(const QList<ReferCodeList> &types, const QString &code)
+{
+    for (const ReferCodeList &row : types) {
+        qDebug().noquote() << "dataUpdateTypeList[i].code : " + row.referCode;
+        if (row.referCode == code)
+            return translatedType(row);
+    }
+    return QString();
+}
+
+QString seekLedgerUpdateTypeName(const QList<ReferCodeList> &types, const QString &shownText)
+{
+    for (const ReferCodeList &row : types) {
+        const QString desc = translatedType(row);
+        qDebug().noquote() << "strDesc : " + desc;
+        if (desc == shownText)
+            return row.referCode;
+    }
+    return QString();
+}
+
+} // namespace myAPI
