@@ -349,7 +349,9 @@ QString doubleText(double d)
     if (std::isinf(d))
         return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     const double a = std::fabs(d);
-    if (a == 0 || (a >= 1e-6 && a < 1e21)) {
+    if (a == 0)
+        return std::signbit(d) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+    if (a >= 1e-6 && a < 1e21) {
         QString s = QString::number(d, 'f', QLocale::FloatingPointShortest);
         if (!s.contains(u'.'))
             s += QStringLiteral(".0");
