@@ -44,10 +44,13 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget 
 
 QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString text)
 {
+    // Not WA_DeleteOnClose: the awaited signal is delivered queued, and a
+    // dialog already deleted by then would never resume us.
     QPointer<ConfirmDialog> dialog = new ConfirmDialog(title, text, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     co_return result == QDialog::Accepted;
 }
 

@@ -15,7 +15,6 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
     QWidget *parent = context ? context->window() : static_cast<QWidget *>(MyApp::instance());
     QPointer<QMessageBox> box = new QMessageBox(parent);
     box->setObjectName(QStringLiteral("MessageDialog"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(title);
     box->setText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()));
     box->setInformativeText(message.toHtmlEscaped());
@@ -23,7 +22,10 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
     box->setIcon(QMessageBox::NoIcon);
     box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->open();
+    // Deleted only after the (queued) finished signal has reached us.
     co_await qCoro(box.data(), &QDialog::finished);
+    if (box)
+        box->deleteLater();
 }
 
 QString mixChoiceName(const QString &c1, const QString &c2, const QString &c3)

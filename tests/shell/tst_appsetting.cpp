@@ -2,6 +2,8 @@
 #include "Defaults.h"
 #include "TestSettings.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -201,20 +203,26 @@ private slots:
     // An unreadable store changes nothing.
     void unreadableStoreLeavesFields()
     {
-        QSettings s;
-        const QString file = s.fileName();
-        s.setValue("UserName", "anna");
-        s.sync();
-        appSetting.loadSystemConfig();
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[General]\nUserName=\"unterminated\n\x01\x02[[[\n");
-        f.close();
-        QSettings probe;
-        if (probe.status() == QSettings::NoError)
-            QSKIP("this Qt reads the broken file without complaint");
+        QString file;
+        {
+            QSettings s;
+            file = s.fileName();
+            s.setValue("UserName", "anna");
+            s.setValue("Mode", "POS");
+        }
+        QVERIFY(appSetting.loadSystemConfig());
+        QVERIFY(appSetting.loadSaleConfig());
+        // A folder where the file should be cannot be read.
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        const auto restore = qScopeGuard([&] { QDir(file).removeRecursively(); });
+        if (QSettings().status() == QSettings::NoError)
+            QSKIP("this platform reads a folder as an empty store");
         QVERIFY(!appSetting.loadSystemConfig());
+        QVERIFY(!appSetting.loadSaleConfig());
         QCOMPARE(appSetting.userName, QStringLiteral("anna"));
+        QCOMPARE(appSetting.serverName, defaults::serverName);
+        QCOMPARE(appSetting.mode, QStringLiteral("POS"));
     }
 };
 
