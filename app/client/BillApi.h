@@ -1,0 +1,73 @@
+#pragma once
+// Receipts (bills) and check lists on the service: headers, lines, payment
+// lines and split payments; receipt cancel and cost; shift closing; the stock
+// movements of sales and cancelled receipts.
+
+#include "SaleReplyRecords.h"
+
+#include "records/BillDetailModel.h"
+#include "records/BillHeaderModel.h"
+#include "records/BillPaymentModel.h"
+#include "records/PrepareCloseShiftModel.h"
+#include "records/StockDetailModel.h"
+#include "records/StockHeaderModel.h"
+#include "records/ViewListPaymentGroupModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+namespace myAPI {
+
+// --- Reads
+QCoro::Task<QList<BillHeaderModel>> getBillHeader(QString billNo);
+QCoro::Task<QList<BillDetailModel>> getBillDetail(QString docNo);
+QCoro::Task<QList<BillPaymentModel>> getBillPayment(QString updateType, QString billNo);
+QCoro::Task<QList<BillHeaderModel>> getBillHeaderCheckList(QString billNo);
+QCoro::Task<QList<BillDetailModel>> getBillDetailCheckList(QString docNo);
+QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo);
+
+// --- Receipt writes
+QCoro::Task<> addBillHeader(BillHeaderModel header);
+QCoro::Task<> addBillDetail(BillDetailModel line);
+QCoro::Task<> addBillPayment(BillPaymentModel payment);
+// One payment line per part, numbered from "1"; with no parts, one line of
+// payType/description/amount as passed.
+QCoro::Task<> saveBillPayment(QList<CoPayment> parts, QString docNo, QString updateType,
+                              QString payType, QString description, QString amount);
+QCoro::Task<> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment);
+QCoro::Task<> cancelReceipt(QString docNo);
+
+// --- Check lists (the device's preview tables)
+QCoro::Task<> buildCheckListTemp(QString docNo);
+QCoro::Task<> addCheckListHeaderTemp(QString docNo);
+QCoro::Task<> addCheckListHeader(BillHeaderModel header);
+QCoro::Task<> addCheckListDetail(BillDetailModel line);
+QCoro::Task<> addCheckListPayment(BillPaymentModel payment);
+QCoro::Task<> saveCheckListPayment(QList<CoPayment> parts, QString docNo, QString payType,
+                                   QString description, QString amount);
+
+// --- Shift closing
+QCoro::Task<QList<PrepareCloseShiftModel>> getCloseShifts(QString dateFrom, QString dateTo);
+QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupListN2(QString dateFrom, QString dateTo,
+                                                                    QString cashier);
+QCoro::Task<> updateBillHeaderShift(QString shiftNo, QString docNo);
+QCoro::Task<> updateBillPaymentShift(QString shiftNo, QString docNo);
+QCoro::Task<> addSaleShift(QString shiftNo, QString saleAmount);
+
+// --- Receipt cost: the sum of the rows' Cost (0.0 on failure)
+QCoro::Task<double> getBillCost(QString docNo);
+
+// --- Stock
+QCoro::Task<> addStockHeader(StockHeaderModel header);
+QCoro::Task<> addStockDetail(StockDetailModel line);
+// The service's body unchanged ("0" on failure).
+QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
+// transType "D" takes qty off the on-hand stock, "I" adds it back.
+QCoro::Task<> updateOnHand(QString transType, QString productId, QString productItem, QString qty);
+
+// The shortest text that reads back as the same double, ".0" on a whole number.
+QString defaultDecimalText(double amount);
+
+} // namespace myAPI

@@ -1,0 +1,59 @@
+#pragma once
+// The terminal's cart rows, kitchen orders and their corrections, and the
+// table and zone lists of the sale screen and the order board.
+
+#include "SaleReplyRecords.h"
+
+#include "records/OrderGroupItemModel.h"
+#include "records/OrderHeaderModel.h"
+#include "records/OrderDetailModel.h"
+#include "records/OrderTableModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+namespace myAPI {
+
+// --- Cart rows (kept by the service per terminal)
+QCoro::Task<QList<SaleItem>> getSaleItemList(QString deviceId);
+// addMode "A" appends the row; "D" adds its quantity to the row row.recordID.
+QCoro::Task<> addSaleItem(SaleItem row, QString addMode);
+QCoro::Task<> updateSaleItem(SaleItem row);
+QCoro::Task<> deleteSaleItem(QString recordId);
+// Empties the cart named "_sit_" + device identifier.
+QCoro::Task<> truncateFile(QString fileName);
+// "" when the service was asked; "error" when anything failed (never throws).
+QCoro::Task<QString> buildSaleTemp();
+
+// --- Orders
+QCoro::Task<> addOrderHeader(OrderHeaderModel header);
+QCoro::Task<> addOrderDetail(OrderDetailModel line);
+QCoro::Task<> updateOrderHeader(QString orderId, QString orderAmount, QString allowDiscountAmount,
+                                QString discountPercent, QString discountAmount);
+QCoro::Task<> cancelOrderItem(QString orderId, QString itemNo);
+QCoro::Task<> cancelOrder(QString orderNo);
+QCoro::Task<> cancelAllOrder(QString tableNo);
+QCoro::Task<> updateCustomerOrder(QString customerCode, QString tableNo);
+QCoro::Task<> resetOrderHeader(QString tableNo);
+QCoro::Task<> resetOrderHeaderN1(QString tableNo);
+// The N1 reset when showKds is "Y", the plain one otherwise.
+QCoro::Task<> clearKDS(QString showKds, QString tableNo);
+QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo);
+// The number of different customers among the table's open orders; "0" on failure.
+QCoro::Task<QString> groupCustomerTable(QString tableNo);
+
+// --- Tables and zones
+QCoro::Task<QList<OrderTableModel>> getTableOrder(QString zoneId, QString showTable);
+// A blank entry first, then the tables (empty on failure).
+QCoro::Task<QList<TableList>> getTableDefaultList();
+// A blank entry first, then the active zones (empty on failure).
+QCoro::Task<QList<TableReferList>> getSelectZoneList();
+QCoro::Task<QList<MoveTableList>> getTableMove(QString tableNo);
+QCoro::Task<> updateMoveTable(QString fromTableNo, QString toTableNo, QString toTableName);
+QCoro::Task<> updateMoveTableWithOrder(QString fromTableNo, QString toTableNo, QString toTableName,
+                                       QString orderNo);
+QCoro::Task<QString> getDefaultPosTable();
+
+} // namespace myAPI

@@ -1,0 +1,48 @@
+#pragma once
+// Calls that leave the shop's service: the maker's account and payment
+// scripts and the online payment gateway's secure-link service.
+
+#include "records/BankMasterModel.h"
+#include "records/CloudList.h"
+#include "records/MerchantInfoModel.h"
+#include "records/PaymentProviderModel.h"
+#include "records/SecurePaymentLinkModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+namespace myAPI {
+
+// Preference keys of these calls; absent keys give the built-in defaults.
+inline constexpr const char *kMakerServerKey = "MakerServerName";      // default: the built-in server address
+inline constexpr const char *kPaymentGatewayKey = "PaymentGatewayUrl"; // default: the built-in server address
+inline constexpr const char *kSupportEMailKey = "SupportEMail";
+inline constexpr const char *kSupportTelNoKey = "SupportTelNo";
+
+// Where the maker's scripts live: the maker's server + "/kxSec/Scripts/".
+// The shop's ServerName is never used for them.
+QString makerScriptsUrl();
+// The gateway's secure-link address (base + its fixed path).
+QString securePaymentLinkUrl();
+QString supportEMail();
+QString supportTelNo();
+
+// The shop's merchant record with the gateway; the reply carries keys and is never logged.
+QCoro::Task<QList<MerchantInfoModel>> getMerchantInfo(QString merchantId);
+QCoro::Task<> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QString cloudId,
+                                     QString recordStatus, QString amount);
+QCoro::Task<QList<BankMasterModel>> getBankList(QString language);
+QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language);
+// The shop databases of the device's owner.
+QCoro::Task<QList<CloudList>> getCloudList();
+
+// Asks the gateway for a payment link; nothing on any failure (never throws).
+// The merchant key goes only into the request header and is never logged.
+QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString merchant, QString merchantKey,
+                                                                     QString amount, QString referenceNo);
+
+} // namespace myAPI
