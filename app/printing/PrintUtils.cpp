@@ -1,0 +1,258 @@
+#include "PrintUtils.h"
+
+#include "shell/AppSetting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTextLayout>
+#include <cmath>
+#include <qcoro/qcoronetworkreply.h>
+#include <qrencode.h>
+
+namespace {
+
+const QString kFamily = QStringLiteral("Kanit");
+
+QFont printFont(double pixelSize, bool bold)
+{
+    PrintUtils::ensureFonts();
+    QFont f(kFamily);
+    f.setFamilies({kFamily, QStringLiteral("Loma")});
+    f.setPixelSize(qMax(1, int(std::lround(pixelSize))));
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Rows of a line of this font: never fewer than asked, never so few that the
+// font's ascent and descent (Thai marks above and below) are cut.
+int rowsFor(const QFont &font, double wanted)
+{
+    const QFontMetricsF fm(font);
+    return qMax(int(wanted), int(std::ceil(fm.ascent() + fm.descent())));
+}
+
+// Top of the line box: centred in the rows, at most 5 dots down.
+double topFor(const QFont &font, int rows)
+{
+    const QFontMetricsF fm(font);
+    return qBound(0.0, (rows - (fm.ascent() + fm.descent())) / 2.0, 5.0);
+}
+
+// Draws the first line of `text` as laid out in a box `width` wide.
+void drawFirstLine(QPainter &p, const QFont &font, const QString &text, double x, double y, double width,
+                   Qt::Alignment align)
+{
+    QTextLayout layout(text, font);
+    QTextOption opt(align);
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    if (line.isValid())
+        line.draw(&p, QPointF(x, y));
+}
+
+} // namespace
+
+int PrintUtils::paperDots(const QString &paperSize)
+{
+    return paperSize == QLatin1String("80") ? 576 : 384;
+}
+
+double PrintUtils::baseSize(const QString &sizeKey)
+{
+    const QString k = sizeKey.toUpper();
+    if (k == QLatin1String("M"))
+        return 25;
+    if (k == QLatin1String("L"))
+        return 30;
+    if (k == QLatin1String("XL"))
+        return 35;
+    if (k == QLatin1String("XXL"))
+        return 40;
+    return 20;
+}
+
+QString PrintUtils::logoUrl()
+{
+    return appSetting.serverName + QStringLiteral("/Restaurant/Data/") + appSetting.cloudID
+           + QStringLiteral("/Images/Logo/logo_header.bmp");
+}
+
+void PrintUtils::ensureFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (QFontDatabase::families().contains(kFamily))
+        return;
+    for (const char *file : {":/fonts/Kanit_400Regular.ttf", ":/fonts/Kanit_700Bold.ttf"})
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+            qWarning("printing: cannot load %s; Thai may print in a fallback font", file);
+}
+
+QImage PrintUtils::_textToImageWithHeight(const QString &text, bool bold, bool center, const QString &paperSize,
+                                          double fontSize, double height)
+{
+    const int width = paperDots(paperSize);
+    const QFont font = printFont(fontSize, bold);
+    const int rows = rowsFor(font, height);
+    QImage img(width, rows, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    p.setFont(font);
+    const double top = topFor(font, rows);
+    // Every line of the paragraph as far as it fits; the image cuts the rest.
+    p.drawText(QRectF(0, top, width, rows * 4.0), int(center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop
+                                                      | Qt::TextWordWrap,
+               text);
+    p.end();
+    return img;
+}
+
+QImage PrintUtils::graphicTextImage(const QString &paperSize, const QString &text, const QString &sizeKey, bool bold,
+                                    bool center)
+{
+    const bool wide = paperSize == QLatin1String("80");
+    const double heightFactor = wide ? 2.0 : 1.5;
+    const double fontFactor = wide ? 1.3 : 1.0;
+    const double base = baseSize(sizeKey);
+    return _textToImageWithHeight(text, bold, center, paperSize, base * fontFactor, base * heightFactor);
+}
+
+QCoro::Task<void> PrintUtils::printGraphicText(PrinterConnection *printer, QString paperSize, QString text,
+                                               QString sizeKey, bool bold, bool center)
+{
+    if (!printer || printer->failed())
+        co_return;
+    const QImage img = graphicTextImage(paperSize, text, sizeKey, bold, center);
+    const auto align = paperSize == QLatin1String("80") ? EscPos::Align::Center : EscPos::Align::Left;
+    co_await printer->sendImage(img, align);
+}
+
+QImage PrintUtils::receiptLineImage(const QString &paperSize, const QString &left, const QString &right)
+{
+    const bool wide = paperSize == QLatin1String("80");
+    const int w = wide ? 576 : 384;
+    const QFont font = printFont(wide ? 26 : 22, false);
+    const int h = rowsFor(font, wide ? 39 : 30);
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    const double top = topFor(font, h);
+    if (!left.isEmpty())
+        drawFirstLine(p, font, left, 8, top, 0.7 * w, Qt::AlignLeft);
+    if (!right.isEmpty())
+        drawFirstLine(p, font, right, w - 0.3 * w - 8, top, 0.3 * w, Qt::AlignRight);
+    p.end();
+    return img;
+}
+
+QCoro::Task<void> PrintUtils::printReceiptLineAsImage(PrinterConnection *printer, QString paperSize, QString left,
+                                                      QString right)
+{
+    if (!printer || printer->failed())
+        co_return;
+    co_await printer->sendImage(receiptLineImage(paperSize, left, right), EscPos::Align::Left);
+}
+
+QCoro::Task<void> PrintUtils::printHorizonLine(PrinterConnection *printer, QString paperSize, int dashes)
+{
+    if (!printer || printer->failed())
+        co_return;
+    if (dashes <= 0)
+        dashes = paperSize == QLatin1String("80") ? 48 : 32;
+    co_await printer->sendTextLine(QString(dashes, QLatin1Char('-')), EscPos::Align::Left);
+}
+
+QCoro::Task<void> PrintUtils::printImageUrl(PrinterConnection *printer, QString url, QString paperSize)
+{
+    if (!printer || printer->failed())
+        co_return;
+    QPointer<PrinterConnection> guard(printer);
+    QNetworkAccessManager nam;
+    QNetworkRequest req{QUrl(url)};
+    req.setTransferTimeout(imageDownloadTimeoutMs);
+    QNetworkReply *reply = nam.get(req);
+    co_await reply;
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    if (!guard)
+        co_return;
+    QImage img = QImage::fromData(body);
+    if (img.isNull()) {
+        qDebug() << "printing: no logo from" << url;
+        co_return;
+    }
+    img = img.scaledToWidth(paperDots(paperSize), Qt::SmoothTransformation);
+    co_await printer->sendImage(img, paperSize == QLatin1String("58") ? EscPos::Align::Left : EscPos::Align::Center);
+}
+
+QCoro::Task<void> PrintUtils::printImage(PrinterConnection *printer, QString file, QString paperSize)
+{
+    if (!printer || printer->failed())
+        co_return;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        co_return;
+    QImage img = QImage::fromData(f.readAll());
+    if (img.isNull())
+        co_return;
+    img = img.scaledToWidth(paperSize == QLatin1String("80") ? 288 : 192, Qt::SmoothTransformation);
+    QPointer<PrinterConnection> guard(printer);
+    co_await printer->sendImage(img, paperSize == QLatin1String("58") ? EscPos::Align::Left : EscPos::Align::Center);
+    if (guard)
+        co_await printer->send(EscPos::feed(1));
+}
+
+QImage PrintUtils::qrCodeImage(const QString &payload)
+{
+    const QByteArray data = payload.toUtf8();
+    QRcode *qr = data.isEmpty() ? nullptr : QRcode_encodeString(data.constData(), 0, QR_ECLEVEL_H, QR_MODE_8, 1);
+    if (!qr)
+        throw PrintError("Invalid QR code data");
+    const int modules = qr->width;
+    const int total = modules + 8; // quiet zone of four modules each side
+    const int side = 400;
+    const double cell = double(side) / total;
+    QImage img(side, side, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int y = 0; y < modules; ++y)
+        for (int x = 0; x < modules; ++x)
+            if (qr->data[y * modules + x] & 1)
+                p.drawRect(QRectF((x + 4) * cell, (y + 4) * cell, cell, cell));
+    p.end();
+    QRcode_free(qr);
+    return img;
+}
+
+QString PrintUtils::generateQrCodeImageFile(const QString &payload)
+{
+    const QImage img = qrCodeImage(payload);
+    const QString path = QDir::temp().filePath(QStringLiteral("qrcode.png"));
+    // Written beside and renamed into place, never through a planted link.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
+        throw PrintError("Invalid QR code data");
+    return path;
+}

@@ -1,0 +1,63 @@
+// brontel-printer: a stand-in ESC/POS network printer for the demo and tests.
+#include "PrinterServer.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    // Drawing text lines needs fonts but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brontel-printer"));
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Receives ESC/POS jobs and writes each as a PNG and a command log."));
+    cli.addHelpOption();
+    QCommandLineOption listenOpt(QStringLiteral("listen"), QStringLiteral("Address and port (port 0 picks a free one)."),
+                                 QStringLiteral("host:port"), QStringLiteral("127.0.0.2:9100"));
+    QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Folder for the printed jobs."), QStringLiteral("dir"));
+    QCommandLineOption paperOpt(QStringLiteral("paper"), QStringLiteral("Paper width in dots (0: from the job)."),
+                                QStringLiteral("dots"), QStringLiteral("0"));
+    QCommandLineOption dropOpt(QStringLiteral("drop-after"),
+                               QStringLiteral("Drop every connection after this many bytes (to test failures)."),
+                               QStringLiteral("bytes"), QStringLiteral("-1"));
+    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt});
+    cli.process(app);
+
+    QTextStream err(stderr);
+    const QString listen = cli.value(listenOpt);
+    const qsizetype colon = listen.lastIndexOf(QLatin1Char(':'));
+    bool portOk = false;
+    const int port = colon > 0 ? listen.mid(colon + 1).toInt(&portOk) : -1;
+    const QHostAddress host(colon > 0 ? listen.left(colon) : QString());
+    if (host.isNull() || !portOk || port < 0 || port > 65535) {
+        err << "brontel-printer: --listen wants an IP address and a port, e.g. 127.0.0.2:9100" << Qt::endl;
+        return 2;
+    }
+    if (!cli.isSet(outOpt)) {
+        err << "brontel-printer: --out DIR is required" << Qt::endl;
+        return 2;
+    }
+    QDir out(cli.value(outOpt));
+    if (!out.mkpath(QStringLiteral("."))) {
+        err << "brontel-printer: cannot create " << out.path() << Qt::endl;
+        return 2;
+    }
+
+    PrinterServer::Options options;
+    options.outDir = QDir(out.absolutePath());
+    options.paperDots = qMax(0, cli.value(paperOpt).toInt());
+    options.dropAfter = cli.value(dropOpt).toLongLong();
+    PrinterServer server(options);
+    if (!server.listen(host, quint16(port))) {
+        err << "brontel-printer: cannot listen on " << listen << ": " << server.errorString() << Qt::endl;
+        return 1;
+    }
+    // Tests read this line to learn the port when they asked for port 0.
+    QTextStream(stdout) << "listening " << host.toString() << ":" << server.port() << Qt::endl;
+    return app.exec();
+}
