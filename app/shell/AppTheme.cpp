@@ -116,8 +116,11 @@ void apply(const ThemeColors &colors)
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return;
-    if (!app->style() || app->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    static bool styled = false; // once: a style sheet hides the style's own name
+    if (!styled) {
         app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        styled = true;
+    }
     app->setPalette(palette(colors));
     app->setStyleSheet(styleSheet(colors));
 }

@@ -67,12 +67,12 @@ ThemeSelectionDialog::ThemeSelectionDialog(const QString &currentThemeId, Callba
     m_cancel = new QPushButton(qtTrId("app.Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     m_cancel->setFlat(true);
-    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; padding: 12px 16px; }"
+    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; border-radius: 8px; padding: 12px 16px; }"
                                            "QPushButton:hover { background: rgba(0,0,0,15); }")
                                 .arg(AppTheme::css(accent)));
     m_apply = new QPushButton(qtTrId("app.Apply"), this);
     m_apply->setObjectName(QStringLiteral("apply"));
-    m_apply->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; padding: 12px 24px; }"
+    m_apply->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; padding: 12px 24px; }"
                                           "QPushButton:hover { background: %2; }")
                                .arg(AppTheme::css(accent), AppTheme::css(accent.lighter(115))));
     m_apply->setDefault(true);
