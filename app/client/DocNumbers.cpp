@@ -45,10 +45,4 @@ QCoro::Task<QString> getPosID(QString deviceId)
                       QStringLiteral("Title"));
 }
 
-QCoro::Task<QString> getProductRunning()
-{
-    return drawNumber(QStringLiteral("GetProductRunning.php"), QStringLiteral("sDocType"),
-                      QStringLiteral("PDR"), QStringLiteral("DocNo"));
-}
-
 } // namespace myAPI

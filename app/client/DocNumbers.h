@@ -21,7 +21,6 @@ QCoro::Task<QString> buildPosID(QString deviceId);
 // The terminal's point-of-sale title, "" when it has none yet.
 QCoro::Task<QString> getPosID(QString deviceId);
 
-// Next product code (document type "PDR").
-QCoro::Task<QString> getProductRunning();
+// New product codes ("PDR") are drawn by getProductRunning in CatalogueApi.h.
 
 } // namespace myAPI

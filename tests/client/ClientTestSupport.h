@@ -1,0 +1,195 @@
+#pragma once
+// Helpers for the client tests: a tiny local HTTP responder for protocol
+// cases the real service cannot show, a preference store in a temporary
+// folder, and a way to run a coroutine to its end (value or ApiError).
+
+#include "client/ApiCore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace clienttest {
+
+// Preferences in a fresh temporary folder, as the app configures them.
+inline void usePrivateSettings(const QTemporaryDir &dir)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+inline void clearSettings()
+{
+    QSettings s;
+    s.clear();
+    s.sync();
+}
+
+template <class T>
+struct Outcome {
+    bool done = false;
+    std::optional<T> value;
+    std::optional<QString> error;  // what() of an ApiError
+};
+
+template <class T>
+QCoro::Task<> capture(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> out)
+{
+    try {
+        out->value = co_await task;
+    } catch (const myAPI::ApiError &e) {
+        out->error = QString::fromUtf8(e.what());
+    }
+    out->done = true;
+}
+
+// Starts the task and returns its outcome holder at once.
+template <class T>
+std::shared_ptr<Outcome<T>> start(QCoro::Task<T> task)
+{
+    auto out = std::make_shared<Outcome<T>>();
+    capture(std::move(task), out);
+    return out;
+}
+
+inline bool spinUntil(const std::function<bool()> &cond, int ms = 30000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!cond() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return cond();
+}
+
+// Runs the task to its end (or 30 s).
+template <class T>
+Outcome<T> run(QCoro::Task<T> task)
+{
+    auto out = start(std::move(task));
+    spinUntil([&] { return out->done; });
+    return *out;
+}
+
+struct Request {
+    QByteArray method;
+    QByteArray path;
+    QHash<QByteArray, QByteArray> headers;  // lower-case names
+    QByteArray body;
+};
+
+// Answers fixed bytes on a free loopback port; records what it received.
+class LocalResponder
+{
+public:
+    enum class Mode { Answer, Hold };
+
+    int status = 200;
+    QByteArray body = "[]";
+    Mode mode = Mode::Answer;
+    // Optional: computes the answer from the request (overrides status/body).
+    std::function<QPair<int, QByteArray>(const Request &)> handler;
+    QList<Request> requests;
+
+    LocalResponder()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection())
+                accept(s);
+        });
+    }
+
+    ~LocalResponder()
+    {
+        for (auto &s : m_held)
+            if (s)
+                s->abort();
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    int heldCount() const { return static_cast<int>(m_held.size()); }
+    int liveHeld() const
+    {
+        return static_cast<int>(std::count_if(m_held.begin(), m_held.end(),
+                                              [](const auto &s) { return s && s->state() == QAbstractSocket::ConnectedState; }));
+    }
+
+    // Answers every held request with the current status and body.
+    void releaseHeld()
+    {
+        const auto held = m_held;
+        m_held.clear();
+        for (const auto &s : held)
+            if (s)
+                answer(s, m_pending.value(s.data()));
+    }
+
+private:
+    QTcpServer m_server;
+    QList<QPointer<QTcpSocket>> m_held;
+    QHash<QTcpSocket *, Request> m_pending;
+
+    void accept(QTcpSocket *s)
+    {
+        s->setParent(&m_server);
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+            buffer->append(s->readAll());
+            const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
+            if (headEnd < 0)
+                return;
+            Request r;
+            const QList<QByteArray> lines = buffer->left(headEnd).split('\n');
+            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+            r.method = first.value(0);
+            r.path = first.value(1);
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const qsizetype colon = lines[i].indexOf(':');
+                if (colon > 0)
+                    r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+            }
+            const qsizetype length = r.headers.value("content-length", "0").toLongLong();
+            if (buffer->size() < headEnd + 4 + length)
+                return;
+            r.body = buffer->mid(headEnd + 4, length);
+            buffer->clear();
+            requests.append(r);
+            if (mode == Mode::Hold) {
+                m_held.append(s);
+                m_pending.insert(s, r);
+            } else {
+                answer(s, r);
+            }
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+
+    void answer(QTcpSocket *s, const Request &r)
+    {
+        int st = status;
+        QByteArray b = body;
+        if (handler)
+            std::tie(st, b) = handler(r);
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(st) + " X\r\n"
+                         "Content-Type: application/json; charset=utf-8\r\n"
+                         "Content-Length: " + QByteArray::number(b.size()) + "\r\n"
+                         "Connection: close\r\n\r\n" + b;
+        s->write(out);
+        s->disconnectFromHost();
+    }
+};
+
+} // namespace clienttest
