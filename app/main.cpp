@@ -2,6 +2,9 @@
 #include "shell/DynamicThemeManager.h"
 #include "shell/MyApp.h"
 #include "shell/Translation.h"
+#include "signin/LoginScreen.h"
+#include "signin/MenuRegistry.h"
+#include "signin/SplashScreen.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -20,7 +23,10 @@ int main(int argc, char *argv[])
     qInfo().noquote() << QStringLiteral("🎨 [main] Loaded theme: ") + theme.themeId();
     Translation::instance().init();
 
-    // Each subsystem registers its screens here.
+    // Each subsystem registers its screens here: the home menu opens them by
+    // menu code, e.g. menuRegistry::registerOpener("Zone", [](auto &, QWidget *p) { return new Zone(p); });
+    MyApp::setFirstPageFactory([] { return new SplashScreen; });
+    MyApp::setHomeRouteFactory([] { return new LoginScreen; });
 
     MyApp frame;
     frame.start();

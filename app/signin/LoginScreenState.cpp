@@ -216,23 +216,6 @@ QCoro::Task<> LoginScreenState::fetchLogin(QString user, QString password)
         emit clearFocus();
         co_return;
     }
-    if (status == u"03") {
-        // The service keeps its own lock-out: it refuses without looking at the
-        // password until its lock ends. Shown as our lock, not counted again.
-        const QString secs = myAPI::readKeyOrThrow(o, QStringLiteral("LockSeconds"), myAPI::KeyRule::Lenient);
-        QSettings store;
-        bool ok = false;
-        const int s = secs.toInt(&ok);
-        if (!lockOut.isLocked(store) && ok && s > 0) {
-            // Take the service's remaining time over our own count.
-            for (int i = lockOut.count(); i < LoginLockOut::kMaxAttempts; ++i)
-                lockOut.handleFailedAttempt(store);
-        }
-        startLockTimer();
-        emit message(qtTrId("error.EnterWrongPasswordManyTime") + u' ');
-        emit changed();
-        co_return;
-    }
     co_await handleFailedAttempt();
     if (!self)
         co_return;

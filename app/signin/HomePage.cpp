@@ -1,0 +1,732 @@
+#include "HomePage.h"
+
+#include "About.h"
+#include "CircleAvatar.h"
+#include "HomePageState.h"
+#include "LoginScreen.h"
+#include "MenuRegistry.h"
+#include "QuickAction.h"
+#include "SecureStore.h"
+#include "ServerSetting.h"
+#include "SplashScreen.h"
+#include "Spinner.h"
+#include "shell/AppSetting.h"
+#include "shell/AudioPlay.h"
+#include "shell/DynamicThemeManager.h"
+#include "shell/Icons.h"
+#include "shell/Navigator.h"
+#include "shell/SnackBar.h"
+#include "shell/TextFormat.h"
+#include "shell/ThemeManager.h"
+#include "shell/ThemeSelectionDialog.h"
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QCoro::Task<> sleepMs(int ms)
+{
+    QTimer t;
+    t.setSingleShot(true);
+    t.start(ms);
+    co_await t;
+}
+
+// A modal "please wait": a spinner on a clear surface that only code closes.
+QDialog *spinnerOverlay(QWidget *parent, const QString &text = {})
+{
+    auto *d = new QDialog(parent, Qt::FramelessWindowHint);
+    d->setObjectName(QStringLiteral("spinnerOverlay"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setModal(true);
+    d->setStyleSheet(QStringLiteral("QDialog { background: rgba(255,255,255,200); border-radius: 16px; }"));
+    auto *l = new QVBoxLayout(d);
+    l->setContentsMargins(32, 32, 32, 32);
+    l->addWidget(new Spinner(d), 0, Qt::AlignCenter);
+    if (!text.isEmpty()) {
+        l->addSpacing(24);
+        auto *label = new QLabel(text, d);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("font-size: 16pt;"));
+        l->addWidget(label);
+    }
+    d->open();
+    return d;
+}
+
+// A route's end: a popped/replaced page or a closed dialog.
+QCoro::Task<> waitClosed(QWidget *w)
+{
+    QPointer<QWidget> guard(w);
+    if (!guard)
+        co_return;
+    co_await qCoro(w, &QObject::destroyed);
+}
+
+// Keys reached through data (breadcrumb words, the service's menu entries),
+// listed so the catalogue check sees them.
+[[maybe_unused]] const char *const kDataKeys[] = {
+    QT_TRID_NOOP("app.Home"), QT_TRID_NOOP("app.Settings"), QT_TRID_NOOP("app.System"),
+    QT_TRID_NOOP("app.Reports"), QT_TRID_NOOP("app.Inventory"), QT_TRID_NOOP("app.DocumentFormat"),
+    QT_TRID_NOOP("menu.Order"), QT_TRID_NOOP("menu.POS"), QT_TRID_NOOP("menu.Receipt"),
+    QT_TRID_NOOP("menu.ReceiptMan"), QT_TRID_NOOP("menu.ReportMenu"), QT_TRID_NOOP("menu.StockMenu"),
+    QT_TRID_NOOP("menu.SettingMenu"), QT_TRID_NOOP("menu.SaleReport"), QT_TRID_NOOP("menu.DailySale"),
+    QT_TRID_NOOP("menu.MonthlySale"), QT_TRID_NOOP("menu.YearlySale"), QT_TRID_NOOP("menu.ProductBestSeller"),
+    QT_TRID_NOOP("menu.BestSeat"), QT_TRID_NOOP("menu.LedgerList"), QT_TRID_NOOP("menu.CloseShiftsList"),
+    QT_TRID_NOOP("menu.Product"), QT_TRID_NOOP("menu.ProductType"), QT_TRID_NOOP("menu.Department"),
+    QT_TRID_NOOP("menu.Option"), QT_TRID_NOOP("menu.Remark"), QT_TRID_NOOP("menu.Coupon"),
+    QT_TRID_NOOP("menu.Zone"), QT_TRID_NOOP("menu.Table"), QT_TRID_NOOP("menu.OrderType"),
+    QT_TRID_NOOP("menu.PaymentType"), QT_TRID_NOOP("menu.Customer"), QT_TRID_NOOP("menu.SystemMenu"),
+    QT_TRID_NOOP("menu.UserAccount"), QT_TRID_NOOP("menu.UserGroup"), QT_TRID_NOOP("menu.Printers"),
+    QT_TRID_NOOP("menu.OwnerInfo"), QT_TRID_NOOP("menu.DocFormatMenu"), QT_TRID_NOOP("menu.About"),
+    QT_TRID_NOOP("menu.StockCard"), QT_TRID_NOOP("menu.StockAdjust"), QT_TRID_NOOP("menu.StockTrans"),
+};
+
+} // namespace
+
+HomePage::HomePage(QWidget *parent) : QWidget(parent), m_state(new HomePageState(this))
+{
+    setObjectName(QStringLiteral("HomePage"));
+    buildUi();
+    connect(m_state, &HomePageState::changed, this, &HomePage::redraw);
+    connect(m_state, &HomePageState::figuresChanged, this, [] { AudioPlay::playChime(); });
+    connect(m_state, &HomePageState::menusLoading, this, [this](bool loading) {
+        if (loading && !m_progress)
+            m_progress = spinnerOverlay(this);
+        else if (!loading && m_progress)
+            m_progress->close();
+    });
+    // Start-up: menus and the first dashboard refresh run side by side.
+    doInitialThenAutoStart();
+    m_state->doStartTimer();
+    m_state->refreshIncome();
+}
+
+HomePage::~HomePage()
+{
+    m_state->isDisposed = true;
+    m_state->doStopTimer();
+    if (m_progress)
+        m_progress->close();
+}
+
+bool HomePage::shown() const { return !m_state->isDisposed; }
+
+void HomePage::buildUi()
+{
+    const ThemeColors colors = DynamicThemeManager::instance().colors();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("homeScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("homeContent"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+
+    // Title band.
+    m_band = new QWidget(content);
+    m_band->setObjectName(QStringLiteral("titleBand"));
+    m_band->setStyleSheet(QStringLiteral("QWidget#titleBand { background: %1; }").arg(colors.primary.name()));
+    m_band->setAttribute(Qt::WA_StyledBackground);
+    auto *band = new QVBoxLayout(m_band);
+    band->setContentsMargins(8, 8, 8, 8);
+    auto *titleRow = new QHBoxLayout;
+    auto *logo = new QLabel(m_band);
+    logo->setPixmap(QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(26, 26));
+    m_title = new QLabel(m_band);
+    m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
+    auto makeButton = [this](const QString &name, const QString &glyph) {
+        auto *b = new QToolButton(m_band);
+        b->setObjectName(name);
+        b->setAutoRaise(true);
+        b->setText(glyph);
+        b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 20pt; } QToolButton::menu-indicator { image: none; }"));
+        return b;
+    };
+    m_refreshButton = makeButton(QStringLiteral("refreshButton"), QStringLiteral("⟳"));
+    connect(m_refreshButton, &QToolButton::clicked, this, [this] {
+        qDebug() << "Refresh income";
+        m_state->refreshIncome();
+    });
+    m_languageButton = makeButton(QStringLiteral("languageButton"), QStringLiteral("🌐"));
+    connect(m_languageButton, &QToolButton::clicked, this, &HomePage::showLanguageMenu);
+    m_menuButton = makeButton(QStringLiteral("commandMenuButton"), QStringLiteral("⋮"));
+    connect(m_menuButton, &QToolButton::clicked, this, &HomePage::showCommandMenu);
+    titleRow->addWidget(logo);
+    titleRow->addSpacing(8);
+    titleRow->addWidget(m_title);
+    titleRow->addStretch();
+    titleRow->addWidget(m_refreshButton);
+    titleRow->addWidget(m_languageButton);
+    titleRow->addWidget(m_menuButton);
+    band->addLayout(titleRow);
+
+    // Dashboard card.
+    auto *card = new QFrame(m_band);
+    card->setObjectName(QStringLiteral("dashboardCard"));
+    card->setMinimumWidth(280);
+    card->setMaximumWidth(380);
+    card->setStyleSheet(QStringLiteral("QFrame#dashboardCard { background: rgba(255,255,255,204); border-radius: 20px; }"));
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 0, 0, 8);
+    m_ownerName = new QLabel(card);
+    m_ownerName->setObjectName(QStringLiteral("ownerName"));
+    m_ownerName->setAlignment(Qt::AlignCenter);
+    m_ownerName->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 4px; border-top-left-radius: 20px; border-top-right-radius: 20px; font-weight: bold;").arg(colors.primary.name()));
+    m_total = new QLabel(card);
+    m_total->setObjectName(QStringLiteral("totalAmount"));
+    m_total->setAlignment(Qt::AlignCenter);
+    m_total->setStyleSheet(QStringLiteral("color: %1; font-size: 24pt; font-weight: bold;").arg(colors.primary.name()));
+    auto figure = [card](const QString &name, QLabel *&label, QLabel *&value) {
+        auto *f = new QFrame(card);
+        f->setObjectName(name);
+        auto *l = new QVBoxLayout(f);
+        l->setContentsMargins(8, 6, 8, 6);
+        label = new QLabel(f);
+        value = new QLabel(f);
+        value->setObjectName(name + QStringLiteral("Value"));
+        value->setAlignment(Qt::AlignRight);
+        value->setStyleSheet(QStringLiteral("font-family: monospace; font-size: 13pt; font-weight: bold;"));
+        l->addWidget(label);
+        l->addWidget(value);
+        return f;
+    };
+    m_orderCard = figure(QStringLiteral("orderFigure"), m_orderLabel, m_orderValue);
+    m_saleCard = figure(QStringLiteral("saleFigure"), m_saleLabel, m_saleValue);
+    auto *figures = new QHBoxLayout;
+    figures->setContentsMargins(8, 0, 8, 0);
+    figures->addWidget(m_orderCard, 1);
+    figures->addWidget(m_saleCard, 1);
+    m_ownerLink = new QLabel(card);
+    m_ownerLink->setObjectName(QStringLiteral("ownerViewLink"));
+    m_ownerLink->setAlignment(Qt::AlignRight);
+    m_ownerLink->setCursor(Qt::PointingHandCursor);
+    connect(m_ownerLink, &QLabel::linkActivated, this, [this] { openOwnerView(); });
+    cardLayout->addWidget(m_ownerName);
+    cardLayout->addWidget(m_total);
+    cardLayout->addLayout(figures);
+    cardLayout->addWidget(m_ownerLink);
+    band->addWidget(card, 0, Qt::AlignHCenter);
+    band->addSpacing(8);
+
+    // User row.
+    auto *userRow = new QHBoxLayout;
+    m_avatar = new CircleAvatar(40, m_band);
+    m_avatar->setFallback(assetPixmap(QStringLiteral("assets/images/ic_user_avatar_square.png")));
+    m_userName = new QLabel(m_band);
+    m_userName->setObjectName(QStringLiteral("userName"));
+    m_userName->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 16pt;"));
+    userRow->addWidget(m_avatar);
+    userRow->addSpacing(8);
+    userRow->addWidget(m_userName);
+    userRow->addStretch();
+    band->addLayout(userRow);
+    contentLayout->addWidget(m_band);
+
+    // Menu area.
+    auto *area = new QWidget(content);
+    area->setObjectName(QStringLiteral("menuArea"));
+    auto *areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(16, 16, 16, 16);
+    m_menuBox = new QFrame(area);
+    m_menuBox->setObjectName(QStringLiteral("menuBox"));
+    m_menuBox->setStyleSheet(QStringLiteral("QFrame#menuBox { background: rgba(255,255,255,153); border-radius: 16px; }"));
+    m_menuLayout = new QVBoxLayout(m_menuBox);
+    m_menuLayout->setContentsMargins(16, 16, 16, 16);
+    areaLayout->addWidget(m_menuBox);
+    areaLayout->addStretch();
+    contentLayout->addWidget(area, 1);
+    scroll->setWidget(content);
+    content->setStyleSheet(QStringLiteral("QWidget#homeContent { background: #F3E5E8; }"));
+}
+
+void HomePage::redraw()
+{
+    m_title->setText(qtTrId("app.AppName"));
+    m_languageButton->setToolTip(qtTrId("app.language"));
+    m_menuButton->setToolTip(qtTrId("app.Menu"));
+    m_refreshButton->setToolTip(qtTrId("app.Refresh"));
+    m_userName->setText(m_state->userName);
+    m_avatar->setAddress(m_state->imageProfile);
+    redrawDashboard();
+    rebuildMenuArea();
+}
+
+void HomePage::redrawDashboard()
+{
+    const HomePageState &s = *m_state;
+    m_ownerName->setText(s.ownerName);
+    m_total->setText(TextFormat::numberFormat(s.totalAmountText));
+    m_orderLabel->setText(QStringLiteral("🧾 ") + qtTrId("app.Order"));
+    m_saleLabel->setText(QStringLiteral("💵 ") + qtTrId("app.Sale"));
+    auto figureText = [](const QString &text) {
+        return QLocale(QLocale::English).toString(HomePageState::amountOf(text), 'f', 2);
+    };
+    m_orderValue->setText(figureText(s.orderAmountText));
+    m_saleValue->setText(figureText(s.saleAmountText));
+    const QString normal = QStringLiteral("QFrame { background: white; border-radius: 10px; }");
+    const QString raised = QStringLiteral("QFrame { background: #FFF3E0; border: 2px solid #FFB74D; border-radius: 10px; }");
+    m_orderCard->setStyleSheet(s.orderChanged ? raised : normal);
+    m_saleCard->setStyleSheet(s.saleChanged ? raised : normal);
+    m_ownerLink->setVisible(s.showsOwnerViewLink());
+    m_ownerLink->setText(QStringLiteral("<a href='#owner'>%1 &gt;&nbsp;&nbsp;</a>").arg(qtTrId("app.OwnerView").toHtmlEscaped()));
+}
+
+QWidget *HomePage::breadcrumb(const QStringList &path)
+{
+    auto *row = new QWidget;
+    auto *l = new QHBoxLayout(row);
+    l->setContentsMargins(8, 4, 8, 4);
+    const ThemeColors colors = DynamicThemeManager::instance().colors();
+    for (int i = 0; i < path.size(); ++i) {
+        if (i > 0) {
+            auto *chev = new QLabel(QStringLiteral("›"), row);
+            chev->setStyleSheet(QStringLiteral("color: grey; font-size: 16pt; margin: 0 4px;"));
+            l->addWidget(chev);
+        }
+        const QString word = path[i];
+        // Keys are built from the path: app.Home, app.Settings, app.System,
+        // app.Reports, app.Inventory, app.DocumentFormat.
+        const QString text = qtTrId(("app." + word).toUtf8().constData());
+        auto *label = new QLabel(row);
+        label->setObjectName(QStringLiteral("crumb_") + word);
+        if (i == path.size() - 1) {
+            label->setText(text);
+            label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
+        } else {
+            label->setText(QStringLiteral("<a href='%1' style='color:%2; text-decoration:none'>%3</a>")
+                               .arg(word, colors.primary.name(), text.toHtmlEscaped()));
+            label->setStyleSheet(QStringLiteral("font-weight: 500; font-size: 13pt;"));
+            connect(label, &QLabel::linkActivated, this, [this](const QString &w) {
+                m_state->currentMenu = HomePageState::sectionForCrumb(w);
+                redraw();
+            });
+        }
+        l->addWidget(label);
+    }
+    l->addStretch();
+    return row;
+}
+
+void HomePage::addTiles(QGridLayout *grid, const QList<MenuListModel> &list)
+{
+    const int columns = std::max(1, HomePageState::gridColumns(window()->width()));
+    const int labelSize = window()->width() <= 600 ? 13 : window()->width() <= 800 ? 14 : 16;
+    for (int i = 0; i < list.size(); ++i) {
+        const MenuListModel &e = list[i];
+        const QString caption = qtTrId(("menu." + e.appTranSlate).toUtf8().constData());
+        auto *tile = new QuickAction(caption, m_state->serverName + QStringLiteral("/Restaurant/System/Icons/") + e.appImage,
+                                     QIcon(), m_menuBox);
+        tile->setObjectName(QStringLiteral("menu_") + e.appCode);
+        tile->setLabelSize(labelSize);
+        const QString code = e.appCode;
+        connect(tile, &QAbstractButton::clicked, this, [this, code] { onPressedMenu(code); });
+        grid->addWidget(tile, i / columns, i % columns);
+    }
+}
+
+void HomePage::rebuildMenuArea()
+{
+    while (QLayoutItem *item = m_menuLayout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    m_builtWidth = window()->width();
+    const QString section = m_state->currentMenu;
+    const QStringList path = HomePageState::breadcrumbFor(section);
+    if (!path.isEmpty()) {
+        m_menuLayout->addWidget(breadcrumb(path));
+        m_menuLayout->addSpacing(8);
+    }
+    auto addGrid = [this](const QList<MenuListModel> &list) {
+        auto *holder = new QWidget(m_menuBox);
+        auto *grid = new QGridLayout(holder);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(4);
+        grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        addTiles(grid, list);
+        m_menuLayout->addWidget(holder);
+    };
+    if (section == u"settings") {
+        addGrid(m_state->menuListSettings);
+    } else if (section == u"systemMenus") {
+        addGrid(m_state->menuListSystemSettings);
+    } else if (section == u"reports") {
+        addGrid(m_state->menuListReports);
+    } else if (section == u"stocks") {
+        addGrid(m_state->menuListStocks);
+    } else if (section == u"docFormatMenu") {
+        struct DocFormat { const char *key; QString label; const char *icon; const char *code; };
+        const QList<DocFormat> items = {
+            {"RECEIPT", QStringLiteral("ใบสั่ง"), "print", "OrderFormat"},
+            {"PAYMENT", QStringLiteral("เก็บเงิน"), "payments", "ReceiptFormat"},
+            {"SALES_COUNTER", QStringLiteral("ขายหน้าร้าน"), "home", "PosFormat"},
+            {"INSPECTION", QStringLiteral("ใบตรวจ"), "check", "CheckListFormat"},
+        };
+        auto *holder = new QWidget(m_menuBox);
+        auto *grid = new QGridLayout(holder);
+        grid->setSpacing(4);
+        grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const int columns = std::max(1, HomePageState::gridColumns(window()->width()));
+        for (int i = 0; i < items.size(); ++i) {
+            auto *tile = new QuickAction(items[i].label, QString(),
+                                         Icons::icon(QString::fromLatin1(items[i].icon), Qt::white, 40), holder);
+            const QString code = QString::fromLatin1(items[i].code);
+            tile->setObjectName(QStringLiteral("menu_") + code);
+            connect(tile, &QAbstractButton::clicked, this, [this, code] { onPressedMenu(code); });
+            grid->addWidget(tile, i / columns, i % columns);
+        }
+        m_menuLayout->addWidget(holder);
+    } else {
+        for (const auto &group : m_state->homeGroups()) {
+            auto *heading = new QLabel(qtTrId("app.Main"), m_menuBox);
+            heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt; margin: 16px 0;"));
+            m_menuLayout->addWidget(heading);
+            addGrid(group);
+        }
+    }
+    m_menuLayout->addStretch();
+}
+
+QCoro::Task<> HomePage::doInitialThenAutoStart()
+{
+    QPointer<HomePage> self(this);
+    co_await m_state->doInitial();
+    if (!self || !shown())
+        co_return;
+    if (appSetting.startApp == u"Y") {
+        QTimer::singleShot(0, this, [this] {
+            if (shown())
+                onPressedMenu(appSetting.startUp);
+        });
+    }
+}
+
+QCoro::Task<> HomePage::onPressedMenu(QString appCode)
+{
+    qDebug().noquote() << "Menu :" << appCode;
+    QPointer<HomePage> self(this);
+    if (!shown())
+        co_return;
+    if (appCode == u"POS") {
+        try {
+            co_await m_state->ensureDefaultTable();
+        } catch (const std::exception &e) {
+            qWarning() << "default table:" << e.what();
+            co_return;
+        }
+        if (!self || !shown())
+            co_return;
+    }
+    const MenuAction a = m_state->actionFor(appCode);
+    switch (a.kind) {
+    case MenuAction::Nothing:
+        co_return;
+    case MenuAction::Refuse:
+        showSnackBar(this, qtTrId(a.refusal.toUtf8().constData()));
+        co_return;
+    case MenuAction::Section:
+        m_state->currentMenu = a.section;
+        redraw();
+        co_return;
+    case MenuAction::About:
+        showAbout();
+        co_return;
+    case MenuAction::Slide:
+    case MenuAction::Fade:
+    case MenuAction::Dialog:
+        break;
+    }
+    if (!menuRegistry::hasOpener(a.opener)) {
+        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
+        co_return;
+    }
+    if (!a.mode.isEmpty())
+        QSettings().setValue(QStringLiteral("Mode"), a.mode);
+    Navigator *nav = Navigator::of(this);
+    if (a.kind != MenuAction::Fade)
+        m_state->doStopTimer();
+    QWidget *screen = menuRegistry::open(a.opener, a.args, nullptr);
+    if (!screen) {
+        if (a.kind != MenuAction::Fade)
+            m_state->doStartTimer();
+        co_return;
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(screen)) {
+        dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        co_await waitClosed(dialog);
+    } else if (nav) {
+        if (a.kind == MenuAction::Fade) {
+            nav->push(screen);
+            co_return;
+        }
+        co_await nav->pushForResult(screen);
+    } else {
+        delete screen;
+    }
+    if (!self || !shown())
+        co_return;
+    if (a.kind == MenuAction::Slide) {
+        co_await m_state->refreshIncome();
+        if (!self || !shown())
+            co_return;
+    }
+    m_state->doStartTimer();
+}
+
+void HomePage::openOwnerView()
+{
+    if (!menuRegistry::hasOpener(menuRegistry::kOwnerView)) {
+        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
+        return;
+    }
+    m_state->doStopTimer();
+    if (QWidget *w = menuRegistry::open(menuRegistry::kOwnerView, {}, nullptr)) {
+        if (Navigator *nav = Navigator::of(this))
+            nav->push(w);
+        else
+            delete w;
+    }
+}
+
+void HomePage::showAbout()
+{
+    auto *about = new About(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
+}
+
+QCoro::Task<bool> HomePage::confirm(QWidget *parent, QString iconText, QString title, QString text, QColor accent)
+{
+    auto *d = new QDialog(parent);
+    d->setObjectName(QStringLiteral("confirmDialog"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(title);
+    auto *l = new QVBoxLayout(d);
+    auto *head = new QLabel(QStringLiteral("<span style='color:%1; font-size:20pt'>%2</span>&nbsp;&nbsp;<b>%3</b>")
+                                .arg(accent.name(), iconText, title.toHtmlEscaped()),
+                            d);
+    auto *body = new QLabel(text, d);
+    body->setWordWrap(true);
+    body->setStyleSheet(QStringLiteral("font-size: 16pt;"));
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(qtTrId("app.Cancel"), d);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setFlat(true);
+    auto *ok = new QPushButton(qtTrId("app.Confirm"), d);
+    ok->setObjectName(QStringLiteral("confirmButton"));
+    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; padding: 8px 16px; border-radius: 8px; }").arg(accent.name()));
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    l->addWidget(head);
+    l->addWidget(body);
+    l->addLayout(buttons);
+    d->open();
+    const auto result = co_await qCoro(d, &QDialog::finished);
+    co_return result == QDialog::Accepted;
+}
+
+QCoro::Task<> HomePage::restart()
+{
+    QPointer<HomePage> self(this);
+    const bool yes = co_await confirm(this, QStringLiteral("⟲"), qtTrId("app.Restart"), qtTrId("app.ConfirmRestart"),
+                                      DynamicThemeManager::instance().colors().primary);
+    if (!self || !yes)
+        co_return;
+    m_state->doStopTimer();
+    QPointer<QDialog> overlay = spinnerOverlay(this);
+    co_await sleepMs(100);
+    if (overlay)
+        overlay->close();
+    co_await sleepMs(50);
+    if (!self)
+        co_return;
+    if (Navigator *nav = Navigator::of(self))
+        nav->setRoot(new SplashScreen);
+}
+
+QCoro::Task<> HomePage::logout()
+{
+    QPointer<HomePage> self(this);
+    const bool yes = co_await confirm(this, QStringLiteral("⎋"), qtTrId("app.Logout"), qtTrId("app.ConfirmLogout"),
+                                      QColor(0xD3, 0x2F, 0x2F));
+    if (!self || !yes)
+        co_return;
+    m_state->doStopTimer();
+    {
+        QSettings store;
+        for (const char *k : {"Password", "UserName", "IsLoggedIn", "UserLevel", "UserGroup", "RememberMe",
+                              "SavedPassword", "AutoLogin", "RememberPassword"})
+            store.remove(QString::fromLatin1(k));
+    }
+    for (const char *k : {"user_password", "saved_username", "username", "remember_me"})
+        co_await secureStore::remove(QString::fromLatin1(k));
+    co_await sleepMs(100);
+    if (!self || !shown())
+        co_return;
+    if (Navigator *nav = Navigator::of(self))
+        nav->setRoot(new LoginScreen);
+}
+
+void HomePage::openServerSettings()
+{
+    m_state->doStopTimer();
+    if (Navigator *nav = Navigator::of(this))
+        nav->replace(new ServerSetting);
+}
+
+QCoro::Task<> HomePage::showThemeSelectionDialog()
+{
+    QPointer<HomePage> self(this);
+    const QString current = DynamicThemeManager::instance().themeId();
+    // The choice callback closes the picker with the chosen id.
+    auto chosen = std::make_shared<std::optional<QString>>();
+    auto *picker = new ThemeSelectionDialog(
+        current,
+        [chosen, this](const QString &id) {
+            *chosen = id;
+            if (auto *d = findChild<ThemeSelectionDialog *>(QStringLiteral("themePicker")))
+                d->accept();
+        },
+        this);
+    picker->setObjectName(QStringLiteral("themePicker"));
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->open();
+    co_await waitClosed(picker);
+    if (!self || !chosen->has_value())
+        co_return;
+    const QString id = **chosen;
+    QString nameTh = id;
+    for (const ThemeOption &o : ThemeManager::themes())
+        if (o.id == id)
+            nameTh = o.nameTh;
+    QPointer<QDialog> overlay = spinnerOverlay(this, qtTrId("settings.themeChangedTo") + QStringLiteral(": ") + nameTh);
+    co_await sleepMs(800);
+    DynamicThemeManager::instance().changeTheme(id);
+    co_await sleepMs(500);
+    if (self)
+        redraw();
+    if (overlay)
+        overlay->close();
+    co_await sleepMs(100);
+}
+
+QCoro::Task<> HomePage::chooseLanguage(QString code)
+{
+    QPointer<HomePage> self(this);
+    if (!shown())
+        co_return;
+    m_state->languageCode = code;
+    Translation::instance().switchLanguage(code); // also stores languageCode
+    appSetting.languageCode = code;
+    redraw();
+    co_await m_state->doInitial();
+}
+
+void HomePage::showLanguageMenu()
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("languageMenu"));
+    for (const QString &code : Translation::supportedLanguages()) {
+        QAction *a = menu.addAction(code == u"th" ? qtTrId("app.languageThai") : qtTrId("app.languageEnglish"));
+        a->setData(code);
+        a->setCheckable(true);
+        a->setChecked(code == m_state->languageCode);
+        if (code == m_state->languageCode) {
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+        }
+    }
+    QAction *chosen = menu.exec(mapToGlobal(QPoint(width() - 100, 60)));
+    if (chosen)
+        chooseLanguage(chosen->data().toString());
+}
+
+void HomePage::showCommandMenu()
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("commandMenu"));
+    menu.addAction(QStringLiteral("⟲  ") + qtTrId("app.Restart"), this, [this] { restart(); });
+    menu.addAction(QStringLiteral("⎋  ") + qtTrId("app.Logout"), this, [this] { logout(); });
+    menu.addAction(QStringLiteral("🖥  ") + qtTrId("app.ServerSetting"), this, [this] { openServerSettings(); });
+    menu.addAction(QIcon(Icons::icon(QStringLiteral("palette"), Qt::black, 22)), qtTrId("settings.themeColor"), this,
+                   [this] { showThemeSelectionDialog(); });
+    menu.addAction(QStringLiteral("ⓘ  ") + qtTrId("menu.software_info"), this, [this] { showAbout(); });
+    menu.addAction(QStringLiteral("?  ") + qtTrId("app.Help"), this, [] { launchURL(); });
+    menu.exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+}
+
+void HomePage::launchURL()
+{
+    const QString host = QSettings().value(QStringLiteral("SupportHost"), QStringLiteral("https://support.brontel.example")).toString();
+    const QString address = host + QStringLiteral("/Support/Tessaly/Manual/Tessaly.pdf");
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        qWarning().noquote() << "Could not launch" << address;
+}
+
+void HomePage::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    m_band->setMinimumHeight(width() >= 600 ? 310 : 300);
+    if (window()->width() != m_builtWidth)
+        rebuildMenuArea();
+}
+
+void HomePage::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Back) {
+        const QDateTime now = QDateTime::currentDateTime();
+        if (m_lastBackPress.isValid() && m_lastBackPress.msecsTo(now) <= 2000) {
+            QApplication::quit();
+            return;
+        }
+        m_lastBackPress = now;
+        return;
+    }
+    if (e->key() == Qt::Key_F5) {
+        m_state->refreshIncome();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void HomePage::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && m_title)
+        redraw();
+    QWidget::changeEvent(e);
+}

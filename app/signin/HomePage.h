@@ -1,0 +1,83 @@
+#pragma once
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+class HomePageState;
+class QGridLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class QFrame;
+class CircleAvatar;
+class QDialog;
+
+// The hub after sign-in: title band with today's totals, the user row and the
+// menu sections from the service; every tile goes through onPressedMenu.
+class HomePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HomePage(QWidget *parent = nullptr);
+    ~HomePage() override;
+
+    HomePageState *state() const { return m_state; }
+
+    // The dispatcher; nothing awaits it.
+    QCoro::Task<> onPressedMenu(QString appCode);
+    QCoro::Task<> doInitialThenAutoStart();
+
+    // Commands of the title band's menu.
+    QCoro::Task<> restart();
+    QCoro::Task<> logout();
+    void openServerSettings();
+    QCoro::Task<> showThemeSelectionDialog();
+    QCoro::Task<> chooseLanguage(QString code);
+    void showAbout();
+    void openOwnerView();
+    static void launchURL();
+
+    // The confirmation of restart and logout; test hooks find it by name.
+    static QCoro::Task<bool> confirm(QWidget *parent, QString iconText, QString title, QString text, QColor accent);
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
+    void changeEvent(QEvent *) override;
+
+private:
+    void buildUi();
+    void redraw();
+    void redrawDashboard();
+    void rebuildMenuArea();
+    void addTiles(QGridLayout *grid, const QList<struct MenuListModel> &list);
+    QWidget *breadcrumb(const QStringList &path);
+    void showCommandMenu();
+    void showLanguageMenu();
+    void openScreen(const QString &opener, const QStringList &args, QWidget *&made);
+    bool shown() const;
+
+    HomePageState *m_state;
+    QWidget *m_band = nullptr;
+    QLabel *m_title = nullptr;
+    QToolButton *m_languageButton = nullptr;
+    QToolButton *m_menuButton = nullptr;
+    QToolButton *m_refreshButton = nullptr;
+    QLabel *m_ownerName = nullptr;
+    QLabel *m_total = nullptr;
+    QFrame *m_orderCard = nullptr;
+    QFrame *m_saleCard = nullptr;
+    QLabel *m_orderLabel = nullptr;
+    QLabel *m_saleLabel = nullptr;
+    QLabel *m_orderValue = nullptr;
+    QLabel *m_saleValue = nullptr;
+    QLabel *m_ownerLink = nullptr;
+    CircleAvatar *m_avatar = nullptr;
+    QLabel *m_userName = nullptr;
+    QWidget *m_menuBox = nullptr;
+    QVBoxLayout *m_menuLayout = nullptr;
+    QPointer<QDialog> m_progress;
+    QDateTime m_lastBackPress;
+    int m_builtWidth = -1;
+};

@@ -1,0 +1,355 @@
+#include "LoginScreen.h"
+
+#include "CircleAvatar.h"
+#include "HomePage.h"
+#include "LoginScreenState.h"
+#include "ServerSetting.h"
+#include "shell/AudioPlay.h"
+#include "TermsAndConditionsDialog.h"
+#include "client/ProgressDialogs.h"
+#include "shell/DynamicThemeManager.h"
+#include "shell/Navigator.h"
+#include "shell/SnackBar.h"
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCoroTimer>
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+const QColor kWine(0x9B, 0x4F, 0x5C);
+}
+
+LoginScreen::LoginScreen(QWidget *parent) : QWidget(parent), m_state(new LoginScreenState(this))
+{
+    setObjectName(QStringLiteral("LoginScreen"));
+    // initializeLanguage: the stored choice becomes the translation layer's.
+    m_state->languageCode = QSettings().value(QStringLiteral("languageCode"), QStringLiteral("th")).toString();
+    if (Translation::instance().language() != m_state->languageCode)
+        Translation::instance().switchLanguage(m_state->languageCode);
+    buildUi();
+
+    connect(m_state, &LoginScreenState::changed, this, &LoginScreen::redraw);
+    connect(m_state, &LoginScreenState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &LoginScreenState::clearFocus, this, [this] {
+        if (QWidget *f = focusWidget())
+            f->clearFocus();
+    });
+    connect(m_state, &LoginScreenState::focusPassword, this, [this] { m_password->setFocus(); });
+    connect(m_state, &LoginScreenState::progress, this, [this](bool show) {
+        if (show && !m_progress)
+            m_progress = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
+        else if (!show) {
+            myAPI::closeProgressDialog(m_progress);
+            m_progress = nullptr;
+        }
+    });
+    connect(m_state, &LoginScreenState::signedIn, this, &LoginScreen::onSignedIn);
+    connect(m_state, &LoginScreenState::languageChanged, this,
+            [](const QString &code) { Translation::instance().switchLanguage(code); });
+
+    redraw();
+    [](QPointer<LoginScreen> self) -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        co_await self->m_state->doInitial();
+        if (self)
+            self->redraw();
+    }(this);
+}
+
+LoginScreen::~LoginScreen()
+{
+    myAPI::closeProgressDialog(m_progress);
+}
+
+void LoginScreen::buildUi()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    // Title bar: logo, name, then server settings and the language selector.
+    auto *bar = new QWidget(this);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(12, 8, 12, 8);
+    auto *logo = new QToolButton(bar);
+    logo->setAutoRaise(true);
+    logo->setIcon(QIcon(QStringLiteral(":/assets/images/logo.svg")));
+    if (!assetPixmap(QStringLiteral("assets/icons/icon_logo.png")).isNull())
+        logo->setIcon(QIcon(assetPixmap(QStringLiteral("assets/icons/icon_logo.png"))));
+    logo->setIconSize(QSize(32, 32));
+    m_title = new QLabel(bar);
+    m_title->setStyleSheet(QStringLiteral("color: #9B4F5C; font-weight: bold; font-size: 20pt;"));
+    m_server = new QToolButton(bar);
+    m_server->setObjectName(QStringLiteral("serverSettingsButton"));
+    m_server->setAutoRaise(true);
+    m_server->setText(QStringLiteral("⚙"));
+    m_server->setStyleSheet(QStringLiteral("QToolButton { color: #9B4F5C; font-size: 20pt; }"));
+    connect(m_server, &QToolButton::clicked, this, &LoginScreen::openServerSettings);
+    m_language = new QToolButton(bar);
+    m_language->setObjectName(QStringLiteral("languageButton"));
+    m_language->setAutoRaise(true);
+    m_language->setText(QStringLiteral("🌐"));
+    m_language->setStyleSheet(QStringLiteral("QToolButton { color: #9B4F5C; font-size: 20pt; } "
+                                             "QToolButton::menu-indicator { image: none; }"));
+    m_language->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_language);
+    menu->addAction(QStringLiteral("ไทย"), this, [this] { m_state->setLanguage(QStringLiteral("th")); })
+        ->setObjectName(QStringLiteral("languageThai"));
+    menu->addAction(QStringLiteral("English"), this, [this] { m_state->setLanguage(QStringLiteral("en")); })
+        ->setObjectName(QStringLiteral("languageEnglish"));
+    m_language->setMenu(menu);
+    barLayout->addWidget(logo);
+    barLayout->addWidget(m_title);
+    barLayout->addStretch();
+    barLayout->addWidget(m_server);
+    barLayout->addWidget(m_language);
+    outer->addWidget(bar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto *body = new QWidget;
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->addStretch();
+
+    m_card = new QFrame(body);
+    m_card->setObjectName(QStringLiteral("loginCard"));
+    m_card->setStyleSheet(QStringLiteral("QFrame#loginCard { background: rgba(255,255,255,235); border-radius: 20px; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(m_card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    m_card->setGraphicsEffect(shadow);
+    m_cardLayout = new QBoxLayout(QBoxLayout::TopToBottom, m_card);
+    m_cardLayout->setContentsMargins(24, 24, 24, 24);
+    m_cardLayout->setSpacing(16);
+
+    m_avatar = new CircleAvatar(180, m_card);
+    m_avatar->setObjectName(QStringLiteral("avatar"));
+    m_avatar->setFallback(assetPixmap(QStringLiteral("assets/images/ic_user_avatar_square.png")));
+    m_cardLayout->addWidget(m_avatar, 0, Qt::AlignCenter);
+
+    auto *form = new QWidget(m_card);
+    form->setMinimumWidth(220);
+    form->setMaximumWidth(380);
+    auto *formLayout = new QVBoxLayout(form);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->setSpacing(10);
+    m_user = new QLineEdit(form);
+    m_user->setObjectName(QStringLiteral("userField"));
+    m_user->setMinimumHeight(40);
+    m_password = new QLineEdit(form);
+    m_password->setObjectName(QStringLiteral("passwordField"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMinimumHeight(40);
+    connect(m_user, &QLineEdit::returnPressed, m_password, qOverload<>(&QWidget::setFocus));
+    m_remember = new QCheckBox(form);
+    m_remember->setObjectName(QStringLiteral("rememberBox"));
+    connect(m_remember, &QCheckBox::toggled, this, [this](bool on) { m_state->remember = on; });
+    m_secureNote = new QLabel(form);
+    m_secureNote->setObjectName(QStringLiteral("secureStoreNote"));
+    m_secureNote->setWordWrap(true);
+    m_secureNote->setStyleSheet(QStringLiteral("color: #8D6E63; font-size: 9pt;"));
+    m_login = new QPushButton(form);
+    m_login->setObjectName(QStringLiteral("loginButton"));
+    m_login->setMinimumHeight(44);
+    auto signIn = [this] {
+        m_state->signIn(m_user->text(), m_password->text());
+    };
+    connect(m_login, &QPushButton::clicked, this, signIn);
+    // Enter in the password field signs in under the button's rules.
+    connect(m_password, &QLineEdit::returnPressed, this, [this, signIn] {
+        if (m_state->buttonEnabled())
+            signIn();
+    });
+    m_terms = new QLabel(form);
+    m_terms->setObjectName(QStringLiteral("termsLink"));
+    m_terms->setAlignment(Qt::AlignCenter);
+    m_terms->setCursor(Qt::PointingHandCursor);
+    m_terms->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_terms, &QLabel::linkActivated, this, [this] { showTermsDialog(); });
+    formLayout->addWidget(m_user);
+    formLayout->addWidget(m_password);
+    formLayout->addWidget(m_remember);
+    formLayout->addWidget(m_secureNote);
+    formLayout->addWidget(m_login);
+    formLayout->addWidget(m_terms);
+    m_cardLayout->addWidget(form, 1);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_card);
+    row->addStretch();
+    bodyLayout->addLayout(row);
+    bodyLayout->addStretch();
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+
+    // The busy layer covers everything while a button sign-in runs.
+    m_busyLayer = new QWidget(this);
+    m_busyLayer->setObjectName(QStringLiteral("busyLayer"));
+    m_busyLayer->setStyleSheet(QStringLiteral("QWidget#busyLayer { background: rgba(0,0,0,110); }"));
+    auto *busyLayout = new QVBoxLayout(m_busyLayer);
+    auto *busyCard = new QFrame(m_busyLayer);
+    busyCard->setStyleSheet(QStringLiteral("QFrame { background: white; border-radius: 16px; }"));
+    auto *busyCardLayout = new QVBoxLayout(busyCard);
+    busyCardLayout->setContentsMargins(32, 24, 32, 24);
+    m_busyText = new QLabel(busyCard);
+    m_busyText->setAlignment(Qt::AlignCenter);
+    m_busyText->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
+    m_busyHint = new QLabel(busyCard);
+    m_busyHint->setAlignment(Qt::AlignCenter);
+    m_busyHint->setStyleSheet(QStringLiteral("color: grey;"));
+    busyCardLayout->addWidget(m_busyText);
+    busyCardLayout->addWidget(m_busyHint);
+    busyLayout->addStretch();
+    busyLayout->addWidget(busyCard, 0, Qt::AlignCenter);
+    busyLayout->addStretch();
+    m_busyLayer->hide();
+}
+
+void LoginScreen::retranslate()
+{
+    m_title->setText(qtTrId("app.AppName"));
+    m_user->setPlaceholderText(qtTrId("app.UserName"));
+    m_password->setPlaceholderText(qtTrId("app.Password"));
+    m_server->setToolTip(qtTrId("app.ServerSetting"));
+    m_language->setToolTip(qtTrId("app.language"));
+    m_remember->setText(m_state->pick("จำรหัสผ่าน", "Remember Password"));
+    m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
+    m_busyText->setText(m_state->pick("กำลังเข้าสู่ระบบ...", "Logging in..."));
+    m_busyHint->setText(m_state->pick("กรุณารอสักครู่", "Please wait"));
+}
+
+void LoginScreen::redraw()
+{
+    retranslate();
+    const bool locked = m_state->isLocked();
+    m_login->setText(m_state->buttonText());
+    m_login->setEnabled(!m_state->busy && !locked);
+    if (!m_state->userField.isEmpty() && m_user->text().isEmpty())
+        m_user->setText(m_state->userField);
+    if (!m_state->passwordField.isEmpty() && m_password->text().isEmpty())
+        m_password->setText(m_state->passwordField);
+    {
+        const QSignalBlocker block(m_remember);
+        m_remember->setChecked(m_state->remember);
+    }
+    m_remember->setEnabled(m_state->secureStoreAvailable);
+    m_secureNote->setVisible(!m_state->secureStoreAvailable);
+    const QString link = qtTrId("app.ReadTermOfUse").toHtmlEscaped();
+    m_terms->setText(m_state->termsAccepted
+                         ? QStringLiteral("<span style='color:#2E7D32'>✔ </span><a href='#terms' style='color:#2E7D32'>%1</a>").arg(link)
+                         : QStringLiteral("<a href='#terms' style='color:#1565C0'>%1</a>").arg(link));
+    m_avatar->setAddress(m_state->profileImage);
+    m_busyLayer->setVisible(m_state->busy);
+    if (m_state->busy) {
+        m_busyLayer->setGeometry(rect());
+        m_busyLayer->raise();
+    }
+}
+
+void LoginScreen::onSignedIn()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    [](QPointer<LoginScreen> self) -> QCoro::Task<> {
+        QTimer t;
+        t.setSingleShot(true);
+        t.start(200);
+        co_await t;
+        if (!self)
+            co_return;
+        co_await AudioPlay::playLogin();
+        if (!self)
+            co_return;
+        if (Navigator *nav = Navigator::of(self))
+            nav->replace(new HomePage);
+    }(this);
+}
+
+QDialog *LoginScreen::showTermsDialog()
+{
+    auto *dialog = new TermsAndConditionsDialog([self = QPointer<LoginScreen>(this)] {
+        if (self)
+            self->m_state->acceptTerms();
+    }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+void LoginScreen::openServerSettings()
+{
+    if (Navigator *nav = Navigator::of(this))
+        nav->replace(new ServerSetting);
+}
+
+void LoginScreen::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    static const QPixmap bg = assetPixmap(QStringLiteral("assets/images/bg_home_page_red.jpg"));
+    if (!bg.isNull()) {
+        const QPixmap scaled = bg.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+        return;
+    }
+    const ThemeColors c = DynamicThemeManager::instance().colors();
+    QLinearGradient g(0, 0, width(), height());
+    g.setColorAt(0, c.light.lighter(170));
+    g.setColorAt(1, c.primary.lighter(130));
+    p.fillRect(rect(), g);
+}
+
+void LoginScreen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // Portrait: avatar above the form; landscape: side by side.
+    const bool portrait = width() <= height();
+    m_cardLayout->setDirection(portrait ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_card->setMinimumWidth(portrait ? 280 : 300);
+    m_card->setMaximumWidth(portrait ? 400 : 600);
+    m_busyLayer->setGeometry(rect());
+}
+
+void LoginScreen::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Back) {
+        // The screen cannot be left by going back; twice within 2 s closes the app.
+        const QDateTime now = QDateTime::currentDateTime();
+        if (m_lastBackPress.isValid() && m_lastBackPress.msecsTo(now) <= 2000) {
+            QApplication::quit();
+            return;
+        }
+        m_lastBackPress = now;
+        showSnackBar(this, qtTrId("app.TapBackAgainToExit"));
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void LoginScreen::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && m_title)
+        redraw();
+    QWidget::changeEvent(e);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QAbstractButton>
+#include <QIcon>
+
+// A home-menu tile: a round badge with the entry's icon (loaded from the
+// service and drawn white) above its caption.
+class QuickAction : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    // `iconAddress` empty: `icon` is drawn instead (document-format tiles).
+    QuickAction(const QString &label, const QString &iconAddress, const QIcon &icon, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return {116, 110}; }
+    bool iconLoaded() const { return !m_picture.isNull(); }
+    void setLabelSize(int points);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+
+private:
+    QPixmap m_picture;
+    QIcon m_icon;
+    bool m_loading = false;
+    bool m_hovered = false;
+    int m_labelSize = 13;
+};

@@ -1,0 +1,163 @@
+#include "SplashScreen.h"
+
+#include "CircleAvatar.h"
+#include "HomePage.h"
+#include "SecureStore.h"
+#include "Spinner.h"
+#include "client/ApiCore.h"
+#include "shell/AppSetting.h"
+#include "shell/AudioPlay.h"
+#include "shell/Defaults.h"
+#include "shell/Navigator.h"
+
+#include <QCoreApplication>
+#include <QCoroTimer>
+#include <QDebug>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+int g_waitMs = 3000;
+int g_greetingMs = 2500;
+
+QCoro::Task<> sleepMs(int ms)
+{
+    QTimer t;
+    t.setSingleShot(true);
+    t.start(ms);
+    co_await t;
+}
+} // namespace
+
+void SplashScreen::setDelays(int waitMs, int greetingMs)
+{
+    g_waitMs = waitMs;
+    g_greetingMs = greetingMs;
+}
+
+SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch();
+    m_logo = new QLabel(this);
+    m_logo->setObjectName(QStringLiteral("splashLogo"));
+    const QPixmap round = assetPixmap(QStringLiteral("assets/icons/ic_logo_round.png"));
+    m_logo->setPixmap(!round.isNull() ? round.scaledToWidth(120, Qt::SmoothTransformation)
+                                      : QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(120, 120));
+    m_logo->setAlignment(Qt::AlignCenter);
+    m_avatar = new CircleAvatar(120, this);
+    m_avatar->setBorder(3);
+    m_avatar->setFallback(!round.isNull() ? round : QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(120, 120));
+    m_avatar->hide();
+    m_name = new QLabel(qtTrId("app.AppName"), this);
+    m_name->setObjectName(QStringLiteral("splashName"));
+    m_name->setAlignment(Qt::AlignCenter);
+    m_name->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold;"));
+    layout->addWidget(m_logo, 0, Qt::AlignCenter);
+    layout->addWidget(m_avatar, 0, Qt::AlignCenter);
+    layout->addWidget(m_name);
+    layout->addWidget(new Spinner(this), 0, Qt::AlignCenter);
+    layout->addStretch();
+    m_versionLabel = new QLabel(QStringLiteral("Version"), this);
+    m_versionLabel->setObjectName(QStringLiteral("splashVersion"));
+    m_versionLabel->setAlignment(Qt::AlignCenter);
+    m_versionLabel->setStyleSheet(QStringLiteral("color: grey; font-size: 16pt;"));
+    auto *maker = new QLabel(QStringLiteral("© Brontel POS"), this);
+    maker->setAlignment(Qt::AlignCenter);
+    maker->setStyleSheet(QStringLiteral("color: grey; font-size: 12pt;"));
+    layout->addWidget(m_versionLabel);
+    layout->addWidget(maker);
+
+    QTimer::singleShot(0, this, &SplashScreen::loadPackageInfo);
+    navigateToHome();
+}
+
+void SplashScreen::loadPackageInfo()
+{
+    m_version = QCoreApplication::applicationVersion();
+    m_versionLabel->setText(m_version.isEmpty() ? QStringLiteral("Version")
+                                                : QStringLiteral("Version ") + m_version);
+}
+
+void SplashScreen::showGreeting(const QString &picture, const QString &user)
+{
+    m_greeting = true;
+    m_logo->hide();
+    m_avatar->setAddress(picture);
+    m_avatar->show();
+    m_name->setText(user);
+    m_name->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+}
+
+QCoro::Task<bool> SplashScreen::tryAutoLogin(QString serverName, QString cloudID, QString userID, QString password)
+{
+    try {
+        myAPI::Fields fields;
+        fields.append({QStringLiteral("sUserID"), userID});
+        fields.append({QStringLiteral("sPassword"), password});
+        myAPI::PostOptions options;
+        options.database = cloudID;
+        options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
+        options.timeoutMs = 10000;
+        options.logBody = false;
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("Login.php"), fields, options);
+        if (!reply.ok())
+            co_return false;
+        const QJsonObject o = myAPI::readJsonObjectOrThrow(reply);
+        const QString startUp = myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
+        QSettings store;
+        store.setValue(QStringLiteral("StartApp"), startUp.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
+        store.setValue(QStringLiteral("StartUp"), startUp);
+        co_return myAPI::readKeyOrThrow(o, QStringLiteral("STATUS")) == u"00";
+    } catch (const std::exception &e) {
+        qWarning() << "Auto-login request failed:" << e.what();
+        co_return false;
+    }
+}
+
+QCoro::Task<> SplashScreen::navigateToHome()
+{
+    QPointer<SplashScreen> self(this);
+    co_await sleepMs(g_waitMs);
+    if (!self)
+        co_return;
+    try {
+        if (QSettings().value(QStringLiteral("RememberPassword"), false).toBool()) {
+            const QString user = (co_await secureStore::read(QStringLiteral("saved_username"))).value_or(QString());
+            const QString password = (co_await secureStore::read(QStringLiteral("user_password"))).value_or(QString());
+            if (self && !user.isEmpty() && !password.isEmpty()) {
+                QSettings store;
+                const QString server = store.value(QStringLiteral("ServerName"), defaults::serverName).toString();
+                const QString cloud = store.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+                const bool ok = co_await tryAutoLogin(server, cloud, user, password);
+                if (ok && self) {
+                    appSetting.loadSystemConfig();
+                    const QString picture = QSettings().value(QStringLiteral("imageProfile")).toString();
+                    if (!picture.isEmpty()) {
+                        self->showGreeting(picture, user);
+                        co_await sleepMs(g_greetingMs);
+                        if (!self)
+                            co_return;
+                    }
+                    co_await AudioPlay::playLogin();
+                    if (self) {
+                        if (Navigator *nav = Navigator::of(self))
+                            nav->replace(new HomePage);
+                    }
+                    co_return;
+                }
+            }
+        }
+    } catch (const std::exception &e) {
+        qWarning() << "SplashScreen auto-login error:" << e.what();
+    }
+    if (self) {
+        if (Navigator *nav = Navigator::of(self))
+            nav->replaceNamed(QStringLiteral("/home"));
+    }
+}
