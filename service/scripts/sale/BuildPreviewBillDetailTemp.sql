@@ -1,0 +1,3 @@
+-- reply: none
+-- Clears the terminal's preview of this check-list number before it is written again.
+DELETE FROM preview_bill_detail WHERE DeviceID = :sDeviceID AND DocNo = :sDocNo;

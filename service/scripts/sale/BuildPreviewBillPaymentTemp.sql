@@ -1,0 +1,3 @@
+-- reply: none
+-- Clears the terminal's preview of this check-list number before it is written again.
+DELETE FROM preview_bill_payment WHERE DeviceID = :sDeviceID AND DocNo = :sDocNo;

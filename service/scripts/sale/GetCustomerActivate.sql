@@ -1,0 +1,3 @@
+-- reply: list
+SELECT CAST(RecordID AS TEXT) AS RecordID, Status, RecordType, CustomerCode, CustomerName, Address, Phone, CustomerType, DiscountType, DiscountPercent, CreditTerm, Remark, ImageFileName, Latitude, Longitude
+  FROM customer WHERE Status = 'A' ORDER BY CustomerName, RecordID;

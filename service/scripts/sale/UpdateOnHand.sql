@@ -1,0 +1,8 @@
+-- reply: none
+-- "D" takes the quantity off the on-hand stock, "I" adds it back, in one
+-- statement so that concurrent moves all count.
+INSERT INTO stock_onhand (ProductID, ProductItem, Qty)
+SELECT :sProductID, :sProductItem,
+       CASE :sTransType WHEN 'I' THEN 1 ELSE -1 END * CAST(trim(:sQty) AS REAL)
+ WHERE :sTransType IN ('D', 'I') AND :sProductID <> '' AND trim(:sQty) GLOB '*[0-9]*' AND trim(:sQty) NOT GLOB '*[^0-9.+-]*'
+ON CONFLICT (ProductID, ProductItem) DO UPDATE SET Qty = Qty + excluded.Qty;
