@@ -1,0 +1,50 @@
+#include "PrintOrder.h"
+
+#include "PrintOrderEthernet.h"
+#include "client/ApiCore.h"
+#include "client/PrinterApi.h"
+#include "client/SaleLookupApi.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QWidget>
+
+PrintOrder::PrintOrder(QString docNo) : docNo(std::move(docNo)) {}
+
+QCoro::Task<int> PrintOrder::getData(QWidget *context)
+{
+    m_errorMessage.clear();
+    printedCount = 0;
+    QPointer<QWidget> ctx(context);
+    try {
+        kdsRows = co_await myAPI::getOrderKDS(docNo);
+        orderHeaders = co_await myAPI::getOrderHeader(docNo);
+        for (int i = 0; i < kdsRows.size(); ++i) {
+            const OrderKdsModel row = kdsRows.at(i);
+            departmentID = row.departmentID;
+            departmentName = row.description;
+            departmentPrinters = co_await myAPI::getDepartmentPrinter(departmentID);
+            if (departmentPrinters.isEmpty())
+                break; // this department and the later ones get no ticket
+            const DepartmentPrinterModel printer = departmentPrinters.first();
+            printAddress = printer.printAddress;
+            printerType = printer.printerType;
+            paperSize = printer.paperSize;
+            orderFormats = co_await myAPI::getOrderFormat(QStringLiteral("ORDER") + paperSize);
+            if (printerType != QLatin1String("3"))
+                continue; // only printers reached by IP address print tickets
+            PrintOrderEthernet ticket(departmentID, departmentName, i, orderFormats, orderHeaders, docNo, paperSize,
+                                      printAddress);
+            if (co_await ticket.print(ctx))
+                ++printedCount;
+            else
+                m_errorMessage = ticket.errorMessage();
+        }
+    } catch (const std::exception &e) {
+        qDebug().noquote() << "print order: " + QString::fromUtf8(e.what());
+        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+    } catch (...) {
+        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+    }
+    co_return printedCount;
+}

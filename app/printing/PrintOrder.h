@@ -1,0 +1,39 @@
+#pragma once
+#include "records/DepartmentPrinterModel.h"
+#include "records/OrderFormatModel.h"
+#include "records/OrderHeaderModel.h"
+#include "records/OrderKdsModel.h"
+
+#include <QList>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+// The kitchen tickets of a saved order: one per kitchen department whose
+// first shared printer is reached by IP address. Reports how many printed;
+// never throws.
+class PrintOrder
+{
+public:
+    explicit PrintOrder(QString docNo);
+
+    QCoro::Task<int> getData(QWidget *context);
+    // The last failure when fewer tickets printed than departments asked for.
+    QString errorMessage() const { return m_errorMessage; }
+
+    QString docNo;
+    QList<OrderKdsModel> kdsRows;
+    QList<OrderHeaderModel> orderHeaders;
+    QList<DepartmentPrinterModel> departmentPrinters;
+    QList<OrderFormatModel> orderFormats;
+    QString departmentID;
+    QString departmentName;
+    QString printAddress;
+    QString printerType;
+    QString paperSize = QStringLiteral("58");
+    int printedCount = 0;
+
+private:
+    QString m_errorMessage;
+};

@@ -1,0 +1,142 @@
+#include "PrintOrderEthernet.h"
+
+#include "PrintText.h"
+#include "PrintUtils.h"
+#include "client/ApiCore.h"
+#include "client/PrinterApi.h"
+#include "shell/AppSetting.h"
+#include "shell/SnackBar.h"
+
+#include <QDebug>
+#include <QWidget>
+#include <chrono>
+#include <qcoro/qcorotimer.h>
+
+int PrintOrderEthernet::pauseAfterTicketMs = 1000;
+
+PrintOrderEthernet::PrintOrderEthernet(QString departmentID, QString departmentName, int index,
+                                       QList<OrderFormatModel> formats, QList<OrderHeaderModel> headers,
+                                       QString orderNo, QString paperSize, QString printAddress)
+    : m_departmentID(std::move(departmentID)), m_departmentName(std::move(departmentName)), m_index(index),
+      m_formats(std::move(formats)), m_headers(std::move(headers)), m_orderNo(std::move(orderNo)),
+      m_paperSize(std::move(paperSize)), m_printAddress(std::move(printAddress))
+{
+    // Without a layout row: switches off, texts empty, every size "M".
+    for (const char *key : {"OwnerNameSize", "OrderTextSize", "DateTextSize", "UserTextSize", "DepartmentTextSize",
+                            "TableNoTextSize", "OrderTypeTextSize", "ItemTextSize", "TotalTextSize"})
+        m_format.insert(QLatin1String(key), QStringLiteral("M"));
+}
+
+void PrintOrderEthernet::buildFormat(const QList<QJsonObject> &formats)
+{
+    if (formats.isEmpty())
+        return;
+    m_format = formats.first();
+}
+
+QCoro::Task<void> PrintOrderEthernet::text(PrinterConnection *printer, QString line, QString size, bool bold)
+{
+    co_await PrintUtils::printGraphicText(printer, m_paperSize, line, size, bold, false);
+}
+
+QCoro::Task<bool> PrintOrderEthernet::print(QWidget *context)
+{
+    m_errorMessage.clear();
+    m_totalQty = 0;
+    m_logoUrl = PrintUtils::logoUrl();
+    QPointer<QWidget> ctx(context);
+
+    PrinterConnection printer(m_paperSize);
+    if (!co_await printer.open(m_printAddress)) {
+        m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, false);
+        co_return false;
+    }
+    bool ok = true;
+    try {
+        if (ctx)
+            showSnackBar(ctx, qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
+                                  + m_orderNo);
+        m_lines = co_await myAPI::getOrderDetailDepartment(m_orderNo, m_departmentID);
+        QList<QJsonObject> maps;
+        for (const OrderFormatModel &f : m_formats)
+            maps << records::toJson(f);
+        buildFormat(maps);
+        if (m_lines.isEmpty()) {
+            m_errorMessage = qtTrId("printing.NoKitchenLines").arg(m_departmentName);
+            ok = false;
+        } else {
+            co_await doPrintHeader(&printer);
+            for (int i = 0; i < m_lines.size(); ++i)
+                co_await doPrintDetail(&printer, i);
+            co_await doPrintFooter(&printer);
+        }
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromUtf8(e.what());
+        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+        ok = false;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromUtf8(e.what());
+        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_orderNo);
+        ok = false;
+    } catch (...) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: unknown failure");
+        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_orderNo);
+        ok = false;
+    }
+    const bool delivered = co_await printer.close();
+    if (!delivered) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer.errorString();
+        if (ok)
+            m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, true);
+        ok = false;
+    }
+    if (ok && pauseAfterTicketMs > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(pauseAfterTicketMs));
+    co_return ok;
+}
+
+QCoro::Task<void> PrintOrderEthernet::doPrintHeader(PrinterConnection *printer)
+{
+    const OrderHeaderModel header = m_headers.isEmpty() ? OrderHeaderModel{} : m_headers.first();
+    if (on("LogoPrint"))
+        co_await PrintUtils::printImageUrl(printer, m_logoUrl, m_paperSize);
+    if (on("OwnerNamePrint"))
+        co_await text(printer, appSetting.ownerName, setting("OwnerNameSize"));
+    co_await text(printer, setting("OrderText") + QLatin1Char(' ') + m_orderNo, setting("OrderTextSize"));
+    co_await text(printer, setting("DateText") + header.docDate, setting("DateTextSize"));
+    co_await text(printer, setting("UserText") + appSetting.userName, setting("UserTextSize"));
+    co_await PrintUtils::printHorizonLine(printer, m_paperSize);
+    co_await text(printer, setting("DepartmentText") + QLatin1Char(' ') + m_departmentName,
+                  setting("DepartmentTextSize"), true);
+    co_await text(printer, setting("TableNoText") + header.tableName, setting("TableNoTextSize"));
+    co_await text(printer, header.orderTypeName, setting("OrderTypeTextSize"));
+    co_await PrintUtils::printHorizonLine(printer, m_paperSize);
+}
+
+QCoro::Task<void> PrintOrderEthernet::doPrintDetail(PrinterConnection *printer, int index)
+{
+    const OrderDetailDepartmentModel line = m_lines.at(index);
+    m_totalQty += PrintText::wholeNumber(line.orderQty);
+    const QString size = setting("ItemTextSize");
+    co_await text(printer,
+                  line.orderQty + QStringLiteral(" x ") + line.productName + QLatin1Char(' ') + line.choiceValue1
+                      + line.choiceValue2 + line.choiceValue3,
+                  size);
+    for (const QString &option : {line.optionName1, line.optionName2, line.optionName3, line.optionName4,
+                                  line.optionName5, line.optionName6})
+        if (!option.isEmpty())
+            co_await text(printer, QStringLiteral("   + ") + option, size);
+    if (!line.remark.isEmpty())
+        co_await text(printer, QStringLiteral("   * ") + line.remark, size);
+}
+
+QCoro::Task<void> PrintOrderEthernet::doPrintFooter(PrinterConnection *printer)
+{
+    co_await PrintUtils::printHorizonLine(printer, m_paperSize);
+    co_await text(printer, setting("TotalText") + QLatin1Char(' ') + QString::number(m_totalQty),
+                  setting("TotalTextSize"));
+    co_await PrintUtils::printHorizonLine(printer, m_paperSize);
+    co_await printer->send(EscPos::cut());
+    co_await printer->send(EscPos::feed(1));
+    co_await printer->send(EscPos::beep());
+}

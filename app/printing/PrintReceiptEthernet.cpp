@@ -1,0 +1,332 @@
+#include "PrintReceiptEthernet.h"
+
+#include "PrintText.h"
+#include "PrintUtils.h"
+#include "client/PromptPay.h"
+#include "shell/AudioPlay.h"
+#include "shell/TextFormat.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QPointer>
+
+using EscPos::Align;
+
+PrintReceiptEthernet::PrintReceiptEthernet(QList<BillDetailModel> details, QList<BillFormatModel> formats,
+                                           QList<BillHeaderModel> headers, QList<BillPaymentModel> payments,
+                                           QString customerName, QString docNo, QString paperSize,
+                                           QList<PaymentTypeModel> paymentTypes, QString printAddress, QString mode)
+    : m_details(std::move(details)), m_formats(std::move(formats)), m_headers(std::move(headers)),
+      m_payments(std::move(payments)), m_customerName(std::move(customerName)), m_docNo(std::move(docNo)),
+      m_paperSize(std::move(paperSize)), m_paymentTypes(std::move(paymentTypes)),
+      m_printAddress(std::move(printAddress)), m_mode(std::move(mode))
+{
+    if (!m_headers.isEmpty())
+        m_header = m_headers.first();
+}
+
+void PrintReceiptEthernet::buildFormat(const QList<QJsonObject> &formats)
+{
+    if (formats.isEmpty())
+        return;
+    m_format = formats.first();
+}
+
+QString PrintReceiptEthernet::maskAccountID(const QString &accountID)
+{
+    if (accountID.size() < 5)
+        return accountID;
+    return accountID.left(2) + QString(accountID.size() - 4, QLatin1Char('X')) + accountID.right(2);
+}
+
+QString PrintReceiptEthernet::_getItemFullName(const BillDetailModel &l)
+{
+    return mixChoice(l.productName, l.choiceValue1, l.choiceValue2, l.choiceValue3, l.optionName1, l.optionValue1,
+                     l.optionName2, l.optionValue2, l.optionName3, l.optionValue3, l.optionName4, l.optionValue4,
+                     l.optionName5, l.optionValue5, l.optionName6, l.optionValue6, l.remark);
+}
+
+QString PrintReceiptEthernet::_formatOptionValue(const QString &value)
+{
+    try {
+        return PrintText::amount(value);
+    } catch (const PrintError &) {
+        return value;
+    }
+}
+
+int PrintReceiptEthernet::paymentTypeIndex() const
+{
+    int index = 0;
+    if (isCheckList()) {
+        if (m_payments.isEmpty())
+            return 0;
+        const QString payType = m_payments.first().payType;
+        for (int i = 0; i < m_paymentTypes.size(); ++i)
+            if (m_paymentTypes.at(i).type == payType)
+                index = i;
+    } else {
+        for (int i = 0; i < m_paymentTypes.size(); ++i)
+            if (m_paymentTypes.at(i).recordID == m_header.paymentType)
+                index = i;
+    }
+    return index;
+}
+
+QCoro::Task<void> PrintReceiptEthernet::text(PrinterConnection *printer, QString line, QString size, bool bold,
+                                             bool center)
+{
+    co_await PrintUtils::printGraphicText(printer, m_paperSize, line, size, bold, center);
+}
+
+QCoro::Task<void> PrintReceiptEthernet::columns(PrinterConnection *printer, QString left, QString right)
+{
+    co_await PrintUtils::printReceiptLineAsImage(printer, m_paperSize, left, right);
+}
+
+QCoro::Task<void> PrintReceiptEthernet::printHorizonLine(PrinterConnection *printer)
+{
+    // The receipt's own 58 mm rule is one dash shorter than the shared one.
+    const int dashes = m_paperSize == QLatin1String("80") ? 48 : (isCheckList() ? 32 : 31);
+    co_await PrintUtils::printHorizonLine(printer, m_paperSize, dashes);
+}
+
+QCoro::Task<bool> PrintReceiptEthernet::print()
+{
+    m_errorMessage.clear();
+    m_logoUrl = PrintUtils::logoUrl();
+    if (!isCheckList())
+        qDebug().noquote() << "URL Logo: " + m_logoUrl;
+    m_paymentIndex = paymentTypeIndex();
+    QList<QJsonObject> maps;
+    for (const BillFormatModel &f : m_formats)
+        maps << records::toJson(f);
+    buildFormat(maps);
+
+    PrinterConnection printer(m_paperSize);
+    if (!co_await printer.open(m_printAddress)) {
+        m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, false);
+        co_return false;
+    }
+    bool ok = true;
+    try {
+        co_await doPrintHeader(&printer);
+        co_await doPrintDetail(&printer);
+        co_await doPrintFooter(&printer);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromStdString(e.what());
+        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_docNo);
+        ok = false;
+    } catch (...) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: unknown failure");
+        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_docNo);
+        ok = false;
+    }
+    const bool delivered = co_await printer.close();
+    if (!delivered) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer.errorString();
+        if (ok)
+            m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, true);
+        ok = false;
+    }
+    co_return ok;
+}
+
+QCoro::Task<void> PrintReceiptEthernet::doPrintHeader(PrinterConnection *printer)
+{
+    if (on("LogoPrint"))
+        co_await PrintUtils::printImageUrl(printer, m_logoUrl, m_paperSize);
+    if (on("OwnerNamePrint"))
+        co_await text(printer, setting("OwnerName"), setting("OwnerNameSize"), true, true);
+    if (on("AddressPrint")) {
+        // The check list sets its address flush left.
+        const bool center = !isCheckList();
+        for (const char *key : {"Address", "Address2", "Address3"})
+            if (!setting(key).isEmpty())
+                co_await text(printer, setting(key), setting("AddressSize"), false, center);
+        if (on("ZipCodeTextPrint"))
+            co_await text(printer, setting("ZipCodeText"), setting("ZipCodeTextSize"), false, center);
+        if (on("PhoneTextPrint"))
+            co_await text(printer, setting("PhoneText"), setting("PhoneTextSize"), false, center);
+    }
+    if (on("ReceiptTextPrint")) {
+        const QString size = setting("ReceiptTextSize");
+        if (!setting("ReceiptText").isEmpty()) {
+            co_await text(printer, setting("ReceiptText"), size, false, true);
+            if (!setting("ReceiptText2").isEmpty())
+                co_await text(printer, setting("ReceiptText2"), size, false, true);
+        } else {
+            co_await text(printer, qtTrId("app.Receipt"), size, false, true);
+        }
+        if (!isCheckList() && m_header.status == QLatin1String("I"))
+            co_await text(printer, QLatin1Char('(') + qtTrId("app.Cancel") + QLatin1Char(')'), size, false, true);
+    }
+    co_await text(printer, setting("ReceiptNoText") + m_docNo, setting("ReceiptNoTextSize"));
+    co_await text(printer, setting("DateText") + m_header.docDate, setting("DateTextSize"));
+    if (on("CashierTextPrint"))
+        co_await text(printer, setting("CashierText") + m_header.userID, setting("CashierTextSize"));
+    if (on("SerialNoTextPrint"))
+        co_await text(printer, setting("SerialNoText") + m_header.deviceID, setting("SerialNoTextSize"));
+    if (on("CustomerPrint"))
+        co_await text(printer, m_customerName, setting("CustomerSize"));
+    if (on("TableNoTextPrint")) {
+        const QString table = setting("TableNoText") + m_header.tableName;
+        if (!table.isEmpty())
+            co_await text(printer, table, setting("TableNoTextSize"));
+    }
+    co_await printHorizonLine(printer);
+}
+
+QCoro::Task<void> PrintReceiptEthernet::doPrintDetail(PrinterConnection *printer)
+{
+    int number = 0;
+    for (const BillDetailModel &line : m_details) {
+        ++number;
+        QString amount;
+        if (line.buffet == QLatin1String("Y")) {
+            amount = QStringLiteral("0.00");
+        } else {
+            amount = (line.discountAble == QLatin1String("0") ? QStringLiteral("*") : QString())
+                     + PrintText::lineAmount(line.qty, line.unitPrice);
+        }
+        co_await columns(printer, QString::number(number) + QStringLiteral(". ") + _getItemFullName(line), amount);
+        const QString names[6] = {line.optionName1, line.optionName2, line.optionName3,
+                                  line.optionName4, line.optionName5, line.optionName6};
+        const QString values[6] = {line.optionValue1, line.optionValue2, line.optionValue3,
+                                   line.optionValue4, line.optionValue5, line.optionValue6};
+        for (int k = 0; k < 6; ++k) {
+            if (names[k].isEmpty())
+                continue;
+            const QString open = isCheckList() ? QStringLiteral(" (+") : QStringLiteral(" (");
+            co_await columns(printer, QStringLiteral("   + ") + names[k] + open + _formatOptionValue(values[k]) + ")",
+                             QString());
+        }
+        if (!line.remark.isEmpty())
+            co_await columns(printer, QStringLiteral("   * ") + line.remark, QString());
+        if (PrintText::wholeNumber(line.qty) > 1)
+            co_await columns(printer, QStringLiteral("    ") + line.qty + QStringLiteral(" x ") + line.unitPrice,
+                             QString());
+    }
+    co_await printHorizonLine(printer);
+}
+
+QCoro::Task<void> PrintReceiptEthernet::doPrintFooter(PrinterConnection *printer)
+{
+    const BillHeaderModel &h = m_header;
+    co_await columns(printer, setting("TotalAmountText"), PrintText::amount(h.productAmount));
+    int adjustments = 0;
+    if (PrintText::numberOrZero(h.discountPercent) > 0) {
+        co_await columns(printer,
+                         setting("DiscountText") + QLatin1Char(' ') + h.allowDiscountAmount + QLatin1Char('-')
+                             + h.discountPercent + QLatin1Char('%'),
+                         PrintText::amount(h.discountAmount));
+        ++adjustments;
+    }
+    if (PrintText::numberOrZero(h.serviceCharge) > 0) {
+        co_await columns(printer, setting("ChargeText") + QLatin1Char(' ') + h.serviceCharge + QStringLiteral("% "),
+                         PrintText::amount(h.serviceAmount));
+        ++adjustments;
+    }
+    if (h.taxType == QLatin1String("I") || h.taxType == QLatin1String("E")) {
+        const QString label = h.taxType == QLatin1String("I") ? qtTrId("app.TaxInclude") : qtTrId("app.TaxExclude");
+        co_await columns(printer, label + QLatin1Char(' ') + h.taxRate + QLatin1Char('%'),
+                         PrintText::amount(h.taxAmount));
+        // On the check list the tax alone does not bring out the grand total.
+        if (!isCheckList())
+            ++adjustments;
+    }
+    co_await printHorizonLine(printer);
+    if (adjustments > 0) {
+        co_await columns(printer, setting("GrandTotalAmountText"), PrintText::amount(h.grandTotalAmount));
+        co_await printHorizonLine(printer);
+    }
+
+    if (!m_paymentTypes.isEmpty()) {
+        const PaymentTypeModel &pt = m_paymentTypes.at(qBound(0, m_paymentIndex, int(m_paymentTypes.size()) - 1));
+        if (pt.type == QLatin1String("CS")) {
+            if (PrintText::number(h.changeAmount) > 0) {
+                co_await columns(printer, setting("ReceiptAmountText"), PrintText::amount(h.receiveAmount));
+                co_await columns(printer, setting("ChangeAmountText"), PrintText::amount(h.changeAmount));
+                co_await printHorizonLine(printer);
+            }
+        } else if (pt.type == QLatin1String("QR") || pt.type == QLatin1String("QM")) {
+            co_await columns(printer, setting("PayWithOtherText") + QLatin1Char(' ') + pt.description, QString());
+            co_await columns(printer, QStringLiteral("ID. ") + maskAccountID(pt.accountID), h.grandTotalAmount);
+            co_await printHorizonLine(printer);
+        } else if (pt.type == QLatin1String("CR")) {
+            co_await columns(printer, setting("PayWithCreditText"), QString());
+            co_await columns(printer, QStringLiteral("ID. ") + maskAccountID(pt.accountID), h.grandTotalAmount);
+            co_await printHorizonLine(printer);
+        } else if (pt.type == QLatin1String("CO")) {
+            co_await doCoPayment(printer);
+        } else {
+            co_await columns(printer, setting("PayWithOtherText") + QLatin1Char(' ') + pt.description, QString());
+            co_await columns(printer, QStringLiteral("ID. ") + pt.accountID, h.grandTotalAmount);
+            co_await printHorizonLine(printer);
+        }
+    }
+
+    if (h.updateType == QLatin1String("POS"))
+        co_await text(printer, QStringLiteral("Q-") + h.orderNo.right(4), setting("ReceiptNoTextSize"), true, true);
+
+    if (isCheckList() && !m_payments.isEmpty() && m_payments.first().payType == QLatin1String("QR")) {
+        const QString account = m_paymentTypes.isEmpty()
+                                    ? QString()
+                                    : m_paymentTypes.at(qBound(0, m_paymentIndex, int(m_paymentTypes.size()) - 1))
+                                          .accountID;
+        const QString payload = myAPI::genQrCode(account, PrintText::number(m_payments.first().payAmount));
+        qDebug().noquote() << "PromptPay payload: " + payload;
+        if (payload.isEmpty()) {
+            // An account the payload cannot carry would print a code that pays no one.
+            qDebug() << "printing: no PromptPay QR for account" << account;
+        } else {
+            co_await PrintUtils::printImage(printer, PrintUtils::generateQrCodeImageFile(payload), m_paperSize);
+            co_await text(printer, qtTrId("app.ScanToPay"), setting("FooterTextSize"), false, true);
+        }
+    }
+
+    if (on("FooterTextPrint"))
+        for (const char *key : {"FooterText", "FooterText2", "FooterText3"})
+            if (!setting(key).isEmpty())
+                co_await text(printer, setting(key), setting("FooterTextSize"), false, true);
+
+    if (!isCheckList()) {
+        if (on("QrCodePrint") && !setting("QrCodeLink").isEmpty()) {
+            co_await printer->send(EscPos::feed(1));
+            co_await PrintUtils::printImage(printer, PrintUtils::generateQrCodeImageFile(setting("QrCodeLink")),
+                                            m_paperSize);
+        }
+        co_await text(printer, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                      setting("FooterTextSize"), false, true);
+    }
+
+    co_await printer->send(EscPos::cut());
+
+    if (!isCheckList() && !m_payments.isEmpty()) {
+        if (m_payments.first().payType == QLatin1String("CS")) {
+            if (on("OpenDrawer") && m_mode == QLatin1String("NEW")) {
+                QPointer<PrinterConnection> guard(printer);
+                co_await AudioPlay::playCashDrawer();
+                if (guard)
+                    co_await printer->send(EscPos::openDrawer());
+            }
+        } else {
+            co_await AudioPlay::playAlarm();
+        }
+    }
+    if (on("AlarmBuzzer"))
+        co_await printer->send(EscPos::beep());
+}
+
+QCoro::Task<void> PrintReceiptEthernet::doCoPayment(PrinterConnection *printer)
+{
+    const PaymentTypeModel &pt = m_paymentTypes.at(qBound(0, m_paymentIndex, int(m_paymentTypes.size()) - 1));
+    co_await columns(printer, pt.description, QString());
+    int n = 0;
+    for (const BillPaymentModel &p : m_payments) {
+        ++n;
+        co_await columns(printer, QLatin1Char(' ') + QString::number(n) + QStringLiteral(". ") + p.description,
+                         p.payAmount);
+    }
+    co_await printHorizonLine(printer);
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "PrinterConnection.h"
+
+#include "records/BillDetailModel.h"
+#include "records/BillFormatModel.h"
+#include "records/BillHeaderModel.h"
+#include "records/BillPaymentModel.h"
+#include "records/PaymentTypeModel.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+// Prints one stored bill (table bill "RECEIPT" or counter sale "POS") on a
+// network printer: header from the layout, the lines, totals, payment block,
+// queue number, footer, optional link QR, print time, cut, drawer and beep.
+// The check list is its twin (PrintCheckListEthernet) and differs only where
+// `isCheckList()` says so.
+class PrintReceiptEthernet
+{
+public:
+    PrintReceiptEthernet(QList<BillDetailModel> details, QList<BillFormatModel> formats,
+                         QList<BillHeaderModel> headers, QList<BillPaymentModel> payments, QString customerName,
+                         QString docNo, QString paperSize, QList<PaymentTypeModel> paymentTypes,
+                         QString printAddress, QString mode);
+    virtual ~PrintReceiptEthernet() = default;
+
+    // True when the whole document reached the printer. Never throws.
+    QCoro::Task<bool> print();
+    // A translated text of what went wrong when print() gave false.
+    QString errorMessage() const { return m_errorMessage; }
+
+    void buildFormat(const QList<QJsonObject> &formats);
+
+    static QString maskAccountID(const QString &accountID);
+    static QString _getItemFullName(const BillDetailModel &line);
+    static QString _formatOptionValue(const QString &value);
+    // Where the payment block and the PromptPay QR look up their type.
+    int paymentTypeIndex() const;
+
+protected:
+    virtual bool isCheckList() const { return false; }
+
+    QCoro::Task<void> doPrintHeader(PrinterConnection *printer);
+    QCoro::Task<void> doPrintDetail(PrinterConnection *printer);
+    QCoro::Task<void> doPrintFooter(PrinterConnection *printer);
+    QCoro::Task<void> doCoPayment(PrinterConnection *printer);
+    QCoro::Task<void> printHorizonLine(PrinterConnection *printer);
+
+    QCoro::Task<void> text(PrinterConnection *printer, QString line, QString size, bool bold = false,
+                           bool center = false);
+    QCoro::Task<void> columns(PrinterConnection *printer, QString left, QString right);
+
+    QString setting(const char *key) const { return m_format.value(QLatin1String(key)).toString(); }
+    bool on(const char *key) const { return setting(key) == QLatin1String("1"); }
+
+    QList<BillDetailModel> m_details;
+    QList<BillFormatModel> m_formats;
+    QList<BillHeaderModel> m_headers;
+    QList<BillPaymentModel> m_payments;
+    QString m_customerName;
+    QString m_docNo;
+    QString m_paperSize;
+    QList<PaymentTypeModel> m_paymentTypes;
+    QString m_printAddress;
+    QString m_mode;
+
+    QJsonObject m_format; // the first layout row; missing keys read as ""
+    BillHeaderModel m_header;
+    QString m_logoUrl;
+    int m_paymentIndex = 0;
+    QString m_errorMessage;
+};

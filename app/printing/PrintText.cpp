@@ -1,0 +1,70 @@
+#include "PrintText.h"
+
+#include "PrintUtils.h"
+#include "PrinterConnection.h"
+#include "shell/Decimal.h"
+#include "shell/TextFormat.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace PrintText {
+
+namespace {
+// Plain decimal texts as the service stores them: "12", "-3.5", "1,234.50".
+const QRegularExpression &decimalPattern()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*[-+]?(\d{1,3}(,\d{3})+|\d+)(\.\d+)?\s*$)"));
+    return re;
+}
+} // namespace
+
+double number(const QString &text)
+{
+    if (!decimalPattern().match(text).hasMatch())
+        throw PrintError(("not a number: \"" + text + "\"").toStdString());
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    return t.toDouble();
+}
+
+double numberOrZero(const QString &text)
+{
+    try {
+        return number(text);
+    } catch (const PrintError &) {
+        return 0;
+    }
+}
+
+long long wholeNumber(const QString &text)
+{
+    const double v = number(text);
+    if (std::trunc(v) != v || std::fabs(v) > 1e15)
+        throw PrintError(("not a whole number: \"" + text + "\"").toStdString());
+    return (long long)v;
+}
+
+QString amount(const QString &text)
+{
+    number(text);
+    return TextFormat::numberFormat(text);
+}
+
+QString lineAmount(const QString &qty, const QString &unitPrice)
+{
+    number(qty);
+    number(unitPrice);
+    const decimal::Int product = decimal::parse(qty) * decimal::parse(unitPrice);
+    return decimal::format(product, 2 * decimal::kScale, 2, true);
+}
+
+QString connectionMessage(const PrinterConnection &printer, const QString &address, bool wasOpen)
+{
+    Q_UNUSED(printer)
+    if (!wasOpen)
+        return qtTrId("printing.PrinterNotReachable").arg(address);
+    return qtTrId("printing.PrinterConnectionLost").arg(address);
+}
+
+} // namespace PrintText

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+class PrinterConnection;
+
+// Reading the numbers of a printed document and the messages of its failures.
+namespace PrintText {
+
+// The text as a decimal number; throws PrintError when it is none.
+double number(const QString &text);
+// The text as a decimal number, 0 when it is none.
+double numberOrZero(const QString &text);
+// The text as a whole number ("3", "3.0"); throws PrintError otherwise.
+long long wholeNumber(const QString &text);
+// "#,##0.00" of a decimal text; throws PrintError when it is no number.
+QString amount(const QString &text);
+// "#,##0.00" of quantity x unit price, both decimal texts; throws on a non-number.
+QString lineAmount(const QString &qty, const QString &unitPrice);
+
+// The translated message for a connection that failed to open or broke.
+QString connectionMessage(const PrinterConnection &printer, const QString &address, bool wasOpen);
+
+} // namespace PrintText
