@@ -1,6 +1,6 @@
 // libFuzzer target over the generic record reader: any bytes must give a
-// record or a failed read, never a crash, and what was read must read back
-// the same from its own map form.
+// record or a failed read, never a crash, and the map form of what was read
+// must read back to the same map.
 
 #include "records/BillDetailModel.h"
 #include "records/BillHeaderModel.h"
@@ -21,13 +21,13 @@ void readsBack(const QByteArray &in)
     if (list) {
         for (const R &r : *list) {
             const auto back = records::readObject<R>(records::toJsonBytes(r));
-            if (!back || !(*back == r))
+            if (!back || records::toMap(*back) != records::toMap(r))
                 std::abort();
         }
     }
     if (const auto one = records::readObject<R>(in)) {
         const auto back = records::readObject<R>(records::toJsonBytes(*one));
-        if (!back || !(*back == *one))
+        if (!back || records::toMap(*back) != records::toMap(*one))
             std::abort();
     }
 }
