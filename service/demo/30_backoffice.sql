@@ -82,3 +82,84 @@ SELECT 'ORDER' || w, '', '0', '1', 'S', 'ใบสั่งอาหาร', CAS
 
 -- Printers stored without a time of change get the seeding time.
 UPDATE printer SET DateTime = strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime') WHERE DateTime = '';
+
+-- Six weeks of past sales so that the reports have something to show: every
+-- day some table receipts and counter sales of the demo menu, paid in cash,
+-- by card or by PromptPay. Days and lines are made with recursive CTEs; the
+-- amounts follow a fixed pattern so every seeding gives the same figures.
+CREATE TEMP TABLE demo_menu AS
+  SELECT row_number() OVER (ORDER BY RecordID) - 1 AS idx, RecordID, ProductName,
+         CAST(RetailPrice AS REAL) AS Price, CAST(ProductCost AS REAL) AS Cost, DiscountAble
+    FROM product
+   WHERE Status = 'A' AND CAST(RetailPrice AS REAL) > 0 AND RecordID NOT IN (SELECT RecordID FROM bo_coupon);
+
+CREATE TEMP TABLE demo_tables AS
+  SELECT row_number() OVER (ORDER BY SortID, RecordID) - 1 AS idx, TableNo
+    FROM dining_table WHERE IsPosDefault <> 'Y' AND Status = 'A';
+CREATE TEMP TABLE demo_types AS
+  SELECT row_number() OVER (ORDER BY SortID, RecordID) - 1 AS idx, CAST(RecordID AS TEXT) AS OrderType
+    FROM order_type WHERE Status = 'A';
+
+CREATE TEMP TABLE demo_bill AS
+  WITH RECURSIVE days(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM days WHERE n < 42),
+  bills(n, k) AS (SELECT n, 1 FROM days UNION ALL SELECT n, k + 1 FROM bills WHERE k < 5 + (n * 7) % 6)
+  SELECT n, k,
+         CASE WHEN k % 3 = 0 THEN 'POS' ELSE 'RECEIPT' END AS UpdateType,
+         'D' || substr(strftime('%Y%m%d', 'now', 'localtime', '-' || n || ' days'), 3) || printf('%03d', k) AS DocNo,
+         strftime('%Y-%m-%d', 'now', 'localtime', '-' || n || ' days')
+           || printf(' %02d:%02d:00', 11 + (k * 3 + n) % 10, (n * 7 + k * 13) % 60) AS DocDate,
+         CASE WHEN k % 3 = 0 THEN 'POS'
+              ELSE coalesce((SELECT TableNo FROM demo_tables
+                              WHERE idx = (n + k) % max(1, (SELECT count(*) FROM demo_tables))), '') END AS TableNo,
+         coalesce((SELECT OrderType FROM demo_types
+                    WHERE idx = k % max(1, (SELECT count(*) FROM demo_types))), '') AS OrderType,
+         CASE (n + k) % 4 WHEN 0 THEN 'CR' WHEN 1 THEN 'QR' ELSE 'CS' END AS PayType
+    FROM bills
+   WHERE EXISTS (SELECT 1 FROM demo_menu);
+
+WITH RECURSIVE lines(n, k, i) AS (
+  SELECT n, k, 1 FROM demo_bill
+  UNION ALL SELECT n, k, i + 1 FROM lines WHERE i < 1 + (n + k) % 4)
+INSERT OR IGNORE INTO bill_detail (UpdateType, DocNo, ItemNo, Status, ProductCode, Item, ProductName, Qty,
+                                   UnitCost, UnitPrice, DiscountAble, Buffet, Stock, OptionID)
+SELECT b.UpdateType, b.DocNo, l.i, 'A', CAST(m.RecordID AS TEXT), CAST(m.RecordID AS TEXT), m.ProductName,
+       CAST(1 + (l.n + l.i) % 3 AS TEXT), printf('%.2f', m.Cost), printf('%.2f', m.Price), m.DiscountAble, 'N', 'N', '0'
+  FROM lines l
+  JOIN demo_bill b ON b.n = l.n AND b.k = l.k
+  JOIN demo_menu m ON m.idx = (l.n * 5 + l.k * 3 + l.i * 7) % (SELECT count(*) FROM demo_menu);
+
+INSERT OR IGNORE INTO bill_header (DocNo, Status, UpdateType, DocDate, OrderType, TableNo, UserID, DeviceID,
+                                   Date, Time, ProductAmount, AllowDiscountAmount, TotalAfterDiscount, TaxType,
+                                   TaxRate, TaxAmount, GrandTotalAmount, ReceiveAmount, ChangeAmount, PaymentType,
+                                   CashAmount, CreditAmount, QrAmount, ProductAmountAfterServiceCharge, Print)
+SELECT b.DocNo, 'A', b.UpdateType, b.DocDate, b.OrderType, b.TableNo, 'cashier', 'DEMO0001',
+       substr(b.DocDate, 1, 10), substr(b.DocDate, 12), t.total, t.total, t.total, 'N', '0', '0', t.total,
+       t.total, '0.00', b.PayType,
+       CASE b.PayType WHEN 'CS' THEN t.total ELSE '0' END,
+       CASE b.PayType WHEN 'CR' THEN t.total ELSE '0' END,
+       CASE b.PayType WHEN 'QR' THEN t.total ELSE '0' END, t.total, 'Y'
+  FROM demo_bill b
+  JOIN (SELECT DocNo, UpdateType, printf('%.2f', sum(CAST(Qty AS REAL) * CAST(UnitPrice AS REAL))) AS total
+          FROM bill_detail GROUP BY DocNo, UpdateType) t
+    ON t.DocNo = b.DocNo AND t.UpdateType = b.UpdateType;
+
+INSERT OR IGNORE INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount, ReferNo)
+SELECT h.UpdateType, h.DocNo, 1, 'A', h.PaymentType,
+       coalesce((SELECT Description FROM payment_type WHERE Type = h.PaymentType ORDER BY SortID LIMIT 1), h.PaymentType),
+       h.GrandTotalAmount, ''
+  FROM bill_header h JOIN demo_bill b ON b.DocNo = h.DocNo;
+
+-- The stored per-day totals that the monthly and yearly reports read.
+INSERT OR REPLACE INTO daily_sale_accu (SaleDate, SaleCents, CostCents)
+SELECT substr(h.DocDate, 1, 10),
+       sum(CAST(round(CAST(h.GrandTotalAmount AS REAL) * 100) AS INTEGER)),
+       sum((SELECT CAST(round(sum(CAST(d.Qty AS REAL) * CAST(d.UnitCost AS REAL)) * 100) AS INTEGER)
+              FROM bill_detail d WHERE d.DocNo = h.DocNo AND d.UpdateType = h.UpdateType))
+  FROM bill_header h
+ WHERE h.Status = 'A' AND h.UpdateType IN ('POS', 'RECEIPT')
+ GROUP BY substr(h.DocDate, 1, 10);
+
+DROP TABLE temp.demo_bill;
+DROP TABLE temp.demo_menu;
+DROP TABLE temp.demo_tables;
+DROP TABLE temp.demo_types;

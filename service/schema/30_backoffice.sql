@@ -192,3 +192,20 @@ CREATE TABLE IF NOT EXISTS daily_sale_accu (
   SaleCents INTEGER NOT NULL DEFAULT 0,
   CostCents INTEGER NOT NULL DEFAULT 0
 );
+
+-- The remark the account editor keeps beside a user account.
+CREATE TABLE IF NOT EXISTS bo_user_remark (
+  RecordID INTEGER PRIMARY KEY,
+  Remark   TEXT NOT NULL DEFAULT ''
+);
+
+-- Coupons are product rows of their own; this marks which ones.
+CREATE TABLE IF NOT EXISTS bo_coupon (
+  RecordID INTEGER PRIMARY KEY
+);
+
+-- Product switches the selling tables have no column for.
+CREATE TABLE IF NOT EXISTS bo_product_flags (
+  RecordID    INTEGER PRIMARY KEY,
+  QrSelfOrder TEXT NOT NULL DEFAULT 'N'
+);

@@ -1,0 +1,3 @@
+-- reply: text
+DELETE FROM product_choice WHERE ProductID = :sRecordID;
+SELECT 'DELETE-COMPLETE';

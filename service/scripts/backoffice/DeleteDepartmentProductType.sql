@@ -1,0 +1,2 @@
+-- reply: none
+DELETE FROM department_product_type WHERE ProductTypeID = :sRecordID;

@@ -1,0 +1,2 @@
+-- reply: none
+DELETE FROM option_item WHERE OptionID = :sRecordID;

@@ -1,0 +1,2 @@
+-- reply: none
+DELETE FROM remark WHERE RecordID = :sRecordID;

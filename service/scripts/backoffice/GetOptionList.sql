@@ -1,0 +1,3 @@
+-- reply: list
+SELECT Status, RecordID, OptionName
+  FROM option_group WHERE Status = 'A' ORDER BY RecordID;

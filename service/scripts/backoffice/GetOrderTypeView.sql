@@ -1,0 +1,3 @@
+-- reply: list
+SELECT Status, RecordID, Description, SortID
+  FROM order_type WHERE Status = 'A' ORDER BY SortID, RecordID;

@@ -1,0 +1,4 @@
+-- reply: list
+SELECT Status, RecordID, Description, AccountID, SmsNo, Sender, AccountName, Remark, Type,
+       SortID, QrCode, PaymentGateway
+  FROM payment_type WHERE Status = 'A' ORDER BY SortID, RecordID;

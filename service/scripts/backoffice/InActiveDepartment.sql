@@ -1,0 +1,2 @@
+-- reply: none
+UPDATE department SET Status = 'I' WHERE RecordID = :sRecordID;

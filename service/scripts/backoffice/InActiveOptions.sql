@@ -1,0 +1,2 @@
+-- reply: none
+UPDATE option_group SET Status = 'I' WHERE RecordID = :sRecordID;

@@ -1,0 +1,2 @@
+-- reply: none
+UPDATE payment_type SET Status = 'I' WHERE RecordID = :sRecordID;

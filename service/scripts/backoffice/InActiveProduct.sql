@@ -1,0 +1,3 @@
+-- reply: text
+UPDATE product SET Status = 'I' WHERE RecordID = :sRecordID;
+SELECT CASE WHEN changes() > 0 THEN 'UPDATE-COMPLETE' ELSE 'UPDATE-NO-CHANGE' END;

@@ -1,0 +1,2 @@
+-- reply: none
+UPDATE product_type SET Status = 'I' WHERE RecordID = :sRecordID;

@@ -1,0 +1,4 @@
+-- reply: none
+-- A position is a whole number from 0.
+UPDATE dining_table SET SortID = CAST(:sSort AS INTEGER)
+ WHERE RecordID = :sRecordID AND :sSort <> '' AND :sSort NOT GLOB '*[^0-9]*';
