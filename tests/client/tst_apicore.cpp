@@ -9,6 +9,9 @@
 
 #include <QJsonDocument>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 #include <QUrlQuery>
 #include <QWidget>
 
@@ -64,6 +67,21 @@ QCoro::Task<QString> callNumber(const QString &function, const QString &docType,
     if (function == QLatin1String("getPosID"))
         return myAPI::getPosID(dev);
     return myAPI::getProductRunning();
+}
+
+// Runs one post on the calling thread and reports through atomics.
+QCoro::Task<> postFromWorker(QString base, std::shared_ptr<std::atomic<int>> status,
+                             std::shared_ptr<std::atomic<bool>> done)
+{
+    PostOptions o;
+    o.baseUrl = base + QStringLiteral("/Restaurant/v01-01/Scripts/");
+    try {
+        const Reply r = co_await myAPI::post(QStringLiteral("Worker.php"), {}, o);
+        status->store(r.status);
+    } catch (const myAPI::ApiError &) {
+        status->store(-1);
+    }
+    done->store(true);
 }
 
 } // namespace
@@ -481,6 +499,28 @@ private slots:
         QVERIFY(spinUntil([&] { return *state2 != 0; }));
         QCOMPARE(*state2, 1);
         QCOMPARE(open.docNo, QStringLiteral("ODR1"));
+    }
+
+    // A call made on a worker thread uses that thread's own manager, which
+    // goes away with the thread.
+    void callFromWorkerThread()
+    {
+        m_resp->body = "{}";
+        QThread worker;
+        worker.start();
+        QObject anchor;
+        anchor.moveToThread(&worker);
+        auto status = std::make_shared<std::atomic<int>>(0);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        const QString base = m_resp->base();
+        QMetaObject::invokeMethod(&anchor, [base, status, done] { postFromWorker(base, status, done); });
+        QVERIFY(spinUntil([&] { return done->load(); }));
+        QCOMPARE(status->load(), 200);
+        QCOMPARE(m_resp->requests.size(), 1);
+        QMetaObject::invokeMethod(&anchor, [&anchor] { anchor.moveToThread(QCoreApplication::instance()->thread()); },
+                                  Qt::BlockingQueuedConnection);
+        worker.quit();
+        QVERIFY(worker.wait(30000));
     }
 
     // An error in a task nobody awaits is dropped, never thrown into the
