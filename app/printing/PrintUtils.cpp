@@ -30,23 +30,64 @@ QFont printFont(double pixelSize, bool bold)
     return f;
 }
 
-// Rows of a line of this font: never fewer than asked, never so few that the
-// font's ascent and descent (Thai marks above and below) are cut.
-int rowsFor(const QFont &font, double wanted)
+// The vertical room of one line of `text`: the font's ascent and descent,
+// widened where the text's own ink reaches further (stacked Thai marks in
+// bold), plus a dot of air at each edge.
+struct LineBox {
+    double above = 0; // baseline to the top of the box
+    double below = 0; // baseline to the bottom of the box
+};
+
+LineBox lineBoxFor(const QFont &font, const QString &text)
 {
     const QFontMetricsF fm(font);
-    return qMax(int(wanted), int(std::ceil(fm.ascent() + fm.descent())));
+    LineBox box{fm.ascent(), fm.descent()};
+    if (text.trimmed().isEmpty())
+        return box;
+    // The metrics do not see marks stacked by shaping, so measure the ink.
+    const int spacing = int(std::ceil(fm.height()));
+    const int width = qBound(1, int(std::ceil(fm.horizontalAdvance(text))) + spacing, 4000);
+    const int baseline = spacing * 2;
+    QImage scratch(width, spacing * 4, QImage::Format_Grayscale8);
+    scratch.fill(255);
+    QPainter p(&scratch);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(spacing / 2.0, baseline), text);
+    p.end();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const uchar *row = scratch.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            if (row[x] < 200) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    }
+    if (top >= 0) {
+        box.above = qMax(box.above, double(baseline - top) + 1);
+        box.below = qMax(box.below, double(bottom - baseline) + 2);
+    }
+    return box;
 }
 
-// Top of the line box: centred in the rows, at most 5 dots down.
-double topFor(const QFont &font, int rows)
+// Rows of the image: never fewer than asked, never so few that the line's ink is cut.
+int rowsFor(const LineBox &box, double wanted)
 {
-    const QFontMetricsF fm(font);
-    return qBound(0.0, (rows - (fm.ascent() + fm.descent())) / 2.0, 5.0);
+    return qMax(int(wanted), int(std::ceil(box.above + box.below)));
+}
+
+// Baseline of the first line: the box centred in the rows, at most 5 dots down.
+double baselineFor(const LineBox &box, int rows)
+{
+    return qBound(0.0, (rows - (box.above + box.below)) / 2.0, 5.0) + box.above;
 }
 
 // Draws the first line of `text` as laid out in a box `width` wide.
-void drawFirstLine(QPainter &p, const QFont &font, const QString &text, double x, double y, double width,
+void drawFirstLine(QPainter &p, const QFont &font, const QString &text, double x, double baseline, double width,
                    Qt::Alignment align)
 {
     QTextLayout layout(text, font);
@@ -61,7 +102,7 @@ void drawFirstLine(QPainter &p, const QFont &font, const QString &text, double x
     }
     layout.endLayout();
     if (line.isValid())
-        line.draw(&p, QPointF(x, y));
+        line.draw(&p, QPointF(x, baseline - line.ascent()));
 }
 
 } // namespace
@@ -109,14 +150,15 @@ QImage PrintUtils::_textToImageWithHeight(const QString &text, bool bold, bool c
 {
     const int width = paperDots(paperSize);
     const QFont font = printFont(fontSize, bold);
-    const int rows = rowsFor(font, height);
+    const LineBox box = lineBoxFor(font, text.section(QLatin1Char('\n'), 0, 0));
+    const int rows = rowsFor(box, height);
     QImage img(width, rows, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
     p.setFont(font);
-    const double top = topFor(font, rows);
+    const double top = baselineFor(box, rows) - QFontMetricsF(font).ascent();
     // Every line of the paragraph as far as it fits; the image cuts the rest.
     p.drawText(QRectF(0, top, width, rows * 4.0), int(center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop
                                                       | Qt::TextWordWrap,
@@ -150,17 +192,21 @@ QImage PrintUtils::receiptLineImage(const QString &paperSize, const QString &lef
     const bool wide = paperSize == QLatin1String("80");
     const int w = wide ? 576 : 384;
     const QFont font = printFont(wide ? 26 : 22, false);
-    const int h = rowsFor(font, wide ? 39 : 30);
+    LineBox box = lineBoxFor(font, left.section(QLatin1Char('\n'), 0, 0));
+    const LineBox rightBox = lineBoxFor(font, right.section(QLatin1Char('\n'), 0, 0));
+    box.above = qMax(box.above, rightBox.above);
+    box.below = qMax(box.below, rightBox.below);
+    const int h = rowsFor(box, wide ? 39 : 30);
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    const double top = topFor(font, h);
+    const double baseline = baselineFor(box, h);
     if (!left.isEmpty())
-        drawFirstLine(p, font, left, 8, top, 0.7 * w, Qt::AlignLeft);
+        drawFirstLine(p, font, left, 8, baseline, 0.7 * w, Qt::AlignLeft);
     if (!right.isEmpty())
-        drawFirstLine(p, font, right, w - 0.3 * w - 8, top, 0.3 * w, Qt::AlignRight);
+        drawFirstLine(p, font, right, w - 0.3 * w - 8, baseline, 0.3 * w, Qt::AlignRight);
     p.end();
     return img;
 }

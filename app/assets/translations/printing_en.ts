@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>printing</name>
+    <message id="app.Receipt">
+        <source>Receipt</source>
+        <translation>Receipt</translation>
+    </message>
+    <message id="app.OrderNo">
+        <source>Order No.</source>
+        <translation>Order No.</translation>
+    </message>
+    <message id="app.ScanToPay">
+        <source>Scan to pay</source>
+        <translation>Scan to pay</translation>
+    </message>
+    <message id="app.NotPrint">
+        <source>Not printed</source>
+        <translation>Not printed</translation>
+    </message>
+    <message id="app.PrintReceipt">
+        <source>Print receipt</source>
+        <translation>Print receipt</translation>
+    </message>
+    <message id="app.DoYouWantPrintReceipt">
+        <source>Do you want to print the receipt?</source>
+        <translation>Do you want to print the receipt?</translation>
+    </message>
+    <message id="printing.PrinterNotReachable">
+        <source>The printer at %1 cannot be reached. Check that it is switched on and connected to the network.</source>
+        <translation>The printer at %1 cannot be reached. Check that it is switched on and connected to the network.</translation>
+    </message>
+    <message id="printing.PrinterConnectionLost">
+        <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
+        <translation>The printer at %1 stopped answering while printing; the printout may be incomplete.</translation>
+    </message>
+    <message id="printing.DocumentDataInvalid">
+        <source>Printing of %1 stopped: the document holds a value that is not a valid number.</source>
+        <translation>Printing of %1 stopped: the document holds a value that is not a valid number.</translation>
+    </message>
+    <message id="printing.NoPrintLayout">
+        <source>There is no print layout for %1.</source>
+        <translation>There is no print layout for %1.</translation>
+    </message>
+    <message id="printing.DocumentNotFound">
+        <source>Document %1 was not found on the server.</source>
+        <translation>Document %1 was not found on the server.</translation>
+    </message>
+    <message id="printing.ServiceUnavailable">
+        <source>The print data could not be read from the server.</source>
+        <translation>The print data could not be read from the server.</translation>
+    </message>
+    <message id="printing.CheckListNotOnBluetooth">
+        <source>A check list cannot be printed on a Bluetooth printer.</source>
+        <translation>A check list cannot be printed on a Bluetooth printer.</translation>
+    </message>
+    <message id="printing.NoKitchenLines">
+        <source>The order has no items for %1.</source>
+        <translation>The order has no items for %1.</translation>
+    </message>
+</context>
+</TS>

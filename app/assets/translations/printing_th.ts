@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>printing</name>
+    <message id="app.Receipt">
+        <source>Receipt</source>
+        <translation>ใบเสร็จรับเงิน</translation>
+    </message>
+    <message id="app.OrderNo">
+        <source>Order No.</source>
+        <translation>เลขที่ออเดอร์</translation>
+    </message>
+    <message id="app.ScanToPay">
+        <source>Scan to pay</source>
+        <translation>สแกนเพื่อชำระเงิน</translation>
+    </message>
+    <message id="app.NotPrint">
+        <source>Not printed</source>
+        <translation>ไม่ได้พิมพ์</translation>
+    </message>
+    <message id="app.PrintReceipt">
+        <source>Print receipt</source>
+        <translation>พิมพ์ใบเสร็จ</translation>
+    </message>
+    <message id="app.DoYouWantPrintReceipt">
+        <source>Do you want to print the receipt?</source>
+        <translation>ต้องการพิมพ์ใบเสร็จหรือไม่</translation>
+    </message>
+    <message id="printing.PrinterNotReachable">
+        <source>The printer at %1 cannot be reached. Check that it is switched on and connected to the network.</source>
+        <translation>ติดต่อเครื่องพิมพ์ %1 ไม่ได้ กรุณาตรวจสอบว่าเปิดเครื่องและต่อเครือข่ายอยู่</translation>
+    </message>
+    <message id="printing.PrinterConnectionLost">
+        <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
+        <translation>เครื่องพิมพ์ %1 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
+    </message>
+    <message id="printing.DocumentDataInvalid">
+        <source>Printing of %1 stopped: the document holds a value that is not a valid number.</source>
+        <translation>หยุดพิมพ์ %1 เนื่องจากเอกสารมีค่าที่ไม่ใช่ตัวเลขที่ถูกต้อง</translation>
+    </message>
+    <message id="printing.NoPrintLayout">
+        <source>There is no print layout for %1.</source>
+        <translation>ไม่มีรูปแบบการพิมพ์สำหรับ %1</translation>
+    </message>
+    <message id="printing.DocumentNotFound">
+        <source>Document %1 was not found on the server.</source>
+        <translation>ไม่พบเอกสาร %1 บนเซิร์ฟเวอร์</translation>
+    </message>
+    <message id="printing.ServiceUnavailable">
+        <source>The print data could not be read from the server.</source>
+        <translation>อ่านข้อมูลสำหรับพิมพ์จากเซิร์ฟเวอร์ไม่ได้</translation>
+    </message>
+    <message id="printing.CheckListNotOnBluetooth">
+        <source>A check list cannot be printed on a Bluetooth printer.</source>
+        <translation>ไม่สามารถพิมพ์ใบตรวจสอบรายการกับเครื่องพิมพ์บลูทูธได้</translation>
+    </message>
+    <message id="printing.NoKitchenLines">
+        <source>The order has no items for %1.</source>
+        <translation>ออเดอร์นี้ไม่มีรายการของ %1</translation>
+    </message>
+</context>
+</TS>

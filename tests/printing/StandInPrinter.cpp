@@ -1,0 +1,99 @@
+#include "StandInPrinter.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <QCoreApplication>
+
+StandInPrinter::StandInPrinter(const QString &host, qint64 dropAfter) : m_host(host)
+{
+    m_process = std::make_unique<QProcess>();
+    QStringList args{QStringLiteral("--listen"), host + QStringLiteral(":0"), QStringLiteral("--out"), m_dir.path()};
+    if (dropAfter >= 0)
+        args << QStringLiteral("--drop-after") << QString::number(dropAfter);
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->start(QStringLiteral(BRONTEL_PRINTER_BIN), args);
+    if (!m_process->waitForStarted(30000)) {
+        m_error = m_process->errorString();
+        return;
+    }
+    static const QRegularExpression re(QStringLiteral(R"(listening \S+:(\d+))"));
+    QByteArray out;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && m_process->state() == QProcess::Running) {
+        m_process->waitForReadyRead(200);
+        out += m_process->readAllStandardOutput();
+        const auto m = re.match(QString::fromUtf8(out));
+        if (m.hasMatch()) {
+            m_port = quint16(m.captured(1).toUInt());
+            return;
+        }
+    }
+    m_error = QStringLiteral("printer did not start: ") + QString::fromUtf8(out + m_process->readAllStandardError());
+}
+
+StandInPrinter::~StandInPrinter()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(10000)) {
+            m_process->kill();
+            m_process->waitForFinished(10000);
+        }
+    }
+}
+
+QString StandInPrinter::address() const
+{
+    return m_host + QLatin1Char(':') + QString::number(m_port);
+}
+
+static QString jobBase(const QString &dir, int number)
+{
+    return QDir(dir).filePath(QStringLiteral("job-%1").arg(number, 4, 10, QLatin1Char('0')));
+}
+
+QStringList StandInPrinter::waitForJobLog(int number, int timeoutMs) const
+{
+    const QString path = jobBase(m_dir.path(), number) + QStringLiteral(".log");
+    QDeadlineTimer deadline(timeoutMs);
+    while (!QFile::exists(path) && !deadline.hasExpired())
+        QTest::qWait(50);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QImage StandInPrinter::jobImage(int number) const
+{
+    return QImage(jobBase(m_dir.path(), number) + QStringLiteral(".png"));
+}
+
+int StandInPrinter::jobCount() const
+{
+    return int(QDir(m_dir.path()).entryList({QStringLiteral("job-*.log")}, QDir::Files).size());
+}
+
+QStringList essentialCommands(const QStringList &log)
+{
+    QStringList out;
+    for (const QString &line : log)
+        if (line != QLatin1String("kanji off") && !line.startsWith(QLatin1String("position "))
+            && !line.startsWith(QLatin1String("end ")))
+            out << line;
+    return out;
+}
+
+void loadCatalogues(const QString &lang)
+{
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*_") + lang + ".qm"});
+    for (const QString &name : files) {
+        auto *t = new QTranslator(QCoreApplication::instance());
+        if (t->load(QStringLiteral(":/i18n/") + name))
+            QCoreApplication::installTranslator(t);
+    }
+}

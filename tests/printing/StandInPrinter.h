@@ -1,0 +1,44 @@
+#pragma once
+// Starts the real brontel-printer on a loopback address of the test's own
+// (127.0.0.N) with a free port and a temporary output folder, and reads the
+// jobs it wrote.
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class StandInPrinter
+{
+public:
+    // dropAfter >= 0: the printer drops every connection after that many bytes.
+    explicit StandInPrinter(const QString &host, qint64 dropAfter = -1);
+    ~StandInPrinter();
+
+    bool isRunning() const { return m_port != 0; }
+    QString errorText() const { return m_error; }
+    quint16 port() const { return m_port; }
+    // "127.0.0.N:port", as a printer record's PrintAddress.
+    QString address() const;
+
+    // Waits until job `number` (from 1) is written; its log lines.
+    QStringList waitForJobLog(int number, int timeoutMs = 60000) const;
+    QImage jobImage(int number) const;
+    int jobCount() const;
+    QString outDir() const { return m_dir.path(); }
+
+private:
+    QString m_host;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+// Returns only the commands of a log that tests compare in order: no "kanji
+// off", "position" or "end" bookkeeping.
+QStringList essentialCommands(const QStringList &log);
+
+// Installs every compiled catalogue of `lang` from the resources (no settings touched).
+void loadCatalogues(const QString &lang);
