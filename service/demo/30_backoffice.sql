@@ -35,6 +35,14 @@ INSERT OR REPLACE INTO printer
   (2, 'NETWORK', 'A', '3', 'ORDER', '80', 'ครัวร้อน', '127.0.0.3', 'Hot kitchen', 'ESC/POS 80 mm', '1', '001', 'Y', 'N', 'Y', ''),
   (3, 'NETWORK', 'A', '3', 'ORDER', '58', 'บาร์เครื่องดื่ม', '127.0.0.4', 'Drinks bar', 'ESC/POS 58 mm', '2', '001', 'Y', 'N', 'Y', '');
 
+-- Kitchen tickets: the hot-kitchen printer serves the hot and cold kitchens,
+-- the bar printer the bar; every printer gets a link row per department.
+INSERT OR REPLACE INTO printer_departments (PrinterID, DepartmentID, DeviceID, SelectCheck)
+SELECT CAST(p.RecordID AS TEXT), CAST(d.RecordID AS TEXT), 'NETWORK',
+       CASE WHEN (p.RecordID = 2 AND d.RecordID IN (1, 2)) OR (p.RecordID = 3 AND d.RecordID = 3) THEN '1' ELSE '0' END
+  FROM printer p, department d
+ WHERE p.RecordID IN (2, 3);
+
 INSERT OR REPLACE INTO bo_record_counters (RecordType, LastID) VALUES ('PrinterID', 3);
 
 -- Receipts (table and counter sale) and check lists, both paper widths.

@@ -188,7 +188,7 @@ CREATE TABLE IF NOT EXISTS ledger_detail (
 -- Per-day sale and cost, rebuilt by the daily report; amounts in satang so
 -- that months and years add up exactly.
 CREATE TABLE IF NOT EXISTS daily_sale_accu (
-  SaleDate  TEXT PRIMARY KEY CHECK (SaleDate = date(SaleDate)),
+  SaleDate  TEXT PRIMARY KEY CHECK (SaleDate = date(SaleDate, '+0 days')),
   SaleCents INTEGER NOT NULL DEFAULT 0,
   CostCents INTEGER NOT NULL DEFAULT 0
 );

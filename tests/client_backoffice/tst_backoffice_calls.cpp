@@ -1,0 +1,796 @@
+// Back-office service calls against the real stand-in service with the demo shop.
+#include "BackofficeTestSupport.h"
+#include "ServiceFixture.h"
+
+#include "client/AdminApi.h"
+#include "client/CatalogueApi.h"
+#include "client/DocNumbers.h"
+#include "client/PrinterApi.h"
+#include "client/ReportApi.h"
+#include "client/SaleLookupApi.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTest>
+
+#include <functional>
+
+using brontel::test::PreferenceSandbox;
+using brontel::test::ServiceFixture;
+using namespace botest;
+
+namespace {
+
+using MasterSave = std::function<QCoro::Task<QString>(QString, QString)>;
+
+struct MasterKind {
+    MasterSave save;
+    QString table;        // where the rows live
+    QString nameColumn;   // the column the save writes
+};
+
+MasterKind masterKind(const QString &kind)
+{
+    if (kind == "zone")
+        return {myAPI::updateZone, "dining_zone", "Description"};
+    if (kind == "table")
+        return {myAPI::updateTable, "dining_table", "Description"};
+    if (kind == "orderType")
+        return {myAPI::updateOrderType, "order_type", "Description"};
+    if (kind == "department")
+        return {myAPI::updateDepartment, "department", "Description"};
+    if (kind == "productType")
+        return {myAPI::updateProductType, "product_type", "Description"};
+    if (kind == "remark")
+        return {myAPI::updateRemark, "remark", "Description"};
+    return {myAPI::updateOption, "option_group", "OptionName"};
+}
+
+} // namespace
+
+class BackofficeCalls : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> service;
+    std::unique_ptr<PreferenceSandbox> prefs;
+
+    QString idOf(const MasterKind &k, const QString &name)
+    {
+        return service->scalar(QStringLiteral("SELECT RecordID FROM %1 WHERE %2 = ?1 ORDER BY RecordID DESC LIMIT 1")
+                                   .arg(k.table, k.nameColumn),
+                               {name});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("Brontel");
+        QCoreApplication::setApplicationName("Brontel");
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        service = std::make_unique<ServiceFixture>();
+        QVERIFY2(service->isRunning(), qPrintable(service->errorText()));
+        prefs = std::make_unique<PreferenceSandbox>(*service);
+    }
+
+    void init()
+    {
+        prefs->pointAt(*service);
+        QSettings s;
+        s.setValue("UserName", "cashier");
+        s.setValue("DeviceID", "TERM01");
+    }
+
+    // Every master save against every result code it can answer.
+    void masterSaveResultCodes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("expected");
+        const QStringList kinds{"zone", "table", "orderType", "department", "productType", "remark", "option"};
+        const QList<QPair<QString, QString>> ops{
+            {"addNew", "ADD-COMPLETE"},
+            {"addBlank", "ADD-NO-CHANGE"},
+            {"addDuplicate", "ADD-ERROR-DUPLICATE"},
+            {"addNameOfInactive", "ADD-COMPLETE"},
+            {"rename", "UPDATE-COMPLETE"},
+            {"renameSame", "UPDATE-NO-CHANGE"},
+            {"renameToOther", "UPDATE-ERROR-DUPLICATE"},
+            {"renameUnknown", ""},
+        };
+        for (const QString &k : kinds)
+            for (const auto &[op, code] : ops)
+                QTest::newRow(qPrintable(k + "/" + op)) << k << op << code;
+    }
+
+    void masterSaveResultCodes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, op);
+        QFETCH(QString, expected);
+        const MasterKind k = masterKind(kind);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString a = "A " + tag, b = "B " + tag;
+        BO_VALUE(addA, k.save("-1", a));
+        QCOMPARE(addA, QStringLiteral("ADD-COMPLETE"));
+        BO_VALUE(addB, k.save("-1", b));
+        QCOMPARE(addB, QStringLiteral("ADD-COMPLETE"));
+        const QString idA = idOf(k, a);
+        QVERIFY(!idA.isEmpty());
+        const QString countBefore = service->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(k.table));
+
+        QString recordId = "-1", description;
+        if (op == "addNew") description = "C " + tag;
+        else if (op == "addBlank") description = "   ";
+        else if (op == "addDuplicate") description = b;
+        else if (op == "addNameOfInactive") {
+            QVERIFY(service->exec(QStringLiteral("UPDATE %1 SET Status = 'I' WHERE RecordID = ?1").arg(k.table), {idA}));
+            description = a;
+        } else if (op == "rename") { recordId = idA; description = "A2 " + tag; }
+        else if (op == "renameSame") { recordId = idA; description = a; }
+        else if (op == "renameToOther") { recordId = idA; description = b; }
+        else { recordId = "987654"; description = "Z " + tag; }
+
+        BO_VALUE(code, k.save(recordId, description));
+        QCOMPARE(code, expected);
+
+        // The stored rows follow the answer: only a completed save changes them.
+        const QString countAfter = service->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(k.table));
+        QCOMPARE(countAfter.toInt(), countBefore.toInt() + (expected == "ADD-COMPLETE" ? 1 : 0));
+        const QString nameOfA = service->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE RecordID = ?1").arg(k.nameColumn, k.table), {idA});
+        QCOMPARE(nameOfA, expected == "UPDATE-COMPLETE" ? description : a);
+    }
+
+    // Text that looks like SQL is stored as text and changes nothing else.
+    void masterSaveKeepsHostileTextAsText()
+    {
+        const QString evil = QStringLiteral("x'); DROP TABLE dining_zone; --");
+        BO_VALUE(code, myAPI::updateZone("-1", evil));
+        QCOMPARE(code, QStringLiteral("ADD-COMPLETE"));
+        QCOMPARE(service->scalar("SELECT count(*) FROM dining_zone WHERE Description = ?1", {evil}), QStringLiteral("1"));
+        BO_VALUE(badSort, myAPI::sortTable("2", "1; DELETE FROM dining_table"));
+        Q_UNUSED(badSort);
+        QVERIFY(service->scalar("SELECT count(*) FROM dining_table").toInt() > 5);
+    }
+
+    // A product with three choice levels, its rows saved the way the product
+    // dialog saves them and read back with their item ids.
+    void productWithThreeChoiceLevels()
+    {
+        myAPI::ProductSaveFields p;
+        BO_VALUE(code, myAPI::getProductRunning());
+        QVERIFY(!code.isEmpty());
+        p.recordID = "-1";
+        p.productCode = code;
+        p.productName = "ก๋วยเตี๋ยว Noodle soup";
+        p.productTypeID = service->scalar("SELECT RecordID FROM product_type WHERE Status = 'A' LIMIT 1");
+        p.cost = "20"; p.netPrice = "50"; p.price = "50";
+        p.discountAble = "1"; p.qrSelfOrder = "Y"; p.stock = "N"; p.onHand = "999"; p.minimumStock = "0";
+        p.selfOrder = "Y"; p.buffet = "N"; p.rank = "N"; p.unitRate = "1";
+        p.choiceStatus = "A"; p.optionID = "0"; p.favorites = "0";
+        const QStringList levels{"Size", "Noodle", "Soup"};
+        const QList<QStringList> values{{"S", "L"}, {"Thin", "Wide"}, {"Clear", "Tom yum"}};
+        p.choiceLevel1 = levels[0]; p.choiceList1 = values[0].join(',');
+        p.choiceLevel2 = levels[1]; p.choiceList2 = values[1].join(',');
+        p.choiceLevel3 = levels[2]; p.choiceList3 = values[2].join(',');
+        BO_VALUE(id, myAPI::updateProduct(p));
+        QVERIFY2(id.toInt() > 0, qPrintable(id));
+
+        BO_VALUE(choiceReply, myAPI::updateProductChoice(id, p.choiceLevel1, p.choiceList1, p.choiceLevel2,
+                                                         p.choiceList2, p.choiceLevel3, p.choiceList3));
+        QCOMPARE(choiceReply, QStringLiteral("UPDATE-COMPLETE"));
+        BO_DONE(myAPI::deleteAllChoice(id));
+        QStringList expectedItems;
+        int index = 0;
+        for (const QString &v1 : values[0])
+            for (const QString &v2 : values[1])
+                for (const QString &v3 : values[2]) {
+                    const QString rowId = myAPI::choiceRowId(id, index);
+                    const QString price = QString::number(50 + 10 * index);
+                    BO_VALUE(added, myAPI::addChoiceItem(id, rowId, levels[0], v1, levels[1], v2, levels[2], v3,
+                                                         price, "20", "", "0"));
+                    QCOMPARE(added, QStringLiteral("ADD-COMPLETE"));
+                    expectedItems << rowId;
+                    ++index;
+                }
+        QCOMPARE(expectedItems.first(), id);
+        QCOMPARE(expectedItems.at(1), id + "-001");
+        QCOMPARE(expectedItems.last(), id + "-007");
+
+        BO_VALUE(read, myAPI::getProductWithRecordID(id));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().productName, p.productName);
+        QCOMPARE(read.first().choiceStatus, QStringLiteral("A"));
+        QCOMPARE(read.first().choiceLevel3, QStringLiteral("Soup"));
+        QCOMPARE(read.first().choiceList2, QStringLiteral("Thin,Wide"));
+        QCOMPARE(read.first().productCode, code);
+
+        // The selling side reads the same rows with their item ids.
+        BO_VALUE(choices, myAPI::fetchGetProductChoices(id));
+        QStringList items;
+        for (const auto &c : choices)
+            items << c.item;
+        items.sort();
+        QStringList sortedExpected = expectedItems;
+        sortedExpected.sort();
+        QCOMPARE(items, sortedExpected);
+
+        // A row id that is not this product's is refused; the same id replaces its row.
+        BO_VALUE(foreign, myAPI::addChoiceItem(id, "1-001", "", "", "", "", "", "", "1", "1", "", "0"));
+        QCOMPARE(foreign, QStringLiteral("ADD-ERROR"));
+        BO_VALUE(again, myAPI::addChoiceItem(id, id + "-003", levels[0], "S", levels[1], "Wide", levels[2], "Tom yum",
+                                             "99", "20", "", "0"));
+        QCOMPARE(again, QStringLiteral("ADD-COMPLETE"));
+        QCOMPARE(service->scalar("SELECT count(*) FROM product_choice WHERE ProductID = ?1", {id}), QStringLiteral("8"));
+        QCOMPARE(service->scalar("SELECT Price FROM product_choice WHERE Item = ?1", {id + "-003"}), QStringLiteral("99"));
+
+        // Editing keeps the id; a blank name is a failed save ("0").
+        p.recordID = id;
+        p.productName = "ก๋วยเตี๋ยวเรือ Boat noodles";
+        BO_VALUE(edited, myAPI::updateProduct(p));
+        QCOMPARE(edited, id);
+        p.productName = " ";
+        BO_VALUE(blank, myAPI::updateProduct(p));
+        QCOMPARE(blank, QStringLiteral("0"));
+
+        BO_VALUE(gone, myAPI::deleteProductMaster(id));
+        Q_UNUSED(gone);
+        QCOMPARE(service->scalar("SELECT Status FROM product WHERE RecordID = ?1", {id}), QStringLiteral("I"));
+    }
+
+    void optionItemsAndDepartments()
+    {
+        BO_VALUE(g, myAPI::updateOption("-1", "Toppings test"));
+        QCOMPARE(g, QStringLiteral("ADD-COMPLETE"));
+        const QString gid = service->scalar("SELECT RecordID FROM option_group WHERE OptionName = 'Toppings test'");
+        BO_VALUE(i1, myAPI::updateOptionItem("A", gid, "", "Egg", "10"));
+        QCOMPARE(i1, QStringLiteral("ADD-COMPLETE"));
+        BO_VALUE(i2, myAPI::updateOptionItem("A", gid, "", "Pork", "20"));
+        QCOMPARE(i2, QStringLiteral("ADD-COMPLETE"));
+        BO_VALUE(dup, myAPI::updateOptionItem("A", gid, "", "Egg", "15"));
+        QCOMPARE(dup, QStringLiteral("ADD-ERROR-DUPLICATE"));
+        BO_VALUE(edit, myAPI::updateOptionItem("E", gid, "2", "Crispy pork", "25"));
+        QCOMPARE(edit, QStringLiteral("UPDATE-COMPLETE"));
+        BO_VALUE(items, myAPI::getOptionItem(gid));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(1).item, QStringLiteral("2"));
+        QCOMPARE(items.at(1).description, QStringLiteral("Crispy pork"));
+        QCOMPARE(items.at(1).charge, QStringLiteral("25"));
+        BO_DONE(myAPI::deleteOptionItem(gid, "Egg"));
+        BO_VALUE(left, myAPI::getOptionItem(gid));
+        QCOMPARE(left.size(), 1);
+
+        // A department's product-type links: created for every type, then ticked.
+        BO_VALUE(d, myAPI::updateDepartment("-1", "Dessert station"));
+        QCOMPARE(d, QStringLiteral("ADD-COMPLETE"));
+        const QString did = service->scalar("SELECT RecordID FROM department WHERE Description = 'Dessert station'");
+        BO_VALUE(types, myAPI::getProductTypeListView());
+        QVERIFY(types.size() >= 2);
+        for (const auto &t : types)
+            BO_DONE(myAPI::addNotExistProductTypeItem(did, t.recordID));
+        BO_DONE(myAPI::addNotExistProductTypeItem(did, types.first().recordID));  // twice: still one link
+        BO_DONE(myAPI::updateDepartmentProductItem(did, types.at(1).recordID, "1"));
+        BO_VALUE(links, myAPI::getDepartmentProductType(did));
+        QCOMPARE(links.size(), types.size());
+        for (const auto &l : links)
+            QCOMPARE(l.selectCheck, l.productTypeID == types.at(1).recordID ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // A printer saved with its departments, read back, found as the
+    // department's kitchen printer, then deleted.
+    void printerWithDepartments()
+    {
+        BO_VALUE(newId, myAPI::getRecordID());
+        QVERIFY(newId.toInt() > 0);
+        BO_VALUE(nextId, myAPI::getRecordID());
+        QCOMPARE(nextId.toInt(), newId.toInt() + 1);  // never the same id twice
+
+        PrinterModel p;
+        p.recordID = newId;
+        p.deviceID = QStringLiteral("NETWORK");
+        p.printerType = QStringLiteral("3");
+        p.printAddress = QStringLiteral("127.0.0.9");
+        p.printOrder = QStringLiteral("Y");
+        p.printName = QStringLiteral("Grill");
+        // paperSize, status, printReceipt left absent: the save sends its defaults.
+        BO_VALUE(saved, myAPI::savePrinter("Add", QList<PrinterModel>{p}));
+        QCOMPARE(saved, QStringLiteral("SAVE-COMPLETE"));
+        BO_VALUE(read, myAPI::getPrinter(newId));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().paperSize.value_or("?"), QStringLiteral("58"));
+        QCOMPARE(read.first().status.value_or("?"), QStringLiteral("A"));
+        QCOMPARE(read.first().printReceipt.value_or("?"), QStringLiteral("N"));
+        QVERIFY(read.first().dateTime.has_value());
+
+        BO_VALUE(departments, myAPI::getDepartmentList());
+        QVERIFY(departments.size() >= 2);
+        BO_DONE(myAPI::clearPrinterDepartment(newId, "NETWORK"));
+        for (int i = 0; i < departments.size(); ++i) {
+            PrinterDepartmentCheckModel link{newId, departments.at(i).recordID, "NETWORK", i == 0 ? "1" : "0"};
+            BO_DONE(myAPI::savePrinterDepartment(link));
+        }
+        BO_VALUE(links, myAPI::getPrinterDepartment(newId));
+        QCOMPARE(links.size(), departments.size());
+        int ticked = 0;
+        for (const auto &l : links) {
+            QCOMPARE(l.deviceID, QStringLiteral("NETWORK"));
+            if (l.selectCheck == "1") {
+                ++ticked;
+                QCOMPARE(l.departmentID, departments.first().recordID);
+            }
+        }
+        QCOMPARE(ticked, 1);
+
+        BO_VALUE(kitchen, myAPI::getDepartmentPrinter(departments.first().recordID));
+        bool found = false;
+        for (const auto &k : kitchen)
+            found = found || (k.printerID == newId && k.printAddress == "127.0.0.9" && k.paperSize == "58");
+        QVERIFY(found);
+        BO_VALUE(other, myAPI::getDepartmentPrinter(departments.at(1).recordID));
+        for (const auto &k : other)
+            QVERIFY(k.printerID != newId);
+
+        p.printName = QStringLiteral("Grill 2");
+        p.paperSize = QStringLiteral("80");
+        BO_VALUE(edited, myAPI::savePrinter("Edit", QList<PrinterModel>{p}));
+        QCOMPARE(edited, QStringLiteral("SAVE-COMPLETE"));
+        BO_VALUE(list, myAPI::getPrinterList("TERM01", "NETWORK"));
+        bool listed = false;
+        for (const auto &row : list)
+            listed = listed || (row.recordID == newId && row.printName == "Grill 2" && row.paperSize == "80"
+                                && !row.referDesc.isEmpty());
+        QVERIFY(listed);
+        BO_VALUE(local, myAPI::getPrinterList("TERM01", "LOCAL"));
+        for (const auto &row : local)
+            QCOMPARE(row.deviceID, QStringLiteral("TERM01"));
+
+        BO_DONE(myAPI::deletePrinter(newId, "NETWORK"));
+        BO_DONE(myAPI::clearPrinterDepartment(newId, "NETWORK"));
+        BO_VALUE(after, myAPI::getPrinter(newId));
+        QVERIFY(after.isEmpty());
+        BO_VALUE(afterLinks, myAPI::getPrinterDepartment(newId));
+        QVERIFY(afterLinks.isEmpty());
+    }
+
+    void savePrinterWithoutPathFailsBeforePosting()
+    {
+        PrinterModel p;
+        p.recordID = "4242";
+        auto out = run(myAPI::savePrinter("Add", QList<PrinterModel>{p}));
+        QVERIFY(out.error.has_value());
+        QCOMPARE(service->scalar("SELECT count(*) FROM printer WHERE RecordID = 4242"), QStringLiteral("0"));
+    }
+
+    // What the print jobs read from the demo shop: layouts for every kind and
+    // width, the receipt printer and the kitchen printers of the shared pool.
+    void printDataOfTheDemoShop_data()
+    {
+        QTest::addColumn<QString>("docType");
+        for (const char *t : {"POS58", "POS80", "RECEIPT58", "RECEIPT80", "CHECK58", "CHECK80", "ORDER58", "ORDER80"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+
+    void printDataOfTheDemoShop()
+    {
+        QFETCH(QString, docType);
+        if (docType.startsWith("ORDER")) {
+            BO_VALUE(formats, myAPI::getOrderFormat(docType));
+            QCOMPARE(formats.size(), 1);
+            QCOMPARE(formats.first().docType, docType);
+            QVERIFY(!formats.first().orderText.isEmpty());
+        } else {
+            BO_VALUE(formats, myAPI::getBillFormat(docType));
+            QCOMPARE(formats.size(), 1);
+            QCOMPARE(formats.first().docType, docType);
+            QCOMPARE(formats.first().ownerNamePrint, QStringLiteral("1"));
+            QVERIFY(!formats.first().receiptText.isEmpty());
+        }
+        BO_VALUE(receipt, myAPI::getReceiptPrinter("NETWORK"));
+        QVERIFY(!receipt.isEmpty());
+        QCOMPARE(receipt.first().printAddress, QStringLiteral("127.0.0.2"));
+        BO_VALUE(departments, myAPI::getDepartmentList());
+        QStringList kitchenAddresses;
+        for (const auto &d : departments) {
+            BO_VALUE(printers, myAPI::getDepartmentPrinter(d.recordID));
+            for (const auto &p : printers)
+                kitchenAddresses << p.printAddress;
+        }
+        QVERIFY2(kitchenAddresses.contains("127.0.0.3") && kitchenAddresses.contains("127.0.0.4"),
+                 qPrintable(kitchenAddresses.join(',')));
+        BO_VALUE(kinds, myAPI::getPrinterTypeNetwork());
+        QVERIFY(!kinds.isEmpty());
+    }
+
+    // A group's right changed and read back, and the home menu follows it.
+    void groupRightsChangedAndReadBack()
+    {
+        auto items = [this](const QString &group) {
+            auto reply = service->post("GetGroupItem.php", {{"sDBF", service->cloudId()}, {"sUserGroup", group}});
+            QMap<QString, QString> flags;
+            for (const auto &v : QJsonDocument::fromJson(reply.body).array())
+                flags.insert(v.toObject().value("AuthenApp").toString(), v.toObject().value("flag").toString());
+            return flags;
+        };
+        const QMap<QString, QString> before = items("WAITER");
+        QVERIFY(before.size() > 10);
+        QCOMPARE(before.value("Product"), QStringLiteral("0"));
+        QCOMPARE(before.value("Order"), QStringLiteral("1"));
+
+        for (const auto &[code, flag] : QList<QPair<QString, QString>>{{"Product", "1"}, {"Order", "0"}, {"NoSuchCode", "1"}}) {
+            auto r = service->post("UpdateUserGroupItem.php",
+                                   {{"sDBF", service->cloudId()}, {"sUserGroup", "WAITER"}, {"sAuthenApp", code}, {"sFlag", flag}});
+            QCOMPARE(r.status, 200);
+        }
+        const QMap<QString, QString> after = items("WAITER");
+        QCOMPARE(after.value("Product"), QStringLiteral("1"));
+        QCOMPARE(after.value("Order"), QStringLiteral("0"));
+        QVERIFY(!after.contains("NoSuchCode"));
+        QCOMPARE(after.size(), before.size());
+        // Other groups are untouched; an unknown group has no items.
+        QCOMPARE(items("CASHIER").value("Product"), QStringLiteral("0"));
+        QVERIFY(items("NOBODY").isEmpty());
+
+        auto startup = service->post("GetStartupList.php", {{"sDBF", service->cloudId()}, {"sUserGroup", "WAITER"}});
+        const QByteArray body = startup.body;
+        QVERIFY(body.contains("\"Product\""));
+        QVERIFY(!body.contains("\"Order\""));
+    }
+
+    // Accounts: saved with a hashed password that signs in; no reply of the
+    // user scripts ever carries a password or a hash.
+    void userAccountsNeverAnswerPasswords()
+    {
+        const QString secret = QStringLiteral("S3cret-pass-991");
+        // Every save sends the editor's whole form; sPassword only when one was typed.
+        auto save = [this](const QString &memberId, const QString &userName, std::optional<QString> password) {
+            QList<QPair<QString, QString>> f{{"sDBF", service->cloudId()}, {"sMemberID", memberId},
+                                             {"sStatus", "A"}, {"sUpdateIP", "N"}, {"sAccessOrder", "Y"},
+                                             {"sAccessReceipt", "y"}, {"sCancelReceipt", "N"},
+                                             {"sUserName", userName}};
+            if (password)
+                f.append({"sPassword", *password});
+            f.append({{"sUserGroup", "CASHIER"}, {"sStartUp", "Receipt"}, {"sRemark", "night shift"},
+                      {"sImageFileName", ""}});
+            return service->post("SaveUserAccount.php", f);
+        };
+        auto added = save("-1", "newcashier", secret);
+        QCOMPARE(added.status, 200);
+        const QString memberId = QString::fromUtf8(added.body);
+        QVERIFY2(memberId.toInt() > 0, added.body.constData());
+
+        const QString hash = service->scalar("SELECT PasswordHash FROM app_user WHERE RecordID = ?1", {memberId});
+        QVERIFY2(hash.startsWith("$argon2"), qPrintable(hash));
+        QVERIFY(!hash.contains(secret));
+        QCOMPARE(service->scalar("SELECT AccessReceipt FROM app_user WHERE RecordID = ?1", {memberId}), QStringLiteral("N"));
+
+        auto login = [this](const QString &password) {
+            auto r = service->post("Login.php", {{"sDBF", service->cloudId()}, {"sUserID", "newcashier"},
+                                                 {"sPassword", password}, {"sDeviceID", "TERMBO"}});
+            return QJsonDocument::fromJson(r.body).object().value("STATUS").toString();
+        };
+        QCOMPARE(login(secret), QStringLiteral("00"));
+
+        // Saved again without a password: the stored hash stays.
+        auto edited = save(memberId, "newcashier", std::nullopt);
+        QCOMPARE(QString::fromUtf8(edited.body), memberId);
+        QCOMPARE(service->scalar("SELECT PasswordHash FROM app_user WHERE RecordID = ?1", {memberId}), hash);
+        QCOMPARE(login(secret), QStringLiteral("00"));
+        // An empty password field keeps it too; a new one replaces it.
+        save(memberId, "newcashier", QString());
+        QCOMPARE(service->scalar("SELECT PasswordHash FROM app_user WHERE RecordID = ?1", {memberId}), hash);
+        save(memberId, "newcashier", QStringLiteral("Other-pass-2"));
+        QVERIFY(service->scalar("SELECT PasswordHash FROM app_user WHERE RecordID = ?1", {memberId}) != hash);
+        QCOMPARE(login("Other-pass-2"), QStringLiteral("00"));
+
+        // A second account under a taken sign-in name is refused.
+        auto dup = save("-1", "newcashier", QStringLiteral("x"));
+        QCOMPARE(QString::fromUtf8(dup.body), QStringLiteral("0"));
+
+        const QStringList scripts{"GetUserAccountList.php", "GetUserGroupList.php", "GetGroupItem.php",
+                                  "GetStartupList.php", "UpdateImageProfile.php", "DeleteUserAccount.php"};
+        const QString storedHash = service->scalar("SELECT PasswordHash FROM app_user WHERE RecordID = ?1", {memberId});
+        for (const QString &script : scripts) {
+            if (script == "DeleteUserAccount.php")
+                continue;
+            auto r = service->post(script, {{"sDBF", service->cloudId()}, {"sUserGroup", "CASHIER"},
+                                            {"sRecordID", memberId}, {"sImageFile", "p.png"}});
+            QVERIFY2(!r.body.contains("$argon2"), qPrintable(script));
+            QVERIFY2(!r.body.contains(storedHash.toUtf8()), qPrintable(script));
+            QVERIFY2(!r.body.toLower().contains("password"), qPrintable(script));
+            QVERIFY2(!r.body.contains(secret.toUtf8()), qPrintable(script));
+        }
+        auto list = service->post("GetUserAccountList.php", {{"sDBF", service->cloudId()}});
+        bool seen = false;
+        for (const auto &v : QJsonDocument::fromJson(list.body).array()) {
+            const QJsonObject o = v.toObject();
+            if (o.value("MemberID").toString() == memberId) {
+                seen = true;
+                QCOMPARE(o.value("Username").toString(), QStringLiteral("newcashier"));
+                QCOMPARE(o.value("StartUp").toString(), QStringLiteral("Receipt"));
+                QCOMPARE(o.value("ImageFileName").toString(), QStringLiteral("p.png"));
+            }
+        }
+        QVERIFY(seen);
+
+        auto del = service->post("DeleteUserAccount.php", {{"sDBF", service->cloudId()}, {"sMemberID", memberId}});
+        QCOMPARE(del.status, 200);
+        QCOMPARE(service->scalar("SELECT count(*) FROM app_user WHERE RecordID = ?1", {memberId}), QStringLiteral("0"));
+    }
+
+    // A cash book kept as a working list, saved as a document, listed and dropped.
+    void cashBookWrittenAndListed()
+    {
+        BO_VALUE(built, myAPI::buildLedgerTemp());
+        QVERIFY(built.isNull());
+        BO_VALUE(types, myAPI::getReferCode());
+        QVERIFY(types.size() >= 3);
+        QCOMPARE(myAPI::seekLedgerUpdateTypeName(types, myAPI::seekLedgerUpdateType(types, "1")), QStringLiteral("1"));
+        QCOMPARE(myAPI::seekLedgerUpdateType(types, "no-such"), QString());
+
+        const QList<QStringList> entries{{"0", "CS", "Float", "1000.00"},
+                                         {"1", "CS", "Ice", "-85.50"},
+                                         {"2", "QR", "Sale QR", "420.25"}};
+        for (const auto &e : entries) {
+            BO_VALUE(r, myAPI::saveLedgerItemTemp("", e[0], e[1], e[2], e[3]));
+            QCOMPARE(r, QString(""));
+        }
+        BO_VALUE(bad, myAPI::saveLedgerItemTemp("", "1", "", "Broken", "12abc"));
+        QCOMPARE(bad, QString(""));
+        BO_VALUE(list, myAPI::getLedgerTempList());
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(1).description, QStringLiteral("Ice"));
+        QCOMPARE(list.at(1).amount, QStringLiteral("-85.50"));
+
+        // Another user's working list is separate.
+        QSettings().setValue("UserName", "waiter");
+        BO_VALUE(otherList, myAPI::getLedgerTempList());
+        QVERIFY(otherList.isEmpty());
+        BO_VALUE(notMine, myAPI::saveLedgerItemTemp(list.at(0).recordID, "1", "CS", "stolen", "-1"));
+        Q_UNUSED(notMine);
+        QSettings().setValue("UserName", "cashier");
+
+        BO_VALUE(changed, myAPI::saveLedgerItemTemp(list.at(1).recordID, "1", "", "Ice and water", "-90.00"));
+        Q_UNUSED(changed);
+        BO_DONE(myAPI::deleteLedgerItemTemp(list.at(2).recordID));
+        BO_VALUE(now, myAPI::getLedgerTempList());
+        QCOMPARE(now.size(), 2);
+        QCOMPARE(now.at(0).description, QStringLiteral("Float"));
+        QCOMPARE(now.at(1).description, QStringLiteral("Ice and water"));
+        QCOMPARE(now.at(1).amount, QStringLiteral("-90.00"));
+        QCOMPARE(now.at(1).payType, QStringLiteral("CS"));
+
+        BO_VALUE(docNo, myAPI::getDocNo("LGN"));
+        QVERIFY(!docNo.isEmpty());
+        BO_DONE(myAPI::addLedgerHeader(docNo, "1000.0", "910.0"));
+        for (int i = 0; i < now.size(); ++i)
+            BO_DONE(myAPI::addLedgerDetail(docNo, QString::number(i + 1), now.at(i).payType, now.at(i).description,
+                                           now.at(i).amount));
+        BO_DONE(myAPI::addLedgerDetail(docNo, "1", "CS", "double tap", "5"));  // a repeated line changes nothing
+        BO_DONE(myAPI::dropLedgerTemp());
+        BO_VALUE(empty, myAPI::getLedgerTempList());
+        QVERIFY(empty.isEmpty());
+
+        BO_VALUE(lines, myAPI::getLedgerListDetail(docNo));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0).itemNo.value_or(""), QStringLiteral("1"));
+        QCOMPARE(lines.at(0).description.value_or(""), QStringLiteral("Float"));
+        QCOMPARE(lines.at(1).amount.value_or(""), QStringLiteral("-90.00"));
+
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        auto books = service->post("GetLedgerList.php", {{"sDBF", service->cloudId()}, {"sUserName", "cashier"},
+                                                         {"sDateFrom", today}, {"sDateTo", today}});
+        QVERIFY(books.body.contains(docNo.toUtf8()));
+        QVERIFY(books.body.contains("\"Income\":\"1000.0\""));
+
+        // The other user's list kept what they had (nothing), and the stolen edit did not land.
+        QCOMPARE(service->scalar("SELECT count(*) FROM ledger_detail WHERE Description = 'stolen'"), QStringLiteral("0"));
+    }
+
+    void buildLedgerTempAnswersErrorWhenUnreachable()
+    {
+        QSettings().setValue("ServerName", "http://127.0.0.1:1");
+        BO_VALUE(r, myAPI::buildLedgerTemp());
+        QCOMPARE(r, QStringLiteral("error"));
+    }
+
+    // A range of days rebuilt and read back by month and year with the exact sums.
+    void dayTotalsRebuiltAndSummed()
+    {
+        struct Day { const char *date, *sale, *cost; };
+        const QList<Day> days{{"2031-01-30", "0.10", "0.05"}, {"2031-01-31", "0.20", "0.05"},
+                              {"2031-02-01", "100.35", "40.10"}, {"2031-02-28", "1999.99", "0.01"},
+                              {"2032-03-01", "0.30", "0.30"}};
+        BO_DONE(myAPI::deleteDailySaleAccumulate("2031-01-01", "2032-12-31"));
+        for (const Day &d : days)
+            BO_DONE(myAPI::genDailySaleAccumulate(d.date, d.sale, d.cost));
+        BO_DONE(myAPI::genDailySaleAccumulate("2031-02-30", "5", "5"));   // no such day: refused
+        BO_DONE(myAPI::genDailySaleAccumulate("2031-02-01", "100.35", "40.10"));  // again: replaces, no double
+
+        BO_VALUE(months, myAPI::getMonthlySaleAccumulate("2031-01", "2032-12"));
+        QCOMPARE(months.size(), 3);
+        QCOMPARE(months.at(0).date.value_or(""), QStringLiteral("2031-01"));
+        QCOMPARE(months.at(0).sale.value_or(""), QStringLiteral("0.30"));
+        QCOMPARE(months.at(0).cost.value_or(""), QStringLiteral("0.10"));
+        QCOMPARE(months.at(1).sale.value_or(""), QStringLiteral("2100.34"));
+        QCOMPARE(months.at(1).cost.value_or(""), QStringLiteral("40.11"));
+        QCOMPARE(months.at(2).date.value_or(""), QStringLiteral("2032-03"));
+        QVERIFY(!months.at(0).docDate.has_value());
+
+        BO_VALUE(years, myAPI::getYearlySaleAccumulate("2031", "2032"));
+        QCOMPARE(years.size(), 2);
+        QCOMPARE(years.at(0).date.value_or(""), QStringLiteral("2031"));
+        QCOMPARE(years.at(0).sale.value_or(""), QStringLiteral("2100.64"));
+        QCOMPARE(years.at(0).cost.value_or(""), QStringLiteral("40.21"));
+        QCOMPARE(years.at(1).sale.value_or(""), QStringLiteral("0.30"));
+        QVERIFY(!years.at(0).docDate.has_value());
+
+        // Rebuilding a part of the range drops only that part.
+        BO_DONE(myAPI::deleteDailySaleAccumulate("2031-02-01", "2031-02-28"));
+        BO_VALUE(left, myAPI::getYearlySaleAccumulate("2031", "2031"));
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().sale.value_or(""), QStringLiteral("0.30"));
+    }
+
+    // The demo shop's past weeks: the groups of a period add up to its bills.
+    void periodGroupsMatchTheBills_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        const QDate today = QDate::currentDate();
+        const QDate first = today.addDays(-42);
+        QTest::newRow("Daily") << "Daily" << first.toString("yyyy-MM-dd 00:00:00") << today.toString("yyyy-MM-dd 23:59:59");
+        QTest::newRow("Monthly") << "Monthly" << first.toString("yyyy-MM") << today.toString("yyyy-MM");
+        QTest::newRow("Yearly") << "Yearly" << first.toString("yyyy") << today.toString("yyyy");
+    }
+
+    void periodGroupsMatchTheBills()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        BO_VALUE(byType, myAPI::getOrderTypeGroupList(period, from, to));
+        BO_VALUE(byPayment, myAPI::getPaymentGroupList(period, from, to));
+        QVERIFY(!byType.isEmpty());
+        QVERIFY(!byPayment.isEmpty());
+        auto cents = [](const QList<ViewListPaymentGroupModel> &rows) {
+            qint64 sum = 0;
+            for (const auto &r : rows)
+                sum += qRound64(r.sale.value_or("0").toDouble() * 100);
+            return sum;
+        };
+        QString where = "Status = 'A' AND UpdateType IN ('POS','RECEIPT') AND ";
+        if (period == "Daily") where += "DocDate BETWEEN ?1 AND ?2";
+        else if (period == "Monthly") where += "substr(DocDate,1,7) BETWEEN ?1 AND ?2";
+        else where += "substr(DocDate,1,4) BETWEEN ?1 AND ?2";
+        const qint64 expected = service->scalar(
+            "SELECT CAST(round(sum(CAST(GrandTotalAmount AS REAL)) * 100) AS INTEGER) FROM bill_header WHERE " + where,
+            {from, to}).toLongLong();
+        QVERIFY(expected > 0);
+        QCOMPARE(cents(byType), expected);
+        QCOMPARE(cents(byPayment), expected);
+        for (const auto &r : byPayment)
+            QVERIFY(!r.description.value_or("").isEmpty());
+    }
+
+    void unknownPeriodGivesNoGroups()
+    {
+        BO_VALUE(rows, myAPI::getPaymentGroupList("Weekly' OR 1=1 --", "0000", "9999"));
+        QVERIFY(rows.isEmpty());
+    }
+
+    // The two readers that name their database: the demo shop has sales, a
+    // fresh shop has none, whatever CloudID says.
+    void readersOfANamedDatabase()
+    {
+        QVERIFY(service->createCloud("branch2"));
+        QSettings().setValue("CloudID", "branch2");
+        const QDate today = QDate::currentDate();
+        const QString from = today.addDays(-7).toString("yyyy-MM-dd 00:00:00");
+        const QString to = today.toString("yyyy-MM-dd 23:59:59");
+        BO_VALUE(demo, myAPI::getCloudDailySale(service->cloudId(), from, to));
+        QVERIFY(!demo.isEmpty());
+        BO_VALUE(fresh, myAPI::getCloudDailySale("branch2", from, to));
+        QVERIFY(fresh.isEmpty());
+        BO_VALUE(amount, myAPI::getCloudOrderAmount(service->cloudId()));
+        QVERIFY(!amount.isEmpty());
+        BO_VALUE(missing, myAPI::getCloudDailySale("no_such_shop", from, to));
+        QVERIFY(missing.isEmpty());
+    }
+
+    // Shop record, clock, tax kinds, zones and payment types.
+    void storeAdministration()
+    {
+        myAPI::OwnerSaveFields o;
+        o.ownerName = "ครัวบ้านสวน Test"; o.address1 = "1 Road"; o.address2 = "Bangkok"; o.zipCode = "10110";
+        o.phone = "02-111"; o.email = "shop@example.com"; o.taxID = "0105500000000"; o.taxType = "I";
+        o.taxRate = "7"; o.dateFormat = "1"; o.serviceCharge = "10"; o.selfOrder = "Y";
+        o.crossPrintOrder = "N"; o.crossPrintReceipt = "Y"; o.receiptMixItem = "N"; o.printOrder = "Y";
+        o.showKDS = "Y"; o.openDrawer = "1"; o.showTable = "0";
+        const QString fax = service->scalar("SELECT Fax FROM owner WHERE OwnerID = '1'");
+        BO_VALUE(saved, myAPI::saveOwnerInfo(o));
+        QCOMPARE(saved, QStringLiteral("1"));
+        BO_VALUE(owner, myAPI::getOwnerInfo());
+        QCOMPARE(owner.size(), 1);
+        QCOMPARE(owner.first().name, o.ownerName);
+        QCOMPARE(owner.first().posCheckoutShowKds, QStringLiteral("Y"));
+        QCOMPARE(owner.first().crossPrintReceipt, QStringLiteral("Y"));
+        QCOMPARE(owner.first().openDrawer, QStringLiteral("1"));
+        QCOMPARE(owner.first().fax, fax);  // keys without a field stay as they were
+
+        BO_VALUE(clock, myAPI::getSystemInfo());
+        QCOMPARE(clock.size(), 1);
+        BO_VALUE(taxes, myAPI::getTaxList());
+        QCOMPARE(taxes.size(), 3);
+        QCOMPARE(taxes.first().keys(), (QStringList{"code", "desc"}));
+
+        BO_VALUE(z, myAPI::updateZone("-1", "Rooftop"));
+        QCOMPARE(z, QStringLiteral("ADD-COMPLETE"));
+        const QString zid = service->scalar("SELECT RecordID FROM dining_zone WHERE Description = 'Rooftop'");
+        BO_VALUE(tables, myAPI::getTableList());
+        QVERIFY(tables.size() >= 3);
+        for (const auto &t : tables)
+            BO_DONE(myAPI::addNotExistZoneTable(zid, t.recordID));
+        BO_DONE(myAPI::updateZoneTableItem(zid, tables.at(2).recordID, "1"));
+        BO_VALUE(links, myAPI::getZoneTableList(zid));
+        QCOMPARE(links.size(), tables.size());
+        for (const auto &l : links)
+            QCOMPARE(l.selectCheck, l.tableID == tables.at(2).recordID ? QStringLiteral("1") : QStringLiteral("0"));
+        BO_DONE(myAPI::deleteZone(zid));
+        BO_VALUE(noLinks, myAPI::getZoneTableList(zid));
+        QVERIFY(noLinks.isEmpty());
+
+        // Table order follows the positions sent; an inactive table leaves the list.
+        for (int i = 0; i < tables.size(); ++i)
+            BO_DONE(myAPI::sortTable(tables.at(i).recordID, QString::number(tables.size() - 1 - i)));
+        BO_VALUE(reordered, myAPI::getTableList());
+        QCOMPARE(reordered.first().recordID, tables.last().recordID);
+        BO_DONE(myAPI::inActiveTable(reordered.first().recordID));
+        BO_VALUE(fewer, myAPI::getTableList());
+        QCOMPARE(fewer.size(), tables.size() - 1);
+
+        PaymentTypeModel p;
+        p.recordID = "-1"; p.type = "QM"; p.description = "Wallet QR"; p.qrCode = "000201";
+        p.paymentGateway = ""; p.sender = "004";
+        BO_DONE(myAPI::updatePaymentType(p));
+        BO_VALUE(all, myAPI::getPaymentTypeListAll());
+        QString pid;
+        for (const auto &t : all)
+            if (t.description == "Wallet QR") { pid = t.recordID; QCOMPARE(t.sender, QStringLiteral("004")); }
+        QVERIFY(!pid.isEmpty());
+        BO_DONE(myAPI::inActivePaymentType(pid));
+        BO_VALUE(active, myAPI::getPaymentTypeList());
+        for (const auto &t : active)
+            QVERIFY(t.recordID != pid);
+        BO_VALUE(allAgain, myAPI::getPaymentTypeListAll());
+        QCOMPARE(allAgain.size(), all.size());
+        BO_VALUE(kinds, myAPI::getReferCodeSort());
+        QVERIFY(kinds.size() >= 5);
+    }
+
+    // The failure results of each kind of call when the service refuses the shop.
+    void failureResultsWhenTheShopIsRefused()
+    {
+        QSettings().setValue("CloudID", "no_such_shop");
+        BO_VALUE(saveProduct, myAPI::updateProduct(myAPI::ProductSaveFields{}));
+        QCOMPARE(saveProduct, QStringLiteral("UPDATE-ERROR"));
+        BO_VALUE(saveChoice, myAPI::updateProductChoice("1", "", "", "", "", "", ""));
+        QCOMPARE(saveChoice, QStringLiteral("UPDATE-ERROR"));
+        BO_VALUE(owner, myAPI::saveOwnerInfo(myAPI::OwnerSaveFields{}));
+        QCOMPARE(owner, QStringLiteral("0"));
+        BO_VALUE(zone, myAPI::updateZone("-1", "X"));
+        QCOMPARE(zone, QString(""));  // the body, whatever the status
+        BO_VALUE(id, myAPI::getRecordID());
+        QCOMPARE(id, QString());
+        BO_VALUE(printers, myAPI::getPrinterList("TERM01", "NETWORK"));
+        QVERIFY(printers.isEmpty());
+        BO_VALUE(running, myAPI::getProductRunning());
+        QCOMPARE(running, QString());
+        BO_DONE(myAPI::genDailySaleAccumulate("2031-01-01", "1", "1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(BackofficeCalls)
+#include "tst_backoffice_calls.moc"
