@@ -2,6 +2,7 @@
 
 #include "PrinterApi.h"   // readReferCodesOrThrow
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
 
@@ -40,6 +41,13 @@ QCoro::Task<QList<R>> readList(QString script, Fields fields, PostOptions option
         co_return QList<R>{};
     co_return readListOrThrow<R>(reply);
 }
+
+// The cash-book entry types the shop's reference codes name ("app." + ReferDesc).
+[[maybe_unused]] const char *const kLedgerTypeNames[] = {
+    QT_TRID_NOOP("app.CashIn"),
+    QT_TRID_NOOP("app.CashOut"),
+    QT_TRID_NOOP("app.Sale"),
+};
 
 QString translatedType(const ReferCodeList &row)
 {
