@@ -4,7 +4,7 @@
 
 PopupMenuChildrenItem::PopupMenuChildrenItem(QMenu *menu, bool enabled, ItemBuilder itemBuilder,
                                              const QString &child, int height)
-    : QMenu(child, menu), m_itemBuilder(std::move(itemBuilder))
+    : QMenu(child, menu), m_itemBuilder(std::move(itemBuilder)), m_parentMenu(menu)
 {
     setObjectName(QStringLiteral("PopupMenuChildrenItem"));
     menuAction()->setEnabled(enabled);
@@ -13,6 +13,8 @@ PopupMenuChildrenItem::PopupMenuChildrenItem(QMenu *menu, bool enabled, ItemBuil
     menu->setStyleSheet(menu->styleSheet()
                         + QStringLiteral("QMenu::item { min-height: %1px; padding: 0 16px; }").arg(height - 16));
     connect(this, &QMenu::aboutToShow, this, &PopupMenuChildrenItem::rebuild);
+    connect(this, &QMenu::triggered, this, &PopupMenuChildrenItem::handleTap);
+    connect(menu, &QMenu::aboutToShow, this, [this] { m_chosen = QVariant(); });
     rebuild();
 }
 
@@ -25,8 +27,20 @@ void PopupMenuChildrenItem::rebuild()
         addAction(text)->setData(value);
 }
 
+// A choice in the sub-menu closes the parent menu too, with that choice.
+void PopupMenuChildrenItem::handleTap(QAction *chosen)
+{
+    m_chosen = chosen ? chosen->data() : QVariant();
+    if (m_parentMenu->isVisible())
+        m_parentMenu->close();
+}
+
 QVariant PopupMenuChildrenItem::exec(QMenu *menu, const QPoint &pos)
 {
-    QAction *chosen = menu->exec(pos);
-    return chosen ? chosen->data() : QVariant();
+    if (QAction *chosen = menu->exec(pos))
+        return chosen->data();
+    for (auto *sub : menu->findChildren<PopupMenuChildrenItem *>(QString(), Qt::FindDirectChildrenOnly))
+        if (sub->m_chosen.isValid())
+            return sub->m_chosen;
+    return {};
 }

@@ -23,5 +23,8 @@ public:
 
 private:
     void rebuild();
+    void handleTap(QAction *chosen);
     ItemBuilder m_itemBuilder;
+    QMenu *m_parentMenu;
+    QVariant m_chosen;
 };

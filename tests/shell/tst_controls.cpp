@@ -1,0 +1,259 @@
+#include "CheckRotation.h"
+#include "ConfirmDismissible.h"
+#include "CustomMaxValueInputFormatter.h"
+#include "DeviceView.h"
+#include "MyApp.h"
+#include "OpenUrl.h"
+#include "PopupMenuChildrenItem.h"
+#include "Responsive.h"
+#include "SafetyText.h"
+#include "SnackBar.h"
+#include "TestSettings.h"
+#include "Utils.h"
+#include "AppSafeArea.h"
+#include "BackgroundApp.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+    TestSettings settings;
+
+private slots:
+    void maxValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("expectedCursor");
+        QTest::newRow("empty") << "" << 0 << "" << 0;
+        QTest::newRow("9999") << "9999" << 4 << "9999" << 4;
+        QTest::newRow("0") << "0" << 1 << "0" << 1;
+        QTest::newRow("10000") << "10000" << 5 << "9999" << 3;
+        QTest::newRow("12345") << "12345" << 5 << "9999" << 3;
+        QTest::newRow("leading zeros") << "00123" << 5 << "00123" << 5;
+        QTest::newRow("beyond any integer") << "123456789012345678901234" << 24 << "9999" << 3;
+    }
+    void maxValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, expected);
+        QFETCH(int, expectedCursor);
+        const auto out = CustomMaxValueInputFormatter::formatEditUpdate({"1", 1}, {text, cursor});
+        QCOMPARE(out.text, expected);
+        QCOMPARE(out.cursor, expectedCursor);
+    }
+
+    // As the callers use it: digits only, a length limit, then the cap.
+    void maxValueInAField()
+    {
+        QLineEdit edit;
+        edit.setMaxLength(5);
+        edit.setValidator(new CustomMaxValueInputFormatter(&edit));
+        edit.show();
+        QTest::keyClicks(&edit, "1234");
+        QCOMPARE(edit.text(), QStringLiteral("1234"));
+        QTest::keyClicks(&edit, "5");
+        QCOMPARE(edit.text(), QStringLiteral("9999"));
+        QCOMPARE(edit.cursorPosition(), 3);
+    }
+
+    void tableStatusColor_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QColor>("color");
+        const QColor white(255, 255, 255, 179), orange(0xFF, 0xE0, 0xB2, 179);
+        QTest::newRow("free") << "0" << white;
+        QTest::newRow("busy") << "1" << orange;
+        QTest::newRow("empty") << "" << orange;
+        QTest::newRow("00") << "00" << orange;
+    }
+    void tableStatusColor()
+    {
+        QFETCH(QString, status);
+        QFETCH(QColor, color);
+        QCOMPARE(Responsive::tableStatusColor(status), color);
+    }
+
+    void layoutSwitches_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("square") << QSize(600, 600) << true;
+        QTest::newRow("tall") << QSize(400, 800) << true;
+        QTest::newRow("wide") << QSize(801, 800) << false;
+    }
+    void layoutSwitches()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, portrait);
+        auto *p = new QLabel("p"), *l = new QLabel("l"), *n = new QLabel("n"), *w = new QLabel("w");
+        CheckRotation rotation(p, l);
+        DeviceView view(n, w);
+        rotation.resize(size);
+        view.resize(size);
+        rotation.show();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(rotation.currentWidget(), portrait ? p : l);
+        QCOMPARE(view.currentWidget(), portrait ? n : w);
+    }
+
+    void snackBar_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text") << "บันทึกไม่สำเร็จ";
+        QTest::newRow("empty") << "";
+    }
+    void snackBar()
+    {
+        QFETCH(QString, message);
+        QWidget window;
+        window.resize(500, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *inner = new QLabel("x", &window);
+        showSnackBar(inner, message);
+        auto *bar = window.findChild<QLabel *>("SnackBar");
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), message);
+        QCOMPARE(bar->width(), window.width());
+        QCOMPARE(bar->geometry().bottom(), window.height() - 1);
+        QCOMPARE(bar->grab().toImage().pixelColor(2, 2).rgb(), QColor(0xD3, 0x2F, 0x2F).rgb());
+        QCOMPARE(bar->font().pointSize(), 16);
+        // Gone after its 3 s.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QLabel *>("SnackBar"), 10000);
+    }
+
+    void messageDialog()
+    {
+        QWidget window;
+        window.show();
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<void> {
+            co_await Utils::showMessageDialog(&window, "error.FailedToLoadImage", "Title");
+            done = true;
+        };
+        run();
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = window.findChild<QMessageBox *>("MessageDialog")) && box->isVisible());
+        QVERIFY(box->text().contains("Title"));
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        QVERIFY(!done);
+        box->buttons().first()->click();
+        QTRY_VERIFY(done);
+    }
+
+    void openUrlRefusesNonWeb_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("no scheme") << "not a url";
+        QTest::newRow("javascript") << "javascript:alert(1)";
+        QTest::newRow("empty") << "";
+    }
+    void openUrlRefusesNonWeb()
+    {
+        QFETCH(QString, url);
+        QWidget window;
+        window.show();
+        QVERIFY(!openUrl(&window, url));
+        auto *bar = window.findChild<QLabel *>("SnackBar");
+        QVERIFY(bar);
+        QCOMPARE(bar->text(), qtTrId("error.CouldNotLaunch"));
+    }
+
+    void confirmDismissible()
+    {
+        int deleted = 0;
+        auto *row = new QLabel("Pad Thai x2");
+        ConfirmDismissible item(row, [&] { ++deleted; });
+        item.resize(400, 56);
+        item.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&item));
+
+        // A short swipe or one towards the end does nothing.
+        item.releaseSwipe(-50);
+        QVERIFY(!item.showConfirm());
+        item.releaseSwipe(300);
+        QVERIFY(!item.showConfirm());
+
+        // A real drag past the threshold shows the bar; Close goes back.
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(380, 28));
+        QTest::mouseMove(row, QPoint(200, 28));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(100, 28));
+        QVERIFY(item.showConfirm());
+        QVERIFY(item.closeButton()->isVisible());
+        item.closeButton()->click();
+        QVERIFY(!item.showConfirm());
+        QCOMPARE(deleted, 0);
+        QVERIFY(row->isVisible());
+
+        item.releaseSwipe(-300);
+        QVERIFY(item.showConfirm());
+        item.deleteButton()->click();
+        QCOMPARE(deleted, 1);
+        QVERIFY(!item.showConfirm());
+    }
+
+    void popupSubMenuReturnsValue()
+    {
+        QMenu menu;
+        new PopupMenuChildrenItem(
+            &menu, true,
+            [] { return PopupMenuChildrenItem::Entries{{"Grid", "GridView"}, {"List", "ListView"}}; }, "View");
+        auto *sub = menu.findChild<PopupMenuChildrenItem *>();
+        QVERIFY(sub);
+        QCOMPARE(sub->actions().size(), 2);
+        // Choosing in the sub-menu closes the parent and becomes its result.
+        QTimer::singleShot(0, [&] { sub->actions().at(1)->trigger(); });
+        QCOMPARE(PopupMenuChildrenItem::exec(&menu, QPoint(10, 10)).toString(), QStringLiteral("ListView"));
+        // Closing without a choice gives nothing, not the last choice.
+        QTimer::singleShot(0, [&] { menu.close(); });
+        QVERIFY(!PopupMenuChildrenItem::exec(&menu, QPoint(10, 10)).isValid());
+    }
+
+    void safetyText()
+    {
+        SafetyText t("Tea Hot \n @ 45 \n + Pearl (10)");
+        QCOMPARE(t.lines(), (QStringList{"Tea Hot ", " @ 45 ", " + Pearl (10)"}));
+        QCOMPARE(t.findChildren<QWidget *>().size(), 3);
+        t.setText("one");
+        QCOMPARE(t.findChildren<QWidget *>().size(), 1);
+    }
+
+    // Frames keep the frame's top, left and right insets and drop the bottom one.
+    void safeAreaInsets()
+    {
+        MyApp frame;
+        frame.setAmbientInsets(QMargins(5, 20, 7, 33));
+        AppSafeArea area(new QLabel("x"));
+        QCOMPARE(area.layout()->contentsMargins(), QMargins(5, 20, 7, 0));
+        BackgroundApp bg(new QLabel("y"));
+        QCOMPARE(bg.layout()->contentsMargins(), QMargins(5, 20, 7, 0));
+        frame.setAmbientInsets(QMargins(0, 10, 0, 10));
+        QCOMPARE(area.layout()->contentsMargins(), QMargins(0, 10, 0, 0));
+        // The wine box shows in the inset; the picture fills the rest.
+        bg.resize(300, 200);
+        bg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bg));
+        const QImage img = bg.grab().toImage();
+        QCOMPARE(img.pixelColor(150, 3).rgb(), QColor::fromRgba(0xFF9B4F5C).rgb());
+        QVERIFY(img.pixelColor(150, 150).rgb() != QColor::fromRgba(0xFFBDBDBD).rgb());
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
