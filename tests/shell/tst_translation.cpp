@@ -1,0 +1,87 @@
+#include "AppSetting.h"
+#include "TestSettings.h"
+#include "Translation.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestTranslation : public QObject
+{
+    Q_OBJECT
+    TestSettings settings;
+
+private slots:
+    void init() { TestSettings::clear(); }
+
+    void startLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing stored, German system") << "" << "de_DE" << "th";
+        QTest::newRow("nothing stored, Japanese system") << "" << "ja_JP" << "th";
+        QTest::newRow("nothing stored, English system") << "" << "en_GB" << "en";
+        QTest::newRow("nothing stored, US system") << "" << "en_US" << "en";
+        QTest::newRow("nothing stored, Thai system") << "" << "th_TH" << "th";
+        QTest::newRow("nothing stored, C locale") << "" << "C" << "th";
+        QTest::newRow("stored en wins over Thai system") << "en" << "th_TH" << "en";
+        QTest::newRow("stored th wins over English system") << "th" << "en_US" << "th";
+        QTest::newRow("stored garbage falls back to system") << "xx" << "en_US" << "en";
+    }
+    void startLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, expected);
+        QCOMPARE(Translation::startLanguage(stored, system), expected);
+    }
+
+    // Only the chosen language's catalogues are loaded: a key missing there
+    // shows itself and never the other language's text.
+    void catalogues_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("th") << "th" << QStringLiteral("บันทึก");
+        QTest::newRow("en") << "en" << QStringLiteral("Save");
+    }
+    void catalogues()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, save);
+        auto &t = Translation::instance();
+        QSignalSpy spy(&t, &Translation::languageChanged);
+        QVERIFY(t.switchLanguage(lang));
+        QCOMPARE(t.language(), lang);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(qtTrId("app.Save"), save);
+        QCOMPARE(qtTrId("no.such.Key"), QStringLiteral("no.such.Key"));
+        // The choice is remembered for the next start and mirrored in appSetting.
+        QCOMPARE(QSettings().value("languageCode").toString(), lang);
+        QCOMPARE(appSetting.languageCode, lang);
+    }
+
+    void initUsesTheStoredChoice()
+    {
+        QSettings().setValue("languageCode", "en");
+        Translation::instance().init();
+        QCOMPARE(Translation::instance().language(), QStringLiteral("en"));
+        QCOMPARE(qtTrId("app.Close"), QStringLiteral("Close"));
+        QSettings().setValue("languageCode", "th");
+        Translation::instance().init();
+        QCOMPARE(qtTrId("app.Close"), QStringLiteral("ปิด"));
+    }
+
+    void unsupportedCodeIsRefused()
+    {
+        auto &t = Translation::instance();
+        QVERIFY(t.switchLanguage("th"));
+        QVERIFY(!t.switchLanguage("fr"));
+        QCOMPARE(t.language(), QStringLiteral("th"));
+        QCOMPARE(QSettings().value("languageCode").toString(), QStringLiteral("th"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslation)
+#include "tst_translation.moc"
