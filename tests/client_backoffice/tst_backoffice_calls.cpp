@@ -278,6 +278,65 @@ private slots:
             QCOMPARE(l.selectCheck, l.productTypeID == types.at(1).recordID ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
+    // A coupon is never discountable, self-ordered, ranked or stocked,
+    // whatever its record holds; it sells as a plain row at its price.
+    void couponsAndProductTypes()
+    {
+        CouponModel c;
+        c.recordID = "-1";
+        c.productCode = "CP-10";
+        c.barCode = "885000000010";
+        c.productName = "คูปองลด 10 Coupon 10";
+        c.price = "-10";
+        c.discountAble = "1";
+        c.stock = "Y";
+        c.rank = "Y";
+        c.selfOrder = "Y";
+        BO_DONE(myAPI::updateCoupon(c));
+        BO_VALUE(coupons, myAPI::getCouponList());
+        QString id;
+        for (const auto &x : coupons)
+            if (x.productCode == "CP-10") {
+                id = x.recordID;
+                QCOMPARE(x.price, QStringLiteral("-10"));
+                QCOMPARE(x.discountAble, QStringLiteral("0"));
+                QCOMPARE(x.stock, QStringLiteral("N"));
+                QCOMPARE(x.rank, QStringLiteral("N"));
+                QCOMPARE(x.item, x.recordID);
+            }
+        QVERIFY(!id.isEmpty());
+        BO_VALUE(choices, myAPI::fetchGetProductChoices(id));
+        QCOMPARE(choices.size(), 1);
+        QCOMPARE(choices.first().item, id);
+        BO_DONE(myAPI::deleteCoupon(id));
+        BO_DONE(myAPI::deleteAllChoice(id));
+        BO_VALUE(after, myAPI::getCouponList());
+        for (const auto &x : after)
+            QVERIFY(x.recordID != id);
+
+        // Product types: dragged into a new order, then one retired with its links.
+        BO_VALUE(types, myAPI::getProductTypeList());
+        QVERIFY(types.size() >= 3);
+        for (int i = 0; i < types.size(); ++i)
+            BO_DONE(myAPI::sortProductType(types.at(i).recordID, QString::number(types.size() - 1 - i)));
+        BO_VALUE(reordered, myAPI::getProductTypeListView());
+        QCOMPARE(reordered.first().recordID, types.last().recordID);
+        QCOMPARE(reordered.last().recordID, types.first().recordID);
+        const QString retired = reordered.first().recordID;
+        BO_DONE(myAPI::inActiveProductType(retired));
+        BO_DONE(myAPI::deleteDepartmentProductType(retired));
+        QCOMPARE(service->scalar("SELECT count(*) FROM department_product_type WHERE ProductTypeID = ?1", {retired}),
+                 QStringLiteral("0"));
+        BO_VALUE(left, myAPI::getProductTypeList());
+        QCOMPARE(left.size(), types.size() - 1);
+
+        BO_VALUE(r, myAPI::updateRemark("-1", "ไม่ใส่ถั่วงอก No bean sprouts (test)"));
+        QCOMPARE(r, QStringLiteral("ADD-COMPLETE"));
+        const QString rid = service->scalar("SELECT RecordID FROM remark WHERE Description = ?1", {"ไม่ใส่ถั่วงอก No bean sprouts (test)"});
+        BO_DONE(myAPI::deleteRemark(rid));
+        QCOMPARE(service->scalar("SELECT count(*) FROM remark WHERE RecordID = ?1", {rid}), QStringLiteral("0"));
+    }
+
     // A printer saved with its departments, read back, found as the
     // department's kitchen printer, then deleted.
     void printerWithDepartments()
