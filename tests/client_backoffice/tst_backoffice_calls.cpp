@@ -638,8 +638,8 @@ private slots:
         QCOMPARE(lines.at(1).amount.value_or(""), QStringLiteral("-90.00"));
 
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-        auto books = service->post("GetLedgerList.php", {{"sDBF", service->cloudId()}, {"sUserName", "cashier"},
-                                                         {"sDateFrom", today}, {"sDateTo", today}});
+        auto books = service->post("GetLedgerList.php", {{"sDBF", service->cloudId()}, {"sDateFrom", today + " 00:00:00"},
+                                                         {"sDateTo", today + " 23:59:59"}, {"sUserID", "cashier"}});
         QVERIFY(books.body.contains(docNo.toUtf8()));
         QVERIFY(books.body.contains("\"Income\":\"1000.0\""));
 
@@ -732,6 +732,55 @@ private slots:
         QCOMPARE(cents(byPayment), expected);
         for (const auto &r : byPayment)
             QVERIFY(!r.description.value_or("").isEmpty());
+    }
+
+    // The report screens' own scripts: limits and sort orders come from their
+    // allow-lists, and the figures add up to the bills.
+    void reportScriptsOfThePeriod_data()
+    {
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("orderedBy");
+        QTest::newRow("qty top 10") << "Qty" << "10" << 10 << "SumQTY";
+        QTest::newRow("amount top 20") << "Amount" << "20" << 20 << "SumAmount";
+        // Neither is offered: the first sort and the smallest count.
+        QTest::newRow("not offered") << "Amount; DROP TABLE product" << "7 OR 1=1" << 10 << "SumQTY";
+    }
+
+    void reportScriptsOfThePeriod()
+    {
+        QFETCH(QString, sort);
+        QFETCH(QString, limit);
+        QFETCH(int, rows);
+        QFETCH(QString, orderedBy);
+        const QDate today = QDate::currentDate();
+        const QString from = today.addDays(-42).toString("yyyy-MM-dd 00:00:00");
+        const QString to = today.toString("yyyy-MM-dd 23:59:59");
+        auto best = service->post("GetProductBestSeller.php",
+                                  {{"sDBF", service->cloudId()}, {"sDateFrom", from}, {"sDateTo", to},
+                                   {"sProductType", ""}, {"sProductTypeDesc", "ALL"}, {"sSort", sort},
+                                   {"sLimit", limit}, {"sRank", "0"}});
+        QCOMPARE(best.status, 200);
+        const QJsonArray list = QJsonDocument::fromJson(best.body).array();
+        QVERIFY(list.size() <= rows);
+        QVERIFY(list.size() >= qMin(rows, 5));
+        const QString key = orderedBy;
+        for (int i = 1; i < list.size(); ++i)
+            QVERIFY(list.at(i - 1).toObject().value(key).toString().toDouble()
+                    >= list.at(i).toObject().value(key).toString().toDouble());
+        QVERIFY(service->scalar("SELECT count(*) FROM product").toInt() > 0);
+
+        auto report = service->post("GetSaleReport.php", {{"sDBF", service->cloudId()}, {"sLimit", "0"},
+                                                          {"sDateFrom", from}, {"sDateTo", to}});
+        qint64 cents = 0;
+        for (const auto &v : QJsonDocument::fromJson(report.body).array())
+            if (v.toObject().value("Status").toString() == "A")
+                cents += qRound64(v.toObject().value("SALE").toString().toDouble() * 100);
+        const qint64 expected = service->scalar(
+            "SELECT CAST(round(sum(CAST(GrandTotalAmount AS REAL)) * 100) AS INTEGER) FROM bill_header "
+            "WHERE Status = 'A' AND UpdateType IN ('POS','RECEIPT') AND DocDate BETWEEN ?1 AND ?2", {from, to}).toLongLong();
+        QCOMPARE(cents, expected);
     }
 
     void unknownPeriodGivesNoGroups()
