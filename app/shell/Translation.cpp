@@ -14,6 +14,30 @@ namespace {
 const QString kKey = QStringLiteral("languageCode");
 std::vector<std::unique_ptr<QTranslator>> g_translators;
 
+// Qt ships no Thai texts for its own standard buttons; this gives them ours.
+class QtButtonTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (!context || !sourceText || qstrcmp(context, "QPlatformTheme") != 0)
+            return {};
+        static const QHash<QByteArray, const char *> ids = {
+            {"OK", QT_TRID_NOOP("app.OK")},           {"Save", QT_TRID_NOOP("app.Save")},
+            {"&Yes", QT_TRID_NOOP("app.Yes")},        {"&No", QT_TRID_NOOP("app.No")},
+            {"Close", QT_TRID_NOOP("app.Close")},     {"Cancel", QT_TRID_NOOP("app.Cancel")},
+            {"Apply", QT_TRID_NOOP("app.Apply")},     {"Open", QT_TRID_NOOP("app.Open")},
+            {"Discard", QT_TRID_NOOP("app.Discard")}, {"Retry", QT_TRID_NOOP("app.Retry")},
+        };
+        const char *id = ids.value(QByteArray(sourceText));
+        if (!id)
+            return {};
+        const QString text = qtTrId(id);
+        return text == QLatin1String(id) ? QString() : text;
+    }
+};
+
 QString normalised(const QString &code)
 {
     // "en_US", "en-US", "th_TH" -> "en", "th"
@@ -68,6 +92,8 @@ bool Translation::load(const QString &code)
         if (t->load(it.next()) && QCoreApplication::installTranslator(t.get()))
             g_translators.push_back(std::move(t));
     }
+    g_translators.push_back(std::make_unique<QtButtonTexts>());
+    QCoreApplication::installTranslator(g_translators.back().get());
     m_language = code;
     QLocale::setDefault(QLocale(code == QLatin1String("th") ? QLocale::Thai : QLocale::English));
     emit languageChanged(code);

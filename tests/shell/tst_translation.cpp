@@ -2,6 +2,8 @@
 #include "TestSettings.h"
 #include "Translation.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +75,26 @@ private slots:
         QCOMPARE(qtTrId("app.Close"), QStringLiteral("ปิด"));
     }
 
+    // Qt's own standard buttons speak our language too.
+    void standardButtons_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("th") << "th" << QStringLiteral("ตกลง") << QStringLiteral("ยกเลิก");
+        QTest::newRow("en") << "en" << QStringLiteral("OK") << QStringLiteral("Cancel");
+    }
+    void standardButtons()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, ok);
+        QFETCH(QString, cancel);
+        QVERIFY(Translation::instance().switchLanguage(lang));
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Ok)->text().remove('&'), ok);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+    }
+
     void unsupportedCodeIsRefused()
     {
         auto &t = Translation::instance();
@@ -83,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslation)
+QTEST_MAIN(TestTranslation)
 #include "tst_translation.moc"

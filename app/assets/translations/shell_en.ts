@@ -27,6 +27,10 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message id="app.Discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
     <message id="app.Edit">
         <source>Edit</source>
         <translation>Edit</translation>
@@ -34,6 +38,14 @@
     <message id="app.No">
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message id="app.OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app.Open">
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
     <message id="app.Pay">
         <source>Pay</source>
@@ -46,6 +58,10 @@
     <message id="app.QrCode">
         <source>QR code</source>
         <translation>QR code</translation>
+    </message>
+    <message id="app.Retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
     </message>
     <message id="app.Sale">
         <source>Counter sale</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="app.Apply">
         <source>Apply</source>
-        <translation>ใช้ธีมนี้</translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message id="app.Cancel">
         <source>Cancel</source>
@@ -27,6 +27,10 @@
         <source>Delete</source>
         <translation>ลบ</translation>
     </message>
+    <message id="app.Discard">
+        <source>Discard</source>
+        <translation>ไม่บันทึก</translation>
+    </message>
     <message id="app.Edit">
         <source>Edit</source>
         <translation>แก้ไข</translation>
@@ -34,6 +38,14 @@
     <message id="app.No">
         <source>No</source>
         <translation>ไม่ใช่</translation>
+    </message>
+    <message id="app.OK">
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message id="app.Open">
+        <source>Open</source>
+        <translation>เปิด</translation>
     </message>
     <message id="app.Pay">
         <source>Pay</source>
@@ -46,6 +58,10 @@
     <message id="app.QrCode">
         <source>QR code</source>
         <translation>คิวอาร์โค้ด</translation>
+    </message>
+    <message id="app.Retry">
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message id="app.Sale">
         <source>Counter sale</source>
