@@ -209,3 +209,9 @@ CREATE TABLE IF NOT EXISTS bo_product_flags (
   RecordID    INTEGER PRIMARY KEY,
   QrSelfOrder TEXT NOT NULL DEFAULT 'N'
 );
+
+-- The layout editor's expanded-print switch, which the print records do not carry.
+CREATE TABLE IF NOT EXISTS bo_bill_format_extra (
+  DocType  TEXT PRIMARY KEY,
+  EcoPrint TEXT NOT NULL DEFAULT '0'
+);

@@ -462,6 +462,62 @@ private slots:
         QVERIFY(!kinds.isEmpty());
     }
 
+    // What the layout editors save is what the print jobs read.
+    void layoutSavedThenReadByThePrintJobs_data()
+    {
+        QTest::addColumn<QString>("docType");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("receipt 80") << "RECEIPT80" << "1";
+        QTest::newRow("check 58") << "CHECK58" << "1";
+        QTest::newRow("kitchen 58") << "ORDER58" << "1";
+        QTest::newRow("unknown kind") << "INVOICE58" << "-1";
+        QTest::newRow("kitchen 99") << "ORDER99" << "-1";
+    }
+
+    void layoutSavedThenReadByThePrintJobs()
+    {
+        QFETCH(QString, docType);
+        QFETCH(QString, reply);
+        const bool kitchen = docType.startsWith("ORDER");
+        QList<QPair<QString, QString>> f{{"sDBF", service->cloudId()}, {"sDocType", docType}, {"sLogoPrint", "1"}};
+        if (kitchen)
+            f.append({{"sSerialNoTextPrint", "1"}, {"sCustomerPrint", "yes"}, {"sOrderTextSize", "XL"},
+                      {"sOrderText", "ใบสั่ง " + docType}, {"sSerialNoText", "Device"}});
+        else
+            f.append({{"sOpenDrawer", "1"}, {"sAlarmBuzzer", "Y"}, {"sQrPrint", "1"}, {"sQrPrintText", "https://x.test/r"},
+                      {"sEcoPrint", "1"}, {"sOwnerName", "ร้าน " + docType}, {"sFooterText3", "bye"}});
+        auto saved = service->post(kitchen ? "SaveOrderFormat.php" : "SaveBillFormat.php", f);
+        QCOMPARE(QString::fromUtf8(saved.body), reply);
+        if (reply != "1") {
+            QCOMPARE(service->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE DocType = ?1")
+                                         .arg(kitchen ? "order_formats" : "bill_formats"), {docType}),
+                     QStringLiteral("0"));
+            return;
+        }
+        if (kitchen) {
+            BO_VALUE(formats, myAPI::getOrderFormat(docType));
+            QCOMPARE(formats.size(), 1);
+            QCOMPARE(formats.first().orderText, "ใบสั่ง " + docType);
+            QCOMPARE(formats.first().orderTextSize, QStringLiteral("XL"));
+            QCOMPARE(formats.first().deviceIDPrint, QStringLiteral("1"));
+            QCOMPARE(formats.first().deviceIDText, QStringLiteral("Device"));
+            QCOMPARE(formats.first().customerTextPrint, QStringLiteral("0"));  // only "1" switches on
+        } else {
+            BO_VALUE(formats, myAPI::getBillFormat(docType));
+            QCOMPARE(formats.size(), 1);
+            QCOMPARE(formats.first().ownerName, "ร้าน " + docType);
+            QCOMPARE(formats.first().openDrawer, QStringLiteral("1"));
+            QCOMPARE(formats.first().alarmBuzzer, QStringLiteral("0"));
+            QCOMPARE(formats.first().qrCodePrint, QStringLiteral("1"));
+            QCOMPARE(formats.first().qrCodeLink, QStringLiteral("https://x.test/r"));
+            QCOMPARE(formats.first().footerText3, QStringLiteral("bye"));
+            auto raw = service->post("GetBillFormat.php", {{"sDBF", service->cloudId()}, {"sDocType", docType}});
+            const QJsonObject row = QJsonDocument::fromJson(raw.body).array().first().toObject();
+            QCOMPARE(row.value("EcoPrint").toString(), QStringLiteral("1"));
+            QCOMPARE(row.value("QrPrint").toString(), QStringLiteral("1"));
+        }
+    }
+
     // A group's right changed and read back, and the home menu follows it.
     void groupRightsChangedAndReadBack()
     {

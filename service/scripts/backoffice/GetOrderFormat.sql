@@ -1,2 +1,6 @@
 -- reply: list
-SELECT * FROM order_formats WHERE DocType = :sDocType;
+-- The print record's keys, plus the editor's names for the device and
+-- customer lines.
+SELECT *, DeviceIDPrint AS SerialNoTextPrint, DeviceIDText AS SerialNoText, DeviceIDTextSize AS SerialNoTextSize,
+       CustomerTextPrint AS CustomerPrint
+  FROM order_formats WHERE DocType = :sDocType;
