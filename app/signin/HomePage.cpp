@@ -76,13 +76,18 @@ QDialog *spinnerOverlay(QWidget *parent, const QString &text = {})
     return d;
 }
 
-// A route's end: a popped/replaced page or a closed dialog.
-QCoro::Task<> waitClosed(QWidget *w)
+// Shows a dialog and completes when it has closed, with its result. The
+// finished signal reaches a coroutine queued, so the dialog is deleted only
+// afterwards (never WA_DeleteOnClose).
+QCoro::Task<int> runDialog(QDialog *dialog)
 {
-    QPointer<QWidget> guard(w);
-    if (!guard)
-        co_return;
-    co_await qCoro(w, &QObject::destroyed);
+    QPointer<QDialog> guard(dialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->open();
+    const int result = co_await qCoro(dialog, &QDialog::finished);
+    if (guard)
+        guard->deleteLater();
+    co_return result;
 }
 
 // Keys reached through data (breadcrumb words, the service's menu entries),
@@ -482,9 +487,7 @@ QCoro::Task<> HomePage::onPressedMenu(QString appCode)
     }
     if (auto *dialog = qobject_cast<QDialog *>(screen)) {
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
-        co_await waitClosed(dialog);
+        co_await runDialog(dialog);
     } else if (nav) {
         if (a.kind == MenuAction::Fade) {
             nav->push(screen);
@@ -530,7 +533,6 @@ QCoro::Task<bool> HomePage::confirm(QWidget *parent, QString iconText, QString t
 {
     auto *d = new QDialog(parent);
     d->setObjectName(QStringLiteral("confirmDialog"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(title);
     auto *l = new QVBoxLayout(d);
     auto *head = new QLabel(QStringLiteral("<span style='color:%1; font-size:20pt'>%2</span>&nbsp;&nbsp;<b>%3</b>")
@@ -554,8 +556,7 @@ QCoro::Task<bool> HomePage::confirm(QWidget *parent, QString iconText, QString t
     l->addWidget(head);
     l->addWidget(body);
     l->addLayout(buttons);
-    d->open();
-    const auto result = co_await qCoro(d, &QDialog::finished);
+    const int result = co_await runDialog(d);
     co_return result == QDialog::Accepted;
 }
 
@@ -623,9 +624,7 @@ QCoro::Task<> HomePage::showThemeSelectionDialog()
         },
         this);
     picker->setObjectName(QStringLiteral("themePicker"));
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->open();
-    co_await waitClosed(picker);
+    co_await runDialog(picker);
     if (!self || !chosen->has_value())
         co_return;
     const QString id = **chosen;

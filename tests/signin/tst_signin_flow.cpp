@@ -1,0 +1,351 @@
+// Sign-in end to end against the stand-in shop service with the demo shop:
+// start screen, lock-out, the home menu per user group, the start-up menu
+// code, logout, server settings before sign-in, and no remembered password
+// without a secret service.
+#include "HomePage.h"
+#include "HomePageState.h"
+#include "LoginScreen.h"
+#include "LoginScreenState.h"
+#include "MenuRegistry.h"
+#include "SecureStore.h"
+#include "ServerSetting.h"
+#include "SplashScreen.h"
+#include "ServiceFixture.h"
+#include "shell/AppSetting.h"
+#include "shell/MyApp.h"
+#include "shell/Navigator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+using brontel::test::PreferenceSandbox;
+using brontel::test::ServiceFixture;
+
+namespace {
+constexpr int kWait = 30000;
+
+QString snackText()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == u"SnackBar" && w->isVisible())
+            return static_cast<QLabel *>(w)->text();
+    return {};
+}
+} // namespace
+
+class TestSignInFlow : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ServiceFixture> m_service;
+    std::unique_ptr<PreferenceSandbox> m_prefs;
+    std::unique_ptr<MyApp> m_app;
+
+    Navigator *nav() { return m_app->navigator(); }
+    template <class T>
+    T *top() { return qobject_cast<T *>(nav()->top()); }
+
+    // A fresh sign-in screen as the only page.
+    LoginScreen *freshLogin()
+    {
+        nav()->setRoot(new LoginScreen);
+        auto *login = top<LoginScreen>();
+        // doInitial has run once the secure store was asked (it has no answer here).
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!login->state()->serverName.isEmpty(), kWait); }();
+        return login;
+    }
+
+    void type(LoginScreen *login, const QString &user, const QString &password)
+    {
+        auto *u = login->findChild<QLineEdit *>(QStringLiteral("userField"));
+        auto *p = login->findChild<QLineEdit *>(QStringLiteral("passwordField"));
+        u->setText(user);
+        p->setText(password);
+    }
+
+    void press(LoginScreen *login)
+    {
+        auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    HomePage *signIn(const QString &user)
+    {
+        auto *login = freshLogin();
+        type(login, user, m_service->demoPassword());
+        press(login);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(top<HomePage>() != nullptr, kWait); }();
+        auto *home = top<HomePage>();
+        if (home)
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(!home->state()->menuListData.isEmpty(), kWait); }();
+        return home;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<ServiceFixture>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+        secureStore::setTimeoutMs(3000);
+        SplashScreen::setDelays(50, 50);
+        MyApp::setFirstPageFactory([] { return new SplashScreen; });
+        MyApp::setHomeRouteFactory([] { return new LoginScreen; });
+        m_app = std::make_unique<MyApp>();
+        m_app->resize(1024, 768);
+        m_app->show();
+    }
+
+    void init()
+    {
+        menuRegistry::clear();
+        QSettings s;
+        s.remove(QStringLiteral("failedAttempts"));
+        s.remove(QStringLiteral("lockUntilMillis"));
+        s.setValue(QStringLiteral("ServerName"), m_service->baseUrl());
+        s.setValue(QStringLiteral("CloudID"), m_service->cloudId());
+        m_service->exec(QStringLiteral("DELETE FROM login_failure"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+    }
+
+    void startScreenLeadsToSignIn()
+    {
+        m_app->start();
+        QVERIFY(top<SplashScreen>());
+        QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
+        QCOMPARE(nav()->depth(), 1);
+    }
+
+    void fiveWrongPasswordsLock()
+    {
+        auto *login = freshLogin();
+        auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+        type(login, QStringLiteral("owner"), QStringLiteral("wrong-password"));
+        for (int n = 1; n <= 5; ++n) {
+            press(login);
+            QTRY_COMPARE_WITH_TIMEOUT(login->state()->lockOut.count(), n, kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(!login->state()->busy, kWait);
+            // The service refuses with "01" whether the user exists or not:
+            // the count shows every time, also on the fourth and fifth.
+            QCOMPARE(snackText(), qtTrId("error.InvalidUserNameOrPassword") + QStringLiteral(" (%1)").arg(n));
+        }
+        QVERIFY(!button->isEnabled());
+        QVERIFY(button->text().startsWith(qtTrId("error.TryAgainLater")));
+        QVERIFY(login->state()->lockTimerRunning());
+        QSettings s;
+        QCOMPARE(s.value("failedAttempts").toInt(), 5);
+        const qint64 until = s.value("lockUntilMillis").toLongLong();
+        QVERIFY(until > QDateTime::currentMSecsSinceEpoch() + 50000);
+
+        // A restart keeps the lock; the right password cannot be sent.
+        login = freshLogin();
+        button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+        QVERIFY(!button->isEnabled());
+        type(login, QStringLiteral("owner"), m_service->demoPassword());
+        QTest::keyClick(login->findChild<QLineEdit *>(QStringLiteral("passwordField")), Qt::Key_Return);
+        QTest::qWait(500);
+        QVERIFY(top<LoginScreen>());
+
+        // The service keeps its own count: it refuses the right password too.
+        const QString failures = m_service->scalar(QStringLiteral("SELECT Failures FROM login_failure WHERE UserKey = 'owner'"));
+        QCOMPARE(failures, QStringLiteral("5"));
+    }
+
+    void blankUserIsRefusedLocally()
+    {
+        auto *login = freshLogin();
+        type(login, QStringLiteral("   "), QStringLiteral("x"));
+        press(login);
+        QTRY_COMPARE_WITH_TIMEOUT(snackText(), login->state()->pick("กรุณากรอกชื่อผู้ใช้และรหัสผ่าน",
+                                                                    "Please enter username and password"), kWait);
+        QCOMPARE(login->state()->lockOut.count(), 0);
+    }
+
+    void rightPasswordReachesHomeMenu_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("ownerLink");
+        QTest::newRow("owner") << "owner"
+                               << QStringList{"Order", "POS", "Receipt", "ReceiptMan", "ReportMenu", "StockMenu", "SettingMenu"}
+                               << QStringList{} << true;
+        QTest::newRow("cashier") << "cashier"
+                                 << QStringList{"Order", "POS", "Receipt", "ReceiptMan", "ReportMenu", "SettingMenu"}
+                                 << QStringList{"StockMenu"} << false;
+        QTest::newRow("waiter") << "waiter" << QStringList{"Order", "SettingMenu"}
+                                << QStringList{"POS", "Receipt", "ReportMenu", "StockMenu"} << false;
+    }
+    void rightPasswordReachesHomeMenu()
+    {
+        QFETCH(QString, user);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, ownerLink);
+        HomePage *home = signIn(user);
+        QVERIFY(home);
+        // Stop the start-up screen of the user: nothing is registered, so a
+        // "not available" bar may show; the page itself stays.
+        for (const QString &code : shown)
+            QVERIFY2(home->findChild<QWidget *>("menu_" + code), qPrintable(code));
+        for (const QString &code : hidden)
+            QVERIFY2(!home->findChild<QWidget *>("menu_" + code), qPrintable(code));
+        QCOMPARE(home->state()->showsOwnerViewLink(), ownerLink);
+        QSettings s;
+        QCOMPARE(s.value("UserName").toString(), user);
+        QCOMPARE(s.value("IsLoggedIn").toBool(), true);
+        QCOMPARE(appSetting.userName, user);
+        QCOMPARE(s.value("failedAttempts").toInt(), 0);
+        QVERIFY(!s.value("DeviceID").toString().isEmpty());
+        QCOMPARE(s.value("OwnerName").toString(), QStringLiteral("ครัวบ้านสวน Baan Suan Kitchen"));
+        QVERIFY(home->state()->timerRunning());
+        // The dashboard has read today's totals from the shop.
+        QTRY_VERIFY_WITH_TIMEOUT(!home->state()->firstChange || home->state()->totalAmountText != u"0"
+                                     || home->state()->orderAmountText == u"0", kWait);
+    }
+
+    void startUpMenuCodeOpensItsScreen()
+    {
+        // The waiter starts on the order board.
+        QPointer<QWidget> opened;
+        menuRegistry::registerOpener(QStringLiteral("Order"), [&](const QStringList &args, QWidget *parent) {
+            auto *w = new QWidget(parent);
+            w->setObjectName(QStringLiteral("testOrderBoard"));
+            w->setProperty("args", args);
+            opened = w;
+            return w;
+        });
+        HomePage *home = signIn(QStringLiteral("waiter"));
+        QVERIFY(home);
+        QTRY_VERIFY_WITH_TIMEOUT(opened != nullptr, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(nav()->top()->objectName(), QStringLiteral("testOrderBoard"), kWait);
+        QCOMPARE(QSettings().value("Mode").toString(), QStringLiteral("ORDER"));
+        QVERIFY(!home->state()->timerRunning());
+        // Leaving the board refreshes the totals and restarts the timer.
+        QVERIFY(nav()->pop());
+        QTRY_VERIFY_WITH_TIMEOUT(home->state()->timerRunning(), kWait);
+        QCOMPARE(nav()->top(), home);
+    }
+
+    void refusedAndMissingScreens()
+    {
+        HomePage *home = signIn(QStringLiteral("waiter"));
+        QVERIFY(home);
+        QTRY_VERIFY_WITH_TIMEOUT(nav()->top() == home, kWait);
+        // "POS" without the receipt right: refusal, the timer keeps running.
+        home->onPressedMenu(QStringLiteral("POS"));
+        QTRY_COMPARE_WITH_TIMEOUT(snackText(), qtTrId("app.NotAllowReceiptAccess"), kWait);
+        QVERIFY(home->state()->timerRunning());
+        // A code whose screen is not registered says so.
+        home->onPressedMenu(QStringLiteral("Zone"));
+        QTRY_COMPARE_WITH_TIMEOUT(snackText(), qtTrId("app.ScreenNotAvailable"), kWait);
+        QCOMPARE(nav()->top(), home);
+    }
+
+    void logoutReturnsToSignIn()
+    {
+        HomePage *home = signIn(QStringLiteral("owner"));
+        QVERIFY(home);
+        QPointer<HomePage> guard(home);
+        home->logout();
+        QDialog *confirm = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((confirm = home->findChild<QDialog *>(QStringLiteral("confirmDialog"))), kWait);
+        confirm->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
+        QCOMPARE(nav()->depth(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWait);
+        QSettings s;
+        QVERIFY(!s.contains("UserName"));
+        QVERIFY(!s.contains("IsLoggedIn"));
+        QVERIFY(!s.contains("UserLevel"));
+        QVERIFY(s.contains("DeviceID"));
+        QVERIFY(s.contains("OwnerName"));
+    }
+
+    void serverSettingsBeforeSignIn_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("save keeps the text as typed") << true << "other_shop " << "other_shop ";
+        QTest::newRow("back stores nothing") << false << "other_shop" << "kq47208";
+    }
+    void serverSettingsBeforeSignIn()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        auto *login = freshLogin();
+        QTest::mouseClick(login->findChild<QToolButton *>(QStringLiteral("serverSettingsButton")), Qt::LeftButton);
+        auto *settings = top<ServerSetting>();
+        QVERIFY(settings);
+        QCOMPARE(settings->cloudID(), m_service->cloudId());
+        QCOMPARE(settings->serverName(), m_service->baseUrl());
+        settings->findChild<QLineEdit *>(QStringLiteral("cloudIdField"))->setText(typed);
+        QTest::mouseClick(settings->findChild<QToolButton *>(save ? QStringLiteral("saveButton") : QStringLiteral("backButton")),
+                          Qt::LeftButton);
+        QVERIFY(top<LoginScreen>());
+        QSettings s;
+        QCOMPARE(s.value("CloudID").toString(), stored);
+        QCOMPARE(s.value("ServerName").toString(), m_service->baseUrl());
+        s.setValue("CloudID", m_service->cloudId());
+    }
+
+    void noSecretServiceMeansNoRememberedPassword()
+    {
+        auto *login = freshLogin();
+        auto *remember = login->findChild<QCheckBox *>(QStringLiteral("rememberBox"));
+        auto *note = login->findChild<QLabel *>(QStringLiteral("secureStoreNote"));
+        QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), kWait);
+        QVERIFY(!remember->isEnabled());
+        QVERIFY(!remember->isChecked());
+        // A clear-text password left by an old version is dropped.
+        QSettings().setValue("Password", m_service->demoPassword());
+        login = freshLogin();
+        QTRY_VERIFY_WITH_TIMEOUT(!QSettings().contains("Password"), kWait);
+        type(login, QStringLiteral("owner"), m_service->demoPassword());
+        login->state()->remember = true; // even if something ticked it
+        press(login);
+        QTRY_VERIFY_WITH_TIMEOUT(top<HomePage>() != nullptr, kWait);
+        QSettings s;
+        s.sync();
+        QCOMPARE(s.value("RememberPassword").toBool(), false);
+        QFile ini(s.fileName());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains(m_service->demoPassword().toUtf8()));
+    }
+
+    void termsAcceptedOnlyAtTheEnd()
+    {
+        auto *login = freshLogin();
+        QDialog *dialog = login->showTermsDialog();
+        auto *accept = dialog->findChild<QPushButton *>(QStringLiteral("acceptButton"));
+        QVERIFY(accept);
+        dialog->resize(400, 200); // short enough to need scrolling
+        QTRY_VERIFY_WITH_TIMEOUT(!accept->isEnabled(), kWait);
+        auto *browser = dialog->findChild<QTextBrowser *>();
+        QVERIFY(browser);
+        browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+        QTRY_VERIFY_WITH_TIMEOUT(accept->isEnabled(), kWait);
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QVERIFY(login->state()->termsAccepted);
+        QCOMPARE(QSettings().value("termsAccepted").toBool(), true);
+    }
+};
+
+QTEST_MAIN(TestSignInFlow)
+#include "tst_signin_flow.moc"
