@@ -25,6 +25,10 @@ CustomMaxValueInputFormatter::formatEditUpdate(const Value &, const Value &newVa
 
 QValidator::State CustomMaxValueInputFormatter::validate(QString &input, int &pos) const
 {
+    if (m_digitsOnly)
+        for (QChar c : input)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
     const Value out = formatEditUpdate({}, {input, pos});
     input = out.text;
     pos = out.cursor;

@@ -16,8 +16,8 @@ DataItemDialog::DataItemDialog(const QString &mode, const QString &label, int in
     setObjectName(QStringLiteral("DataItemDialog"));
     setModal(true);
     setWindowTitle(label);
-    setMinimumWidth(320);
-    setMaximumWidth(360);
+    setMinimumWidth(280);
+    setMaximumWidth(320);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

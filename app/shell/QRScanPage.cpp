@@ -181,7 +181,10 @@ QStringList QRScanPage::decode(const QImage &source)
 {
     if (source.isNull())
         return {};
-    const QImage img = source.convertToFormat(QImage::Format_Grayscale8);
+    // Large camera frames are scaled down: codes stay readable and the
+    // picture stays smooth while we decode on the UI thread.
+    QImage img = source.width() > 1280 ? source.scaledToWidth(1280, Qt::SmoothTransformation) : source;
+    img = img.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
                                 int(img.bytesPerLine()));
     ZXing::DecodeHints hints;

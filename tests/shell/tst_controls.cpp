@@ -68,6 +68,19 @@ private slots:
         QCOMPARE(edit.cursorPosition(), 3);
     }
 
+    void maxValueDigitsOnly()
+    {
+        QLineEdit edit;
+        auto *v = new CustomMaxValueInputFormatter(&edit);
+        v->setDigitsOnly(true);
+        edit.setValidator(v);
+        edit.show();
+        QTest::keyClicks(&edit, "1a2-3 4");
+        QCOMPARE(edit.text(), QStringLiteral("1234"));
+        QTest::keyClicks(&edit, "7");
+        QCOMPARE(edit.text(), QStringLiteral("9999"));
+    }
+
     void tableStatusColor_data()
     {
         QTest::addColumn<QString>("status");
