@@ -1,6 +1,8 @@
 #include "Navigator.h"
 
 #include <QDialog>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <qcorosignal.h>
 
 Navigator::Navigator(QWidget *parent) : QStackedWidget(parent)
@@ -8,12 +10,35 @@ Navigator::Navigator(QWidget *parent) : QStackedWidget(parent)
     setObjectName(QStringLiteral("navigator"));
 }
 
-void Navigator::push(QWidget *page)
+void Navigator::push(QWidget *page, Transition transition, int durationMs)
 {
     if (!page)
         return;
     setCurrentIndex(addWidget(page));
     page->setFocus();
+    if (transition == Transition::Fade) {
+        auto *effect = new QGraphicsOpacityEffect(page);
+        effect->setOpacity(0.0);
+        page->setGraphicsEffect(effect);
+        auto *anim = new QPropertyAnimation(effect, "opacity", page);
+        anim->setDuration(durationMs);
+        anim->setStartValue(0.0);
+        anim->setEndValue(1.0);
+        anim->setEasingCurve(QEasingCurve::OutCubic);
+        QPointer<QWidget> guard(page);
+        connect(anim, &QPropertyAnimation::finished, page, [guard] {
+            if (guard)
+                guard->setGraphicsEffect(nullptr); // effects cost on every paint
+        });
+        anim->start(QAbstractAnimation::DeleteWhenStopped);
+    } else if (transition == Transition::Slide) {
+        auto *anim = new QPropertyAnimation(page, "pos", page);
+        anim->setDuration(durationMs);
+        anim->setStartValue(QPoint(width(), 0));
+        anim->setEndValue(QPoint(0, 0));
+        anim->setEasingCurve(QEasingCurve::OutCubic);
+        anim->start(QAbstractAnimation::DeleteWhenStopped);
+    }
 }
 
 bool Navigator::pop(const QVariant &result)
@@ -76,10 +101,10 @@ void Navigator::removePage(QWidget *page, const QVariant &result)
     emit routeEnded(page, result);
 }
 
-QCoro::Task<QVariant> Navigator::pushForResult(QWidget *page)
+QCoro::Task<QVariant> Navigator::pushForResult(QWidget *page, Transition transition, int durationMs)
 {
     QPointer<Navigator> self(this);
-    push(page);
+    push(page, transition, durationMs);
     while (self) {
         auto ended = co_await qCoro(self.data(), &Navigator::routeEnded);
         if (std::get<0>(ended) == page)

@@ -14,10 +14,12 @@ class Navigator : public QStackedWidget
     Q_OBJECT
 public:
     using Factory = std::function<QWidget *()>;
+    // How a pushed page comes in: at once, fading in, or sliding in from the end.
+    enum class Transition { None, Fade, Slide };
 
     explicit Navigator(QWidget *parent = nullptr);
 
-    void push(QWidget *page);
+    void push(QWidget *page, Transition transition = Transition::None, int durationMs = 300);
     // Ends the top page's route with `result`; the first page is never popped.
     bool pop(const QVariant &result = {});
     // Puts `page` in place of the top page (whose route ends with no result).
@@ -35,7 +37,8 @@ public:
 
     // Pushes `page` and completes when its route ends, with the value it was
     // popped with (an invalid QVariant when it closed without one).
-    QCoro::Task<QVariant> pushForResult(QWidget *page);
+    QCoro::Task<QVariant> pushForResult(QWidget *page, Transition transition = Transition::None,
+                                        int durationMs = 300);
 
     // The navigator holding `w` (its nearest enclosing one).
     static Navigator *of(const QWidget *w);

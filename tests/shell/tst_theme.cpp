@@ -251,6 +251,27 @@ private slots:
         QVERIFY(!got->isValid());
     }
 
+    void transitionsEndInPlace_data()
+    {
+        QTest::addColumn<int>("transition");
+        QTest::newRow("fade") << int(Navigator::Transition::Fade);
+        QTest::newRow("slide") << int(Navigator::Transition::Slide);
+    }
+    void transitionsEndInPlace()
+    {
+        QFETCH(int, transition);
+        MyApp frame;
+        frame.resize(400, 300);
+        frame.start();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto *page = new QLabel("page");
+        frame.navigator()->push(page, Navigator::Transition(transition), 100);
+        QCOMPARE(frame.navigator()->top(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->graphicsEffect() && page->pos() == QPoint(0, 0), 10000);
+        QCOMPARE(page->size(), frame.navigator()->size());
+    }
+
     void bottomInsetRemoved()
     {
         QCOMPARE(MyApp::pageInsets(QMargins(4, 24, 6, 48)), QMargins(4, 24, 6, 0));
