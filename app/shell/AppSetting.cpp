@@ -132,6 +132,14 @@ QString AppSetting::value(const QString &fieldName) const
     return QString::number(this->*std::get<int AppSetting::*>(f->member));
 }
 
+QStringList AppSetting::fieldNames()
+{
+    QStringList out;
+    for (const Field &f : kFields)
+        out << QString::fromLatin1(f.name);
+    return out;
+}
+
 QString AppSetting::keyOf(const QString &fieldName)
 {
     const Field *f = find(fieldName);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // In-memory mirror of the preference store. Screens read these fields; a
 // screen that writes a preference key reloads the matching group afterwards.
@@ -66,6 +67,8 @@ public:
     // Late-bound read of a text field by its field name ("openDrawer",
     // "receiptMixItem", ...); an unknown name gives a null QString.
     QString value(const QString &fieldName) const;
+    // Every field's name, in the order the loaders read them.
+    static QStringList fieldNames();
     // The preference key behind a field name ("posPrintOrder" -> "pos_print_order").
     static QString keyOf(const QString &fieldName);
 };

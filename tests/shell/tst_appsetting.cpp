@@ -3,6 +3,7 @@
 #include "TestSettings.h"
 
 #include <QDir>
+#include <QSet>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
@@ -30,6 +31,24 @@ private slots:
         QCOMPARE(s.languageCode, QStringLiteral("th"));
         QCOMPARE(s.personQty, 0);
         QVERIFY(!s.showBarcodeInput && !s.enableTTS);
+    }
+
+    // 46 fields, each with its own key; the field name is the key with a
+    // lower-case first letter, "_x" becoming "X", an all-capitals key in lower case.
+    void everyFieldHasItsKey()
+    {
+        const QStringList names = AppSetting::fieldNames();
+        QCOMPARE(names.size(), 46);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 46);
+        for (const QString &name : names) {
+            QString key = AppSetting::keyOf(name);
+            QVERIFY2(!key.isEmpty(), qPrintable(name));
+            QString expected = key == key.toUpper() ? key.toLower() : key; // "OS" -> "os"
+            for (int i; (i = expected.indexOf('_')) >= 0;)
+                expected = expected.left(i) + expected.mid(i + 1, 1).toUpper() + expected.mid(i + 2);
+            expected[0] = expected[0].toLower();
+            QCOMPARE(name, expected);
+        }
     }
 
     void systemDefaultsFromEmptyStore_data()
