@@ -33,6 +33,8 @@ QCoro::Task<AboutDeviceData> AboutDeviceData::load()
     AboutDeviceData d;
     d.appVersion = QCoreApplication::applicationVersion();
     if (d.appVersion.isEmpty())
+        d.appVersion = QStringLiteral(BRONTEL_VERSION);
+    if (d.appVersion.isEmpty())
         d.appVersion = QStringLiteral("-");
     d.buildNumber = QStringLiteral(BRONTEL_BUILD_NUMBER);
     d.osName = QSysInfo::prettyProductName();

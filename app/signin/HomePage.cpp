@@ -180,7 +180,7 @@ void HomePage::buildUi()
         qDebug() << "Refresh income";
         m_state->refreshIncome();
     });
-    m_languageButton = makeButton(QStringLiteral("languageButton"), QStringLiteral("🌐"));
+    m_languageButton = makeButton(QStringLiteral("languageButton"), QStringLiteral("ก/A"));
     connect(m_languageButton, &QToolButton::clicked, this, &HomePage::showLanguageMenu);
     m_menuButton = makeButton(QStringLiteral("commandMenuButton"), QStringLiteral("⋮"));
     connect(m_menuButton, &QToolButton::clicked, this, &HomePage::showCommandMenu);
@@ -289,8 +289,8 @@ void HomePage::redrawDashboard()
     const HomePageState &s = *m_state;
     m_ownerName->setText(s.ownerName);
     m_total->setText(TextFormat::numberFormat(s.totalAmountText));
-    m_orderLabel->setText(QStringLiteral("🧾 ") + qtTrId("app.Order"));
-    m_saleLabel->setText(QStringLiteral("💵 ") + qtTrId("app.Sale"));
+    m_orderLabel->setText(qtTrId("app.Order"));
+    m_saleLabel->setText(qtTrId("app.Sale"));
     auto figureText = [](const QString &text) {
         return QLocale(QLocale::English).toString(HomePageState::amountOf(text), 'f', 2);
     };
@@ -681,7 +681,7 @@ void HomePage::showCommandMenu()
     menu.setObjectName(QStringLiteral("commandMenu"));
     menu.addAction(QStringLiteral("⟲  ") + qtTrId("app.Restart"), this, [this] { restart(); });
     menu.addAction(QStringLiteral("⎋  ") + qtTrId("app.Logout"), this, [this] { logout(); });
-    menu.addAction(QStringLiteral("🖥  ") + qtTrId("app.ServerSetting"), this, [this] { openServerSettings(); });
+    menu.addAction(QStringLiteral("⚙  ") + qtTrId("app.ServerSetting"), this, [this] { openServerSettings(); });
     menu.addAction(QIcon(Icons::icon(QStringLiteral("palette"), Qt::black, 22)), qtTrId("settings.themeColor"), this,
                    [this] { showThemeSelectionDialog(); });
     menu.addAction(QStringLiteral("ⓘ  ") + qtTrId("menu.software_info"), this, [this] { showAbout(); });

@@ -105,8 +105,8 @@ void LoginScreen::buildUi()
     m_language = new QToolButton(bar);
     m_language->setObjectName(QStringLiteral("languageButton"));
     m_language->setAutoRaise(true);
-    m_language->setText(QStringLiteral("🌐"));
-    m_language->setStyleSheet(QStringLiteral("QToolButton { color: #9B4F5C; font-size: 20pt; } "
+    m_language->setText(QStringLiteral("ก/A"));
+    m_language->setStyleSheet(QStringLiteral("QToolButton { color: #9B4F5C; font-size: 16pt; font-weight: bold; } "
                                              "QToolButton::menu-indicator { image: none; }"));
     m_language->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_language);

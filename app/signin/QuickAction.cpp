@@ -23,8 +23,24 @@ QHash<QString, QPixmap> &iconCache()
     return cache;
 }
 
+// The fraction of pixels that are not transparent.
+double coverage(const QImage &img)
+{
+    const QImage a = img.convertToFormat(QImage::Format_ARGB32);
+    qint64 opaque = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            opaque += qAlpha(a.pixel(x, y)) > 128;
+    return a.isNull() ? 0.0 : double(opaque) / (qint64(a.width()) * a.height());
+}
+
+// Line icons become white shapes; a picture that fills its whole square (an
+// icon with its own background) would become a white block, so it keeps its
+// colours.
 QPixmap whiten(const QPixmap &src)
 {
+    if (coverage(src.toImage()) > 0.6)
+        return src;
     QPixmap out(src.size());
     out.fill(Qt::transparent);
     QPainter p(&out);
@@ -41,7 +57,7 @@ QuickAction::QuickAction(const QString &label, const QString &iconAddress, const
     setText(label);
     setAccessibleName(label);
     setCursor(Qt::PointingHandCursor);
-    setMinimumSize(100, 104);
+    setMinimumSize(104, 112);
     if (iconAddress.isEmpty())
         return;
     if (iconCache().contains(iconAddress)) {
@@ -76,6 +92,11 @@ QuickAction::QuickAction(const QString &label, const QString &iconAddress, const
 void QuickAction::setLabelSize(int points)
 {
     m_labelSize = points;
+    QFont f = font();
+    f.setPointSize(points);
+    // Room for two lines of the caption under the badge.
+    setMinimumHeight(66 + 2 * QFontMetrics(f).lineSpacing() + 4);
+    updateGeometry();
     update();
 }
 
@@ -104,7 +125,7 @@ void QuickAction::paintEvent(QPaintEvent *)
     p.drawEllipse(badge.translated(0, 2));
     p.setBrush(m_hovered || isDown() ? c.primary : c.primary.darker(125));
     p.drawEllipse(badge);
-    const QRectF inner = badge.adjusted(14, 14, -14, -14);
+    const QRectF inner = badge.adjusted(12, 12, -12, -12);
     if (!m_picture.isNull()) {
         p.drawPixmap(inner.toRect(), m_picture);
     } else if (!m_icon.isNull()) {

@@ -11,7 +11,7 @@ public:
     // `iconAddress` empty: `icon` is drawn instead (document-format tiles).
     QuickAction(const QString &label, const QString &iconAddress, const QIcon &icon, QWidget *parent = nullptr);
 
-    QSize sizeHint() const override { return {116, 110}; }
+    QSize sizeHint() const override { return {116, 118}; }
     bool iconLoaded() const { return !m_picture.isNull(); }
     void setLabelSize(int points);
 

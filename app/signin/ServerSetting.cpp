@@ -84,7 +84,7 @@ ServerSetting::ServerSetting(QWidget *parent) : QWidget(parent)
     m_device->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *copy = new QToolButton(card);
     copy->setObjectName(QStringLiteral("copyButton"));
-    copy->setText(QStringLiteral("⧉"));
+    copy->setText(qtTrId("app.Copy"));
     copy->setToolTip(qtTrId("app.Copied"));
     connect(copy, &QToolButton::clicked, this, &ServerSetting::copyDeviceId);
     deviceRow->addWidget(m_device, 1);

@@ -80,6 +80,8 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
 void SplashScreen::loadPackageInfo()
 {
     m_version = QCoreApplication::applicationVersion();
+    if (m_version.isEmpty())
+        m_version = QStringLiteral(BRONTEL_VERSION);
     m_versionLabel->setText(m_version.isEmpty() ? QStringLiteral("Version")
                                                 : QStringLiteral("Version ") + m_version);
 }

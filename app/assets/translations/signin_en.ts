@@ -35,6 +35,10 @@
         <source>Copied</source>
         <translation>Copied</translation>
     </message>
+    <message id="app.Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
     <message id="app.Copyright">
         <source>© Brontel. All rights reserved.</source>
         <translation>© Brontel. All rights reserved.</translation>

@@ -35,6 +35,10 @@
         <source>Copied</source>
         <translation>คัดลอกแล้ว</translation>
     </message>
+    <message id="app.Copy">
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
     <message id="app.Copyright">
         <source>© Brontel. All rights reserved.</source>
         <translation>© บรอนเทล สงวนลิขสิทธิ์</translation>

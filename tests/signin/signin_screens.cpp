@@ -1,0 +1,77 @@
+// Not a test: renders the sign-in screens against the demo shop into PNG
+// files (both languages) for a look by eye. Usage: signin_screens OUTDIR
+#include "HomePage.h"
+#include "HomePageState.h"
+#include "LoginScreen.h"
+#include "LoginScreenState.h"
+#include "ServerSetting.h"
+#include "ServiceFixture.h"
+#include "About.h"
+#include "shell/AppTheme.h"
+#include "shell/MyApp.h"
+#include "shell/Navigator.h"
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using brontel::test::PreferenceSandbox;
+using brontel::test::ServiceFixture;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    ServiceFixture service;
+    if (!service.isRunning())
+        return 1;
+    PreferenceSandbox prefs(service);
+    AppTheme::loadFonts();
+    MyApp frame;
+    frame.resize(1280, 800);
+    frame.show();
+    auto settle = [](int ms) { QTest::qWait(ms); };
+    auto shot = [&](const QString &name) { frame.grab().save(out + "/" + name + ".png"); };
+
+    for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
+        Translation::instance().switchLanguage(lang);
+        frame.navigator()->setRoot(new LoginScreen);
+        settle(1500);
+        shot("login_" + lang);
+        auto *login = qobject_cast<LoginScreen *>(frame.navigator()->top());
+        login->findChild<QLineEdit *>("userField")->setText("owner");
+        login->findChild<QLineEdit *>("passwordField")->setText("wrong");
+        login->findChild<QPushButton *>("loginButton")->click();
+        settle(800);
+        shot("login_refused_" + lang);
+        login->findChild<QLineEdit *>("passwordField")->setText(service.demoPassword());
+        login->findChild<QPushButton *>("loginButton")->click();
+        for (int i = 0; i < 300 && !qobject_cast<HomePage *>(frame.navigator()->top()); ++i)
+            settle(100);
+        if (!qobject_cast<HomePage *>(frame.navigator()->top()))
+            return 2;
+        auto *home = qobject_cast<HomePage *>(frame.navigator()->top());
+        settle(3000);
+        shot("home_" + lang);
+        home->onPressedMenu("SettingMenu");
+        settle(1500);
+        shot("home_settings_" + lang);
+        home->onPressedMenu("SystemMenu");
+        home->onPressedMenu("DocFormatMenu");
+        settle(800);
+        shot("home_docformat_" + lang);
+        auto *about = new About(home);
+        about->show();
+        settle(800);
+        about->grab().save(out + "/about_" + lang + ".png");
+        delete about;
+        frame.navigator()->setRoot(new ServerSetting);
+        settle(500);
+        shot("server_" + lang);
+        service.exec("DELETE FROM login_failure");
+    }
+    return 0;
+}
