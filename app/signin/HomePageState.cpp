@@ -1,6 +1,8 @@
 #include "HomePageState.h"
 
 #include "client/ApiCore.h"
+#include "client/CartApi.h"
+#include "client/ReportApi.h"
 #include "shell/AppSetting.h"
 
 #include <QDate>
@@ -9,32 +11,6 @@
 #include <QJsonObject>
 #include <QSettings>
 
-namespace {
-
-// Optional key: missing or null is absent, a string its text, anything else fails.
-std::optional<QString> optionalKey(const QJsonObject &o, const QString &key)
-{
-    const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isString())
-        throw myAPI::ApiError(("not a text: " + key).toStdString());
-    return v.toString();
-}
-
-// The first row's value as the dashboard shows it: "0" without rows, "null"
-// when the value is absent (which then reads as 0).
-QString firstRowText(const QJsonArray &rows, const QString &key)
-{
-    QList<std::optional<QString>> values;
-    for (const QJsonValue &row : rows)
-        values.append(optionalKey(row.toObject(), key)); // every row must read
-    if (values.isEmpty())
-        return QStringLiteral("0");
-    return values.first().value_or(QStringLiteral("null"));
-}
-
-} // namespace
 
 HomePageState::HomePageState(QObject *parent) : QObject(parent)
 {
@@ -149,16 +125,10 @@ QCoro::Task<> HomePageState::loadDailyOrder()
 {
     QPointer<HomePageState> self(this);
     try {
-        myAPI::Fields fields;
-        myAPI::PostOptions options;
-        options.database = cloudID;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetAllOrderAmount.php"), fields, options);
-        QString text = QStringLiteral("0");
-        if (reply.ok())
-            text = firstRowText(myAPI::readJsonListOrThrow(reply), QStringLiteral("OrderAmount"));
+        const QList<AllOrderAmount> rows = co_await myAPI::getCloudOrderAmount(cloudID);
         if (!self || !alive())
             co_return;
-        orderAmountText = text;
+        orderAmountText = rows.isEmpty() ? QStringLiteral("0") : rows.first().orderAmount.value_or(QStringLiteral("null"));
         emit changed();
     } catch (const std::exception &e) {
         if (self)
@@ -171,25 +141,14 @@ QCoro::Task<> HomePageState::loadDailySale()
     QPointer<HomePageState> self(this);
     try {
         const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        myAPI::Fields fields;
-        fields.append({QStringLiteral("sDateFrom"), day + QStringLiteral(" 00:00:00")});
-        fields.append({QStringLiteral("sDateTo"), day + QStringLiteral(" 23:59:59")});
-        myAPI::PostOptions options;
-        options.database = cloudID;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetDailySale.php"), fields, options);
-        QString text = QStringLiteral("0");
-        if (reply.ok()) {
-            const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
-            for (const QJsonValue &row : rows) {
-                const QJsonObject o = row.toObject();
-                for (const char *k : {"DocDate", "DATE", "SALE", "COST"})
-                    optionalKey(o, QString::fromLatin1(k));
-            }
-            text = firstRowText(rows, QStringLiteral("SALE"));
-        }
-        if (!self || !alive())
+        const QList<DailySale> rows = co_await myAPI::getCloudDailySale(cloudID, day + QStringLiteral(" 00:00:00"),
+                                                                       day + QStringLiteral(" 23:59:59"));
+        const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("null"));
+        if (!self)
             co_return;
         saleAmountText = text;
+        if (!alive())
+            co_return;
         emit changed();
     } catch (const std::exception &e) {
         if (self)
@@ -335,12 +294,7 @@ QCoro::Task<> HomePageState::ensureDefaultTable()
     if (!defaultTableNo.isEmpty())
         co_return;
     QPointer<HomePageState> self(this);
-    myAPI::Fields fields;
-    fields.append({QStringLiteral("sTableNo"), QString()});
-    const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetDefaultPosTable.php"), fields);
-    QString table;
-    if (reply.ok())
-        table = myAPI::readObjectKeyOrThrow(reply, QStringLiteral("TableNo"));
+    const QString table = co_await myAPI::getDefaultPosTable();
     if (self)
         defaultTableNo = table;
 }

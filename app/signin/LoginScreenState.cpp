@@ -2,6 +2,7 @@
 
 #include "DeviceIdentity.h"
 #include "SecureStore.h"
+#include "client/AdminApi.h"
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
@@ -340,38 +341,24 @@ void LoginScreenState::stopLockTimer() { m_lockTimer.stop(); }
 
 QCoro::Task<> LoginScreenState::loadOwnerInfo()
 {
-    QPointer<LoginScreenState> self(this);
     try {
-        myAPI::Fields fields;
-        fields.append({QStringLiteral("sOwnerID"), QStringLiteral("1")});
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetOwnerInfo.php"), fields);
-        if (!reply.ok())
+        const QList<OwnerModel> owners = co_await myAPI::getOwnerInfo();
+        if (owners.isEmpty())
             co_return;
-        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
-        if (rows.isEmpty())
-            co_return;
-        const QJsonObject first = rows.first().toObject();
-        // Reply key -> preference key, in the order they are copied.
-        static const QList<QPair<QString, QString>> copy = {
-            {QStringLiteral("Name"), QStringLiteral("OwnerName")},
-            {QStringLiteral("ServiceCharge"), QStringLiteral("ServiceCharge")},
-            {QStringLiteral("TaxID"), QStringLiteral("TaxID")},
-            {QStringLiteral("TaxType"), QStringLiteral("TaxType")},
-            {QStringLiteral("TaxRate"), QStringLiteral("TaxRate")},
-            {QStringLiteral("pos_print_order"), QStringLiteral("pos_print_order")},
-            {QStringLiteral("pos_checkout_show_kds"), QStringLiteral("pos_checkout_show_kds")},
-            {QStringLiteral("ReceiptMixItem"), QStringLiteral("ReceiptMixItem")},
-            {QStringLiteral("OpenDrawer"), QStringLiteral("OpenDrawer")},
-            {QStringLiteral("OrderShowTable"), QStringLiteral("OrderShowTable")},
-            {QStringLiteral("CrossPrintOrder"), QStringLiteral("CrossPrintOrder")},
-            {QStringLiteral("CrossPrintReceipt"), QStringLiteral("CrossPrintReceipt")},
-        };
-        QList<QPair<QString, QString>> values;
-        for (const auto &[from, to] : copy)
-            values.append({to, myAPI::readKeyOrThrow(first, from)});
+        const OwnerModel &o = owners.first();
         QSettings store;
-        for (const auto &[key, value] : values)
-            store.setValue(key, value);
+        store.setValue(QStringLiteral("OwnerName"), o.name);
+        store.setValue(QStringLiteral("ServiceCharge"), o.serviceCharge);
+        store.setValue(QStringLiteral("TaxID"), o.taxID);
+        store.setValue(QStringLiteral("TaxType"), o.taxType);
+        store.setValue(QStringLiteral("TaxRate"), o.taxRate);
+        store.setValue(QStringLiteral("pos_print_order"), o.posPrintOrder);
+        store.setValue(QStringLiteral("pos_checkout_show_kds"), o.posCheckoutShowKds);
+        store.setValue(QStringLiteral("ReceiptMixItem"), o.receiptMixItem);
+        store.setValue(QStringLiteral("OpenDrawer"), o.openDrawer);
+        store.setValue(QStringLiteral("OrderShowTable"), o.orderShowTable);
+        store.setValue(QStringLiteral("CrossPrintOrder"), o.crossPrintOrder);
+        store.setValue(QStringLiteral("CrossPrintReceipt"), o.crossPrintReceipt);
     } catch (const std::exception &e) {
         qWarning() << "shop record not loaded:" << e.what();
     }
@@ -380,16 +367,12 @@ QCoro::Task<> LoginScreenState::loadOwnerInfo()
 QCoro::Task<> LoginScreenState::loadSystemInfo()
 {
     try {
-        myAPI::Fields fields;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetSystemInfo.php"), fields);
-        if (!reply.ok())
+        const QList<ServerInfoModel> info = co_await myAPI::getSystemInfo();
+        if (info.isEmpty())
             co_return;
-        const QJsonObject o = myAPI::readJsonObjectOrThrow(reply);
-        const QString date = myAPI::readKeyOrThrow(o, QStringLiteral("sysDate"));
-        const QString time = myAPI::readKeyOrThrow(o, QStringLiteral("sysTime"));
         QSettings store;
-        store.setValue(QStringLiteral("ServerDate"), date);
-        store.setValue(QStringLiteral("ServerTime"), time);
+        store.setValue(QStringLiteral("ServerDate"), info.first().sysDate);
+        store.setValue(QStringLiteral("ServerTime"), info.first().sysTime);
     } catch (const std::exception &e) {
         qWarning() << "server date not loaded:" << e.what();
     }

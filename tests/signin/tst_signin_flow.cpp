@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QCoro/QCoroTask>
 #include <QTest>
 #include <QToolButton>
 
@@ -254,6 +256,72 @@ private slots:
         home->onPressedMenu(QStringLiteral("Zone"));
         QTRY_COMPARE_WITH_TIMEOUT(snackText(), qtTrId("app.ScreenNotAvailable"), kWait);
         QCOMPARE(nav()->top(), home);
+    }
+
+    void dashboardSignalsChangesAfterTheFirst()
+    {
+        m_service->exec(QStringLiteral("DELETE FROM order_header"));
+        HomePage *home = signIn(QStringLiteral("cashier"));
+        QVERIFY(home);
+        HomePageState *s = home->state();
+        s->doStopTimer(); // refreshes are driven by hand here
+        QSignalSpy sounds(s, &HomePageState::figuresChanged);
+        auto refresh = [&] { QCoro::waitFor(s->refreshIncome()); };
+        refresh();
+        QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
+        // "0" -> "0.00" is a change of text: the first one, silent.
+        QVERIFY(!s->firstChange);
+        QCOMPARE(sounds.count(), 0);
+
+        QVERIFY(m_service->exec(QStringLiteral("INSERT INTO order_header (OrderID, OrderStatus, OrderAmount) "
+                                               "VALUES ('T1', 'A', '1234.50')")));
+        refresh();
+        QCOMPARE(s->orderAmountText, QStringLiteral("1234.50"));
+        QCOMPARE(sounds.count(), 1);
+        QVERIFY(s->orderChanged);
+        QVERIFY(!s->saleChanged);
+        QCOMPARE(home->findChild<QLabel *>(QStringLiteral("totalAmount"))->text(), QStringLiteral("1,234.50"));
+        // The highlight ends by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!s->orderChanged, kWait);
+
+        // No change, no signal; a paid (closed) order leaves the open total.
+        refresh();
+        QCOMPARE(sounds.count(), 1);
+        QVERIFY(m_service->exec(QStringLiteral("UPDATE order_header SET OrderStatus = 'C' WHERE OrderID = 'T1'")));
+        refresh();
+        QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
+        QCOMPARE(sounds.count(), 2);
+        m_service->exec(QStringLiteral("DELETE FROM order_header"));
+    }
+
+    void dashboardFailures_data()
+    {
+        QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<QString>("expected");
+        // A refusal (status 400) reads as the empty list: the figure is "0".
+        QTest::newRow("refused") << false << "0";
+        // No service at all: the figure keeps its last text.
+        QTest::newRow("unreachable") << true << "0.00";
+    }
+    void dashboardFailures()
+    {
+        QFETCH(bool, unreachable);
+        QFETCH(QString, expected);
+        m_service->exec(QStringLiteral("DELETE FROM order_header"));
+        HomePage *home = signIn(QStringLiteral("cashier"));
+        QVERIFY(home);
+        HomePageState *s = home->state();
+        s->doStopTimer();
+        QCoro::waitFor(s->refreshIncome());
+        QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
+        if (unreachable)
+            QSettings().setValue("ServerName", QStringLiteral("http://127.0.0.1:9"));
+        else
+            s->cloudID = QStringLiteral("no such shop!");
+        QCoro::waitFor(s->refreshIncome());
+        QCOMPARE(s->orderAmountText, expected);
+        QCOMPARE(s->saleAmountText, expected == u"0" ? QStringLiteral("0") : s->saleAmountText);
+        QSettings().setValue("ServerName", m_service->baseUrl());
     }
 
     void logoutReturnsToSignIn()
