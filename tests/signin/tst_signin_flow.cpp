@@ -132,6 +132,41 @@ private slots:
         QCOMPARE(nav()->depth(), 1);
     }
 
+    void silentSignInRequest_data()
+    {
+        QTest::addColumn<QString>("server"); // "" = the stand-in service
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("rightPassword");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("startApp"); // "" = not written
+        QTest::addColumn<QString>("startUp");
+        QTest::newRow("cashier starts on the counter") << "" << "cashier" << true << true << "Y" << "POS";
+        QTest::newRow("owner has no start-up screen") << "" << "owner" << true << true << "N" << "";
+        QTest::newRow("refusal still stores the start-up keys") << "" << "cashier" << false << false << "N" << "";
+        QTest::newRow("no service") << "http://127.0.0.1:9" << "cashier" << true << false << "" << "";
+    }
+    void silentSignInRequest()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QFETCH(bool, rightPassword);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, startApp);
+        QFETCH(QString, startUp);
+        for (const char *k : {"StartApp", "StartUp", "UserGroup", "AccessReceipt"})
+            QSettings().remove(QString::fromLatin1(k));
+        const bool ok = QCoro::waitFor(SplashScreen::tryAutoLogin(
+            server.isEmpty() ? m_service->baseUrl() : server, m_service->cloudId(), user,
+            rightPassword ? m_service->demoPassword() : QStringLiteral("nope")));
+        QCOMPARE(ok, signedIn);
+        QSettings s;
+        QCOMPARE(s.value("StartApp").toString(), startApp);
+        QCOMPARE(s.value("StartUp").toString(), startUp);
+        // Proving the credentials is all it does: no rights are written.
+        QVERIFY(!s.contains("UserGroup"));
+        QVERIFY(!s.contains("AccessReceipt"));
+    }
+
     void fiveWrongPasswordsLock()
     {
         auto *login = freshLogin();
