@@ -1,0 +1,101 @@
+// Remembered credentials with a real secret service (a private keyring):
+// a ticked box stores them there and nowhere else, the start screen signs
+// in with them, and logout removes them.
+#include "HomePage.h"
+#include "LoginScreen.h"
+#include "LoginScreenState.h"
+#include "SecureStore.h"
+#include "ServiceFixture.h"
+#include "SplashScreen.h"
+#include "shell/MyApp.h"
+#include "shell/Navigator.h"
+
+#include <QCheckBox>
+#include <QCoro/QCoroTask>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+using brontel::test::PreferenceSandbox;
+using brontel::test::ServiceFixture;
+
+namespace {
+constexpr int kWait = 30000;
+std::optional<QString> readSecret(const char *key)
+{
+    return QCoro::waitFor(secureStore::read(QString::fromLatin1(key)));
+}
+} // namespace
+
+class TestSignInKeychain : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ServiceFixture> m_service;
+    std::unique_ptr<PreferenceSandbox> m_prefs;
+    std::unique_ptr<MyApp> m_app;
+
+private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<ServiceFixture>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+        secureStore::setTimeoutMs(10000);
+        if (!QCoro::waitFor(secureStore::available()))
+            QSKIP("no secret service in this session");
+        SplashScreen::setDelays(50, 50);
+        MyApp::setHomeRouteFactory([] { return new LoginScreen; });
+        m_app = std::make_unique<MyApp>();
+        m_app->show();
+    }
+
+    void rememberedCredentialsSignInSilently()
+    {
+        Navigator *nav = m_app->navigator();
+        nav->setRoot(new LoginScreen);
+        auto *login = qobject_cast<LoginScreen *>(nav->top());
+        QTRY_VERIFY_WITH_TIMEOUT(login->state()->secureStoreAvailable, kWait);
+        auto *remember = login->findChild<QCheckBox *>(QStringLiteral("rememberBox"));
+        QVERIFY(remember->isEnabled());
+        remember->setChecked(true);
+        login->findChild<QLineEdit *>(QStringLiteral("userField"))->setText(QStringLiteral("owner"));
+        login->findChild<QLineEdit *>(QStringLiteral("passwordField"))->setText(m_service->demoPassword());
+        login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePage *>(nav->top()), kWait);
+
+        QCOMPARE(readSecret("saved_username"), std::optional<QString>(QStringLiteral("owner")));
+        QCOMPARE(readSecret("user_password"), std::optional<QString>(m_service->demoPassword()));
+        QSettings s;
+        s.sync();
+        QCOMPARE(s.value("RememberPassword").toBool(), true);
+        QFile ini(s.fileName());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains(m_service->demoPassword().toUtf8()));
+
+        // A restart: the start screen signs the remembered user in by itself.
+        nav->setRoot(new SplashScreen);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePage *>(nav->top()), kWait);
+
+        // Logout forgets the credentials.
+        auto *home = qobject_cast<HomePage *>(nav->top());
+        home->logout();
+        QDialog *confirm = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((confirm = home->findChild<QDialog *>(QStringLiteral("confirmDialog"))), kWait);
+        confirm->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginScreen *>(nav->top()), kWait);
+        QCOMPARE(readSecret("saved_username"), std::optional<QString>(QString()));
+        QCOMPARE(readSecret("user_password"), std::optional<QString>(QString()));
+
+        // And the next start goes to the sign-in screen.
+        nav->setRoot(new SplashScreen);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginScreen *>(nav->top()), kWait);
+    }
+
+    void cleanupTestCase() { m_app.reset(); }
+};
+
+QTEST_MAIN(TestSignInKeychain)
+#include "tst_signin_keychain.moc"
