@@ -86,6 +86,10 @@ void LoginScreen::buildUi()
 
     // Title bar: logo, name, then server settings and the language selector.
     auto *bar = new QWidget(this);
+    // A light band: the wine-red title and buttons stay readable on the dark picture.
+    bar->setObjectName(QStringLiteral("loginTitleBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("QWidget#loginTitleBar { background: rgba(255,255,255,215); }"));
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(12, 8, 12, 8);
     auto *logo = new QToolButton(bar);
