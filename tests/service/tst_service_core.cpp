@@ -613,6 +613,17 @@ private slots:
             return svc->exec("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Qty, UnitCost) VALUES (?1, ?2, ?3, ?4, ?5)",
                              {type, no, item, qty, cost});
         };
+        // The demo shop carries weeks of past sales: compare against what was there.
+        auto dayFigures = [&](const QString &day) {
+            auto rows = parse(call("GetDailySale.php", {{"sDateFrom", day + " 00:00:00"}, {"sDateTo", day + " 23:59:59"}})).array();
+            if (rows.isEmpty())
+                return std::pair<double, double>{0, 0};
+            const auto o = rows[0].toObject();
+            return std::pair<double, double>{o.value("SALE").toString().toDouble(), o.value("COST").toString().toDouble()};
+        };
+        const auto todayBefore = dayFigures(today);
+        const auto yesterdayBefore = dayFigures(yesterday);
+        auto money = [](double v) { return QString::number(v, 'f', 2); };
         QVERIFY(bill("T1", today + " 08:00:00", "A", "POS", "100.50"));
         QVERIFY(bill("T2", today + " 12:30:00", "A", "RECEIPT", "1000"));
         QVERIFY(bill("T3", today + " 23:45:00", "A", "POS", "49.50"));   // late, still today
@@ -629,15 +640,15 @@ private slots:
         auto rows = parse(r).array();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].toObject().value("DocDate").toString(), today);
-        QCOMPARE(rows[0].toObject().value("SALE").toString(), QStringLiteral("1150.00"));
-        QCOMPARE(rows[0].toObject().value("COST").toString(), QStringLiteral("340.25"));
+        QCOMPARE(rows[0].toObject().value("SALE").toString(), money(todayBefore.first + 1150.00));
+        QCOMPARE(rows[0].toObject().value("COST").toString(), money(todayBefore.second + 340.25));
 
         // Two days: one row each, the latest first.
         r = call("GetDailySale.php", {{"sDateFrom", yesterday + " 00:00:00"}, {"sDateTo", today + " 23:59:59"}});
         rows = parse(r).array();
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[1].toObject().value("SALE").toString(), QStringLiteral("500.00"));
-        QCOMPARE(rows[1].toObject().value("COST").toString(), QStringLiteral("50.00"));
+        QCOMPARE(rows[1].toObject().value("SALE").toString(), money(yesterdayBefore.first + 500.00));
+        QCOMPARE(rows[1].toObject().value("COST").toString(), money(yesterdayBefore.second + 50.00));
 
         // Open orders only.
         auto amount = [&] {
