@@ -26,10 +26,12 @@ QCoro::Task<bool> PrintCheckList::checkListPrinter(QWidget *context)
     try {
         billHeaders = co_await myAPI::getBillHeaderCheckList(docNo);
         billDetails = co_await myAPI::getBillDetailCheckList(docNo);
-        billFormats = co_await myAPI::getBillFormat(QStringLiteral("CHECK") + paperSize);
+        const QString docType = QStringLiteral("CHECK") + paperSize;
+        billFormats = co_await myAPI::getBillFormat(docType);
         billPayments = co_await myAPI::getBillPaymentCheckList(docNo);
-        customerName = co_await myAPI::getCustomerName(billHeaders.isEmpty() ? QString()
-                                                                             : billHeaders.first().customerCode);
+        // g++ 12 mishandles temporaries of a conditional inside co_await: name it first.
+        const QString customerCode = billHeaders.isEmpty() ? QString() : billHeaders.first().customerCode;
+        customerName = co_await myAPI::getCustomerName(customerCode);
         paymentTypes = co_await myAPI::getPaymentTypeListAll();
     } catch (const std::exception &e) {
         qDebug().noquote() << "print check list: " + QString::fromUtf8(e.what());

@@ -30,7 +30,8 @@ QCoro::Task<int> PrintOrder::getData(QWidget *context)
             printAddress = printer.printAddress;
             printerType = printer.printerType;
             paperSize = printer.paperSize;
-            orderFormats = co_await myAPI::getOrderFormat(QStringLiteral("ORDER") + paperSize);
+            const QString docType = QStringLiteral("ORDER") + paperSize;
+            orderFormats = co_await myAPI::getOrderFormat(docType);
             if (printerType != QLatin1String("3"))
                 continue; // only printers reached by IP address print tickets
             PrintOrderEthernet ticket(departmentID, departmentName, i, orderFormats, orderHeaders, docNo, paperSize,

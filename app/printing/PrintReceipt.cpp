@@ -26,10 +26,12 @@ QCoro::Task<bool> PrintReceipt::checkPrinterType(QWidget *context)
         billHeaders = co_await myAPI::getBillHeader(docNo);
         billDetails = co_await myAPI::getBillDetail(docNo);
         const QString updateType = billHeaders.isEmpty() ? QString() : billHeaders.first().updateType;
-        billFormats = co_await myAPI::getBillFormat(updateType + paperSize);
+        const QString docType = updateType + paperSize;
+        billFormats = co_await myAPI::getBillFormat(docType);
         billPayments = co_await myAPI::getBillPayment(updateType, docNo);
-        customerName = co_await myAPI::getCustomerName(billHeaders.isEmpty() ? QString()
-                                                                             : billHeaders.first().customerCode);
+        // g++ 12 mishandles temporaries of a conditional inside co_await: name it first.
+        const QString customerCode = billHeaders.isEmpty() ? QString() : billHeaders.first().customerCode;
+        customerName = co_await myAPI::getCustomerName(customerCode);
         paymentTypes = co_await myAPI::getPaymentTypeListAll();
     } catch (const std::exception &e) {
         qDebug().noquote() << "print receipt: " + QString::fromUtf8(e.what());

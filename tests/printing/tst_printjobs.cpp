@@ -1,0 +1,427 @@
+// The print jobs end to end: the demo shop's data on the real stand-in
+// service, printed on real stand-in printers.
+#include "PrintCheckList.h"
+#include "PrintOrder.h"
+#include "PrintOrderEthernet.h"
+#include "PrintQuestion.h"
+#include "PrintReceipt.h"
+#include "QrDecode.h"
+#include "ServiceFixture.h"
+#include "StandInPrinter.h"
+
+#include "client/BillApi.h"
+#include "client/CartApi.h"
+#include "client/PrinterApi.h"
+#include "client/PromptPay.h"
+#include "shell/AppSetting.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QWidget>
+#include <qcoro/qcorotask.h>
+
+using brontel::test::PreferenceSandbox;
+using brontel::test::ServiceFixture;
+
+namespace {
+
+BillDetailModel billLine(const QString &docNo, const QString &updateType, int item, const QString &code,
+                         const QString &name, const QString &qty, const QString &price)
+{
+    BillDetailModel d;
+    d.updateType = updateType;
+    d.docNo = docNo;
+    d.itemNo = QString::number(item);
+    d.productCode = code;
+    d.item = code;
+    d.productName = name;
+    d.qty = qty;
+    d.unitCost = "10.00";
+    d.unitPrice = price;
+    d.discountAble = "1";
+    d.buffet = "N";
+    d.stock = "N";
+    d.optionID = "0";
+    return d;
+}
+
+BillHeaderModel billHeader(const QString &docNo, const QString &updateType, const QString &paymentTypeId,
+                           const QString &total, const QString &received, const QString &change)
+{
+    BillHeaderModel h;
+    h.docNo = docNo;
+    h.updateType = updateType;
+    h.orderType = "1";
+    h.paymentType = paymentTypeId;
+    h.tableNo = updateType == "POS" ? "POS" : "T01";
+    h.orderNo = "ODR-000123456";
+    h.userID = "cashier";
+    h.customerCode = "";
+    h.productAmount = total;
+    h.allowDiscountAmount = total;
+    h.discountPercent = "0";
+    h.discountAmount = "0";
+    h.totalAfterDiscount = total;
+    h.serviceCharge = "0";
+    h.serviceAmount = "0";
+    h.taxType = "I";
+    h.taxRate = "7";
+    h.taxAmount = "19.63";
+    h.productAmountAfterServiceCharge = total;
+    h.receiveAmount = received;
+    h.grandTotalAmount = total;
+    h.changeAmount = change;
+    return h;
+}
+
+QStringList rasterWidths(const QStringList &log)
+{
+    QStringList widths;
+    for (const QString &l : log)
+        if (l.startsWith(QLatin1String("raster ")))
+            widths << l.mid(7).section(QLatin1Char('x'), 0, 0);
+    widths.removeDuplicates();
+    return widths;
+}
+
+QStringList afterCut(const QStringList &log)
+{
+    const QStringList c = essentialCommands(log);
+    return c.mid(c.indexOf(QStringLiteral("cut full")) + 1);
+}
+
+} // namespace
+
+class TestPrintJobs : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ServiceFixture> m_service;
+    std::unique_ptr<PreferenceSandbox> m_prefs;
+    std::unique_ptr<StandInPrinter> m_receiptPrinter;
+    int m_receiptJobs = 0;
+
+    void saveReceipt(const QString &docNo, const QString &updateType, const QString &payType,
+                     const QString &paymentTypeId, const QString &desc)
+    {
+        auto save = [&]() -> QCoro::Task<void> {
+            co_await myAPI::addBillHeader(billHeader(docNo, updateType, paymentTypeId, "300.0",
+                                                     payType == "CS" ? "500.0" : "300.0",
+                                                     payType == "CS" ? "200.0" : "0.0"));
+            co_await myAPI::addBillDetail(
+                billLine(docNo, updateType, 1, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "2", "100.00"));
+            BillDetailModel withOptions =
+                billLine(docNo, updateType, 2, "2", QStringLiteral("ผัดกะเพรา Pad Kra Pao"), "1", "80.00");
+            withOptions.choiceValue1 = QStringLiteral("หมู Pork");
+            withOptions.optionName1 = QStringLiteral("ไข่ดาว Fried egg");
+            withOptions.optionValue1 = "10";
+            withOptions.remark = QStringLiteral("ไม่ใส่ผัก ไม่เผ็ด");
+            co_await myAPI::addBillDetail(withOptions);
+            co_await myAPI::addBillDetail(
+                billLine(docNo, updateType, 3, "8", QStringLiteral("ชาไทยเย็น Thai iced tea"), "1", "20.00"));
+            QList<myAPI::CoPayment> none;
+            co_await myAPI::saveBillPayment(none, docNo, updateType, payType, desc, QStringLiteral("300.0"));
+        };
+        QCoro::waitFor(save());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<ServiceFixture>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+        QSettings().setValue(QStringLiteral("DeviceID"), QStringLiteral("PRINTTEST01"));
+        QSettings().setValue(QStringLiteral("UserName"), QStringLiteral("cashier"));
+        appSetting.serverName = m_service->baseUrl();
+        appSetting.cloudID = m_service->cloudId();
+        appSetting.deviceID = QStringLiteral("PRINTTEST01");
+        appSetting.userName = QStringLiteral("สมชาย");
+        appSetting.ownerName = QStringLiteral("ครัวบ้านสวน");
+        m_receiptPrinter = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.91"));
+        QVERIFY2(m_receiptPrinter->isRunning(), qPrintable(m_receiptPrinter->errorText()));
+    }
+
+    // A table bill and a counter sale on both widths; the drawer opens only on
+    // the first print of a cash bill, the layout's buzzer beeps after it.
+    void receipt_data()
+    {
+        QTest::addColumn<QString>("updateType");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("payType");
+        QTest::addColumn<QString>("paymentTypeId");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("tail");
+        const QString drawer = "drawer pin=2 on=51 off=48";
+        const QString beep = "beep times=2 duration=9";
+        QTest::newRow("table bill, cash, 80") << "RECEIPT" << "80" << "CS" << "1" << "NEW" << QStringList{drawer, beep};
+        QTest::newRow("table bill, cash, 58") << "RECEIPT" << "58" << "CS" << "1" << "NEW" << QStringList{drawer, beep};
+        QTest::newRow("table bill, cash, reprint") << "RECEIPT" << "80" << "CS" << "1" << "REPRINT" << QStringList{beep};
+        QTest::newRow("counter sale, card, 58") << "POS" << "58" << "CR" << "2" << "NEW" << QStringList{beep};
+        QTest::newRow("counter sale, PromptPay, 80") << "POS" << "80" << "QR" << "3" << "NEW" << QStringList{beep};
+    }
+    void receipt()
+    {
+        QFETCH(QString, updateType);
+        QFETCH(QString, paper);
+        QFETCH(QString, payType);
+        QFETCH(QString, paymentTypeId);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, tail);
+        const QString docNo = QStringLiteral("PT%1").arg(m_receiptJobs + 1, 4, 10, QLatin1Char('0'));
+        saveReceipt(docNo, updateType, payType, paymentTypeId, payType);
+
+        PrintReceipt job(docNo, paper, m_receiptPrinter->address(), mode, QStringLiteral("Ethernet"));
+        QVERIFY2(QCoro::waitFor(job.checkPrinterType(nullptr)), qPrintable(job.errorMessage()));
+        const QStringList log = m_receiptPrinter->waitForJobLog(++m_receiptJobs);
+        QCOMPARE(log.value(0), QStringLiteral("init"));
+        const int dots = paper == "80" ? 576 : 384;
+        QCOMPARE(rasterWidths(log), QStringList{QString::number(dots)});
+        QVERIFY(log.filter(QStringLiteral("raster")).size() > 15);
+        QCOMPARE(afterCut(log), tail);
+        QVERIFY(!log.join('\n').contains(QStringLiteral("unknown")));
+        QVERIFY(!log.contains(QStringLiteral("dropped")));
+        QCOMPARE(m_receiptPrinter->jobImage(m_receiptJobs).width(), dots);
+        // The receipt's 58 mm rule is its own, one dash short of the shared one.
+        QVERIFY(log.contains("text " + QString(paper == "80" ? 48 : 31, QLatin1Char('-'))));
+    }
+
+    void checkListWithPromptPay_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("58") << "58";
+        QTest::newRow("80") << "80";
+    }
+    void checkListWithPromptPay()
+    {
+        QFETCH(QString, paper);
+        const QString docNo = "CK" + paper;
+        auto save = [&]() -> QCoro::Task<void> {
+            co_await myAPI::addCheckListHeader(billHeader(docNo, "RECEIPT", "3", "350.0", "350.0", "0.0"));
+            co_await myAPI::addCheckListDetail(
+                billLine(docNo, "RECEIPT", 1, "6", QStringLiteral("ส้มตำไทย Som Tam"), "5", "70.00"));
+            QList<myAPI::CoPayment> none;
+            co_await myAPI::saveCheckListPayment(none, docNo, "QR", QStringLiteral("พร้อมเพย์ PromptPay"), "350.0");
+        };
+        QCoro::waitFor(save());
+
+        PrintCheckList job(docNo, paper, m_receiptPrinter->address(), QStringLiteral("Ethernet"));
+        QVERIFY2(QCoro::waitFor(job.checkListPrinter(nullptr)), qPrintable(job.errorMessage()));
+        const QStringList log = m_receiptPrinter->waitForJobLog(++m_receiptJobs);
+        QCOMPARE(log.value(0), QStringLiteral("init"));
+        // The QR is half the paper wide, everything else the full width.
+        const int dots = paper == "80" ? 576 : 384;
+        QStringList widths = rasterWidths(log);
+        widths.sort();
+        QStringList expectedWidths{QString::number(dots), QString::number(dots / 2)};
+        expectedWidths.sort();
+        QCOMPARE(widths, expectedWidths);
+        // No drawer on a check list; the layout's buzzer beeps.
+        QCOMPARE(afterCut(log), QStringList{"beep times=2 duration=9"});
+        // The printed QR pays 350.00 to the shop's PromptPay account.
+        const QString expected = myAPI::genQrCode(QStringLiteral("0812345678"), 350.0);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(decodeQrCodes(m_receiptPrinter->jobImage(m_receiptJobs)), QStringList{expected});
+    }
+
+    void kitchenTickets()
+    {
+        StandInPrinter hot(QStringLiteral("127.0.0.92"));
+        StandInPrinter bar(QStringLiteral("127.0.0.93"));
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        // The demo's kitchen printers 2 (80 mm) and 3 (58 mm), moved to this test's addresses.
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+        const QString orderNo = QStringLiteral("ODR-PRINT-1");
+        auto setUp = [&]() -> QCoro::Task<void> {
+            for (auto [printer, department] : {std::pair{"2", "1"}, std::pair{"3", "3"}}) {
+                PrinterDepartmentCheckModel link;
+                link.printerID = printer;
+                link.departmentID = department;
+                link.deviceID = "NETWORK";
+                link.selectCheck = "1";
+                co_await myAPI::savePrinterDepartment(link);
+            }
+            OrderHeaderModel h;
+            h.orderID = orderNo;
+            h.orderStatus = "A";
+            h.orderType = "1";
+            h.personQTY = "2";
+            h.tableNo = "T01";
+            h.orderAmount = "440.0";
+            h.allowDiscountAmount = "440.0";
+            h.discountPercent = "0";
+            h.discountAmount = "0";
+            h.userName = "cashier";
+            co_await myAPI::addOrderHeader(h);
+            auto line = [&](int item, const char *code, const QString &name, const char *qty, const char *price) {
+                OrderDetailModel d;
+                d.orderID = orderNo;
+                d.itemNo = QString::number(item);
+                d.productCode = code;
+                d.item = code;
+                d.productName = name;
+                d.orderQty = qty;
+                d.orderPrice = price;
+                d.orderCost = "10";
+                d.discountAble = "1";
+                d.stock = "N";
+                return d;
+            };
+            OrderDetailModel padThai = line(1, "1", QStringLiteral("ผัดไทยกุ้งสด Pad Thai"), "2", "120");
+            padThai.optionName1 = QStringLiteral("ไข่ดาว Fried egg");
+            padThai.optionValue1 = "10";
+            padThai.optionName2 = QStringLiteral("ไม่เผ็ด Not spicy");
+            padThai.optionValue2 = "0";
+            padThai.remark = QStringLiteral("ไม่ใส่ถั่วงอก");
+            co_await myAPI::addOrderDetail(padThai);
+            co_await myAPI::addOrderDetail(line(2, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "1", "180"));
+            co_await myAPI::addOrderDetail(line(3, "8", QStringLiteral("ชาไทยเย็น Thai iced tea"), "3", "40"));
+        };
+        QCoro::waitFor(setUp());
+
+        PrintOrderEthernet::pauseAfterTicketMs = 50;
+        PrintOrder job(orderNo);
+        const int printed = QCoro::waitFor(job.getData(nullptr));
+        QCOMPARE(printed, 2);
+
+        const QStringList hotLog = hot.waitForJobLog(1);
+        const QStringList barLog = bar.waitForJobLog(1);
+        QCOMPARE(hot.jobCount(), 1);
+        QCOMPARE(bar.jobCount(), 1);
+        QCOMPARE(rasterWidths(hotLog), QStringList{"576"});
+        QCOMPARE(rasterWidths(barLog), QStringList{"384"});
+        // Header 7 lines (shop name on, logo off); the Pad Thai block has two
+        // options and a remark (4 lines), Tom Yum 1; the total line.
+        QCOMPARE(hotLog.filter(QRegularExpression("^raster")).size(), 7 + 4 + 1 + 1);
+        QCOMPARE(barLog.filter(QRegularExpression("^raster")).size(), 7 + 1 + 1);
+        // Two rules in the header, two around the total.
+        QCOMPARE(hotLog.filter(QRegularExpression("^text -{48}$")).size(), 4);
+        QCOMPARE(barLog.filter(QRegularExpression("^text -{32}$")).size(), 4);
+        for (const QStringList &log : {hotLog, barLog}) {
+            QCOMPARE(log.value(0), QStringLiteral("init"));
+            QCOMPARE(afterCut(log), (QStringList{"feed 1", "beep times=2 duration=9"}));
+        }
+    }
+
+    // Nothing printed, no question asked: no layout for the paper width, or a
+    // check list on a Bluetooth printer.
+    void nothingToPrint()
+    {
+        saveReceipt("PTNOLAYOUT", "RECEIPT", "CS", "1", "cash");
+        QVERIFY(m_service->exec("DELETE FROM bill_formats WHERE DocType = 'RECEIPT80'"));
+        const int before = m_receiptPrinter->jobCount();
+        PrintReceipt receipt("PTNOLAYOUT", "80", m_receiptPrinter->address(), "NEW", "Ethernet");
+        QVERIFY(!QCoro::waitFor(receipt.checkPrinterType(nullptr)));
+        QVERIFY(receipt.errorMessage().contains(QStringLiteral("RECEIPT80")));
+
+        PrintCheckList checkList("CK58", "58", m_receiptPrinter->address(), "Bluetooth");
+        QVERIFY(!QCoro::waitFor(checkList.checkListPrinter(nullptr)));
+        QVERIFY(!checkList.errorMessage().isEmpty());
+
+        PrintReceipt missing("NO-SUCH-BILL", "58", m_receiptPrinter->address(), "NEW", "Ethernet");
+        QVERIFY(!QCoro::waitFor(missing.checkPrinterType(nullptr)));
+        QVERIFY(missing.errorMessage().contains(QStringLiteral("NO-SUCH-BILL")));
+
+        QTest::qWait(300);
+        QCOMPARE(m_receiptPrinter->jobCount(), before);
+    }
+
+    // A refused connection and one dropped mid-job: false and a message; the
+    // bill stays saved.
+    void printerFailures_data()
+    {
+        QTest::addColumn<qint64>("dropAfter");
+        QTest::newRow("refused") << qint64(-1);
+        QTest::newRow("dropped mid-job") << qint64(4000);
+    }
+    void printerFailures()
+    {
+        QFETCH(qint64, dropAfter);
+        const QString docNo = dropAfter < 0 ? "PTREFUSED" : "PTDROPPED";
+        saveReceipt(docNo, "RECEIPT", "CS", "1", "cash");
+        std::unique_ptr<StandInPrinter> printer;
+        QString address;
+        if (dropAfter < 0) {
+            address = QStringLiteral("127.0.0.94:1");
+        } else {
+            printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.95"), dropAfter);
+            QVERIFY(printer->isRunning());
+            address = printer->address();
+        }
+        PrintReceipt job(docNo, "58", address, "NEW", "Ethernet");
+        QVERIFY(!QCoro::waitFor(job.checkPrinterType(nullptr)));
+        QVERIFY2(job.errorMessage().contains(address), qPrintable(job.errorMessage()));
+        if (printer)
+            QVERIFY(printer->waitForJobLog(1).contains(QStringLiteral("dropped")));
+        QCOMPARE(m_service->scalar("SELECT count(*) FROM bill_header WHERE DocNo = ?1", {docNo}), QStringLiteral("1"));
+    }
+
+    // The layout asks first: only Print prints; Cancel, closing and the
+    // count running out print nothing, and the count stops with the dialog.
+    void printQuestion_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("print") << "print" << true;
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("closed") << "close" << false;
+        QTest::newRow("count runs out") << "wait" << false;
+    }
+    void printQuestion()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, printed);
+        QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'N' WHERE DocType = 'RECEIPT58'"));
+        const QString docNo = "PTASK-" + answer;
+        saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
+        PrintQuestion::tickMs = answer == "wait" ? 20 : 60000;
+        QWidget window;
+        window.show();
+        const int before = m_receiptPrinter->jobCount();
+        PrintReceipt job(docNo, "58", m_receiptPrinter->address(), "NEW", "Ethernet");
+        auto task = job.checkPrinterType(&window);
+        PrintQuestion *question = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((question = window.findChild<PrintQuestion *>()) != nullptr, 30000);
+        if (answer != "wait")
+            QCOMPARE(question->count(), 10);
+        QPointer<PrintQuestion> guard(question);
+        if (answer == "print")
+            question->printButton()->click();
+        else if (answer == "cancel")
+            question->cancelButton()->click();
+        else if (answer == "close")
+            question->close();
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!question->isVisible(), 30000);
+        if (guard) {
+            QVERIFY(!question->timerActive());
+            const int count = question->count();
+            if (answer == "wait")
+                QCOMPARE(count, 0); // it showed 0 before answering by itself
+            QTest::qWait(100);
+            if (guard)
+                QCOMPARE(question->count(), count);
+        }
+        const bool ok = QCoro::waitFor(std::move(task));
+        QCOMPARE(ok, printed);
+        if (printed)
+            m_receiptPrinter->waitForJobLog(++m_receiptJobs);
+        QCOMPARE(m_receiptPrinter->jobCount(), before + (printed ? 1 : 0));
+        QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    loadCatalogues(QStringLiteral("th"));
+    TestPrintJobs t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_printjobs.moc"
