@@ -11,7 +11,11 @@
 StandInPrinter::StandInPrinter(const QString &host, qint64 dropAfter) : m_host(host)
 {
     m_process = std::make_unique<QProcess>();
-    QStringList args{QStringLiteral("--listen"), host + QStringLiteral(":0"), QStringLiteral("--out"), m_dir.path()};
+    // BRONTEL_PRINTS_DIR keeps the printouts for a look afterwards.
+    const QString keep = qEnvironmentVariable("BRONTEL_PRINTS_DIR");
+    m_outDir = keep.isEmpty() ? m_dir.path() : QDir(keep).filePath(host);
+    QDir().mkpath(m_outDir);
+    QStringList args{QStringLiteral("--listen"), host + QStringLiteral(":0"), QStringLiteral("--out"), m_outDir};
     if (dropAfter >= 0)
         args << QStringLiteral("--drop-after") << QString::number(dropAfter);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -58,7 +62,7 @@ static QString jobBase(const QString &dir, int number)
 
 QStringList StandInPrinter::waitForJobLog(int number, int timeoutMs) const
 {
-    const QString path = jobBase(m_dir.path(), number) + QStringLiteral(".log");
+    const QString path = jobBase(m_outDir, number) + QStringLiteral(".log");
     QDeadlineTimer deadline(timeoutMs);
     while (!QFile::exists(path) && !deadline.hasExpired())
         QTest::qWait(50);
@@ -70,12 +74,12 @@ QStringList StandInPrinter::waitForJobLog(int number, int timeoutMs) const
 
 QImage StandInPrinter::jobImage(int number) const
 {
-    return QImage(jobBase(m_dir.path(), number) + QStringLiteral(".png"));
+    return QImage(jobBase(m_outDir, number) + QStringLiteral(".png"));
 }
 
 int StandInPrinter::jobCount() const
 {
-    return int(QDir(m_dir.path()).entryList({QStringLiteral("job-*.log")}, QDir::Files).size());
+    return int(QDir(m_outDir).entryList({QStringLiteral("job-*.log")}, QDir::Files).size());
 }
 
 QStringList essentialCommands(const QStringList &log)

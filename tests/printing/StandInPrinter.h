@@ -26,11 +26,12 @@ public:
     QStringList waitForJobLog(int number, int timeoutMs = 60000) const;
     QImage jobImage(int number) const;
     int jobCount() const;
-    QString outDir() const { return m_dir.path(); }
+    QString outDir() const { return m_outDir; }
 
 private:
     QString m_host;
     QTemporaryDir m_dir;
+    QString m_outDir;
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
     QString m_error;
