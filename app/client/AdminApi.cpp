@@ -1,54 +1,13 @@
 #include "AdminApi.h"
 
+#include "CallHelpers.h"
 #include "PrinterApi.h"   // readReferCodesOrThrow
 
 #include <QDebug>
 
 namespace myAPI {
 
-namespace {
-
-QPair<QString, QString> field(const char *name, const QString &value)
-{
-    return {QString::fromLatin1(name), value};
-}
-
-template <class R>
-QCoro::Task<QList<R>> readList(QString script, Fields fields)
-{
-    auto reply = co_await post(script, fields);
-    if (!reply.ok())
-        co_return QList<R>{};
-    co_return readListOrThrow<R>(reply);
-}
-
-QCoro::Task<QString> bodyOf(QString script, Fields fields)
-{
-    auto reply = co_await post(script, fields);
-    co_return QString::fromUtf8(reply.body);
-}
-
-QCoro::Task<void> write(QString script, Fields fields)
-{
-    co_await post(script, fields);
-}
-
-Fields idAndDescription(const QString &recordId, const QString &description)
-{
-    return {field("sRecordID", recordId), field("sDescription", description)};
-}
-
-Fields recordIdOnly(const QString &recordId)
-{
-    return {field("sRecordID", recordId)};
-}
-
-Fields sortFields(const QString &recordId, const QString &position)
-{
-    return {field("sRecordID", recordId), field("sSort", position)};
-}
-
-} // namespace
+using namespace detail;
 
 Fields OwnerSaveFields::toFields() const
 {
@@ -138,7 +97,7 @@ QCoro::Task<void> updateZoneTableItem(QString zoneId, QString tableId, QString s
 
 QCoro::Task<QList<TableList>> getTableList()
 {
-    co_return co_await readList<TableList>(QStringLiteral("GetTableView.php"), Fields());
+    co_return co_await readList<TableList>(QStringLiteral("GetTableView.php"));
 }
 
 QCoro::Task<QString> updateTable(QString recordId, QString description)
@@ -153,7 +112,7 @@ QCoro::Task<void> inActiveTable(QString recordId)
 
 QCoro::Task<void> sortTable(QString recordId, QString position)
 {
-    co_await write(QStringLiteral("UpdateTableSort.php"), sortFields(recordId, position));
+    co_await write(QStringLiteral("UpdateTableSort.php"), idAndSort(recordId, position));
 }
 
 QCoro::Task<QString> updateOrderType(QString recordId, QString description)
@@ -168,17 +127,17 @@ QCoro::Task<void> inActiveOrderType(QString recordId)
 
 QCoro::Task<void> sortOrderType(QString recordId, QString position)
 {
-    co_await write(QStringLiteral("UpdateOrderTypeSort.php"), sortFields(recordId, position));
+    co_await write(QStringLiteral("UpdateOrderTypeSort.php"), idAndSort(recordId, position));
 }
 
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeList()
 {
-    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"), Fields());
+    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"));
 }
 
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeListAll()
 {
-    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeListAll.php"), Fields());
+    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeListAll.php"));
 }
 
 QCoro::Task<void> updatePaymentType(PaymentTypeModel p)
@@ -200,10 +159,7 @@ QCoro::Task<void> inActivePaymentType(QString recordId)
 QCoro::Task<QList<ReferCodeList>> getReferCodeSort()
 {
     Fields f{field("sReferType", QStringLiteral("PaymentType"))};
-    auto reply = co_await post(QStringLiteral("GetReferCodeSort.php"), f);
-    if (!reply.ok())
-        co_return QList<ReferCodeList>{};
-    co_return readReferCodesOrThrow(reply);
+    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetReferCodeSort.php"), f, readReferCodesOrThrow);
 }
 
 } // namespace myAPI

@@ -1,7 +1,7 @@
 #include "BillApi.h"
 
 #include "ApiCore.h"
-#include "SaleCall.h"
+#include "CallHelpers.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -10,66 +10,55 @@
 
 namespace myAPI {
 
-using sale::deviceId;
+using namespace detail;
 
 namespace {
 
-QString s(const char *name) { return QString::fromLatin1(name); }
-
-template <class R>
-QCoro::Task<QList<R>> readAll(QString script, Fields f)
-{
-    const Reply reply = co_await post(script, f);
-    if (!reply.ok())
-        co_return QList<R>{};
-    co_return readListOrThrow<R>(reply);
-}
-
 void appendHeaderFields(Fields &f, const BillHeaderModel &h)
 {
-    f.append({s("sDocNo"), h.docNo});
-    f.append({s("sUpdateType"), h.updateType});
-    f.append({s("sOrderType"), h.orderType});
-    f.append({s("sPaymentType"), h.paymentType});
-    f.append({s("sTableNo"), h.tableNo});
-    f.append({s("sOrderNo"), h.orderNo});
-    f.append({s("sUserID"), h.userID});
-    f.append({s("sCustomerCode"), h.customerCode});
-    f.append({s("sProductAmount"), h.productAmount});
-    f.append({s("sAllowDiscountAmount"), h.allowDiscountAmount});
-    f.append({s("sCustomerType"), h.customerType});
-    f.append({s("sDiscountType"), h.discountType});
-    f.append({s("sDiscountPercent"), h.discountPercent});
-    f.append({s("sDiscountAmount"), h.discountAmount});
-    f.append({s("sTotalAfterDiscount"), h.totalAfterDiscount});
-    f.append({s("sServiceCharge"), h.serviceCharge});
-    f.append({s("sServiceAmount"), h.serviceAmount});
-    f.append({s("sTaxType"), h.taxType});
-    f.append({s("sTaxRate"), h.taxRate});
-    f.append({s("sTaxAmount"), h.taxAmount});
-    f.append({s("sProductAmountAfterServiceCharge"), h.productAmountAfterServiceCharge});
-    f.append({s("sReceiveAmount"), h.receiveAmount});
-    f.append({s("sGrandTotal"), h.grandTotalAmount});
-    f.append({s("sChangeAmount"), h.changeAmount});
+    f.append(field("sDocNo", h.docNo));
+    f.append(field("sUpdateType", h.updateType));
+    f.append(field("sOrderType", h.orderType));
+    f.append(field("sPaymentType", h.paymentType));
+    f.append(field("sTableNo", h.tableNo));
+    f.append(field("sOrderNo", h.orderNo));
+    f.append(field("sUserID", h.userID));
+    f.append(field("sCustomerCode", h.customerCode));
+    f.append(field("sProductAmount", h.productAmount));
+    f.append(field("sAllowDiscountAmount", h.allowDiscountAmount));
+    f.append(field("sCustomerType", h.customerType));
+    f.append(field("sDiscountType", h.discountType));
+    f.append(field("sDiscountPercent", h.discountPercent));
+    f.append(field("sDiscountAmount", h.discountAmount));
+    f.append(field("sTotalAfterDiscount", h.totalAfterDiscount));
+    f.append(field("sServiceCharge", h.serviceCharge));
+    f.append(field("sServiceAmount", h.serviceAmount));
+    f.append(field("sTaxType", h.taxType));
+    f.append(field("sTaxRate", h.taxRate));
+    f.append(field("sTaxAmount", h.taxAmount));
+    f.append(field("sProductAmountAfterServiceCharge", h.productAmountAfterServiceCharge));
+    f.append(field("sReceiveAmount", h.receiveAmount));
+    f.append(field("sGrandTotal", h.grandTotalAmount));
+    f.append(field("sChangeAmount", h.changeAmount));
 }
 
 void appendLineFields(Fields &f, const BillDetailModel &d)
 {
-    f.append({s("sUpdateType"), d.updateType});
-    f.append({s("sDocNo"), d.docNo});
-    f.append({s("sItemNo"), d.itemNo});
-    f.append({s("sProductCode"), d.productCode});
-    f.append({s("sItem"), d.item});
-    f.append({s("sProductName"), d.productName});
-    f.append({s("sQty"), d.qty});
-    f.append({s("sCost"), d.unitCost});
-    f.append({s("sDiscountAble"), d.discountAble});
-    f.append({s("sBuffet"), d.buffet});
-    f.append({s("sRemark"), d.remark});
-    f.append({s("sChoiceValue1"), d.choiceValue1});
-    f.append({s("sChoiceValue2"), d.choiceValue2});
-    f.append({s("sChoiceValue3"), d.choiceValue3});
-    f.append({s("sUnitPrice"), d.unitPrice});
+    f.append(field("sUpdateType", d.updateType));
+    f.append(field("sDocNo", d.docNo));
+    f.append(field("sItemNo", d.itemNo));
+    f.append(field("sProductCode", d.productCode));
+    f.append(field("sItem", d.item));
+    f.append(field("sProductName", d.productName));
+    f.append(field("sQty", d.qty));
+    f.append(field("sCost", d.unitCost));
+    f.append(field("sDiscountAble", d.discountAble));
+    f.append(field("sBuffet", d.buffet));
+    f.append(field("sRemark", d.remark));
+    f.append(field("sChoiceValue1", d.choiceValue1));
+    f.append(field("sChoiceValue2", d.choiceValue2));
+    f.append(field("sChoiceValue3", d.choiceValue3));
+    f.append(field("sUnitPrice", d.unitPrice));
     const QString names[6] = {d.optionName1, d.optionName2, d.optionName3,
                               d.optionName4, d.optionName5, d.optionName6};
     const QString values[6] = {d.optionValue1, d.optionValue2, d.optionValue3,
@@ -78,18 +67,18 @@ void appendLineFields(Fields &f, const BillDetailModel &d)
         f.append({QStringLiteral("sOptionName%1").arg(i + 1), names[i]});
     for (int i = 0; i < 6; ++i)
         f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
-    f.append({s("sStock"), d.stock});
+    f.append(field("sStock", d.stock));
 }
 
 void appendPaymentFields(Fields &f, const BillPaymentModel &p)
 {
-    f.append({s("sUpdateType"), p.updateType});
-    f.append({s("sDocNo"), p.docNo});
-    f.append({s("sItemNo"), p.itemNo});
-    f.append({s("sDescription"), p.description});
-    f.append({s("sPayAmount"), p.payAmount});
-    f.append({s("sPayType"), p.payType});
-    f.append({s("sReferNo"), p.referNo});
+    f.append(field("sUpdateType", p.updateType));
+    f.append(field("sDocNo", p.docNo));
+    f.append(field("sItemNo", p.itemNo));
+    f.append(field("sDescription", p.description));
+    f.append(field("sPayAmount", p.payAmount));
+    f.append(field("sPayType", p.payType));
+    f.append(field("sReferNo", p.referNo));
 }
 
 // The payment lines of one bill, in part order; the single passed line when
@@ -105,7 +94,7 @@ QList<BillPaymentModel> paymentLines(const QList<CoPayment> &parts, const QStrin
         p.payType = payType;
         p.description = description;
         p.docNo = docNo;
-        p.itemNo = s("1");
+        p.itemNo = QStringLiteral("1");
         p.payAmount = amount;
         out.append(p);
         return out;
@@ -128,8 +117,8 @@ QList<BillPaymentModel> paymentLines(const QList<CoPayment> &parts, const QStrin
 QCoro::Task<> postShift(QString script, QString shiftNo, QString docNo)
 {
     Fields f;
-    f.append({s("sShiftsNo"), shiftNo});
-    f.append({s("sDocNo"), docNo});
+    f.append(field("sShiftsNo", shiftNo));
+    f.append(field("sDocNo", docNo));
     co_await post(script, f);
 }
 
@@ -158,71 +147,71 @@ QString defaultDecimalText(double amount)
 QCoro::Task<QList<BillHeaderModel>> getBillHeader(QString billNo)
 {
     Fields f;
-    f.append({s("sBillNo"), billNo});
-    co_return co_await readAll<BillHeaderModel>(s("GetBillHeader.php"), f);
+    f.append(field("sBillNo", billNo));
+    co_return co_await readList<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), f);
 }
 
 QCoro::Task<QList<BillDetailModel>> getBillDetail(QString docNo)
 {
     Fields f;
-    f.append({s("sDocNo"), docNo});
-    co_return co_await readAll<BillDetailModel>(s("GetBillDetail.php"), f);
+    f.append(field("sDocNo", docNo));
+    co_return co_await readList<BillDetailModel>(QStringLiteral("GetBillDetail.php"), f);
 }
 
 QCoro::Task<QList<BillPaymentModel>> getBillPayment(QString updateType, QString billNo)
 {
     Fields f;
-    f.append({s("sUpdateType"), updateType});
-    f.append({s("sBillNo"), billNo});
-    co_return co_await readAll<BillPaymentModel>(s("GetBillPayment.php"), f);
+    f.append(field("sUpdateType", updateType));
+    f.append(field("sBillNo", billNo));
+    co_return co_await readList<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
 }
 
 QCoro::Task<QList<BillHeaderModel>> getBillHeaderCheckList(QString billNo)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
-    f.append({s("sBillNo"), billNo});
-    co_return co_await readAll<BillHeaderModel>(s("GetPreviewBillHeaderTemp.php"), f);
+    f.append(field("sDeviceID", deviceId()));
+    f.append(field("sBillNo", billNo));
+    co_return co_await readList<BillHeaderModel>(QStringLiteral("GetPreviewBillHeaderTemp.php"), f);
 }
 
 QCoro::Task<QList<BillDetailModel>> getBillDetailCheckList(QString docNo)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
-    f.append({s("sDocNo"), docNo});
-    co_return co_await readAll<BillDetailModel>(s("GetPreviewBillDetailTemp.php"), f);
+    f.append(field("sDeviceID", deviceId()));
+    f.append(field("sDocNo", docNo));
+    co_return co_await readList<BillDetailModel>(QStringLiteral("GetPreviewBillDetailTemp.php"), f);
 }
 
 QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo)
 {
     Fields f;
-    f.append({s("sUpdateType"), s("CHECK_LIST")});
-    f.append({s("sBillNo"), billNo});
-    f.append({s("sDeviceID"), deviceId()});
-    co_return co_await readAll<BillPaymentModel>(s("GetPreviewBillPaymentTemp.php"), f);
+    f.append(field("sUpdateType", QStringLiteral("CHECK_LIST")));
+    f.append(field("sBillNo", billNo));
+    f.append(field("sDeviceID", deviceId()));
+    co_return co_await readList<BillPaymentModel>(QStringLiteral("GetPreviewBillPaymentTemp.php"), f);
 }
 
 QCoro::Task<> addBillHeader(BillHeaderModel header)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
+    f.append(field("sDeviceID", deviceId()));
     appendHeaderFields(f, header);
-    co_await post(s("AddBillHeader.php"), f);
+    co_await post(QStringLiteral("AddBillHeader.php"), f);
 }
 
 QCoro::Task<> addBillDetail(BillDetailModel line)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
+    f.append(field("sDeviceID", deviceId()));
     appendLineFields(f, line);
-    co_await post(s("AddBillDetail.php"), f);
+    co_await post(QStringLiteral("AddBillDetail.php"), f);
 }
 
 QCoro::Task<> addBillPayment(BillPaymentModel payment)
 {
     Fields f;
     appendPaymentFields(f, payment);
-    co_await post(s("AddBillPayment.php"), f);
+    co_await post(QStringLiteral("AddBillPayment.php"), f);
 }
 
 QCoro::Task<> saveBillPayment(QList<CoPayment> parts, QString docNo, QString updateType,
@@ -236,28 +225,28 @@ QCoro::Task<> saveBillPayment(QList<CoPayment> parts, QString docNo, QString upd
 QCoro::Task<> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment)
 {
     Fields f;
-    f.append({s("sReceiptNo"), receiptNo});
-    f.append({s("sReferType"), referType});
-    f.append({s("sReferPayment"), referPayment});
-    co_await post(s("UpdateBillPaymentReferenceNo.php"), f);
+    f.append(field("sReceiptNo", receiptNo));
+    f.append(field("sReferType", referType));
+    f.append(field("sReferPayment", referPayment));
+    co_await post(QStringLiteral("UpdateBillPaymentReferenceNo.php"), f);
 }
 
 QCoro::Task<> cancelReceipt(QString docNo)
 {
     Fields f;
-    f.append({s("sDocNo"), docNo});
-    co_await post(s("UpdateCancelReceipt.php"), f);
+    f.append(field("sDocNo", docNo));
+    co_await post(QStringLiteral("UpdateCancelReceipt.php"), f);
 }
 
 QCoro::Task<> buildCheckListTemp(QString docNo)
 {
     const QString device = deviceId();
-    const QString scripts[3] = {s("BuildPreviewBillHeaderTemp.php"), s("BuildPreviewBillDetailTemp.php"),
-                                s("BuildPreviewBillPaymentTemp.php")};
+    const QString scripts[3] = {QStringLiteral("BuildPreviewBillHeaderTemp.php"), QStringLiteral("BuildPreviewBillDetailTemp.php"),
+                                QStringLiteral("BuildPreviewBillPaymentTemp.php")};
     for (const QString &script : scripts) {
         Fields f;
-        f.append({s("sDocNo"), docNo});
-        f.append({s("sDeviceID"), device});
+        f.append(field("sDocNo", docNo));
+        f.append(field("sDeviceID", device));
         co_await post(script, f);
     }
 }
@@ -265,39 +254,39 @@ QCoro::Task<> buildCheckListTemp(QString docNo)
 QCoro::Task<> addCheckListHeaderTemp(QString docNo)
 {
     Fields f;
-    f.append({s("sDocNo"), docNo});
-    f.append({s("sDeviceID"), deviceId()});
-    co_await post(s("AddPreviewBillHeaderTemp.php"), f);
+    f.append(field("sDocNo", docNo));
+    f.append(field("sDeviceID", deviceId()));
+    co_await post(QStringLiteral("AddPreviewBillHeaderTemp.php"), f);
 }
 
 QCoro::Task<> addCheckListHeader(BillHeaderModel header)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
+    f.append(field("sDeviceID", deviceId()));
     appendHeaderFields(f, header);
-    co_await post(s("AddPreviewBillHeaderTemp.php"), f);
+    co_await post(QStringLiteral("AddPreviewBillHeaderTemp.php"), f);
 }
 
 QCoro::Task<> addCheckListDetail(BillDetailModel line)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
+    f.append(field("sDeviceID", deviceId()));
     appendLineFields(f, line);
-    co_await post(s("AddPreviewBillDetailTemp.php"), f);
+    co_await post(QStringLiteral("AddPreviewBillDetailTemp.php"), f);
 }
 
 QCoro::Task<> addCheckListPayment(BillPaymentModel payment)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
+    f.append(field("sDeviceID", deviceId()));
     appendPaymentFields(f, payment);
-    co_await post(s("AddPreviewBillPaymentTemp.php"), f);
+    co_await post(QStringLiteral("AddPreviewBillPaymentTemp.php"), f);
 }
 
 QCoro::Task<> saveCheckListPayment(QList<CoPayment> parts, QString docNo, QString payType,
                                    QString description, QString amount)
 {
-    const auto lines = paymentLines(parts, docNo, s("CHECK_LIST"), payType, description, amount);
+    const auto lines = paymentLines(parts, docNo, QStringLiteral("CHECK_LIST"), payType, description, amount);
     for (const BillPaymentModel &line : lines) {
         if (!parts.isEmpty())
             qDebug().noquote() << "coPayment List " + line.itemNo + " : " + line.description;
@@ -308,103 +297,100 @@ QCoro::Task<> saveCheckListPayment(QList<CoPayment> parts, QString docNo, QStrin
 QCoro::Task<QList<PrepareCloseShiftModel>> getCloseShifts(QString dateFrom, QString dateTo)
 {
     Fields f;
-    f.append({s("sDateFrom"), dateFrom});
-    f.append({s("sDateTo"), dateTo});
-    f.append({s("sUserID"), sale::userName()});
-    co_return co_await readAll<PrepareCloseShiftModel>(s("GetCloseShifts.php"), f);
+    f.append(field("sDateFrom", dateFrom));
+    f.append(field("sDateTo", dateTo));
+    f.append(field("sUserID", userName()));
+    co_return co_await readList<PrepareCloseShiftModel>(QStringLiteral("GetCloseShifts.php"), f);
 }
 
 QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupListN2(QString dateFrom, QString dateTo,
                                                                     QString cashier)
 {
     Fields f;
-    f.append({s("sPeriod"), s("Daily")});
-    f.append({s("sDateFrom"), dateFrom});
-    f.append({s("sDateTo"), dateTo});
-    f.append({s("sCashier"), cashier});
-    co_return co_await readAll<ViewListPaymentGroupModel>(s("GetSalePaymentN2.php"), f);
+    f.append(field("sPeriod", QStringLiteral("Daily")));
+    f.append(field("sDateFrom", dateFrom));
+    f.append(field("sDateTo", dateTo));
+    f.append(field("sCashier", cashier));
+    co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN2.php"), f);
 }
 
 QCoro::Task<> updateBillHeaderShift(QString shiftNo, QString docNo)
 {
-    co_await postShift(s("UpdateBillHeaderShifts.php"), shiftNo, docNo);
+    co_await postShift(QStringLiteral("UpdateBillHeaderShifts.php"), shiftNo, docNo);
 }
 
 QCoro::Task<> updateBillPaymentShift(QString shiftNo, QString docNo)
 {
-    co_await postShift(s("UpdateBillPaymentShifts.php"), shiftNo, docNo);
+    co_await postShift(QStringLiteral("UpdateBillPaymentShifts.php"), shiftNo, docNo);
 }
 
 QCoro::Task<> addSaleShift(QString shiftNo, QString saleAmount)
 {
     Fields f;
-    f.append({s("sShiftsNo"), shiftNo});
-    f.append({s("sUserID"), sale::userName()});
-    f.append({s("sSaleAmount"), saleAmount});
-    co_await post(s("AddSaleShifts.php"), f);
+    f.append(field("sShiftsNo", shiftNo));
+    f.append(field("sUserID", userName()));
+    f.append(field("sSaleAmount", saleAmount));
+    co_await post(QStringLiteral("AddSaleShifts.php"), f);
 }
 
 QCoro::Task<double> getBillCost(QString docNo)
 {
     qDebug().noquote() << "Get Bill Cost DocNo : " + docNo;
     Fields f;
-    f.append({s("sDocNo"), docNo});
-    const Reply reply = co_await post(s("GetBillCost.php"), f);
+    f.append(field("sDocNo", docNo));
+    const Reply reply = co_await post(QStringLiteral("GetBillCost.php"), f);
     if (!reply.ok())
         co_return 0.0;
     double sum = 0.0;
     const QJsonArray rows = readJsonListOrThrow(reply);
     for (const auto &row : rows)
-        sum += costOf(row.toObject().value(s("Cost")));
+        sum += costOf(row.toObject().value(QStringLiteral("Cost")));
     co_return sum;
 }
 
 QCoro::Task<> addStockHeader(StockHeaderModel h)
 {
     Fields f;
-    f.append({s("sDocType"), h.docType});
-    f.append({s("sStockNo"), h.docNo});
-    f.append({s("sDocRefer"), h.docRefer});
-    f.append({s("sDeviceID"), h.deviceID});
-    f.append({s("sUserName"), h.userName});
-    co_await post(s("AddStockHeader.php"), f);
+    f.append(field("sDocType", h.docType));
+    f.append(field("sStockNo", h.docNo));
+    f.append(field("sDocRefer", h.docRefer));
+    f.append(field("sDeviceID", h.deviceID));
+    f.append(field("sUserName", h.userName));
+    co_await post(QStringLiteral("AddStockHeader.php"), f);
 }
 
 QCoro::Task<> addStockDetail(StockDetailModel d)
 {
     Fields f;
-    f.append({s("sDocType"), d.docType});
-    f.append({s("sStockNo"), d.docNo});
-    f.append({s("sItemNo"), d.item});
-    f.append({s("sProductID"), d.productID});
-    f.append({s("sProductItem"), d.productItem});
-    f.append({s("sDescription"), d.description});
-    f.append({s("sQtyForward"), d.befQty});
-    f.append({s("sQty"), d.qty});
-    f.append({s("sCost"), d.cost});
-    f.append({s("sPrice"), d.price});
-    co_await post(s("AddStockDetail.php"), f);
+    f.append(field("sDocType", d.docType));
+    f.append(field("sStockNo", d.docNo));
+    f.append(field("sItemNo", d.item));
+    f.append(field("sProductID", d.productID));
+    f.append(field("sProductItem", d.productItem));
+    f.append(field("sDescription", d.description));
+    f.append(field("sQtyForward", d.befQty));
+    f.append(field("sQty", d.qty));
+    f.append(field("sCost", d.cost));
+    f.append(field("sPrice", d.price));
+    co_await post(QStringLiteral("AddStockDetail.php"), f);
 }
 
 QCoro::Task<QString> getQuantityForward(QString productId, QString productItem)
 {
     Fields f;
-    f.append({s("sProductID"), productId});
-    f.append({s("sProductItem"), productItem});
-    const Reply reply = co_await post(s("GetQtyForward.php"), f);
-    if (!reply.ok())
-        co_return s("0");
-    co_return QString::fromUtf8(reply.body);
+    f.append(field("sProductID", productId));
+    f.append(field("sProductItem", productItem));
+    co_return co_await bodyOr(QStringLiteral("GetQtyForward.php"), f, QStringLiteral("0"));
 }
 
 QCoro::Task<> updateOnHand(QString transType, QString productId, QString productItem, QString qty)
 {
     Fields f;
-    f.append({s("sTransType"), transType});
-    f.append({s("sProductID"), productId});
-    f.append({s("sProductItem"), productItem});
-    f.append({s("sQty"), qty});
-    co_await post(s("UpdateOnHand.php"), f);
+    f.append(field("sTransType", transType));
+    f.append(field("sProductID", productId));
+    f.append(field("sProductItem", productItem));
+    f.append(field("sQty", qty));
+    co_await post(QStringLiteral("UpdateOnHand.php"), f);
 }
 
 } // namespace myAPI

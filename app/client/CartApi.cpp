@@ -1,31 +1,29 @@
 #include "CartApi.h"
 
 #include "ApiCore.h"
-#include "SaleCall.h"
+#include "CallHelpers.h"
 
 #include <QDebug>
 
 namespace myAPI {
 
-using sale::deviceId;
+using namespace detail;
 
 namespace {
-
-QString s(const char *name) { return QString::fromLatin1(name); }
 
 // The choice, remark and option fields that add and update send alike.
 void appendRowTail(Fields &f, const SaleItem &row)
 {
-    f.append({s("sChoiceValue1"), row.choiceValue1});
-    f.append({s("sChoiceValue2"), row.choiceValue2});
-    f.append({s("sChoiceValue3"), row.choiceValue3});
-    f.append({s("sQty"), row.qty});
-    f.append({s("sCost"), row.productCost});
-    f.append({s("sUnitPrice"), row.unitPrice});
-    f.append({s("sDiscountAble"), row.discountAble});
-    f.append({s("sStock"), row.stock});
-    f.append({s("sRemark"), row.remark});
-    f.append({s("sOptionID"), row.optionID});
+    f.append(field("sChoiceValue1", row.choiceValue1));
+    f.append(field("sChoiceValue2", row.choiceValue2));
+    f.append(field("sChoiceValue3", row.choiceValue3));
+    f.append(field("sQty", row.qty));
+    f.append(field("sCost", row.productCost));
+    f.append(field("sUnitPrice", row.unitPrice));
+    f.append(field("sDiscountAble", row.discountAble));
+    f.append(field("sStock", row.stock));
+    f.append(field("sRemark", row.remark));
+    f.append(field("sOptionID", row.optionID));
     const QString names[6] = {row.optionName1, row.optionName2, row.optionName3,
                               row.optionName4, row.optionName5, row.optionName6};
     const QString values[6] = {row.optionValue1, row.optionValue2, row.optionValue3,
@@ -39,7 +37,7 @@ void appendRowTail(Fields &f, const SaleItem &row)
 QCoro::Task<> writeTable(QString script, QString tableNo)
 {
     Fields f;
-    f.append({s("sTableNo"), tableNo});
+    f.append(field("sTableNo", tableNo));
     co_await post(script, f);
 }
 
@@ -48,61 +46,58 @@ QCoro::Task<> writeTable(QString script, QString tableNo)
 QCoro::Task<QList<SaleItem>> getSaleItemList(QString deviceId)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId});
-    const Reply reply = co_await post(s("GetSaleItemTemp.php"), f);
-    if (!reply.ok())
-        co_return QList<SaleItem>{};
-    co_return readListOrThrow<SaleItem>(reply);
+    f.append(field("sDeviceID", deviceId));
+    co_return co_await readList<SaleItem>(QStringLiteral("GetSaleItemTemp.php"), f);
 }
 
 QCoro::Task<> addSaleItem(SaleItem row, QString addMode)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
-    f.append({s("sAddMode"), addMode});
-    f.append({s("sRecordID"), row.recordID});
-    f.append({s("sProductID"), row.productID});
-    f.append({s("sProductItem"), row.productItem});
+    f.append(field("sDeviceID", deviceId()));
+    f.append(field("sAddMode", addMode));
+    f.append(field("sRecordID", row.recordID));
+    f.append(field("sProductID", row.productID));
+    f.append(field("sProductItem", row.productItem));
     appendRowTail(f, row);
-    co_await post(s("AddSaleItemTemp.php"), f);
+    co_await post(QStringLiteral("AddSaleItemTemp.php"), f);
 }
 
 QCoro::Task<> updateSaleItem(SaleItem row)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
-    f.append({s("sAddMode"), s("D")});
-    f.append({s("sRecordID"), row.recordID});
-    f.append({s("sProductID"), row.productID});
-    f.append({s("sItem"), row.productItem});
+    f.append(field("sDeviceID", deviceId()));
+    f.append(field("sAddMode", QStringLiteral("D")));
+    f.append(field("sRecordID", row.recordID));
+    f.append(field("sProductID", row.productID));
+    f.append(field("sItem", row.productItem));
     appendRowTail(f, row);
-    co_await post(s("UpdateSaleItemTemp.php"), f);
+    co_await post(QStringLiteral("UpdateSaleItemTemp.php"), f);
 }
 
 QCoro::Task<> deleteSaleItem(QString recordId)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
-    f.append({s("sRecordID"), recordId});
-    co_await post(s("DeleteSaleItemTemp.php"), f);
+    f.append(field("sDeviceID", deviceId()));
+    f.append(field("sRecordID", recordId));
+    co_await post(QStringLiteral("DeleteSaleItemTemp.php"), f);
 }
 
 QCoro::Task<> truncateFile(QString fileName)
 {
     Fields f;
-    f.append({s("sFileName"), fileName});
-    co_await post(s("TruncateFile.php"), f);
+    f.append(field("sFileName", fileName));
+    co_await post(QStringLiteral("TruncateFile.php"), f);
 }
 
 QCoro::Task<QString> buildSaleTemp()
 {
     try {
         Fields f;
-        f.append({s("sDeviceID"), deviceId()});
-        co_await post(s("BuildSaleItemTemp.php"), f);
+        f.append(field("sDeviceID", deviceId()));
+        co_await post(QStringLiteral("BuildSaleItemTemp.php"), f);
     } catch (const std::exception &e) {
         qDebug().noquote() << "buildSaleTemp:" << e.what();
-        co_return s("error");
+        co_return QStringLiteral("error");
     }
     co_return QString();
 }
@@ -110,42 +105,42 @@ QCoro::Task<QString> buildSaleTemp()
 QCoro::Task<> addOrderHeader(OrderHeaderModel h)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
-    f.append({s("sOrderID"), h.orderID});
-    f.append({s("sOrderStatus"), h.orderStatus});
-    f.append({s("sOrderType"), h.orderType});
-    f.append({s("sPersonCount"), h.personQTY});
-    f.append({s("sTableNo"), h.tableNo});
-    f.append({s("sBillto"), h.tableNo});
-    f.append({s("sCustomerCode"), h.customerCode});
-    f.append({s("sCustomerType"), h.customerType});
-    f.append({s("sDiscountType"), h.discountType});
-    f.append({s("sOrderAmount"), h.orderAmount});
-    f.append({s("sAllowDiscountAmount"), h.allowDiscountAmount});
-    f.append({s("sDiscountPercent"), h.discountPercent});
-    f.append({s("sDiscountAmount"), h.discountAmount});
-    f.append({s("sUserName"), h.userName});
-    co_await post(s("AddOrderHeader.php"), f);
+    f.append(field("sDeviceID", deviceId()));
+    f.append(field("sOrderID", h.orderID));
+    f.append(field("sOrderStatus", h.orderStatus));
+    f.append(field("sOrderType", h.orderType));
+    f.append(field("sPersonCount", h.personQTY));
+    f.append(field("sTableNo", h.tableNo));
+    f.append(field("sBillto", h.tableNo));
+    f.append(field("sCustomerCode", h.customerCode));
+    f.append(field("sCustomerType", h.customerType));
+    f.append(field("sDiscountType", h.discountType));
+    f.append(field("sOrderAmount", h.orderAmount));
+    f.append(field("sAllowDiscountAmount", h.allowDiscountAmount));
+    f.append(field("sDiscountPercent", h.discountPercent));
+    f.append(field("sDiscountAmount", h.discountAmount));
+    f.append(field("sUserName", h.userName));
+    co_await post(QStringLiteral("AddOrderHeader.php"), f);
 }
 
 QCoro::Task<> addOrderDetail(OrderDetailModel d)
 {
     Fields f;
-    f.append({s("sDeviceID"), deviceId()});
-    f.append({s("sOrderID"), d.orderID});
-    f.append({s("sItemNo"), d.itemNo});
-    f.append({s("sItem"), d.item});
-    f.append({s("sProductCode"), d.productCode});
-    f.append({s("sProductName"), d.productName});
-    f.append({s("sQty"), d.orderQty});
-    f.append({s("sCost"), d.orderCost});
-    f.append({s("sDiscountAble"), d.discountAble});
-    f.append({s("sStock"), d.stock});
-    f.append({s("sRemark"), d.remark});
-    f.append({s("sChoiceValue1"), d.choiceValue1});
-    f.append({s("sChoiceValue2"), d.choiceValue2});
-    f.append({s("sChoiceValue3"), d.choiceValue3});
-    f.append({s("sUnitPrice"), d.orderPrice});
+    f.append(field("sDeviceID", deviceId()));
+    f.append(field("sOrderID", d.orderID));
+    f.append(field("sItemNo", d.itemNo));
+    f.append(field("sItem", d.item));
+    f.append(field("sProductCode", d.productCode));
+    f.append(field("sProductName", d.productName));
+    f.append(field("sQty", d.orderQty));
+    f.append(field("sCost", d.orderCost));
+    f.append(field("sDiscountAble", d.discountAble));
+    f.append(field("sStock", d.stock));
+    f.append(field("sRemark", d.remark));
+    f.append(field("sChoiceValue1", d.choiceValue1));
+    f.append(field("sChoiceValue2", d.choiceValue2));
+    f.append(field("sChoiceValue3", d.choiceValue3));
+    f.append(field("sUnitPrice", d.orderPrice));
     const QString names[6] = {d.optionName1, d.optionName2, d.optionName3,
                               d.optionName4, d.optionName5, d.optionName6};
     const QString values[6] = {d.optionValue1, d.optionValue2, d.optionValue3,
@@ -154,61 +149,61 @@ QCoro::Task<> addOrderDetail(OrderDetailModel d)
         f.append({QStringLiteral("sOptionName%1").arg(i + 1), names[i]});
     for (int i = 0; i < 6; ++i)
         f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
-    co_await post(s("AddOrderDetail.php"), f);
+    co_await post(QStringLiteral("AddOrderDetail.php"), f);
 }
 
 QCoro::Task<> updateOrderHeader(QString orderId, QString orderAmount, QString allowDiscountAmount,
                                 QString discountPercent, QString discountAmount)
 {
     Fields f;
-    f.append({s("sOrderID"), orderId});
-    f.append({s("sOrderAmount"), orderAmount});
-    f.append({s("sAllowDiscountAmount"), allowDiscountAmount});
-    f.append({s("sDiscountPercent"), discountPercent});
-    f.append({s("sDiscountAmount"), discountAmount});
-    co_await post(s("ReOrderHeader.php"), f);
+    f.append(field("sOrderID", orderId));
+    f.append(field("sOrderAmount", orderAmount));
+    f.append(field("sAllowDiscountAmount", allowDiscountAmount));
+    f.append(field("sDiscountPercent", discountPercent));
+    f.append(field("sDiscountAmount", discountAmount));
+    co_await post(QStringLiteral("ReOrderHeader.php"), f);
 }
 
 QCoro::Task<> cancelOrderItem(QString orderId, QString itemNo)
 {
     Fields f;
-    f.append({s("sOrderID"), orderId});
-    f.append({s("sItemNo"), itemNo});
-    co_await post(s("CancelOrderItem.php"), f);
+    f.append(field("sOrderID", orderId));
+    f.append(field("sItemNo", itemNo));
+    co_await post(QStringLiteral("CancelOrderItem.php"), f);
 }
 
 QCoro::Task<> cancelOrder(QString orderNo)
 {
     Fields f;
-    f.append({s("sOrderNo"), orderNo});
-    co_await post(s("UpdateCancelOrder.php"), f);
+    f.append(field("sOrderNo", orderNo));
+    co_await post(QStringLiteral("UpdateCancelOrder.php"), f);
 }
 
 QCoro::Task<> cancelAllOrder(QString tableNo)
 {
-    co_await writeTable(s("UpdateCancelAllOrder.php"), tableNo);
+    co_await writeTable(QStringLiteral("UpdateCancelAllOrder.php"), tableNo);
 }
 
 QCoro::Task<> updateCustomerOrder(QString customerCode, QString tableNo)
 {
     Fields f;
-    f.append({s("sCustomerCode"), customerCode});
-    f.append({s("sTableNo"), tableNo});
-    co_await post(s("UpdateCustomerOrder.php"), f);
+    f.append(field("sCustomerCode", customerCode));
+    f.append(field("sTableNo", tableNo));
+    co_await post(QStringLiteral("UpdateCustomerOrder.php"), f);
 }
 
 QCoro::Task<> resetOrderHeader(QString tableNo)
 {
-    co_await writeTable(s("ResetOrderHeader.php"), tableNo);
+    co_await writeTable(QStringLiteral("ResetOrderHeader.php"), tableNo);
 }
 
 QCoro::Task<> resetOrderHeaderN1(QString tableNo)
 {
     Fields f;
-    f.append({s("sTableNo"), tableNo});
+    f.append(field("sTableNo", tableNo));
     PostOptions o;
     o.logBody = false; // logged below with its own prefix
-    const Reply reply = co_await post(s("ResetOrderHeaderN1.php"), f, o);
+    const Reply reply = co_await post(QStringLiteral("ResetOrderHeaderN1.php"), f, o);
     qDebug().noquote() << "res: N1" + QString::fromUtf8(reply.body);
 }
 
@@ -223,38 +218,29 @@ QCoro::Task<> clearKDS(QString showKds, QString tableNo)
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo)
 {
     Fields f;
-    f.append({s("sTableNo"), tableNo});
-    const Reply reply = co_await post(s("GetTable2BillGroupItem.php"), f);
-    if (!reply.ok())
-        co_return QList<OrderGroupItemModel>{};
-    co_return readListOrThrow<OrderGroupItemModel>(reply);
+    f.append(field("sTableNo", tableNo));
+    co_return co_await readList<OrderGroupItemModel>(QStringLiteral("GetTable2BillGroupItem.php"), f);
 }
 
 QCoro::Task<QString> groupCustomerTable(QString tableNo)
 {
     Fields f;
-    f.append({s("sTableNo"), tableNo});
-    const Reply reply = co_await post(s("GroupCustomerTable.php"), f);
-    if (!reply.ok())
-        co_return s("0");
-    co_return QString::fromUtf8(reply.body);
+    f.append(field("sTableNo", tableNo));
+    co_return co_await bodyOr(QStringLiteral("GroupCustomerTable.php"), f, QStringLiteral("0"));
 }
 
 QCoro::Task<QList<OrderTableModel>> getTableOrder(QString zoneId, QString showTable)
 {
     Fields f;
-    f.append({s("sZoneID"), zoneId});
-    f.append({s("sShowTable"), showTable});
-    const Reply reply = co_await post(s("GetTableOrderView.php"), f);
-    if (!reply.ok())
-        co_return QList<OrderTableModel>{};
-    co_return readListOrThrow<OrderTableModel>(reply);
+    f.append(field("sZoneID", zoneId));
+    f.append(field("sShowTable", showTable));
+    co_return co_await readList<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
 }
 
 QCoro::Task<QList<TableList>> getTableDefaultList()
 {
     Fields f;
-    const Reply reply = co_await post(s("GetTableViewAll.php"), f);
+    const Reply reply = co_await post(QStringLiteral("GetTableViewAll.php"), f);
     if (!reply.ok())
         co_return QList<TableList>{};
     QList<TableList> out{TableList{}};
@@ -265,7 +251,7 @@ QCoro::Task<QList<TableList>> getTableDefaultList()
 QCoro::Task<QList<TableReferList>> getSelectZoneList()
 {
     Fields f;
-    const Reply reply = co_await post(s("GetZoneActiveList.php"), f);
+    const Reply reply = co_await post(QStringLiteral("GetZoneActiveList.php"), f);
     if (!reply.ok())
         co_return QList<TableReferList>{};
     QList<TableReferList> out{TableReferList{}};
@@ -276,41 +262,35 @@ QCoro::Task<QList<TableReferList>> getSelectZoneList()
 QCoro::Task<QList<MoveTableList>> getTableMove(QString tableNo)
 {
     Fields f;
-    f.append({s("sTableNo"), tableNo});
-    const Reply reply = co_await post(s("GetTableViewMove.php"), f);
-    if (!reply.ok())
-        co_return QList<MoveTableList>{};
-    co_return readListOrThrow<MoveTableList>(reply);
+    f.append(field("sTableNo", tableNo));
+    co_return co_await readList<MoveTableList>(QStringLiteral("GetTableViewMove.php"), f);
 }
 
 QCoro::Task<> updateMoveTable(QString fromTableNo, QString toTableNo, QString toTableName)
 {
     Fields f;
-    f.append({s("sTableNoFrom"), fromTableNo});
-    f.append({s("sTableNoTo"), toTableNo});
-    f.append({s("sTableNameTo"), toTableName});
-    co_await post(s("UpdateMoveTable.php"), f);
+    f.append(field("sTableNoFrom", fromTableNo));
+    f.append(field("sTableNoTo", toTableNo));
+    f.append(field("sTableNameTo", toTableName));
+    co_await post(QStringLiteral("UpdateMoveTable.php"), f);
 }
 
 QCoro::Task<> updateMoveTableWithOrder(QString fromTableNo, QString toTableNo, QString toTableName,
                                        QString orderNo)
 {
     Fields f;
-    f.append({s("sOrderNo"), orderNo});
-    f.append({s("sTableNoFrom"), fromTableNo});
-    f.append({s("sTableNoTo"), toTableNo});
-    f.append({s("sTableNameTo"), toTableName});
-    co_await post(s("UpdateMoveTableWithOrder.php"), f);
+    f.append(field("sOrderNo", orderNo));
+    f.append(field("sTableNoFrom", fromTableNo));
+    f.append(field("sTableNoTo", toTableNo));
+    f.append(field("sTableNameTo", toTableName));
+    co_await post(QStringLiteral("UpdateMoveTableWithOrder.php"), f);
 }
 
 QCoro::Task<QString> getDefaultPosTable()
 {
     Fields f;
-    f.append({s("sTableNo"), QString()});
-    const Reply reply = co_await post(s("GetDefaultPosTable.php"), f);
-    if (!reply.ok())
-        co_return QString();
-    co_return readObjectKeyOrThrow(reply, s("TableNo"));
+    f.append(field("sTableNo", QString()));
+    co_return co_await readKey(QStringLiteral("GetDefaultPosTable.php"), f, QStringLiteral("TableNo"));
 }
 
 } // namespace myAPI

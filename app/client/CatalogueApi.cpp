@@ -1,55 +1,17 @@
 #include "CatalogueApi.h"
 
+#include "CallHelpers.h"
+
 #include <QDebug>
 #include <QSettings>
 
 namespace myAPI {
 
+using namespace detail;
+
 namespace {
-
-QPair<QString, QString> field(const char *name, const QString &value)
-{
-    return {QString::fromLatin1(name), value};
-}
-
-template <class R>
-QCoro::Task<QList<R>> readList(QString script, Fields fields)
-{
-    auto reply = co_await post(script, fields);
-    if (!reply.ok())
-        co_return QList<R>{};
-    co_return readListOrThrow<R>(reply);
-}
-
-QCoro::Task<QString> bodyOf(QString script, Fields fields)
-{
-    auto reply = co_await post(script, fields);
-    co_return QString::fromUtf8(reply.body);
-}
-
-QCoro::Task<QString> bodyOrUpdateError(QString script, Fields fields)
-{
-    auto reply = co_await post(script, fields);
-    if (!reply.ok())
-        co_return QStringLiteral("UPDATE-ERROR");
-    co_return QString::fromUtf8(reply.body);
-}
-
-QCoro::Task<void> write(QString script, Fields fields)
-{
-    co_await post(script, fields);
-}
-
-Fields idAndDescription(const QString &recordId, const QString &description)
-{
-    return {field("sRecordID", recordId), field("sDescription", description)};
-}
-
-Fields recordIdOnly(const QString &recordId)
-{
-    return {field("sRecordID", recordId)};
-}
-
+// What the product saves answer when the service does not take them.
+const QString kUpdateError = QStringLiteral("UPDATE-ERROR");
 } // namespace
 
 Fields ProductSaveFields::toFields() const
@@ -85,10 +47,7 @@ QCoro::Task<QList<ProductModel>> getProductWithRecordID(QString recordId)
 QCoro::Task<QString> getProductRunning()
 {
     Fields f{field("sDocType", QStringLiteral("PDR"))};
-    auto reply = co_await post(QStringLiteral("GetProductRunning.php"), f);
-    if (!reply.ok())
-        co_return QString();
-    co_return readObjectKeyOrThrow(reply, QStringLiteral("DocNo"));
+    co_return co_await readKey(QStringLiteral("GetProductRunning.php"), f, QStringLiteral("DocNo"));
 }
 
 QCoro::Task<QString> updateProduct(ProductSaveFields product)
@@ -104,7 +63,7 @@ QCoro::Task<QString> updateProduct(ProductSaveFields product)
     qDebug().noquote() << "choiceLevel1: " + product.choiceLevel1 + " / " + product.choiceList1;
     qDebug().noquote() << "choiceLevel2: " + product.choiceLevel2 + " / " + product.choiceList2;
     qDebug().noquote() << "choiceLevel3: " + product.choiceLevel3 + " / " + product.choiceList3;
-    co_return co_await bodyOrUpdateError(QStringLiteral("UpdateProductN2.php"), product.toFields());
+    co_return co_await bodyOr(QStringLiteral("UpdateProductN2.php"), product.toFields(), kUpdateError);
 }
 
 QCoro::Task<QString> updateProductChoice(QString recordId, QString choiceLevel1, QString choiceList1,
@@ -117,7 +76,7 @@ QCoro::Task<QString> updateProductChoice(QString recordId, QString choiceLevel1,
         field("sChoiceLevel2", choiceLevel2), field("sChoiceList2", choiceList2),
         field("sChoiceLevel3", choiceLevel3), field("sChoiceList3", choiceList3),
     };
-    co_return co_await bodyOrUpdateError(QStringLiteral("UpdateProductChoice.php"), f);
+    co_return co_await bodyOr(QStringLiteral("UpdateProductChoice.php"), f, kUpdateError);
 }
 
 QCoro::Task<QString> deleteAllChoice(QString recordId)
@@ -155,12 +114,12 @@ QCoro::Task<void> updateProductImageFile(QString recordId, QString imageFile)
 
 QCoro::Task<QList<OptionModel>> getOptionList()
 {
-    co_return co_await readList<OptionModel>(QStringLiteral("GetOptionList.php"), Fields());
+    co_return co_await readList<OptionModel>(QStringLiteral("GetOptionList.php"));
 }
 
 QCoro::Task<QList<OptionModel>> getOptionAllList()
 {
-    co_return co_await readList<OptionModel>(QStringLiteral("GetOptionAllList.php"), Fields());
+    co_return co_await readList<OptionModel>(QStringLiteral("GetOptionAllList.php"));
 }
 
 QCoro::Task<QString> updateOption(QString recordId, QString description)
@@ -241,12 +200,12 @@ QCoro::Task<void> deleteDepartmentProductType(QString productTypeRecordId)
 
 QCoro::Task<QList<ProductTypeModel>> getProductTypeList()
 {
-    co_return co_await readList<ProductTypeModel>(QStringLiteral("GetProductType.php"), Fields());
+    co_return co_await readList<ProductTypeModel>(QStringLiteral("GetProductType.php"));
 }
 
 QCoro::Task<QList<ListViewModel>> getProductTypeListView()
 {
-    co_return co_await readList<ListViewModel>(QStringLiteral("GetProductType.php"), Fields());
+    co_return co_await readList<ListViewModel>(QStringLiteral("GetProductType.php"));
 }
 
 QCoro::Task<QString> updateProductType(QString recordId, QString description)
@@ -261,8 +220,7 @@ QCoro::Task<void> inActiveProductType(QString recordId)
 
 QCoro::Task<void> sortProductType(QString recordId, QString position)
 {
-    Fields f{field("sRecordID", recordId), field("sSort", position)};
-    co_await write(QStringLiteral("UpdateProductTypeSort.php"), f);
+    co_await write(QStringLiteral("UpdateProductTypeSort.php"), idAndSort(recordId, position));
 }
 
 QCoro::Task<QString> updateRemark(QString recordId, QString description)
@@ -277,7 +235,7 @@ QCoro::Task<void> deleteRemark(QString recordId)
 
 QCoro::Task<QList<CouponModel>> getCouponList()
 {
-    Fields f{field("sDeviceID", QSettings().value(QStringLiteral("DeviceID")).toString())};
+    Fields f{field("sDeviceID", deviceId())};
     co_return co_await readList<CouponModel>(QStringLiteral("GetCouponList.php"), f);
 }
 

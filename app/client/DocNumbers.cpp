@@ -1,6 +1,7 @@
 #include "DocNumbers.h"
 
 #include "ApiCore.h"
+#include "CallHelpers.h"
 
 namespace myAPI {
 
@@ -12,10 +13,7 @@ QCoro::Task<QString> drawNumber(QString script, QString fieldName, QString field
 {
     Fields f;
     f.append({fieldName, fieldValue});
-    const Reply reply = co_await post(script, f);
-    if (!reply.ok())
-        co_return QString();
-    co_return readObjectKeyOrThrow(reply, key, KeyRule::Strict, alsoRequired);
+    co_return co_await detail::readKey(script, f, key, KeyRule::Strict, alsoRequired);
 }
 
 } // namespace

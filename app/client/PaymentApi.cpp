@@ -1,7 +1,7 @@
 #include "PaymentApi.h"
 
 #include "ApiCore.h"
-#include "SaleCall.h"
+#include "CallHelpers.h"
 #include "shell/Defaults.h"
 
 #include <QDateTime>
@@ -12,9 +12,9 @@
 
 namespace myAPI {
 
-namespace {
+using namespace detail;
 
-QString s(const char *name) { return QString::fromLatin1(name); }
+namespace {
 
 QString setting(const char *key, const QString &fallback)
 {
@@ -68,49 +68,43 @@ QString supportTelNo()
 QCoro::Task<QList<MerchantInfoModel>> getMerchantInfo(QString merchantId)
 {
     Fields f;
-    f.append({s("sDatabaseName"), cloudId()});
-    f.append({s("sProvider"), s("PaySolution")});
-    f.append({s("sMerchantID"), merchantId});
+    f.append(field("sDatabaseName", cloudId()));
+    f.append(field("sProvider", QStringLiteral("PaySolution")));
+    f.append(field("sMerchantID", merchantId));
     PostOptions o = makerOptions(false);
     o.logBody = false; // the merchant's keys
-    const Reply reply = co_await post(s("GetMerchantInfo.php"), f, o);
-    if (!reply.ok())
-        co_return QList<MerchantInfoModel>{};
-    co_return readListOrThrow<MerchantInfoModel>(reply);
+    co_return co_await readList<MerchantInfoModel>(QStringLiteral("GetMerchantInfo.php"), f, o);
 }
 
 QCoro::Task<> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QString cloudId,
                                      QString recordStatus, QString amount)
 {
     Fields f;
-    f.append({s("sCloudID"), cloudId});
-    f.append({s("sReceiptNo"), receiptNo});
-    f.append({s("sReferenceNo"), referenceNo});
-    f.append({s("sRecordStatus"), recordStatus});
-    f.append({s("sAmount"), amount});
+    f.append(field("sCloudID", cloudId));
+    f.append(field("sReceiptNo", receiptNo));
+    f.append(field("sReferenceNo", referenceNo));
+    f.append(field("sRecordStatus", recordStatus));
+    f.append(field("sAmount", amount));
     PostOptions o = makerOptions(false);
     o.logBody = false;
-    const Reply reply = co_await post(s("UpdatePaymentReceiptNo.php"), f, o);
+    const Reply reply = co_await post(QStringLiteral("UpdatePaymentReceiptNo.php"), f, o);
     qDebug().noquote() << "updatePaymentReceiptNo: " + QString::fromUtf8(reply.body);
 }
 
 QCoro::Task<QList<BankMasterModel>> getBankList(QString language)
 {
     Fields f;
-    f.append({s("sLocal"), language});
-    const Reply reply = co_await post(s("GetBankList.php"), f, makerOptions(false));
-    if (!reply.ok())
-        co_return QList<BankMasterModel>{};
-    co_return readListOrThrow<BankMasterModel>(reply);
+    f.append(field("sLocal", language));
+    co_return co_await readList<BankMasterModel>(QStringLiteral("GetBankList.php"), f, makerOptions(false));
 }
 
 QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language)
 {
     Fields f;
-    f.append({s("sLang"), language});
+    f.append(field("sLang", language));
     PostOptions o = makerOptions(false);
     o.logBody = false;
-    const Reply reply = co_await post(s("GetPaymentProviderList.php"), f, o);
+    const Reply reply = co_await post(QStringLiteral("GetPaymentProviderList.php"), f, o);
     qDebug().noquote() << "PaymentProviderModel: " + QString::fromUtf8(reply.body);
     if (!reply.ok())
         co_return QList<PaymentProviderModel>{};
@@ -120,13 +114,10 @@ QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language
 QCoro::Task<QList<CloudList>> getCloudList()
 {
     Fields f;
-    f.append({s("sIMEI"), sale::deviceId()});
+    f.append(field("sIMEI", deviceId()));
     PostOptions o = makerOptions(true);
     o.database = cloudId();
-    const Reply reply = co_await post(s("GetCloudList.php"), f, o);
-    if (!reply.ok())
-        co_return QList<CloudList>{};
-    co_return readListOrThrow<CloudList>(reply);
+    co_return co_await readList<CloudList>(QStringLiteral("GetCloudList.php"), f, o);
 }
 
 QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString merchant, QString merchantKey,
@@ -138,12 +129,12 @@ QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString mer
         const QList<QPair<const char *, QString>> body{
             {"merchant", merchant},
             {"payValue", amount},
-            {"orderDetail", s("Food & drink")},
+            {"orderDetail", QStringLiteral("Food & drink")},
             {"expireDate", expire},
             {"userEMail", supportEMail()},
             {"userTelNo", supportTelNo()},
             {"postBackURL", QString()},
-            {"returnURL", s("brontel://payment")},
+            {"returnURL", QStringLiteral("brontel://payment")},
             {"remark", QString()},
             {"monthInstallment", QString()},
             {"bankInstallment", QString()},

@@ -1,27 +1,16 @@
 #include "PrinterApi.h"
 
+#include "CallHelpers.h"
+
 #include <QDebug>
 
 namespace myAPI {
 
+using namespace detail;
+
 namespace {
 
 const QString kNetwork = QStringLiteral("NETWORK");
-
-template <class R>
-QCoro::Task<QList<R>> readList(QString script, Fields fields)
-{
-    auto reply = co_await post(script, fields);
-    if (!reply.ok())
-        co_return QList<R>{};
-    co_return readListOrThrow<R>(reply);
-}
-
-QCoro::Task<QString> bodyOf(QString script, Fields fields)
-{
-    auto reply = co_await post(script, fields);
-    co_return QString::fromUtf8(reply.body);
-}
 
 } // namespace
 
@@ -35,19 +24,19 @@ QList<ReferCodeList> readReferCodesOrThrow(const Reply &reply)
 
 QCoro::Task<QList<PrinterListModel>> getPrinterList(QString deviceId, QString printPath)
 {
-    Fields f{{QStringLiteral("sDeviceID"), deviceId}, {QStringLiteral("sPrintPath"), printPath}};
+    Fields f{field("sDeviceID", deviceId), field("sPrintPath", printPath)};
     co_return co_await readList<PrinterListModel>(QStringLiteral("GetPrintersList.php"), f);
 }
 
 QCoro::Task<QList<PrinterModel>> getPrinter(QString recordId)
 {
-    Fields f{{QStringLiteral("sRecordID"), recordId}};
+    Fields f{field("sRecordID", recordId)};
     co_return co_await readList<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
 }
 
 QCoro::Task<QString> getRecordID()
 {
-    Fields f{{QStringLiteral("sRecordType"), QStringLiteral("PrinterID")}};
+    Fields f{field("sRecordType", QStringLiteral("PrinterID"))};
     auto reply = co_await post(QStringLiteral("GetRecordID.php"), f);
     if (!reply.ok())
         co_return QString();
@@ -74,114 +63,108 @@ QCoro::Task<QString> savePrinter(QString mode, QList<PrinterModel> printers)
     const QString none;
     const QString no = QStringLiteral("N");
     Fields f{
-        {QStringLiteral("sMode"), mode},
-        {QStringLiteral("sRecordID"), p.recordID},
-        {QStringLiteral("sPrinterID"), *p.deviceID},
-        {QStringLiteral("sStatus"), orDefault(p.status, QStringLiteral("A"))},
-        {QStringLiteral("sPrintOrder"), orDefault(p.printOrder, no)},
-        {QStringLiteral("sPrintReceipt"), orDefault(p.printReceipt, no)},
-        {QStringLiteral("sAlarmBuzzer"), orDefault(p.alarmBuzzer, no)},
-        {QStringLiteral("sPrinterName"), orDefault(p.printName, none)},
-        {QStringLiteral("sIP"), orDefault(p.printAddress, none)},
-        {QStringLiteral("sMacAddress"), orDefault(p.macAddress, none)},
-        {QStringLiteral("sPaperSize"), orDefault(p.paperSize, QStringLiteral("58"))},
-        {QStringLiteral("sBrand"), orDefault(p.brand, none)},
-        {QStringLiteral("sPrinterType"), orDefault(p.printerType, none)},
-        {QStringLiteral("sDriverID"), orDefault(p.driverID, none)},
-        {QStringLiteral("sBrandID"), orDefault(p.brandID, none)},
-        {QStringLiteral("sRemark"), orDefault(p.description, none)},
+        field("sMode", mode),
+        field("sRecordID", p.recordID),
+        field("sPrinterID", *p.deviceID),
+        field("sStatus", orDefault(p.status, QStringLiteral("A"))),
+        field("sPrintOrder", orDefault(p.printOrder, no)),
+        field("sPrintReceipt", orDefault(p.printReceipt, no)),
+        field("sAlarmBuzzer", orDefault(p.alarmBuzzer, no)),
+        field("sPrinterName", orDefault(p.printName, none)),
+        field("sIP", orDefault(p.printAddress, none)),
+        field("sMacAddress", orDefault(p.macAddress, none)),
+        field("sPaperSize", orDefault(p.paperSize, QStringLiteral("58"))),
+        field("sBrand", orDefault(p.brand, none)),
+        field("sPrinterType", orDefault(p.printerType, none)),
+        field("sDriverID", orDefault(p.driverID, none)),
+        field("sBrandID", orDefault(p.brandID, none)),
+        field("sRemark", orDefault(p.description, none)),
     };
     co_return co_await bodyOf(QStringLiteral("SavePrinters.php"), f);
 }
 
 QCoro::Task<QString> deletePrinter(QString recordId, QString deviceId)
 {
-    Fields f{{QStringLiteral("sRecordID"), recordId}, {QStringLiteral("sDeviceID"), deviceId}};
+    Fields f{field("sRecordID", recordId), field("sDeviceID", deviceId)};
     co_return co_await bodyOf(QStringLiteral("DeletePrinter.php"), f);
 }
 
 QCoro::Task<QList<PrinterDepartmentCheckModel>> getPrinterDepartment(QString printerId)
 {
-    Fields f{{QStringLiteral("sPrinterID"), printerId}};
+    Fields f{field("sPrinterID", printerId)};
     co_return co_await readList<PrinterDepartmentCheckModel>(QStringLiteral("GetPrinterDepartment.php"), f);
 }
 
 QCoro::Task<QString> clearPrinterDepartment(QString printerId, QString deviceId)
 {
-    Fields f{{QStringLiteral("sPrinterID"), printerId}, {QStringLiteral("sDeviceID"), deviceId}};
+    Fields f{field("sPrinterID", printerId), field("sDeviceID", deviceId)};
     co_return co_await bodyOf(QStringLiteral("ClearPrinterDepartment.php"), f);
 }
 
 QCoro::Task<QString> savePrinterDepartment(PrinterDepartmentCheckModel link)
 {
     Fields f{
-        {QStringLiteral("sDeviceID"), link.deviceID},
-        {QStringLiteral("sPrinterID"), link.printerID},
-        {QStringLiteral("sDepartmentID"), link.departmentID},
-        {QStringLiteral("sSelectCheck"), link.selectCheck},
+        field("sDeviceID", link.deviceID),
+        field("sPrinterID", link.printerID),
+        field("sDepartmentID", link.departmentID),
+        field("sSelectCheck", link.selectCheck),
     };
     co_return co_await bodyOf(QStringLiteral("AddPrinterDepartment.php"), f);
 }
 
 QCoro::Task<QList<PrinterBrandModel>> getPrinterBrandList()
 {
-    co_return co_await readList<PrinterBrandModel>(QStringLiteral("GetPrinterBrand.php"), Fields{});
+    co_return co_await readList<PrinterBrandModel>(QStringLiteral("GetPrinterBrand.php"));
 }
 
 QCoro::Task<QList<DepartmentModel>> getDepartmentList()
 {
-    co_return co_await readList<DepartmentModel>(QStringLiteral("GetDepartment.php"), Fields{});
+    co_return co_await readList<DepartmentModel>(QStringLiteral("GetDepartment.php"));
 }
 
 QCoro::Task<QList<ReferCodeList>> getPrinterType()
 {
-    auto reply = co_await post(QStringLiteral("GetPrinterType.php"), Fields{});
-    if (!reply.ok())
-        co_return QList<ReferCodeList>{};
-    co_return readReferCodesOrThrow(reply);
+    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetPrinterType.php"), Fields(), readReferCodesOrThrow);
 }
 
 QCoro::Task<QList<ReferCodeList>> getPrinterTypeNetwork()
 {
-    auto reply = co_await post(QStringLiteral("GetPrinterTypeNetwork.php"), Fields{});
-    if (!reply.ok())
-        co_return QList<ReferCodeList>{};
-    co_return readReferCodesOrThrow(reply);
+    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetPrinterTypeNetwork.php"), Fields(), readReferCodesOrThrow);
 }
 
 QCoro::Task<QList<ReceiptPrinterModel>> getReceiptPrinter(QString deviceId)
 {
-    Fields f{{QStringLiteral("sDevice"), deviceId}};
+    Fields f{field("sDevice", deviceId)};
     co_return co_await readList<ReceiptPrinterModel>(QStringLiteral("GetReceiptPrinterList.php"), f);
 }
 
 QCoro::Task<QList<BillFormatModel>> getBillFormat(QString docType)
 {
-    Fields f{{QStringLiteral("sDocType"), docType}};
+    Fields f{field("sDocType", docType)};
     co_return co_await readList<BillFormatModel>(QStringLiteral("GetBillFormat.php"), f);
 }
 
 QCoro::Task<QList<OrderFormatModel>> getOrderFormat(QString docType)
 {
-    Fields f{{QStringLiteral("sDocType"), docType}};
+    Fields f{field("sDocType", docType)};
     co_return co_await readList<OrderFormatModel>(QStringLiteral("GetOrderFormat.php"), f);
 }
 
 QCoro::Task<QList<DepartmentPrinterModel>> getDepartmentPrinter(QString departmentId)
 {
-    Fields f{{QStringLiteral("sDepartmentID"), departmentId}, {QStringLiteral("sDeviceID"), kNetwork}};
+    Fields f{field("sDepartmentID", departmentId), field("sDeviceID", kNetwork)};
     co_return co_await readList<DepartmentPrinterModel>(QStringLiteral("GetDepartmentPrinter.php"), f);
 }
 
 QCoro::Task<QList<OrderHeaderModel>> getOrderHeader(QString orderNo)
 {
-    Fields f{{QStringLiteral("sOrderNo"), orderNo}};
+    Fields f{field("sOrderNo", orderNo)};
     co_return co_await readList<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), f);
 }
 
 QCoro::Task<QList<OrderDetailDepartmentModel>> getOrderDetailDepartment(QString orderNo, QString departmentId)
 {
-    Fields f{{QStringLiteral("sDocNo"), orderNo}, {QStringLiteral("sDepartmentID"), departmentId}};
+    Fields f{field("sDocNo", orderNo), field("sDepartmentID", departmentId)};
     co_return co_await readList<OrderDetailDepartmentModel>(QStringLiteral("GetOrderDetailDepartment.php"), f);
 }
 

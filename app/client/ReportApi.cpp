@@ -1,10 +1,10 @@
 #include "ReportApi.h"
 
+#include "CallHelpers.h"
 #include "PrinterApi.h"   // readReferCodesOrThrow
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSettings>
 
 const records::FieldTable<LedgerTempList> &LedgerTempList::jsonFields()
 {
@@ -21,25 +21,13 @@ const records::FieldTable<LedgerTempList> &LedgerTempList::jsonFields()
 
 namespace myAPI {
 
-namespace {
+using namespace detail;
 
-QString userName()
-{
-    return QSettings().value(QStringLiteral("UserName")).toString();
-}
+namespace {
 
 QPair<QString, QString> userField()
 {
-    return {QStringLiteral("sUserName"), userName()};
-}
-
-template <class R>
-QCoro::Task<QList<R>> readList(QString script, Fields fields, PostOptions options = {})
-{
-    auto reply = co_await post(script, fields, options);
-    if (!reply.ok())
-        co_return QList<R>{};
-    co_return readListOrThrow<R>(reply);
+    return field("sUserName", userName());
 }
 
 // The cash-book entry types the shop's reference codes name ("app." + ReferDesc).
@@ -79,11 +67,11 @@ QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QS
 {
     Fields f{
         userField(),
-        {QStringLiteral("sRecordID"), recordId},
-        {QStringLiteral("sDescription"), description},
-        {QStringLiteral("sAmount"), amount},
-        {QStringLiteral("sPayType"), payType},
-        {QStringLiteral("sUpdateType"), updateType},
+        field("sRecordID", recordId),
+        field("sDescription", description),
+        field("sAmount", amount),
+        field("sPayType", payType),
+        field("sUpdateType", updateType),
     };
     co_await post(QStringLiteral("SaveLedgerItemTemp.php"), f);
     co_return QStringLiteral("");
@@ -91,7 +79,7 @@ QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QS
 
 QCoro::Task<void> deleteLedgerItemTemp(QString recordId)
 {
-    Fields f{userField(), {QStringLiteral("sRecordID"), recordId}};
+    Fields f{userField(), field("sRecordID", recordId)};
     co_await post(QStringLiteral("DeleteLedgerItemTemp.php"), f);
 }
 
@@ -105,10 +93,10 @@ QCoro::Task<void> addLedgerHeader(QString docNo, QString income, QString cash)
 {
     Fields f{
         userField(),
-        {QStringLiteral("sStatus"), QStringLiteral("A")},
-        {QStringLiteral("sDocNo"), docNo},
-        {QStringLiteral("sIncome"), income},
-        {QStringLiteral("sCash"), cash},
+        field("sStatus", QStringLiteral("A")),
+        field("sDocNo", docNo),
+        field("sIncome", income),
+        field("sCash", cash),
     };
     co_await post(QStringLiteral("AddLedgerHeader.php"), f);
 }
@@ -118,34 +106,31 @@ QCoro::Task<void> addLedgerDetail(QString docNo, QString itemNo, QString payType
 {
     Fields f{
         userField(),
-        {QStringLiteral("sStatus"), QStringLiteral("A")},
-        {QStringLiteral("sDocNo"), docNo},
-        {QStringLiteral("sItemNo"), itemNo},
-        {QStringLiteral("sPayType"), payType},
-        {QStringLiteral("sDescription"), description},
-        {QStringLiteral("sAmount"), amount},
+        field("sStatus", QStringLiteral("A")),
+        field("sDocNo", docNo),
+        field("sItemNo", itemNo),
+        field("sPayType", payType),
+        field("sDescription", description),
+        field("sAmount", amount),
     };
     co_await post(QStringLiteral("AddLedgerDetail.php"), f);
 }
 
 QCoro::Task<QList<ReferCodeList>> getReferCode()
 {
-    Fields f{{QStringLiteral("sReferType"), QStringLiteral("LedgerUpdate")}};
-    auto reply = co_await post(QStringLiteral("GetReferCode.php"), f);
-    if (!reply.ok())
-        co_return QList<ReferCodeList>{};
-    co_return readReferCodesOrThrow(reply);
+    Fields f{field("sReferType", QStringLiteral("LedgerUpdate"))};
+    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetReferCode.php"), f, readReferCodesOrThrow);
 }
 
 QCoro::Task<QList<LedgerListDetailModel>> getLedgerListDetail(QString docNo)
 {
-    Fields f{{QStringLiteral("sDocNo"), docNo}};
+    Fields f{field("sDocNo", docNo)};
     co_return co_await readList<LedgerListDetailModel>(QStringLiteral("GetLedgerDetail.php"), f);
 }
 
 QCoro::Task<QList<DailySaleModel>> getMonthlySaleAccumulate(QString monthFrom, QString monthTo)
 {
-    Fields f{{QStringLiteral("sDateFrom"), monthFrom}, {QStringLiteral("sDateTo"), monthTo}};
+    Fields f{field("sDateFrom", monthFrom), field("sDateTo", monthTo)};
     co_return co_await readList<DailySaleModel>(QStringLiteral("GetMonthlySaleAccu.php"), f);
 }
 
@@ -153,19 +138,19 @@ QCoro::Task<QList<DailySaleModel>> getYearlySaleAccumulate(QString yearFrom, QSt
 {
     const QString script = QStringLiteral("GetYearlySaleAccu.php");
     qDebug().noquote() << "preFixUrl : " + scriptUrl(script).toString();
-    Fields f{{QStringLiteral("sDateFrom"), yearFrom}, {QStringLiteral("sDateTo"), yearTo}};
+    Fields f{field("sDateFrom", yearFrom), field("sDateTo", yearTo)};
     co_return co_await readList<DailySaleModel>(script, f);
 }
 
 QCoro::Task<void> genDailySaleAccumulate(QString date, QString sale, QString cost)
 {
-    Fields f{{QStringLiteral("sDate"), date}, {QStringLiteral("sSale"), sale}, {QStringLiteral("sCost"), cost}};
+    Fields f{field("sDate", date), field("sSale", sale), field("sCost", cost)};
     co_await post(QStringLiteral("GenDailySaleAccumulate.php"), f);
 }
 
 QCoro::Task<void> deleteDailySaleAccumulate(QString dateFrom, QString dateTo)
 {
-    Fields f{{QStringLiteral("sDateFrom"), dateFrom}, {QStringLiteral("sDateTo"), dateTo}};
+    Fields f{field("sDateFrom", dateFrom), field("sDateTo", dateTo)};
     co_await post(QStringLiteral("DeleteDailySaleAccumulate.php"), f);
 }
 
@@ -173,7 +158,7 @@ QCoro::Task<QList<DailySale>> getCloudDailySale(QString database, QString dateFr
 {
     PostOptions o;
     o.database = database;
-    Fields f{{QStringLiteral("sDateFrom"), dateFrom}, {QStringLiteral("sDateTo"), dateTo}};
+    Fields f{field("sDateFrom", dateFrom), field("sDateTo", dateTo)};
     co_return co_await readList<DailySale>(QStringLiteral("GetDailySale.php"), f, o);
 }
 
@@ -188,10 +173,10 @@ QCoro::Task<QList<AllOrderAmount>> getCloudOrderAmount(QString database)
 QCoro::Task<QList<ViewListPaymentGroupModel>> getOrderTypeGroupList(QString period, QString dateFrom, QString dateTo)
 {
     Fields f{
-        {QStringLiteral("sPeriod"), period},
-        {QStringLiteral("sDateFrom"), dateFrom},
-        {QStringLiteral("sDateTo"), dateTo},
-        {QStringLiteral("sCashier"), QString()},
+        field("sPeriod", period),
+        field("sDateFrom", dateFrom),
+        field("sDateTo", dateTo),
+        field("sCashier", QString()),
     };
     co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSaleOrderType.php"), f);
 }
@@ -199,10 +184,10 @@ QCoro::Task<QList<ViewListPaymentGroupModel>> getOrderTypeGroupList(QString peri
 QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupList(QString period, QString dateFrom, QString dateTo)
 {
     Fields f{
-        {QStringLiteral("sPeriod"), period},
-        {QStringLiteral("sDateFrom"), dateFrom},
-        {QStringLiteral("sDateTo"), dateTo},
-        {QStringLiteral("sCashier"), QString()},
+        field("sPeriod", period),
+        field("sDateFrom", dateFrom),
+        field("sDateTo", dateTo),
+        field("sCashier", QString()),
     };
     co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN1.php"), f);
 }

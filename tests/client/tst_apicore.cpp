@@ -1,6 +1,8 @@
 // The core's call conventions, failure results and errors, observed on a
 // small local responder (field order, statuses, broken bodies, silence).
-#include "ClientTestSupport.h"
+#include "CallRunner.h"
+#include "LocalResponder.h"
+#include "ServiceFixture.h"   // PreferenceSandbox
 
 #include "client/ApiCore.h"
 #include "client/CatalogueApi.h"
@@ -8,6 +10,7 @@
 #include "shell/Defaults.h"
 
 #include <QJsonDocument>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
 
@@ -15,7 +18,7 @@
 #include <QUrlQuery>
 #include <QWidget>
 
-using namespace clienttest;
+using namespace brontel::test;
 using myAPI::Fields;
 using myAPI::KeyRule;
 using myAPI::PostOptions;
@@ -90,7 +93,7 @@ class TestApiCore : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    std::unique_ptr<PreferenceSandbox> m_prefs;
     std::unique_ptr<LocalResponder> m_resp;
 
     void pointAt(const LocalResponder &r)
@@ -101,14 +104,14 @@ class TestApiCore : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        usePrivateSettings(m_dir);
+        m_prefs = std::make_unique<PreferenceSandbox>();
+        QVERIFY(m_prefs->isValid());
         g_previous = qInstallMessageHandler(keepLog);
     }
 
     void init()
     {
-        clearSettings();
+        m_prefs->clear();
         m_resp = std::make_unique<LocalResponder>();
         pointAt(*m_resp);
         g_log.clear();
@@ -161,7 +164,7 @@ private slots:
             o.database = database.toString();
 
         const auto out = run(myAPI::post(QStringLiteral("GetX.php"), f, o));
-        QVERIFY2(out.value, qPrintable(out.error.value_or("not done")));
+        QVERIFY2(out.value, qPrintable(out.why()));
         QCOMPARE(m_resp->requests.size(), 1);
         const Request &r = m_resp->requests.first();
         QCOMPARE(r.method, QByteArray("POST"));
@@ -188,7 +191,7 @@ private slots:
         f.append({QStringLiteral("sLocal"), QStringLiteral("th")});
         QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
         const auto out = run(myAPI::post(QStringLiteral("GetBankList.php"), f, o));
-        QVERIFY2(out.value, qPrintable(out.error.value_or("not done")));
+        QVERIFY2(out.value, qPrintable(out.why()));
         QCOMPARE(m_resp->requests.first().path, QByteArray("/kxSec/Scripts/GetBankList.php"));
         QCOMPARE(m_resp->requests.first().body, QByteArray("sLocal=th"));
     }
@@ -262,7 +265,7 @@ private slots:
         QCOMPARE(reply.value->status, status);
         QCOMPARE(reply.value->body, body);
         const auto out = run(myAPI::getDocNo(QStringLiteral("ODR")));
-        QVERIFY2(out.value, qPrintable(out.error.value_or("not done")));
+        QVERIFY2(out.value, qPrintable(out.why()));
         QCOMPARE(*out.value, docNo);
     }
 

@@ -1,17 +1,16 @@
 // Document, receipt and point-of-sale numbers drawn from the real stand-in
 // service, one call at a time and many at once.
-#include "ClientTestSupport.h"
+#include "CallRunner.h"
 #include "ServiceFixture.h"
 
 #include "client/CatalogueApi.h"
 #include "client/DocNumbers.h"
 
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 
-using namespace clienttest;
-using brontel::test::PreferenceSandbox;
-using brontel::test::ServiceFixture;
+using namespace brontel::test;
 
 class TestDocNumbers : public QObject
 {
@@ -26,7 +25,7 @@ class TestDocNumbers : public QObject
     {
         const auto out = run(std::move(task));
         if (!out.value)
-            qWarning() << "call failed:" << out.error.value_or(QStringLiteral("not finished"));
+            qWarning() << "call failed:" << out.why();
         return out.value.value_or(QStringLiteral("<failed>"));
     }
 

@@ -1,5 +1,5 @@
 // Back-office service calls against the real stand-in service with the demo shop.
-#include "BackofficeTestSupport.h"
+#include "CallRunner.h"
 #include "ServiceFixture.h"
 
 #include "client/AdminApi.h"
@@ -20,7 +20,7 @@
 
 using brontel::test::PreferenceSandbox;
 using brontel::test::ServiceFixture;
-using namespace botest;
+using namespace brontel::test;
 
 namespace {
 
@@ -113,9 +113,9 @@ private slots:
         const MasterKind k = masterKind(kind);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         const QString a = "A " + tag, b = "B " + tag;
-        BO_VALUE(addA, k.save("-1", a));
+        AWAIT(addA, k.save("-1", a));
         QCOMPARE(addA, QStringLiteral("ADD-COMPLETE"));
-        BO_VALUE(addB, k.save("-1", b));
+        AWAIT(addB, k.save("-1", b));
         QCOMPARE(addB, QStringLiteral("ADD-COMPLETE"));
         const QString idA = idOf(k, a);
         QVERIFY(!idA.isEmpty());
@@ -133,7 +133,7 @@ private slots:
         else if (op == "renameToOther") { recordId = idA; description = b; }
         else { recordId = "987654"; description = "Z " + tag; }
 
-        BO_VALUE(code, k.save(recordId, description));
+        AWAIT(code, k.save(recordId, description));
         QCOMPARE(code, expected);
 
         // The stored rows follow the answer: only a completed save changes them.
@@ -147,10 +147,10 @@ private slots:
     void masterSaveKeepsHostileTextAsText()
     {
         const QString evil = QStringLiteral("x'); DROP TABLE dining_zone; --");
-        BO_VALUE(code, myAPI::updateZone("-1", evil));
+        AWAIT(code, myAPI::updateZone("-1", evil));
         QCOMPARE(code, QStringLiteral("ADD-COMPLETE"));
         QCOMPARE(service->scalar("SELECT count(*) FROM dining_zone WHERE Description = ?1", {evil}), QStringLiteral("1"));
-        BO_VALUE(badSort, myAPI::sortTable("2", "1; DELETE FROM dining_table"));
+        AWAIT(badSort, myAPI::sortTable("2", "1; DELETE FROM dining_table"));
         Q_UNUSED(badSort);
         QVERIFY(service->scalar("SELECT count(*) FROM dining_table").toInt() > 5);
     }
@@ -160,7 +160,7 @@ private slots:
     void productWithThreeChoiceLevels()
     {
         myAPI::ProductSaveFields p;
-        BO_VALUE(code, myAPI::getProductRunning());
+        AWAIT(code, myAPI::getProductRunning());
         QVERIFY(!code.isEmpty());
         p.recordID = "-1";
         p.productCode = code;
@@ -175,13 +175,13 @@ private slots:
         p.choiceLevel1 = levels[0]; p.choiceList1 = values[0].join(',');
         p.choiceLevel2 = levels[1]; p.choiceList2 = values[1].join(',');
         p.choiceLevel3 = levels[2]; p.choiceList3 = values[2].join(',');
-        BO_VALUE(id, myAPI::updateProduct(p));
+        AWAIT(id, myAPI::updateProduct(p));
         QVERIFY2(id.toInt() > 0, qPrintable(id));
 
-        BO_VALUE(choiceReply, myAPI::updateProductChoice(id, p.choiceLevel1, p.choiceList1, p.choiceLevel2,
+        AWAIT(choiceReply, myAPI::updateProductChoice(id, p.choiceLevel1, p.choiceList1, p.choiceLevel2,
                                                          p.choiceList2, p.choiceLevel3, p.choiceList3));
         QCOMPARE(choiceReply, QStringLiteral("UPDATE-COMPLETE"));
-        BO_DONE(myAPI::deleteAllChoice(id));
+        AWAIT_DONE(myAPI::deleteAllChoice(id));
         QStringList expectedItems;
         int index = 0;
         for (const QString &v1 : values[0])
@@ -189,7 +189,7 @@ private slots:
                 for (const QString &v3 : values[2]) {
                     const QString rowId = myAPI::choiceRowId(id, index);
                     const QString price = QString::number(50 + 10 * index);
-                    BO_VALUE(added, myAPI::addChoiceItem(id, rowId, levels[0], v1, levels[1], v2, levels[2], v3,
+                    AWAIT(added, myAPI::addChoiceItem(id, rowId, levels[0], v1, levels[1], v2, levels[2], v3,
                                                          price, "20", "", "0"));
                     QCOMPARE(added, QStringLiteral("ADD-COMPLETE"));
                     expectedItems << rowId;
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(expectedItems.at(1), id + "-001");
         QCOMPARE(expectedItems.last(), id + "-007");
 
-        BO_VALUE(read, myAPI::getProductWithRecordID(id));
+        AWAIT(read, myAPI::getProductWithRecordID(id));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first().productName, p.productName);
         QCOMPARE(read.first().choiceStatus, QStringLiteral("A"));
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(read.first().productCode, code);
 
         // The selling side reads the same rows with their item ids.
-        BO_VALUE(choices, myAPI::fetchGetProductChoices(id));
+        AWAIT(choices, myAPI::fetchGetProductChoices(id));
         QStringList items;
         for (const auto &c : choices)
             items << c.item;
@@ -218,9 +218,9 @@ private slots:
         QCOMPARE(items, sortedExpected);
 
         // A row id that is not this product's is refused; the same id replaces its row.
-        BO_VALUE(foreign, myAPI::addChoiceItem(id, "1-001", "", "", "", "", "", "", "1", "1", "", "0"));
+        AWAIT(foreign, myAPI::addChoiceItem(id, "1-001", "", "", "", "", "", "", "1", "1", "", "0"));
         QCOMPARE(foreign, QStringLiteral("ADD-ERROR"));
-        BO_VALUE(again, myAPI::addChoiceItem(id, id + "-003", levels[0], "S", levels[1], "Wide", levels[2], "Tom yum",
+        AWAIT(again, myAPI::addChoiceItem(id, id + "-003", levels[0], "S", levels[1], "Wide", levels[2], "Tom yum",
                                              "99", "20", "", "0"));
         QCOMPARE(again, QStringLiteral("ADD-COMPLETE"));
         QCOMPARE(service->scalar("SELECT count(*) FROM product_choice WHERE ProductID = ?1", {id}), QStringLiteral("8"));
@@ -229,50 +229,50 @@ private slots:
         // Editing keeps the id; a blank name is a failed save ("0").
         p.recordID = id;
         p.productName = "ก๋วยเตี๋ยวเรือ Boat noodles";
-        BO_VALUE(edited, myAPI::updateProduct(p));
+        AWAIT(edited, myAPI::updateProduct(p));
         QCOMPARE(edited, id);
         p.productName = " ";
-        BO_VALUE(blank, myAPI::updateProduct(p));
+        AWAIT(blank, myAPI::updateProduct(p));
         QCOMPARE(blank, QStringLiteral("0"));
 
-        BO_VALUE(gone, myAPI::deleteProductMaster(id));
+        AWAIT(gone, myAPI::deleteProductMaster(id));
         Q_UNUSED(gone);
         QCOMPARE(service->scalar("SELECT Status FROM product WHERE RecordID = ?1", {id}), QStringLiteral("I"));
     }
 
     void optionItemsAndDepartments()
     {
-        BO_VALUE(g, myAPI::updateOption("-1", "Toppings test"));
+        AWAIT(g, myAPI::updateOption("-1", "Toppings test"));
         QCOMPARE(g, QStringLiteral("ADD-COMPLETE"));
         const QString gid = service->scalar("SELECT RecordID FROM option_group WHERE OptionName = 'Toppings test'");
-        BO_VALUE(i1, myAPI::updateOptionItem("A", gid, "", "Egg", "10"));
+        AWAIT(i1, myAPI::updateOptionItem("A", gid, "", "Egg", "10"));
         QCOMPARE(i1, QStringLiteral("ADD-COMPLETE"));
-        BO_VALUE(i2, myAPI::updateOptionItem("A", gid, "", "Pork", "20"));
+        AWAIT(i2, myAPI::updateOptionItem("A", gid, "", "Pork", "20"));
         QCOMPARE(i2, QStringLiteral("ADD-COMPLETE"));
-        BO_VALUE(dup, myAPI::updateOptionItem("A", gid, "", "Egg", "15"));
+        AWAIT(dup, myAPI::updateOptionItem("A", gid, "", "Egg", "15"));
         QCOMPARE(dup, QStringLiteral("ADD-ERROR-DUPLICATE"));
-        BO_VALUE(edit, myAPI::updateOptionItem("E", gid, "2", "Crispy pork", "25"));
+        AWAIT(edit, myAPI::updateOptionItem("E", gid, "2", "Crispy pork", "25"));
         QCOMPARE(edit, QStringLiteral("UPDATE-COMPLETE"));
-        BO_VALUE(items, myAPI::getOptionItem(gid));
+        AWAIT(items, myAPI::getOptionItem(gid));
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(1).item, QStringLiteral("2"));
         QCOMPARE(items.at(1).description, QStringLiteral("Crispy pork"));
         QCOMPARE(items.at(1).charge, QStringLiteral("25"));
-        BO_DONE(myAPI::deleteOptionItem(gid, "Egg"));
-        BO_VALUE(left, myAPI::getOptionItem(gid));
+        AWAIT_DONE(myAPI::deleteOptionItem(gid, "Egg"));
+        AWAIT(left, myAPI::getOptionItem(gid));
         QCOMPARE(left.size(), 1);
 
         // A department's product-type links: created for every type, then ticked.
-        BO_VALUE(d, myAPI::updateDepartment("-1", "Dessert station"));
+        AWAIT(d, myAPI::updateDepartment("-1", "Dessert station"));
         QCOMPARE(d, QStringLiteral("ADD-COMPLETE"));
         const QString did = service->scalar("SELECT RecordID FROM department WHERE Description = 'Dessert station'");
-        BO_VALUE(types, myAPI::getProductTypeListView());
+        AWAIT(types, myAPI::getProductTypeListView());
         QVERIFY(types.size() >= 2);
         for (const auto &t : types)
-            BO_DONE(myAPI::addNotExistProductTypeItem(did, t.recordID));
-        BO_DONE(myAPI::addNotExistProductTypeItem(did, types.first().recordID));  // twice: still one link
-        BO_DONE(myAPI::updateDepartmentProductItem(did, types.at(1).recordID, "1"));
-        BO_VALUE(links, myAPI::getDepartmentProductType(did));
+            AWAIT_DONE(myAPI::addNotExistProductTypeItem(did, t.recordID));
+        AWAIT_DONE(myAPI::addNotExistProductTypeItem(did, types.first().recordID));  // twice: still one link
+        AWAIT_DONE(myAPI::updateDepartmentProductItem(did, types.at(1).recordID, "1"));
+        AWAIT(links, myAPI::getDepartmentProductType(did));
         QCOMPARE(links.size(), types.size());
         for (const auto &l : links)
             QCOMPARE(l.selectCheck, l.productTypeID == types.at(1).recordID ? QStringLiteral("1") : QStringLiteral("0"));
@@ -292,8 +292,8 @@ private slots:
         c.stock = "Y";
         c.rank = "Y";
         c.selfOrder = "Y";
-        BO_DONE(myAPI::updateCoupon(c));
-        BO_VALUE(coupons, myAPI::getCouponList());
+        AWAIT_DONE(myAPI::updateCoupon(c));
+        AWAIT(coupons, myAPI::getCouponList());
         QString id;
         for (const auto &x : coupons)
             if (x.productCode == "CP-10") {
@@ -305,35 +305,35 @@ private slots:
                 QCOMPARE(x.item, x.recordID);
             }
         QVERIFY(!id.isEmpty());
-        BO_VALUE(choices, myAPI::fetchGetProductChoices(id));
+        AWAIT(choices, myAPI::fetchGetProductChoices(id));
         QCOMPARE(choices.size(), 1);
         QCOMPARE(choices.first().item, id);
-        BO_DONE(myAPI::deleteCoupon(id));
-        BO_DONE(myAPI::deleteAllChoice(id));
-        BO_VALUE(after, myAPI::getCouponList());
+        AWAIT_DONE(myAPI::deleteCoupon(id));
+        AWAIT_DONE(myAPI::deleteAllChoice(id));
+        AWAIT(after, myAPI::getCouponList());
         for (const auto &x : after)
             QVERIFY(x.recordID != id);
 
         // Product types: dragged into a new order, then one retired with its links.
-        BO_VALUE(types, myAPI::getProductTypeList());
+        AWAIT(types, myAPI::getProductTypeList());
         QVERIFY(types.size() >= 3);
         for (int i = 0; i < types.size(); ++i)
-            BO_DONE(myAPI::sortProductType(types.at(i).recordID, QString::number(types.size() - 1 - i)));
-        BO_VALUE(reordered, myAPI::getProductTypeListView());
+            AWAIT_DONE(myAPI::sortProductType(types.at(i).recordID, QString::number(types.size() - 1 - i)));
+        AWAIT(reordered, myAPI::getProductTypeListView());
         QCOMPARE(reordered.first().recordID, types.last().recordID);
         QCOMPARE(reordered.last().recordID, types.first().recordID);
         const QString retired = reordered.first().recordID;
-        BO_DONE(myAPI::inActiveProductType(retired));
-        BO_DONE(myAPI::deleteDepartmentProductType(retired));
+        AWAIT_DONE(myAPI::inActiveProductType(retired));
+        AWAIT_DONE(myAPI::deleteDepartmentProductType(retired));
         QCOMPARE(service->scalar("SELECT count(*) FROM department_product_type WHERE ProductTypeID = ?1", {retired}),
                  QStringLiteral("0"));
-        BO_VALUE(left, myAPI::getProductTypeList());
+        AWAIT(left, myAPI::getProductTypeList());
         QCOMPARE(left.size(), types.size() - 1);
 
-        BO_VALUE(r, myAPI::updateRemark("-1", "ไม่ใส่ถั่วงอก No bean sprouts (test)"));
+        AWAIT(r, myAPI::updateRemark("-1", "ไม่ใส่ถั่วงอก No bean sprouts (test)"));
         QCOMPARE(r, QStringLiteral("ADD-COMPLETE"));
         const QString rid = service->scalar("SELECT RecordID FROM remark WHERE Description = ?1", {"ไม่ใส่ถั่วงอก No bean sprouts (test)"});
-        BO_DONE(myAPI::deleteRemark(rid));
+        AWAIT_DONE(myAPI::deleteRemark(rid));
         QCOMPARE(service->scalar("SELECT count(*) FROM remark WHERE RecordID = ?1", {rid}), QStringLiteral("0"));
     }
 
@@ -341,9 +341,9 @@ private slots:
     // department's kitchen printer, then deleted.
     void printerWithDepartments()
     {
-        BO_VALUE(newId, myAPI::getRecordID());
+        AWAIT(newId, myAPI::getRecordID());
         QVERIFY(newId.toInt() > 0);
-        BO_VALUE(nextId, myAPI::getRecordID());
+        AWAIT(nextId, myAPI::getRecordID());
         QCOMPARE(nextId.toInt(), newId.toInt() + 1);  // never the same id twice
 
         PrinterModel p;
@@ -354,23 +354,23 @@ private slots:
         p.printOrder = QStringLiteral("Y");
         p.printName = QStringLiteral("Grill");
         // paperSize, status, printReceipt left absent: the save sends its defaults.
-        BO_VALUE(saved, myAPI::savePrinter("Add", QList<PrinterModel>{p}));
+        AWAIT(saved, myAPI::savePrinter("Add", QList<PrinterModel>{p}));
         QCOMPARE(saved, QStringLiteral("SAVE-COMPLETE"));
-        BO_VALUE(read, myAPI::getPrinter(newId));
+        AWAIT(read, myAPI::getPrinter(newId));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first().paperSize.value_or("?"), QStringLiteral("58"));
         QCOMPARE(read.first().status.value_or("?"), QStringLiteral("A"));
         QCOMPARE(read.first().printReceipt.value_or("?"), QStringLiteral("N"));
         QVERIFY(read.first().dateTime.has_value());
 
-        BO_VALUE(departments, myAPI::getDepartmentList());
+        AWAIT(departments, myAPI::getDepartmentList());
         QVERIFY(departments.size() >= 2);
-        BO_DONE(myAPI::clearPrinterDepartment(newId, "NETWORK"));
+        AWAIT_DONE(myAPI::clearPrinterDepartment(newId, "NETWORK"));
         for (int i = 0; i < departments.size(); ++i) {
             PrinterDepartmentCheckModel link{newId, departments.at(i).recordID, "NETWORK", i == 0 ? "1" : "0"};
-            BO_DONE(myAPI::savePrinterDepartment(link));
+            AWAIT_DONE(myAPI::savePrinterDepartment(link));
         }
-        BO_VALUE(links, myAPI::getPrinterDepartment(newId));
+        AWAIT(links, myAPI::getPrinterDepartment(newId));
         QCOMPARE(links.size(), departments.size());
         int ticked = 0;
         for (const auto &l : links) {
@@ -382,34 +382,34 @@ private slots:
         }
         QCOMPARE(ticked, 1);
 
-        BO_VALUE(kitchen, myAPI::getDepartmentPrinter(departments.first().recordID));
+        AWAIT(kitchen, myAPI::getDepartmentPrinter(departments.first().recordID));
         bool found = false;
         for (const auto &k : kitchen)
             found = found || (k.printerID == newId && k.printAddress == "127.0.0.9" && k.paperSize == "58");
         QVERIFY(found);
-        BO_VALUE(other, myAPI::getDepartmentPrinter(departments.at(1).recordID));
+        AWAIT(other, myAPI::getDepartmentPrinter(departments.at(1).recordID));
         for (const auto &k : other)
             QVERIFY(k.printerID != newId);
 
         p.printName = QStringLiteral("Grill 2");
         p.paperSize = QStringLiteral("80");
-        BO_VALUE(edited, myAPI::savePrinter("Edit", QList<PrinterModel>{p}));
+        AWAIT(edited, myAPI::savePrinter("Edit", QList<PrinterModel>{p}));
         QCOMPARE(edited, QStringLiteral("SAVE-COMPLETE"));
-        BO_VALUE(list, myAPI::getPrinterList("TERM01", "NETWORK"));
+        AWAIT(list, myAPI::getPrinterList("TERM01", "NETWORK"));
         bool listed = false;
         for (const auto &row : list)
             listed = listed || (row.recordID == newId && row.printName == "Grill 2" && row.paperSize == "80"
                                 && !row.referDesc.isEmpty());
         QVERIFY(listed);
-        BO_VALUE(local, myAPI::getPrinterList("TERM01", "LOCAL"));
+        AWAIT(local, myAPI::getPrinterList("TERM01", "LOCAL"));
         for (const auto &row : local)
             QCOMPARE(row.deviceID, QStringLiteral("TERM01"));
 
-        BO_DONE(myAPI::deletePrinter(newId, "NETWORK"));
-        BO_DONE(myAPI::clearPrinterDepartment(newId, "NETWORK"));
-        BO_VALUE(after, myAPI::getPrinter(newId));
+        AWAIT_DONE(myAPI::deletePrinter(newId, "NETWORK"));
+        AWAIT_DONE(myAPI::clearPrinterDepartment(newId, "NETWORK"));
+        AWAIT(after, myAPI::getPrinter(newId));
         QVERIFY(after.isEmpty());
-        BO_VALUE(afterLinks, myAPI::getPrinterDepartment(newId));
+        AWAIT(afterLinks, myAPI::getPrinterDepartment(newId));
         QVERIFY(afterLinks.isEmpty());
     }
 
@@ -435,30 +435,30 @@ private slots:
     {
         QFETCH(QString, docType);
         if (docType.startsWith("ORDER")) {
-            BO_VALUE(formats, myAPI::getOrderFormat(docType));
+            AWAIT(formats, myAPI::getOrderFormat(docType));
             QCOMPARE(formats.size(), 1);
             QCOMPARE(formats.first().docType, docType);
             QVERIFY(!formats.first().orderText.isEmpty());
         } else {
-            BO_VALUE(formats, myAPI::getBillFormat(docType));
+            AWAIT(formats, myAPI::getBillFormat(docType));
             QCOMPARE(formats.size(), 1);
             QCOMPARE(formats.first().docType, docType);
             QCOMPARE(formats.first().ownerNamePrint, QStringLiteral("1"));
             QVERIFY(!formats.first().receiptText.isEmpty());
         }
-        BO_VALUE(receipt, myAPI::getReceiptPrinter("NETWORK"));
+        AWAIT(receipt, myAPI::getReceiptPrinter("NETWORK"));
         QVERIFY(!receipt.isEmpty());
         QCOMPARE(receipt.first().printAddress, QStringLiteral("127.0.0.2"));
-        BO_VALUE(departments, myAPI::getDepartmentList());
+        AWAIT(departments, myAPI::getDepartmentList());
         QStringList kitchenAddresses;
         for (const auto &d : departments) {
-            BO_VALUE(printers, myAPI::getDepartmentPrinter(d.recordID));
+            AWAIT(printers, myAPI::getDepartmentPrinter(d.recordID));
             for (const auto &p : printers)
                 kitchenAddresses << p.printAddress;
         }
         QVERIFY2(kitchenAddresses.contains("127.0.0.3") && kitchenAddresses.contains("127.0.0.4"),
                  qPrintable(kitchenAddresses.join(',')));
-        BO_VALUE(kinds, myAPI::getPrinterTypeNetwork());
+        AWAIT(kinds, myAPI::getPrinterTypeNetwork());
         QVERIFY(!kinds.isEmpty());
     }
 
@@ -495,7 +495,7 @@ private slots:
             return;
         }
         if (kitchen) {
-            BO_VALUE(formats, myAPI::getOrderFormat(docType));
+            AWAIT(formats, myAPI::getOrderFormat(docType));
             QCOMPARE(formats.size(), 1);
             QCOMPARE(formats.first().orderText, "ใบสั่ง " + docType);
             QCOMPARE(formats.first().orderTextSize, QStringLiteral("XL"));
@@ -503,7 +503,7 @@ private slots:
             QCOMPARE(formats.first().deviceIDText, QStringLiteral("Device"));
             QCOMPARE(formats.first().customerTextPrint, QStringLiteral("0"));  // only "1" switches on
         } else {
-            BO_VALUE(formats, myAPI::getBillFormat(docType));
+            AWAIT(formats, myAPI::getBillFormat(docType));
             QCOMPARE(formats.size(), 1);
             QCOMPARE(formats.first().ownerName, "ร้าน " + docType);
             QCOMPARE(formats.first().openDrawer, QStringLiteral("1"));
@@ -637,9 +637,9 @@ private slots:
     // A cash book kept as a working list, saved as a document, listed and dropped.
     void cashBookWrittenAndListed()
     {
-        BO_VALUE(built, myAPI::buildLedgerTemp());
+        AWAIT(built, myAPI::buildLedgerTemp());
         QVERIFY(built.isNull());
-        BO_VALUE(types, myAPI::getReferCode());
+        AWAIT(types, myAPI::getReferCode());
         QVERIFY(types.size() >= 3);
         QCOMPARE(myAPI::seekLedgerUpdateTypeName(types, myAPI::seekLedgerUpdateType(types, "1")), QStringLiteral("1"));
         QCOMPARE(myAPI::seekLedgerUpdateType(types, "no-such"), QString());
@@ -648,46 +648,46 @@ private slots:
                                          {"1", "CS", "Ice", "-85.50"},
                                          {"2", "QR", "Sale QR", "420.25"}};
         for (const auto &e : entries) {
-            BO_VALUE(r, myAPI::saveLedgerItemTemp("", e[0], e[1], e[2], e[3]));
+            AWAIT(r, myAPI::saveLedgerItemTemp("", e[0], e[1], e[2], e[3]));
             QCOMPARE(r, QString(""));
         }
-        BO_VALUE(bad, myAPI::saveLedgerItemTemp("", "1", "", "Broken", "12abc"));
+        AWAIT(bad, myAPI::saveLedgerItemTemp("", "1", "", "Broken", "12abc"));
         QCOMPARE(bad, QString(""));
-        BO_VALUE(list, myAPI::getLedgerTempList());
+        AWAIT(list, myAPI::getLedgerTempList());
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(1).description, QStringLiteral("Ice"));
         QCOMPARE(list.at(1).amount, QStringLiteral("-85.50"));
 
         // Another user's working list is separate.
         QSettings().setValue("UserName", "waiter");
-        BO_VALUE(otherList, myAPI::getLedgerTempList());
+        AWAIT(otherList, myAPI::getLedgerTempList());
         QVERIFY(otherList.isEmpty());
-        BO_VALUE(notMine, myAPI::saveLedgerItemTemp(list.at(0).recordID, "1", "CS", "stolen", "-1"));
+        AWAIT(notMine, myAPI::saveLedgerItemTemp(list.at(0).recordID, "1", "CS", "stolen", "-1"));
         Q_UNUSED(notMine);
         QSettings().setValue("UserName", "cashier");
 
-        BO_VALUE(changed, myAPI::saveLedgerItemTemp(list.at(1).recordID, "1", "", "Ice and water", "-90.00"));
+        AWAIT(changed, myAPI::saveLedgerItemTemp(list.at(1).recordID, "1", "", "Ice and water", "-90.00"));
         Q_UNUSED(changed);
-        BO_DONE(myAPI::deleteLedgerItemTemp(list.at(2).recordID));
-        BO_VALUE(now, myAPI::getLedgerTempList());
+        AWAIT_DONE(myAPI::deleteLedgerItemTemp(list.at(2).recordID));
+        AWAIT(now, myAPI::getLedgerTempList());
         QCOMPARE(now.size(), 2);
         QCOMPARE(now.at(0).description, QStringLiteral("Float"));
         QCOMPARE(now.at(1).description, QStringLiteral("Ice and water"));
         QCOMPARE(now.at(1).amount, QStringLiteral("-90.00"));
         QCOMPARE(now.at(1).payType, QStringLiteral("CS"));
 
-        BO_VALUE(docNo, myAPI::getDocNo("LGN"));
+        AWAIT(docNo, myAPI::getDocNo("LGN"));
         QVERIFY(!docNo.isEmpty());
-        BO_DONE(myAPI::addLedgerHeader(docNo, "1000.0", "910.0"));
+        AWAIT_DONE(myAPI::addLedgerHeader(docNo, "1000.0", "910.0"));
         for (int i = 0; i < now.size(); ++i)
-            BO_DONE(myAPI::addLedgerDetail(docNo, QString::number(i + 1), now.at(i).payType, now.at(i).description,
+            AWAIT_DONE(myAPI::addLedgerDetail(docNo, QString::number(i + 1), now.at(i).payType, now.at(i).description,
                                            now.at(i).amount));
-        BO_DONE(myAPI::addLedgerDetail(docNo, "1", "CS", "double tap", "5"));  // a repeated line changes nothing
-        BO_DONE(myAPI::dropLedgerTemp());
-        BO_VALUE(empty, myAPI::getLedgerTempList());
+        AWAIT_DONE(myAPI::addLedgerDetail(docNo, "1", "CS", "double tap", "5"));  // a repeated line changes nothing
+        AWAIT_DONE(myAPI::dropLedgerTemp());
+        AWAIT(empty, myAPI::getLedgerTempList());
         QVERIFY(empty.isEmpty());
 
-        BO_VALUE(lines, myAPI::getLedgerListDetail(docNo));
+        AWAIT(lines, myAPI::getLedgerListDetail(docNo));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0).itemNo.value_or(""), QStringLiteral("1"));
         QCOMPARE(lines.at(0).description.value_or(""), QStringLiteral("Float"));
@@ -706,7 +706,7 @@ private slots:
     void buildLedgerTempAnswersErrorWhenUnreachable()
     {
         QSettings().setValue("ServerName", "http://127.0.0.1:1");
-        BO_VALUE(r, myAPI::buildLedgerTemp());
+        AWAIT(r, myAPI::buildLedgerTemp());
         QCOMPARE(r, QStringLiteral("error"));
     }
 
@@ -717,13 +717,13 @@ private slots:
         const QList<Day> days{{"2031-01-30", "0.10", "0.05"}, {"2031-01-31", "0.20", "0.05"},
                               {"2031-02-01", "100.35", "40.10"}, {"2031-02-28", "1999.99", "0.01"},
                               {"2032-03-01", "0.30", "0.30"}};
-        BO_DONE(myAPI::deleteDailySaleAccumulate("2031-01-01", "2032-12-31"));
+        AWAIT_DONE(myAPI::deleteDailySaleAccumulate("2031-01-01", "2032-12-31"));
         for (const Day &d : days)
-            BO_DONE(myAPI::genDailySaleAccumulate(d.date, d.sale, d.cost));
-        BO_DONE(myAPI::genDailySaleAccumulate("2031-02-30", "5", "5"));   // no such day: refused
-        BO_DONE(myAPI::genDailySaleAccumulate("2031-02-01", "100.35", "40.10"));  // again: replaces, no double
+            AWAIT_DONE(myAPI::genDailySaleAccumulate(d.date, d.sale, d.cost));
+        AWAIT_DONE(myAPI::genDailySaleAccumulate("2031-02-30", "5", "5"));   // no such day: refused
+        AWAIT_DONE(myAPI::genDailySaleAccumulate("2031-02-01", "100.35", "40.10"));  // again: replaces, no double
 
-        BO_VALUE(months, myAPI::getMonthlySaleAccumulate("2031-01", "2032-12"));
+        AWAIT(months, myAPI::getMonthlySaleAccumulate("2031-01", "2032-12"));
         QCOMPARE(months.size(), 3);
         QCOMPARE(months.at(0).date.value_or(""), QStringLiteral("2031-01"));
         QCOMPARE(months.at(0).sale.value_or(""), QStringLiteral("0.30"));
@@ -733,7 +733,7 @@ private slots:
         QCOMPARE(months.at(2).date.value_or(""), QStringLiteral("2032-03"));
         QVERIFY(!months.at(0).docDate.has_value());
 
-        BO_VALUE(years, myAPI::getYearlySaleAccumulate("2031", "2032"));
+        AWAIT(years, myAPI::getYearlySaleAccumulate("2031", "2032"));
         QCOMPARE(years.size(), 2);
         QCOMPARE(years.at(0).date.value_or(""), QStringLiteral("2031"));
         QCOMPARE(years.at(0).sale.value_or(""), QStringLiteral("2100.64"));
@@ -742,8 +742,8 @@ private slots:
         QVERIFY(!years.at(0).docDate.has_value());
 
         // Rebuilding a part of the range drops only that part.
-        BO_DONE(myAPI::deleteDailySaleAccumulate("2031-02-01", "2031-02-28"));
-        BO_VALUE(left, myAPI::getYearlySaleAccumulate("2031", "2031"));
+        AWAIT_DONE(myAPI::deleteDailySaleAccumulate("2031-02-01", "2031-02-28"));
+        AWAIT(left, myAPI::getYearlySaleAccumulate("2031", "2031"));
         QCOMPARE(left.size(), 1);
         QCOMPARE(left.first().sale.value_or(""), QStringLiteral("0.30"));
     }
@@ -766,8 +766,8 @@ private slots:
         QFETCH(QString, period);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        BO_VALUE(byType, myAPI::getOrderTypeGroupList(period, from, to));
-        BO_VALUE(byPayment, myAPI::getPaymentGroupList(period, from, to));
+        AWAIT(byType, myAPI::getOrderTypeGroupList(period, from, to));
+        AWAIT(byPayment, myAPI::getPaymentGroupList(period, from, to));
         QVERIFY(!byType.isEmpty());
         QVERIFY(!byPayment.isEmpty());
         auto cents = [](const QList<ViewListPaymentGroupModel> &rows) {
@@ -841,7 +841,7 @@ private slots:
 
     void unknownPeriodGivesNoGroups()
     {
-        BO_VALUE(rows, myAPI::getPaymentGroupList("Weekly' OR 1=1 --", "0000", "9999"));
+        AWAIT(rows, myAPI::getPaymentGroupList("Weekly' OR 1=1 --", "0000", "9999"));
         QVERIFY(rows.isEmpty());
     }
 
@@ -854,13 +854,13 @@ private slots:
         const QDate today = QDate::currentDate();
         const QString from = today.addDays(-7).toString("yyyy-MM-dd 00:00:00");
         const QString to = today.toString("yyyy-MM-dd 23:59:59");
-        BO_VALUE(demo, myAPI::getCloudDailySale(service->cloudId(), from, to));
+        AWAIT(demo, myAPI::getCloudDailySale(service->cloudId(), from, to));
         QVERIFY(!demo.isEmpty());
-        BO_VALUE(fresh, myAPI::getCloudDailySale("branch2", from, to));
+        AWAIT(fresh, myAPI::getCloudDailySale("branch2", from, to));
         QVERIFY(fresh.isEmpty());
-        BO_VALUE(amount, myAPI::getCloudOrderAmount(service->cloudId()));
+        AWAIT(amount, myAPI::getCloudOrderAmount(service->cloudId()));
         QVERIFY(!amount.isEmpty());
-        BO_VALUE(missing, myAPI::getCloudDailySale("no_such_shop", from, to));
+        AWAIT(missing, myAPI::getCloudDailySale("no_such_shop", from, to));
         QVERIFY(missing.isEmpty());
     }
 
@@ -874,9 +874,9 @@ private slots:
         o.crossPrintOrder = "N"; o.crossPrintReceipt = "Y"; o.receiptMixItem = "N"; o.printOrder = "Y";
         o.showKDS = "Y"; o.openDrawer = "1"; o.showTable = "0";
         const QString fax = service->scalar("SELECT Fax FROM owner WHERE OwnerID = '1'");
-        BO_VALUE(saved, myAPI::saveOwnerInfo(o));
+        AWAIT(saved, myAPI::saveOwnerInfo(o));
         QCOMPARE(saved, QStringLiteral("1"));
-        BO_VALUE(owner, myAPI::getOwnerInfo());
+        AWAIT(owner, myAPI::getOwnerInfo());
         QCOMPARE(owner.size(), 1);
         QCOMPARE(owner.first().name, o.ownerName);
         QCOMPARE(owner.first().posCheckoutShowKds, QStringLiteral("Y"));
@@ -884,53 +884,53 @@ private slots:
         QCOMPARE(owner.first().openDrawer, QStringLiteral("1"));
         QCOMPARE(owner.first().fax, fax);  // keys without a field stay as they were
 
-        BO_VALUE(clock, myAPI::getSystemInfo());
+        AWAIT(clock, myAPI::getSystemInfo());
         QCOMPARE(clock.size(), 1);
-        BO_VALUE(taxes, myAPI::getTaxList());
+        AWAIT(taxes, myAPI::getTaxList());
         QCOMPARE(taxes.size(), 3);
         QCOMPARE(taxes.first().keys(), (QStringList{"code", "desc"}));
 
-        BO_VALUE(z, myAPI::updateZone("-1", "Rooftop"));
+        AWAIT(z, myAPI::updateZone("-1", "Rooftop"));
         QCOMPARE(z, QStringLiteral("ADD-COMPLETE"));
         const QString zid = service->scalar("SELECT RecordID FROM dining_zone WHERE Description = 'Rooftop'");
-        BO_VALUE(tables, myAPI::getTableList());
+        AWAIT(tables, myAPI::getTableList());
         QVERIFY(tables.size() >= 3);
         for (const auto &t : tables)
-            BO_DONE(myAPI::addNotExistZoneTable(zid, t.recordID));
-        BO_DONE(myAPI::updateZoneTableItem(zid, tables.at(2).recordID, "1"));
-        BO_VALUE(links, myAPI::getZoneTableList(zid));
+            AWAIT_DONE(myAPI::addNotExistZoneTable(zid, t.recordID));
+        AWAIT_DONE(myAPI::updateZoneTableItem(zid, tables.at(2).recordID, "1"));
+        AWAIT(links, myAPI::getZoneTableList(zid));
         QCOMPARE(links.size(), tables.size());
         for (const auto &l : links)
             QCOMPARE(l.selectCheck, l.tableID == tables.at(2).recordID ? QStringLiteral("1") : QStringLiteral("0"));
-        BO_DONE(myAPI::deleteZone(zid));
-        BO_VALUE(noLinks, myAPI::getZoneTableList(zid));
+        AWAIT_DONE(myAPI::deleteZone(zid));
+        AWAIT(noLinks, myAPI::getZoneTableList(zid));
         QVERIFY(noLinks.isEmpty());
 
         // Table order follows the positions sent; an inactive table leaves the list.
         for (int i = 0; i < tables.size(); ++i)
-            BO_DONE(myAPI::sortTable(tables.at(i).recordID, QString::number(tables.size() - 1 - i)));
-        BO_VALUE(reordered, myAPI::getTableList());
+            AWAIT_DONE(myAPI::sortTable(tables.at(i).recordID, QString::number(tables.size() - 1 - i)));
+        AWAIT(reordered, myAPI::getTableList());
         QCOMPARE(reordered.first().recordID, tables.last().recordID);
-        BO_DONE(myAPI::inActiveTable(reordered.first().recordID));
-        BO_VALUE(fewer, myAPI::getTableList());
+        AWAIT_DONE(myAPI::inActiveTable(reordered.first().recordID));
+        AWAIT(fewer, myAPI::getTableList());
         QCOMPARE(fewer.size(), tables.size() - 1);
 
         PaymentTypeModel p;
         p.recordID = "-1"; p.type = "QM"; p.description = "Wallet QR"; p.qrCode = "000201";
         p.paymentGateway = ""; p.sender = "004";
-        BO_DONE(myAPI::updatePaymentType(p));
-        BO_VALUE(all, myAPI::getPaymentTypeListAll());
+        AWAIT_DONE(myAPI::updatePaymentType(p));
+        AWAIT(all, myAPI::getPaymentTypeListAll());
         QString pid;
         for (const auto &t : all)
             if (t.description == "Wallet QR") { pid = t.recordID; QCOMPARE(t.sender, QStringLiteral("004")); }
         QVERIFY(!pid.isEmpty());
-        BO_DONE(myAPI::inActivePaymentType(pid));
-        BO_VALUE(active, myAPI::getPaymentTypeList());
+        AWAIT_DONE(myAPI::inActivePaymentType(pid));
+        AWAIT(active, myAPI::getPaymentTypeList());
         for (const auto &t : active)
             QVERIFY(t.recordID != pid);
-        BO_VALUE(allAgain, myAPI::getPaymentTypeListAll());
+        AWAIT(allAgain, myAPI::getPaymentTypeListAll());
         QCOMPARE(allAgain.size(), all.size());
-        BO_VALUE(kinds, myAPI::getReferCodeSort());
+        AWAIT(kinds, myAPI::getReferCodeSort());
         QVERIFY(kinds.size() >= 5);
     }
 
@@ -938,21 +938,21 @@ private slots:
     void failureResultsWhenTheShopIsRefused()
     {
         QSettings().setValue("CloudID", "no_such_shop");
-        BO_VALUE(saveProduct, myAPI::updateProduct(myAPI::ProductSaveFields{}));
+        AWAIT(saveProduct, myAPI::updateProduct(myAPI::ProductSaveFields{}));
         QCOMPARE(saveProduct, QStringLiteral("UPDATE-ERROR"));
-        BO_VALUE(saveChoice, myAPI::updateProductChoice("1", "", "", "", "", "", ""));
+        AWAIT(saveChoice, myAPI::updateProductChoice("1", "", "", "", "", "", ""));
         QCOMPARE(saveChoice, QStringLiteral("UPDATE-ERROR"));
-        BO_VALUE(owner, myAPI::saveOwnerInfo(myAPI::OwnerSaveFields{}));
+        AWAIT(owner, myAPI::saveOwnerInfo(myAPI::OwnerSaveFields{}));
         QCOMPARE(owner, QStringLiteral("0"));
-        BO_VALUE(zone, myAPI::updateZone("-1", "X"));
+        AWAIT(zone, myAPI::updateZone("-1", "X"));
         QCOMPARE(zone, QString(""));  // the body, whatever the status
-        BO_VALUE(id, myAPI::getRecordID());
+        AWAIT(id, myAPI::getRecordID());
         QCOMPARE(id, QString());
-        BO_VALUE(printers, myAPI::getPrinterList("TERM01", "NETWORK"));
+        AWAIT(printers, myAPI::getPrinterList("TERM01", "NETWORK"));
         QVERIFY(printers.isEmpty());
-        BO_VALUE(running, myAPI::getProductRunning());
+        AWAIT(running, myAPI::getProductRunning());
         QCOMPARE(running, QString());
-        BO_DONE(myAPI::genDailySaleAccumulate("2031-01-01", "1", "1"));
+        AWAIT_DONE(myAPI::genDailySaleAccumulate("2031-01-01", "1", "1"));
     }
 };
 

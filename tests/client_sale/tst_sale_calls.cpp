@@ -2,7 +2,7 @@
 // shop: cart rows, orders with their kitchen rows, bills with split payments,
 // receipt cancel, check lists, concurrent stock moves, the customer display,
 // the maker's scripts and the gateway stand-in.
-#include "SaleTestSupport.h"
+#include "CallRunner.h"
 #include "ServiceFixture.h"
 
 #include "client/BillApi.h"
@@ -15,17 +15,6 @@
 
 using brontel::test::PreferenceSandbox;
 using brontel::test::ServiceFixture;
-
-#define AWAIT_VOID(expr)                                                                         \
-    do {                                                                                         \
-        auto o_ = saletest::runVoid(expr);                                                       \
-        QVERIFY2(o_.value.has_value(), qPrintable(o_.error.value_or(QStringLiteral("timeout")))); \
-    } while (0)
-
-#define AWAIT(var, expr)                                                                           \
-    auto var##_o = saletest::run(expr);                                                            \
-    QVERIFY2(var##_o.value.has_value(), qPrintable(var##_o.error.value_or(QStringLiteral("timeout")))); \
-    auto var = *var##_o.value
 
 namespace {
 
@@ -106,18 +95,18 @@ private slots:
     void cartAddsAndReadsBackInOrder()
     {
         useDevice(QStringLiteral("CARTDEV1"));
-        AWAIT_VOID(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("A")));
-        AWAIT_VOID(myAPI::addSaleItem(cartRow("2", "2-001", "2", "100", QStringLiteral("mild")), QStringLiteral("A")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("A")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("2", "2-001", "2", "100", QStringLiteral("mild")), QStringLiteral("A")));
         AWAIT(first, myAPI::getSaleItemList(QStringLiteral("CARTDEV1")));
         QCOMPARE(first.size(), 2);
 
         myAPI::SaleItem again = cartRow("2", "2-001", "1.5", "100", QStringLiteral("mild"));
         again.recordID = first.last().recordID;
-        AWAIT_VOID(myAPI::addSaleItem(again, QStringLiteral("D")));
-        AWAIT_VOID(myAPI::addSaleItem(cartRow("8", "8-001", "1", "70"), QStringLiteral("A")));
+        AWAIT_DONE(myAPI::addSaleItem(again, QStringLiteral("D")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("8", "8-001", "1", "70"), QStringLiteral("A")));
 
         useDevice(QStringLiteral("CARTDEV2"));
-        AWAIT_VOID(myAPI::addSaleItem(cartRow("9", "9", "4", "50"), QStringLiteral("A")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("9", "9", "4", "50"), QStringLiteral("A")));
 
         AWAIT(rows, myAPI::getSaleItemList(QStringLiteral("CARTDEV1")));
         QCOMPARE(rows.size(), 3);
@@ -136,10 +125,10 @@ private slots:
         useDevice(QStringLiteral("CARTDEV1"));
         myAPI::SaleItem edited = rows.at(2);
         edited.qty = QStringLiteral("5");
-        AWAIT_VOID(myAPI::updateSaleItem(edited));
-        AWAIT_VOID(myAPI::deleteSaleItem(rows.at(0).recordID));
+        AWAIT_DONE(myAPI::updateSaleItem(edited));
+        AWAIT_DONE(myAPI::deleteSaleItem(rows.at(0).recordID));
         useDevice(QStringLiteral("CARTDEV2"));
-        AWAIT_VOID(myAPI::deleteSaleItem(rows.at(1).recordID));
+        AWAIT_DONE(myAPI::deleteSaleItem(rows.at(1).recordID));
         AWAIT(after, myAPI::getSaleItemList(QStringLiteral("CARTDEV1")));
         QCOMPARE(after.size(), 2);
         QCOMPARE(after.at(1).qty, QStringLiteral("5"));
@@ -151,8 +140,8 @@ private slots:
     void cartRefusesBadQuantity()
     {
         useDevice(QStringLiteral("CARTDEV3"));
-        AWAIT_VOID(myAPI::addSaleItem(cartRow("1", "1", "two", "120"), QStringLiteral("A")));
-        AWAIT_VOID(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("X")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "two", "120"), QStringLiteral("A")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("X")));
         AWAIT(rows, myAPI::getSaleItemList(QStringLiteral("CARTDEV3")));
         QCOMPARE(rows.size(), 0);
     }
@@ -175,9 +164,9 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(bool, empties);
         useDevice(QStringLiteral("TRUNCDEV"));
-        AWAIT_VOID(myAPI::truncateFile(QStringLiteral("_sit_TRUNCDEV")));
-        AWAIT_VOID(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("A")));
-        AWAIT_VOID(myAPI::truncateFile(fileName));
+        AWAIT_DONE(myAPI::truncateFile(QStringLiteral("_sit_TRUNCDEV")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("A")));
+        AWAIT_DONE(myAPI::truncateFile(fileName));
         AWAIT(rows, myAPI::getSaleItemList(QStringLiteral("TRUNCDEV")));
         QCOMPARE(rows.isEmpty(), empties);
         QCOMPARE(m_service->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'bill_header'")),
@@ -192,12 +181,12 @@ private slots:
     {
         useDevice(QStringLiteral("ORDERDEV"));
         const QString order = QStringLiteral("ODR-T1");
-        AWAIT_VOID(myAPI::addOrderHeader(orderHeader(order, QStringLiteral("T01"), QStringLiteral("C0001"))));
-        AWAIT_VOID(myAPI::addOrderDetail(orderLine(order, 1, "1", "1", "120")));  // hot kitchen
-        AWAIT_VOID(myAPI::addOrderDetail(orderLine(order, 2, "4", "1", "180")));  // hot kitchen
-        AWAIT_VOID(myAPI::addOrderDetail(orderLine(order, 3, "6", "2", "60")));   // cold kitchen
-        AWAIT_VOID(myAPI::addOrderDetail(orderLine(order, 4, "9", "1", "50")));   // bar
-        AWAIT_VOID(myAPI::cancelOrderItem(order, QStringLiteral("4")));
+        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(order, QStringLiteral("T01"), QStringLiteral("C0001"))));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(order, 1, "1", "1", "120")));  // hot kitchen
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(order, 2, "4", "1", "180")));  // hot kitchen
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(order, 3, "6", "2", "60")));   // cold kitchen
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(order, 4, "9", "1", "50")));   // bar
+        AWAIT_DONE(myAPI::cancelOrderItem(order, QStringLiteral("4")));
 
         AWAIT(kds, myAPI::getOrderKDS(order));
         QCOMPARE(kds.size(), 2);
@@ -219,7 +208,7 @@ private slots:
             k.userName = row.userName;
             k.orderTypeName = row.orderTypeName;
             k.totalAmount = row.totalAmount;
-            AWAIT_VOID(myAPI::addKDS(k));
+            AWAIT_DONE(myAPI::addKDS(k));
         }
         QCOMPARE(m_service->scalar(QStringLiteral("SELECT count(*) FROM order_kds WHERE OrderID = ?1 AND Status = 'A'"),
                                    {order}), QStringLiteral("2"));
@@ -252,14 +241,14 @@ private slots:
         QVERIFY(!targets.isEmpty());
         for (const myAPI::MoveTableList &m : targets)
             QVERIFY(m.recordID != QLatin1String("T01"));
-        AWAIT_VOID(myAPI::updateMoveTable(QStringLiteral("T01"), QStringLiteral("T05"), QStringLiteral("Table 5")));
+        AWAIT_DONE(myAPI::updateMoveTable(QStringLiteral("T01"), QStringLiteral("T05"), QStringLiteral("Table 5")));
         AWAIT(moved, myAPI::getOrderGroupItem(QStringLiteral("T05")));
         QCOMPARE(moved.size(), 3);
         QCOMPARE(m_service->scalar(QStringLiteral("SELECT DISTINCT TableNo FROM order_kds WHERE OrderID = ?1"), {order}),
                  QStringLiteral("T05"));
 
         // The receipt closes the orders; the kitchen rows leave the display.
-        AWAIT_VOID(myAPI::clearKDS(QStringLiteral("N"), QStringLiteral("T05")));
+        AWAIT_DONE(myAPI::clearKDS(QStringLiteral("N"), QStringLiteral("T05")));
         AWAIT(closed, myAPI::getOrderGroupItem(QStringLiteral("T05")));
         QCOMPARE(closed.size(), 0);
         QCOMPARE(m_service->scalar(QStringLiteral("SELECT count(*) FROM order_kds WHERE OrderID = ?1 AND Status = 'A'"),
@@ -268,17 +257,17 @@ private slots:
 
     void cancelOrders()
     {
-        AWAIT_VOID(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-C1"), QStringLiteral("T02"), {})));
-        AWAIT_VOID(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-C2"), QStringLiteral("T02"), QStringLiteral("C0002"))));
-        AWAIT_VOID(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-C1"), 1, "1", "1", "120")));
-        AWAIT_VOID(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-C2"), 1, "5", "1", "140")));
+        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-C1"), QStringLiteral("T02"), {})));
+        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-C2"), QStringLiteral("T02"), QStringLiteral("C0002"))));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-C1"), 1, "1", "1", "120")));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-C2"), 1, "5", "1", "140")));
         AWAIT(two, myAPI::groupCustomerTable(QStringLiteral("T02")));
         QCOMPARE(two, QStringLiteral("2"));
-        AWAIT_VOID(myAPI::cancelOrder(QStringLiteral("ODR-C1")));
+        AWAIT_DONE(myAPI::cancelOrder(QStringLiteral("ODR-C1")));
         AWAIT(left, myAPI::getOrderGroupItem(QStringLiteral("T02")));
         QCOMPARE(left.size(), 1);
         QCOMPARE(left.at(0).orderID, QStringLiteral("ODR-C2"));
-        AWAIT_VOID(myAPI::cancelAllOrder(QStringLiteral("T02")));
+        AWAIT_DONE(myAPI::cancelAllOrder(QStringLiteral("T02")));
         AWAIT(none, myAPI::getOrderGroupItem(QStringLiteral("T02")));
         QCOMPARE(none.size(), 0);
     }
@@ -298,7 +287,7 @@ private slots:
         h.changeAmount = QStringLiteral("0");
         h.taxType = QStringLiteral("N");
         h.paymentType = QStringLiteral("CS");
-        AWAIT_VOID(myAPI::addBillHeader(h));
+        AWAIT_DONE(myAPI::addBillHeader(h));
         for (int i = 1; i <= 2; ++i) {
             BillDetailModel d;
             d.updateType = QStringLiteral("RECEIPT");
@@ -313,18 +302,18 @@ private slots:
             d.buffet = QStringLiteral("N");
             d.optionName1 = QStringLiteral("egg");
             d.optionValue1 = QStringLiteral("10");
-            AWAIT_VOID(myAPI::addBillDetail(d));
+            AWAIT_DONE(myAPI::addBillDetail(d));
         }
         QList<myAPI::CoPayment> parts;
         parts.append({QStringLiteral("1"), QStringLiteral("Cash"), 100.0, QStringLiteral("CS"), QString()});
         parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), 50.5, QStringLiteral("QR"), QStringLiteral("0812345678")});
-        AWAIT_VOID(myAPI::saveBillPayment(parts, h.docNo, QStringLiteral("RECEIPT"), QStringLiteral("CS"),
+        AWAIT_DONE(myAPI::saveBillPayment(parts, h.docNo, QStringLiteral("RECEIPT"), QStringLiteral("CS"),
                                           QStringLiteral("ignored"), QStringLiteral("999")));
         // A second save of the same receipt (a double tap) changes nothing.
-        AWAIT_VOID(myAPI::addBillHeader(BillHeaderModel{}));
+        AWAIT_DONE(myAPI::addBillHeader(BillHeaderModel{}));
         BillHeaderModel twice = h;
         twice.grandTotalAmount = QStringLiteral("1.00");
-        AWAIT_VOID(myAPI::addBillHeader(twice));
+        AWAIT_DONE(myAPI::addBillHeader(twice));
 
         AWAIT(headers, myAPI::getBillHeader(h.docNo));
         QCOMPARE(headers.size(), 1);
@@ -349,7 +338,7 @@ private slots:
         QCOMPARE(cost, 36.75);
 
         // Without parts: one line of what was passed, amount text unchanged.
-        AWAIT_VOID(myAPI::saveBillPayment({}, QStringLiteral("R-ONE"), QStringLiteral("POS"), QStringLiteral("CR"),
+        AWAIT_DONE(myAPI::saveBillPayment({}, QStringLiteral("R-ONE"), QStringLiteral("POS"), QStringLiteral("CR"),
                                           QStringLiteral("Card"), QStringLiteral("80.50")));
         AWAIT(one, myAPI::getBillPayment(QStringLiteral("POS"), QStringLiteral("R-ONE")));
         QCOMPARE(one.size(), 1);
@@ -365,20 +354,20 @@ private slots:
         h.docNo = QStringLiteral("R-CANCEL-1");
         h.updateType = QStringLiteral("POS");
         h.grandTotalAmount = QStringLiteral("60");
-        AWAIT_VOID(myAPI::addBillHeader(h));
-        AWAIT_VOID(myAPI::saveBillPayment({}, h.docNo, QStringLiteral("POS"), QStringLiteral("CS"),
+        AWAIT_DONE(myAPI::addBillHeader(h));
+        AWAIT_DONE(myAPI::saveBillPayment({}, h.docNo, QStringLiteral("POS"), QStringLiteral("CS"),
                                           QStringLiteral("Cash"), QStringLiteral("60")));
         const auto snapshot = [&] {
             return m_service->query(QStringLiteral(
                 "SELECT h.Status AS H, (SELECT group_concat(Status) FROM bill_payment WHERE DocNo = h.DocNo) AS P, "
                 "h.GrandTotalAmount AS G FROM bill_header h WHERE h.DocNo = ?1"), {h.docNo});
         };
-        AWAIT_VOID(myAPI::cancelReceipt(h.docNo));
+        AWAIT_DONE(myAPI::cancelReceipt(h.docNo));
         const auto once = snapshot();
         QCOMPARE(once.size(), 1);
         QCOMPARE(once.at(0).value(QStringLiteral("H")), QStringLiteral("I"));
         QCOMPARE(once.at(0).value(QStringLiteral("P")), QStringLiteral("I"));
-        AWAIT_VOID(myAPI::cancelReceipt(h.docNo));
+        AWAIT_DONE(myAPI::cancelReceipt(h.docNo));
         QCOMPARE(snapshot(), once);
         AWAIT(headers, myAPI::getBillHeader(h.docNo));
         QCOMPARE(headers.at(0).status, QStringLiteral("I"));
@@ -389,8 +378,8 @@ private slots:
     {
         useDevice(QStringLiteral("CKLDEV1"));
         const QString no = QStringLiteral("CKL-1");
-        AWAIT_VOID(myAPI::buildCheckListTemp(no));
-        AWAIT_VOID(myAPI::addCheckListHeaderTemp(no));
+        AWAIT_DONE(myAPI::buildCheckListTemp(no));
+        AWAIT_DONE(myAPI::addCheckListHeaderTemp(no));
         BillDetailModel d;
         d.updateType = QStringLiteral("CHECK_LIST");
         d.docNo = no;
@@ -398,16 +387,16 @@ private slots:
         d.productName = QStringLiteral("Pad Thai");
         d.qty = QStringLiteral("1");
         d.unitPrice = QStringLiteral("120");
-        AWAIT_VOID(myAPI::addCheckListDetail(d));
+        AWAIT_DONE(myAPI::addCheckListDetail(d));
         BillHeaderModel h;
         h.docNo = no;
         h.updateType = QStringLiteral("RECEIPT");
         h.tableNo = QStringLiteral("T04");
         h.grandTotalAmount = QStringLiteral("120.00");
-        AWAIT_VOID(myAPI::addCheckListHeader(h));
+        AWAIT_DONE(myAPI::addCheckListHeader(h));
         QList<myAPI::CoPayment> parts;
         parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), 120.0, QStringLiteral("QR"), QStringLiteral("0812345678")});
-        AWAIT_VOID(myAPI::saveCheckListPayment(parts, no, QStringLiteral("CS"), QStringLiteral("Cash"), QStringLiteral("0")));
+        AWAIT_DONE(myAPI::saveCheckListPayment(parts, no, QStringLiteral("CS"), QStringLiteral("Cash"), QStringLiteral("0")));
 
         AWAIT(headers, myAPI::getBillHeaderCheckList(no));
         QCOMPARE(headers.size(), 1);
@@ -425,7 +414,7 @@ private slots:
 
         // Building the same number again starts it afresh.
         useDevice(QStringLiteral("CKLDEV1"));
-        AWAIT_VOID(myAPI::buildCheckListTemp(no));
+        AWAIT_DONE(myAPI::buildCheckListTemp(no));
         AWAIT(rebuilt, myAPI::getBillDetailCheckList(no));
         QCOMPARE(rebuilt.size(), 0);
     }
@@ -439,23 +428,23 @@ private slots:
         QCOMPARE(before, QStringLiteral("12"));
 
         const int rounds = 25;
-        QList<std::shared_ptr<saletest::Outcome<saletest::Done>>> runs;
+        QList<std::shared_ptr<brontel::test::Outcome<brontel::test::Done>>> runs;
         for (int i = 0; i < rounds; ++i) {
-            runs.append(saletest::startVoid(myAPI::updateOnHand(QStringLiteral("D"), product, item, QStringLiteral("2"))));
-            runs.append(saletest::startVoid(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("0.5"))));
+            runs.append(brontel::test::start(myAPI::updateOnHand(QStringLiteral("D"), product, item, QStringLiteral("2"))));
+            runs.append(brontel::test::start(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("0.5"))));
         }
-        QVERIFY(saletest::spinUntil([&] {
+        QVERIFY(brontel::test::spinUntil([&] {
             return std::all_of(runs.begin(), runs.end(), [](const auto &r) { return r->done; });
         }, 120000));
         for (const auto &r : runs)
-            QVERIFY2(r->value.has_value(), qPrintable(r->error.value_or(QString())));
+            QVERIFY2(r->ok(), qPrintable(r->why()));
 
         AWAIT(after, myAPI::getQuantityForward(product, item));
         QCOMPARE(after, QStringLiteral("-25.5")); // 12 - 25 x 2 + 25 x 0.5
 
         // A move that is not "D" or "I", or not a number, changes nothing.
-        AWAIT_VOID(myAPI::updateOnHand(QStringLiteral("X"), product, item, QStringLiteral("5")));
-        AWAIT_VOID(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("5; DROP")));
+        AWAIT_DONE(myAPI::updateOnHand(QStringLiteral("X"), product, item, QStringLiteral("5")));
+        AWAIT_DONE(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("5; DROP")));
         AWAIT(same, myAPI::getQuantityForward(product, item));
         QCOMPARE(same, QStringLiteral("-25.5"));
 
@@ -465,7 +454,7 @@ private slots:
         sh.docRefer = QStringLiteral("R-1");
         sh.deviceID = QStringLiteral("STOCKDEV");
         sh.userName = QStringLiteral("cashier");
-        AWAIT_VOID(myAPI::addStockHeader(sh));
+        AWAIT_DONE(myAPI::addStockHeader(sh));
         StockDetailModel sd;
         sd.docType = sh.docType;
         sd.docNo = sh.docNo;
@@ -474,7 +463,7 @@ private slots:
         sd.productItem = item;
         sd.befQty = after;
         sd.qty = QStringLiteral("1");
-        AWAIT_VOID(myAPI::addStockDetail(sd));
+        AWAIT_DONE(myAPI::addStockDetail(sd));
         QCOMPARE(m_service->scalar(QStringLiteral("SELECT BefQty FROM stock_detail WHERE DocNo = 'SDP-1'")),
                  QStringLiteral("-25.5"));
     }
@@ -520,7 +509,7 @@ private slots:
         QCOMPARE(zones.size(), 4);
         QCOMPARE(zones.at(0), myAPI::TableReferList{});
 
-        AWAIT_VOID(myAPI::updateFavor(QStringLiteral("1"), QStringLiteral("P0009")));
+        AWAIT_DONE(myAPI::updateFavor(QStringLiteral("1"), QStringLiteral("P0009")));
         AWAIT(favs, myAPI::getProductList(QStringLiteral("FAVORITES"), QStringLiteral("Coconut")));
         QCOMPARE(favs.size(), 1);
     }
@@ -529,11 +518,11 @@ private slots:
     void customerDisplay()
     {
         useDevice(QStringLiteral("CDSDEV"));
-        AWAIT_VOID(myAPI::updateTotalCDS(QStringLiteral("Items"), QStringLiteral("3"), QStringLiteral("Discount"),
+        AWAIT_DONE(myAPI::updateTotalCDS(QStringLiteral("Items"), QStringLiteral("3"), QStringLiteral("Discount"),
                                          QStringLiteral("0.00"), QStringLiteral("Total"), QStringLiteral("240.00")));
-        AWAIT_VOID(myAPI::activeQrCDS(QStringLiteral("CDSDEV"), QStringLiteral("0812345678"), QStringLiteral("Shop"),
+        AWAIT_DONE(myAPI::activeQrCDS(QStringLiteral("CDSDEV"), QStringLiteral("0812345678"), QStringLiteral("Shop"),
                                       QStringLiteral("240.0"), QStringLiteral("thanks")));
-        AWAIT_VOID(myAPI::updateParingPosCDS(QStringLiteral("CDSDEV"), QStringLiteral("4821")));
+        AWAIT_DONE(myAPI::updateParingPosCDS(QStringLiteral("CDSDEV"), QStringLiteral("4821")));
         const auto read = [&] {
             return m_service->post(QStringLiteral("GetCDS.php"),
                                    {{QStringLiteral("sDBF"), m_service->cloudId()}, {QStringLiteral("sSourceID"), QStringLiteral("CDSDEV")}});
@@ -545,11 +534,11 @@ private slots:
         QVERIFY(reply.body.contains("\"QrRemark\":\"thanks\""));
         QVERIFY(reply.body.contains("\"QrAmount\":\"240.0\""));
         QVERIFY(reply.body.contains("\"ParingCode\":\"4821\""));
-        AWAIT_VOID(myAPI::updatePaymentCDS(QStringLiteral("CDSDEV"), QStringLiteral("R-9"), QStringLiteral("Cash"),
+        AWAIT_DONE(myAPI::updatePaymentCDS(QStringLiteral("CDSDEV"), QStringLiteral("R-9"), QStringLiteral("Cash"),
                                            QStringLiteral("240.00"), QStringLiteral("300"), QStringLiteral("60.0")));
         QVERIFY(read().body.contains("\"ChangeAmount\":\"60.0\""));
-        AWAIT_VOID(myAPI::inActiveCDS(QStringLiteral("CDSDEV")));
-        AWAIT_VOID(myAPI::resetParingPosCDS(QStringLiteral("CDSDEV")));
+        AWAIT_DONE(myAPI::inActiveCDS(QStringLiteral("CDSDEV")));
+        AWAIT_DONE(myAPI::resetParingPosCDS(QStringLiteral("CDSDEV")));
         reply = read();
         QVERIFY(reply.body.contains("\"QrActive\":\"N\""));
         QVERIFY(reply.body.contains("\"ParingCode\":\"\""));
@@ -583,7 +572,7 @@ private slots:
                                                 QStringLiteral("1"), QStringLiteral("1")));
         QVERIFY(!refused.has_value());
 
-        AWAIT_VOID(myAPI::updatePaymentReceiptNo(QStringLiteral("R-1"), QStringLiteral("0000000042"),
+        AWAIT_DONE(myAPI::updatePaymentReceiptNo(QStringLiteral("R-1"), QStringLiteral("0000000042"),
                                                  QStringLiteral("kq47208"), QStringLiteral("A"), QStringLiteral("150.00")));
 
         // A shop address pointing elsewhere does not move the maker's scripts.

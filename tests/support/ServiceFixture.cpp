@@ -272,4 +272,10 @@ void PreferenceSandbox::pointAt(const ServiceFixture &fixture) const {
     s.sync();
 }
 
+void PreferenceSandbox::clear() const {
+    QSettings s;
+    s.clear();
+    s.sync();
+}
+
 }  // namespace brontel::test

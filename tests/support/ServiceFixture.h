@@ -91,6 +91,9 @@ public:
     // Also writes ServerName = fixture.baseUrl() and CloudID = fixture.cloudId().
     explicit PreferenceSandbox(const ServiceFixture &fixture);
     void pointAt(const ServiceFixture &fixture) const;
+    // Removes every preference (a fresh start between cases).
+    void clear() const;
+    bool isValid() const { return dir_.isValid(); }
     QString path() const { return dir_.path(); }
 
 private:

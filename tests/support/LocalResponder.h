@@ -1,87 +1,25 @@
 #pragma once
-// Helpers for the client tests: a tiny local HTTP responder for protocol
-// cases the real service cannot show, a preference store in a temporary
-// folder, and a way to run a coroutine to its end (value or ApiError).
+// A tiny HTTP responder on a free loopback port for protocol cases the real
+// service cannot show (odd statuses, broken bodies, replies held back).
+// It answers fixed bytes, or what a handler computes, and records every request.
 
-#include "client/ApiCore.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
+#include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
+#include <QObject>
+#include <QPair>
 #include <QPointer>
-#include <QSettings>
+#include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <tuple>
 
-namespace clienttest {
-
-// Preferences in a fresh temporary folder, as the app configures them.
-inline void usePrivateSettings(const QTemporaryDir &dir)
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-}
-
-inline void clearSettings()
-{
-    QSettings s;
-    s.clear();
-    s.sync();
-}
-
-template <class T>
-struct Outcome {
-    bool done = false;
-    std::optional<T> value;
-    std::optional<QString> error;  // what() of an ApiError
-};
-
-template <class T>
-QCoro::Task<> capture(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> out)
-{
-    try {
-        out->value = co_await task;
-    } catch (const myAPI::ApiError &e) {
-        out->error = QString::fromUtf8(e.what());
-    }
-    out->done = true;
-}
-
-// Starts the task and returns its outcome holder at once.
-template <class T>
-std::shared_ptr<Outcome<T>> start(QCoro::Task<T> task)
-{
-    auto out = std::make_shared<Outcome<T>>();
-    capture(std::move(task), out);
-    return out;
-}
-
-inline bool spinUntil(const std::function<bool()> &cond, int ms = 30000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!cond() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return cond();
-}
-
-// Runs the task to its end (or 30 s).
-template <class T>
-Outcome<T> run(QCoro::Task<T> task)
-{
-    auto out = start(std::move(task));
-    spinUntil([&] { return out->done; });
-    return *out;
-}
+namespace brontel::test {
 
 struct Request {
     QByteArray method;
@@ -192,4 +130,4 @@ private:
     }
 };
 
-} // namespace clienttest
+} // namespace brontel::test

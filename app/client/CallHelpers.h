@@ -1,0 +1,107 @@
+#pragma once
+// The small shapes every client call is made of (not part of the myAPI
+// surface): one field, a list read, a reply body as text, a plain write,
+// one key of one object, and the preferences a call sends.
+
+#include "ApiCore.h"
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+namespace myAPI::detail {
+
+// One form field; the name is the service's own ASCII name.
+inline QPair<QString, QString> field(const char *name, const QString &value)
+{
+    return {QString::fromLatin1(name), value};
+}
+
+inline Fields recordIdOnly(const QString &recordId)
+{
+    return {field("sRecordID", recordId)};
+}
+
+inline Fields idAndDescription(const QString &recordId, const QString &description)
+{
+    return {field("sRecordID", recordId), field("sDescription", description)};
+}
+
+inline Fields idAndSort(const QString &recordId, const QString &position)
+{
+    return {field("sRecordID", recordId), field("sSort", position)};
+}
+
+// A preference read on the call; "" when unset.
+inline QString pref(const char *key)
+{
+    return QSettings().value(QLatin1String(key)).toString();
+}
+
+inline QString deviceId() { return pref("DeviceID"); }
+inline QString userName() { return pref("UserName"); }
+
+// Posts; a status other than 200 gives an empty list, otherwise `read` turns
+// the reply into the list (and throws ApiError when it cannot).
+template <class R>
+QCoro::Task<QList<R>> readListWith(QString script, Fields fields, QList<R> (*read)(const Reply &),
+                                   PostOptions options = {})
+{
+    const Reply reply = co_await post(script, fields, options);
+    if (!reply.ok())
+        co_return QList<R>{};
+    co_return read(reply);
+}
+
+// The common list read: through records::readList.
+template <class R>
+QCoro::Task<QList<R>> readList(QString script, Fields fields = {}, PostOptions options = {})
+{
+    return readListWith<R>(std::move(script), std::move(fields), &readListOrThrow<R>, std::move(options));
+}
+
+// The reply body as text, whatever the status.
+inline QCoro::Task<QString> bodyOf(QString script, Fields fields)
+{
+    const Reply reply = co_await post(script, fields);
+    co_return QString::fromUtf8(reply.body);
+}
+
+// The reply body as text, or `failure` unless the status is 200.
+inline QCoro::Task<QString> bodyOr(QString script, Fields fields, QString failure)
+{
+    const Reply reply = co_await post(script, fields);
+    if (!reply.ok())
+        co_return failure;
+    co_return QString::fromUtf8(reply.body);
+}
+
+// Posts and ignores the reply (only an unreachable service throws).
+inline QCoro::Task<void> write(QString script, Fields fields)
+{
+    co_await post(script, fields);
+}
+
+// One key of one object, by readObjectKeyOrThrow's rules; "" unless the status is 200.
+inline QCoro::Task<QString> readKey(QString script, Fields fields, QString key,
+                                    KeyRule rule = KeyRule::Strict, QStringList alsoRequired = {})
+{
+    const Reply reply = co_await post(script, fields);
+    if (!reply.ok())
+        co_return QString();
+    co_return readObjectKeyOrThrow(reply, key, rule, alsoRequired);
+}
+
+// Requires each key of every element to be a text (or missing/null when
+// lenient) without keeping it; throws ApiError otherwise.
+inline void requireKeys(const Reply &reply, const QStringList &keys, KeyRule rule)
+{
+    const QJsonArray list = readJsonListOrThrow(reply);
+    for (const auto &v : list) {
+        const QJsonObject o = v.toObject();
+        for (const QString &k : keys)
+            readKeyOrThrow(o, k, rule);
+    }
+}
+
+} // namespace myAPI::detail
