@@ -142,7 +142,8 @@ INSERT OR IGNORE INTO bill_header (DocNo, Status, UpdateType, DocDate, OrderType
                                    CashAmount, CreditAmount, QrAmount, ProductAmountAfterServiceCharge, Print)
 SELECT b.DocNo, 'A', b.UpdateType, b.DocDate, b.OrderType, b.TableNo, 'cashier', 'DEMO0001',
        substr(b.DocDate, 1, 10), substr(b.DocDate, 12), t.total, t.total, t.total, 'N', '0', '0', t.total,
-       t.total, '0.00', b.PayType,
+       t.total, '0.00',
+       coalesce((SELECT CAST(RecordID AS TEXT) FROM payment_type WHERE Type = b.PayType ORDER BY SortID LIMIT 1), ''),
        CASE b.PayType WHEN 'CS' THEN t.total ELSE '0' END,
        CASE b.PayType WHEN 'CR' THEN t.total ELSE '0' END,
        CASE b.PayType WHEN 'QR' THEN t.total ELSE '0' END, t.total, 'Y'
@@ -152,8 +153,8 @@ SELECT b.DocNo, 'A', b.UpdateType, b.DocDate, b.OrderType, b.TableNo, 'cashier',
     ON t.DocNo = b.DocNo AND t.UpdateType = b.UpdateType;
 
 INSERT OR IGNORE INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount, ReferNo)
-SELECT h.UpdateType, h.DocNo, 1, 'A', h.PaymentType,
-       coalesce((SELECT Description FROM payment_type WHERE Type = h.PaymentType ORDER BY SortID LIMIT 1), h.PaymentType),
+SELECT h.UpdateType, h.DocNo, 1, 'A', b.PayType,
+       coalesce((SELECT Description FROM payment_type WHERE Type = b.PayType ORDER BY SortID LIMIT 1), b.PayType),
        h.GrandTotalAmount, ''
   FROM bill_header h JOIN demo_bill b ON b.DocNo = h.DocNo;
 

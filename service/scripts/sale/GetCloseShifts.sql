@@ -4,7 +4,8 @@ SELECT h.Status, h.DocDate, h.DocNo, printf('%.2f', CAST(h.GrandTotalAmount AS R
        printf('%.2f', COALESCE((SELECT SUM(CAST(d.Qty AS REAL) * CAST(d.UnitCost AS REAL))
                                   FROM bill_detail d
                                  WHERE d.DocNo = h.DocNo AND d.UpdateType = h.UpdateType), 0)) AS COST,
-       COALESCE((SELECT Description FROM payment_type WHERE Type = h.PaymentType ORDER BY SortID LIMIT 1),
+       -- the header keeps the payment type's record id
+       COALESCE((SELECT Description FROM payment_type WHERE CAST(RecordID AS TEXT) = h.PaymentType LIMIT 1),
                 h.PaymentType) AS PaymentTypeDesc
   FROM bill_header h
  WHERE h.UserID = :sUserID AND h.UpdateType IN ('POS', 'RECEIPT') AND h.ShiftsNo = ''
