@@ -14,8 +14,11 @@ using namespace detail;
 
 namespace {
 
-void appendHeaderFields(Fields &f, const BillHeaderModel &h)
+// The till's device, then the bill header.
+Fields deviceAndHeader(const BillHeaderModel &h)
 {
+    Fields f;
+    f.append(field("sDeviceID", deviceId()));
     f.append(field("sDocNo", h.docNo));
     f.append(field("sUpdateType", h.updateType));
     f.append(field("sOrderType", h.orderType));
@@ -40,10 +43,14 @@ void appendHeaderFields(Fields &f, const BillHeaderModel &h)
     f.append(field("sReceiveAmount", h.receiveAmount));
     f.append(field("sGrandTotal", h.grandTotalAmount));
     f.append(field("sChangeAmount", h.changeAmount));
+    return f;
 }
 
-void appendLineFields(Fields &f, const BillDetailModel &d)
+// The till's device, then one bill line.
+Fields deviceAndLine(const BillDetailModel &d)
 {
+    Fields f;
+    f.append(field("sDeviceID", deviceId()));
     f.append(field("sUpdateType", d.updateType));
     f.append(field("sDocNo", d.docNo));
     f.append(field("sItemNo", d.itemNo));
@@ -68,6 +75,7 @@ void appendLineFields(Fields &f, const BillDetailModel &d)
     for (int i = 0; i < 6; ++i)
         f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
     f.append(field("sStock", d.stock));
+    return f;
 }
 
 void appendPaymentFields(Fields &f, const BillPaymentModel &p)
@@ -193,18 +201,12 @@ QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo)
 
 QCoro::Task<> addBillHeader(BillHeaderModel header)
 {
-    Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    appendHeaderFields(f, header);
-    co_await post(QStringLiteral("AddBillHeader.php"), f);
+    co_await write(QStringLiteral("AddBillHeader.php"), deviceAndHeader(header));
 }
 
 QCoro::Task<> addBillDetail(BillDetailModel line)
 {
-    Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    appendLineFields(f, line);
-    co_await post(QStringLiteral("AddBillDetail.php"), f);
+    co_await write(QStringLiteral("AddBillDetail.php"), deviceAndLine(line));
 }
 
 QCoro::Task<> addBillPayment(BillPaymentModel payment)
@@ -261,18 +263,12 @@ QCoro::Task<> addCheckListHeaderTemp(QString docNo)
 
 QCoro::Task<> addCheckListHeader(BillHeaderModel header)
 {
-    Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    appendHeaderFields(f, header);
-    co_await post(QStringLiteral("AddPreviewBillHeaderTemp.php"), f);
+    co_await write(QStringLiteral("AddPreviewBillHeaderTemp.php"), deviceAndHeader(header));
 }
 
 QCoro::Task<> addCheckListDetail(BillDetailModel line)
 {
-    Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    appendLineFields(f, line);
-    co_await post(QStringLiteral("AddPreviewBillDetailTemp.php"), f);
+    co_await write(QStringLiteral("AddPreviewBillDetailTemp.php"), deviceAndLine(line));
 }
 
 QCoro::Task<> addCheckListPayment(BillPaymentModel payment)

@@ -37,6 +37,19 @@ QPair<QString, QString> userField()
     QT_TRID_NOOP("app.Sale"),
 };
 
+// A period's sales grouped by the script, for every cashier.
+QCoro::Task<QList<ViewListPaymentGroupModel>> saleGroups(QString script, QString period, QString dateFrom,
+                                                         QString dateTo)
+{
+    Fields f{
+        field("sPeriod", period),
+        field("sDateFrom", dateFrom),
+        field("sDateTo", dateTo),
+        field("sCashier", QString()),
+    };
+    co_return co_await readList<ViewListPaymentGroupModel>(script, f);
+}
+
 QString translatedType(const ReferCodeList &row)
 {
     return qtTrId(("app." + row.referDesc).toUtf8().constData());
@@ -172,24 +185,12 @@ QCoro::Task<QList<AllOrderAmount>> getCloudOrderAmount(QString database)
 
 QCoro::Task<QList<ViewListPaymentGroupModel>> getOrderTypeGroupList(QString period, QString dateFrom, QString dateTo)
 {
-    Fields f{
-        field("sPeriod", period),
-        field("sDateFrom", dateFrom),
-        field("sDateTo", dateTo),
-        field("sCashier", QString()),
-    };
-    co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSaleOrderType.php"), f);
+    co_return co_await saleGroups(QStringLiteral("GetSaleOrderType.php"), period, dateFrom, dateTo);
 }
 
 QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupList(QString period, QString dateFrom, QString dateTo)
 {
-    Fields f{
-        field("sPeriod", period),
-        field("sDateFrom", dateFrom),
-        field("sDateTo", dateTo),
-        field("sCashier", QString()),
-    };
-    co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN1.php"), f);
+    co_return co_await saleGroups(QStringLiteral("GetSalePaymentN1.php"), period, dateFrom, dateTo);
 }
 
 QString seekLedgerUpdateType(const QList<ReferCodeList> &types, const QString &code)

@@ -124,26 +124,22 @@ QCoro::Task<> updateFavor(QString favor, QString productCode)
 
 QCoro::Task<QList<RemarkList>> getRemarkList()
 {
-    Fields f;
-    co_return co_await readList<RemarkList>(QStringLiteral("GetRemarkList.php"), f);
+    co_return co_await readList<RemarkList>(QStringLiteral("GetRemarkList.php"));
 }
 
 QCoro::Task<QList<OrderTypeList>> getOrderTypeList()
 {
-    Fields f;
-    co_return co_await readList<OrderTypeList>(QStringLiteral("GetOrderTypeList.php"), f);
+    co_return co_await readList<OrderTypeList>(QStringLiteral("GetOrderTypeList.php"));
 }
 
 QCoro::Task<QList<CustomerModel>> getCustomerList()
 {
-    Fields f;
-    co_return co_await readList<CustomerModel>(QStringLiteral("GetCustomerActivate.php"), f);
+    co_return co_await readList<CustomerModel>(QStringLiteral("GetCustomerActivate.php"));
 }
 
 QCoro::Task<QList<CustomerModel>> getDefaultCustomer()
 {
-    Fields f;
-    co_return co_await readList<CustomerModel>(QStringLiteral("GetDefaultCustomer.php"), f);
+    co_return co_await readList<CustomerModel>(QStringLiteral("GetDefaultCustomer.php"));
 }
 
 QCoro::Task<QList<CustomerModel>> getCustomerInfo(QString customerCode)
