@@ -66,14 +66,7 @@ Fields deviceAndLine(const BillDetailModel &d)
     f.append(field("sChoiceValue2", d.choiceValue2));
     f.append(field("sChoiceValue3", d.choiceValue3));
     f.append(field("sUnitPrice", d.unitPrice));
-    const QString names[6] = {d.optionName1, d.optionName2, d.optionName3,
-                              d.optionName4, d.optionName5, d.optionName6};
-    const QString values[6] = {d.optionValue1, d.optionValue2, d.optionValue3,
-                               d.optionValue4, d.optionValue5, d.optionValue6};
-    for (int i = 0; i < 6; ++i)
-        f.append({QStringLiteral("sOptionName%1").arg(i + 1), names[i]});
-    for (int i = 0; i < 6; ++i)
-        f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
+    appendOptions(f, d, OptionOrder::NamesThenValues);
     f.append(field("sStock", d.stock));
     return f;
 }

@@ -32,6 +32,33 @@ inline Fields idAndSort(const QString &recordId, const QString &position)
     return {field("sRecordID", recordId), field("sSort", position)};
 }
 
+// The six options of a row (members optionName1..6, optionValue1..6), in
+// one of the two orders the service's scripts expect.
+enum class OptionOrder {
+    NamesThenValues,  // sOptionName1..6, then sOptionValue1..6 (order and bill lines)
+    Paired            // sOptionName1, sOptionValue1, sOptionName2, ... (cart rows)
+};
+
+template <class Row>
+void appendOptions(Fields &f, const Row &r, OptionOrder order)
+{
+    const QString names[6] = {r.optionName1, r.optionName2, r.optionName3,
+                              r.optionName4, r.optionName5, r.optionName6};
+    const QString values[6] = {r.optionValue1, r.optionValue2, r.optionValue3,
+                               r.optionValue4, r.optionValue5, r.optionValue6};
+    if (order == OptionOrder::Paired) {
+        for (int i = 0; i < 6; ++i) {
+            f.append({QStringLiteral("sOptionName%1").arg(i + 1), names[i]});
+            f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
+        }
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        f.append({QStringLiteral("sOptionName%1").arg(i + 1), names[i]});
+    for (int i = 0; i < 6; ++i)
+        f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
+}
+
 // A preference read on the call; "" when unset.
 inline QString pref(const char *key)
 {

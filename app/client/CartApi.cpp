@@ -24,14 +24,7 @@ void appendRowTail(Fields &f, const SaleItem &row)
     f.append(field("sStock", row.stock));
     f.append(field("sRemark", row.remark));
     f.append(field("sOptionID", row.optionID));
-    const QString names[6] = {row.optionName1, row.optionName2, row.optionName3,
-                              row.optionName4, row.optionName5, row.optionName6};
-    const QString values[6] = {row.optionValue1, row.optionValue2, row.optionValue3,
-                               row.optionValue4, row.optionValue5, row.optionValue6};
-    for (int i = 0; i < 6; ++i) {
-        f.append({QStringLiteral("sOptionName%1").arg(i + 1), names[i]});
-        f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
-    }
+    appendOptions(f, row, OptionOrder::Paired);
 }
 
 QCoro::Task<> writeTable(QString script, QString tableNo)
@@ -141,14 +134,7 @@ QCoro::Task<> addOrderDetail(OrderDetailModel d)
     f.append(field("sChoiceValue2", d.choiceValue2));
     f.append(field("sChoiceValue3", d.choiceValue3));
     f.append(field("sUnitPrice", d.orderPrice));
-    const QString names[6] = {d.optionName1, d.optionName2, d.optionName3,
-                              d.optionName4, d.optionName5, d.optionName6};
-    const QString values[6] = {d.optionValue1, d.optionValue2, d.optionValue3,
-                               d.optionValue4, d.optionValue5, d.optionValue6};
-    for (int i = 0; i < 6; ++i)
-        f.append({QStringLiteral("sOptionName%1").arg(i + 1), names[i]});
-    for (int i = 0; i < 6; ++i)
-        f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
+    appendOptions(f, d, OptionOrder::NamesThenValues);
     co_await post(QStringLiteral("AddOrderDetail.php"), f);
 }
 
