@@ -8,9 +8,12 @@
 #include <QTranslator>
 #include <QCoreApplication>
 
+#include "support/DieWithParent.h"
+
 StandInPrinter::StandInPrinter(const QString &host, qint64 dropAfter) : m_host(host)
 {
     m_process = std::make_unique<QProcess>();
+    dieWithParent(*m_process);
     // BRONTEL_PRINTS_DIR keeps the printouts for a look afterwards.
     const QString keep = qEnvironmentVariable("BRONTEL_PRINTS_DIR");
     m_outDir = keep.isEmpty() ? m_dir.path() : QDir(keep).filePath(host);

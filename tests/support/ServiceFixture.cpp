@@ -9,6 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcessEnvironment>
+
+#include "DieWithParent.h"
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTcpSocket>
@@ -80,6 +82,7 @@ bool ServiceFixture::start() {
     }
     QDir().mkpath(dataDir());
     process_ = std::make_unique<QProcess>();
+    dieWithParent(*process_);
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("BRONTEL_DEMO_PASSWORD"), options_.demoPassword);
     process_->setProcessEnvironment(env);
