@@ -64,8 +64,8 @@
         <translation>Retry</translation>
     </message>
     <message id="app.Sale">
-        <source>Counter sale</source>
-        <translation>Counter sale</translation>
+        <source>Sales</source>
+        <translation>Sales</translation>
     </message>
     <message id="app.Save">
         <source>Save</source>

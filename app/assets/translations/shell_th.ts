@@ -64,8 +64,8 @@
         <translation>ลองอีกครั้ง</translation>
     </message>
     <message id="app.Sale">
-        <source>Counter sale</source>
-        <translation>ขายหน้าร้าน</translation>
+        <source>Sales</source>
+        <translation>การขาย</translation>
     </message>
     <message id="app.Save">
         <source>Save</source>
