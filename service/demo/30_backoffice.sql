@@ -62,13 +62,15 @@ INSERT OR REPLACE INTO bill_formats
    ChangeAmountText, PayWithCreditText, PayWithOtherText,
    FooterTextPrint, FooterText, FooterText2, FooterText3, FooterTextSize,
    AlarmBuzzer, OpenDrawer, QrCodePrint, QrCodeLink, Qty1NotPrint, PrintReceiptAuto)
-SELECT kind || w, '0', '1', 'ครัวบ้านสวน Brontel', CASE w WHEN '58' THEN 'M' ELSE 'L' END,
-       '1', '99/9 ถนนสุขุมวิท', 'แขวงคลองเตย เขตคลองเตย', 'กรุงเทพฯ 10110', 'S',
-       '1', 'โทร. 02-000-0000', 'S', '0', '10110', 'S',
+-- Labels end in a space: the printout puts the value right after them; table
+-- names already say where they are (โต๊ะ 1, ระเบียง 2), so the table label is empty.
+SELECT kind || w, '0', '1', 'ครัวบ้านสวน Baan Suan Kitchen', CASE w WHEN '58' THEN 'M' ELSE 'L' END,
+       '1', '88/8 ถนนนิมมานเหมินท์', 'ตำบลสุเทพ อำเภอเมือง', 'เชียงใหม่ 50200', 'S',
+       '1', 'โทร. 053-000-888', 'S', '0', '50200', 'S',
        '1', title, title2, '', 'M',
-       '1', 'เลขที่', 'S', '1', 'วันที่', 'S',
-       '1', 'พนักงาน', 'S', '0', 'POS ID', 'S',
-       '1', 'S', '0', 'หมายเหตุ', 'S', '1', 'โต๊ะ', 'M',
+       '1', 'เลขที่ ', 'S', '1', 'วันที่ ', 'S',
+       '1', 'พนักงาน ', 'S', '0', 'POS ID ', 'S',
+       '1', 'S', '0', 'หมายเหตุ ', 'S', '1', '', 'M',
        'รวม', 'ส่วนลด', 'ยอดหลังส่วนลด', 'ค่าบริการ', 'ภาษีมูลค่าเพิ่ม', 'ยอดสุทธิ', 'รับเงิน',
        'เงินทอน', 'ชำระด้วยบัตร', 'ชำระด้วยวิธีอื่น',
        '1', footer, 'Thank you', '', 'S',
@@ -81,10 +83,10 @@ INSERT OR REPLACE INTO order_formats
    DeviceIDPrint, DeviceIDText, DeviceIDTextSize, CustomerTextPrint, CustomerTextSize,
    TableNoText, TableNoTextSize, OrderTypeTextSize, TotalText, TotalTextSize, MainTextSize,
    SeparateItem, ItemTextSize, Print2Lang)
-SELECT 'ORDER' || w, '', '0', '1', 'S', 'ใบสั่งอาหาร', CASE w WHEN '58' THEN 'M' ELSE 'L' END, 'เลขที่', 'M',
-       'วันที่', 'S', 'แผนก', 'M', 'พนักงาน', 'S',
-       '0', 'เครื่อง', 'S', '1', 'S',
-       'โต๊ะ', 'L', 'M', 'รวม', 'M', 'S',
+SELECT 'ORDER' || w, '', '0', '1', 'S', 'ใบสั่งอาหาร', CASE w WHEN '58' THEN 'M' ELSE 'L' END, 'เลขที่ ', 'M',
+       'วันที่ ', 'S', 'แผนก ', 'M', 'พนักงาน ', 'S',
+       '0', 'เครื่อง ', 'S', '1', 'S',
+       '', 'L', 'M', 'รวม', 'M', 'S',
        '0', CASE w WHEN '58' THEN 'M' ELSE 'L' END, '0'
   FROM (SELECT '58' AS w UNION ALL SELECT '80');
 
