@@ -15,6 +15,7 @@
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
+#include "shell/RollingDigits.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 #include "shell/ThemeManager.h"
@@ -209,18 +210,22 @@ void HomePage::buildUi()
     m_total->setObjectName(QStringLiteral("totalAmount"));
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setStyleSheet(QStringLiteral("color: %1; font-size: 24pt; font-weight: bold;").arg(colors.primary.name()));
-    auto figure = [card](const QString &name, QLabel *&label, QLabel *&value) {
+    auto figure = [card](const QString &name, QLabel *&label, RollingDigits *&value) {
         auto *f = new QFrame(card);
         f->setObjectName(name);
+        f->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border-radius: 10px; }").arg(name));
+        f->setGraphicsEffect(new QGraphicsDropShadowEffect(f));
         auto *l = new QVBoxLayout(f);
         l->setContentsMargins(8, 6, 8, 6);
         label = new QLabel(f);
-        value = new QLabel(f);
+        value = new RollingDigits(f);
         value->setObjectName(name + QStringLiteral("Value"));
-        value->setAlignment(Qt::AlignRight);
-        value->setStyleSheet(QStringLiteral("font-family: monospace; font-size: 13pt; font-weight: bold;"));
+        QFont digits = value->font();
+        digits.setBold(true);
+        digits.setPointSize(13);
+        value->setFont(digits);
         l->addWidget(label);
-        l->addWidget(value);
+        l->addWidget(value, 0, Qt::AlignRight);
         return f;
     };
     m_orderCard = figure(QStringLiteral("orderFigure"), m_orderLabel, m_orderValue);
@@ -291,15 +296,19 @@ void HomePage::redrawDashboard()
     m_total->setText(TextFormat::numberFormat(s.totalAmountText));
     m_orderLabel->setText(qtTrId("app.Order"));
     m_saleLabel->setText(qtTrId("app.Sale"));
-    auto figureText = [](const QString &text) {
-        return QLocale(QLocale::English).toString(HomePageState::amountOf(text), 'f', 2);
+    // A highlighted figure rolls slower and stands out with a deeper shadow.
+    auto figure = [](QFrame *card, RollingDigits *value, const QString &text, bool highlighted) {
+        value->setDuration(highlighted ? 600 : 300);
+        value->setValue(HomePageState::amountOf(text));
+        const int elevation = highlighted ? 6 : 2;
+        auto *shadow = static_cast<QGraphicsDropShadowEffect *>(card->graphicsEffect());
+        shadow->setBlurRadius(elevation * 3);
+        shadow->setOffset(0, elevation);
+        shadow->setColor(QColor(0, 0, 0, highlighted ? 110 : 60));
+        card->setProperty("elevation", elevation);
     };
-    m_orderValue->setText(figureText(s.orderAmountText));
-    m_saleValue->setText(figureText(s.saleAmountText));
-    const QString normal = QStringLiteral("QFrame { background: white; border-radius: 10px; }");
-    const QString raised = QStringLiteral("QFrame { background: #FFF3E0; border: 2px solid #FFB74D; border-radius: 10px; }");
-    m_orderCard->setStyleSheet(s.orderChanged ? raised : normal);
-    m_saleCard->setStyleSheet(s.saleChanged ? raised : normal);
+    figure(m_orderCard, m_orderValue, s.orderAmountText, s.orderChanged);
+    figure(m_saleCard, m_saleValue, s.saleAmountText, s.saleChanged);
     m_ownerLink->setVisible(s.showsOwnerViewLink());
     m_ownerLink->setText(QStringLiteral("<a href='#owner'>%1 &gt;&nbsp;&nbsp;</a>").arg(qtTrId("app.OwnerView").toHtmlEscaped()));
 }

@@ -12,6 +12,8 @@ class QVBoxLayout;
 class QFrame;
 class CircleAvatar;
 class QDialog;
+class RollingDigits;
+class QGraphicsDropShadowEffect;
 
 // The hub after sign-in: title band with today's totals, the user row and the
 // menu sections from the service; every tile goes through onPressedMenu.
@@ -70,8 +72,8 @@ private:
     QFrame *m_saleCard = nullptr;
     QLabel *m_orderLabel = nullptr;
     QLabel *m_saleLabel = nullptr;
-    QLabel *m_orderValue = nullptr;
-    QLabel *m_saleValue = nullptr;
+    RollingDigits *m_orderValue = nullptr;
+    RollingDigits *m_saleValue = nullptr;
     QLabel *m_ownerLink = nullptr;
     CircleAvatar *m_avatar = nullptr;
     QLabel *m_userName = nullptr;

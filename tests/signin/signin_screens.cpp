@@ -36,6 +36,8 @@ int main(int argc, char **argv)
     auto settle = [](int ms) { QTest::qWait(ms); };
     auto shot = [&](const QString &name) { frame.grab().save(out + "/" + name + ".png"); };
 
+    // Figures with thousands on the dashboard.
+    service.exec("INSERT INTO order_header (OrderID, OrderStatus, OrderAmount) VALUES ('S1', 'A', '12345.50')");
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         Translation::instance().switchLanguage(lang);
         frame.navigator()->setRoot(new LoginScreen);
@@ -56,6 +58,13 @@ int main(int argc, char **argv)
         auto *home = qobject_cast<HomePage *>(frame.navigator()->top());
         settle(3000);
         shot("home_" + lang);
+        // The order figure as it looks while highlighted.
+        home->state()->orderChanged = true;
+        emit home->state()->changed();
+        settle(100);
+        shot("home_highlight_" + lang);
+        home->state()->orderChanged = false;
+        emit home->state()->changed();
         home->onPressedMenu("SettingMenu");
         settle(1500);
         shot("home_settings_" + lang);

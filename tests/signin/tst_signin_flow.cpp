@@ -14,6 +14,7 @@
 #include "shell/AppSetting.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
+#include "shell/RollingDigits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -316,8 +317,21 @@ private slots:
         QVERIFY(s->orderChanged);
         QVERIFY(!s->saleChanged);
         QCOMPARE(home->findChild<QLabel *>(QStringLiteral("totalAmount"))->text(), QStringLiteral("1,234.50"));
+        // The changed figure is raised and rolls slower; the other stays flat.
+        auto *orderValue = home->findChild<RollingDigits *>(QStringLiteral("orderFigureValue"));
+        auto *saleValue = home->findChild<RollingDigits *>(QStringLiteral("saleFigureValue"));
+        QVERIFY(orderValue && saleValue);
+        QCOMPARE(orderValue->text(), QStringLiteral("1,234.50"));
+        QCOMPARE(orderValue->duration(), 600);
+        QCOMPARE(saleValue->duration(), 300);
+        QCOMPARE(home->findChild<QWidget *>(QStringLiteral("orderFigure"))->property("elevation").toInt(), 6);
+        QCOMPARE(home->findChild<QWidget *>(QStringLiteral("saleFigure"))->property("elevation").toInt(), 2);
         // The highlight ends by itself.
         QTRY_VERIFY_WITH_TIMEOUT(!s->orderChanged, kWait);
+        QCOMPARE(home->findChild<QWidget *>(QStringLiteral("orderFigure"))->property("elevation").toInt(), 2);
+        QCOMPARE(orderValue->duration(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(!orderValue->isRolling(), kWait);
+        QCOMPARE(orderValue->text(), QStringLiteral("1,234.50"));
 
         // No change, no signal; a paid (closed) order leaves the open total.
         refresh();
