@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
@@ -23,6 +26,7 @@
 namespace {
 int g_waitMs = 3000;
 int g_greetingMs = 2500;
+constexpr int kCrossFadeMs = 400;
 
 QCoro::Task<> sleepMs(int ms)
 {
@@ -58,9 +62,18 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     m_name->setObjectName(QStringLiteral("splashName"));
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold;"));
-    layout->addWidget(m_logo, 0, Qt::AlignCenter);
-    layout->addWidget(m_avatar, 0, Qt::AlignCenter);
-    layout->addWidget(m_name);
+    // Logo and name sit in one box so the greeting can cross-fade them as a whole.
+    m_head = new QWidget(this);
+    m_head->setObjectName(QStringLiteral("splashHead"));
+    auto *head = new QVBoxLayout(m_head);
+    head->setContentsMargins(0, 0, 0, 0);
+    m_logo->setParent(m_head);
+    m_avatar->setParent(m_head);
+    m_name->setParent(m_head);
+    head->addWidget(m_logo, 0, Qt::AlignCenter);
+    head->addWidget(m_avatar, 0, Qt::AlignCenter);
+    head->addWidget(m_name);
+    layout->addWidget(m_head);
     layout->addWidget(new Spinner(this), 0, Qt::AlignCenter);
     layout->addStretch();
     m_versionLabel = new QLabel(QStringLiteral("Version"), this);
@@ -88,12 +101,42 @@ void SplashScreen::loadPackageInfo()
 
 void SplashScreen::showGreeting(const QString &picture, const QString &user)
 {
+    // The old logo and name stay on top as a still picture and fade out while
+    // the avatar and the user id fade in underneath.
+    auto *before = new QLabel(this);
+    before->setObjectName(QStringLiteral("splashFadeOut"));
+    before->setPixmap(m_head->grab());
+    before->setGeometry(m_head->geometry());
+
     m_greeting = true;
     m_logo->hide();
     m_avatar->setAddress(picture);
     m_avatar->show();
     m_name->setText(user);
     m_name->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+
+    auto *fadeIn = new QGraphicsOpacityEffect(m_head);
+    fadeIn->setOpacity(0.0);
+    m_head->setGraphicsEffect(fadeIn);
+    auto *fadeOut = new QGraphicsOpacityEffect(before);
+    before->setGraphicsEffect(fadeOut);
+    before->show();
+    before->raise();
+
+    auto *group = new QParallelAnimationGroup(this);
+    auto *in = new QPropertyAnimation(fadeIn, "opacity", group);
+    in->setStartValue(0.0);
+    in->setEndValue(1.0);
+    in->setDuration(kCrossFadeMs);
+    auto *out = new QPropertyAnimation(fadeOut, "opacity", group);
+    out->setStartValue(1.0);
+    out->setEndValue(0.0);
+    out->setDuration(kCrossFadeMs);
+    connect(group, &QAbstractAnimation::finished, this, [this, before] {
+        before->deleteLater();
+        m_head->setGraphicsEffect(nullptr); // plain painting again
+    });
+    group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QCoro::Task<bool> SplashScreen::tryAutoLogin(QString serverName, QString cloudID, QString userID, QString password)

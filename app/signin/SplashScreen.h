@@ -30,6 +30,7 @@ private:
 
     QString m_version;
     bool m_greeting = false;
+    QWidget *m_head = nullptr;
     CircleAvatar *m_avatar = nullptr;
     QLabel *m_logo = nullptr;
     QLabel *m_name = nullptr;

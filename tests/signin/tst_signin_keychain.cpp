@@ -14,7 +14,9 @@
 #include <QCoro/QCoroTask>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -75,9 +77,21 @@ private slots:
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(m_service->demoPassword().toUtf8()));
 
-        // A restart: the start screen signs the remembered user in by itself.
-        nav->setRoot(new SplashScreen);
+        // A restart: the start screen signs the remembered user in by itself,
+        // greeting with the stored picture (here one that cannot load).
+        QSettings().setValue(QStringLiteral("imageProfile"), QStringLiteral("http://127.0.0.1:9/none.jpg"));
+        SplashScreen::setDelays(50, 3000);
+        QPointer<SplashScreen> splash = new SplashScreen;
+        nav->setRoot(splash);
+        QTRY_VERIFY_WITH_TIMEOUT(splash && splash->greetingShown(), kWait);
+        // The logo and name have cross-faded to the avatar and user id.
+        QTRY_VERIFY_WITH_TIMEOUT(!splash->findChild<QLabel *>(QStringLiteral("splashFadeOut")), kWait);
+        QVERIFY(!splash->findChild<QWidget *>(QStringLiteral("splashHead"))->graphicsEffect());
+        QVERIFY(!splash->findChild<QLabel *>(QStringLiteral("splashLogo"))->isVisible());
+        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("splashName"))->text(), QStringLiteral("owner"));
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePage *>(nav->top()), kWait);
+        SplashScreen::setDelays(50, 50);
+        QSettings().remove(QStringLiteral("imageProfile"));
 
         // Logout forgets the credentials.
         auto *home = qobject_cast<HomePage *>(nav->top());
