@@ -39,6 +39,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QTimer>
 #include <QToolButton>
@@ -46,6 +48,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kCollapsedBand = 56;
 
 QCoro::Task<> sleepMs(int ms)
 {
@@ -145,7 +149,7 @@ void HomePage::buildUi()
     const ThemeColors colors = DynamicThemeManager::instance().colors();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("homeScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -156,8 +160,14 @@ void HomePage::buildUi()
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(0);
 
-    // Title band.
-    m_band = new QWidget(content);
+    // Title band: it lies over the top of the scroll view and shrinks to a
+    // bar of 56 as the page scrolls; a blank of its full height in the content
+    // keeps the menu area below it.
+    m_bandClip = new QWidget(this);
+    m_bandClip->setObjectName(QStringLiteral("titleBandClip"));
+    m_bandClip->setStyleSheet(QStringLiteral("QWidget#titleBandClip { background: %1; }").arg(colors.primary.name()));
+    m_bandClip->setAttribute(Qt::WA_StyledBackground);
+    m_band = new QWidget(m_bandClip);
     m_band->setObjectName(QStringLiteral("titleBand"));
     m_band->setStyleSheet(QStringLiteral("QWidget#titleBand { background: %1; }").arg(colors.primary.name()));
     m_band->setAttribute(Qt::WA_StyledBackground);
@@ -258,7 +268,9 @@ void HomePage::buildUi()
     userRow->addWidget(m_userName);
     userRow->addStretch();
     band->addLayout(userRow);
-    contentLayout->addWidget(m_band);
+    m_bandSpace = new QWidget(content);
+    m_bandSpace->setObjectName(QStringLiteral("titleBandSpace"));
+    contentLayout->addWidget(m_bandSpace);
 
     // Menu area.
     auto *area = new QWidget(content);
@@ -274,6 +286,8 @@ void HomePage::buildUi()
     areaLayout->addStretch();
     contentLayout->addWidget(area, 1);
     scroll->setWidget(content);
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &HomePage::layoutBand);
+    scroll->viewport()->installEventFilter(this); // the band follows the viewport's width
     content->setStyleSheet(QStringLiteral("QWidget#homeContent { background: #F3E5E8; }"));
 }
 
@@ -287,6 +301,7 @@ void HomePage::redraw()
     m_avatar->setAddress(m_state->imageProfile);
     redrawDashboard();
     rebuildMenuArea();
+    layoutBand();
 }
 
 void HomePage::redrawDashboard()
@@ -709,9 +724,35 @@ void HomePage::launchURL()
 void HomePage::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    m_band->setMinimumHeight(width() >= 600 ? 310 : 300);
+    layoutBand();
     if (window()->width() != m_builtWidth)
         rebuildMenuArea();
+}
+
+void HomePage::layoutBand()
+{
+    const int full = std::max(width() >= 600 ? 310 : 300, m_band->minimumSizeHint().height());
+    m_bandSpace->setFixedHeight(full);
+    const int w = m_scroll->viewport()->width();
+    m_band->setGeometry(0, 0, w, full);
+    const int h = std::max(kCollapsedBand, full - m_scroll->verticalScrollBar()->value());
+    m_bandClip->setGeometry(0, 0, w, h);
+    m_bandClip->raise();
+}
+
+int HomePage::titleBandHeight() const { return m_bandClip->height(); }
+
+bool HomePage::eventFilter(QObject *watched, QEvent *e)
+{
+    if (m_scroll && watched == m_scroll->viewport() && e->type() == QEvent::Resize)
+        layoutBand();
+    return QWidget::eventFilter(watched, e);
+}
+
+void HomePage::wheelEvent(QWheelEvent *e)
+{
+    // Wheel turns over the band scroll the page beneath it.
+    QApplication::sendEvent(m_scroll->verticalScrollBar(), e);
 }
 
 void HomePage::keyPressEvent(QKeyEvent *e)

@@ -41,17 +41,24 @@ public:
     static void launchURL();
 
     // The confirmation of restart and logout; test hooks find it by name.
+    // The title band's height now: its full height at the top of the page,
+    // down to a bar of 56 once the page has scrolled that far.
+    int titleBandHeight() const;
+
     static QCoro::Task<bool> confirm(QWidget *parent, QString iconText, QString title, QString text, QColor accent);
 
 protected:
     void resizeEvent(QResizeEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
+    void wheelEvent(QWheelEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void changeEvent(QEvent *) override;
 
 private:
     void buildUi();
     void redraw();
     void redrawDashboard();
+    void layoutBand();
     void rebuildMenuArea();
     void addTiles(QGridLayout *grid, const QList<struct MenuListModel> &list);
     QWidget *breadcrumb(const QStringList &path);
@@ -61,7 +68,10 @@ private:
     bool shown() const;
 
     HomePageState *m_state;
+    class QScrollArea *m_scroll = nullptr;
+    QWidget *m_bandClip = nullptr;
     QWidget *m_band = nullptr;
+    QWidget *m_bandSpace = nullptr;
     QLabel *m_title = nullptr;
     QToolButton *m_languageButton = nullptr;
     QToolButton *m_menuButton = nullptr;

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using brontel::test::PreferenceSandbox;
@@ -68,6 +70,15 @@ int main(int argc, char **argv)
         home->onPressedMenu("SettingMenu");
         settle(1500);
         shot("home_settings_" + lang);
+        // A short window scrolled down: the title band collapses to its bar.
+        frame.resize(1280, 480);
+        settle(300);
+        if (auto *bar = home->findChild<QScrollArea *>("homeScroll")->verticalScrollBar())
+            bar->setValue(bar->maximum());
+        settle(300);
+        shot("home_collapsed_" + lang);
+        frame.resize(1280, 800);
+        settle(300);
         home->onPressedMenu("SystemMenu");
         home->onPressedMenu("DocFormatMenu");
         settle(800);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QSettings>
@@ -341,6 +342,38 @@ private slots:
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         QCOMPARE(sounds.count(), 2);
         m_service->exec(QStringLiteral("DELETE FROM order_header"));
+    }
+
+    // The title band shrinks with the scrolled distance, never below its bar,
+    // and the bar keeps the title row's buttons.
+    void titleBandCollapses()
+    {
+        HomePage *home = signIn(QStringLiteral("cashier"));
+        QVERIFY(home);
+        home->state()->doStopTimer();
+        m_app->resize(1024, 420);
+        auto *bar = home->findChild<QScrollArea *>(QStringLiteral("homeScroll"))->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kWait);
+        bar->setValue(0);
+        const int full = home->titleBandHeight();
+        QVERIFY(full >= 310);
+        QCOMPARE(home->findChild<QWidget *>(QStringLiteral("titleBandSpace"))->height(), full);
+
+        const int part = std::min(bar->maximum(), 30);
+        bar->setValue(part);
+        QCOMPARE(home->titleBandHeight(), full - part);
+        // A window too short to scroll the whole band away still leaves the bar.
+        home->findChild<QWidget *>(QStringLiteral("menuBox"))->setMinimumHeight(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > full, kWait);
+        bar->setValue(bar->maximum());
+        QCOMPARE(home->titleBandHeight(), 56);
+        auto *menu = home->findChild<QToolButton *>(QStringLiteral("commandMenuButton"));
+        QVERIFY(!menu->visibleRegion().isEmpty());
+        QVERIFY(home->findChild<QLabel *>(QStringLiteral("totalAmount"))->visibleRegion().isEmpty());
+        bar->setValue(0);
+        QCOMPARE(home->titleBandHeight(), full);
+        home->findChild<QWidget *>(QStringLiteral("menuBox"))->setMinimumHeight(0);
+        m_app->resize(1024, 768);
     }
 
     void dashboardFailures_data()
