@@ -31,6 +31,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -254,6 +255,10 @@ void HomePage::buildUi()
     cardLayout->addLayout(figures);
     cardLayout->addWidget(m_ownerLink);
     band->addWidget(card, 0, Qt::AlignHCenter);
+    // The card fades as the band collapses, so no cut-off edge shows under the bar.
+    m_cardFade = new QGraphicsOpacityEffect(card);
+    m_cardFade->setEnabled(false);
+    card->setGraphicsEffect(m_cardFade);
     band->addSpacing(8);
 
     // User row.
@@ -737,6 +742,9 @@ void HomePage::layoutBand()
     m_band->setGeometry(0, 0, w, full);
     const int h = std::max(kCollapsedBand, full - m_scroll->verticalScrollBar()->value());
     m_bandClip->setGeometry(0, 0, w, h);
+    const qreal open = full > kCollapsedBand ? qreal(h - kCollapsedBand) / (full - kCollapsedBand) : 1.0;
+    m_cardFade->setEnabled(open < 1.0);
+    m_cardFade->setOpacity(open);
     m_bandClip->raise();
 }
 

@@ -72,6 +72,7 @@ private:
     QWidget *m_bandClip = nullptr;
     QWidget *m_band = nullptr;
     QWidget *m_bandSpace = nullptr;
+    class QGraphicsOpacityEffect *m_cardFade = nullptr;
     QLabel *m_title = nullptr;
     QToolButton *m_languageButton = nullptr;
     QToolButton *m_menuButton = nullptr;
