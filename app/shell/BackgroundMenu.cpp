@@ -1,32 +1,16 @@
 #include "BackgroundMenu.h"
 
 #include "BackgroundPicture.h"
-#include "MyApp.h"
 
-#include <QGridLayout>
 #include <QPainter>
 
-BackgroundMenu::BackgroundMenu(QWidget *child, QWidget *parent) : QWidget(parent), m_child(child)
+BackgroundMenu::BackgroundMenu(QWidget *child, QWidget *parent)
+    : BackgroundFrame(child, QStringLiteral("BackgroundMenu"), parent)
 {
-    setObjectName(QStringLiteral("BackgroundMenu"));
-    auto *outer = new QGridLayout(this);
-    outer->setSpacing(0);
-    const QMargins insets = MyApp::instance() ? MyApp::instance()->insets() : QMargins();
-    outer->setContentsMargins(MyApp::pageInsets(insets));
-    m_area = new QWidget(this);
-    auto *inner = new QGridLayout(m_area);
-    inner->setContentsMargins(0, 0, 0, 0);
-    if (m_child)
-        inner->addWidget(m_child, 0, 0);
-    outer->addWidget(m_area, 0, 0);
-    if (MyApp *app = MyApp::instance())
-        connect(app, &MyApp::insetsChanged, this, [outer](const QMargins &m) {
-            outer->setContentsMargins(MyApp::pageInsets(m));
-        });
 }
 
 void BackgroundMenu::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    BackgroundPicture::paint(p, m_area->geometry());
+    BackgroundPicture::paint(p, area());
 }
