@@ -83,13 +83,7 @@ QCoro::Task<bool> PrintOrderEthernet::print(QWidget *context)
         m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_orderNo);
         ok = false;
     }
-    const bool delivered = co_await printer.close();
-    if (!delivered) {
-        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer.errorString();
-        if (ok)
-            m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, true);
-        ok = false;
-    }
+    ok = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
     if (ok && pauseAfterTicketMs > 0)
         co_await QCoro::sleepFor(std::chrono::milliseconds(pauseAfterTicketMs));
     co_return ok;

@@ -122,13 +122,7 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
         m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_docNo);
         ok = false;
     }
-    const bool delivered = co_await printer.close();
-    if (!delivered) {
-        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer.errorString();
-        if (ok)
-            m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, true);
-        ok = false;
-    }
+    ok = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
     co_return ok;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/Decimal.h"
 #include "shell/TextFormat.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -65,6 +66,18 @@ QString connectionMessage(const PrinterConnection &printer, const QString &addre
     if (!wasOpen)
         return qtTrId("printing.PrinterNotReachable").arg(address);
     return qtTrId("printing.PrinterConnectionLost").arg(address);
+}
+
+QCoro::Task<bool> closeJob(PrinterConnection *printer, QString address, bool ok, QString *errorMessage)
+{
+    const bool delivered = co_await printer->close();
+    if (!delivered) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer->errorString();
+        if (ok)
+            *errorMessage = connectionMessage(*printer, address, true);
+        ok = false;
+    }
+    co_return ok;
 }
 
 } // namespace PrintText

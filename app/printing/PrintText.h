@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 class PrinterConnection;
 
 // Reading the numbers of a printed document and the messages of its failures.
@@ -19,5 +21,10 @@ QString lineAmount(const QString &qty, const QString &unitPrice);
 
 // The translated message for a connection that failed to open or broke.
 QString connectionMessage(const PrinterConnection &printer, const QString &address, bool wasOpen);
+
+// Closes a job's connection. A job that went well but whose bytes did not all
+// reach the printer fails too, with the connection's message in *errorMessage;
+// an earlier failure keeps its own message. Returns whether the job succeeded.
+QCoro::Task<bool> closeJob(PrinterConnection *printer, QString address, bool ok, QString *errorMessage);
 
 } // namespace PrintText
