@@ -1,10 +1,16 @@
+#include "admin/AdminScreens.h"
+#include "catalogue/CatalogueScreens.h"
+#include "checkout/CheckoutScreens.h"
+#include "printing/PrintingScreens.h"
+#include "reports/ReportsScreens.h"
+#include "sale/SaleScreens.h"
 #include "shell/AppTheme.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/MyApp.h"
 #include "shell/Translation.h"
 #include "signin/LoginScreen.h"
-#include "signin/MenuRegistry.h"
 #include "signin/SplashScreen.h"
+#include "stock/StockScreens.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -23,8 +29,14 @@ int main(int argc, char *argv[])
     qInfo().noquote() << QStringLiteral("🎨 [main] Loaded theme: ") + theme.themeId();
     Translation::instance().init();
 
-    // Each subsystem registers its screens here: the home menu opens them by
-    // menu code, e.g. menuRegistry::registerOpener("Zone", [](auto &, QWidget *p) { return new Zone(p); });
+    // Each subsystem lists its screens once; the home menu opens them by menu code.
+    printing::registerScreens();
+    sale::registerScreens();
+    checkout::registerScreens();
+    catalogue::registerScreens();
+    admin::registerScreens();
+    stock::registerScreens();
+    reports::registerScreens();
     MyApp::setFirstPageFactory([] { return new SplashScreen; });
     MyApp::setHomeRouteFactory([] { return new LoginScreen; });
 

@@ -72,9 +72,9 @@ QCoro::Task<QString> updateZone(QString recordId, QString description)
     co_return co_await bodyOf(QStringLiteral("UpdateZone.php"), idAndDescription(recordId, description));
 }
 
-QCoro::Task<void> deleteZone(QString recordId)
+QCoro::Task<WriteResult> deleteZone(QString recordId)
 {
-    co_await write(QStringLiteral("DeleteZone.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("DeleteZone.php"), recordIdOnly(recordId));
 }
 
 QCoro::Task<QList<ZoneTableModel>> getZoneTableList(QString zoneId)
@@ -83,16 +83,16 @@ QCoro::Task<QList<ZoneTableModel>> getZoneTableList(QString zoneId)
     co_return co_await readList<ZoneTableModel>(QStringLiteral("GetZoneTableList.php"), f);
 }
 
-QCoro::Task<void> addNotExistZoneTable(QString zoneId, QString tableId)
+QCoro::Task<WriteResult> addNotExistZoneTable(QString zoneId, QString tableId)
 {
     Fields f{field("sZoneID", zoneId), field("sTableID", tableId)};
-    co_await write(QStringLiteral("AddNotExistZoneTable.php"), f);
+    co_return co_await write(QStringLiteral("AddNotExistZoneTable.php"), f);
 }
 
-QCoro::Task<void> updateZoneTableItem(QString zoneId, QString tableId, QString selectCheck)
+QCoro::Task<WriteResult> updateZoneTableItem(QString zoneId, QString tableId, QString selectCheck)
 {
     Fields f{field("sZoneID", zoneId), field("sTableID", tableId), field("sSelectCheck", selectCheck)};
-    co_await write(QStringLiteral("UpdateZoneTableItem.php"), f);
+    co_return co_await write(QStringLiteral("UpdateZoneTableItem.php"), f);
 }
 
 QCoro::Task<QList<TableList>> getTableList()
@@ -105,14 +105,14 @@ QCoro::Task<QString> updateTable(QString recordId, QString description)
     co_return co_await bodyOf(QStringLiteral("UpdateTable.php"), idAndDescription(recordId, description));
 }
 
-QCoro::Task<void> inActiveTable(QString recordId)
+QCoro::Task<WriteResult> inActiveTable(QString recordId)
 {
-    co_await write(QStringLiteral("InActiveTable.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("InActiveTable.php"), recordIdOnly(recordId));
 }
 
-QCoro::Task<void> sortTable(QString recordId, QString position)
+QCoro::Task<WriteResult> sortTable(QString recordId, QString position)
 {
-    co_await write(QStringLiteral("UpdateTableSort.php"), idAndSort(recordId, position));
+    co_return co_await write(QStringLiteral("UpdateTableSort.php"), idAndSort(recordId, position));
 }
 
 QCoro::Task<QString> updateOrderType(QString recordId, QString description)
@@ -120,14 +120,14 @@ QCoro::Task<QString> updateOrderType(QString recordId, QString description)
     co_return co_await bodyOf(QStringLiteral("UpdateOrderType.php"), idAndDescription(recordId, description));
 }
 
-QCoro::Task<void> inActiveOrderType(QString recordId)
+QCoro::Task<WriteResult> inActiveOrderType(QString recordId)
 {
-    co_await write(QStringLiteral("InActiveOrderType.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("InActiveOrderType.php"), recordIdOnly(recordId));
 }
 
-QCoro::Task<void> sortOrderType(QString recordId, QString position)
+QCoro::Task<WriteResult> sortOrderType(QString recordId, QString position)
 {
-    co_await write(QStringLiteral("UpdateOrderTypeSort.php"), idAndSort(recordId, position));
+    co_return co_await write(QStringLiteral("UpdateOrderTypeSort.php"), idAndSort(recordId, position));
 }
 
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeList()
@@ -140,7 +140,7 @@ QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeListAll()
     co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeListAll.php"));
 }
 
-QCoro::Task<void> updatePaymentType(PaymentTypeModel p)
+QCoro::Task<WriteResult> updatePaymentType(PaymentTypeModel p)
 {
     Fields f{
         field("sRecordID", p.recordID), field("sPaymentType", p.type), field("sDescription", p.description),
@@ -148,12 +148,12 @@ QCoro::Task<void> updatePaymentType(PaymentTypeModel p)
         field("sSmsNo", p.smsNo), field("sRemark", p.remark), field("sCode", p.qrCode),
         field("sPaymentGateway", p.paymentGateway),
     };
-    co_await write(QStringLiteral("UpdatePaymentType.php"), f);
+    co_return co_await write(QStringLiteral("UpdatePaymentType.php"), f);
 }
 
-QCoro::Task<void> inActivePaymentType(QString recordId)
+QCoro::Task<WriteResult> inActivePaymentType(QString recordId)
 {
-    co_await write(QStringLiteral("InActivePaymentType.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("InActivePaymentType.php"), recordIdOnly(recordId));
 }
 
 QCoro::Task<QList<ReferCodeList>> getReferCodeSort()

@@ -50,25 +50,25 @@ QCoro::Task<QList<QMap<QString, QString>>> getTaxList();
 
 // Zones and the tables they hold.
 QCoro::Task<QString> updateZone(QString recordId, QString description);
-QCoro::Task<void> deleteZone(QString recordId);
+QCoro::Task<WriteResult> deleteZone(QString recordId);
 QCoro::Task<QList<ZoneTableModel>> getZoneTableList(QString zoneId);
-QCoro::Task<void> addNotExistZoneTable(QString zoneId, QString tableId);
-QCoro::Task<void> updateZoneTableItem(QString zoneId, QString tableId, QString selectCheck);
+QCoro::Task<WriteResult> addNotExistZoneTable(QString zoneId, QString tableId);
+QCoro::Task<WriteResult> updateZoneTableItem(QString zoneId, QString tableId, QString selectCheck);
 
 // Tables and order types: master-data saves and their order (position from 0).
 QCoro::Task<QList<TableList>> getTableList();
 QCoro::Task<QString> updateTable(QString recordId, QString description);
-QCoro::Task<void> inActiveTable(QString recordId);
-QCoro::Task<void> sortTable(QString recordId, QString position);
+QCoro::Task<WriteResult> inActiveTable(QString recordId);
+QCoro::Task<WriteResult> sortTable(QString recordId, QString position);
 QCoro::Task<QString> updateOrderType(QString recordId, QString description);
-QCoro::Task<void> inActiveOrderType(QString recordId);
-QCoro::Task<void> sortOrderType(QString recordId, QString position);
+QCoro::Task<WriteResult> inActiveOrderType(QString recordId);
+QCoro::Task<WriteResult> sortOrderType(QString recordId, QString position);
 
 // Payment types: the active ones, all of them, a save and the kinds offered.
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeList();
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeListAll();
-QCoro::Task<void> updatePaymentType(PaymentTypeModel paymentType);
-QCoro::Task<void> inActivePaymentType(QString recordId);
+QCoro::Task<WriteResult> updatePaymentType(PaymentTypeModel paymentType);
+QCoro::Task<WriteResult> inActivePaymentType(QString recordId);
 QCoro::Task<QList<ReferCodeList>> getReferCodeSort();
 
 } // namespace myAPI

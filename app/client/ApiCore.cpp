@@ -157,6 +157,50 @@ QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOpti
     co_return co_await send(request, json, false);
 }
 
+WriteResult WriteResult::of(const Reply &reply)
+{
+    WriteResult r;
+    r.status = reply.status;
+    r.body = reply.body;
+    r.outcome = reply.ok() ? Outcome::Stored : Outcome::Refused;
+    return r;
+}
+
+WriteResult WriteResult::unreached(const QString &why)
+{
+    WriteResult r;
+    r.outcome = Outcome::NotReached;
+    r.status = 0;
+    r.detail = why;
+    return r;
+}
+
+QString WriteResult::userMessage() const
+{
+    switch (outcome) {
+    case Outcome::Stored:
+        return QString();
+    case Outcome::Refused:
+        return qtTrId("client.WriteRefused").arg(status);
+    case Outcome::NotReached:
+        break;
+    }
+    return qtTrId("client.ServiceNotReached");
+}
+
+QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions options)
+{
+    try {
+        const Reply reply = co_await post(script, fields, options);
+        if (!reply.ok())
+            qWarning().noquote() << "write refused:" << script << reply.status;
+        co_return WriteResult::of(reply);
+    } catch (const ApiError &e) {
+        qWarning().noquote() << "write not reached:" << script << e.what();
+        co_return WriteResult::unreached(QString::fromUtf8(e.what()));
+    }
+}
+
 QJsonDocument parseOrThrow(const Reply &reply)
 {
     QJsonParseError err{};

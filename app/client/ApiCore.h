@@ -17,10 +17,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#if __has_include("records/JsonRecord.h")
 #include "records/JsonRecord.h"
-#define BRONTEL_CLIENT_HAS_RECORDS 1
-#endif
 
 namespace myAPI {
 
@@ -37,6 +34,33 @@ struct Reply {
 // invalid address, a body that is not the expected JSON, a strict key failing.
 struct ApiError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// What became of a write. Every write of the client returns one: a write the
+// service refused (any status but 200) or never got (down, time-out, bad
+// address) is a failure the caller must stop on; nothing throws.
+struct [[nodiscard]] WriteResult {
+    enum class Outcome {
+        Stored,      // the service answered 200
+        Refused,     // the service answered another status
+        NotReached   // no HTTP answer: unreachable, time-out, invalid address
+    };
+    Outcome outcome = Outcome::Stored;
+    int status = 200;      // the HTTP status when the service answered
+    QByteArray body;       // the reply body when it answered
+    QString detail;        // why it was not reached (for the console, not users)
+
+    bool ok() const { return outcome == Outcome::Stored; }
+    explicit operator bool() const { return ok(); }
+    bool refused() const { return outcome == Outcome::Refused; }
+    bool notReached() const { return outcome == Outcome::NotReached; }
+
+    static WriteResult of(const Reply &reply);
+    static WriteResult unreached(const QString &why);
+    // The first failure of a sequence, or the last success.
+    WriteResult andThen(const WriteResult &next) const { return ok() ? next : *this; }
+    // A translated text for a snack bar: "not stored" or "service not reached".
+    QString userMessage() const;
 };
 
 struct PostOptions {
@@ -69,6 +93,14 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options = {})
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options = {});
 
+// Posts and reports what became of it; never throws.
+QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions options = {});
+
+// A list read that tells "failed" from "empty": nullopt when the service
+// refused, was not reached or sent something unreadable (logged); never throws.
+template <class R>
+using ListResult = std::optional<QList<R>>;
+
 // What post() would send; exposed so tests and diagnostics can check it.
 QUrl scriptUrl(const QString &script, const PostOptions &options = {});
 QByteArray encodeForm(const Fields &fields);  // name=value&... each part percent-encoded
@@ -92,7 +124,6 @@ QString readObjectKeyOrThrow(const Reply &reply, const QString &key,
 // One key of an object already in hand, by the same rules.
 QString readKeyOrThrow(const QJsonObject &o, const QString &key, KeyRule rule = KeyRule::Strict);
 
-#ifdef BRONTEL_CLIENT_HAS_RECORDS
 // A JSON list of R; a failed element fails the whole read.
 template <class R>
 QList<R> readListOrThrow(const Reply &reply)
@@ -112,6 +143,19 @@ R readObjectOrThrow(const Reply &reply)
         throw ApiError("unexpected reply: not a valid record object");
     return *r;
 }
-#endif
+
+// See ListResult: posts and reads a list of R, nullopt on any failure.
+template <class R>
+QCoro::Task<ListResult<R>> readListChecked(QString script, Fields fields, PostOptions options = {})
+{
+    try {
+        const Reply reply = co_await post(script, fields, options);
+        if (!reply.ok())
+            co_return std::nullopt;
+        co_return readListOrThrow<R>(reply);
+    } catch (const ApiError &) {
+        co_return std::nullopt;
+    }
+}
 
 } // namespace myAPI

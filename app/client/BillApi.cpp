@@ -115,12 +115,12 @@ QList<BillPaymentModel> paymentLines(const QList<CoPayment> &parts, const QStrin
     return out;
 }
 
-QCoro::Task<> postShift(QString script, QString shiftNo, QString docNo)
+QCoro::Task<WriteResult> postShift(QString script, QString shiftNo, QString docNo)
 {
     Fields f;
     f.append(field("sShiftsNo", shiftNo));
     f.append(field("sDocNo", docNo));
-    co_await post(script, f);
+    co_return co_await postWrite(script, f);
 }
 
 // A row's Cost: a number as it is, a text when it reads as a decimal, else 0.
@@ -192,48 +192,52 @@ QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo)
     co_return co_await readList<BillPaymentModel>(QStringLiteral("GetPreviewBillPaymentTemp.php"), f);
 }
 
-QCoro::Task<> addBillHeader(BillHeaderModel header)
+QCoro::Task<WriteResult> addBillHeader(BillHeaderModel header)
 {
-    co_await write(QStringLiteral("AddBillHeader.php"), deviceAndHeader(header));
+    co_return co_await write(QStringLiteral("AddBillHeader.php"), deviceAndHeader(header));
 }
 
-QCoro::Task<> addBillDetail(BillDetailModel line)
+QCoro::Task<WriteResult> addBillDetail(BillDetailModel line)
 {
-    co_await write(QStringLiteral("AddBillDetail.php"), deviceAndLine(line));
+    co_return co_await write(QStringLiteral("AddBillDetail.php"), deviceAndLine(line));
 }
 
-QCoro::Task<> addBillPayment(BillPaymentModel payment)
+QCoro::Task<WriteResult> addBillPayment(BillPaymentModel payment)
 {
     Fields f;
     appendPaymentFields(f, payment);
-    co_await post(QStringLiteral("AddBillPayment.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddBillPayment.php"), f);
 }
 
-QCoro::Task<> saveBillPayment(QList<CoPayment> parts, QString docNo, QString updateType,
+QCoro::Task<WriteResult> saveBillPayment(QList<CoPayment> parts, QString docNo, QString updateType,
                               QString payType, QString description, QString amount)
 {
     const auto lines = paymentLines(parts, docNo, updateType, payType, description, amount);
-    for (const BillPaymentModel &line : lines)
-        co_await addBillPayment(line);
+    for (const BillPaymentModel &line : lines) {
+        const WriteResult r = co_await addBillPayment(line);
+        if (!r)
+            co_return r;   // the rest would leave a receipt paid in part
+    }
+    co_return WriteResult{};
 }
 
-QCoro::Task<> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment)
+QCoro::Task<WriteResult> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment)
 {
     Fields f;
     f.append(field("sReceiptNo", receiptNo));
     f.append(field("sReferType", referType));
     f.append(field("sReferPayment", referPayment));
-    co_await post(QStringLiteral("UpdateBillPaymentReferenceNo.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateBillPaymentReferenceNo.php"), f);
 }
 
-QCoro::Task<> cancelReceipt(QString docNo)
+QCoro::Task<WriteResult> cancelReceipt(QString docNo)
 {
     Fields f;
     f.append(field("sDocNo", docNo));
-    co_await post(QStringLiteral("UpdateCancelReceipt.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateCancelReceipt.php"), f);
 }
 
-QCoro::Task<> buildCheckListTemp(QString docNo)
+QCoro::Task<WriteResult> buildCheckListTemp(QString docNo)
 {
     const QString device = deviceId();
     const QString scripts[3] = {QStringLiteral("BuildPreviewBillHeaderTemp.php"), QStringLiteral("BuildPreviewBillDetailTemp.php"),
@@ -242,45 +246,51 @@ QCoro::Task<> buildCheckListTemp(QString docNo)
         Fields f;
         f.append(field("sDocNo", docNo));
         f.append(field("sDeviceID", device));
-        co_await post(script, f);
+        const WriteResult r = co_await postWrite(script, f);
+        if (!r)
+            co_return r;
     }
+    co_return WriteResult{};
 }
 
-QCoro::Task<> addCheckListHeaderTemp(QString docNo)
+QCoro::Task<WriteResult> addCheckListHeaderTemp(QString docNo)
 {
     Fields f;
     f.append(field("sDocNo", docNo));
     f.append(field("sDeviceID", deviceId()));
-    co_await post(QStringLiteral("AddPreviewBillHeaderTemp.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddPreviewBillHeaderTemp.php"), f);
 }
 
-QCoro::Task<> addCheckListHeader(BillHeaderModel header)
+QCoro::Task<WriteResult> addCheckListHeader(BillHeaderModel header)
 {
-    co_await write(QStringLiteral("AddPreviewBillHeaderTemp.php"), deviceAndHeader(header));
+    co_return co_await write(QStringLiteral("AddPreviewBillHeaderTemp.php"), deviceAndHeader(header));
 }
 
-QCoro::Task<> addCheckListDetail(BillDetailModel line)
+QCoro::Task<WriteResult> addCheckListDetail(BillDetailModel line)
 {
-    co_await write(QStringLiteral("AddPreviewBillDetailTemp.php"), deviceAndLine(line));
+    co_return co_await write(QStringLiteral("AddPreviewBillDetailTemp.php"), deviceAndLine(line));
 }
 
-QCoro::Task<> addCheckListPayment(BillPaymentModel payment)
+QCoro::Task<WriteResult> addCheckListPayment(BillPaymentModel payment)
 {
     Fields f;
     f.append(field("sDeviceID", deviceId()));
     appendPaymentFields(f, payment);
-    co_await post(QStringLiteral("AddPreviewBillPaymentTemp.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddPreviewBillPaymentTemp.php"), f);
 }
 
-QCoro::Task<> saveCheckListPayment(QList<CoPayment> parts, QString docNo, QString payType,
+QCoro::Task<WriteResult> saveCheckListPayment(QList<CoPayment> parts, QString docNo, QString payType,
                                    QString description, QString amount)
 {
     const auto lines = paymentLines(parts, docNo, QStringLiteral("CHECK_LIST"), payType, description, amount);
     for (const BillPaymentModel &line : lines) {
         if (!parts.isEmpty())
             qDebug().noquote() << "coPayment List " + line.itemNo + " : " + line.description;
-        co_await addCheckListPayment(line);
+        const WriteResult r = co_await addCheckListPayment(line);
+        if (!r)
+            co_return r;
     }
+    co_return WriteResult{};
 }
 
 QCoro::Task<QList<PrepareCloseShiftModel>> getCloseShifts(QString dateFrom, QString dateTo)
@@ -303,23 +313,23 @@ QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupListN2(QString date
     co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN2.php"), f);
 }
 
-QCoro::Task<> updateBillHeaderShift(QString shiftNo, QString docNo)
+QCoro::Task<WriteResult> updateBillHeaderShift(QString shiftNo, QString docNo)
 {
-    co_await postShift(QStringLiteral("UpdateBillHeaderShifts.php"), shiftNo, docNo);
+    co_return co_await postShift(QStringLiteral("UpdateBillHeaderShifts.php"), shiftNo, docNo);
 }
 
-QCoro::Task<> updateBillPaymentShift(QString shiftNo, QString docNo)
+QCoro::Task<WriteResult> updateBillPaymentShift(QString shiftNo, QString docNo)
 {
-    co_await postShift(QStringLiteral("UpdateBillPaymentShifts.php"), shiftNo, docNo);
+    co_return co_await postShift(QStringLiteral("UpdateBillPaymentShifts.php"), shiftNo, docNo);
 }
 
-QCoro::Task<> addSaleShift(QString shiftNo, QString saleAmount)
+QCoro::Task<WriteResult> addSaleShift(QString shiftNo, QString saleAmount)
 {
     Fields f;
     f.append(field("sShiftsNo", shiftNo));
     f.append(field("sUserID", userName()));
     f.append(field("sSaleAmount", saleAmount));
-    co_await post(QStringLiteral("AddSaleShifts.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddSaleShifts.php"), f);
 }
 
 QCoro::Task<double> getBillCost(QString docNo)
@@ -337,7 +347,7 @@ QCoro::Task<double> getBillCost(QString docNo)
     co_return sum;
 }
 
-QCoro::Task<> addStockHeader(StockHeaderModel h)
+QCoro::Task<WriteResult> addStockHeader(StockHeaderModel h)
 {
     Fields f;
     f.append(field("sDocType", h.docType));
@@ -345,10 +355,10 @@ QCoro::Task<> addStockHeader(StockHeaderModel h)
     f.append(field("sDocRefer", h.docRefer));
     f.append(field("sDeviceID", h.deviceID));
     f.append(field("sUserName", h.userName));
-    co_await post(QStringLiteral("AddStockHeader.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddStockHeader.php"), f);
 }
 
-QCoro::Task<> addStockDetail(StockDetailModel d)
+QCoro::Task<WriteResult> addStockDetail(StockDetailModel d)
 {
     Fields f;
     f.append(field("sDocType", d.docType));
@@ -361,7 +371,7 @@ QCoro::Task<> addStockDetail(StockDetailModel d)
     f.append(field("sQty", d.qty));
     f.append(field("sCost", d.cost));
     f.append(field("sPrice", d.price));
-    co_await post(QStringLiteral("AddStockDetail.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddStockDetail.php"), f);
 }
 
 QCoro::Task<QString> getQuantityForward(QString productId, QString productItem)
@@ -372,14 +382,14 @@ QCoro::Task<QString> getQuantityForward(QString productId, QString productItem)
     co_return co_await bodyOr(QStringLiteral("GetQtyForward.php"), f, QStringLiteral("0"));
 }
 
-QCoro::Task<> updateOnHand(QString transType, QString productId, QString productItem, QString qty)
+QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty)
 {
     Fields f;
     f.append(field("sTransType", transType));
     f.append(field("sProductID", productId));
     f.append(field("sProductItem", productItem));
     f.append(field("sQty", qty));
-    co_await post(QStringLiteral("UpdateOnHand.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateOnHand.php"), f);
 }
 
 } // namespace myAPI

@@ -18,6 +18,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "ApiCore.h"
+
 namespace myAPI {
 
 // --- Reads
@@ -29,43 +31,43 @@ QCoro::Task<QList<BillDetailModel>> getBillDetailCheckList(QString docNo);
 QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo);
 
 // --- Receipt writes
-QCoro::Task<> addBillHeader(BillHeaderModel header);
-QCoro::Task<> addBillDetail(BillDetailModel line);
-QCoro::Task<> addBillPayment(BillPaymentModel payment);
+QCoro::Task<WriteResult> addBillHeader(BillHeaderModel header);
+QCoro::Task<WriteResult> addBillDetail(BillDetailModel line);
+QCoro::Task<WriteResult> addBillPayment(BillPaymentModel payment);
 // One payment line per part, numbered from "1"; with no parts, one line of
 // payType/description/amount as passed.
-QCoro::Task<> saveBillPayment(QList<CoPayment> parts, QString docNo, QString updateType,
+QCoro::Task<WriteResult> saveBillPayment(QList<CoPayment> parts, QString docNo, QString updateType,
                               QString payType, QString description, QString amount);
-QCoro::Task<> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment);
-QCoro::Task<> cancelReceipt(QString docNo);
+QCoro::Task<WriteResult> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment);
+QCoro::Task<WriteResult> cancelReceipt(QString docNo);
 
 // --- Check lists (the device's preview tables)
-QCoro::Task<> buildCheckListTemp(QString docNo);
-QCoro::Task<> addCheckListHeaderTemp(QString docNo);
-QCoro::Task<> addCheckListHeader(BillHeaderModel header);
-QCoro::Task<> addCheckListDetail(BillDetailModel line);
-QCoro::Task<> addCheckListPayment(BillPaymentModel payment);
-QCoro::Task<> saveCheckListPayment(QList<CoPayment> parts, QString docNo, QString payType,
+QCoro::Task<WriteResult> buildCheckListTemp(QString docNo);
+QCoro::Task<WriteResult> addCheckListHeaderTemp(QString docNo);
+QCoro::Task<WriteResult> addCheckListHeader(BillHeaderModel header);
+QCoro::Task<WriteResult> addCheckListDetail(BillDetailModel line);
+QCoro::Task<WriteResult> addCheckListPayment(BillPaymentModel payment);
+QCoro::Task<WriteResult> saveCheckListPayment(QList<CoPayment> parts, QString docNo, QString payType,
                                    QString description, QString amount);
 
 // --- Shift closing
 QCoro::Task<QList<PrepareCloseShiftModel>> getCloseShifts(QString dateFrom, QString dateTo);
 QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupListN2(QString dateFrom, QString dateTo,
                                                                     QString cashier);
-QCoro::Task<> updateBillHeaderShift(QString shiftNo, QString docNo);
-QCoro::Task<> updateBillPaymentShift(QString shiftNo, QString docNo);
-QCoro::Task<> addSaleShift(QString shiftNo, QString saleAmount);
+QCoro::Task<WriteResult> updateBillHeaderShift(QString shiftNo, QString docNo);
+QCoro::Task<WriteResult> updateBillPaymentShift(QString shiftNo, QString docNo);
+QCoro::Task<WriteResult> addSaleShift(QString shiftNo, QString saleAmount);
 
 // --- Receipt cost: the sum of the rows' Cost (0.0 on failure)
 QCoro::Task<double> getBillCost(QString docNo);
 
 // --- Stock
-QCoro::Task<> addStockHeader(StockHeaderModel header);
-QCoro::Task<> addStockDetail(StockDetailModel line);
+QCoro::Task<WriteResult> addStockHeader(StockHeaderModel header);
+QCoro::Task<WriteResult> addStockDetail(StockDetailModel line);
 // The service's body unchanged ("0" on failure).
 QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
 // transType "D" takes qty off the on-hand stock, "I" adds it back.
-QCoro::Task<> updateOnHand(QString transType, QString productId, QString productItem, QString qty);
+QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty);
 
 // The shortest text that reads back as the same double, ".0" on a whole number.
 QString defaultDecimalText(double amount);

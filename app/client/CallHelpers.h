@@ -103,10 +103,10 @@ inline QCoro::Task<QString> bodyOr(QString script, Fields fields, QString failur
     co_return QString::fromUtf8(reply.body);
 }
 
-// Posts and ignores the reply (only an unreachable service throws).
-inline QCoro::Task<void> write(QString script, Fields fields)
+// Posts and reports what became of it (never throws).
+inline QCoro::Task<WriteResult> write(QString script, Fields fields)
 {
-    co_await post(script, fields);
+    return postWrite(std::move(script), std::move(fields));
 }
 
 // One key of one object, by readObjectKeyOrThrow's rules; "" unless the status is 200.

@@ -27,11 +27,11 @@ void appendRowTail(Fields &f, const SaleItem &row)
     appendOptions(f, row, OptionOrder::Paired);
 }
 
-QCoro::Task<> writeTable(QString script, QString tableNo)
+QCoro::Task<WriteResult> writeTable(QString script, QString tableNo)
 {
     Fields f;
     f.append(field("sTableNo", tableNo));
-    co_await post(script, f);
+    co_return co_await postWrite(script, f);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ QCoro::Task<QList<SaleItem>> getSaleItemList(QString deviceId)
     co_return co_await readList<SaleItem>(QStringLiteral("GetSaleItemTemp.php"), f);
 }
 
-QCoro::Task<> addSaleItem(SaleItem row, QString addMode)
+QCoro::Task<WriteResult> addSaleItem(SaleItem row, QString addMode)
 {
     Fields f;
     f.append(field("sDeviceID", deviceId()));
@@ -52,10 +52,10 @@ QCoro::Task<> addSaleItem(SaleItem row, QString addMode)
     f.append(field("sProductID", row.productID));
     f.append(field("sProductItem", row.productItem));
     appendRowTail(f, row);
-    co_await post(QStringLiteral("AddSaleItemTemp.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddSaleItemTemp.php"), f);
 }
 
-QCoro::Task<> updateSaleItem(SaleItem row)
+QCoro::Task<WriteResult> updateSaleItem(SaleItem row)
 {
     Fields f;
     f.append(field("sDeviceID", deviceId()));
@@ -64,22 +64,22 @@ QCoro::Task<> updateSaleItem(SaleItem row)
     f.append(field("sProductID", row.productID));
     f.append(field("sItem", row.productItem));
     appendRowTail(f, row);
-    co_await post(QStringLiteral("UpdateSaleItemTemp.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateSaleItemTemp.php"), f);
 }
 
-QCoro::Task<> deleteSaleItem(QString recordId)
+QCoro::Task<WriteResult> deleteSaleItem(QString recordId)
 {
     Fields f;
     f.append(field("sDeviceID", deviceId()));
     f.append(field("sRecordID", recordId));
-    co_await post(QStringLiteral("DeleteSaleItemTemp.php"), f);
+    co_return co_await postWrite(QStringLiteral("DeleteSaleItemTemp.php"), f);
 }
 
-QCoro::Task<> truncateFile(QString fileName)
+QCoro::Task<WriteResult> truncateFile(QString fileName)
 {
     Fields f;
     f.append(field("sFileName", fileName));
-    co_await post(QStringLiteral("TruncateFile.php"), f);
+    co_return co_await postWrite(QStringLiteral("TruncateFile.php"), f);
 }
 
 QCoro::Task<QString> buildSaleTemp()
@@ -95,7 +95,7 @@ QCoro::Task<QString> buildSaleTemp()
     co_return QString();
 }
 
-QCoro::Task<> addOrderHeader(OrderHeaderModel h)
+QCoro::Task<WriteResult> addOrderHeader(OrderHeaderModel h)
 {
     Fields f;
     f.append(field("sDeviceID", deviceId()));
@@ -113,10 +113,10 @@ QCoro::Task<> addOrderHeader(OrderHeaderModel h)
     f.append(field("sDiscountPercent", h.discountPercent));
     f.append(field("sDiscountAmount", h.discountAmount));
     f.append(field("sUserName", h.userName));
-    co_await post(QStringLiteral("AddOrderHeader.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddOrderHeader.php"), f);
 }
 
-QCoro::Task<> addOrderDetail(OrderDetailModel d)
+QCoro::Task<WriteResult> addOrderDetail(OrderDetailModel d)
 {
     Fields f;
     f.append(field("sDeviceID", deviceId()));
@@ -135,10 +135,10 @@ QCoro::Task<> addOrderDetail(OrderDetailModel d)
     f.append(field("sChoiceValue3", d.choiceValue3));
     f.append(field("sUnitPrice", d.orderPrice));
     appendOptions(f, d, OptionOrder::NamesThenValues);
-    co_await post(QStringLiteral("AddOrderDetail.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddOrderDetail.php"), f);
 }
 
-QCoro::Task<> updateOrderHeader(QString orderId, QString orderAmount, QString allowDiscountAmount,
+QCoro::Task<WriteResult> updateOrderHeader(QString orderId, QString orderAmount, QString allowDiscountAmount,
                                 QString discountPercent, QString discountAmount)
 {
     Fields f;
@@ -147,58 +147,58 @@ QCoro::Task<> updateOrderHeader(QString orderId, QString orderAmount, QString al
     f.append(field("sAllowDiscountAmount", allowDiscountAmount));
     f.append(field("sDiscountPercent", discountPercent));
     f.append(field("sDiscountAmount", discountAmount));
-    co_await post(QStringLiteral("ReOrderHeader.php"), f);
+    co_return co_await postWrite(QStringLiteral("ReOrderHeader.php"), f);
 }
 
-QCoro::Task<> cancelOrderItem(QString orderId, QString itemNo)
+QCoro::Task<WriteResult> cancelOrderItem(QString orderId, QString itemNo)
 {
     Fields f;
     f.append(field("sOrderID", orderId));
     f.append(field("sItemNo", itemNo));
-    co_await post(QStringLiteral("CancelOrderItem.php"), f);
+    co_return co_await postWrite(QStringLiteral("CancelOrderItem.php"), f);
 }
 
-QCoro::Task<> cancelOrder(QString orderNo)
+QCoro::Task<WriteResult> cancelOrder(QString orderNo)
 {
     Fields f;
     f.append(field("sOrderNo", orderNo));
-    co_await post(QStringLiteral("UpdateCancelOrder.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateCancelOrder.php"), f);
 }
 
-QCoro::Task<> cancelAllOrder(QString tableNo)
+QCoro::Task<WriteResult> cancelAllOrder(QString tableNo)
 {
-    co_await writeTable(QStringLiteral("UpdateCancelAllOrder.php"), tableNo);
+    co_return co_await writeTable(QStringLiteral("UpdateCancelAllOrder.php"), tableNo);
 }
 
-QCoro::Task<> updateCustomerOrder(QString customerCode, QString tableNo)
+QCoro::Task<WriteResult> updateCustomerOrder(QString customerCode, QString tableNo)
 {
     Fields f;
     f.append(field("sCustomerCode", customerCode));
     f.append(field("sTableNo", tableNo));
-    co_await post(QStringLiteral("UpdateCustomerOrder.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateCustomerOrder.php"), f);
 }
 
-QCoro::Task<> resetOrderHeader(QString tableNo)
+QCoro::Task<WriteResult> resetOrderHeader(QString tableNo)
 {
-    co_await writeTable(QStringLiteral("ResetOrderHeader.php"), tableNo);
+    co_return co_await writeTable(QStringLiteral("ResetOrderHeader.php"), tableNo);
 }
 
-QCoro::Task<> resetOrderHeaderN1(QString tableNo)
+QCoro::Task<WriteResult> resetOrderHeaderN1(QString tableNo)
 {
     Fields f;
     f.append(field("sTableNo", tableNo));
     PostOptions o;
     o.logBody = false; // logged below with its own prefix
-    const Reply reply = co_await post(QStringLiteral("ResetOrderHeaderN1.php"), f, o);
-    qDebug().noquote() << "res: N1" + QString::fromUtf8(reply.body);
+    const WriteResult r = co_await postWrite(QStringLiteral("ResetOrderHeaderN1.php"), f, o);
+    qDebug().noquote() << "res: N1" + QString::fromUtf8(r.body);
+    co_return r;
 }
 
-QCoro::Task<> clearKDS(QString showKds, QString tableNo)
+QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo)
 {
     if (showKds == QLatin1String("Y"))
-        co_await resetOrderHeaderN1(tableNo);
-    else
-        co_await resetOrderHeader(tableNo);
+        co_return co_await resetOrderHeaderN1(tableNo);
+    co_return co_await resetOrderHeader(tableNo);
 }
 
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo)
@@ -252,16 +252,16 @@ QCoro::Task<QList<MoveTableList>> getTableMove(QString tableNo)
     co_return co_await readList<MoveTableList>(QStringLiteral("GetTableViewMove.php"), f);
 }
 
-QCoro::Task<> updateMoveTable(QString fromTableNo, QString toTableNo, QString toTableName)
+QCoro::Task<WriteResult> updateMoveTable(QString fromTableNo, QString toTableNo, QString toTableName)
 {
     Fields f;
     f.append(field("sTableNoFrom", fromTableNo));
     f.append(field("sTableNoTo", toTableNo));
     f.append(field("sTableNameTo", toTableName));
-    co_await post(QStringLiteral("UpdateMoveTable.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateMoveTable.php"), f);
 }
 
-QCoro::Task<> updateMoveTableWithOrder(QString fromTableNo, QString toTableNo, QString toTableName,
+QCoro::Task<WriteResult> updateMoveTableWithOrder(QString fromTableNo, QString toTableNo, QString toTableName,
                                        QString orderNo)
 {
     Fields f;
@@ -269,7 +269,7 @@ QCoro::Task<> updateMoveTableWithOrder(QString fromTableNo, QString toTableNo, Q
     f.append(field("sTableNoFrom", fromTableNo));
     f.append(field("sTableNoTo", toTableNo));
     f.append(field("sTableNameTo", toTableName));
-    co_await post(QStringLiteral("UpdateMoveTableWithOrder.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdateMoveTableWithOrder.php"), f);
 }
 
 QCoro::Task<QString> getDefaultPosTable()

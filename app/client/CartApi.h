@@ -14,32 +14,34 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "ApiCore.h"
+
 namespace myAPI {
 
 // --- Cart rows (kept by the service per terminal)
 QCoro::Task<QList<SaleItem>> getSaleItemList(QString deviceId);
 // addMode "A" appends the row; "D" adds its quantity to the row row.recordID.
-QCoro::Task<> addSaleItem(SaleItem row, QString addMode);
-QCoro::Task<> updateSaleItem(SaleItem row);
-QCoro::Task<> deleteSaleItem(QString recordId);
+QCoro::Task<WriteResult> addSaleItem(SaleItem row, QString addMode);
+QCoro::Task<WriteResult> updateSaleItem(SaleItem row);
+QCoro::Task<WriteResult> deleteSaleItem(QString recordId);
 // Empties the cart named "_sit_" + device identifier.
-QCoro::Task<> truncateFile(QString fileName);
+QCoro::Task<WriteResult> truncateFile(QString fileName);
 // "" when the service was asked; "error" when anything failed (never throws).
 QCoro::Task<QString> buildSaleTemp();
 
 // --- Orders
-QCoro::Task<> addOrderHeader(OrderHeaderModel header);
-QCoro::Task<> addOrderDetail(OrderDetailModel line);
-QCoro::Task<> updateOrderHeader(QString orderId, QString orderAmount, QString allowDiscountAmount,
+QCoro::Task<WriteResult> addOrderHeader(OrderHeaderModel header);
+QCoro::Task<WriteResult> addOrderDetail(OrderDetailModel line);
+QCoro::Task<WriteResult> updateOrderHeader(QString orderId, QString orderAmount, QString allowDiscountAmount,
                                 QString discountPercent, QString discountAmount);
-QCoro::Task<> cancelOrderItem(QString orderId, QString itemNo);
-QCoro::Task<> cancelOrder(QString orderNo);
-QCoro::Task<> cancelAllOrder(QString tableNo);
-QCoro::Task<> updateCustomerOrder(QString customerCode, QString tableNo);
-QCoro::Task<> resetOrderHeader(QString tableNo);
-QCoro::Task<> resetOrderHeaderN1(QString tableNo);
+QCoro::Task<WriteResult> cancelOrderItem(QString orderId, QString itemNo);
+QCoro::Task<WriteResult> cancelOrder(QString orderNo);
+QCoro::Task<WriteResult> cancelAllOrder(QString tableNo);
+QCoro::Task<WriteResult> updateCustomerOrder(QString customerCode, QString tableNo);
+QCoro::Task<WriteResult> resetOrderHeader(QString tableNo);
+QCoro::Task<WriteResult> resetOrderHeaderN1(QString tableNo);
 // The N1 reset when showKds is "Y", the plain one otherwise.
-QCoro::Task<> clearKDS(QString showKds, QString tableNo);
+QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo);
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo);
 // The number of different customers among the table's open orders; "0" on failure.
 QCoro::Task<QString> groupCustomerTable(QString tableNo);
@@ -51,8 +53,8 @@ QCoro::Task<QList<TableList>> getTableDefaultList();
 // A blank entry first, then the active zones (empty on failure).
 QCoro::Task<QList<TableReferList>> getSelectZoneList();
 QCoro::Task<QList<MoveTableList>> getTableMove(QString tableNo);
-QCoro::Task<> updateMoveTable(QString fromTableNo, QString toTableNo, QString toTableName);
-QCoro::Task<> updateMoveTableWithOrder(QString fromTableNo, QString toTableNo, QString toTableName,
+QCoro::Task<WriteResult> updateMoveTable(QString fromTableNo, QString toTableNo, QString toTableName);
+QCoro::Task<WriteResult> updateMoveTableWithOrder(QString fromTableNo, QString toTableNo, QString toTableName,
                                        QString orderNo);
 QCoro::Task<QString> getDefaultPosTable();
 

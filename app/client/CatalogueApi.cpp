@@ -106,10 +106,10 @@ QCoro::Task<QString> deleteProductMaster(QString recordId)
     co_return co_await bodyOf(QStringLiteral("InActiveProduct.php"), recordIdOnly(recordId));
 }
 
-QCoro::Task<void> updateProductImageFile(QString recordId, QString imageFile)
+QCoro::Task<WriteResult> updateProductImageFile(QString recordId, QString imageFile)
 {
     Fields f{field("sRecordID", recordId), field("sImageFile", imageFile)};
-    co_await write(QStringLiteral("UpdateImageFile.php"), f);
+    co_return co_await write(QStringLiteral("UpdateImageFile.php"), f);
 }
 
 QCoro::Task<QList<OptionModel>> getOptionList()
@@ -127,14 +127,14 @@ QCoro::Task<QString> updateOption(QString recordId, QString description)
     co_return co_await bodyOf(QStringLiteral("UpdateOptions.php"), idAndDescription(recordId, description));
 }
 
-QCoro::Task<void> inActiveOption(QString recordId)
+QCoro::Task<WriteResult> inActiveOption(QString recordId)
 {
-    co_await write(QStringLiteral("InActiveOptions.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("InActiveOptions.php"), recordIdOnly(recordId));
 }
 
-QCoro::Task<void> deleteOptionAllItem(QString recordId)
+QCoro::Task<WriteResult> deleteOptionAllItem(QString recordId)
 {
-    co_await write(QStringLiteral("DeleteOptionsAllItem.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("DeleteOptionsAllItem.php"), recordIdOnly(recordId));
 }
 
 QCoro::Task<QList<OptionItemModel>> getOptionItem(QString groupRecordId)
@@ -162,14 +162,14 @@ QCoro::Task<QString> updateDepartment(QString recordId, QString description)
     co_return co_await bodyOf(QStringLiteral("UpdateDepartment.php"), idAndDescription(recordId, description));
 }
 
-QCoro::Task<void> inActiveDepartment(QString recordId)
+QCoro::Task<WriteResult> inActiveDepartment(QString recordId)
 {
-    co_await write(QStringLiteral("InActiveDepartment.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("InActiveDepartment.php"), recordIdOnly(recordId));
 }
 
-QCoro::Task<void> deleteDepartmentProductTypeAll(QString departmentRecordId)
+QCoro::Task<WriteResult> deleteDepartmentProductTypeAll(QString departmentRecordId)
 {
-    co_await write(QStringLiteral("DeleteDepartmentProductTypeAll.php"), recordIdOnly(departmentRecordId));
+    co_return co_await write(QStringLiteral("DeleteDepartmentProductTypeAll.php"), recordIdOnly(departmentRecordId));
 }
 
 QCoro::Task<QList<DepartmentProductTypeModel>> getDepartmentProductType(QString departmentId)
@@ -178,24 +178,24 @@ QCoro::Task<QList<DepartmentProductTypeModel>> getDepartmentProductType(QString 
     co_return co_await readList<DepartmentProductTypeModel>(QStringLiteral("GetDepartmentProductTypeList.php"), f);
 }
 
-QCoro::Task<void> addNotExistProductTypeItem(QString departmentId, QString productTypeId)
+QCoro::Task<WriteResult> addNotExistProductTypeItem(QString departmentId, QString productTypeId)
 {
     Fields f{field("sDepartmentID", departmentId), field("sProductTypeID", productTypeId)};
-    co_await write(QStringLiteral("AddNotExistProductTypeItem.php"), f);
+    co_return co_await write(QStringLiteral("AddNotExistProductTypeItem.php"), f);
 }
 
-QCoro::Task<void> updateDepartmentProductItem(QString departmentId, QString productTypeId, QString selectCheck)
+QCoro::Task<WriteResult> updateDepartmentProductItem(QString departmentId, QString productTypeId, QString selectCheck)
 {
     Fields f{
         field("sDepartmentID", departmentId), field("sProductTypeID", productTypeId),
         field("sSelectCheck", selectCheck),
     };
-    co_await write(QStringLiteral("UpdateDepartmentProductTypeItem.php"), f);
+    co_return co_await write(QStringLiteral("UpdateDepartmentProductTypeItem.php"), f);
 }
 
-QCoro::Task<void> deleteDepartmentProductType(QString productTypeRecordId)
+QCoro::Task<WriteResult> deleteDepartmentProductType(QString productTypeRecordId)
 {
-    co_await write(QStringLiteral("DeleteDepartmentProductType.php"), recordIdOnly(productTypeRecordId));
+    co_return co_await write(QStringLiteral("DeleteDepartmentProductType.php"), recordIdOnly(productTypeRecordId));
 }
 
 QCoro::Task<QList<ProductTypeModel>> getProductTypeList()
@@ -213,14 +213,14 @@ QCoro::Task<QString> updateProductType(QString recordId, QString description)
     co_return co_await bodyOf(QStringLiteral("UpdateProductType.php"), idAndDescription(recordId, description));
 }
 
-QCoro::Task<void> inActiveProductType(QString recordId)
+QCoro::Task<WriteResult> inActiveProductType(QString recordId)
 {
-    co_await write(QStringLiteral("InActiveProductType.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("InActiveProductType.php"), recordIdOnly(recordId));
 }
 
-QCoro::Task<void> sortProductType(QString recordId, QString position)
+QCoro::Task<WriteResult> sortProductType(QString recordId, QString position)
 {
-    co_await write(QStringLiteral("UpdateProductTypeSort.php"), idAndSort(recordId, position));
+    co_return co_await write(QStringLiteral("UpdateProductTypeSort.php"), idAndSort(recordId, position));
 }
 
 QCoro::Task<QString> updateRemark(QString recordId, QString description)
@@ -228,9 +228,9 @@ QCoro::Task<QString> updateRemark(QString recordId, QString description)
     co_return co_await bodyOf(QStringLiteral("UpdateRemark.php"), idAndDescription(recordId, description));
 }
 
-QCoro::Task<void> deleteRemark(QString recordId)
+QCoro::Task<WriteResult> deleteRemark(QString recordId)
 {
-    co_await write(QStringLiteral("DeleteRemark.php"), recordIdOnly(recordId));
+    co_return co_await write(QStringLiteral("DeleteRemark.php"), recordIdOnly(recordId));
 }
 
 QCoro::Task<QList<CouponModel>> getCouponList()
@@ -239,7 +239,7 @@ QCoro::Task<QList<CouponModel>> getCouponList()
     co_return co_await readList<CouponModel>(QStringLiteral("GetCouponList.php"), f);
 }
 
-QCoro::Task<void> updateCoupon(CouponModel coupon)
+QCoro::Task<WriteResult> updateCoupon(CouponModel coupon)
 {
     // A coupon is never discountable, offered to the self-order, ranked or stocked.
     Fields f{
@@ -249,7 +249,7 @@ QCoro::Task<void> updateCoupon(CouponModel coupon)
         field("sRank", QStringLiteral("N")), field("sStock", QStringLiteral("N")),
         field("sPrice", coupon.price),
     };
-    co_await write(QStringLiteral("UpdateCoupon.php"), f);
+    co_return co_await write(QStringLiteral("UpdateCoupon.php"), f);
 }
 
 QCoro::Task<QString> deleteCoupon(QString recordId)

@@ -72,7 +72,7 @@ QCoro::Task<QString> addChoiceItem(QString recordId, QString rowId,
                                    QString choiceName3, QString choiceValue3,
                                    QString price, QString cost, QString barCode, QString minimumStock);
 QCoro::Task<QString> deleteProductMaster(QString recordId);
-QCoro::Task<void> updateProductImageFile(QString recordId, QString imageFile);
+QCoro::Task<WriteResult> updateProductImageFile(QString recordId, QString imageFile);
 // The item id of a product's choice row at index (0 = the record id itself).
 QString choiceRowId(const QString &recordId, int index);
 
@@ -80,8 +80,8 @@ QString choiceRowId(const QString &recordId, int index);
 QCoro::Task<QList<OptionModel>> getOptionList();
 QCoro::Task<QList<OptionModel>> getOptionAllList();
 QCoro::Task<QString> updateOption(QString recordId, QString description);
-QCoro::Task<void> inActiveOption(QString recordId);
-QCoro::Task<void> deleteOptionAllItem(QString recordId);
+QCoro::Task<WriteResult> inActiveOption(QString recordId);
+QCoro::Task<WriteResult> deleteOptionAllItem(QString recordId);
 QCoro::Task<QList<OptionItemModel>> getOptionItem(QString groupRecordId);
 // mode "A" adds, "E" edits the item of that number.
 QCoro::Task<QString> updateOptionItem(QString mode, QString groupRecordId, QString item,
@@ -90,27 +90,27 @@ QCoro::Task<QString> deleteOptionItem(QString groupRecordId, QString description
 
 // Departments.
 QCoro::Task<QString> updateDepartment(QString recordId, QString description);
-QCoro::Task<void> inActiveDepartment(QString recordId);
-QCoro::Task<void> deleteDepartmentProductTypeAll(QString departmentRecordId);
+QCoro::Task<WriteResult> inActiveDepartment(QString recordId);
+QCoro::Task<WriteResult> deleteDepartmentProductTypeAll(QString departmentRecordId);
 QCoro::Task<QList<DepartmentProductTypeModel>> getDepartmentProductType(QString departmentId);
-QCoro::Task<void> addNotExistProductTypeItem(QString departmentId, QString productTypeId);
-QCoro::Task<void> updateDepartmentProductItem(QString departmentId, QString productTypeId, QString selectCheck);
-QCoro::Task<void> deleteDepartmentProductType(QString productTypeRecordId);
+QCoro::Task<WriteResult> addNotExistProductTypeItem(QString departmentId, QString productTypeId);
+QCoro::Task<WriteResult> updateDepartmentProductItem(QString departmentId, QString productTypeId, QString selectCheck);
+QCoro::Task<WriteResult> deleteDepartmentProductType(QString productTypeRecordId);
 
 // Product types.
 QCoro::Task<QList<ProductTypeModel>> getProductTypeList();
 QCoro::Task<QList<ListViewModel>> getProductTypeListView();
 QCoro::Task<QString> updateProductType(QString recordId, QString description);
-QCoro::Task<void> inActiveProductType(QString recordId);
-QCoro::Task<void> sortProductType(QString recordId, QString position);
+QCoro::Task<WriteResult> inActiveProductType(QString recordId);
+QCoro::Task<WriteResult> sortProductType(QString recordId, QString position);
 
 // Remarks.
 QCoro::Task<QString> updateRemark(QString recordId, QString description);
-QCoro::Task<void> deleteRemark(QString recordId);
+QCoro::Task<WriteResult> deleteRemark(QString recordId);
 
 // Coupons.
 QCoro::Task<QList<CouponModel>> getCouponList();
-QCoro::Task<void> updateCoupon(CouponModel coupon);
+QCoro::Task<WriteResult> updateCoupon(CouponModel coupon);
 QCoro::Task<QString> deleteCoupon(QString recordId);
 
 } // namespace myAPI

@@ -76,7 +76,7 @@ QCoro::Task<QList<MerchantInfoModel>> getMerchantInfo(QString merchantId)
     co_return co_await readList<MerchantInfoModel>(QStringLiteral("GetMerchantInfo.php"), f, o);
 }
 
-QCoro::Task<> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QString cloudId,
+QCoro::Task<WriteResult> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QString cloudId,
                                      QString recordStatus, QString amount)
 {
     Fields f;
@@ -87,8 +87,9 @@ QCoro::Task<> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QSt
     f.append(field("sAmount", amount));
     PostOptions o = makerOptions(false);
     o.logBody = false;
-    const Reply reply = co_await post(QStringLiteral("UpdatePaymentReceiptNo.php"), f, o);
-    qDebug().noquote() << "updatePaymentReceiptNo: " + QString::fromUtf8(reply.body);
+    const WriteResult r = co_await postWrite(QStringLiteral("UpdatePaymentReceiptNo.php"), f, o);
+    qDebug().noquote() << "updatePaymentReceiptNo: " + QString::fromUtf8(r.body);
+    co_return r;
 }
 
 QCoro::Task<QList<BankMasterModel>> getBankList(QString language)

@@ -15,6 +15,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "ApiCore.h"
+
 namespace myAPI {
 
 // Preference keys of these calls; absent keys give the built-in defaults.
@@ -33,7 +35,7 @@ QString supportTelNo();
 
 // The shop's merchant record with the gateway; the reply carries keys and is never logged.
 QCoro::Task<QList<MerchantInfoModel>> getMerchantInfo(QString merchantId);
-QCoro::Task<> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QString cloudId,
+QCoro::Task<WriteResult> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QString cloudId,
                                      QString recordStatus, QString amount);
 QCoro::Task<QList<BankMasterModel>> getBankList(QString language);
 QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language);

@@ -90,19 +90,19 @@ QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QS
     co_return QStringLiteral("");
 }
 
-QCoro::Task<void> deleteLedgerItemTemp(QString recordId)
+QCoro::Task<WriteResult> deleteLedgerItemTemp(QString recordId)
 {
     Fields f{userField(), field("sRecordID", recordId)};
-    co_await post(QStringLiteral("DeleteLedgerItemTemp.php"), f);
+    co_return co_await postWrite(QStringLiteral("DeleteLedgerItemTemp.php"), f);
 }
 
-QCoro::Task<void> dropLedgerTemp()
+QCoro::Task<WriteResult> dropLedgerTemp()
 {
     Fields f{userField()};
-    co_await post(QStringLiteral("DropLedgerTemp.php"), f);
+    co_return co_await postWrite(QStringLiteral("DropLedgerTemp.php"), f);
 }
 
-QCoro::Task<void> addLedgerHeader(QString docNo, QString income, QString cash)
+QCoro::Task<WriteResult> addLedgerHeader(QString docNo, QString income, QString cash)
 {
     Fields f{
         userField(),
@@ -111,10 +111,10 @@ QCoro::Task<void> addLedgerHeader(QString docNo, QString income, QString cash)
         field("sIncome", income),
         field("sCash", cash),
     };
-    co_await post(QStringLiteral("AddLedgerHeader.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddLedgerHeader.php"), f);
 }
 
-QCoro::Task<void> addLedgerDetail(QString docNo, QString itemNo, QString payType,
+QCoro::Task<WriteResult> addLedgerDetail(QString docNo, QString itemNo, QString payType,
                                   QString description, QString amount)
 {
     Fields f{
@@ -126,7 +126,7 @@ QCoro::Task<void> addLedgerDetail(QString docNo, QString itemNo, QString payType
         field("sDescription", description),
         field("sAmount", amount),
     };
-    co_await post(QStringLiteral("AddLedgerDetail.php"), f);
+    co_return co_await postWrite(QStringLiteral("AddLedgerDetail.php"), f);
 }
 
 QCoro::Task<QList<ReferCodeList>> getReferCode()
@@ -155,16 +155,16 @@ QCoro::Task<QList<DailySaleModel>> getYearlySaleAccumulate(QString yearFrom, QSt
     co_return co_await readList<DailySaleModel>(script, f);
 }
 
-QCoro::Task<void> genDailySaleAccumulate(QString date, QString sale, QString cost)
+QCoro::Task<WriteResult> genDailySaleAccumulate(QString date, QString sale, QString cost)
 {
     Fields f{field("sDate", date), field("sSale", sale), field("sCost", cost)};
-    co_await post(QStringLiteral("GenDailySaleAccumulate.php"), f);
+    co_return co_await postWrite(QStringLiteral("GenDailySaleAccumulate.php"), f);
 }
 
-QCoro::Task<void> deleteDailySaleAccumulate(QString dateFrom, QString dateTo)
+QCoro::Task<WriteResult> deleteDailySaleAccumulate(QString dateFrom, QString dateTo)
 {
     Fields f{field("sDateFrom", dateFrom), field("sDateTo", dateTo)};
-    co_await post(QStringLiteral("DeleteDailySaleAccumulate.php"), f);
+    co_return co_await postWrite(QStringLiteral("DeleteDailySaleAccumulate.php"), f);
 }
 
 QCoro::Task<QList<DailySale>> getCloudDailySale(QString database, QString dateFrom, QString dateTo)

@@ -33,10 +33,10 @@ QCoro::Task<QList<LedgerTempList>> getLedgerTempList();
 // An empty record id adds an entry, any other replaces it. Always "".
 QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QString payType,
                                         QString description, QString amount);
-QCoro::Task<void> deleteLedgerItemTemp(QString recordId);
-QCoro::Task<void> dropLedgerTemp();
-QCoro::Task<void> addLedgerHeader(QString docNo, QString income, QString cash);
-QCoro::Task<void> addLedgerDetail(QString docNo, QString itemNo, QString payType,
+QCoro::Task<WriteResult> deleteLedgerItemTemp(QString recordId);
+QCoro::Task<WriteResult> dropLedgerTemp();
+QCoro::Task<WriteResult> addLedgerHeader(QString docNo, QString income, QString cash);
+QCoro::Task<WriteResult> addLedgerDetail(QString docNo, QString itemNo, QString payType,
                                   QString description, QString amount);
 // The cash-book entry types (reference type "LedgerUpdate").
 QCoro::Task<QList<ReferCodeList>> getReferCode();
@@ -46,8 +46,8 @@ QCoro::Task<QList<LedgerListDetailModel>> getLedgerListDetail(QString docNo);
 QCoro::Task<QList<DailySaleModel>> getMonthlySaleAccumulate(QString monthFrom, QString monthTo);
 QCoro::Task<QList<DailySaleModel>> getYearlySaleAccumulate(QString yearFrom, QString yearTo);
 // date "yyyy-MM-dd"; sale and cost as decimal texts.
-QCoro::Task<void> genDailySaleAccumulate(QString date, QString sale, QString cost);
-QCoro::Task<void> deleteDailySaleAccumulate(QString dateFrom, QString dateTo);
+QCoro::Task<WriteResult> genDailySaleAccumulate(QString date, QString sale, QString cost);
+QCoro::Task<WriteResult> deleteDailySaleAccumulate(QString dateFrom, QString dateTo);
 
 // The day's sales and the open-order amount of a database the caller names.
 QCoro::Task<QList<DailySale>> getCloudDailySale(QString database, QString dateFrom, QString dateTo);

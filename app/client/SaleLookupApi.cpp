@@ -114,12 +114,12 @@ QCoro::Task<QList<ProductChoiceOption>> fetchGetProductChoiceOptions(QString opt
     co_return readListOrThrow<ProductChoiceOption>(reply);
 }
 
-QCoro::Task<> updateFavor(QString favor, QString productCode)
+QCoro::Task<WriteResult> updateFavor(QString favor, QString productCode)
 {
     Fields f;
     f.append(field("sFavor", favor));
     f.append(field("sProductCode", productCode));
-    co_await write(QStringLiteral("UpdateFavorites.php"), f);
+    co_return co_await write(QStringLiteral("UpdateFavorites.php"), f);
 }
 
 QCoro::Task<QList<RemarkList>> getRemarkList()
@@ -174,7 +174,7 @@ QCoro::Task<QList<OrderKdsModel>> getOrderKDS(QString orderId)
     co_return co_await readList<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
 }
 
-QCoro::Task<> addKDS(KdsModel kds)
+QCoro::Task<WriteResult> addKDS(KdsModel kds)
 {
     Fields f;
     f.append(field("sOrderID", kds.orderID));
@@ -187,10 +187,10 @@ QCoro::Task<> addKDS(KdsModel kds)
     f.append(field("sUserName", kds.userName));
     f.append(field("sTotalAmount", kds.totalAmount));
     f.append(field("sServAll", QStringLiteral("N")));
-    co_await write(QStringLiteral("AddOrderKDS.php"), f);
+    co_return co_await write(QStringLiteral("AddOrderKDS.php"), f);
 }
 
-QCoro::Task<> updateTotalCDS(QString text1, QString value1, QString text2, QString value2,
+QCoro::Task<WriteResult> updateTotalCDS(QString text1, QString value1, QString text2, QString value2,
                              QString text3, QString value3)
 {
     Fields f;
@@ -201,10 +201,10 @@ QCoro::Task<> updateTotalCDS(QString text1, QString value1, QString text2, QStri
     f.append(field("sFooterValue2", value2));
     f.append(field("sFooterText3", text3));
     f.append(field("sFooterValue3", value3));
-    co_await write(QStringLiteral("UpdateTotalCDS.php"), f);
+    co_return co_await write(QStringLiteral("UpdateTotalCDS.php"), f);
 }
 
-QCoro::Task<> activeQrCDS(QString sourceId, QString accountId, QString name, QString amount,
+QCoro::Task<WriteResult> activeQrCDS(QString sourceId, QString accountId, QString name, QString amount,
                           QString remark)
 {
     Fields f = sourceOnly(sourceId);
@@ -212,15 +212,15 @@ QCoro::Task<> activeQrCDS(QString sourceId, QString accountId, QString name, QSt
     f.append(field("sName", name));
     f.append(field("sRemark", remark));
     f.append(field("sAmount", amount));
-    co_await write(QStringLiteral("ActiveQrCDS.php"), f);
+    co_return co_await write(QStringLiteral("ActiveQrCDS.php"), f);
 }
 
-QCoro::Task<> inActiveCDS(QString sourceId)
+QCoro::Task<WriteResult> inActiveCDS(QString sourceId)
 {
-    co_await write(QStringLiteral("InActiveQrCDS.php"), sourceOnly(sourceId));
+    co_return co_await write(QStringLiteral("InActiveQrCDS.php"), sourceOnly(sourceId));
 }
 
-QCoro::Task<> updatePaymentCDS(QString sourceId, QString docNo, QString payWith,
+QCoro::Task<WriteResult> updatePaymentCDS(QString sourceId, QString docNo, QString payWith,
                                QString productAmount, QString receiveAmount, QString changeAmount)
 {
     Fields f = sourceOnly(sourceId);
@@ -229,21 +229,21 @@ QCoro::Task<> updatePaymentCDS(QString sourceId, QString docNo, QString payWith,
     f.append(field("sProductAmount", productAmount));
     f.append(field("sReceiveAmount", receiveAmount));
     f.append(field("sChangeAmount", changeAmount));
-    co_await write(QStringLiteral("UpdatePaymentCDS.php"), f);
+    co_return co_await write(QStringLiteral("UpdatePaymentCDS.php"), f);
 }
 
-QCoro::Task<> updateParingPosCDS(QString sourceId, QString pairingCode)
+QCoro::Task<WriteResult> updateParingPosCDS(QString sourceId, QString pairingCode)
 {
     Fields f = sourceOnly(sourceId);
     f.append(field("sTargetID", QString()));
     f.append(field("sDescription", QString()));
     f.append(field("sParingCode", pairingCode));
-    co_await write(QStringLiteral("UpdatePairPOSCDS.php"), f);
+    co_return co_await write(QStringLiteral("UpdatePairPOSCDS.php"), f);
 }
 
-QCoro::Task<> resetParingPosCDS(QString sourceId)
+QCoro::Task<WriteResult> resetParingPosCDS(QString sourceId)
 {
-    co_await write(QStringLiteral("ResetParingPOSCDS.php"), sourceOnly(sourceId));
+    co_return co_await write(QStringLiteral("ResetParingPOSCDS.php"), sourceOnly(sourceId));
 }
 
 } // namespace myAPI

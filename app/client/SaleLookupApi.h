@@ -14,6 +14,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "ApiCore.h"
+
 namespace myAPI {
 
 // --- Products
@@ -24,7 +26,7 @@ QCoro::Task<QList<BuffetList>> getBuffetList();
 QCoro::Task<QList<ProductModel>> getProductBarCode(QString barCode);
 QCoro::Task<QList<ProductChoice>> fetchGetProductChoices(QString productRecordId);
 QCoro::Task<QList<ProductChoiceOption>> fetchGetProductChoiceOptions(QString optionGroupId);
-QCoro::Task<> updateFavor(QString favor, QString productCode);
+QCoro::Task<WriteResult> updateFavor(QString favor, QString productCode);
 
 // --- Lists of the sale screen
 QCoro::Task<QList<RemarkList>> getRemarkList();
@@ -39,17 +41,17 @@ QCoro::Task<QString> getCustomerName(QString customerCode);
 
 // --- Kitchen display
 QCoro::Task<QList<OrderKdsModel>> getOrderKDS(QString orderId);
-QCoro::Task<> addKDS(KdsModel kds);
+QCoro::Task<WriteResult> addKDS(KdsModel kds);
 
 // --- Customer display (the terminal is sSourceID)
-QCoro::Task<> updateTotalCDS(QString text1, QString value1, QString text2, QString value2,
+QCoro::Task<WriteResult> updateTotalCDS(QString text1, QString value1, QString text2, QString value2,
                              QString text3, QString value3);
-QCoro::Task<> activeQrCDS(QString sourceId, QString accountId, QString name, QString amount,
+QCoro::Task<WriteResult> activeQrCDS(QString sourceId, QString accountId, QString name, QString amount,
                           QString remark);
-QCoro::Task<> inActiveCDS(QString sourceId);
-QCoro::Task<> updatePaymentCDS(QString sourceId, QString docNo, QString payWith,
+QCoro::Task<WriteResult> inActiveCDS(QString sourceId);
+QCoro::Task<WriteResult> updatePaymentCDS(QString sourceId, QString docNo, QString payWith,
                                QString productAmount, QString receiveAmount, QString changeAmount);
-QCoro::Task<> updateParingPosCDS(QString sourceId, QString pairingCode);
-QCoro::Task<> resetParingPosCDS(QString sourceId);
+QCoro::Task<WriteResult> updateParingPosCDS(QString sourceId, QString pairingCode);
+QCoro::Task<WriteResult> resetParingPosCDS(QString sourceId);
 
 } // namespace myAPI

@@ -1,5 +1,7 @@
 #include "ConfirmDialog.h"
 
+#include <QDebug>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -42,8 +44,24 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget 
     connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+namespace {
+QList<bool> &queuedAnswers()
+{
+    static QList<bool> answers;
+    return answers;
+}
+} // namespace
+
+void ConfirmDialog::setNextAnswers(QList<bool> answers) { queuedAnswers() = std::move(answers); }
+
+int ConfirmDialog::pendingAnswers() { return int(queuedAnswers().size()); }
+
 QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString text)
 {
+    if (!queuedAnswers().isEmpty()) {
+        qDebug().noquote() << "confirm (answered in advance):" << title;
+        co_return queuedAnswers().takeFirst();
+    }
     // Not WA_DeleteOnClose: the awaited signal is delivered queued, and a
     // dialog already deleted by then would never resume us.
     QPointer<ConfirmDialog> dialog = new ConfirmDialog(title, text, parent);

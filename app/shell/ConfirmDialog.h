@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QList>
 #include <qcorotask.h>
 
 class QLabel;
@@ -16,6 +17,11 @@ public:
     static QCoro::Task<bool> ask(QWidget *parent, QString title, QString text);
     // The delete question: "msg.Warning", "app.WarningDeleteData".
     static QCoro::Task<bool> askDelete(QWidget *parent);
+
+    // Tests answer the next questions in advance, in order: each ask() then
+    // completes with the queued answer without opening a window.
+    static void setNextAnswers(QList<bool> answers);
+    static int pendingAnswers();
 
     QPushButton *yesButton() const { return m_yes; }
     QPushButton *noButton() const { return m_no; }

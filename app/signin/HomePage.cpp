@@ -4,7 +4,7 @@
 #include "CircleAvatar.h"
 #include "HomePageState.h"
 #include "LoginScreen.h"
-#include "MenuRegistry.h"
+#include "shell/ScreenRegistry.h"
 #include "QuickAction.h"
 #include "SecureStore.h"
 #include "ServerSetting.h"
@@ -470,19 +470,24 @@ QCoro::Task<> HomePage::onPressedMenu(QString appCode)
     QPointer<HomePage> self(this);
     if (!shown())
         co_return;
-    if (appCode == u"POS") {
+    const MenuAction a = m_state->actionFor(appCode);
+    if (a.needsDefaultTable) {
         try {
             co_await m_state->ensureDefaultTable();
         } catch (const std::exception &e) {
             qWarning() << "default table:" << e.what();
+            if (self && shown())
+                showSnackBar(this, qtTrId("client.ServiceNotReached"));
             co_return;
         }
         if (!self || !shown())
             co_return;
     }
-    const MenuAction a = m_state->actionFor(appCode);
     switch (a.kind) {
     case MenuAction::Nothing:
+        co_return;
+    case MenuAction::Unavailable:
+        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
         co_return;
     case MenuAction::Refuse:
         showSnackBar(this, qtTrId(a.refusal.toUtf8().constData()));
@@ -499,16 +504,12 @@ QCoro::Task<> HomePage::onPressedMenu(QString appCode)
     case MenuAction::Dialog:
         break;
     }
-    if (!menuRegistry::hasOpener(a.opener)) {
-        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
-        co_return;
-    }
     if (!a.mode.isEmpty())
         QSettings().setValue(QStringLiteral("Mode"), a.mode);
     Navigator *nav = Navigator::of(this);
     if (a.kind != MenuAction::Fade)
         m_state->doStopTimer();
-    QWidget *screen = menuRegistry::open(a.opener, a.args, nullptr);
+    QWidget *screen = screens::open(a.opener, nullptr);
     if (!screen) {
         if (a.kind != MenuAction::Fade)
             m_state->doStartTimer();
@@ -538,12 +539,12 @@ QCoro::Task<> HomePage::onPressedMenu(QString appCode)
 
 void HomePage::openOwnerView()
 {
-    if (!menuRegistry::hasOpener(menuRegistry::kOwnerView)) {
+    if (!screens::find(screens::kOwnerView)) {
         showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
         return;
     }
     m_state->doStopTimer();
-    if (QWidget *w = menuRegistry::open(menuRegistry::kOwnerView, {}, nullptr)) {
+    if (QWidget *w = screens::open(screens::kOwnerView, nullptr)) {
         if (Navigator *nav = Navigator::of(this))
             nav->push(w);
         else

@@ -1,5 +1,7 @@
 #include "HomePageState.h"
 
+#include "shell/ScreenRegistry.h"
+
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
 #include "client/ReportApi.h"
@@ -218,41 +220,11 @@ MenuAction HomePageState::actionFor(const QString &code) const
         a.section = QString::fromLatin1(s);
         return a;
     };
-    auto screen = [&](MenuAction::Kind kind, const QString &opener, const QStringList &args = {}) {
-        a.kind = kind;
-        a.opener = opener;
-        a.args = args;
-        return a;
-    };
-    auto refuse = [&](const char *id) {
-        a.kind = MenuAction::Refuse;
-        a.refusal = QString::fromLatin1(id);
-        return a;
-    };
-
-    if (code == u"Order") {
-        if (accessOrder != u"Y")
-            return refuse(QT_TRID_NOOP("app.NotAllowOrderAccess"));
-        a.mode = QStringLiteral("ORDER");
-        return screen(MenuAction::Slide, code);
-    }
-    if (code == u"POS") {
-        if (accessReceipt != u"Y")
-            return refuse(QT_TRID_NOOP("app.NotAllowReceiptAccess"));
-        a.mode = QStringLiteral("POS");
-        return screen(MenuAction::Slide, code);
-    }
-    if (code == u"Receipt") {
-        if (accessReceipt != u"Y")
-            return refuse(QT_TRID_NOOP("app.NotAllowReceiptAccess"));
-        return screen(MenuAction::Slide, code);
-    }
+    // The home page's own codes.
     if (code == u"SettingMenu")
         return section("settings");
     if (code == u"SystemMenu")
         return section("systemMenus");
-    if (code == u"ReceiptMan")
-        return screen(MenuAction::Slide, code);
     if (code == u"ReportMenu")
         return section("reports");
     if (code == u"StockMenu")
@@ -263,29 +235,34 @@ MenuAction HomePageState::actionFor(const QString &code) const
         a.kind = MenuAction::About;
         return a;
     }
-    if (code == u"Printers")
-        return screen(MenuAction::Fade, code, {QStringLiteral("NETWORK")});
-    if (code == u"OrderFormat")
-        return screen(MenuAction::Dialog, code, {QStringLiteral("58")});
-    if (code == u"ReceiptFormat")
-        return screen(MenuAction::Dialog, code, {QStringLiteral("58"), QStringLiteral("RECEIPT")});
-    if (code == u"PosFormat")
-        return screen(MenuAction::Dialog, code, {QStringLiteral("58"), QStringLiteral("POS")});
-    if (code == u"CheckListFormat")
-        return screen(MenuAction::Dialog, code, {QStringLiteral("58"), QStringLiteral("CHECK")});
-    static const QStringList fades = {
-        QStringLiteral("ProductBestSeller"), QStringLiteral("BestSeat"),   QStringLiteral("SaleReport"),
-        QStringLiteral("DailySale"),         QStringLiteral("MonthlySale"), QStringLiteral("YearlySale"),
-        QStringLiteral("LedgerList"),        QStringLiteral("Department"),  QStringLiteral("Zone"),
-        QStringLiteral("Table"),             QStringLiteral("ProductType"), QStringLiteral("Product"),
-        QStringLiteral("Option"),            QStringLiteral("Remark"),      QStringLiteral("OrderType"),
-        QStringLiteral("PaymentType"),       QStringLiteral("Customer"),    QStringLiteral("Coupon"),
-        QStringLiteral("UserAccount"),       QStringLiteral("UserGroup"),   QStringLiteral("OwnerInfo"),
-        QStringLiteral("StockCard"),         QStringLiteral("StockAdjust"), QStringLiteral("StockTrans"),
-    };
-    if (fades.contains(code))
-        return screen(MenuAction::Fade, code);
-    // "CloseShiftsList" and unknown codes do nothing.
+    if (code == u"CloseShiftsList" || code.isEmpty())
+        return a;
+
+    // Everything else is a screen some subsystem registered.
+    const std::optional<screens::Entry> entry = screens::find(code);
+    if (!entry) {
+        a.kind = MenuAction::Unavailable;
+        return a;
+    }
+    if (entry->right == screens::Right::AccessOrder && accessOrder != u"Y") {
+        a.kind = MenuAction::Refuse;
+        a.refusal = QString::fromLatin1(QT_TRID_NOOP("app.NotAllowOrderAccess"));
+        return a;
+    }
+    if (entry->right == screens::Right::AccessReceipt && accessReceipt != u"Y") {
+        a.kind = MenuAction::Refuse;
+        a.refusal = QString::fromLatin1(QT_TRID_NOOP("app.NotAllowReceiptAccess"));
+        return a;
+    }
+    switch (entry->opening) {
+    case screens::Opening::Slide: a.kind = MenuAction::Slide; break;
+    case screens::Opening::Fade: a.kind = MenuAction::Fade; break;
+    case screens::Opening::Dialog: a.kind = MenuAction::Dialog; break;
+    }
+    a.opener = code;
+    a.args = entry->args;
+    a.mode = entry->mode;
+    a.needsDefaultTable = entry->needsDefaultTable;
     return a;
 }
 

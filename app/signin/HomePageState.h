@@ -21,7 +21,8 @@ struct MenuAction {
         Fade,      // push the screen; nothing on return
         Dialog,    // stop the timer, show the dialog; restart when it closes
         About,     // the About dialog
-        Refuse     // red snack bar with `refusal`
+        Refuse,     // red snack bar with `refusal`
+        Unavailable // no screen is registered for the code
     };
     Kind kind = Nothing;
     QString section;      // for Section
@@ -29,6 +30,7 @@ struct MenuAction {
     QStringList args;     // arguments the screen is made with
     QString mode;         // preference Mode to write first ("ORDER", "POS"), or ""
     QString refusal;      // translation id of the refusal
+    bool needsDefaultTable = false; // fetch the counter's default table first
 };
 
 // The home page's state without any widget: menus, dashboard figures, the
@@ -85,7 +87,7 @@ public:
 
     // The dispatcher's decision for a code (no side effects).
     MenuAction actionFor(const QString &appCode) const;
-    // "POS" needs the default counter table first when none is held yet; throws
+    // A counter sale needs the default counter table first when none is held yet; throws
     // myAPI::ApiError when the service cannot say.
     QCoro::Task<> ensureDefaultTable();
 

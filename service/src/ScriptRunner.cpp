@@ -101,6 +101,10 @@ Response runScriptFile(const fs::path &file, const Request &rq) {
     ss << in.rdbuf();
     const std::string text = ss.str();
     const Reply kind = replyKind(text);
+    // A write whose checks let nothing through answers 422, so the caller sees
+    // the refusal instead of a silent 200.
+    const bool refuseUnchanged = text.find("-- refuse: unchanged") != std::string::npos;
+    const int changesBefore = sqlite3_total_changes(rq.db);
 
     auto rows = nlohmann::ordered_json::array();
     bool haveRows = false;
@@ -138,6 +142,9 @@ Response runScriptFile(const fs::path &file, const Request &rq) {
             haveRows = true;
         }
     }
+
+    if (refuseUnchanged && sqlite3_total_changes(rq.db) == changesBefore)
+        return Response::empty(422);
 
     switch (kind) {
     case Reply::None:

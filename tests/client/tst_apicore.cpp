@@ -5,6 +5,8 @@
 #include "ServiceFixture.h"   // PreferenceSandbox
 
 #include "client/ApiCore.h"
+#include "client/CartApi.h"
+#include "client/SaleReplyRecords.h"
 #include "client/CatalogueApi.h"
 #include "client/DocNumbers.h"
 #include "shell/Defaults.h"
@@ -267,6 +269,67 @@ private slots:
         const auto out = run(myAPI::getDocNo(QStringLiteral("ODR")));
         QVERIFY2(out.value, qPrintable(out.why()));
         QCOMPARE(*out.value, docNo);
+    }
+
+    // A write tells stored, refused and not reached apart, and never throws.
+    void writesReportWhatBecameOfThem_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("stored") << 200 << int(myAPI::WriteResult::Outcome::Stored);
+        QTest::newRow("404 refused") << 404 << int(myAPI::WriteResult::Outcome::Refused);
+        QTest::newRow("500 refused") << 500 << int(myAPI::WriteResult::Outcome::Refused);
+        QTest::newRow("201 is not 200") << 201 << int(myAPI::WriteResult::Outcome::Refused);
+        QTest::newRow("not reached") << 0 << int(myAPI::WriteResult::Outcome::NotReached);
+    }
+
+    void writesReportWhatBecameOfThem()
+    {
+        QFETCH(int, status);
+        QFETCH(int, outcome);
+        if (status == 0) {
+            QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+        } else {
+            m_resp->status = status;
+            m_resp->body = QByteArrayLiteral("ERROR");
+        }
+        const auto out = run(myAPI::deleteSaleItem(QStringLiteral("7")));
+        QVERIFY2(out.value, qPrintable(out.why()));
+        QCOMPARE(int(out.value->outcome), outcome);
+        QCOMPARE(out.value->ok(), status == 200);
+        QCOMPARE(out.value->userMessage().isEmpty(), status == 200);
+        // A sequence stops at its first failure.
+        const myAPI::WriteResult stored;
+        QCOMPARE(int(out.value->andThen(stored).outcome), outcome);
+        QCOMPARE(int(stored.andThen(*out.value).outcome), outcome);
+    }
+
+    // A list read that must tell "failed" from "empty".
+    void checkedListTellsFailedFromEmpty_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("rows"); // -1: failed
+        QTest::newRow("empty") << 200 << QByteArray("[]") << 0;
+        QTest::newRow("one") << 200 << QByteArray(R"([{"RecordID":"1","Description":"no ice"}])") << 1;
+        QTest::newRow("500") << 500 << QByteArray("[]") << -1;
+        QTest::newRow("broken JSON") << 200 << QByteArray("[{") << -1;
+        QTest::newRow("not a list") << 200 << QByteArray("{}") << -1;
+        QTest::newRow("a row without its key") << 200 << QByteArray(R"([{"Description":"x"}])") << -1;
+    }
+
+    void checkedListTellsFailedFromEmpty()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, rows);
+        m_resp->status = status;
+        m_resp->body = body;
+        const auto out = run(myAPI::readListChecked<myAPI::RemarkList>(QStringLiteral("GetRemarkList.php"), {}));
+        QVERIFY2(out.value, qPrintable(out.why()));
+        QCOMPARE(out.value->has_value(), rows >= 0);
+        if (rows >= 0)
+            QCOMPARE(out.value->value().size(), rows);
     }
 
     // A 200 whose body is not the expected object or key fails the call.

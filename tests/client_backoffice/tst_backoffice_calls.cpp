@@ -952,7 +952,7 @@ private slots:
         QVERIFY(printers.isEmpty());
         AWAIT(running, myAPI::getProductRunning());
         QCOMPARE(running, QString());
-        AWAIT_DONE(myAPI::genDailySaleAccumulate("2031-01-01", "1", "1"));
+        AWAIT_REFUSED(myAPI::genDailySaleAccumulate("2031-01-01", "1", "1"));
     }
 };
 

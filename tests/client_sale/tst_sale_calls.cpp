@@ -136,12 +136,13 @@ private slots:
         QCOMPARE(other.size(), 1);
     }
 
-    // A repeated add with a quantity that is not a number stores nothing.
+    // A quantity that is not a number, or an unknown add mode, stores nothing
+    // and the caller is told.
     void cartRefusesBadQuantity()
     {
         useDevice(QStringLiteral("CARTDEV3"));
-        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "two", "120"), QStringLiteral("A")));
-        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("X")));
+        AWAIT_REFUSED(myAPI::addSaleItem(cartRow("1", "1", "two", "120"), QStringLiteral("A")));
+        AWAIT_REFUSED(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("X")));
         AWAIT(rows, myAPI::getSaleItemList(QStringLiteral("CARTDEV3")));
         QCOMPARE(rows.size(), 0);
     }
@@ -166,7 +167,10 @@ private slots:
         useDevice(QStringLiteral("TRUNCDEV"));
         AWAIT_DONE(myAPI::truncateFile(QStringLiteral("_sit_TRUNCDEV")));
         AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("A")));
-        AWAIT_DONE(myAPI::truncateFile(fileName));
+        if (empties)
+            AWAIT_DONE(myAPI::truncateFile(fileName));
+        else
+            AWAIT_REFUSED(myAPI::truncateFile(fileName));
         AWAIT(rows, myAPI::getSaleItemList(QStringLiteral("TRUNCDEV")));
         QCOMPARE(rows.isEmpty(), empties);
         QCOMPARE(m_service->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'bill_header'")),
@@ -428,7 +432,7 @@ private slots:
         QCOMPARE(before, QStringLiteral("12"));
 
         const int rounds = 25;
-        QList<std::shared_ptr<brontel::test::Outcome<brontel::test::Done>>> runs;
+        QList<std::shared_ptr<brontel::test::Outcome<myAPI::WriteResult>>> runs;
         for (int i = 0; i < rounds; ++i) {
             runs.append(brontel::test::start(myAPI::updateOnHand(QStringLiteral("D"), product, item, QStringLiteral("2"))));
             runs.append(brontel::test::start(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("0.5"))));
@@ -436,15 +440,17 @@ private slots:
         QVERIFY(brontel::test::spinUntil([&] {
             return std::all_of(runs.begin(), runs.end(), [](const auto &r) { return r->done; });
         }, 120000));
-        for (const auto &r : runs)
-            QVERIFY2(r->ok(), qPrintable(r->why()));
+        for (const auto &r : runs) {
+            const QString why = brontel::test::failure(*r);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
 
         AWAIT(after, myAPI::getQuantityForward(product, item));
         QCOMPARE(after, QStringLiteral("-25.5")); // 12 - 25 x 2 + 25 x 0.5
 
-        // A move that is not "D" or "I", or not a number, changes nothing.
-        AWAIT_DONE(myAPI::updateOnHand(QStringLiteral("X"), product, item, QStringLiteral("5")));
-        AWAIT_DONE(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("5; DROP")));
+        // A move that is not "D" or "I", or not a number, changes nothing and is refused.
+        AWAIT_REFUSED(myAPI::updateOnHand(QStringLiteral("X"), product, item, QStringLiteral("5")));
+        AWAIT_REFUSED(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("5; DROP")));
         AWAIT(same, myAPI::getQuantityForward(product, item));
         QCOMPARE(same, QStringLiteral("-25.5"));
 

@@ -6,7 +6,7 @@
 #include "HomePageState.h"
 #include "LoginScreen.h"
 #include "LoginScreenState.h"
-#include "MenuRegistry.h"
+#include "shell/ScreenRegistry.h"
 #include "SecureStore.h"
 #include "ServerSetting.h"
 #include "SplashScreen.h"
@@ -112,7 +112,7 @@ private slots:
 
     void init()
     {
-        menuRegistry::clear();
+        screens::clear();
         QSettings s;
         s.remove(QStringLiteral("failedAttempts"));
         s.remove(QStringLiteral("lockUntilMillis"));
@@ -261,13 +261,19 @@ private slots:
     {
         // The waiter starts on the order board.
         QPointer<QWidget> opened;
-        menuRegistry::registerOpener(QStringLiteral("Order"), [&](const QStringList &args, QWidget *parent) {
+        screens::Entry board;
+        board.menuCode = QStringLiteral("Order");
+        board.opening = screens::Opening::Slide;
+        board.mode = QStringLiteral("ORDER");
+        board.right = screens::Right::AccessOrder;
+        board.open = [&](const QStringList &args, QWidget *parent) {
             auto *w = new QWidget(parent);
             w->setObjectName(QStringLiteral("testOrderBoard"));
             w->setProperty("args", args);
             opened = w;
             return w;
-        });
+        };
+        screens::add(board);
         HomePage *home = signIn(QStringLiteral("waiter"));
         QVERIFY(home);
         QTRY_VERIFY_WITH_TIMEOUT(opened != nullptr, kWait);
@@ -286,6 +292,12 @@ private slots:
         QVERIFY(home);
         QTRY_VERIFY_WITH_TIMEOUT(nav()->top() == home, kWait);
         // "POS" without the receipt right: refusal, the timer keeps running.
+        screens::Entry pos;
+        pos.menuCode = QStringLiteral("POS");
+        pos.opening = screens::Opening::Slide;
+        pos.right = screens::Right::AccessReceipt;
+        pos.open = [](const QStringList &, QWidget *parent) { return new QWidget(parent); };
+        screens::add(pos);
         home->onPressedMenu(QStringLiteral("POS"));
         QTRY_COMPARE_WITH_TIMEOUT(snackText(), qtTrId("app.NotAllowReceiptAccess"), kWait);
         QVERIFY(home->state()->timerRunning());

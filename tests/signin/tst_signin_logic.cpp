@@ -4,7 +4,7 @@
 #include "DeviceIdentity.h"
 #include "HomePageState.h"
 #include "LoginLockOut.h"
-#include "MenuRegistry.h"
+#include "shell/ScreenRegistry.h"
 #include "SecureStore.h"
 
 #include <QCoro/QCoroTask>
@@ -210,8 +210,8 @@ private slots:
         QTest::newRow("table master") << "Table" << "N" << "N" << int(MenuAction::Fade) << "Table" << QStringList() << "";
         QTest::newRow("about") << "About" << "N" << "N" << int(MenuAction::About) << "" << QStringList() << "";
         QTest::newRow("close shifts does nothing") << "CloseShiftsList" << "Y" << "Y" << int(MenuAction::Nothing) << "" << QStringList() << "";
-        QTest::newRow("unknown") << "Nope" << "Y" << "Y" << int(MenuAction::Nothing) << "" << QStringList() << "";
-        QTest::newRow("case matters") << "pos" << "Y" << "Y" << int(MenuAction::Nothing) << "" << QStringList() << "";
+        QTest::newRow("no screen registered") << "Nope" << "Y" << "Y" << int(MenuAction::Unavailable) << "" << QStringList() << "";
+        QTest::newRow("case matters") << "pos" << "Y" << "Y" << int(MenuAction::Unavailable) << "" << QStringList() << "";
     }
     void dispatcherDecisions()
     {
@@ -222,6 +222,7 @@ private slots:
         QFETCH(QString, detail);
         QFETCH(QStringList, args);
         QFETCH(QString, mode);
+        registerLikeTheApp();
         HomePageState s;
         s.accessOrder = accessOrder;
         s.accessReceipt = accessReceipt;
@@ -274,18 +275,54 @@ private slots:
 
     void registryOpensWhatWasRegistered()
     {
-        menuRegistry::clear();
+        screens::clear();
         QStringList seen;
-        menuRegistry::registerOpener(QStringLiteral("PosFormat"), [&](const QStringList &args, QWidget *parent) {
+        screens::Entry e;
+        e.menuCode = QStringLiteral("PosFormat");
+        e.args = QStringList{"58", "POS"};
+        e.open = [&](const QStringList &args, QWidget *parent) {
             seen = args;
             return new QWidget(parent);
-        });
-        QVERIFY(menuRegistry::hasOpener(QStringLiteral("PosFormat")));
-        QVERIFY(!menuRegistry::open(QStringLiteral("Zone"), {}, nullptr));
-        std::unique_ptr<QWidget> w(menuRegistry::open(QStringLiteral("PosFormat"), {"58", "POS"}, nullptr));
+        };
+        screens::add(e);
+        QVERIFY(screens::find(QStringLiteral("PosFormat")));
+        QVERIFY(!screens::open(QStringLiteral("Zone")));
+        std::unique_ptr<QWidget> w(screens::open(QStringLiteral("PosFormat")));
         QVERIFY(w);
         QCOMPARE(seen, (QStringList{"58", "POS"}));
-        menuRegistry::clear();
+        // An entry without an opener withdraws the code.
+        e.open = nullptr;
+        screens::add(e);
+        QVERIFY(!screens::find(QStringLiteral("PosFormat")));
+        screens::clear();
+    }
+
+private:
+    // Entries shaped as the subsystems register them, with dummy openers.
+    static void registerLikeTheApp()
+    {
+        screens::clear();
+        auto add = [](const char *code, screens::Opening how, QStringList args = {}, const char *mode = "",
+                      screens::Right right = screens::Right::None) {
+            screens::Entry e;
+            e.menuCode = QString::fromLatin1(code);
+            e.opening = how;
+            e.args = args;
+            e.mode = QString::fromLatin1(mode);
+            e.right = right;
+            e.open = [](const QStringList &, QWidget *parent) { return new QWidget(parent); };
+            screens::add(e);
+        };
+        using O = screens::Opening;
+        add("Order", O::Slide, {}, "ORDER", screens::Right::AccessOrder);
+        add("POS", O::Slide, {}, "POS", screens::Right::AccessReceipt);
+        add("Receipt", O::Slide, {}, "", screens::Right::AccessReceipt);
+        add("ReceiptMan", O::Slide);
+        add("Printers", O::Fade, {"NETWORK"});
+        add("PosFormat", O::Dialog, {"58", "POS"});
+        add("CheckListFormat", O::Dialog, {"58", "CHECK"});
+        add("OrderFormat", O::Dialog, {"58"});
+        add("Table", O::Fade);
     }
 };
 

@@ -111,6 +111,23 @@ inline Outcome<Done> run(QCoro::Task<void> task, int ms = kCallWaitMs)
     return *out;
 }
 
+// Why a call that had to succeed did not ("" when it did); a write must
+// also have been stored.
+template <class T>
+QString failure(const Outcome<T> &o)
+{
+    return o.ok() ? QString() : o.why();
+}
+
+inline QString failure(const Outcome<myAPI::WriteResult> &o)
+{
+    if (!o.ok())
+        return o.why();
+    if (!o.value->ok())
+        return QStringLiteral("write not stored: status %1 %2").arg(o.value->status).arg(o.value->detail);
+    return QString();
+}
+
 } // namespace brontel::test
 
 // The value of a call that must succeed; fails the calling test otherwise.
@@ -119,9 +136,18 @@ inline Outcome<Done> run(QCoro::Task<void> task, int ms = kCallWaitMs)
     QVERIFY2(var##_outcome.ok(), qPrintable(var##_outcome.why()));      \
     auto var = *var##_outcome.value
 
-// A call without a value that must succeed.
+// A call without a value, or a write, that must succeed.
 #define AWAIT_DONE(call)                                                \
     do {                                                                \
         auto o_ = brontel::test::run(call);                             \
+        const QString why_ = brontel::test::failure(o_);                \
+        QVERIFY2(why_.isEmpty(), qPrintable(why_));                     \
+    } while (0)
+
+// A write the service must refuse (answered, not stored).
+#define AWAIT_REFUSED(call)                                             \
+    do {                                                                \
+        auto o_ = brontel::test::run(call);                             \
         QVERIFY2(o_.ok(), qPrintable(o_.why()));                        \
+        QVERIFY2(o_.value->refused(), "the write was not refused");     \
     } while (0)

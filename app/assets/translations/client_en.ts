@@ -15,5 +15,13 @@
         <source>Saving...</source>
         <translation>Saving...</translation>
     </message>
+    <message id="client.ServiceNotReached">
+        <source>The shop service cannot be reached. Nothing was lost: check the network and try again.</source>
+        <translation>The shop service cannot be reached. Nothing was lost: check the network and try again.</translation>
+    </message>
+    <message id="client.WriteRefused">
+        <source>The service did not store it (answer %1). Nothing was lost: try again.</source>
+        <translation>The service did not store it (answer %1). Nothing was lost: try again.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Saving...</source>
         <translation>กำลังบันทึก...</translation>
     </message>
+    <message id="client.ServiceNotReached">
+        <source>ติดต่อบริการร้านค้าไม่ได้ ข้อมูลยังอยู่ครบ กรุณาตรวจสอบเครือข่ายแล้วลองอีกครั้ง</source>
+        <translation>ติดต่อบริการร้านค้าไม่ได้ ข้อมูลยังอยู่ครบ กรุณาตรวจสอบเครือข่ายแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="client.WriteRefused">
+        <source>บริการร้านค้าไม่ได้บันทึกข้อมูล (รหัส %1) ข้อมูลยังอยู่ครบ กรุณาลองอีกครั้ง</source>
+        <translation>บริการร้านค้าไม่ได้บันทึกข้อมูล (รหัส %1) ข้อมูลยังอยู่ครบ กรุณาลองอีกครั้ง</translation>
+    </message>
 </context>
 </TS>

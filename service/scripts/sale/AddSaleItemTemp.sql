@@ -1,4 +1,5 @@
 -- reply: none
+-- refuse: unchanged
 -- "A" appends a row to the terminal's cart; "D" adds the quantity to the
 -- terminal's row sRecordID. A quantity that is not a plain number is refused.
 INSERT INTO sale_item_temp (DeviceID, ProductID, ProductItem, Qty, UnitPrice, ProductCost, Stock,

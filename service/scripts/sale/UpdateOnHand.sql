@@ -1,4 +1,5 @@
 -- reply: none
+-- refuse: unchanged
 -- "D" takes the quantity off the on-hand stock, "I" adds it back, in one
 -- statement so that concurrent moves all count.
 INSERT INTO stock_onhand (ProductID, ProductItem, Qty)

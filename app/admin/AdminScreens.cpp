@@ -1,0 +1,11 @@
+#include "AdminScreens.h"
+
+#include "shell/ScreenRegistry.h"
+
+namespace admin {
+
+void registerScreens()
+{
+}
+
+} // namespace admin

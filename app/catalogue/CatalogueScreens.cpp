@@ -1,0 +1,11 @@
+#include "CatalogueScreens.h"
+
+#include "shell/ScreenRegistry.h"
+
+namespace catalogue {
+
+void registerScreens()
+{
+}
+
+} // namespace catalogue

@@ -1,0 +1,11 @@
+#include "PrintingScreens.h"
+
+#include "shell/ScreenRegistry.h"
+
+namespace printing {
+
+void registerScreens()
+{
+}
+
+} // namespace printing

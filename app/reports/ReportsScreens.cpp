@@ -1,0 +1,11 @@
+#include "ReportsScreens.h"
+
+#include "shell/ScreenRegistry.h"
+
+namespace reports {
+
+void registerScreens()
+{
+}
+
+} // namespace reports

@@ -1,0 +1,5 @@
+#pragma once
+// The screens of this subsystem, registered once with the home menu.
+namespace sale {
+void registerScreens();
+}

@@ -1,0 +1,49 @@
+#include "ScreenRegistry.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace screens {
+namespace {
+QHash<QString, Entry> &table()
+{
+    static QHash<QString, Entry> t;
+    return t;
+}
+} // namespace
+
+void add(Entry entry)
+{
+    const QString code = entry.menuCode;
+    if (entry.open)
+        table().insert(code, std::move(entry));
+    else
+        table().remove(code);
+}
+
+std::optional<Entry> find(const QString &menuCode)
+{
+    const auto it = table().constFind(menuCode);
+    if (it == table().constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QStringList codes()
+{
+    QStringList out = table().keys();
+    out.sort();
+    return out;
+}
+
+QWidget *open(const QString &menuCode, QWidget *parent)
+{
+    const auto it = table().constFind(menuCode);
+    if (it == table().constEnd())
+        return nullptr;
+    return it->open(it->args, parent);
+}
+
+void clear() { table().clear(); }
+
+} // namespace screens
