@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 #include "ApiCore.h"
@@ -60,6 +62,8 @@ QCoro::Task<WriteResult> addSaleShift(QString shiftNo, QString saleAmount);
 
 // --- Receipt cost: the sum of the rows' Cost (0.0 on failure)
 QCoro::Task<double> getBillCost(QString docNo);
+// The same, telling a failed read (nullopt) from a cost of 0; never throws.
+QCoro::Task<std::optional<double>> getBillCostChecked(QString docNo);
 
 // --- Stock
 QCoro::Task<WriteResult> addStockHeader(StockHeaderModel header);

@@ -371,7 +371,8 @@ private slots:
         QCOMPARE(once.size(), 1);
         QCOMPARE(once.at(0).value(QStringLiteral("H")), QStringLiteral("I"));
         QCOMPARE(once.at(0).value(QStringLiteral("P")), QStringLiteral("I"));
-        AWAIT_DONE(myAPI::cancelReceipt(h.docNo));
+        // A second cancel changes nothing and says so, so no stock comes back twice.
+        AWAIT_REFUSED(myAPI::cancelReceipt(h.docNo));
         QCOMPARE(snapshot(), once);
         AWAIT(headers, myAPI::getBillHeader(h.docNo));
         QCOMPARE(headers.at(0).status, QStringLiteral("I"));
