@@ -93,6 +93,11 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
 
 } // namespace
 
+void dropKeptConnections()
+{
+    manager()->clearConnectionCache();
+}
+
 QUrl scriptUrl(const QString &script, const PostOptions &options)
 {
     QString base = options.baseUrl;
