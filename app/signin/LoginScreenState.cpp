@@ -2,6 +2,7 @@
 
 #include "DeviceIdentity.h"
 #include "SecureStore.h"
+#include "SignInRequest.h"
 #include "client/AdminApi.h"
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
@@ -172,14 +173,7 @@ QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
 QCoro::Task<> LoginScreenState::fetchLogin(QString user, QString password)
 {
     QPointer<LoginScreenState> self(this);
-    myAPI::Fields fields;
-    fields.append({QStringLiteral("sUserID"), user});
-    fields.append({QStringLiteral("sPassword"), password});
-    myAPI::PostOptions options;
-    options.database = cloudID;
-    options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
-    options.logBody = false;
-    const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("Login.php"), fields, options);
+    const myAPI::Reply reply = co_await signInRequest::post(serverName, cloudID, user, password);
     if (!self)
         co_return;
     if (!reply.ok()) {
@@ -187,16 +181,18 @@ QCoro::Task<> LoginScreenState::fetchLogin(QString user, QString password)
         co_return;
     }
     const QJsonObject o = myAPI::readJsonObjectOrThrow(reply);
-    const QString status = myAPI::readKeyOrThrow(o, QStringLiteral("STATUS"));
+    const QString status = signInRequest::status(o);
     if (status == u"00") {
         co_await onSuccess(o, user, password);
         co_return;
     }
     if (status == u"02") {
-        const QString image = myAPI::readKeyOrThrow(o, QStringLiteral("ImageFileName"));
+        // Counted before anything else is read: an answer without a picture
+        // name must not make a wrong password free.
         co_await handleFailedAttempt();
         if (!self)
             co_return;
+        const QString image = myAPI::readKeyOrThrow(o, QStringLiteral("ImageFileName"));
         const int n = lockOut.count();
         if (n >= LoginLockOut::kMaxAttempts)
             emit message(qtTrId("error.EnterWrongPasswordManyTime") + u' ');
@@ -233,7 +229,7 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
     const QString cancelReceipt = myAPI::readKeyOrThrow(o, QStringLiteral("CancelReceipt"));
     const QString group = myAPI::readKeyOrThrow(o, QStringLiteral("AuthenCode"));
     const QString level = myAPI::readKeyOrThrow(o, QStringLiteral("UserLevel"));
-    const QString startUp = myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
+    myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
 
     {
         QSettings store;
@@ -252,9 +248,8 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
     emit progress(true);
     bool keepRemember = remember && secureStoreAvailable;
     {
+        signInRequest::storeStartUp(o);
         QSettings store;
-        store.setValue(QStringLiteral("StartApp"), startUp.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
-        store.setValue(QStringLiteral("StartUp"), startUp);
         store.setValue(QStringLiteral("IsLoggedIn"), true);
         store.setValue(QStringLiteral("UserName"), user);
     }

@@ -3,12 +3,14 @@
 #include "CircleAvatar.h"
 #include "HomePage.h"
 #include "SecureStore.h"
+#include "SignInRequest.h"
 #include "Spinner.h"
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
 #include "shell/AudioPlay.h"
 #include "shell/Defaults.h"
 #include "shell/Navigator.h"
+#include "shell/Utils.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -142,23 +144,14 @@ void SplashScreen::showGreeting(const QString &picture, const QString &user)
 QCoro::Task<bool> SplashScreen::tryAutoLogin(QString serverName, QString cloudID, QString userID, QString password)
 {
     try {
-        myAPI::Fields fields;
-        fields.append({QStringLiteral("sUserID"), userID});
-        fields.append({QStringLiteral("sPassword"), password});
-        myAPI::PostOptions options;
-        options.database = cloudID;
-        options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
-        options.timeoutMs = 10000;
-        options.logBody = false;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("Login.php"), fields, options);
+        const myAPI::Reply reply = co_await signInRequest::post(serverName, cloudID, userID, password, 10000);
         if (!reply.ok())
             co_return false;
+        // The silent sign-in only proves the credentials: of the answer it
+        // keeps the start-up menu, whatever the verdict.
         const QJsonObject o = myAPI::readJsonObjectOrThrow(reply);
-        const QString startUp = myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
-        QSettings store;
-        store.setValue(QStringLiteral("StartApp"), startUp.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
-        store.setValue(QStringLiteral("StartUp"), startUp);
-        co_return myAPI::readKeyOrThrow(o, QStringLiteral("STATUS")) == u"00";
+        signInRequest::storeStartUp(o);
+        co_return signInRequest::status(o) == u"00";
     } catch (const std::exception &e) {
         qWarning() << "Auto-login request failed:" << e.what();
         co_return false;
