@@ -20,7 +20,7 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
     box->setInformativeText(message.toHtmlEscaped());
     box->setTextFormat(Qt::RichText);
     box->setIcon(QMessageBox::NoIcon);
-    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->addButton(qtTrId("app.OK"), QMessageBox::AcceptRole);
     box->open();
     // Deleted only after the (queued) finished signal has reached us.
     co_await qCoro(box.data(), &QDialog::finished);

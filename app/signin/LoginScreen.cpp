@@ -236,11 +236,13 @@ void LoginScreen::retranslate()
     m_user->setPlaceholderText(qtTrId("app.UserName"));
     m_password->setPlaceholderText(qtTrId("app.Password"));
     m_server->setToolTip(qtTrId("app.ServerSetting"));
+    m_server->setAccessibleName(m_server->toolTip());
     m_language->setToolTip(qtTrId("app.language"));
-    m_remember->setText(m_state->pick("จำรหัสผ่าน", "Remember Password"));
+    m_language->setAccessibleName(m_language->toolTip());
+    m_remember->setText(qtTrId("signin.RememberPassword"));
     m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
-    m_busyText->setText(m_state->pick("กำลังเข้าสู่ระบบ...", "Logging in..."));
-    m_busyHint->setText(m_state->pick("กรุณารอสักครู่", "Please wait"));
+    m_busyText->setText(qtTrId("signin.LoggingIn"));
+    m_busyHint->setText(qtTrId("signin.PleaseWait"));
 }
 
 void LoginScreen::redraw()

@@ -50,11 +50,6 @@ QString LoginScreenState::termsUrl()
         .toString();
 }
 
-QString LoginScreenState::pick(const char *thai, const char *english) const
-{
-    return languageCode == u"th" ? QString::fromUtf8(thai) : QString::fromUtf8(english);
-}
-
 QCoro::Task<> LoginScreenState::doInitial()
 {
     QPointer<LoginScreenState> self(this);
@@ -148,7 +143,7 @@ QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
     emit clearFocus();
     user = user.trimmed();
     if (user.isEmpty() || password.isEmpty()) {
-        emit message(pick("กรุณากรอกชื่อผู้ใช้และรหัสผ่าน", "Please enter username and password"));
+        emit message(qtTrId("signin.EnterUserAndPassword"));
         co_return;
     }
     // A double press while a sign-in runs, or a press during a lock, does nothing.
@@ -165,7 +160,7 @@ QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
     if (!self)
         co_return;
     if (!error.isEmpty())
-        emit message(pick("เกิดข้อผิดพลาด: ", "Error: ") + error);
+        emit message(qtTrId("signin.ErrorPrefix") + error);
     busy = false;
     emit changed();
 }
@@ -304,7 +299,7 @@ bool LoginScreenState::isLocked()
 QString LoginScreenState::buttonText()
 {
     if (busy)
-        return QStringLiteral("กำลังเข้าสู่ระบบ...");
+        return qtTrId("signin.LoggingIn");
     if (isLocked())
         return qtTrId("error.TryAgainLater") + u' ' + remainingLockText();
     return qtTrId("app.Login");

@@ -78,7 +78,7 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_head);
     layout->addWidget(new Spinner(this), 0, Qt::AlignCenter);
     layout->addStretch();
-    m_versionLabel = new QLabel(QStringLiteral("Version"), this);
+    m_versionLabel = new QLabel(qtTrId("app.Version"), this);
     m_versionLabel->setObjectName(QStringLiteral("splashVersion"));
     m_versionLabel->setAlignment(Qt::AlignCenter);
     m_versionLabel->setStyleSheet(QStringLiteral("color: grey; font-size: 16pt;"));
@@ -97,8 +97,8 @@ void SplashScreen::loadPackageInfo()
     m_version = QCoreApplication::applicationVersion();
     if (m_version.isEmpty())
         m_version = QStringLiteral(BRONTEL_VERSION);
-    m_versionLabel->setText(m_version.isEmpty() ? QStringLiteral("Version")
-                                                : QStringLiteral("Version ") + m_version);
+    m_versionLabel->setText(m_version.isEmpty() ? qtTrId("app.Version")
+                                                : qtTrId("app.Version") + u' ' + m_version);
 }
 
 void SplashScreen::showGreeting(const QString &picture, const QString &user)

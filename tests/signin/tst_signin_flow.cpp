@@ -209,8 +209,7 @@ private slots:
         auto *login = freshLogin();
         type(login, QStringLiteral("   "), QStringLiteral("x"));
         press(login);
-        QTRY_COMPARE_WITH_TIMEOUT(snackText(), login->state()->pick("กรุณากรอกชื่อผู้ใช้และรหัสผ่าน",
-                                                                    "Please enter username and password"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(snackText(), qtTrId("signin.EnterUserAndPassword"), kWait);
         QCOMPARE(login->state()->lockOut.count(), 0);
     }
 
