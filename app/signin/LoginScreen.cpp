@@ -11,6 +11,7 @@
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
 #include "shell/Translation.h"
+#include "shell/Utils.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -341,13 +342,8 @@ void LoginScreen::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Back) {
         // The screen cannot be left by going back; twice within 2 s closes the app.
-        const QDateTime now = QDateTime::currentDateTime();
-        if (m_lastBackPress.isValid() && m_lastBackPress.msecsTo(now) <= 2000) {
-            QApplication::quit();
-            return;
-        }
-        m_lastBackPress = now;
-        showSnackBar(this, qtTrId("app.TapBackAgainToExit"));
+        if (!Utils::backPressExits(m_lastBackPress))
+            showSnackBar(this, qtTrId("app.TapBackAgainToExit"));
         return;
     }
     QWidget::keyPressEvent(e);

@@ -29,14 +29,6 @@ namespace {
 int g_waitMs = 3000;
 int g_greetingMs = 2500;
 constexpr int kCrossFadeMs = 400;
-
-QCoro::Task<> sleepMs(int ms)
-{
-    QTimer t;
-    t.setSingleShot(true);
-    t.start(ms);
-    co_await t;
-}
 } // namespace
 
 void SplashScreen::setDelays(int waitMs, int greetingMs)
@@ -161,7 +153,7 @@ QCoro::Task<bool> SplashScreen::tryAutoLogin(QString serverName, QString cloudID
 QCoro::Task<> SplashScreen::navigateToHome()
 {
     QPointer<SplashScreen> self(this);
-    co_await sleepMs(g_waitMs);
+    co_await Utils::sleepMs(g_waitMs);
     if (!self)
         co_return;
     try {
@@ -178,7 +170,7 @@ QCoro::Task<> SplashScreen::navigateToHome()
                     const QString picture = QSettings().value(QStringLiteral("imageProfile")).toString();
                     if (!picture.isEmpty()) {
                         self->showGreeting(picture, user);
-                        co_await sleepMs(g_greetingMs);
+                        co_await Utils::sleepMs(g_greetingMs);
                         if (!self)
                             co_return;
                     }
