@@ -137,14 +137,6 @@ double costOf(const QJsonValue &v)
 
 } // namespace
 
-QString defaultDecimalText(double amount)
-{
-    QString t = QString::number(amount, 'g', QLocale::FloatingPointShortest);
-    if (std::isfinite(amount) && !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')))
-        t += QLatin1String(".0");
-    return t;
-}
-
 QCoro::Task<QList<BillHeaderModel>> getBillHeader(QString billNo)
 {
     Fields f;

@@ -12,6 +12,7 @@
 #include "records/StockDetailModel.h"
 #include "records/StockHeaderModel.h"
 #include "records/ViewListPaymentGroupModel.h"
+#include "shell/Decimal.h"
 
 #include <QList>
 #include <QString>
@@ -73,7 +74,10 @@ QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
 // transType "D" takes qty off the on-hand stock, "I" adds it back.
 QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty);
 
-// The shortest text that reads back as the same double, ".0" on a whole number.
-QString defaultDecimalText(double amount);
+// An amount as posted to the service (decimal::shortestText: "100000.0").
+inline QString defaultDecimalText(double amount)
+{
+    return decimal::shortestText(amount);
+}
 
 } // namespace myAPI
