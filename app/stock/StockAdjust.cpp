@@ -2,11 +2,11 @@
 
 #include "StockAdjustSearch.h"
 #include "StockAdjustState.h"
+#include "StockPaint.h"
 #include "StockQuantityDialog.h"
 #include "StockTitleBar.h"
 
 #include "shell/AudioPlay.h"
-#include "shell/BackgroundApp.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
@@ -49,9 +49,7 @@ public:
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect.adjusted(10, 4, -10, -4);
-        QPainterPath path;
-        path.addRoundedRect(r, 8, 8);
-        p->fillPath(path, (option.state & QStyle::State_HasFocus) ? QColor(0xFF, 0xF3, 0xE0) : QColor(Qt::white));
+        StockPaint::card(p, r, option.state & QStyle::State_HasFocus, 8);
         QFont f = option.font;
         f.setPixelSize(18);
         f.setBold(true);
@@ -111,15 +109,12 @@ StockAdjust::StockAdjust(QWidget *parent)
     : QWidget(parent), m_state(new StockAdjustState(this)), m_model(new StockTempLineModel(m_state, this))
 {
     setObjectName(QStringLiteral("StockAdjust"));
-    auto *content = new QWidget;
-    auto *col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    m_title = new StockTitleBar(qtTrId("menu.stock_adjust"), content);
+    QVBoxLayout *col = nullptr;
+    m_title = StockTitleBar::frame(this, qtTrId("menu.stock_adjust"), &col);
+    QWidget *content = col->parentWidget();
     connect(m_title, &StockTitleBar::backClicked, this, [this] { closeRoute(this); });
     m_save = m_title->addAction(QStringLiteral("save"), "app.Save", [this] { doSaveData(); });
     m_delete = m_title->addAction(QStringLiteral("delete"), "app.Delete", [this] { doDelete(); });
-    col->addWidget(m_title);
 
     // Update type and reference.
     auto *panel = new QWidget(content);
@@ -208,9 +203,6 @@ StockAdjust::StockAdjust(QWidget *parent)
     bottomWrap->addWidget(bottom);
     col->addLayout(bottomWrap);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new BackgroundApp(content, this));
 
     connect(m_state, &StockAdjustState::linesChanged, this, &StockAdjust::showLines);
     connect(m_state, &StockAdjustState::updateTypesChanged, this, [this] {

@@ -8,7 +8,6 @@
 #include "StockTitleBar.h"
 
 #include "shell/AudioPlay.h"
-#include "shell/BackgroundApp.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
@@ -26,14 +25,11 @@
 StockAdjustSearch::StockAdjustSearch(QWidget *parent) : QWidget(parent), m_state(new StockAdjustSearchState(this))
 {
     setObjectName(QStringLiteral("StockAdjustSearch"));
-    auto *content = new QWidget;
-    auto *col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    m_title = new StockTitleBar(qtTrId("app.SearchProduct"), content);
+    QVBoxLayout *col = nullptr;
+    m_title = StockTitleBar::frame(this, qtTrId("app.SearchProduct"), &col);
+    QWidget *content = col->parentWidget();
     connect(m_title, &StockTitleBar::backClicked, this, [this] { closeRoute(this); });
     m_title->addAction(QStringLiteral("stock_filter_list"), "app.Filter", [this] { showFilterDialog(); });
-    col->addWidget(m_title);
 
     auto *searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(10, 10, 10, 4);
@@ -70,9 +66,6 @@ StockAdjustSearch::StockAdjustSearch(QWidget *parent) : QWidget(parent), m_state
     m_body->setCurrentIndex(1);
     col->addWidget(m_body, 1);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new BackgroundApp(content, this));
 
     connect(m_grid, &QListView::clicked, this, [this](const QModelIndex &i) { selectProduct(i.row()); });
     connect(m_grid, &QListView::activated, this, [this](const QModelIndex &i) { selectProduct(i.row()); });

@@ -154,7 +154,12 @@ QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::enterBarcode(QStrin
         co_return ScanOutcome::NotFound;
     }
     emit scanSound();
-    const Product product = m_current;
+    co_return co_await addOne(m_current);
+}
+
+QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::addOne(Product product)
+{
+    QPointer<StockAdjustState> self(this);
     const WriteResult r = co_await doUpdateStockItem(QStringLiteral("Scan"), product, QStringLiteral("1"));
     if (!self)
         co_return ScanOutcome::Ignored;
@@ -169,7 +174,6 @@ QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::enterBarcode(QStrin
 
 QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::addPicked(QVariantMap picked)
 {
-    QPointer<StockAdjustState> self(this);
     if (picked.isEmpty())
         co_return ScanOutcome::Ignored;
     m_current = Product{picked.value(QStringLiteral("sjProductID")).toString(),
@@ -177,17 +181,7 @@ QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::addPicked(QVariantM
                         picked.value(QStringLiteral("sjProductName")).toString(),
                         picked.value(QStringLiteral("sjCost")).toString(),
                         picked.value(QStringLiteral("sjPrice")).toString()};
-    const Product product = m_current;
-    const WriteResult r = co_await doUpdateStockItem(QStringLiteral("Scan"), product, QStringLiteral("1"));
-    if (!self)
-        co_return ScanOutcome::Ignored;
-    if (!r.ok())
-        emit writeFailed(r.userMessage());
-    co_await pause(m_reloadPauseMs);
-    if (!self)
-        co_return ScanOutcome::Ignored;
-    co_await doShowData();
-    co_return r.ok() ? ScanOutcome::Added : ScanOutcome::WriteFailed;
+    co_return co_await addOne(m_current);
 }
 
 int StockAdjustState::dialogQuantity(const QString &qty)

@@ -92,6 +92,8 @@ signals:
 
 private:
     QCoro::Task<PostOutcome> postDocument();
+    // One more unit of the product on this terminal's lines, then the lines again.
+    QCoro::Task<ScanOutcome> addOne(Product product);
     void fail(const myAPI::WriteResult &r);
 
     QString m_deviceId;

@@ -8,7 +8,6 @@
 #include "StockProductDelegate.h"
 #include "StockTitleBar.h"
 
-#include "shell/BackgroundApp.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
 #include "signin/Spinner.h"
@@ -21,14 +20,11 @@
 StockCard::StockCard(QWidget *parent) : QWidget(parent), m_state(new StockCardState(this))
 {
     setObjectName(QStringLiteral("StockCard"));
-    auto *content = new QWidget;
-    auto *col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    m_title = new StockTitleBar(qtTrId("menu.stock_card"), content);
+    QVBoxLayout *col = nullptr;
+    m_title = StockTitleBar::frame(this, qtTrId("menu.stock_card"), &col);
+    QWidget *content = col->parentWidget();
     connect(m_title, &StockTitleBar::backClicked, this, [this] { closeRoute(this); });
     m_title->addAction(QStringLiteral("stock_filter_list"), "app.FilterOptions", [this] { showFilterDialog(); });
-    col->addWidget(m_title);
 
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
@@ -44,9 +40,6 @@ StockCard::StockCard(QWidget *parent) : QWidget(parent), m_state(new StockCardSt
     m_body->addWidget(m_grid);
     col->addWidget(m_body, 1);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new BackgroundApp(content, this));
 
     connect(m_grid, &QListView::activated, this, [this](const QModelIndex &i) { onItemClick(i.row()); });
     connect(m_grid, &QListView::clicked, this, [this](const QModelIndex &i) { onItemClick(i.row()); });

@@ -9,7 +9,6 @@
 #include "StockProductDelegate.h"
 #include "StockTitleBar.h"
 
-#include "shell/BackgroundApp.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
 #include "signin/Spinner.h"
@@ -72,14 +71,11 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
     : QWidget(parent), m_state(new StockCardDetailState(recordID, item, this)), m_imageUrl(std::move(imageUrl))
 {
     setObjectName(QStringLiteral("StockCardDetail"));
-    auto *content = new QWidget;
-    auto *col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    m_title = new StockTitleBar(qtTrId("menu.stock_card"), content);
+    QVBoxLayout *col = nullptr;
+    m_title = StockTitleBar::frame(this, qtTrId("menu.stock_card"), &col);
+    QWidget *content = col->parentWidget();
     connect(m_title, &StockTitleBar::backClicked, this, [this] { closeRoute(this); });
     m_title->addAction(QStringLiteral("stock_filter_list"), "app.SelectDateRange", [this] { showDateFilterDialog(); });
-    col->addWidget(m_title);
 
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
@@ -173,9 +169,6 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
     m_body->addWidget(page);
     col->addWidget(m_body, 1);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new BackgroundApp(content, this));
 
     auto *pull = new PullToRefresh(m_list);
     connect(pull, &PullToRefresh::pulled, this, [this] { m_state->loadStockTransactions(); });

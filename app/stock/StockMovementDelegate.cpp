@@ -1,6 +1,7 @@
 #include "StockMovementDelegate.h"
 
 #include "StockFormat.h"
+#include "StockPaint.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -46,11 +47,7 @@ void StockMovementDelegate::paint(QPainter *p, const QStyleOptionViewItem &optio
     QFont f = option.font;
     const auto text = [&](const QRect &box, const QString &t, int px, bool bold, const QColor &c,
                           Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-        f.setPixelSize(px);
-        f.setBold(bold);
-        p->setFont(f);
-        p->setPen(c);
-        p->drawText(box, a, QFontMetrics(f).elidedText(t, Qt::ElideRight, box.width()));
+        StockPaint::text(p, option.font, box, t, px, bold, c, a);
     };
     int y = r.top();
     // "#n" and the type badge.
@@ -61,10 +58,8 @@ void StockMovementDelegate::paint(QPainter *p, const QStyleOptionViewItem &optio
     f.setBold(true);
     const int bw = QFontMetrics(f).horizontalAdvance(badge) + 16;
     const QRect badgeRect(r.right() - bw, y + 1, bw, 20);
-    QPainterPath bp;
-    bp.addRoundedRect(badgeRect, 10, 10);
-    p->fillPath(bp, add ? QColor(0xC8, 0xE6, 0xC9) : QColor(0xFF, 0xCD, 0xD2));
-    text(badgeRect, badge, base - 1, true, add ? QColor(0x1B, 0x5E, 0x20) : QColor(0xB7, 0x1C, 0x1C), Qt::AlignCenter);
+    StockPaint::badge(p, option.font, badgeRect, badge, base - 1, add ? QColor(0xC8, 0xE6, 0xC9) : QColor(0xFF, 0xCD, 0xD2),
+                      add ? QColor(0x1B, 0x5E, 0x20) : QColor(0xB7, 0x1C, 0x1C));
     y += 26;
     // Document, reference, date and time.
     const int half = r.width() / 2;

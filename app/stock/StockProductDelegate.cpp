@@ -1,6 +1,7 @@
 #include "StockProductDelegate.h"
 
 #include "StockAdjustSearchState.h"
+#include "StockPaint.h"
 #include "StockPictures.h"
 #include "StockProductModel.h"
 
@@ -52,9 +53,7 @@ void StockProductDelegate::paint(QPainter *p, const QStyleOptionViewItem &option
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     const QRect card = option.rect.adjusted(5, 5, -5, -5);
-    QPainterPath bg;
-    bg.addRoundedRect(card, 10, 10);
-    p->fillPath(bg, (option.state & QStyle::State_HasFocus) ? QColor(0xFF, 0xF3, 0xE0) : QColor(Qt::white));
+    StockPaint::card(p, card, option.state & QStyle::State_HasFocus);
 
     const bool search = m_look == Look::Search;
     const int picH = search ? card.height() * 4 / 7 : card.height() * 3 / 5;

@@ -1,5 +1,6 @@
 #include "StockTitleBar.h"
 
+#include "shell/BackgroundApp.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 StockTitleBar::StockTitleBar(const QString &title, QWidget *parent) : QWidget(parent)
 {
@@ -31,6 +33,21 @@ StockTitleBar::StockTitleBar(const QString &title, QWidget *parent) : QWidget(pa
     m_title->setAccessibleName(title);
     m_layout->addWidget(m_title, 1);
     connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, qOverload<>(&QWidget::update));
+}
+
+StockTitleBar *StockTitleBar::frame(QWidget *screen, const QString &title, QVBoxLayout **column)
+{
+    auto *content = new QWidget;
+    auto *col = new QVBoxLayout(content);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto *bar = new StockTitleBar(title, content);
+    col->addWidget(bar);
+    auto *outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new BackgroundApp(content, screen));
+    *column = col;
+    return bar;
 }
 
 void StockTitleBar::setTitle(const QString &title)

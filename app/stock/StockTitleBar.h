@@ -9,12 +9,17 @@
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
+class QVBoxLayout;
 
 class StockTitleBar : public QWidget
 {
     Q_OBJECT
 public:
     StockTitleBar(const QString &title, QWidget *parent = nullptr);
+
+    // Lays out a stock screen: the background frame filling `screen`, this
+    // bar on top, and *column, under the bar, for the body.
+    static StockTitleBar *frame(QWidget *screen, const QString &title, QVBoxLayout **column);
 
     // An icon button whose tooltip (and accessible name) is the translation of tooltipId.
     QToolButton *addAction(const QString &icon, const char *tooltipId, std::function<void()> action);

@@ -8,7 +8,6 @@
 #include "StockTransState.h"
 #include "StockTransView.h"
 
-#include "shell/BackgroundApp.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
@@ -30,16 +29,13 @@
 StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTransState(this))
 {
     setObjectName(QStringLiteral("StockTrans"));
-    auto *content = new QWidget;
-    auto *col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    m_title = new StockTitleBar(qtTrId("menu.stock_trans"), content);
+    QVBoxLayout *col = nullptr;
+    m_title = StockTitleBar::frame(this, qtTrId("menu.stock_trans"), &col);
+    QWidget *content = col->parentWidget();
     connect(m_title, &StockTitleBar::backClicked, this, [this] {
         m_state->doClearPref();
         closeRoute(this);
     });
-    col->addWidget(m_title);
 
     auto *dates = new QFrame(content);
     dates->setObjectName(QStringLiteral("StockDatesCard"));
@@ -89,9 +85,6 @@ StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTran
     m_body->addWidget(m_list);
     col->addWidget(m_body, 1);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new BackgroundApp(content, this));
 
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &i) { openDocument(i.row()); });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex &i) { openDocument(i.row()); });

@@ -1,5 +1,6 @@
 #include "StockTransDelegate.h"
 
+#include "StockPaint.h"
 #include "StockTransState.h"
 
 #include <QListView>
@@ -18,18 +19,12 @@ void StockTransDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     const QRect card = option.rect.adjusted(4, 4, -4, -4);
-    QPainterPath bg;
-    bg.addRoundedRect(card, 10, 10);
-    p->fillPath(bg, (option.state & QStyle::State_HasFocus) ? QColor(0xFF, 0xF3, 0xE0) : QColor(Qt::white));
+    StockPaint::card(p, card, option.state & QStyle::State_HasFocus);
     const QRect r = card.adjusted(12, 8, -12, -8);
     QFont f = option.font;
     const auto text = [&](const QRect &box, const QString &t, int px, bool bold, const QColor &c,
                           Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-        f.setPixelSize(px);
-        f.setBold(bold);
-        p->setFont(f);
-        p->setPen(c);
-        p->drawText(box, a, QFontMetrics(f).elidedText(t, Qt::ElideRight, box.width()));
+        StockPaint::text(p, option.font, box, t, px, bold, c, a);
     };
     const QColor grey(0x75, 0x75, 0x75);
     const QString status = index.data(StockTransModel::StatusRole).toString();
@@ -41,10 +36,8 @@ void StockTransDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
         f.setBold(true);
         badgeW = QFontMetrics(f).horizontalAdvance(badge) + 16;
         const QRect br(r.right() - badgeW, r.top(), badgeW, 20);
-        QPainterPath bp;
-        bp.addRoundedRect(br, 10, 10);
-        p->fillPath(bp, cancelled ? QColor(0xEF, 0x6C, 0x00) : QColor(0xC6, 0x28, 0x28));
-        text(br, badge, 11, true, Qt::white, Qt::AlignCenter);
+        StockPaint::badge(p, option.font, br, badge, 11, cancelled ? QColor(0xEF, 0x6C, 0x00) : QColor(0xC6, 0x28, 0x28),
+                          Qt::white);
     }
     text(QRect(r.left(), r.top(), r.width() - badgeW - 8, 22), index.data(StockTransModel::TypeLabelRole).toString(), 15,
          true, QColor(0x21, 0x21, 0x21));
