@@ -153,7 +153,7 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
     histCol->addWidget(m_heading);
     m_none = new QLabel(qtTrId("app.NoTransactionsFound"), history);
     m_none->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
-    m_none->setAlignment(Qt::AlignCenter);
+    m_none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     histCol->addWidget(m_none);
     m_model = new StockMovementModel(this);
     m_delegate = new StockMovementDelegate(this);
@@ -165,6 +165,7 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     histCol->addWidget(m_list, 1);
+    histCol->addStretch(0);
     pageCol->addWidget(history, 1);
     m_body->addWidget(page);
     col->addWidget(m_body, 1);

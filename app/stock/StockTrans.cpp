@@ -1,5 +1,6 @@
 #include "StockTrans.h"
 
+#include "ProductGridView.h"
 #include "PullToRefresh.h"
 #include "StockDatePicker.h"
 #include "StockFormat.h"
@@ -47,7 +48,7 @@ StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTran
         b->setAccessibleName(qtTrId(key));
         b->setMinimumHeight(52);
         b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; border: 1px solid #E0E0E0; "
-                                        "border-radius: 8px; background: #FAFAFA; }"));
+                                        "border-radius: 8px; background: #FAFAFA; color: #212121; }"));
         return b;
     };
     m_from = dateCard("app.DateFrom");
@@ -70,16 +71,10 @@ StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTran
     none->setAlignment(Qt::AlignCenter);
     none->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
     m_body->addWidget(none);
-    m_list = new QListView(m_body);
+    auto *grid = new ProductGridView(420, 145, 8, m_body);
+    grid->setEdgeMargin(4);
+    m_list = grid;
     m_list->setAccessibleName(qtTrId("menu.stock_trans"));
-    m_list->setViewMode(QListView::IconMode);
-    m_list->setMovement(QListView::Static);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setUniformItemSizes(true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setModel(m_state->model());
     m_list->setItemDelegate(new StockTransDelegate(m_list));
     m_body->addWidget(m_list);
@@ -129,19 +124,6 @@ void StockTrans::showDocuments()
         m_body->setCurrentIndex(0);
     else
         m_body->setCurrentIndex(m_state->model()->rowCount() > 0 ? 2 : 1);
-}
-
-void StockTrans::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    updateGrid();
-}
-
-void StockTrans::updateGrid()
-{
-    const int avail = qMax(100, m_list->viewport()->width() - 2);
-    const int cols = qMax(1, int(qCeil(double(avail) / 428)));
-    m_list->setGridSize(QSize(avail / cols, 153));
 }
 
 QWidget *StockTrans::openDocument(int row)

@@ -24,13 +24,9 @@ public:
     // The dialog holding the document view of a row.
     QWidget *openDocument(int row);
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
     void showDates();
     void showDocuments();
-    void updateGrid();
     StockTransState *m_state;
     StockTitleBar *m_title = nullptr;
     QPushButton *m_from = nullptr;

@@ -7,6 +7,7 @@
 #include "stock/StockAdjustState.h"
 #include "stock/StockCard.h"
 #include "stock/StockCardState.h"
+#include "stock/StockProductModel.h"
 #include "stock/StockTrans.h"
 
 #include "shell/AppTheme.h"
@@ -86,7 +87,11 @@ int main(int argc, char **argv)
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog *>(w) && w->isVisible())
                 w->close();
-        card->onItemClick(0);
+        int padThai = 0;  // adjusted above: its movements show
+        for (int i = 0; i < card->state()->model()->rowCount(); ++i)
+            if (card->state()->model()->rows().at(i).item == QLatin1String("1"))
+                padThai = i;
+        card->onItemClick(padThai);
         settle(1500);
         shot("card_detail_" + lang);
 
