@@ -3,6 +3,8 @@
 #include "StockCardState.h"
 #include "StockTitleBar.h"
 
+#include "shell/DynamicThemeManager.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +55,13 @@ StockCardFilterDialog::StockCardFilterDialog(StockCardState *state, QWidget *par
         seg->addWidget(b);
     }
     group->setExclusive(true);
+    // The chosen segment stands out from the other one.
+    const QString primary = DynamicThemeManager::instance().colors().primary.name();
+    const QString segment = QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; padding: 8px; }"
+                                           "QPushButton:checked { background: %1; color: white; }")
+                                .arg(primary);
+    m_asc->setStyleSheet(segment);
+    m_dsc->setStyleSheet(segment);
     connect(m_asc, &QPushButton::clicked, this, [this] {
         if (m_state->filter().searchType != QLatin1String("ASC"))
             m_state->onStockCardSortSelect(QStringLiteral("ASC"));
