@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +41,24 @@ public:
 
 private:
     bool m_cap;
+};
+
+// A row: the description on the left, the amount on the right, a thin line under it.
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        const QRect r = option.rect.adjusted(8, 0, -8, 0);
+        p->save();
+        p->setPen(option.palette.color(QPalette::Text));
+        p->drawText(r, Qt::AlignRight | Qt::AlignVCenter, index.data(Qt::UserRole).toString());
+        p->setPen(option.palette.color(QPalette::Mid));
+        p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        p->restore();
+    }
 };
 
 // A tap on the field selects all of it.
@@ -123,6 +143,7 @@ CoPaymentDialog::CoPaymentDialog(QString selectedDescription, QString amount,
     m_rows = new QListWidget(this);
     m_rows->setObjectName(QStringLiteral("rows"));
     m_rows->setAccessibleName(qtTrId("app.PaymentList"));
+    m_rows->setItemDelegate(new RowDelegate(m_rows));
     connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         doEditData(m_rows->row(item));
     });
@@ -144,8 +165,9 @@ void CoPaymentDialog::refresh()
 {
     m_rows->clear();
     for (const myAPI::CoPayment &p : m_state->coPayments) {
-        auto *item = new QListWidgetItem(p.description + QLatin1Char('\t') + myAPI::defaultDecimalText(p.amount),
-                                         m_rows);
+        auto *item = new QListWidgetItem(p.description, m_rows);
+        item->setData(Qt::UserRole, myAPI::defaultDecimalText(p.amount));
+        item->setData(Qt::AccessibleTextRole, p.description + QLatin1Char(' ') + myAPI::defaultDecimalText(p.amount));
         item->setSizeHint(QSize(0, 36));
     }
     m_error->setText(m_state->errorText);

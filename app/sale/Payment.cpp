@@ -76,7 +76,7 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     card->setObjectName(QStringLiteral("displayCard"));
     card->setFrameShape(QFrame::StyledPanel);
     card->setStyleSheet(QStringLiteral("QFrame#displayCard { background: #1f2a36; border-radius: 10px; }"
-                                       "QFrame#displayCard QLabel { color: white; }"));
+                                       "QFrame#displayCard QLabel { color: white; background: transparent; }"));
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(12, 8, 12, 8);
     m_typeLine = new QLabel(card);
@@ -140,8 +140,8 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     check->setObjectName(QStringLiteral("checkList"));
     auto *pay = new CommandPress(qtTrId("app.Pay"), QStringLiteral("payments"), QStringLiteral("Y"),
                                  [state] { if (state) state->pay(); }, body);
-    pay->setStyleSheet(QStringLiteral("QPushButton#payKey { background: #2e7d32; color: white; border-radius: 8px; "
-                                      "font-weight: bold; } QPushButton#payKey:disabled { background: #9e9e9e; }"));
+    pay->setStyleSheet(QStringLiteral("QToolButton#payKey { background: #2e7d32; color: white; border-radius: 8px; "
+                                      "font-weight: bold; } QToolButton#payKey:disabled { background: #9e9e9e; }"));
     m_commands << payWith << split << check << pay;
     for (CommandPress *c : m_commands)
         commands->addWidget(c);

@@ -47,11 +47,15 @@ bool NumberPress::isDisable() const
 
 CommandPress::CommandPress(const QString &caption, const QString &icon, const QString &highlight,
                            std::function<void()> onPress, QWidget *parent)
-    : QPushButton(parent), m_highlight(highlight), m_mode(PaymentState::Receive)
+    : QToolButton(parent), m_highlight(highlight), m_mode(PaymentState::Receive)
 {
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(64, 64);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QFont f = font();
+    f.setPointSize(9);
+    setFont(f);
     setText(caption);
     setAccessibleName(caption.isEmpty() ? qtTrId("payment.BlankKey") : caption);
     if (!caption.isEmpty() && !icon.isEmpty()) {
@@ -67,7 +71,7 @@ CommandPress::CommandPress(const QString &caption, const QString &icon, const QS
         });
         timer->start(60);
     }
-    connect(this, &QPushButton::clicked, this, [this, onPress] {
+    connect(this, &QToolButton::clicked, this, [this, onPress] {
         if (isDisable() && onPress)
             onPress();
     });
@@ -86,7 +90,7 @@ bool CommandPress::isDisable() const
 
 void CommandPress::paintEvent(QPaintEvent *e)
 {
-    QPushButton::paintEvent(e);
+    QToolButton::paintEvent(e);
     if (m_highlight != QLatin1String("Y") || !isEnabled())
         return;
     // A soft band of light sweeping across the Pay key.

@@ -3,6 +3,7 @@
 // the keypad's current mode and is drawn dimmed when it does not.
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QString>
 
 #include <functional>
@@ -22,7 +23,7 @@ private:
     QString m_mode;
 };
 
-class CommandPress : public QPushButton
+class CommandPress : public QToolButton
 {
     Q_OBJECT
 public:

@@ -93,6 +93,10 @@ QrPaymentDialog::QrPaymentDialog(const QString &payload, const QString &code, co
     }
     layout->addWidget(centred(dateTime, this, 8));
     layout->addWidget(centred(qtTrId("payment.QrNotice"), this, 8));
-    setStyleSheet(QStringLiteral("QrPaymentDialog { background: white; } QLabel { color: #263238; }"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setStyleSheet(QStringLiteral("QDialog#QrPaymentDialog { background: white; } QLabel { color: #263238; background: transparent; }"));
     resize(320, 560);
 }
