@@ -13,6 +13,7 @@
 #include "CallRunner.h"
 #include "client/CartApi.h"
 #include "shell/AppSetting.h"
+#include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
 
 #include <QApplication>
@@ -371,6 +372,39 @@ private slots:
         QCOMPARE(results, QList<bool>{true});
         QTRY_VERIFY_WITH_TIMEOUT(!receipt.isSaving(), 60000);
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1", {receipt.orderNo}), "1");
+    }
+
+    // Pay needs cart rows and the receipt right; a till without a POS number
+    // is asked first, and No opens nothing.
+    void payAction()
+    {
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        auto run = [&](int rows, const QString &right) {
+            brontel::test::run(pay.payAction(rows, right, QStringLiteral("100.0")));
+        };
+        run(0, "Y");
+        QVERIFY(!pay.paymentDialog());
+        run(2, "N");
+        QVERIFY(!pay.paymentDialog());
+
+        QSettings().remove(QStringLiteral("PosID"));
+        ConfirmDialog::setNextAnswers({false});
+        run(2, "Y");
+        QCOMPARE(ConfirmDialog::pendingAnswers(), 0);
+        QVERIFY(!pay.paymentDialog());
+        QVERIFY(QSettings().value(QStringLiteral("PosID")).toString().isEmpty());
+
+        ConfirmDialog::setNextAnswers({true});
+        bool opened = false;
+        brontel::test::run(pay.payAction(2, "Y", QStringLiteral("100.0"), [&] { opened = true; }));
+        QVERIFY(opened);
+        QVERIFY(pay.paymentDialog());
+        QCOMPARE(QSettings().value(QStringLiteral("PosID")).toString(),
+                 env().service().scalar("SELECT PosID FROM pos_device WHERE DeviceID = ?1", {kDevice}));
+        // A second tap while the dialog shows opens no second one.
+        Payment *first = pay.paymentDialog();
+        run(2, "Y");
+        QCOMPARE(pay.paymentDialog(), first);
     }
 
     // Stock lines: stock "Y", a whole quantity above 0, not buffet; numbered
