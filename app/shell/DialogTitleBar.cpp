@@ -64,6 +64,15 @@ QToolButton *DialogTitleBar::addButton(const QString &icon, const char *tooltipI
     return b;
 }
 
+QToolButton *DialogTitleBar::addLeadingButton(const QString &icon, const char *tooltipId, Callback action,
+                                              int iconSize)
+{
+    QToolButton *b = addButton(icon, tooltipId, std::move(action), iconSize);
+    m_layout->removeWidget(b);
+    m_layout->insertWidget(0, b);
+    return b;
+}
+
 void DialogTitleBar::setPadding(int horizontal, int vertical)
 {
     m_layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
