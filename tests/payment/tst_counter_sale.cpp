@@ -311,6 +311,38 @@ private slots:
         m_printer->waitForJobLog(++m_jobs);
     }
 
+    // No stock number from the service: nothing is written under an empty
+    // number; the stock step stops with a message and a retry finishes it.
+    void noStockNumber()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        QVERIFY(env().service().exec("DELETE FROM doc_type WHERE DocType = 'SDP'"));
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(state);
+        state->pay();
+        state->pay();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QCOMPARE(saved.first().first().toBool(), false);
+        const QString snack = ScreenTest::waitForSnack();
+        QVERIFY2(snack.contains(qtTrId("payment.NoDocumentNumber")), qPrintable(snack));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocNo = ''"), "0");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {pay.receipt()->receiptNo}), "0");
+        QVERIFY(!pay.receiptDialog());
+
+        QVERIFY(env().service().exec("INSERT INTO doc_type (DocType) VALUES ('SDP')"));
+        PaymentState *again = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(again);
+        again->pay();
+        again->pay();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, 60000);
+        QCOMPARE(saved.last().first().toBool(), true);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {pay.receipt()->stockNo}), "2");
+        m_printer->waitForJobLog(++m_jobs);
+    }
+
     // A printer that is off: a clear message, and the receipt stays stored.
     void printerOff()
     {
