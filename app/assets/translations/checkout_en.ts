@@ -99,5 +99,61 @@
         <source>No data</source>
         <translation>No data</translation>
     </message>
+    <message id="app.Discount">
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message id="app.DoCancelReceipt">
+        <source>Cancel receipt</source>
+        <translation>Cancel receipt</translation>
+    </message>
+    <message id="app.NotAllowReceiptCancel">
+        <source>You are not allowed to cancel receipts</source>
+        <translation>You are not allowed to cancel receipts</translation>
+    </message>
+    <message id="app.PrintDocToQueue">
+        <source>Sent to the printer:</source>
+        <translation>Sent to the printer:</translation>
+    </message>
+    <message id="app.PrintedSuccessfully">
+        <source>Printed</source>
+        <translation>Printed</translation>
+    </message>
+    <message id="app.ProductAmount">
+        <source>Product amount</source>
+        <translation>Product amount</translation>
+    </message>
+    <message id="app.ServiceCharge">
+        <source>Service charge</source>
+        <translation>Service charge</translation>
+    </message>
+    <message id="checkout.AlreadyCancelled">
+        <source>This receipt is already cancelled; no stock was moved.</source>
+        <translation>This receipt is already cancelled; no stock was moved.</translation>
+    </message>
+    <message id="checkout.CostNotRead">
+        <source>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</source>
+        <translation>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</translation>
+    </message>
+    <message id="checkout.NextDay">
+        <source>Next day</source>
+        <translation>Next day</translation>
+    </message>
+    <message id="checkout.PreviousDay">
+        <source>Previous day</source>
+        <translation>Previous day</translation>
+    </message>
+    <message id="checkout.StockNotReturned">
+        <source>Receipt %1 is cancelled, but its stock could not be returned: %2</source>
+        <translation>Receipt %1 is cancelled, but its stock could not be returned: %2</translation>
+    </message>
+    <message id="menu.Sort">
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message id="menu.receipt_manage">
+        <source>Receipts</source>
+        <translation>Receipts</translation>
+    </message>
 </context>
 </TS>

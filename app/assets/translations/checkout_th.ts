@@ -99,5 +99,61 @@
         <source>No data</source>
         <translation>ไม่มีข้อมูล</translation>
     </message>
+    <message id="app.Discount">
+        <source>Discount</source>
+        <translation>ส่วนลด</translation>
+    </message>
+    <message id="app.DoCancelReceipt">
+        <source>Cancel receipt</source>
+        <translation>ยกเลิกใบเสร็จ</translation>
+    </message>
+    <message id="app.NotAllowReceiptCancel">
+        <source>You are not allowed to cancel receipts</source>
+        <translation>คุณไม่มีสิทธิ์ยกเลิกใบเสร็จ</translation>
+    </message>
+    <message id="app.PrintDocToQueue">
+        <source>Sent to the printer:</source>
+        <translation>ส่งเข้าเครื่องพิมพ์:</translation>
+    </message>
+    <message id="app.PrintedSuccessfully">
+        <source>Printed</source>
+        <translation>พิมพ์เรียบร้อย</translation>
+    </message>
+    <message id="app.ProductAmount">
+        <source>Product amount</source>
+        <translation>ยอดสินค้า</translation>
+    </message>
+    <message id="app.ServiceCharge">
+        <source>Service charge</source>
+        <translation>ค่าบริการ</translation>
+    </message>
+    <message id="checkout.AlreadyCancelled">
+        <source>This receipt is already cancelled; no stock was moved.</source>
+        <translation>ใบเสร็จนี้ถูกยกเลิกแล้ว ไม่มีการคืนสต็อก</translation>
+    </message>
+    <message id="checkout.CostNotRead">
+        <source>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</source>
+        <translation>อ่านต้นทุนของใบเสร็จไม่ได้ จึงยังไม่บันทึกยอดของวัน กรุณาโหลดใหม่อีกครั้ง</translation>
+    </message>
+    <message id="checkout.NextDay">
+        <source>Next day</source>
+        <translation>วันถัดไป</translation>
+    </message>
+    <message id="checkout.PreviousDay">
+        <source>Previous day</source>
+        <translation>วันก่อนหน้า</translation>
+    </message>
+    <message id="checkout.StockNotReturned">
+        <source>Receipt %1 is cancelled, but its stock could not be returned: %2</source>
+        <translation>ยกเลิกใบเสร็จ %1 แล้ว แต่คืนสต็อกไม่สำเร็จ: %2</translation>
+    </message>
+    <message id="menu.Sort">
+        <source>Sort</source>
+        <translation>เรียงลำดับ</translation>
+    </message>
+    <message id="menu.receipt_manage">
+        <source>Receipts</source>
+        <translation>จัดการใบเสร็จ</translation>
+    </message>
 </context>
 </TS>
