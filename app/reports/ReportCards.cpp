@@ -190,7 +190,9 @@ int ReportCardView::columns() const
 
 void ReportCardView::updateGrid()
 {
-    const int w = viewport()->width();
+    // The icon-mode layout keeps room for a scroll bar and wraps a row that
+    // fills the width exactly.
+    const int w = viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2;
     const int cols = columns();
     setGridSize(QSize(qMax(1, w / cols), m_tileHeight));
     doItemsLayout();

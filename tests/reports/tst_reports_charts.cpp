@@ -1,6 +1,7 @@
 // The reports' shared rules and the chart widgets, drawn under the offscreen
 // platform: what the axes, tooltips and pie sections say.
 #include "reports/ReportFormat.h"
+#include "reports/ReportCards.h"
 #include "reports/SaleCharts.h"
 
 #include <QApplication>
@@ -101,6 +102,29 @@ private slots:
         QFETCH(int, tile);
         QFETCH(int, columns);
         QCOMPARE(reports::columnsFor(width, tile), columns);
+    }
+
+    // The card grid lays out as many columns as the rule gives, cards side by side.
+    void cardGridColumns_data() { columns_data(); }
+    void cardGridColumns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, tile);
+        QFETCH(int, columns);
+        ReportCardView view(tile, 130);
+        QList<ReportCard> cards(8);
+        for (ReportCard &c : cards)
+            c.lines = {ReportCardLine{QStringLiteral("left"), QStringLiteral("right")}};
+        view.setCards(cards);
+        view.resize(width, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.columns(), columns);
+        const QRect first = view.visualRect(view.model()->index(0, 0));
+        const QRect last = view.visualRect(view.model()->index(columns - 1, 0));
+        const QRect next = view.visualRect(view.model()->index(columns, 0));
+        QCOMPARE(last.top(), first.top());
+        QVERIFY(next.top() > first.top());
     }
 
     void axisLabels_data()
