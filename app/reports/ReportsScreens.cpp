@@ -2,6 +2,7 @@
 
 #include "BestSeat.h"
 #include "DailySaleReport.h"
+#include "LedgerList.h"
 #include "MonthlySaleReport.h"
 #include "ProductBestSeller.h"
 #include "SaleReport.h"
@@ -33,6 +34,7 @@ void registerScreens()
     addFade<SaleReport>("SaleReport");
     addFade<BestSeat>("BestSeat");
     addFade<ProductBestSeller>("ProductBestSeller");
+    addFade<LedgerList>("LedgerList");
 }
 
 } // namespace reports

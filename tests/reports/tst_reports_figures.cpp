@@ -13,6 +13,9 @@
 #include "reports/BestSeatState.h"
 #include "reports/DailySaleReport.h"
 #include "reports/DailySaleReportState.h"
+#include "reports/LedgerList.h"
+#include "reports/LedgerListDetailState.h"
+#include "reports/LedgerListState.h"
 #include "reports/MonthlySaleReportState.h"
 #include "reports/ProductBestSellerState.h"
 #include "reports/ReportFormat.h"
@@ -438,6 +441,34 @@ private slots:
             else
                 QCOMPARE(picture, svc().baseUrl() + "/Restaurant/Data/kq47208/Images/Product/" + p.productImageFile);
         }
+    }
+
+    void closedCashBooksWithTheirLines()
+    {
+        const QDate d(2018, 5, 2);
+        QVERIFY(svc().exec("INSERT INTO ledger_header (DocNo, DocDate, UserName, Status, Income, Cash) VALUES "
+                           "('LGN1', ?1, 'owner', 'A', '2000', '1500.50'), ('LGN2', ?2, 'owner', 'A', '300', '200'), "
+                           "('LGN3', ?2, 'cashier', 'A', '1', '999'), ('LGN4', ?3, 'owner', 'A', '1', '999')",
+                           {day(d) + " 10:00:00", day(d) + " 18:00:00", day(d.addDays(1)) + " 09:00:00"}));
+        QVERIFY(svc().exec("INSERT INTO ledger_detail (DocNo, ItemNo, UserName, PayType, Description, Amount) VALUES "
+                           "('LGN1', 1, 'owner', 'CS', 'Float', '1000'), ('LGN1', 2, 'owner', 'CS', 'Sales', '500.50')"));
+        LedgerListState list;
+        list.userName = QStringLiteral("owner");
+        list.dateFrom = at(d);
+        list.dateTo = at(d);
+        QVERIFY(run(list.loadData()).ok());
+        QVERIFY(list.failure().isEmpty());
+        QCOMPARE(list.rows.size(), 2);   // the user's own, of that day
+        QCOMPARE(reports::money(list.cashTotal), QStringLiteral("1,700.50"));
+        const QList<ReportCard> cards = LedgerList::cardsOf(list);
+        QCOMPARE(cards[1].lines[4].right, QStringLiteral("1,500.50"));
+        const QStringList a = list.detailArguments(1);
+        QCOMPARE(a.first(), QStringLiteral("LGN1"));
+        LedgerListDetailState detail(a[0], a[1], a[2], a[3], a[4]);
+        QVERIFY(run(detail.loadData()).ok());
+        QCOMPARE(detail.lines.size(), 2);
+        QCOMPARE(detail.lines[1].amount.value_or(QString()), QStringLiteral("500.50"));
+        QCOMPARE(detail.cash, QStringLiteral("1500.50"));   // as handed in, not summed
     }
 
     void theLastLoadStartedIsShown()

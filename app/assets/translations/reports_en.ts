@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>reports</name>
-    <message id="app.Amount">
-        <source>Amount</source>
-        <translation>Amount</translation>
-    </message>
     <message id="app.BarChart">
         <source>Bar chart</source>
         <translation>Bar chart</translation>
@@ -18,10 +14,6 @@
     <message id="app.Cost">
         <source>Cost</source>
         <translation>Cost</translation>
-    </message>
-    <message id="app.Date">
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
     <message id="app.DateFrom">
         <source>First day</source>
@@ -55,14 +47,6 @@
         <source>Next year</source>
         <translation>Next year</translation>
     </message>
-    <message id="app.OrderType">
-        <source>Order type</source>
-        <translation>Order type</translation>
-    </message>
-    <message id="app.Payment">
-        <source>Payment</source>
-        <translation>Payment</translation>
-    </message>
     <message id="app.PieChart">
         <source>Pie chart</source>
         <translation>Pie chart</translation>
@@ -87,10 +71,6 @@
         <source>The figures could not be read from the service. Pull down or change the dates to try again.</source>
         <translation>The figures could not be read from the service. Pull down or change the dates to try again.</translation>
     </message>
-    <message id="app.ReceiptNo">
-        <source>Receipt no.</source>
-        <translation>Receipt no.</translation>
-    </message>
     <message id="app.SelectItems">
         <source>Selected items only</source>
         <translation>Selected items only</translation>
@@ -98,10 +78,6 @@
     <message id="app.SortBy">
         <source>Sort by</source>
         <translation>Sort by</translation>
-    </message>
-    <message id="app.To">
-        <source>to</source>
-        <translation>to</translation>
     </message>
     <message id="app.Top">
         <source>Top</source>
@@ -142,6 +118,18 @@
     <message id="reports.TotalsNotStored">
         <source>The per-day totals were not stored; the monthly and yearly reports still show the earlier figures.</source>
         <translation>The per-day totals were not stored; the monthly and yearly reports still show the earlier figures.</translation>
+    </message>
+    <message id="app.Cashier">
+        <source>Cashier</source>
+        <translation>Cashier</translation>
+    </message>
+    <message id="menu.ledger_list">
+        <source>Cash books</source>
+        <translation>Cash books</translation>
+    </message>
+    <message id="menu.ledger_list_detail">
+        <source>Cash book lines</source>
+        <translation>Cash book lines</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>reports</name>
-    <message id="app.Amount">
-        <source>Amount</source>
-        <translation>ยอดเงิน</translation>
-    </message>
     <message id="app.BarChart">
         <source>Bar chart</source>
         <translation>แผนภูมิแท่ง</translation>
@@ -18,10 +14,6 @@
     <message id="app.Cost">
         <source>Cost</source>
         <translation>ต้นทุน</translation>
-    </message>
-    <message id="app.Date">
-        <source>Date</source>
-        <translation>วันที่</translation>
     </message>
     <message id="app.DateFrom">
         <source>First day</source>
@@ -55,14 +47,6 @@
         <source>Next year</source>
         <translation>ปีถัดไป</translation>
     </message>
-    <message id="app.OrderType">
-        <source>Order type</source>
-        <translation>ประเภทการสั่ง</translation>
-    </message>
-    <message id="app.Payment">
-        <source>Payment</source>
-        <translation>การชำระเงิน</translation>
-    </message>
     <message id="app.PieChart">
         <source>Pie chart</source>
         <translation>แผนภูมิวงกลม</translation>
@@ -87,10 +71,6 @@
         <source>The figures could not be read from the service. Pull down or change the dates to try again.</source>
         <translation>อ่านข้อมูลจากเซิร์ฟเวอร์ไม่ได้ ดึงลงหรือเปลี่ยนวันที่เพื่อลองอีกครั้ง</translation>
     </message>
-    <message id="app.ReceiptNo">
-        <source>Receipt no.</source>
-        <translation>เลขที่ใบเสร็จ</translation>
-    </message>
     <message id="app.SelectItems">
         <source>Selected items only</source>
         <translation>เฉพาะรายการที่เลือก</translation>
@@ -98,10 +78,6 @@
     <message id="app.SortBy">
         <source>Sort by</source>
         <translation>เรียงตาม</translation>
-    </message>
-    <message id="app.To">
-        <source>to</source>
-        <translation>ถึง</translation>
     </message>
     <message id="app.Top">
         <source>Top</source>
@@ -142,6 +118,18 @@
     <message id="reports.TotalsNotStored">
         <source>The per-day totals were not stored; the monthly and yearly reports still show the earlier figures.</source>
         <translation>บันทึกยอดรายวันไม่สำเร็จ รายงานรายเดือนและรายปียังแสดงตัวเลขเดิม</translation>
+    </message>
+    <message id="app.Cashier">
+        <source>Cashier</source>
+        <translation>แคชเชียร์</translation>
+    </message>
+    <message id="menu.ledger_list">
+        <source>Cash books</source>
+        <translation>สมุดเงินสด</translation>
+    </message>
+    <message id="menu.ledger_list_detail">
+        <source>Cash book lines</source>
+        <translation>รายการในสมุดเงินสด</translation>
     </message>
 </context>
 </TS>
