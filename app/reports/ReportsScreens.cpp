@@ -3,6 +3,7 @@
 #include "BestSeat.h"
 #include "DailySaleReport.h"
 #include "LedgerList.h"
+#include "OwnerView.h"
 #include "MonthlySaleReport.h"
 #include "ProductBestSeller.h"
 #include "SaleReport.h"
@@ -35,6 +36,14 @@ void registerScreens()
     addFade<BestSeat>("BestSeat");
     addFade<ProductBestSeller>("ProductBestSeller");
     addFade<LedgerList>("LedgerList");
+    {
+        // Opened from the dashboard's link, not from a menu entry.
+        screens::Entry e;
+        e.menuCode = screens::kOwnerView;
+        e.opening = screens::Opening::Fade;
+        e.open = [](const QStringList &, QWidget *parent) -> QWidget * { return new OwnerView(parent); };
+        screens::add(e);
+    }
 }
 
 } // namespace reports

@@ -17,6 +17,8 @@
 #include "reports/LedgerListDetailState.h"
 #include "reports/LedgerListState.h"
 #include "reports/MonthlySaleReportState.h"
+#include "reports/OwnerViewState.h"
+#include "signin/HomePageState.h"
 #include "reports/ProductBestSellerState.h"
 #include "reports/ReportFormat.h"
 #include "reports/SaleReport.h"
@@ -29,6 +31,8 @@
 #include <QTest>
 
 #include <cmath>
+
+#include <sqlite3.h>
 
 using brontel::test::run;
 
@@ -469,6 +473,105 @@ private slots:
         QCOMPARE(detail.lines.size(), 2);
         QCOMPARE(detail.lines[1].amount.value_or(QString()), QStringLiteral("500.50"));
         QCOMPARE(detail.cash, QStringLiteral("1500.50"));   // as handed in, not summed
+    }
+
+    // Two shops on one service: each card shows its own shop's figures; a sale
+    // in one changes only its figure and chimes once; the switch writes the
+    // shop context the next sign-in uses.
+    void ownerViewAcrossShops()
+    {
+        QVERIFY(svc().createCloud("shop2"));
+        QCOMPARE(svc().post("GetAllOrderAmount.php", {{"sDBF", "shop2"}}).status, 200);   // schema applied
+        const QString today = day(QDate::currentDate());
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, GrandTotalAmount) "
+                           "VALUES ('S2A', 'A', 'POS', ?1, '250.50'), ('S2B', 'A', 'POS', ?2, '99.50')",
+                           {today + " 12:00:00", today + " 23:45:00"}, "shop2"));
+        QVERIFY(svc().exec("INSERT INTO order_header (OrderID, OrderStatus, OrderAmount) VALUES ('O2', 'A', '40')", {},
+                           "shop2"));
+        // The maker's database is made on its first request.
+        QCOMPARE(svc().postRaw("/kxSec/Scripts/GetCloudList.php", "sDBF=kq47208&sIMEI=T1",
+                               "application/x-www-form-urlencoded").status, 200);
+        {
+            sqlite3 *maker = nullptr;
+            QCOMPARE(sqlite3_open((svc().dataDir() + "/maker.sqlite").toUtf8().constData(), &maker), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(maker, "INSERT OR IGNORE INTO cloud_list (ownerCloud, ri_database, ri_name, rg_remark, "
+                                         "SortID) VALUES ('kq47208', 'shop2', 'shop2', 'Second shop', 2), "
+                                         "('kq47208', '../x', 'x', 'Bad entry', 3)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(maker);
+        }
+        QSettings().setValue("MakerServerName", svc().baseUrl());
+        auto shopSale = [&](const QString &cloud) {
+            return cents(svc().scalar("SELECT coalesce(sum(CAST(GrandTotalAmount AS REAL)), 0) FROM bill_header WHERE "
+                                      "Status = 'A' AND UpdateType IN ('POS','RECEIPT') AND DocDate BETWEEN ?1 AND ?2",
+                                      {today + " 00:00:00", today + " 23:59:59"}, cloud));
+        };
+        auto shopOrders = [&](const QString &cloud) {
+            return cents(svc().scalar("SELECT coalesce(sum(CAST(OrderAmount AS REAL)), 0) FROM order_header "
+                                      "WHERE OrderStatus = 'A'", {}, cloud));
+        };
+
+        OwnerViewState s;
+        s.intervalMs = 3600000;   // passes driven by the test
+        QSignalSpy chimes(&s, &OwnerViewState::chimed);
+        QVERIFY(run(s.loadCloudList()).ok());
+        QCOMPARE(s.cloudList.size(), 3);
+        QVERIFY(run(s.refresh()).ok());
+        QCOMPARE(s.arSale.size(), 3);
+        QCOMPARE(cents(s.arSale[0]), shopSale("kq47208"));
+        QCOMPARE(cents(s.arSale[1]), shopSale("shop2"));
+        QCOMPARE(cents(s.arSale[1]), 35000);   // the 23:45 sale counts as today's
+        QCOMPARE(cents(s.arOrder[1]), shopOrders("shop2"));
+        QCOMPARE(cents(s.arSalary[1]), 39000);
+        QCOMPARE(cents(s.grandTotal), shopSale("kq47208") + shopOrders("kq47208") + 39000);
+        QCOMPARE(chimes.size(), 0);   // never on the first pass
+
+        QVERIFY(run(s.refresh()).ok());
+        QCOMPARE(chimes.size(), 0);   // nor for an unchanged total
+
+        const QStringList firstShop{s.arOrder[0], s.arSale[0]};
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, GrandTotalAmount) "
+                           "VALUES ('S2C', 'A', 'POS', ?1, '10')",
+                           {today + " 13:00:00"}, "shop2"));
+        QVERIFY(run(s.refresh()).ok());
+        QCOMPARE(chimes.size(), 1);
+        QCOMPARE(cents(s.arSale[1]), 36000);
+        QCOMPARE((QStringList{s.arOrder[0], s.arSale[0]}), firstShop);
+
+        // A pass asked for while one runs is not doubled.
+        s.refresh();
+        QVERIFY(s.passRunning());
+        QVERIFY(run(s.refresh()).ok());   // returns at once
+        QTRY_VERIFY(!s.passRunning());
+
+        // A malformed identifier is never written; a good one is, and the view stops.
+        const QString before = QSettings().value("CloudID").toString();
+        QVERIFY(!s.switchShop(2));
+        QCOMPARE(QSettings().value("CloudID").toString(), before);
+        QVERIFY(s.switchShop(1));
+        QCOMPARE(QSettings().value("CloudID").toString(), QStringLiteral("shop2"));
+        QVERIFY(!s.timerRunning());
+        QVERIFY(run(s.refresh()).ok());   // after leaving: nothing changes, no chime
+        QCOMPARE(chimes.size(), 1);
+        QSettings().setValue("CloudID", before);
+    }
+
+    void ownerViewLinkNeedsALevelAboveSeven_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("7") << "7" << false;
+        QTest::newRow("8") << "8" << true;
+        QTest::newRow("not a number") << "x" << false;
+    }
+    void ownerViewLinkNeedsALevelAboveSeven()
+    {
+        QFETCH(QString, level);
+        QFETCH(bool, shown);
+        HomePageState home;
+        home.userLevel = level;
+        QCOMPARE(home.showsOwnerViewLink(), shown);
     }
 
     void theLastLoadStartedIsShown()
