@@ -26,8 +26,7 @@ BestSeat::BestSeat(QWidget *parent)
     auto *ranking = dateBar()->addTrailingButton(QStringLiteral("filter_list"), "app.Ranking");
     ranking->setObjectName(QStringLiteral("ranking"));
     connect(ranking, &QToolButton::clicked, this, [this] { showRankingDialog(); });
-    connect(dateBar(), &ReportDateBar::fromClicked, this, [this] { selectDate(true); });
-    connect(dateBar(), &ReportDateBar::toClicked, this, [this] { selectDate(false); });
+    bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
     connect(m_state, &ReportRangeState::rowsChanged, this, &BestSeat::redraw);
     connect(m_state, &ReportRangeState::datesChanged, this, &BestSeat::redraw);
@@ -61,20 +60,6 @@ void BestSeat::redraw()
     footer()->setTexts(qtTrId("app.TotalAmount"), money(m_state->amountTotal));
     if (m_state->failure().isEmpty())
         clearFailure();
-}
-
-QCoro::Task<> BestSeat::selectDate(bool from)
-{
-    QPointer<BestSeat> self(this);
-    const QDateTime current = from ? m_state->dateFrom : m_state->dateTo;
-    const std::optional<QDate> day = co_await pickDay(this, current.date());
-    if (!self || !day)
-        co_return;
-    const QDateTime picked(*day, QTime(0, 0));
-    if (from)
-        m_state->selectDateFrom(picked);
-    else
-        m_state->selectDateTo(picked);
 }
 
 QDialog *BestSeat::showRankingDialog()

@@ -20,7 +20,6 @@ public:
     QDialog *showRankingDialog();
 
 private:
-    QCoro::Task<> selectDate(bool from);
     void redraw();
     BestSeatState *m_state;
 };

@@ -5,8 +5,6 @@
 #include "ReportPickers.h"
 #include "SaleCharts.h"
 
-#include "checkout/ViewOrderTypeGroupDialog.h"
-#include "checkout/ViewPaymentGroupDialog.h"
 #include "shell/TextFormat.h"
 
 #include <QPointer>
@@ -31,8 +29,7 @@ DailySaleReport::DailySaleReport(QWidget *parent)
     connect(chart, &QToolButton::clicked, this, &DailySaleReport::showChartMenu);
     cards()->setPullToReload(true);
     connect(cards(), &ReportCardView::reloadRequested, m_state, &DailySaleReportState::reload);
-    connect(dateBar(), &ReportDateBar::fromClicked, this, [this] { selectDate(true); });
-    connect(dateBar(), &ReportDateBar::toClicked, this, [this] { selectDate(false); });
+    bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
     connect(m_state, &ReportRangeState::rowsChanged, this, &DailySaleReport::redraw);
     connect(m_state, &ReportRangeState::datesChanged, this, &DailySaleReport::redraw);
@@ -75,30 +72,14 @@ void DailySaleReport::redraw()
         clearFailure();
 }
 
-QCoro::Task<> DailySaleReport::selectDate(bool from)
-{
-    QPointer<DailySaleReport> self(this);
-    const QDateTime current = from ? m_state->dateFrom : m_state->dateTo;
-    const std::optional<QDate> day = co_await pickDay(this, current.date());
-    if (!self || !day)
-        co_return;
-    const QDateTime picked(*day, QTime(0, 0));
-    if (from)
-        m_state->selectDateFrom(picked);
-    else
-        m_state->selectDateTo(picked);
-}
-
 void DailySaleReport::showDialogGroupPayment()
 {
-    const QStringList a = m_state->dialogArguments();
-    openDialog(this, new ViewPaymentGroupDialog(a[0], a[1], a[2], a[3]));
+    openSaleGroupDialog(this, true, m_state->dialogArguments());
 }
 
 void DailySaleReport::showDialogGroupOrderType()
 {
-    const QStringList a = m_state->dialogArguments();
-    openDialog(this, new ViewOrderTypeGroupDialog(a[0], a[1], a[2], a[3]));
+    openSaleGroupDialog(this, false, m_state->dialogArguments());
 }
 
 void DailySaleReport::showChartMenu()

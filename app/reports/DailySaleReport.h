@@ -22,7 +22,6 @@ public:
     void showChartMenu();
 
 private:
-    QCoro::Task<> selectDate(bool from);
     void redraw();
     DailySaleReportState *m_state;
 };

@@ -23,8 +23,7 @@ LedgerList::LedgerList(QWidget *parent)
     cards()->setPullToReload(true);
     connect(cards(), &ReportCardView::reloadRequested, m_state, &LedgerListState::reload);
     connect(cards(), &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { openDetail(i.row()); });
-    connect(dateBar(), &ReportDateBar::fromClicked, this, [this] { selectDate(true); });
-    connect(dateBar(), &ReportDateBar::toClicked, this, [this] { selectDate(false); });
+    bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::rowsChanged, this, &LedgerList::redraw);
     connect(m_state, &ReportRangeState::datesChanged, this, &LedgerList::redraw);
     connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
@@ -57,20 +56,6 @@ void LedgerList::redraw()
     footer()->setVisible(!m_state->rows.isEmpty());
     if (m_state->failure().isEmpty())
         clearFailure();
-}
-
-QCoro::Task<> LedgerList::selectDate(bool from)
-{
-    QPointer<LedgerList> self(this);
-    const QDateTime current = from ? m_state->dateFrom : m_state->dateTo;
-    const std::optional<QDate> day = co_await pickDay(this, current.date());
-    if (!self || !day)
-        co_return;
-    const QDateTime picked(*day, QTime(0, 0));
-    if (from)
-        m_state->selectDateFrom(picked);
-    else
-        m_state->selectDateTo(picked);
 }
 
 QWidget *LedgerList::openDetail(int row)

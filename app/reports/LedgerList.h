@@ -18,7 +18,6 @@ public:
     QWidget *openDetail(int row);
 
 private:
-    QCoro::Task<> selectDate(bool from);
     void redraw();
     LedgerListState *m_state;
 };

@@ -59,7 +59,8 @@ OwnerView::OwnerView(QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_board = new QWidget;
-    m_board->setAttribute(Qt::WA_TranslucentBackground);
+    m_board->setObjectName(QStringLiteral("board"));
+    m_board->setStyleSheet(QStringLiteral("#board { background: transparent; }"));
     m_grid = new QGridLayout(m_board);
     m_grid->setContentsMargins(8, 8, 8, 8);
     m_grid->setHorizontalSpacing(4);

@@ -8,8 +8,6 @@
 #include "YearlySaleReport.h"
 #include "YearlySaleReportState.h"
 
-#include "checkout/ViewOrderTypeGroupDialog.h"
-#include "checkout/ViewPaymentGroupDialog.h"
 #include "shell/TextFormat.h"
 
 #include <QPointer>
@@ -97,14 +95,12 @@ QCoro::Task<> PeriodSaleReport::selectDate(bool from)
 
 void PeriodSaleReport::showDialogGroupPayment()
 {
-    const QStringList a = m_state->dialogArguments();
-    openDialog(this, new ViewPaymentGroupDialog(a[0], a[1], a[2], a[3]));
+    openSaleGroupDialog(this, true, m_state->dialogArguments());
 }
 
 void PeriodSaleReport::showDialogGroupOrderType()
 {
-    const QStringList a = m_state->dialogArguments();
-    openDialog(this, new ViewOrderTypeGroupDialog(a[0], a[1], a[2], a[3]));
+    openSaleGroupDialog(this, false, m_state->dialogArguments());
 }
 
 void PeriodSaleReport::showChartMenu()

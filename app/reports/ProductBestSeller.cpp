@@ -35,8 +35,7 @@ ProductBestSeller::ProductBestSeller(QWidget *parent)
     auto *filter = dateBar()->addTrailingButton(QStringLiteral("filter_list"), "app.Filter");
     filter->setObjectName(QStringLiteral("filter"));
     connect(filter, &QToolButton::clicked, this, [this] { showFilterDialog(); });
-    connect(dateBar(), &ReportDateBar::fromClicked, this, [this] { selectDate(true); });
-    connect(dateBar(), &ReportDateBar::toClicked, this, [this] { selectDate(false); });
+    bindDayPickers(m_state);
     connect(cards(), &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         if (index.row() < m_state->menuListData.size())
             qDebug().noquote() << m_state->menuListData[index.row()].productFullName;
@@ -77,20 +76,6 @@ void ProductBestSeller::redraw()
     footer()->setTexts(qtTrId("app.TotalAmount"), money(m_state->amountTotal));
     if (m_state->failure().isEmpty())
         clearFailure();
-}
-
-QCoro::Task<> ProductBestSeller::selectDate(bool from)
-{
-    QPointer<ProductBestSeller> self(this);
-    const QDateTime current = from ? m_state->dateFrom : m_state->dateTo;
-    const std::optional<QDate> day = co_await pickDay(this, current.date());
-    if (!self || !day)
-        co_return;
-    const QDateTime picked(*day, QTime(0, 0));
-    if (from)
-        m_state->selectDateFrom(picked);
-    else
-        m_state->selectDateTo(picked);
 }
 
 QDialog *ProductBestSeller::showFilterDialog()

@@ -22,7 +22,6 @@ public:
     QWidget *doPieChart();
 
 private:
-    QCoro::Task<> selectDate(bool from);
     void redraw();
     ProductBestSellerState *m_state;
 };

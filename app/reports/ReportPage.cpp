@@ -1,7 +1,11 @@
 #include "ReportPage.h"
 
 #include "ReportCards.h"
+#include "ReportPickers.h"
+#include "ReportRangeState.h"
 
+#include "checkout/ViewOrderTypeGroupDialog.h"
+#include "checkout/ViewPaymentGroupDialog.h"
 #include "client/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
 #include "shell/DynamicThemeManager.h"
@@ -198,6 +202,32 @@ void ReportPage::setBusy(bool busy)
     }
 }
 
+namespace {
+
+QCoro::Task<> pickRangeDay(QPointer<ReportPage> page, QPointer<ReportRangeState> state, bool from)
+{
+    if (!page || !state)
+        co_return;
+    const QDateTime current = from ? state->dateFrom : state->dateTo;
+    const std::optional<QDate> day = co_await reports::pickDay(page, current.date());
+    if (!page || !state || !day)
+        co_return;
+    const QDateTime picked(*day, QTime(0, 0));
+    if (from)
+        state->selectDateFrom(picked);
+    else
+        state->selectDateTo(picked);
+}
+
+} // namespace
+
+void ReportPage::bindDayPickers(ReportRangeState *state)
+{
+    QPointer<ReportRangeState> s(state);
+    connect(m_dateBar, &ReportDateBar::fromClicked, this, [this, s] { pickRangeDay(this, s, true); });
+    connect(m_dateBar, &ReportDateBar::toClicked, this, [this, s] { pickRangeDay(this, s, false); });
+}
+
 ChartPage::ChartPage(const QString &title, QWidget *chart, QWidget *parent)
     : QWidget(parent)
     , m_chart(chart)
@@ -234,6 +264,16 @@ void pushPage(QWidget *from, QWidget *page)
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->resize(from->window()->size());
     page->show();
+}
+
+void openSaleGroupDialog(QWidget *from, bool byPayment, const QStringList &a)
+{
+    if (a.size() != 4)
+        return;
+    if (byPayment)
+        openDialog(from, new ViewPaymentGroupDialog(a[0], a[1], a[2], a[3]));
+    else
+        openDialog(from, new ViewOrderTypeGroupDialog(a[0], a[1], a[2], a[3]));
 }
 
 void openDialog(QWidget *from, QDialog *dialog)

@@ -12,6 +12,7 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class ReportCardView;
+class ReportRangeState;
 
 class ReportAppBar : public QWidget
 {
@@ -87,6 +88,8 @@ public:
     void clearFailure();
     // The modal "processing" dialog while a load runs.
     void setBusy(bool busy);
+    // The date bar's two days open the day picker and store a changed day in `state`.
+    void bindDayPickers(ReportRangeState *state);
 
 protected:
     QLabel *notice() const { return m_notice; }
@@ -117,6 +120,9 @@ namespace reports {
 void pushPage(QWidget *from, QWidget *page);
 // Shows a breakdown dialog modally; only its own close button closes it.
 void openDialog(QWidget *from, QDialog *dialog);
+// The period's sales by payment group (or by order type), made with the
+// four arguments date from, date to, total sale and period.
+void openSaleGroupDialog(QWidget *from, bool byPayment, const QStringList &arguments);
 }
 
 namespace reports {

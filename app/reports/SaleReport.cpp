@@ -4,9 +4,7 @@
 #include "ReportPickers.h"
 #include "SaleReportState.h"
 
-#include "checkout/ViewOrderTypeGroupDialog.h"
 #include "checkout/ViewPaymentDetailDialog.h"
-#include "checkout/ViewPaymentGroupDialog.h"
 #include "shell/TextFormat.h"
 
 #include <QPointer>
@@ -32,8 +30,7 @@ SaleReport::SaleReport(QWidget *parent)
         if (line == kPaymentLine)
             showPaymentDetailDialog(row);
     });
-    connect(dateBar(), &ReportDateBar::fromClicked, this, [this] { selectDate(true); });
-    connect(dateBar(), &ReportDateBar::toClicked, this, [this] { selectDate(false); });
+    bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
     connect(m_state, &ReportRangeState::rowsChanged, this, &SaleReport::redraw);
     connect(m_state, &ReportRangeState::datesChanged, this, &SaleReport::redraw);
@@ -80,20 +77,6 @@ void SaleReport::redraw()
         clearFailure();
 }
 
-QCoro::Task<> SaleReport::selectDate(bool from)
-{
-    QPointer<SaleReport> self(this);
-    const QDateTime current = from ? m_state->dateFrom : m_state->dateTo;
-    const std::optional<QDate> day = co_await pickDay(this, current.date());
-    if (!self || !day)
-        co_return;
-    const QDateTime picked(*day, QTime(0, 0));
-    if (from)
-        m_state->selectDateFrom(picked);
-    else
-        m_state->selectDateTo(picked);
-}
-
 void SaleReport::showPaymentDetailDialog(int row)
 {
     const QStringList a = m_state->paymentDetailArguments(row);
@@ -103,12 +86,10 @@ void SaleReport::showPaymentDetailDialog(int row)
 
 void SaleReport::showDialogGroupPayment()
 {
-    const QStringList a = m_state->dialogArguments();
-    openDialog(this, new ViewPaymentGroupDialog(a[0], a[1], a[2], a[3]));
+    openSaleGroupDialog(this, true, m_state->dialogArguments());
 }
 
 void SaleReport::showDialogGroupOrderType()
 {
-    const QStringList a = m_state->dialogArguments();
-    openDialog(this, new ViewOrderTypeGroupDialog(a[0], a[1], a[2], a[3]));
+    openSaleGroupDialog(this, false, m_state->dialogArguments());
 }

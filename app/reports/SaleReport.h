@@ -24,7 +24,6 @@ public:
     void showDialogGroupOrderType();
 
 private:
-    QCoro::Task<> selectDate(bool from);
     void redraw();
     SaleReportState *m_state;
 };

@@ -7,7 +7,9 @@
 #include "reports/BestSeatState.h"
 #include "reports/DailySaleReport.h"
 #include "reports/DailySaleReportState.h"
+#include "reports/LedgerList.h"
 #include "reports/MonthlySaleReport.h"
+#include "reports/OwnerView.h"
 #include "reports/PeriodSaleReportState.h"
 #include "reports/ProductBestSeller.h"
 #include "reports/ProductBestSellerState.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QSettings>
 #include <QTest>
 
 int main(int argc, char **argv)
@@ -128,6 +131,21 @@ int main(int argc, char **argv)
         shot("best_products_pie_" + lang);
         nav->pop();
         nav->pop();
+
+        auto *books = new LedgerList;
+        nav->push(books);
+        settle(1500);
+        shot("ledger_list_" + lang);
+        nav->pop();
+
+        QSettings().setValue(QStringLiteral("MakerServerName"), env.service().baseUrl());
+        auto *owner = new OwnerView;
+        nav->push(owner);
+        settle(2500);
+        shot("owner_view_" + lang);
+        shotOf(owner, "owner_view_alone_" + lang);
+        owner->leave();
+        settle(500);
     }
     Q_UNUSED(shotOf);
     return 0;
