@@ -2,7 +2,8 @@
 -- Receipts of a period, cancelled ones included (their Status tells); sLimit
 -- "0" or anything that is not a whole number means all of them.
 SELECT b.Status,
-       coalesce((SELECT pt.Description FROM payment_type pt WHERE pt.Type = b.PaymentType ORDER BY pt.SortID LIMIT 1),
+       -- the header keeps the payment type's record id
+       coalesce((SELECT pt.Description FROM payment_type pt WHERE CAST(pt.RecordID AS TEXT) = b.PaymentType LIMIT 1),
                 b.PaymentType) AS PaymentTypeDesc,
        b.DocDate, b.UpdateType, b.DocNo,
        printf('%.2f', CAST(b.GrandTotalAmount AS REAL)) AS SALE,

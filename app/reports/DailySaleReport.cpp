@@ -1,0 +1,101 @@
+#include "DailySaleReport.h"
+
+#include "DailySaleReportState.h"
+#include "ReportFormat.h"
+#include "ReportPickers.h"
+#include "SaleCharts.h"
+
+#include "shell/TextFormat.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace reports;
+
+DailySaleReport::DailySaleReport(QWidget *parent)
+    : ReportPage(qtTrId("menu.daily_sale"), 280, 130, parent)
+    , m_state(new DailySaleReportState(this))
+{
+    setObjectName(QStringLiteral("DailySaleReport"));
+    auto *pay = appBar()->addAction(QStringLiteral("payments"), "app.Payment");
+    pay->setObjectName(QStringLiteral("payment"));
+    auto *type = appBar()->addAction(QStringLiteral("room_service"), "app.OrderType");
+    type->setObjectName(QStringLiteral("orderType"));
+    auto *chart = appBar()->addAction(QStringLiteral("bar_chart"), "app.Chart");
+    chart->setObjectName(QStringLiteral("chart"));
+    connect(pay, &QToolButton::clicked, this, &DailySaleReport::showDialogGroupPayment);
+    connect(type, &QToolButton::clicked, this, &DailySaleReport::showDialogGroupOrderType);
+    connect(chart, &QToolButton::clicked, this, &DailySaleReport::showChartMenu);
+    cards()->setPullToReload(true);
+    connect(cards(), &ReportCardView::reloadRequested, m_state, &DailySaleReportState::reload);
+    bindDayPickers(m_state);
+    connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
+    connect(m_state, &ReportRangeState::rowsChanged, this, &DailySaleReport::redraw);
+    connect(m_state, &ReportRangeState::datesChanged, this, &DailySaleReport::redraw);
+    connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    redraw();
+    QTimer::singleShot(0, m_state, &DailySaleReportState::doInitial);
+}
+
+QList<ReportCard> DailySaleReport::cardsOf(const DailySaleReportState &s)
+{
+    QList<ReportCard> out;
+    for (int i = 0; i < s.ReportListData.size(); ++i) {
+        const DailySaleModel &row = s.ReportListData[i];
+        ReportCard c;
+        ReportCardLine title;
+        title.left = qtTrId("app.Date") + QStringLiteral(" : ") + row.docDate.value_or(QString()).left(10);
+        title.leftBold = true;
+        title.pointSize = 15;
+        ReportCardLine sale{qtTrId("app.Sale"), TextFormat::numberFormat(row.sale.value_or(QString()))};
+        sale.pointSize = 15;
+        ReportCardLine cost{qtTrId("app.Cost"), TextFormat::numberFormat(s.dayCosts.value(i))};
+        ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ') + money(s.profitPercents.value(i))
+                                  + QLatin1Char('%'),
+                              money(s.profits.value(i))};
+        profit.rightBold = true;
+        profit.pointSize = 15;
+        c.lines = {title, sale, cost, profit};
+        out.append(c);
+    }
+    return out;
+}
+
+void DailySaleReport::redraw()
+{
+    dateBar()->setDates(dayText(m_state->dateFrom), dayText(m_state->dateTo));
+    cards()->setCards(cardsOf(*m_state));
+    footer()->setTexts(m_state->footerProfitText(), m_state->footerSaleText());
+    footer()->setVisible(!m_state->ReportListData.isEmpty());
+    if (m_state->failure().isEmpty())
+        clearFailure();
+}
+
+void DailySaleReport::showDialogGroupPayment()
+{
+    openSaleGroupDialog(this, true, m_state->dialogArguments());
+}
+
+void DailySaleReport::showDialogGroupOrderType()
+{
+    openSaleGroupDialog(this, false, m_state->dialogArguments());
+}
+
+void DailySaleReport::showChartMenu()
+{
+    const QList<DailySaleModel> rows = m_state->ReportListData;
+    const QString title = qtTrId("menu.daily_sale");
+    reports::showChartMenu(this, {
+        {QStringLiteral("bar_chart"), qtTrId("app.BarChart"),
+         [rows, title] {
+             return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.BarChart"),
+                                  new SaleBarChart(rows, QStringLiteral("Daily")));
+         }},
+        {QStringLiteral("show_chart"), qtTrId("app.LineChart"),
+         [rows, title] {
+             return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.LineChart"),
+                                  new SaleLineChart(rows, QStringLiteral("Daily")));
+         }},
+    });
+}

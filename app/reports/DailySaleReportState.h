@@ -1,0 +1,64 @@
+#pragma once
+// The daily sales report without its window: the days of a range with their
+// sale, cost and profit, the range's totals, and the rewrite of the stored
+// per-day totals that the monthly and yearly reports read.
+
+#include "ReportRangeState.h"
+
+#include "records/DailySaleModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+class DailySaleReportState : public ReportRangeState
+{
+    Q_OBJECT
+public:
+    explicit DailySaleReportState(QObject *parent = nullptr);
+
+    QString serverName;
+    QString cloudID;
+    QList<DailySaleModel> ReportListData;
+    QStringList dayCosts;          // per day: the cost text of getCostSale
+    QList<double> profits;         // per day: sale - cost
+    QList<double> profitPercents;  // per day
+    double saleTotal = 0;
+    double costTotal = 0;
+    // Whether the last finished load stored its days on the service.
+    bool accumulationStored = false;
+
+    // Copies the settings, then loads.
+    void doInitial();
+    void reload() override { loadBillHeaderList(); }
+
+    // Reads the days; when every figure was read, replaces the stored
+    // per-day totals of the range with them in one step.
+    QCoro::Task<> loadBillHeaderList();
+
+    struct DayList {
+        bool listRead = false;     // the day list came
+        bool costsRead = false;    // and every day's cost with it
+        QList<DailySaleModel> rows;
+        QStringList costs;
+    };
+    QCoro::Task<DayList> getBillHeaderList();
+    // One day's cost text; nullopt when it could not be read.
+    QCoro::Task<std::optional<QString>> getCostSale(QString date);
+
+    static QString calcPercent(const QString &sale, const QString &cost);
+
+    // Footer texts (translated).
+    QString footerProfitText() const;
+    QString footerSaleText() const;
+    // What the two breakdown dialogs are made with.
+    QStringList dialogArguments() const;
+
+signals:
+    void accumulationWritten(bool stored);
+
+private:
+    void takeDays(const DayList &list);
+};

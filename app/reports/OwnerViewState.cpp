@@ -1,0 +1,160 @@
+#include "OwnerViewState.h"
+
+#include "ReportFormat.h"
+
+#include "client/PaymentApi.h"
+#include "client/ReportApi.h"
+#include "shell/AudioPlay.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+// A shop's amount as the view counts it: "," removed; nullopt when not a number.
+std::optional<double> amountIn(const QString &text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    const double v = reports::amountOf(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+OwnerViewState::OwnerViewState(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_timer, &QTimer::timeout, this, [this] { refresh(); });
+}
+
+OwnerViewState::~OwnerViewState()
+{
+    m_stopped = true;
+}
+
+void OwnerViewState::doInitial()
+{
+    [](QPointer<OwnerViewState> self) -> QCoro::Task<> {
+        co_await self->loadCloudList();
+        if (self && self->alive())
+            co_await self->refresh();
+    }(this);
+    m_timer.start(intervalMs);
+}
+
+QCoro::Task<> OwnerViewState::loadCloudList()
+{
+    QPointer<OwnerViewState> self(this);
+    try {
+        const QList<CloudList> shops = co_await myAPI::getCloudList();
+        if (!self || !alive())
+            co_return;
+        cloudList = shops;
+        emit shopsChanged();
+    } catch (const myAPI::ApiError &e) {
+        // The list stays as it was.
+        if (self)
+            qWarning().noquote() << "shop list not read:" << e.what();
+    }
+}
+
+QCoro::Task<> OwnerViewState::refresh()
+{
+    if (m_passRunning || !alive())
+        co_return;
+    QPointer<OwnerViewState> self(this);
+    m_passRunning = true;
+    const QList<CloudList> shops = cloudList;
+    try {
+        // Open orders, shop after shop.
+        QStringList orders;
+        double orderSum = 0;
+        for (const CloudList &shop : shops) {
+            const QList<AllOrderAmount> rows = co_await myAPI::getCloudOrderAmount(shop.riDatabase);
+            if (!self || !alive())
+                co_return;
+            const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().orderAmount.value_or(QStringLiteral("0"));
+            const std::optional<double> v = amountIn(text);
+            if (!v)
+                throw myAPI::ApiError("open-order amount is not a number");
+            orders << text;
+            orderSum += *v;
+        }
+        qDebug().noquote() << "orders" << orderSum << "was" << orderAmount << "changed" << (orderSum != orderAmount || orders != arOrder);
+        if (orderSum != orderAmount || orders != arOrder) {
+            orderAmount = orderSum;
+            arOrder = orders;
+            emit figuresChanged();
+        }
+        // Today's sales, shop after shop.
+        QStringList sales;
+        double saleSum = 0;
+        for (const CloudList &shop : shops) {
+            const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+            const QString from = day + QStringLiteral(" 00:00:00");
+            const QString to = day + QStringLiteral(" 23:59:59");
+            const QList<DailySale> rows = co_await myAPI::getCloudDailySale(shop.riDatabase, from, to);
+            if (!self || !alive())
+                co_return;
+            const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("0"));
+            const std::optional<double> v = amountIn(text);
+            if (!v)
+                throw myAPI::ApiError("sale amount is not a number");
+            sales << text;
+            saleSum += *v;
+        }
+        qDebug().noquote() << "sales" << saleSum << "was" << saleAmount << "changed" << (saleSum != saleAmount || sales != arSale);
+        if (saleSum != saleAmount || sales != arSale) {
+            saleAmount = saleSum;
+            arSale = sales;
+            emit figuresChanged();
+        }
+        QStringList totals;
+        for (int i = 0; i < shops.size(); ++i)
+            totals << reports::sumText(amountIn(arOrder.value(i)).value_or(0) + amountIn(arSale.value(i)).value_or(0));
+        arSalary = totals;
+        grandTotal = orderAmount + saleAmount;
+        emit figuresChanged();
+        if (grandTotal != lastGrandTotal) {
+            if (lastGrandTotal > -1) {
+                emit chimed();
+                AudioPlay::playChime();
+            }
+            lastGrandTotal = grandTotal;
+        }
+    } catch (const myAPI::ApiError &e) {
+        // The pass ends here; the next tick starts a new one.
+        if (self)
+            qWarning().noquote() << "owner view pass ended:" << e.what();
+    }
+    if (self)
+        m_passRunning = false;
+}
+
+void OwnerViewState::stop()
+{
+    m_timer.stop();
+    m_stopped = true;
+}
+
+bool OwnerViewState::isCloudIdentifier(const QString &id)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+    return form.match(id).hasMatch();
+}
+
+bool OwnerViewState::switchShop(int index)
+{
+    if (index < 0 || index >= cloudList.size() || !isCloudIdentifier(cloudList[index].riDatabase))
+        return false;
+    QSettings().setValue(QStringLiteral("CloudID"), cloudList[index].riDatabase);
+    stop();
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The owner's live view without its window: today's open orders and sales of
+// every shop the terminal can see, refreshed every 3 s, with a chime when the
+// grand total changes (never on the first pass or for an unchanged total).
+
+#include "records/CloudList.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class OwnerViewState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OwnerViewState(QObject *parent = nullptr);
+    ~OwnerViewState() override;
+
+    QList<CloudList> cloudList;
+    QStringList arOrder;
+    QStringList arSale;
+    QStringList arSalary;
+    double orderAmount = 0;
+    double saleAmount = 0;
+    double grandTotal = 0;
+    double lastGrandTotal = -1;
+    int intervalMs = 3000;
+
+    // The shop list, then one pass; and the timer.
+    void doInitial();
+    QCoro::Task<> loadCloudList();
+    // One pass; a pass asked for while one runs is not started twice.
+    QCoro::Task<> refresh();
+    bool passRunning() const { return m_passRunning; }
+    bool timerRunning() const { return m_timer.isActive(); }
+    // Stops the timer; later replies change nothing.
+    void stop();
+
+    // Writes CloudID for shop i and stops; false (nothing written) when the
+    // shop's identifier is not one the service could hold.
+    bool switchShop(int index);
+    static bool isCloudIdentifier(const QString &id);
+
+signals:
+    void shopsChanged();
+    void figuresChanged();
+    void chimed();
+
+private:
+    bool alive() const { return !m_stopped; }
+    QTimer m_timer;
+    bool m_passRunning = false;
+    bool m_stopped = false;
+};

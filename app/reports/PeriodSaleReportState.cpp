@@ -1,0 +1,99 @@
+#include "PeriodSaleReportState.h"
+
+#include "ReportFormat.h"
+#include "ReportItem.h"
+
+#include "client/ApiCore.h"
+
+#include <QPointer>
+
+using namespace reports;
+
+PeriodSaleReportState::PeriodSaleReportState(Kind kind, QObject *parent)
+    : ReportRangeState(parent)
+    , m_kind(kind)
+{
+}
+
+QString PeriodSaleReportState::periodName() const
+{
+    return m_kind == Kind::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Yearly");
+}
+
+QString PeriodSaleReportState::periodKey(const QDateTime &when) const
+{
+    return dayText(when).left(m_kind == Kind::Monthly ? 7 : 4);
+}
+
+const char *PeriodSaleReportState::titleId() const
+{
+    return m_kind == Kind::Monthly ? QT_TRID_NOOP("menu.monthly_sale") : QT_TRID_NOOP("menu.yearly_sale");
+}
+
+QCoro::Task<> PeriodSaleReportState::loadData()
+{
+    QPointer<PeriodSaleReportState> self(this);
+    const int ticket = beginLoad();
+    const QString script = m_kind == Kind::Monthly ? QStringLiteral("GetMonthlySaleAccu.php")
+                                                   : QStringLiteral("GetYearlySaleAccu.php");
+    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), periodKey(dateFrom)), qMakePair(QStringLiteral("sDateTo"), periodKey(dateTo))};
+    const auto rows = co_await myAPI::readListChecked<DailySaleModel>(script, f);
+    if (!self)
+        co_return;
+    if (isLatest(ticket)) {
+        ReportListData = rows.value_or(QList<DailySaleModel>());
+        doCalcProfit();
+        if (!rows)
+            fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+    }
+    endLoad(ticket);
+}
+
+void PeriodSaleReportState::doCalcProfit()
+{
+    saleTotal = 0;
+    costTotal = 0;
+    profits.clear();
+    for (const DailySaleModel &row : std::as_const(ReportListData)) {
+        const double sale = amountOf(row.sale.value_or(QString()));
+        const double cost = amountOf(row.cost.value_or(QString()));
+        profits.append(sale != 0.0 ? sale - cost : 0.0);
+        saleTotal += sale;
+        costTotal += cost;
+    }
+    emit rowsChanged();
+}
+
+QString PeriodSaleReportState::cardTitle(const DailySaleModel &row) const
+{
+    return row.date.value_or(QString()).left(m_kind == Kind::Monthly ? 7 : 4);
+}
+
+QString PeriodSaleReportState::cardPercent(const DailySaleModel &row)
+{
+    return calcPercent(row.sale.value_or(QString()), row.cost.value_or(QStringLiteral("0.00")));
+}
+
+QString PeriodSaleReportState::footerProfitText() const
+{
+    return qtTrId("app.Profit") + QLatin1Char(' ') + calcPercent(sumText(saleTotal), sumText(costTotal))
+           + QStringLiteral("% = ") + money(saleTotal - costTotal);
+}
+
+QString PeriodSaleReportState::footerSaleText() const
+{
+    return qtTrId("app.Sale") + QLatin1Char(' ') + money(saleTotal);
+}
+
+QStringList PeriodSaleReportState::dialogArguments() const
+{
+    return {periodKey(dateFrom), periodKey(dateTo), sumText(saleTotal), periodName()};
+}
+
+QList<ReportItem> PeriodSaleReportState::pieItems() const
+{
+    QList<ReportItem> items;
+    for (const DailySaleModel &row : ReportListData)
+        items.append(ReportItem{row.date.value_or(QString()).left(7), amountOf(row.sale.value_or(QString()))});
+    return items;
+}

@@ -1,0 +1,88 @@
+#include "SaleReportState.h"
+
+#include "ReportFormat.h"
+
+#include "client/ApiCore.h"
+#include "shell/AppSetting.h"
+
+#include <QPointer>
+
+using namespace reports;
+
+SaleReportState::SaleReportState(QObject *parent)
+    : ReportRangeState(parent)
+{
+}
+
+void SaleReportState::doInitial()
+{
+    serverName = appSetting.serverName;
+    cloudID = appSetting.cloudID;
+    loadBillHeaderList();
+}
+
+QCoro::Task<std::optional<QList<ReportBillModel>>> SaleReportState::getBillHeaderList()
+{
+    myAPI::Fields f{qMakePair(QStringLiteral("sLimit"), QStringLiteral("0")), qMakePair(QStringLiteral("sDateFrom"), dayStart(dateFrom)),
+                    qMakePair(QStringLiteral("sDateTo"), dayEnd(dateTo))};
+    co_return co_await myAPI::readListChecked<ReportBillModel>(QStringLiteral("GetSaleReport.php"), f);
+}
+
+void SaleReportState::takeReceipts(const QList<ReportBillModel> &rows)
+{
+    ReportListData = rows;
+    profits.clear();
+    profitPercents.clear();
+    saleTotal = 0;
+    costTotal = 0;
+    for (const ReportBillModel &row : rows) {
+        const double sale = amountOf(row.sale);
+        const double cost = amountOf(row.cost);
+        profits.append(sale - cost);
+        profitPercents.append(profitPercent(sale, cost));
+        if (row.status == u"A") {
+            saleTotal += sale;
+            costTotal += cost;
+        }
+    }
+    emit rowsChanged();
+}
+
+QCoro::Task<> SaleReportState::loadBillHeaderList()
+{
+    QPointer<SaleReportState> self(this);
+    const int ticket = beginLoad();
+    const auto rows = co_await getBillHeaderList();
+    if (!self)
+        co_return;
+    if (isLatest(ticket)) {
+        takeReceipts(rows.value_or(QList<ReportBillModel>()));
+        if (!rows)
+            fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+    }
+    endLoad(ticket);
+}
+
+QString SaleReportState::footerProfitText() const
+{
+    return qtTrId("app.Profit") + QLatin1Char(' ') + money(profitPercent(saleTotal, costTotal))
+           + QStringLiteral("% = ") + money(saleTotal - costTotal);
+}
+
+QString SaleReportState::footerSaleText() const
+{
+    return qtTrId("app.Sale") + QLatin1Char(' ') + money(saleTotal);
+}
+
+QStringList SaleReportState::dialogArguments() const
+{
+    return {dayStart(dateFrom), dayEnd(dateTo), sumText(saleTotal), QStringLiteral("Daily")};
+}
+
+QStringList SaleReportState::paymentDetailArguments(int row) const
+{
+    if (row < 0 || row >= ReportListData.size())
+        return {};
+    const ReportBillModel &r = ReportListData[row];
+    return {r.updateType, r.docNo, r.sale};
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The receipt list report without its window: every receipt of a range with
+// its profit, and the totals of the standing ones.
+
+#include "ReportRangeState.h"
+
+#include "records/ReportBillModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+class SaleReportState : public ReportRangeState
+{
+    Q_OBJECT
+public:
+    explicit SaleReportState(QObject *parent = nullptr);
+
+    QString serverName;
+    QString cloudID;
+    QList<ReportBillModel> ReportListData;
+    QList<double> profits;
+    QList<double> profitPercents;
+    double saleTotal = 0;   // receipts with Status "A" only
+    double costTotal = 0;
+
+    void doInitial();
+    void reload() override { loadBillHeaderList(); }
+    QCoro::Task<> loadBillHeaderList();
+    // nullopt when the list could not be read.
+    QCoro::Task<std::optional<QList<ReportBillModel>>> getBillHeaderList();
+
+    QString footerProfitText() const;
+    QString footerSaleText() const;
+    QStringList dialogArguments() const;
+    // What the payment lines dialog of a receipt is made with.
+    QStringList paymentDetailArguments(int row) const;
+
+private:
+    void takeReceipts(const QList<ReportBillModel> &rows);
+};

@@ -1,0 +1,639 @@
+// The sales reports against the demo shop's past sales: their figures must be
+// what the service holds, to the satang, also across a month boundary, for an
+// empty period and when the service cannot be read.
+#include "ScreenTest.h"
+
+#include "CallRunner.h"
+
+#include "checkout/ViewOrderTypeGroupDialogState.h"
+#include "checkout/ViewPaymentDetailDialog.h"
+#include "checkout/ViewPaymentDetailDialogState.h"
+#include "checkout/ViewPaymentGroupDialog.h"
+#include "checkout/ViewPaymentGroupDialogState.h"
+#include "reports/BestSeatState.h"
+#include "reports/DailySaleReport.h"
+#include "reports/DailySaleReportState.h"
+#include "reports/LedgerList.h"
+#include "reports/LedgerListDetailState.h"
+#include "reports/LedgerListState.h"
+#include "reports/MonthlySaleReportState.h"
+#include "reports/OwnerViewState.h"
+#include "signin/HomePageState.h"
+#include "reports/ProductBestSellerState.h"
+#include "reports/ReportFormat.h"
+#include "reports/SaleReport.h"
+#include "reports/SaleReportState.h"
+#include "reports/YearlySaleReportState.h"
+
+#include <QMap>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+#include <sqlite3.h>
+
+using brontel::test::run;
+
+namespace {
+
+qint64 cents(double v)
+{
+    return std::llround(v * 100.0);
+}
+
+qint64 cents(const QString &text)
+{
+    return cents(text.toDouble());
+}
+
+QDateTime at(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
+
+QString day(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+const char *kActive = "Status = 'A' AND UpdateType IN ('POS', 'RECEIPT')";
+
+} // namespace
+
+class TestReportsFigures : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<brontel::test::ScreenTest> m_env;
+
+    brontel::test::ServiceFixture &svc() { return m_env->service(); }
+
+    // Standing receipts per day in the range, in satang, from the service's own tables.
+    QMap<QString, qint64> salesPerDay(const QDate &from, const QDate &to)
+    {
+        QMap<QString, qint64> out;
+        const auto rows = svc().query(QStringLiteral("SELECT substr(DocDate, 1, 10) AS d, "
+                                                     "sum(CAST(round(CAST(GrandTotalAmount AS REAL) * 100) AS INTEGER)) AS c "
+                                                     "FROM bill_header WHERE %1 AND DocDate BETWEEN ?1 AND ?2 GROUP BY d")
+                                          .arg(QLatin1String(kActive)),
+                                      {day(from) + " 00:00:00", day(to) + " 23:59:59"});
+        for (const auto &r : rows)
+            out.insert(r.value("d"), r.value("c").toLongLong());
+        return out;
+    }
+
+    qint64 costOfDay(const QString &d)
+    {
+        return cents(svc().scalar(QStringLiteral("SELECT coalesce(sum(CAST(l.Qty AS REAL) * CAST(l.UnitCost AS REAL)), 0) "
+                                                 "FROM bill_header b JOIN bill_detail l ON l.DocNo = b.DocNo "
+                                                 "AND l.UpdateType = b.UpdateType AND l.Status = 'A' "
+                                                 "WHERE b.Status = 'A' AND b.UpdateType IN ('POS', 'RECEIPT') "
+                                                 "AND substr(b.DocDate, 1, 10) = ?1"),
+                                  {d}));
+    }
+
+    QString accumulated(const QString &d)
+    {
+        return svc().scalar(QStringLiteral("SELECT SaleCents || '/' || CostCents FROM daily_sale_accu WHERE SaleDate = ?1"),
+                            {d});
+    }
+
+    void loadDaily(DailySaleReportState &s, const QDate &from, const QDate &to)
+    {
+        s.dateFrom = at(from);
+        s.dateTo = at(to);
+        auto r = run(s.loadBillHeaderList());
+        QVERIFY2(r.ok(), qPrintable(r.why()));
+    }
+
+    void addBill(const QString &no, const QString &when, const QString &status, const QString &total,
+                 const QStringList &lineCosts)
+    {
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, GrandTotalAmount, "
+                                          "PaymentType, OrderType, TableNo) VALUES (?1, ?2, 'POS', ?3, ?4, '2', '1', '')"),
+                           {no, status, when, total}));
+        for (int i = 0; i < lineCosts.size(); ++i)
+            QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, Qty, UnitCost, "
+                                              "UnitPrice, ProductName) VALUES ('POS', ?1, ?2, 'A', '1', ?3, '0', 'x')"),
+                               {no, QString::number(i + 1), lineCosts[i]}));
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, "
+                                          "Description, PayAmount, ReferNo) VALUES ('POS', ?1, 1, 'A', 'CR', 'Card', ?2, '')"),
+                           {no, total}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<brontel::test::ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+    }
+
+    void dailyWeekMatchesTheReceipts()
+    {
+        const QDate to = QDate::currentDate().addDays(-1);
+        const QDate from = to.addDays(-6);
+        // A stale stored day in the range must be replaced.
+        QVERIFY(svc().exec("INSERT OR REPLACE INTO daily_sale_accu (SaleDate, SaleCents, CostCents) VALUES (?1, 1, 1)",
+                           {day(from.addDays(2))}));
+        DailySaleReportState s;
+        loadDaily(s, from, to);
+        QVERIFY(s.failure().isEmpty());
+        QVERIFY(s.accumulationStored);
+
+        const auto expected = salesPerDay(from, to);
+        QVERIFY2(expected.size() >= 5, "the demo shop sells on most days");
+        QCOMPARE(s.ReportListData.size(), expected.size());
+        qint64 saleSum = 0, costSum = 0;
+        for (int i = 0; i < s.ReportListData.size(); ++i) {
+            const QString d = s.ReportListData[i].docDate.value_or(QString()).left(10);
+            QVERIFY2(expected.contains(d), qPrintable(d));
+            QCOMPARE(cents(s.ReportListData[i].sale.value_or(QString())), expected.value(d));
+            QCOMPARE(cents(s.dayCosts[i]), costOfDay(d));
+            QCOMPARE(cents(s.profits[i]), expected.value(d) - costOfDay(d));
+            QCOMPARE(accumulated(d), QStringLiteral("%1/%2").arg(expected.value(d)).arg(costOfDay(d)));
+            saleSum += expected.value(d);
+            costSum += costOfDay(d);
+        }
+        QCOMPARE(cents(s.saleTotal), saleSum);
+        QCOMPARE(cents(s.costTotal), costSum);
+        QCOMPARE(s.dialogArguments(),
+                 (QStringList{day(from) + " 00:00:00", day(to) + " 23:59:59", reports::sumText(s.saleTotal), "Daily"}));
+        QCOMPARE(s.footerSaleText(), qtTrId("app.Sale") + " " + reports::money(s.saleTotal));
+    }
+
+    void dayCardShowsCostProfitAndPercent()
+    {
+        // One day far from the demo weeks: sale 1000, lines costing 200 and 150.5.
+        const QDate d(2017, 3, 15);
+        addBill("RPT1", day(d) + " 12:00:00", "A", "1000", {"200", "150.5"});
+        addBill("RPT2", day(d) + " 13:00:00", "I", "999", {"500"});   // cancelled
+        DailySaleReportState s;
+        loadDaily(s, d, d);
+        QCOMPARE(s.ReportListData.size(), 1);
+        QCOMPARE(s.dayCosts, QStringList{"350.5"});
+        const QList<ReportCard> cards = DailySaleReport::cardsOf(s);
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards[0].lines[1].right, QStringLiteral("1,000.00"));
+        QCOMPARE(cards[0].lines[2].right, QStringLiteral("350.50"));
+        QCOMPARE(cards[0].lines[3].left, qtTrId("app.Profit") + " 64.95%");
+        QCOMPARE(cards[0].lines[3].right, QStringLiteral("649.50"));
+        QCOMPARE(s.footerProfitText(), qtTrId("app.Profit") + " 64.95% = 649.50");
+        QCOMPARE(accumulated(day(d)), QStringLiteral("100000/35050"));
+    }
+
+    void monthsAndYearAddUpTheDays()
+    {
+        // Two whole months around a month boundary, rebuilt by the daily report
+        // after a new sale on the last day of the earlier month.
+        const QDate thisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        const QDate lastMonth = thisMonth.addMonths(-1);
+        const QDate lastDay = thisMonth.addDays(-1);
+        addBill("RPT3", day(lastDay) + " 23:59:59", "A", "123.45", {"23.45"});
+        DailySaleReportState daily;
+        loadDaily(daily, lastMonth, thisMonth.addMonths(1).addDays(-1));
+        QVERIFY(daily.accumulationStored);
+        QMap<QString, qint64> perMonth;
+        for (const DailySaleModel &r : daily.ReportListData)
+            perMonth[r.docDate.value_or(QString()).left(7)] += cents(r.sale.value_or(QString()));
+
+        MonthlySaleReportState monthly;
+        monthly.dateFrom = at(lastMonth);
+        monthly.dateTo = at(thisMonth);
+        auto r = run(monthly.loadData());
+        QVERIFY2(r.ok(), qPrintable(r.why()));
+        QVERIFY(monthly.failure().isEmpty());
+        QCOMPARE(monthly.ReportListData.size(), perMonth.size());
+        for (const DailySaleModel &m : monthly.ReportListData)
+            QCOMPARE(cents(m.sale.value_or(QString())), perMonth.value(m.date.value_or(QString())));
+        QCOMPARE(monthly.dialogArguments(),
+                 (QStringList{lastMonth.toString("yyyy-MM"), thisMonth.toString("yyyy-MM"),
+                              reports::sumText(monthly.saleTotal), "Monthly"}));
+        QCOMPARE(monthly.pieItems().size(), monthly.ReportListData.size());
+
+        // The year of this month: the stored days of the year, as the daily report wrote them.
+        const QDate jan1(thisMonth.year(), 1, 1);
+        DailySaleReportState wholeYear;
+        loadDaily(wholeYear, jan1, QDate(thisMonth.year(), 12, 31));
+        YearlySaleReportState yearly;
+        yearly.dateFrom = at(jan1);
+        yearly.dateTo = at(jan1);
+        r = run(yearly.loadData());
+        QVERIFY2(r.ok(), qPrintable(r.why()));
+        QCOMPARE(yearly.ReportListData.size(), 1);
+        QCOMPARE(yearly.ReportListData[0].date.value_or(QString()), QString::number(thisMonth.year()));
+        QCOMPARE(cents(yearly.saleTotal), cents(wholeYear.saleTotal));
+        QCOMPARE(cents(yearly.costTotal), cents(wholeYear.costTotal));
+    }
+
+    void emptyPeriod()
+    {
+        const QDate from(2016, 1, 1), to(2016, 1, 7);
+        QVERIFY(svc().exec("INSERT OR REPLACE INTO daily_sale_accu (SaleDate, SaleCents, CostCents) VALUES ('2016-01-03', 500, 5)"));
+        DailySaleReportState s;
+        loadDaily(s, from, to);
+        QVERIFY(s.ReportListData.isEmpty());
+        QVERIFY(s.failure().isEmpty());
+        QCOMPARE(s.saleTotal, 0.0);
+        // An empty range still clears what was stored for it.
+        QVERIFY(s.accumulationStored);
+        QCOMPARE(accumulated("2016-01-03"), QString());
+
+        MonthlySaleReportState m;
+        m.dateFrom = at(from);
+        m.dateTo = at(to);
+        QVERIFY(run(m.loadData()).ok());
+        QVERIFY(m.ReportListData.isEmpty());
+        QVERIFY(m.failure().isEmpty());
+    }
+
+    void rebuildIsAllOrNothing_data()
+    {
+        QTest::addColumn<QStringList>("days");   // date, sale, cost ...
+        QTest::addColumn<int>("status");
+        QTest::newRow("good, dd/MM/yyyy as GetDailySale writes it")
+            << QStringList{"2016-02-01", "100", "10", "02/02/2016", "200.5", "0.0"} << 200;
+        QTest::newRow("second day outside the range") << QStringList{"2016-02-01", "100", "10", "2016-02-09", "1", "1"} << 422;
+        QTest::newRow("sale not a number") << QStringList{"2016-02-01", "100", "10", "2016-02-02", "12,5", "1"} << 422;
+        QTest::newRow("cost missing") << QStringList{"2016-02-01", "100", "10", "2016-02-02", "1"} << 422;
+        QTest::newRow("not a day") << QStringList{"2016-02-30", "100", "10"} << 422;
+    }
+    void rebuildIsAllOrNothing()
+    {
+        QFETCH(QStringList, days);
+        QFETCH(int, status);
+        QVERIFY(svc().exec("DELETE FROM daily_sale_accu WHERE SaleDate LIKE '2016-02-%'"));
+        QVERIFY(svc().exec("INSERT INTO daily_sale_accu (SaleDate, SaleCents, CostCents) VALUES "
+                           "('2016-02-01', 7, 7), ('2016-02-03', 9, 9)"));
+        brontel::test::FormFields f{{"sDBF", svc().cloudId()}, {"sDateFrom", "2016-02-01"}, {"sDateTo", "2016-02-05"}};
+        static const char *names[] = {"sDate", "sSale", "sCost"};
+        for (int i = 0; i < days.size(); ++i)
+            f.append({QString::fromLatin1(names[i % 3]), days[i]});
+        const auto reply = svc().post("RebuildDailySaleAccumulate.php", f);
+        QCOMPARE(reply.status, status);
+        if (status == 200) {
+            QCOMPARE(accumulated("2016-02-01"), QStringLiteral("10000/1000"));
+            QCOMPARE(accumulated("2016-02-02"), QStringLiteral("20050/0"));
+            QCOMPARE(accumulated("2016-02-03"), QString());
+        } else {
+            QCOMPARE(accumulated("2016-02-01"), QStringLiteral("7/7"));
+            QCOMPARE(accumulated("2016-02-03"), QStringLiteral("9/9"));
+            QCOMPARE(accumulated("2016-02-02"), QString());
+        }
+    }
+
+    void receiptListTotalsTheStandingReceipts()
+    {
+        const QDate to = QDate::currentDate().addDays(-1);
+        const QDate from = to.addDays(-6);
+        QVERIFY(svc().exec("UPDATE bill_header SET Status = 'I' WHERE DocNo = (SELECT DocNo FROM bill_header "
+                           "WHERE DocDate BETWEEN ?1 AND ?2 ORDER BY DocNo LIMIT 1)",
+                           {day(from) + " 00:00:00", day(to) + " 23:59:59"}));
+        SaleReportState s;
+        s.dateFrom = at(from);
+        s.dateTo = at(to);
+        QVERIFY(run(s.loadBillHeaderList()).ok());
+        QVERIFY(s.failure().isEmpty());
+        const QString all = svc().scalar("SELECT count(*) FROM bill_header WHERE UpdateType IN ('POS', 'RECEIPT') "
+                                         "AND DocDate BETWEEN ?1 AND ?2",
+                                         {day(from) + " 00:00:00", day(to) + " 23:59:59"});
+        QCOMPARE(QString::number(s.ReportListData.size()), all);
+        qint64 expected = 0;
+        for (qint64 c : salesPerDay(from, to))
+            expected += c;
+        QCOMPARE(cents(s.saleTotal), expected);
+
+        int cancelled = 0;
+        const QList<ReportCard> cards = SaleReport::cardsOf(s);
+        for (int i = 0; i < s.ReportListData.size(); ++i) {
+            const ReportBillModel &r = s.ReportListData[i];
+            // The payment type's description, never its record id.
+            const QString desc = svc().scalar("SELECT Description FROM payment_type WHERE CAST(RecordID AS TEXT) = "
+                                              "(SELECT PaymentType FROM bill_header WHERE DocNo = ?1)",
+                                              {r.docNo});
+            QCOMPARE(r.paymentTypeDesc, desc);
+            QVERIFY(cards[i].lines[SaleReport::kPaymentLine].clickable);
+            QCOMPARE(cards[i].lines[SaleReport::kPaymentLine].right, r.sale);
+            if (r.status == u"I") {
+                ++cancelled;
+                QCOMPARE(cards[i].lines[5].left, "(" + qtTrId("app.Cancel") + ")");
+            }
+        }
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(s.dialogArguments().at(2), reports::sumText(s.saleTotal));
+
+        // The payments of the first receipt.
+        const QStringList a = s.paymentDetailArguments(0);
+        ViewPaymentDetailDialogState pay(a[0], a[1], a[2]);
+        QVERIFY(run(pay.loadBillPayment()).ok());
+        QVERIFY(!pay.failed);
+        QCOMPARE(QString::number(pay.paymentDetailItem.size()),
+                 svc().scalar("SELECT count(*) FROM bill_payment WHERE DocNo = ?1", {a[1]}));
+        QCOMPARE(pay.subTitle(), qtTrId("app.DocNo") + " " + a[1]);
+    }
+
+    void breakdownsByGroup()
+    {
+        const QDate to = QDate::currentDate().addDays(-1);
+        const QDate from = to.addDays(-13);
+        const QString f = day(from) + " 00:00:00", t = day(to) + " 23:59:59";
+        ViewPaymentGroupDialogState pay(f, t, "1500.0", "Daily");
+        ViewOrderTypeGroupDialogState type(f, t, "1500.0", "Daily");
+        QVERIFY(run(pay.doInitial()).ok());
+        QVERIFY(run(type.doInitial()).ok());
+        QCOMPARE(pay.subTitleDateFrom, day(from));
+        QCOMPARE(pay.footerTotal(), QStringLiteral("1,500.00"));
+        QVERIFY(!pay.paymentGroupItem.isEmpty());
+        QVERIFY(!type.OrderTypeGroupItem.isEmpty());
+        qint64 payments = 0, types = 0;
+        for (const auto &r : pay.paymentGroupItem)
+            payments += cents(r.sale.value_or(QString()));
+        for (const auto &r : type.OrderTypeGroupItem)
+            types += cents(r.sale.value_or(QString()));
+        qint64 expected = 0;
+        for (qint64 c : salesPerDay(from, to))
+            expected += c;
+        QCOMPARE(types, expected);
+        QCOMPARE(payments, cents(svc().scalar("SELECT sum(CAST(p.PayAmount AS REAL)) FROM bill_payment p JOIN bill_header b "
+                                              "ON b.DocNo = p.DocNo AND b.UpdateType = p.UpdateType WHERE b.Status = 'A' "
+                                              "AND p.Status = 'A' AND b.UpdateType IN ('POS','RECEIPT') "
+                                              "AND b.DocDate BETWEEN ?1 AND ?2",
+                                              {f, t})));
+
+        ViewPaymentGroupDialogState monthly("2024-01", "2024-03", "12345.5", "Monthly");
+        QVERIFY(run(monthly.doInitial()).ok());
+        QCOMPARE(monthly.subTitle(), qtTrId("app.Date") + " 2024-01 " + qtTrId("app.To") + " 2024-03");
+        QCOMPARE(monthly.footerTotal(), QStringLiteral("12,345.50"));
+
+        // The dialog shows the rows and the total handed in.
+        ViewPaymentGroupDialog dialog(f, t, "1500.0", "Daily");
+        QTRY_VERIFY(dialog.state()->loaded);
+        QCOMPARE(dialog.rowsModel()->rowCount(), int(pay.paymentGroupItem.size()));
+        QCOMPARE(dialog.rowsModel()->index(0, 0).data().toString(), QStringLiteral("1. "));
+        QCOMPARE(dialog.footerText(), QStringLiteral("1,500.00"));
+        QVERIFY(dialog.failureText().isEmpty());
+    }
+
+    void bestTablesAndProducts_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("10") << "10";
+        QTest::newRow("20") << "20";
+    }
+    void bestTablesAndProducts()
+    {
+        QFETCH(QString, count);
+        const QDate from = QDate::currentDate().addDays(-60);
+        const QDate to = QDate::currentDate();
+        const QString f = day(from) + " 00:00:00", t = day(to) + " 23:59:59";
+
+        BestSeatState seats;
+        seats.dateFrom = at(from);
+        seats.dateTo = at(to);
+        seats.rank = count;
+        QVERIFY(run(seats.getDatalist()).ok());
+        const int tables = svc().scalar("SELECT count(DISTINCT TableNo) FROM bill_header WHERE Status = 'A' "
+                                        "AND UpdateType = 'RECEIPT' AND TableNo <> '' AND DocDate BETWEEN ?1 AND ?2",
+                                        {f, t})
+                               .toInt();
+        QVERIFY(tables > 0);
+        QCOMPARE(seats.menuListData.size(), qMin(count.toInt(), tables));
+        qint64 sum = 0;
+        for (int i = 0; i < seats.menuListData.size(); ++i) {
+            if (i > 0)
+                QVERIFY(seats.menuListData[i - 1].totalAmount.toDouble() >= seats.menuListData[i].totalAmount.toDouble());
+            sum += cents(seats.menuListData[i].totalAmount);
+        }
+        QCOMPARE(cents(seats.amountTotal), sum);
+        const auto top = svc().query("SELECT sum(CAST(GrandTotalAmount AS REAL)) AS s FROM bill_header WHERE Status = 'A' "
+                                     "AND UpdateType = 'RECEIPT' AND TableNo <> '' AND DocDate BETWEEN ?1 AND ?2 "
+                                     "GROUP BY TableNo ORDER BY s DESC LIMIT 1",
+                                     {f, t});
+        QCOMPARE(cents(seats.menuListData[0].totalAmount), cents(top[0].value("s")));
+
+        ProductBestSellerState products;
+        products.dateFrom = at(from);
+        products.dateTo = at(to);
+        products.limit = count;
+        QVERIFY(run(products.getDatalist()).ok());
+        const int ranked = svc().scalar("SELECT count(DISTINCT d.ProductCode) FROM bill_detail d JOIN bill_header b "
+                                        "ON b.DocNo = d.DocNo AND b.UpdateType = d.UpdateType "
+                                        "JOIN product p ON CAST(p.RecordID AS TEXT) = d.ProductCode "
+                                        "WHERE b.Status = 'A' AND d.Status = 'A' AND p.Rank = 'Y' "
+                                        "AND b.DocDate BETWEEN ?1 AND ?2",
+                                        {f, t})
+                               .toInt();
+        QVERIFY(ranked >= 10);
+        QCOMPARE(products.menuListData.size(), qMin(count.toInt(), ranked));
+        for (int i = 1; i < products.menuListData.size(); ++i)
+            QVERIFY(products.menuListData[i - 1].sumQTY.toDouble() >= products.menuListData[i].sumQTY.toDouble());
+        QCOMPARE(products.pieItems().size(), products.menuListData.size());
+        QCOMPARE(products.pieItems()[0].value, products.menuListData[0].sumQTY.toDouble());
+
+        // By amount, and with every product.
+        QVERIFY(products.chooseSort("Amount") );
+        QTRY_VERIFY(!products.isLoading());
+        for (int i = 1; i < products.menuListData.size(); ++i)
+            QVERIFY(products.menuListData[i - 1].sumAmount.toDouble() >= products.menuListData[i].sumAmount.toDouble());
+        QCOMPARE(products.pieTitle(), qtTrId("menu.product_best_seller") + " - " + qtTrId("app.FromSaleAmount"));
+        QVERIFY(!products.chooseSort("Amount"));
+        for (const ProductBestSellerModel &p : products.menuListData) {
+            const QString picture = products.pictureUrl(p).toString();
+            if (p.productImageFile.isEmpty())
+                QVERIFY(picture.isEmpty());   // the placeholder
+            else
+                QCOMPARE(picture, svc().baseUrl() + "/Restaurant/Data/kq47208/Images/Product/" + p.productImageFile);
+        }
+    }
+
+    void closedCashBooksWithTheirLines()
+    {
+        const QDate d(2018, 5, 2);
+        QVERIFY(svc().exec("INSERT INTO ledger_header (DocNo, DocDate, UserName, Status, Income, Cash) VALUES "
+                           "('LGN1', ?1, 'owner', 'A', '2000', '1500.50'), ('LGN2', ?2, 'owner', 'A', '300', '200'), "
+                           "('LGN3', ?2, 'cashier', 'A', '1', '999'), ('LGN4', ?3, 'owner', 'A', '1', '999')",
+                           {day(d) + " 10:00:00", day(d) + " 18:00:00", day(d.addDays(1)) + " 09:00:00"}));
+        QVERIFY(svc().exec("INSERT INTO ledger_detail (DocNo, ItemNo, UserName, PayType, Description, Amount) VALUES "
+                           "('LGN1', 1, 'owner', 'CS', 'Float', '1000'), ('LGN1', 2, 'owner', 'CS', 'Sales', '500.50')"));
+        LedgerListState list;
+        list.userName = QStringLiteral("owner");
+        list.dateFrom = at(d);
+        list.dateTo = at(d);
+        QVERIFY(run(list.loadData()).ok());
+        QVERIFY(list.failure().isEmpty());
+        QCOMPARE(list.rows.size(), 2);   // the user's own, of that day
+        QCOMPARE(reports::money(list.cashTotal), QStringLiteral("1,700.50"));
+        const QList<ReportCard> cards = LedgerList::cardsOf(list);
+        QCOMPARE(cards[1].lines[4].right, QStringLiteral("1,500.50"));
+        const QStringList a = list.detailArguments(1);
+        QCOMPARE(a.first(), QStringLiteral("LGN1"));
+        LedgerListDetailState detail(a[0], a[1], a[2], a[3], a[4]);
+        QVERIFY(run(detail.loadData()).ok());
+        QCOMPARE(detail.lines.size(), 2);
+        QCOMPARE(detail.lines[1].amount.value_or(QString()), QStringLiteral("500.50"));
+        QCOMPARE(detail.cash, QStringLiteral("1500.50"));   // as handed in, not summed
+    }
+
+    // Two shops on one service: each card shows its own shop's figures; a sale
+    // in one changes only its figure and chimes once; the switch writes the
+    // shop context the next sign-in uses.
+    void ownerViewAcrossShops()
+    {
+        QVERIFY(svc().createCloud("shop2"));
+        QCOMPARE(svc().post("GetAllOrderAmount.php", {{"sDBF", "shop2"}}).status, 200);   // schema applied
+        const QString today = day(QDate::currentDate());
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, GrandTotalAmount) "
+                           "VALUES ('S2A', 'A', 'POS', ?1, '250.50'), ('S2B', 'A', 'POS', ?2, '99.50')",
+                           {today + " 12:00:00", today + " 23:45:00"}, "shop2"));
+        QVERIFY(svc().exec("INSERT INTO order_header (OrderID, OrderStatus, OrderAmount) VALUES ('O2', 'A', '40')", {},
+                           "shop2"));
+        // The maker's database is made on its first request.
+        QCOMPARE(svc().postRaw("/kxSec/Scripts/GetCloudList.php", "sDBF=kq47208&sIMEI=T1",
+                               "application/x-www-form-urlencoded").status, 200);
+        {
+            sqlite3 *maker = nullptr;
+            QCOMPARE(sqlite3_open((svc().dataDir() + "/maker.sqlite").toUtf8().constData(), &maker), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(maker, "INSERT OR IGNORE INTO cloud_list (ownerCloud, ri_database, ri_name, rg_remark, "
+                                         "SortID) VALUES ('kq47208', 'shop2', 'shop2', 'Second shop', 2), "
+                                         "('kq47208', '../x', 'x', 'Bad entry', 3)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(maker);
+        }
+        QSettings().setValue("MakerServerName", svc().baseUrl());
+        auto shopSale = [&](const QString &cloud) {
+            return cents(svc().scalar("SELECT coalesce(sum(CAST(GrandTotalAmount AS REAL)), 0) FROM bill_header WHERE "
+                                      "Status = 'A' AND UpdateType IN ('POS','RECEIPT') AND DocDate BETWEEN ?1 AND ?2",
+                                      {today + " 00:00:00", today + " 23:59:59"}, cloud));
+        };
+        auto shopOrders = [&](const QString &cloud) {
+            return cents(svc().scalar("SELECT coalesce(sum(CAST(OrderAmount AS REAL)), 0) FROM order_header "
+                                      "WHERE OrderStatus = 'A'", {}, cloud));
+        };
+
+        OwnerViewState s;
+        s.intervalMs = 3600000;   // passes driven by the test
+        QSignalSpy chimes(&s, &OwnerViewState::chimed);
+        QVERIFY(run(s.loadCloudList()).ok());
+        QCOMPARE(s.cloudList.size(), 3);
+        QVERIFY(run(s.refresh()).ok());
+        QCOMPARE(s.arSale.size(), 3);
+        QCOMPARE(cents(s.arSale[0]), shopSale("kq47208"));
+        QCOMPARE(cents(s.arSale[1]), shopSale("shop2"));
+        QCOMPARE(cents(s.arSale[1]), 35000);   // the 23:45 sale counts as today's
+        QCOMPARE(cents(s.arOrder[1]), shopOrders("shop2"));
+        QCOMPARE(cents(s.arSalary[1]), 39000);
+        QCOMPARE(cents(s.grandTotal), shopSale("kq47208") + shopOrders("kq47208") + 39000);
+        QCOMPARE(chimes.size(), 0);   // never on the first pass
+
+        QVERIFY(run(s.refresh()).ok());
+        QCOMPARE(chimes.size(), 0);   // nor for an unchanged total
+
+        const QStringList firstShop{s.arOrder[0], s.arSale[0]};
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, GrandTotalAmount) "
+                           "VALUES ('S2C', 'A', 'POS', ?1, '10')",
+                           {today + " 13:00:00"}, "shop2"));
+        QVERIFY(run(s.refresh()).ok());
+        QCOMPARE(chimes.size(), 1);
+        QCOMPARE(cents(s.arSale[1]), 36000);
+        QCOMPARE((QStringList{s.arOrder[0], s.arSale[0]}), firstShop);
+
+        // A pass asked for while one runs is not doubled.
+        s.refresh();
+        QVERIFY(s.passRunning());
+        QVERIFY(run(s.refresh()).ok());   // returns at once
+        QTRY_VERIFY(!s.passRunning());
+
+        // A malformed identifier is never written; a good one is, and the view stops.
+        const QString before = QSettings().value("CloudID").toString();
+        QVERIFY(!s.switchShop(2));
+        QCOMPARE(QSettings().value("CloudID").toString(), before);
+        QVERIFY(s.switchShop(1));
+        QCOMPARE(QSettings().value("CloudID").toString(), QStringLiteral("shop2"));
+        QVERIFY(!s.timerRunning());
+        QVERIFY(run(s.refresh()).ok());   // after leaving: nothing changes, no chime
+        QCOMPARE(chimes.size(), 1);
+        QSettings().setValue("CloudID", before);
+    }
+
+    void ownerViewLinkNeedsALevelAboveSeven_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("7") << "7" << false;
+        QTest::newRow("8") << "8" << true;
+        QTest::newRow("not a number") << "x" << false;
+    }
+    void ownerViewLinkNeedsALevelAboveSeven()
+    {
+        QFETCH(QString, level);
+        QFETCH(bool, shown);
+        HomePageState home;
+        home.userLevel = level;
+        QCOMPARE(home.showsOwnerViewLink(), shown);
+    }
+
+    void theLastLoadStartedIsShown()
+    {
+        MonthlySaleReportState s;
+        s.dateFrom = at(QDate(2016, 1, 1));
+        s.dateTo = at(QDate(2016, 1, 1));
+        s.loadData();                                       // an empty range ...
+        s.dateFrom = at(QDate::currentDate().addMonths(-1));  // ... overtaken by one with sales
+        s.dateTo = at(QDate::currentDate());
+        s.loadData();
+        QTRY_VERIFY(!s.isLoading());
+        QVERIFY(!s.ReportListData.isEmpty());
+    }
+
+    void aFailedReadSaysSo()
+    {
+        QSettings prefs;
+        const QString server = prefs.value("ServerName").toString();
+        prefs.setValue("ServerName", "http://127.0.0.1:1");
+        const QString before = accumulated(day(QDate::currentDate().addDays(-3)));
+
+        DailySaleReportState daily;
+        QSignalSpy failed(&daily, &ReportRangeState::loadFailed);
+        loadDaily(daily, QDate::currentDate().addDays(-3), QDate::currentDate().addDays(-3));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(daily.failure(), QStringLiteral("app.ReadFailed"));
+        QVERIFY(!daily.accumulationStored);
+
+        MonthlySaleReportState monthly;
+        QVERIFY(run(monthly.loadData()).ok());
+        QCOMPARE(monthly.failure(), QStringLiteral("app.ReadFailed"));
+        SaleReportState receipts;
+        QVERIFY(run(receipts.loadBillHeaderList()).ok());
+        QCOMPARE(receipts.failure(), QStringLiteral("app.ReadFailed"));
+        BestSeatState seats;
+        QVERIFY(run(seats.getDatalist()).ok());
+        QCOMPARE(seats.failure(), QStringLiteral("app.ReadFailed"));
+        ViewPaymentDetailDialogState pay("POS", "X", "10");
+        QVERIFY(run(pay.loadBillPayment()).ok());
+        QVERIFY(pay.failed);
+
+        prefs.setValue("ServerName", server);
+        QCOMPARE(accumulated(day(QDate::currentDate().addDays(-3))), before);
+    }
+
+    void screenShowsItsFailure()
+    {
+        QSettings prefs;
+        const QString server = prefs.value("ServerName").toString();
+        prefs.setValue("ServerName", "http://127.0.0.1:1");
+        SaleReport screen;
+        screen.resize(900, 600);
+        screen.show();
+        QTRY_VERIFY(!screen.state()->failure().isEmpty());
+        QTRY_VERIFY(!screen.state()->isLoading());
+        auto *notice = screen.findChild<QWidget *>("notice");
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY(!screen.footer()->isVisible());
+        prefs.setValue("ServerName", server);
+    }
+};
+
+QTEST_MAIN(TestReportsFigures)
+#include "tst_reports_figures.moc"
