@@ -5,6 +5,7 @@
 #include "MasterListScreen.h"
 #include "shell/ReorderListView.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -19,11 +20,12 @@ constexpr int kTileHeight = 110;
 class CouponTileDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CouponTileDelegate(QListView *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    // The cell of the grid less the point between tiles.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return {option.rect.width(), kTileHeight};
+        return {std::max(1, m_grid->gridSize().width() - 1), kTileHeight};
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -53,6 +55,9 @@ public:
         p->drawText(textRect, Qt::AlignCenter, text);
         p->restore();
     }
+
+private:
+    QListView *m_grid;
 };
 
 } // namespace
@@ -75,6 +80,7 @@ Coupon::Coupon(QWidget *parent) : QWidget(parent), m_state(new CouponState(this)
     grid->setSpacing(0);
     grid->setItemDelegate(new CouponTileDelegate(grid));
     grid->refreshDragMode();  // the icon mode turns dropping on; tiles are not reordered
+    grid->viewport()->installEventFilter(this);
 
     connect(m_screen, &MasterListScreen::addRequested, this, [this] { doEditProcess(-1, QStringLiteral("Add")); });
     connect(m_screen, &MasterListScreen::rowClicked, this, [this](int row) { doEditProcess(row, QStringLiteral("Edit")); });
@@ -87,10 +93,12 @@ int Coupon::columnsFor(int width)
     return std::max(1, width / 180);
 }
 
-void Coupon::resizeEvent(QResizeEvent *event)
+bool Coupon::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    layoutTiles();
+    // The columns follow the grid's own width.
+    if (event->type() == QEvent::Resize && watched == m_screen->list()->viewport())
+        layoutTiles();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Coupon::layoutTiles()

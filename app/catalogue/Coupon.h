@@ -21,7 +21,7 @@ public:
     void doEditProcess(int index, const QString &mode);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutTiles();

@@ -8,11 +8,31 @@
 #include "shell/SnackBar.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+// A row's caption that ticks its box when tapped.
+class TapLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void tapped();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        emit tapped();
+    }
+};
+} // namespace
 
 DepartmentItemDialog::DepartmentItemDialog(const QString &recordID, int index, const QString &mode,
                                            const QString &description, const QList<DepartmentProductTypeModel> &links,
@@ -49,13 +69,20 @@ DepartmentItemDialog::DepartmentItemDialog(const QString &recordID, int index, c
         select->setStyleSheet(QStringLiteral("font-weight: 600; margin-top: 8px;"));
         bodyLayout->addWidget(select);
         for (int i = 0; i < links.size(); ++i) {
-            auto *tick = new QCheckBox(links.at(i).productTypeName, body);
+            // The type's name on the left, its box at the end of the row; a tap on either ticks.
+            auto *row = new QWidget(body);
+            auto *rowLayout = new QHBoxLayout(row);
+            rowLayout->setContentsMargins(0, 2, 0, 2);
+            auto *label = new TapLabel(links.at(i).productTypeName, row);
+            auto *tick = new QCheckBox(row);
             tick->setObjectName(QStringLiteral("productType_") + links.at(i).productTypeID);
             tick->setAccessibleName(links.at(i).productTypeName);
-            tick->setLayoutDirection(Qt::RightToLeft);  // the box at the end of the row
             tick->setChecked(links.at(i).selectCheck == QLatin1String("1"));
+            rowLayout->addWidget(label, 1);
+            rowLayout->addWidget(tick);
+            connect(label, &TapLabel::tapped, tick, &QCheckBox::toggle);
             connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { m_state->setServed(i, on); });
-            bodyLayout->addWidget(tick);
+            bodyLayout->addWidget(row);
             m_ticks.append(tick);
         }
     }
@@ -136,3 +163,5 @@ void DepartmentItemDialog::actionDelete()
             onDeleted();
     }(this);
 }
+
+#include "DepartmentItemDialog.moc"
