@@ -1,5 +1,6 @@
 #include "Coupon.h"
 
+#include "DialogPlacement.h"
 #include "CouponItemEditDialog.h"
 #include "CouponState.h"
 #include "MasterListScreen.h"
@@ -134,6 +135,5 @@ void Coupon::doEditProcess(int index, const QString &mode)
             co_return co_await state->deleteData(c);
         },
         this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    openEditor(dialog);
 }

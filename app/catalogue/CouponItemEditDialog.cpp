@@ -3,7 +3,6 @@
 #include "CouponItemEditDialogState.h"
 #include "DialogPlacement.h"
 #include "shell/SaveDeleteDialogTitle.h"
-#include "shell/SnackBar.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -55,8 +54,7 @@ CouponItemEditDialog::CouponItemEditDialog(const QString &mode, const CouponMode
     connect(m_name, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->name = t; });
     connect(m_amount, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->discountAmount = t; });
     connect(m_barCode, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->barCode = t; });
-    connect(m_state, &CouponItemEditDialogState::message, this,
-            [this](const QString &t) { showSnackBar(screenBehind(this), t); });
+    showStateOn(this, m_state);
     m_name->setFocus();
     placeAtRightEdge(this, parent);
 }

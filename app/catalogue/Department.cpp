@@ -1,5 +1,6 @@
 #include "Department.h"
 
+#include "DialogPlacement.h"
 #include "DepartmentItemDialog.h"
 #include "DepartmentState.h"
 #include "MasterListScreen.h"
@@ -49,6 +50,5 @@ void Department::openEditor(const QString &mode, int index)
                 state->getData();
         },
         this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    ::openEditor(dialog);
 }

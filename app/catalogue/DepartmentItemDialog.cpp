@@ -93,15 +93,7 @@ DepartmentItemDialog::DepartmentItemDialog(const QString &recordID, int index, c
     scroll->setWidget(body);
     layout->addWidget(scroll);
 
-    connect(m_state, &DepartmentItemDialogState::message, this,
-            [this](const QString &t) { showSnackBar(screenBehind(this), t); });
-    QPointer<QDialog> wait;
-    connect(m_state, &DepartmentItemDialogState::processing, this, [this, wait](bool on) mutable {
-        if (on)
-            wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
-        else
-            myAPI::closeProgressDialog(wait);
-    });
+    showStateOn(this, m_state);
     m_name->setFocus();
     placeAtRightEdge(this, parent);
 }

@@ -1,5 +1,12 @@
 #include "DialogPlacement.h"
 
+#include "CatalogueState.h"
+#include "client/ProgressDialogs.h"
+#include "shell/SnackBar.h"
+
+#include <QPointer>
+#include <memory>
+
 #include <QDialog>
 #include <QWidget>
 
@@ -24,4 +31,21 @@ QWidget *screenBehind(QWidget *dialog)
             return w;
     }
     return dialog;
+}
+
+void showStateOn(QWidget *owner, CatalogueState *state)
+{
+    auto wait = std::make_shared<QPointer<QDialog>>();
+    QObject::connect(state, &CatalogueState::processing, owner, [owner, wait](bool on) {
+        if (on) {
+            if (!*wait)
+                *wait = myAPI::showProgressDialog(owner, qtTrId("app.Processing"));
+            return;
+        }
+        myAPI::closeProgressDialog(*wait);
+        *wait = nullptr;
+    });
+    const auto say = [owner](const QString &text) { showSnackBar(screenBehind(owner), text); };
+    QObject::connect(state, &CatalogueState::message, owner, say);
+    QObject::connect(state, &CatalogueState::loadFailed, owner, say);
 }

@@ -4,7 +4,6 @@
 #include "EditOptionItemDialogState.h"
 #include "shell/CustomMaxValueInputFormatter.h"
 #include "shell/SaveDeleteDialogTitle.h"
-#include "shell/SnackBar.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -47,7 +46,7 @@ EditOptionItemDialog::EditOptionItemDialog(const QString &mode, int index, const
 
     connect(m_description, &QLineEdit::textEdited, this, [this](const QString &t) { m_state->description = t; });
     connect(m_charge, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->charge = t; });
-    connect(m_state, &EditOptionItemDialogState::message, this, [this](const QString &t) { showSnackBar(screenBehind(this), t); });
+    showStateOn(this, m_state);
     connect(m_state, &EditOptionItemDialogState::done, this, [this, callBack] {
         accept();
         if (callBack)

@@ -1,7 +1,7 @@
 #include "MasterListScreen.h"
 
+#include "DialogPlacement.h"
 #include "CatalogueState.h"
-#include "client/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
 #include "shell/BackgroundMenu.h"
 #include "shell/DynamicThemeManager.h"
@@ -9,7 +9,6 @@
 #include "shell/Navigator.h"
 #include "shell/ReorderListModel.h"
 #include "shell/ReorderListView.h"
-#include "shell/SnackBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,20 +86,7 @@ MasterListScreen::MasterListScreen(const QString &title, ReorderListModel *model
     connect(f5, &QShortcut::activated, this, &MasterListScreen::refreshRequested);
     connect(m_list, &ReorderListView::rowClicked, this, &MasterListScreen::rowClicked);
 
-    connect(state, &CatalogueState::processing, this, &MasterListScreen::setProcessing);
-    connect(state, &CatalogueState::message, this, [this](const QString &text) { showSnackBar(this, text); });
-    connect(state, &CatalogueState::loadFailed, this, [this](const QString &text) { showSnackBar(this, text); });
-}
-
-void MasterListScreen::setProcessing(bool on)
-{
-    if (on) {
-        if (!m_wait)
-            m_wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
-        return;
-    }
-    myAPI::closeProgressDialog(m_wait);
-    m_wait = nullptr;
+    showStateOn(this, state);
 }
 
 DataItemDialog *MasterListScreen::openItemDialog(const QString &mode, const QString &label, int index,
@@ -108,8 +94,5 @@ DataItemDialog *MasterListScreen::openItemDialog(const QString &mode, const QStr
                                                  DataItemDialog::SaveCallback onSave,
                                                  DataItemDialog::DeleteCallback onDelete)
 {
-    auto *dialog = new DataItemDialog(mode, label, index, recordID, text, std::move(onSave), std::move(onDelete), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    return dialog;
+    return openEditor(new DataItemDialog(mode, label, index, recordID, text, std::move(onSave), std::move(onDelete), this));
 }

@@ -44,12 +44,9 @@ signals:
     void rowClicked(int row);
 
 private:
-    void setProcessing(bool on);
-
     ReorderListView *m_list = nullptr;
     QToolButton *m_add = nullptr;
     QToolButton *m_refresh = nullptr;
     QToolButton *m_back = nullptr;
     QLabel *m_title = nullptr;
-    QPointer<QDialog> m_wait;
 };

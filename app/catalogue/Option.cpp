@@ -1,5 +1,6 @@
 #include "Option.h"
 
+#include "DialogPlacement.h"
 #include "MasterListScreen.h"
 #include "OptionItemDialog.h"
 #include "OptionState.h"
@@ -47,6 +48,5 @@ void Option::openGroup(const QString &mode, int index, const QString &recordID, 
                 state->getData();
         },
         this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    openEditor(dialog);
 }

@@ -3,11 +3,9 @@
 #include "DialogPlacement.h"
 #include "EditOptionItemDialog.h"
 #include "OptionItemDialogState.h"
-#include "client/ProgressDialogs.h"
 #include "shell/Icons.h"
 #include "shell/ReorderListView.h"
 #include "shell/SaveDeleteDialogTitle.h"
-#include "shell/SnackBar.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -76,15 +74,7 @@ OptionItemDialog::OptionItemDialog(const QString &mode, int index, const QString
     body->addStretch();
     layout->addLayout(body);
 
-    QPointer<QDialog> wait;
-    connect(m_state, &OptionItemDialogState::processing, this, [this, wait](bool on) mutable {
-        if (on)
-            wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
-        else
-            myAPI::closeProgressDialog(wait);
-    });
-    connect(m_state, &OptionItemDialogState::message, this, [this](const QString &t) { showSnackBar(screenBehind(this), t); });
-    connect(m_state, &OptionItemDialogState::loadFailed, this, [this](const QString &t) { showSnackBar(screenBehind(this), t); });
+    showStateOn(this, m_state);
     connect(m_state, &OptionItemDialogState::saved, this,
             [this, callBack](const QString &m, int i, const QString &id, const QString &name) {
                 accept();
@@ -106,23 +96,19 @@ void OptionItemDialog::doAddOptionItem()
 {
     qDebug() << "Add process";
     QPointer<OptionItemDialogState> state(m_state);
-    auto *dialog = new EditOptionItemDialog(QStringLiteral("Add"), -1, m_state->recordID(), {}, [state] {
+    openEditor(new EditOptionItemDialog(QStringLiteral("Add"), -1, m_state->recordID(), {}, [state] {
         if (state)
             state->returnEditOptionItem();
-    }, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    }, this));
 }
 
 void OptionItemDialog::doEditOptionItem(int index)
 {
     QPointer<OptionItemDialogState> state(m_state);
-    auto *dialog = new EditOptionItemDialog(QStringLiteral("Edit"), index, m_state->recordID(), m_state->itemList(),
-                                            [state] {
-                                                if (state)
-                                                    state->returnEditOptionItem();
-                                            },
-                                            this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    openEditor(new EditOptionItemDialog(QStringLiteral("Edit"), index, m_state->recordID(), m_state->itemList(),
+                                        [state] {
+                                            if (state)
+                                                state->returnEditOptionItem();
+                                        },
+                                        this));
 }
