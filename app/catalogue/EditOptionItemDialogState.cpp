@@ -5,7 +5,6 @@
 #include "shell/MasterSaveResult.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 
 EditOptionItemDialogState::EditOptionItemDialogState(QString mode, int index, QString recordID,
                                                      QList<OptionItemModel> items, QObject *parent)
@@ -23,13 +22,9 @@ EditOptionItemDialogState::EditOptionItemDialogState(QString mode, int index, QS
 QCoro::Task<> EditOptionItemDialogState::doSave()
 {
     QPointer<EditOptionItemDialogState> self(this);
-    if (m_saving)
-        co_return;  // a second tap while the first save runs
-    m_saving = true;
-    const auto release = qScopeGuard([self] {
-        if (self)
-            self->m_saving = false;
-    });
+    const SaveOnce once(this);
+    if (!once.taken())
+        co_return;
     const QString letter = m_mode.left(1);
     const QString id = m_recordID, item = itemNo, text = description, amount = charge;
     const MasterSaveResult result = co_await saveResultOf(myAPI::updateOptionItem(letter, id, item, text, amount));

@@ -33,7 +33,6 @@ signals:
     void done();
 
 private:
-    bool m_saving = false;
     QString m_mode;
     QString m_recordID;
 };

@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QScopeGuard>
 
 OptionItemDialogState::OptionItemDialogState(QString mode, int index, QString recordID, QString optionName,
                                              QObject *parent)
@@ -49,13 +48,9 @@ QCoro::Task<> OptionItemDialogState::getData()
 QCoro::Task<> OptionItemDialogState::saveDialog()
 {
     QPointer<OptionItemDialogState> self(this);
-    if (m_saving)
-        co_return;  // a second tap while the first save runs
-    m_saving = true;
-    const auto release = qScopeGuard([self] {
-        if (self)
-            self->m_saving = false;
-    });
+    const SaveOnce once(this);
+    if (!once.taken())
+        co_return;
     qDebug().noquote() << "Mode :" << m_mode;
     const bool edit = m_mode == QLatin1String("Edit");
     const QString id = edit ? m_recordID : QStringLiteral("-1");

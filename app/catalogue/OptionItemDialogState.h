@@ -47,7 +47,6 @@ signals:
     void deleted();
 
 private:
-    bool m_saving = false;
     QString m_mode;
     int m_index;
     QString m_recordID;

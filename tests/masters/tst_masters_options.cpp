@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM option_item WHERE OptionID = ?1", {id}), QStringLiteral("0"));
     }
 
+    // A second tap on Save while the first runs saves nothing more and says nothing.
+    void aSecondTapDoesNotSaveTwice()
+    {
+        OptionItemDialogState add("Add", -1, "-1", QString());
+        add.name = QStringLiteral("Double");
+        Messages says(&add);
+        QSignalSpy saved(&add, &OptionItemDialogState::saved);
+        auto first = brontel::test::start(add.saveDialog());
+        auto second = brontel::test::start(add.saveDialog());
+        QVERIFY(spinUntil([&] { return first->done && second->done; }));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(says.texts, QStringList{});
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM option_group WHERE OptionName = 'Double'"), QStringLiteral("1"));
+        QVERIFY(!add.saving());
+    }
+
     void optionItems()
     {
         OptionItemDialogState group("Edit", 0, "1", QStringLiteral("เพิ่มเติม Extras"));
