@@ -1,6 +1,6 @@
 #include "CouponItemEditDialogState.h"
 
-#include "client/BillApi.h"
+#include "shell/Decimal.h"
 
 #include <cmath>
 
@@ -18,12 +18,12 @@ QString CouponItemEditDialogState::discountFromPrice(const QString &price)
     const double value = price.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return QStringLiteral("0");
-    return myAPI::defaultDecimalText(std::fabs(value));
+    return decimal::shortestText(std::fabs(value));
 }
 
 QString CouponItemEditDialogState::priceFromDiscount(const QString &amount)
 {
-    return myAPI::defaultDecimalText(-std::fabs(amount.trimmed().toDouble()));
+    return decimal::shortestText(-std::fabs(amount.trimmed().toDouble()));
 }
 
 bool CouponItemEditDialogState::doValidate()

@@ -6,7 +6,7 @@
 
 class CatalogueState;
 class QDialog;
-class QLabel;
+class ElidedLabel;
 class QToolButton;
 class ReorderListModel;
 class ReorderListView;
@@ -29,7 +29,7 @@ public:
     QToolButton *addButton() const { return m_add; }
     QToolButton *refreshButton() const { return m_refresh; }
     QToolButton *backButton() const { return m_back; }
-    QLabel *titleLabel() const { return m_title; }
+    ElidedLabel *titleLabel() const { return m_title; }
 
     // Opens the one-field item dialog over the screen without waiting for it;
     // the callbacks run after it closed.
@@ -48,5 +48,5 @@ private:
     QToolButton *m_add = nullptr;
     QToolButton *m_refresh = nullptr;
     QToolButton *m_back = nullptr;
-    QLabel *m_title = nullptr;
+    ElidedLabel *m_title = nullptr;
 };

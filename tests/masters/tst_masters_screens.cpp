@@ -17,6 +17,7 @@
 #include "catalogue/ProductType.h"
 #include "catalogue/Remark.h"
 #include "shell/DataItemDialog.h"
+#include "shell/ElidedLabel.h"
 #include "shell/ReorderListModel.h"
 #include "shell/ReorderListView.h"
 #include "shell/ScreenRegistry.h"

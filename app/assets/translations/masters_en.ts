@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>masters</name>
-    <message id="app.Amount">
-        <source>Amount</source>
-        <translation>Amount</translation>
-    </message>
     <message id="app.BarCode">
         <source>Barcode</source>
         <translation>Barcode</translation>
@@ -18,10 +14,6 @@
     <message id="app.Department">
         <source>Department</source>
         <translation>Department</translation>
-    </message>
-    <message id="app.Description">
-        <source>Description</source>
-        <translation>Description</translation>
     </message>
     <message id="app.DiscountAmount">
         <source>Discount amount</source>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>masters</name>
-    <message id="app.Amount">
-        <source>จำนวนเงิน</source>
-        <translation>จำนวนเงิน</translation>
-    </message>
     <message id="app.BarCode">
         <source>บาร์โค้ด</source>
         <translation>บาร์โค้ด</translation>
@@ -18,10 +14,6 @@
     <message id="app.Department">
         <source>แผนก</source>
         <translation>แผนก</translation>
-    </message>
-    <message id="app.Description">
-        <source>รายละเอียด</source>
-        <translation>รายละเอียด</translation>
     </message>
     <message id="app.DiscountAmount">
         <source>จำนวนเงินส่วนลด</source>
