@@ -77,8 +77,11 @@ QMimeData *ReorderListModel::mimeData(const QModelIndexList &indexes) const
 {
     if (indexes.isEmpty() || !indexes.first().isValid())
         return nullptr;
+    // A drag starts here: its token lets the drop be carried out once only,
+    // whether the view moves the row itself or hands the data back.
     auto *data = new QMimeData;
-    data->setData(kRowMime, QByteArray::number(indexes.first().row()));
+    m_dragToken = ++m_lastToken;
+    data->setData(kRowMime, QByteArray::number(indexes.first().row()) + ' ' + QByteArray::number(m_dragToken));
     return data;
 }
 
@@ -88,10 +91,12 @@ bool ReorderListModel::dropMimeData(const QMimeData *data, Qt::DropAction action
     Q_UNUSED(column);
     if (!data || action != Qt::MoveAction || !data->hasFormat(kRowMime))
         return false;
-    bool ok = false;
-    const int from = data->data(kRowMime).toInt(&ok);
-    if (!ok)
-        return false;
+    const QList<QByteArray> parts = data->data(kRowMime).split(' ');
+    bool ok = parts.size() == 2;
+    const int from = ok ? parts.at(0).toInt(&ok) : -1;
+    const quint64 token = ok ? parts.at(1).toULongLong(&ok) : 0;
+    if (!ok || token == m_movedToken)
+        return false;  // the view already moved the row for this drag
     // Between rows: `row`; onto a row: before it; on the empty area below: the end.
     int to = row;
     if (to < 0)
@@ -115,6 +120,7 @@ bool ReorderListModel::moveRows(const QModelIndex &sourceParent, int sourceRow, 
         return false;
     m_rows.move(sourceRow, landingIndex(sourceRow, destinationChild));
     endMoveRows();
+    m_movedToken = m_dragToken;
     emit rowMoved(sourceRow, destinationChild);
     return true;
 }

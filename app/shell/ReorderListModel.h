@@ -72,4 +72,8 @@ signals:
 private:
     QList<Row> m_rows;
     bool m_reorderable = true;
+    // The drag in progress, and the drag whose row was already moved.
+    mutable quint64 m_lastToken = 0;
+    mutable quint64 m_dragToken = 0;
+    quint64 m_movedToken = 0;
 };

@@ -202,6 +202,13 @@ private slots:
         QCOMPARE(texts(*m), (QStringList{"A", "B", "C"}));
         QVERIFY(!m->dropMimeData(last.get(), Qt::CopyAction, 0, 0, {}));
         QCOMPARE(moved.size(), 2);
+
+        // The view moved the row itself and then hands the same drop over: it moves once.
+        std::unique_ptr<QMimeData> first(m->mimeData({m->index(0)}));
+        QVERIFY(m->moveRow({}, 0, {}, 3));
+        QVERIFY(!m->dropMimeData(first.get(), Qt::MoveAction, -1, -1, {}));
+        QCOMPARE(texts(*m), (QStringList{"B", "C", "A"}));
+        QCOMPARE(moved.size(), 3);
     }
 
     // The view: drag settings follow the model; the keyboard moves like a drop; a click reports the row.

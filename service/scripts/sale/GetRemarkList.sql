@@ -1,3 +1,4 @@
 -- reply: list
-SELECT CAST(RecordID AS TEXT) AS RecordID, Description FROM remark WHERE Status = 'A'
+SELECT Status, CAST(RecordID AS TEXT) AS RecordID, Description, CAST(SortID AS TEXT) AS SortID
+  FROM remark WHERE Status = 'A'
  ORDER BY SortID, RecordID;
