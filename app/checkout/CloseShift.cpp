@@ -1,6 +1,8 @@
 #include "CloseShift.h"
 
 #include "CloseShiftState.h"
+#include "ViewOrderTypeGroupDialog.h"
+#include "ViewPaymentGroupDialog.h"
 
 #include "client/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
@@ -241,19 +243,34 @@ QCoro::Task<> CloseShift::pickDate(bool from)
         co_await m_state->selectDateTo(picked);
 }
 
+namespace {
+void openModal(QWidget *from, QDialog *dialog)
+{
+    dialog->setParent(from->window(), dialog->windowFlags() | Qt::Dialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->open();
+}
+} // namespace
+
 void CloseShift::showDialogGroupPayment()
 {
     if (m_state->PrepareShiftCloseData.isEmpty()) {
         showSnackBar(this, qtTrId("msg.NoData"));
         return;
     }
-    // The period summaries come with the reports; until then there is nothing to open.
-    showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
+    openModal(this, new ViewPaymentGroupDialog(m_state->rangeFrom(), m_state->rangeTo(), m_state->totalText(),
+                                               QStringLiteral("Daily")));
 }
 
 void CloseShift::showDialogGroupOrderType()
 {
-    showDialogGroupPayment();
+    if (m_state->PrepareShiftCloseData.isEmpty()) {
+        showSnackBar(this, qtTrId("msg.NoData"));
+        return;
+    }
+    openModal(this, new ViewOrderTypeGroupDialog(m_state->rangeFrom(), m_state->rangeTo(), m_state->totalText(),
+                                                 QStringLiteral("Daily")));
 }
 
 QCoro::Task<> CloseShift::closeShift()

@@ -1,6 +1,7 @@
 #include "ReceiptMan.h"
 
 #include "ReceiptManState.h"
+#include "ViewPaymentDetailDialog.h"
 #include "ViewReceiptDialog.h"
 
 #include "client/ProgressDialogs.h"
@@ -287,7 +288,11 @@ void ReceiptMan::onSelectItem(int row, bool paymentMark)
         return;
     const ReceiptItemModel r = m_state->receiptItemListData.at(row);
     if (paymentMark) {
-        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
+        auto *detail = new ViewPaymentDetailDialog(r.updateType, r.docNo, r.grandTotalAmount);
+        detail->setParent(window(), detail->windowFlags() | Qt::Dialog);
+        detail->setAttribute(Qt::WA_DeleteOnClose);
+        detail->setModal(true);
+        detail->open();
         return;
     }
     ViewReceiptDialogState::Header h{r.status, r.docNo, r.tableName, r.customerCode, r.grandTotalAmount,

@@ -12,6 +12,7 @@
 #include "shell/ConfirmDialog.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -243,6 +244,18 @@ private slots:
         shift.show();
         QTRY_COMPARE(shift.receipts()->model()->rowCount(), 3);
         QCOMPARE(shift.findChild<QLabel *>(QStringLiteral("total"))->text(), QStringLiteral("350.50"));
+        // The period by payment group, with the shift's total handed in.
+        shift.showDialogGroupPayment();
+        auto *groups = shift.window()->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(groups);
+        bool totalShown = false;
+        QTRY_VERIFY((totalShown = [&] {
+            for (QLabel *l : groups->findChildren<QLabel *>())
+                if (l->text() == QStringLiteral("350.50"))
+                    return true;
+            return false;
+        }()));
+        groups->close();
     }
 };
 

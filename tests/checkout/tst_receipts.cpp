@@ -7,12 +7,14 @@
 
 #include "checkout/ReceiptMan.h"
 #include "checkout/ReceiptManState.h"
+#include "checkout/ViewPaymentDetailDialog.h"
 #include "checkout/ViewReceiptDialog.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QListView>
 #include <QSettings>
 #include <QSignalSpy>
@@ -200,6 +202,17 @@ private slots:
         run(man.state()->selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
         QCOMPARE(man.cards()->model()->rowCount(), 3);
         QVERIFY(man.cards()->model()->index(1, 0).data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("1,234.50")));
+        // The split payment's mark opens its payment detail with the receipt's total.
+        man.onSelectItem(1, true);
+        auto *detail = man.window()->findChild<ViewPaymentDetailDialog *>();
+        QVERIFY(detail);
+        QTRY_VERIFY(detail->isVisible());
+        bool totalShown = false;
+        for (QLabel *l : detail->findChildren<QLabel *>())
+            totalShown = totalShown || l->text() == QStringLiteral("1,234.50");
+        QVERIFY(totalShown);
+        detail->close();
+
         man.onSelectItem(1);
         auto *view = man.findChild<ViewReceiptDialog *>();
         QVERIFY(view);
