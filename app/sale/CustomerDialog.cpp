@@ -1,6 +1,7 @@
 #include "CustomerDialog.h"
 
 #include "PictureCache.h"
+#include "PickerGrid.h"
 
 #include "shell/AppSetting.h"
 #include "shell/TitleDialogClose.h"
@@ -25,23 +26,17 @@ CustomerDialog::CustomerDialog(const QList<CustomerModel> &customers, QWidget *p
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
                                                            : QSize(1024, 768);
     setMaximumHeight(screen.height() - screen.height() / 10);
-    resize(std::min(screen.width() - 40, 1100), std::min(screen.height() - screen.height() / 10, 560));
+    resize(screen.width() - 40, std::min(screen.height() - screen.height() / 10, 560));
 
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(new TitleDialogClose(qtTrId("app.ChooseCustomer"), [this] { reject(); }, this));
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto *ground = new QWidget(scroll);
-    ground->setStyleSheet(QStringLiteral("background: rgba(128,128,128,128);"));
-    auto *grid = new QGridLayout(ground);
-    grid->setSpacing(1);
-    const int columns = columnsFor(screen.width());
+    PickerGrid grid(this, col, columnsFor(width()));
     const QString base = appSetting.serverName + QStringLiteral("/Restaurant/Data/") + appSetting.cloudID
                          + QStringLiteral("/Images/Customer/");
     for (int i = 0; i < customers.size(); ++i) {
         const CustomerModel c = customers.at(i);
-        auto *card = new QPushButton(ground);
+        auto *card = new QPushButton(grid.ground());
         card->setText(c.customerName + QLatin1Char('\n') + qtTrId("app.Discount") + QStringLiteral(" : ")
                       + c.discountPercent + QStringLiteral(" %"));
         card->setAccessibleName(c.customerName);
@@ -59,10 +54,7 @@ CustomerDialog::CustomerDialog(const QList<CustomerModel> &customers, QWidget *p
             emit customerPicked(c.customerCode, c.customerName);
             accept();
         });
-        grid->addWidget(card, i / columns, i % columns);
+        grid.add(card);
         m_cards.append(card);
     }
-    grid->setRowStretch(int(customers.size()) / columns + 1, 1);
-    scroll->setWidget(ground);
-    col->addWidget(scroll, 1);
 }

@@ -1,5 +1,7 @@
 #include "OrderTableDialog.h"
 
+#include "PickerGrid.h"
+
 #include "shell/Responsive.h"
 #include "shell/TextFormat.h"
 #include "shell/TitleDialogClose.h"
@@ -26,28 +28,21 @@ OrderTableDialog::OrderTableDialog(const QString &zoneText, const QList<OrderTab
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
                                                            : QSize(1024, 768);
     setMaximumHeight(screen.height() - screen.height() / 10);
-    resize(std::min(screen.width() - 40, 900), std::min(screen.height() - screen.height() / 10, 600));
+    resize(screen.width() - 40, std::min(screen.height() - screen.height() / 10, 600));
 
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(new TitleDialogClose(title, [this] { emit closedWithoutTable(); reject(); }, this));
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto *ground = new QWidget(scroll);
-    ground->setStyleSheet(QStringLiteral("background: rgba(128,128,128,128);"));
-    auto *grid = new QGridLayout(ground);
-    grid->setSpacing(1);
-    const int columns = columnsFor(screen.width());
+    PickerGrid grid(this, col, columnsFor(width()));
     for (int i = 0; i < tables.size(); ++i) {
         const OrderTableModel t = tables.at(i);
         const bool free = t.totalAmount == QLatin1String("0");
         QString text = t.tableName;
         if (!free)
             text += QStringLiteral("\n\n") + TextFormat::numberFormat(t.totalAmount);
-        auto *tile = new QPushButton(text, ground);
+        auto *tile = new QPushButton(text, grid.ground());
         tile->setAccessibleName(t.tableName);
         tile->setMinimumHeight(120);
-        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         const QColor c = Responsive::tableStatusColor(t.totalAmount);
         tile->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 6px;"
                                            " text-align: left; padding: 8px; font-size: 14pt; }")
@@ -56,10 +51,7 @@ OrderTableDialog::OrderTableDialog(const QString &zoneText, const QList<OrderTab
             accept();
             emit tablePicked(t.tableNo, t.tableName, t.personQty);
         });
-        grid->addWidget(tile, i / columns, i % columns);
+        grid.add(tile);
         m_tiles.append(tile);
     }
-    grid->setRowStretch(int(tables.size()) / columns + 1, 1);
-    scroll->setWidget(ground);
-    col->addWidget(scroll, 1);
 }

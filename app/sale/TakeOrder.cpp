@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -208,10 +209,14 @@ void TakeOrder::buildHint()
     m_hint->setStyleSheet(QStringLiteral("QFrame { background: #FFF59D; } QLabel { color: black; font-size: 12pt; }"));
     auto *row = new QHBoxLayout(m_hint);
     row->setContentsMargins(8, 2, 4, 2);
-    auto *text = new QLabel(QStringLiteral("💡 ") + qtTrId("app.LongPressHint"), m_hint);
+    // The bulb is drawn: the shop's fonts have no emoji.
+    auto *bulb = new QLabel(m_hint);
+    bulb->setPixmap(Icons::pixmap(QStringLiteral("sale_bulb"), QColor(0xF5, 0x7F, 0x17), 20));
+    auto *text = new QLabel(qtTrId("app.LongPressHint"), m_hint);
     text->setWordWrap(true);
     auto *close = iconButton(m_hint, QStringLiteral("close"), {}, qtTrId("app.Close"), Qt::black);
     connect(close, &QToolButton::clicked, m_state, &TakeOrderState::dismissLongPressHint);
+    row->addWidget(bulb);
     row->addWidget(text, 1);
     row->addWidget(close);
     m_hint->setVisible(false);
@@ -376,6 +381,7 @@ void TakeOrder::buildProducts()
     m_productView->setTextElideMode(Qt::ElideRight);
     m_productView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_productView, &QListView::clicked, this, [this](const QModelIndex &i) { tapProduct(i.row()); });
+    m_productView->viewport()->installEventFilter(this);
     connect(m_productView, &QListView::customContextMenuRequested, this, [this](const QPoint &pos) {
         const QModelIndex i = m_productView->indexAt(pos);
         if (!i.isValid())
@@ -484,11 +490,22 @@ void TakeOrder::resizeEvent(QResizeEvent *e)
     updateTileSize();
 }
 
+bool TakeOrder::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tiles follow the width the grid really has.
+    if (watched == m_productView->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &TakeOrder::updateTileSize, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
 void TakeOrder::updateTileSize()
 {
     const QString deviceClass = m_wide ? QStringLiteral("Desktop") : QStringLiteral("Mobile");
     const double largest = ProductGridModel::productImageSize(deviceClass, window()->width());
-    const int available = std::max(1, m_productView->viewport()->width());
+    // The scroll bar's room is always kept, so that its coming and going
+    // does not change the tiles.
+    const int available = std::max(1, m_productView->contentsRect().width()
+                                          - m_productView->verticalScrollBar()->sizeHint().width() - 2);
     if (m_state->optionView() == QLatin1String("ListView")) {
         m_productView->setViewMode(QListView::ListMode);
         m_productView->setGridSize(QSize());

@@ -81,6 +81,7 @@ protected:
     // payRequested the user is told that payment is not available here.
     virtual QCoro::Task<void> openPayment(QString amountDue);
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTitleRow();

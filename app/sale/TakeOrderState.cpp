@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <functional>
+
 #include <qcoro/qcorosignal.h>
 
 using myAPI::Product;
@@ -286,6 +288,24 @@ void TakeOrderState::setStale(bool stale)
     emit totalsStaleChanged(stale);
 }
 
+QCoro::Task<bool> TakeOrderState::settleChange(myAPI::WriteResult result, bool readAnyway,
+                                               std::function<void()> onReadBack)
+{
+    QPointer<TakeOrderState> self(this);
+    if (!result.ok())
+        emit writeFailed(result.userMessage());
+    bool readBack = false;
+    if (result.ok() || readAnyway) {
+        readBack = co_await reloadCartLocked();
+        if (!self)
+            co_return false;
+        if (readBack && result.ok() && onReadBack && !m_saleItemList.isEmpty())
+            onReadBack();
+    }
+    releaseCart();
+    co_return readBack;
+}
+
 QCoro::Task<bool> TakeOrderState::loadSaleItem()
 {
     QPointer<TakeOrderState> self(this);
@@ -423,24 +443,20 @@ QCoro::Task<bool> TakeOrderState::addProductToSaleItemList(Product product, std:
     const myAPI::WriteResult result = co_await myAPI::addSaleItem(row, mode);
     if (!self)
         co_return false;
-    if (!result.ok()) {
-        forgetSignature();
-        releaseCart();
-        emit writeFailed(result.userMessage());
-        co_return false;
-    }
-    const bool reloaded = co_await reloadCartLocked();
+    // The signature is taken before the next change may run.
+    forgetSignature();
+    const bool stored = result.ok();
+    const bool merged = mode == QLatin1String("D");
+    std::function<void()> remember = [this, signature, merged, rowId] {
+        m_lastSignature = signature;
+        m_lastRowId = merged ? rowId : m_saleItemList.last().recordID;
+    };
+    co_await settleChange(result, false, remember);
     if (!self)
         co_return false;
-    if (reloaded && !m_saleItemList.isEmpty()) {
-        m_lastSignature = signature;
-        m_lastRowId = mode == QLatin1String("D") ? rowId : m_saleItemList.last().recordID;
-    } else {
-        forgetSignature();
-    }
-    releaseCart();
-    emit productAdded(tileKey, m_slideProduct == QLatin1String("Y"));
-    co_return true;
+    if (stored)
+        emit productAdded(tileKey, m_slideProduct == QLatin1String("Y"));
+    co_return stored;
 }
 
 QCoro::Task<bool> TakeOrderState::updateOrderItem(SaleItem old, QString item, QString qty, QStringList choiceValues,
@@ -477,16 +493,8 @@ QCoro::Task<bool> TakeOrderState::updateOrderItem(SaleItem old, QString item, QS
     const myAPI::WriteResult result = co_await myAPI::updateSaleItem(row);
     if (!self)
         co_return false;
-    if (!result.ok()) {
-        releaseCart();
-        emit writeFailed(result.userMessage());
-        co_return false;
-    }
-    co_await reloadCartLocked();
-    if (!self)
-        co_return false;
-    releaseCart();
-    co_return true;
+    co_await settleChange(result, false);
+    co_return result.ok();
 }
 
 QCoro::Task<bool> TakeOrderState::deleteOrderItem(SaleItem row)
@@ -500,13 +508,8 @@ QCoro::Task<bool> TakeOrderState::deleteOrderItem(SaleItem row)
     const myAPI::WriteResult result = co_await myAPI::deleteSaleItem(row.recordID);
     if (!self)
         co_return false;
-    if (!result.ok())
-        emit writeFailed(result.userMessage());
-    // Reloaded either way: a list view may already have dropped the row.
-    co_await reloadCartLocked();
-    if (!self)
-        co_return false;
-    releaseCart();
+    // Read back either way: a list view may already have dropped the row.
+    co_await settleChange(result, true);
     co_return result.ok();
 }
 
@@ -520,15 +523,9 @@ QCoro::Task<bool> TakeOrderState::clearCart()
     const myAPI::WriteResult result = co_await myAPI::truncateFile(cartTable(m_deviceID));
     if (!self)
         co_return false;
-    if (!result.ok()) {
-        releaseCart();
-        emit writeFailed(result.userMessage());
+    co_await settleChange(result, false);
+    if (!self || !result.ok())
         co_return false;
-    }
-    co_await reloadCartLocked();
-    if (!self)
-        co_return false;
-    releaseCart();
     co_await resetPreference();
     co_return true;
 }

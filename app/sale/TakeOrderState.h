@@ -7,6 +7,7 @@
 #include "OrderItemOption.h"
 #include "SaleSummary.h"
 
+#include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
 #include "records/CustomerModel.h"
 #include "records/OrderKdsModel.h"
@@ -17,6 +18,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -224,6 +226,11 @@ private:
     QCoro::Task<void> acquireCart();
     void releaseCart();
     QCoro::Task<bool> reloadCartLocked();
+    // After a change was posted under the cart lock: reports a refusal, reads
+    // the cart back (after a refusal too when asked), runs `onReadBack` when
+    // the stored change was read back, and lets the next change go.
+    QCoro::Task<bool> settleChange(myAPI::WriteResult result, bool readAnyway,
+                                   std::function<void()> onReadBack = {});
     void runSaleSummary();
     void forgetSignature();
     QCoro::Task<void> doGetRemarkList();
