@@ -11,7 +11,21 @@ OptionList::OptionList(QWidget *parent) : QGroupBox(qtTrId("app.Option"), parent
 
 void OptionList::setItems(const QList<myAPI::ProductChoiceOption> &items, const QList<bool> &ticks)
 {
-    qDeleteAll(m_boxes);
+    bool same = items.size() == m_boxes.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = m_boxes.at(i)->text() == items.at(i).description;
+    if (same) {
+        // Only the ticks: the boxes stay (one of them may be the caller).
+        for (int i = 0; i < m_boxes.size(); ++i) {
+            const QSignalBlocker block(m_boxes.at(i));
+            m_boxes.at(i)->setChecked(i < ticks.size() && ticks.at(i));
+        }
+        return;
+    }
+    for (QCheckBox *b : std::as_const(m_boxes)) {
+        b->hide();
+        b->deleteLater();
+    }
     m_boxes.clear();
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QCheckBox(items.at(i).description, this);

@@ -35,6 +35,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QScreen>
@@ -132,6 +133,7 @@ TakeOrder::TakeOrder(QWidget *parent)
     connect(m_state, &TakeOrderState::zoneChanged, this, &TakeOrder::refreshContext);
     connect(m_state, &TakeOrderState::viewChanged, this, &TakeOrder::refreshView);
     connect(m_state, &TakeOrderState::hintChanged, m_hint, &QWidget::setVisible);
+    connect(m_state, &TakeOrderState::productAdded, this, &TakeOrder::flyToCart);
     connect(m_state, &TakeOrderState::writeFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     // Speech starts with the first name spoken, not with the screen.
@@ -648,6 +650,40 @@ void TakeOrder::deleteCartLine(int row)
     const myAPI::SaleItem line = m_cartModel->row(row);
     m_cartModel->removeLine(row);
     m_state->deleteOrderItem(line);
+}
+
+void TakeOrder::flyToCart(const QString &tileKey, bool animate)
+{
+    if (!animate || !isVisible())
+        return;
+    int row = -1;
+    for (int i = 0; i < m_productModel->rowCount(); ++i)
+        if (m_productModel->product(i).recordID == tileKey)
+            row = i;
+    if (row < 0)
+        return;
+    const QModelIndex index = m_productModel->index(row);
+    const QRect tile = m_productView->visualRect(index);
+    if (!tile.intersects(m_productView->viewport()->rect()))
+        return;
+    // The product's picture flies from its tile to the cart badge (600 ms).
+    auto *picture = new QLabel(this);
+    const QPixmap pm = index.data(Qt::DecorationRole).value<QPixmap>();
+    picture->setPixmap(pm.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->resize(64, 64);
+    const QPoint from = m_productView->viewport()->mapTo(this, tile.center()) - QPoint(32, 32);
+    const QPoint to = m_cartBadge->mapTo(this, m_cartBadge->rect().center()) - QPoint(32, 32);
+    picture->move(from);
+    picture->show();
+    picture->raise();
+    auto *flight = new QPropertyAnimation(picture, "pos", picture);
+    flight->setDuration(600);
+    flight->setStartValue(from);
+    flight->setEndValue(to);
+    flight->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(flight, &QPropertyAnimation::finished, picture, &QObject::deleteLater);
+    flight->start();
 }
 
 // --- Order

@@ -101,6 +101,7 @@ private:
     void refreshView();
     void updateTileSize();
     void setBlocked(bool blocked);
+    void flyToCart(const QString &tileKey, bool animate);
     QCoro::Task<void> runOrderSave();
     QCoro::Task<void> showZoneDialog();
     QCoro::Task<void> showDefaultTableDialog();

@@ -297,6 +297,33 @@ private slots:
         QCOMPARE(w->state()->saleItemList().first().qty, QStringLiteral("3"));
     }
 
+    // A line has six option slots: a seventh option is refused, never charged.
+    void seventhOptionIsRefused()
+    {
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(svc().exec("INSERT INTO option_item (ItemID, OptionID, Item, Description, Charge, Status) "
+                               "VALUES (?1, 2, ?2, ?3, '7', 'A')",
+                               {QString::number(20 + i), QString::number(3 + i), QStringLiteral("Topping %1").arg(i)}));
+        newSale("ORDER", "T05", QStringLiteral("โต๊ะ 5 Table 5"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "8"));
+        ProductItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QTRY_COMPARE(dlg->optionList()->boxes().size(), 7);
+        dlg->optionList()->boxes().at(5)->click();
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.0"));
+        dlg->optionList()->boxes().at(6)->click();
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.0"));
+        QTRY_VERIFY(!dlg->optionList()->boxes().at(6)->isChecked());
+        QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.OptionSlotsFull").arg(6));
+        dlg->save();
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        QCOMPARE(w->state()->saleItemList().first().optionName6, QStringLiteral("Topping 3"));
+        QVERIFY(svc().exec("DELETE FROM option_item WHERE ItemID >= 20"));
+    }
+
     // An open-price product: the typed price, options on top of it.
     void openPriceCountsWithOptions()
     {
