@@ -752,7 +752,7 @@ QCoro::Task<void> TakeOrder::runOrderSave()
         showSnackBar(this, qtTrId("sale.OrderSavedPrintFailed").arg(o.printed).arg(o.departments) + QLatin1Char(' ')
                                + o.printMessage);
     AudioPlay::playAlarm();
-    Utils::showMessageDialog(this, qtTrId("app.OrderNo") + QStringLiteral(" : ") + o.orderNo, qtTrId("app.Order"));
+    Utils::showMessageDialog(this, o.orderNo, qtTrId("app.OrderNo"));
 }
 
 // --- Pay
