@@ -39,10 +39,6 @@
         <source>Turn off spoken names</source>
         <translation>Turn off spoken names</translation>
     </message>
-    <message id="app.Discount">
-        <source>Discount</source>
-        <translation>Discount</translation>
-    </message>
     <message id="app.DoYouWantSaveOrder">
         <source>Do you want to save this order?</source>
         <translation>Do you want to save this order?</translation>
@@ -103,14 +99,6 @@
         <source>Set price</source>
         <translation>Set price</translation>
     </message>
-    <message id="app.PrintedSuccessfully">
-        <source>Printed</source>
-        <translation>Printed</translation>
-    </message>
-    <message id="app.ProductAmount">
-        <source>Product amount</source>
-        <translation>Product amount</translation>
-    </message>
     <message id="app.Remark">
         <source>Remark</source>
         <translation>Remark</translation>
@@ -126,10 +114,6 @@
     <message id="app.Search">
         <source>Search</source>
         <translation>Search</translation>
-    </message>
-    <message id="app.ServiceCharge">
-        <source>Service charge</source>
-        <translation>Service charge</translation>
     </message>
     <message id="app.ShowHint">
         <source>Show hint</source>

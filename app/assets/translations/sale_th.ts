@@ -39,10 +39,6 @@
         <source>Turn off spoken names</source>
         <translation>ปิดเสียงอ่านชื่อสินค้า</translation>
     </message>
-    <message id="app.Discount">
-        <source>Discount</source>
-        <translation>ส่วนลด</translation>
-    </message>
     <message id="app.DoYouWantSaveOrder">
         <source>Do you want to save this order?</source>
         <translation>ต้องการบันทึกออเดอร์นี้หรือไม่</translation>
@@ -103,14 +99,6 @@
         <source>Set price</source>
         <translation>กำหนดราคา</translation>
     </message>
-    <message id="app.PrintedSuccessfully">
-        <source>Printed</source>
-        <translation>พิมพ์เรียบร้อย</translation>
-    </message>
-    <message id="app.ProductAmount">
-        <source>Product amount</source>
-        <translation>ยอดรวมสินค้า</translation>
-    </message>
     <message id="app.Remark">
         <source>Remark</source>
         <translation>หมายเหตุ</translation>
@@ -126,10 +114,6 @@
     <message id="app.Search">
         <source>Search</source>
         <translation>ค้นหา</translation>
-    </message>
-    <message id="app.ServiceCharge">
-        <source>Service charge</source>
-        <translation>ค่าบริการ</translation>
     </message>
     <message id="app.ShowHint">
         <source>Show hint</source>
