@@ -90,6 +90,12 @@ bool seedDemo(Databases &dbs) {
         throw sql::Error("demo scripts failed");
 
     copyFolder(dbs.root() / "demo" / "images", dbs.cloudDir(cloud) / "Images");
+    // The sale screen and the catalogue read product pictures from Images/Product/.
+    const fs::path productPictures = dbs.cloudDir(cloud) / "Images" / "Product";
+    fs::create_directories(productPictures);
+    for (const auto &e : fs::directory_iterator(dbs.root() / "demo" / "images"))
+        if (e.is_regular_file() && e.path().extension() == ".jpg")
+            fs::copy_file(e.path(), productPictures / e.path().filename(), fs::copy_options::overwrite_existing);
     copyFolder(dbs.root() / "demo" / "icons", dbs.dataDir() / "System" / "Icons");
 
     const fs::path login = dbs.dataDir() / "demo-login.txt";

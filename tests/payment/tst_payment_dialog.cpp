@@ -445,15 +445,16 @@ private slots:
         QFETCH(QString, sign);
         QFETCH(QString, after);
         QString handed;
-        QPointer<PersonCountDialog> dialog = new PersonCountDialog([&](const QString &t) { handed = t; }, count);
+        QPointer<PersonCountDialog> dialog = new PersonCountDialog(count);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &PersonCountDialog::saved, this, [&](const QString &t) { handed = t; });
         dialog->show();
-        QCOMPARE(dialog->field()->text(), QString::number(count));
-        dialog->state()->doUpdateCount(sign, dialog->field()->text());
-        QCOMPARE(dialog->field()->text(), after);
-        // Typed text goes to the sale screen as it stands.
-        dialog->field()->clear();
-        QTest::keyClicks(dialog->field(), "0071");
-        QCOMPARE(dialog->field()->text(), QStringLiteral("007"));
+        QCOMPARE(dialog->countField()->text(), QString::number(count));
+        QCOMPARE(PersonCountDialog::doUpdateCount(sign, dialog->countField()->text()), after);
+        // Typed text goes to the sale screen as it stands, three digits at most.
+        dialog->countField()->clear();
+        QTest::keyClicks(dialog->countField(), "0071");
+        QCOMPARE(dialog->countField()->text(), QStringLiteral("007"));
         dialog->saveData();
         QCOMPARE(handed, QStringLiteral("007"));
         QTRY_VERIFY(!dialog);

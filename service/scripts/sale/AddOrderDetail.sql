@@ -1,4 +1,5 @@
 -- reply: text
+-- refuse: unchanged
 -- One line of an order; its product type comes from the product.
 INSERT INTO order_detail (OrderID, ItemNo, Item, ProductCode, ProductName, OrderQty, OrderCost,
        DiscountAble, Stock, Remark, ChoiceValue1, ChoiceValue2, ChoiceValue3, OrderPrice,

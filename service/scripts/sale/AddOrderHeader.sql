@@ -1,4 +1,5 @@
 -- reply: text
+-- refuse: unchanged
 -- A new kitchen order; a number that is already stored is left as it is.
 INSERT INTO order_header (OrderID, DocType, DocDate, OrderStatus, OrderType, PersonQTY, TableNo, Billto,
        CustomerCode, CustomerType, DiscountType, OrderAmount, AllowDiscountAmount, DiscountPercent,

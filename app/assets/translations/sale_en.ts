@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>brontel</name>
+    <message id="app.ALL">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="app.AddToFavorites">
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message id="app.BarCode">
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message id="app.ChooseCustomer">
+        <source>Choose customer</source>
+        <translation>Choose customer</translation>
+    </message>
+    <message id="app.ChooseTable">
+        <source>Choose table</source>
+        <translation>Choose table</translation>
+    </message>
+    <message id="app.Clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="app.Customer">
+        <source>Customer</source>
+        <translation>Customer</translation>
+    </message>
+    <message id="app.DefaultTable">
+        <source>Default table</source>
+        <translation>Default table</translation>
+    </message>
+    <message id="app.DisableTTS">
+        <source>Turn off spoken names</source>
+        <translation>Turn off spoken names</translation>
+    </message>
+    <message id="app.DoYouWantSaveOrder">
+        <source>Do you want to save this order?</source>
+        <translation>Do you want to save this order?</translation>
+    </message>
+    <message id="app.EnableTTS">
+        <source>Speak product names</source>
+        <translation>Speak product names</translation>
+    </message>
+    <message id="app.Favorites">
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message id="app.FullMenu">
+        <source>Full menu</source>
+        <translation>Full menu</translation>
+    </message>
+    <message id="app.GridView">
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message id="app.HalfMenu">
+        <source>Half menu</source>
+        <translation>Half menu</translation>
+    </message>
+    <message id="app.HideScanQrCode">
+        <source>Hide barcode input</source>
+        <translation>Hide barcode input</translation>
+    </message>
+    <message id="app.LayoutView">
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message id="app.ListView">
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message id="app.LongPressHint">
+        <source>Press and hold a product to add it to or remove it from your favourites</source>
+        <translation>Press and hold a product to add it to or remove it from your favourites</translation>
+    </message>
+    <message id="app.NumberPeople">
+        <source>Number of people</source>
+        <translation>Number of people</translation>
+    </message>
+    <message id="app.OFF">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="app.ON">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="app.Option">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="app.PriceSet">
+        <source>Set price</source>
+        <translation>Set price</translation>
+    </message>
+    <message id="app.Remark">
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message id="app.RemoveFromFavorites">
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message id="app.ScanBarCode">
+        <source>Scan barcode</source>
+        <translation>Scan barcode</translation>
+    </message>
+    <message id="app.Search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="app.ShowHint">
+        <source>Show hint</source>
+        <translation>Show hint</translation>
+    </message>
+    <message id="app.ShowScanQrCode">
+        <source>Show barcode input</source>
+        <translation>Show barcode input</translation>
+    </message>
+    <message id="app.SlideProduct">
+        <source>Add-to-cart animation</source>
+        <translation>Add-to-cart animation</translation>
+    </message>
+    <message id="app.Table">
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message id="app.View">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="app.Warning">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="app.Zone">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="msg.NoOrderData">
+        <source>There are no items to order</source>
+        <translation>There are no items to order</translation>
+    </message>
+    <message id="sale.BarcodeNotFound">
+        <source>No product has the barcode %1</source>
+        <translation>No product has the barcode %1</translation>
+    </message>
+    <message id="sale.Cart">
+        <source>Cart</source>
+        <translation>Cart</translation>
+    </message>
+    <message id="sale.CartNotEmptied">
+        <source>The order was saved, but the cart could not be emptied: do not order it again.</source>
+        <translation>The order was saved, but the cart could not be emptied: do not order it again.</translation>
+    </message>
+    <message id="sale.CartNotLoaded">
+        <source>The cart could not be loaded; the totals may be out of date. Try again.</source>
+        <translation>The cart could not be loaded; the totals may be out of date. Try again.</translation>
+    </message>
+    <message id="sale.KitchenRowsNotStored">
+        <source>The order could not reach the kitchen display; it was withdrawn.</source>
+        <translation>The order could not reach the kitchen display; it was withdrawn.</translation>
+    </message>
+    <message id="sale.Less">
+        <source>Less</source>
+        <translation>Less</translation>
+    </message>
+    <message id="sale.LineTotal">
+        <source>Line total</source>
+        <translation>Line total</translation>
+    </message>
+    <message id="sale.More">
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message id="sale.NoOrderNumber">
+        <source>No order number was issued; nothing was saved</source>
+        <translation>No order number was issued; nothing was saved</translation>
+    </message>
+    <message id="sale.OptionSlotsFull">
+        <source>A line can carry only the first %1 options</source>
+        <translation>A line can carry only the first %1 options</translation>
+    </message>
+    <message id="sale.OrderHeaderNotStored">
+        <source>The order could not be saved.</source>
+        <translation>The order could not be saved.</translation>
+    </message>
+    <message id="sale.OrderLineNotStored">
+        <source>Line %1 could not be saved; the order was withdrawn.</source>
+        <translation>Line %1 could not be saved; the order was withdrawn.</translation>
+    </message>
+    <message id="sale.OrderSavedPrintFailed">
+        <source>The order was saved, but only %1 of %2 kitchen tickets printed.</source>
+        <translation>The order was saved, but only %1 of %2 kitchen tickets printed.</translation>
+    </message>
+    <message id="sale.OrderType">
+        <source>Order type</source>
+        <translation>Order type</translation>
+    </message>
+    <message id="sale.PriceRequired">
+        <source>Enter a price</source>
+        <translation>Enter a price</translation>
+    </message>
+    <message id="sale.ProductType">
+        <source>Product type</source>
+        <translation>Product type</translation>
+    </message>
+    <message id="sale.Products">
+        <source>Products</source>
+        <translation>Products</translation>
+    </message>
+    <message id="sale.Quantity">
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message id="sale.QuantityRequired">
+        <source>Enter a quantity above 0</source>
+        <translation>Enter a quantity above 0</translation>
+    </message>
+    <message id="sale.TotalsStale">
+        <source>The totals could not be worked out; reload the cart first</source>
+        <translation>The totals could not be worked out; reload the cart first</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>brontel</name>
+    <message id="app.ALL">
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="app.AddToFavorites">
+        <source>Add to favourites</source>
+        <translation>เพิ่มในรายการโปรด</translation>
+    </message>
+    <message id="app.BarCode">
+        <source>Barcode</source>
+        <translation>บาร์โค้ด</translation>
+    </message>
+    <message id="app.ChooseCustomer">
+        <source>Choose customer</source>
+        <translation>เลือกลูกค้า</translation>
+    </message>
+    <message id="app.ChooseTable">
+        <source>Choose table</source>
+        <translation>เลือกโต๊ะ</translation>
+    </message>
+    <message id="app.Clear">
+        <source>Clear</source>
+        <translation>ล้าง</translation>
+    </message>
+    <message id="app.Customer">
+        <source>Customer</source>
+        <translation>ลูกค้า</translation>
+    </message>
+    <message id="app.DefaultTable">
+        <source>Default table</source>
+        <translation>โต๊ะเริ่มต้น</translation>
+    </message>
+    <message id="app.DisableTTS">
+        <source>Turn off spoken names</source>
+        <translation>ปิดเสียงอ่านชื่อสินค้า</translation>
+    </message>
+    <message id="app.DoYouWantSaveOrder">
+        <source>Do you want to save this order?</source>
+        <translation>ต้องการบันทึกออเดอร์นี้หรือไม่</translation>
+    </message>
+    <message id="app.EnableTTS">
+        <source>Speak product names</source>
+        <translation>เปิดเสียงอ่านชื่อสินค้า</translation>
+    </message>
+    <message id="app.Favorites">
+        <source>Favourites</source>
+        <translation>รายการโปรด</translation>
+    </message>
+    <message id="app.FullMenu">
+        <source>Full menu</source>
+        <translation>เมนูเต็มจอ</translation>
+    </message>
+    <message id="app.GridView">
+        <source>Grid</source>
+        <translation>แบบตาราง</translation>
+    </message>
+    <message id="app.HalfMenu">
+        <source>Half menu</source>
+        <translation>เมนูครึ่งจอ</translation>
+    </message>
+    <message id="app.HideScanQrCode">
+        <source>Hide barcode input</source>
+        <translation>ซ่อนช่องสแกนบาร์โค้ด</translation>
+    </message>
+    <message id="app.LayoutView">
+        <source>Layout</source>
+        <translation>รูปแบบหน้าจอ</translation>
+    </message>
+    <message id="app.ListView">
+        <source>List</source>
+        <translation>แบบรายการ</translation>
+    </message>
+    <message id="app.LongPressHint">
+        <source>Press and hold a product to add it to or remove it from your favourites</source>
+        <translation>กดค้างที่สินค้าเพื่อเพิ่มหรือเอาออกจากรายการโปรด</translation>
+    </message>
+    <message id="app.NumberPeople">
+        <source>Number of people</source>
+        <translation>จำนวนคน</translation>
+    </message>
+    <message id="app.OFF">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="app.ON">
+        <source>On</source>
+        <translation>เปิด</translation>
+    </message>
+    <message id="app.Option">
+        <source>Options</source>
+        <translation>ตัวเลือกเพิ่มเติม</translation>
+    </message>
+    <message id="app.PriceSet">
+        <source>Set price</source>
+        <translation>กำหนดราคา</translation>
+    </message>
+    <message id="app.Remark">
+        <source>Remark</source>
+        <translation>หมายเหตุ</translation>
+    </message>
+    <message id="app.RemoveFromFavorites">
+        <source>Remove from favourites</source>
+        <translation>เอาออกจากรายการโปรด</translation>
+    </message>
+    <message id="app.ScanBarCode">
+        <source>Scan barcode</source>
+        <translation>สแกนบาร์โค้ด</translation>
+    </message>
+    <message id="app.Search">
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message id="app.ShowHint">
+        <source>Show hint</source>
+        <translation>แสดงคำแนะนำ</translation>
+    </message>
+    <message id="app.ShowScanQrCode">
+        <source>Show barcode input</source>
+        <translation>แสดงช่องสแกนบาร์โค้ด</translation>
+    </message>
+    <message id="app.SlideProduct">
+        <source>Add-to-cart animation</source>
+        <translation>ภาพเคลื่อนไหวเมื่อเพิ่มสินค้า</translation>
+    </message>
+    <message id="app.Table">
+        <source>Table</source>
+        <translation>โต๊ะ</translation>
+    </message>
+    <message id="app.View">
+        <source>View</source>
+        <translation>มุมมอง</translation>
+    </message>
+    <message id="app.Warning">
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message id="app.Zone">
+        <source>Zone</source>
+        <translation>โซน</translation>
+    </message>
+    <message id="msg.NoOrderData">
+        <source>There are no items to order</source>
+        <translation>ยังไม่มีรายการสั่ง</translation>
+    </message>
+    <message id="sale.BarcodeNotFound">
+        <source>No product has the barcode %1</source>
+        <translation>ไม่พบสินค้าที่มีบาร์โค้ด %1</translation>
+    </message>
+    <message id="sale.Cart">
+        <source>Cart</source>
+        <translation>ตะกร้า</translation>
+    </message>
+    <message id="sale.CartNotEmptied">
+        <source>The order was saved, but the cart could not be emptied: do not order it again.</source>
+        <translation>บันทึกออเดอร์แล้ว แต่ล้างตะกร้าไม่ได้ อย่าสั่งซ้ำ</translation>
+    </message>
+    <message id="sale.CartNotLoaded">
+        <source>The cart could not be loaded; the totals may be out of date. Try again.</source>
+        <translation>โหลดรายการในตะกร้าไม่ได้ ยอดเงินอาจไม่ถูกต้อง ลองอีกครั้ง</translation>
+    </message>
+    <message id="sale.KitchenRowsNotStored">
+        <source>The order could not reach the kitchen display; it was withdrawn.</source>
+        <translation>ส่งออเดอร์เข้าจอครัวไม่สำเร็จ ยกเลิกออเดอร์นี้แล้ว</translation>
+    </message>
+    <message id="sale.Less">
+        <source>Less</source>
+        <translation>ลด</translation>
+    </message>
+    <message id="sale.LineTotal">
+        <source>Line total</source>
+        <translation>ราคารวม</translation>
+    </message>
+    <message id="sale.More">
+        <source>More</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message id="sale.NoOrderNumber">
+        <source>No order number was issued; nothing was saved</source>
+        <translation>ขอเลขที่ออเดอร์ไม่ได้ ยังไม่ได้บันทึกอะไร</translation>
+    </message>
+    <message id="sale.OptionSlotsFull">
+        <source>A line can carry only the first %1 options</source>
+        <translation>รายการหนึ่งมีตัวเลือกได้ไม่เกิน %1 รายการแรก</translation>
+    </message>
+    <message id="sale.OrderHeaderNotStored">
+        <source>The order could not be saved.</source>
+        <translation>บันทึกหัวออเดอร์ไม่สำเร็จ</translation>
+    </message>
+    <message id="sale.OrderLineNotStored">
+        <source>Line %1 could not be saved; the order was withdrawn.</source>
+        <translation>บันทึกรายการที่ %1 ไม่สำเร็จ ยกเลิกออเดอร์นี้แล้ว</translation>
+    </message>
+    <message id="sale.OrderSavedPrintFailed">
+        <source>The order was saved, but only %1 of %2 kitchen tickets printed.</source>
+        <translation>บันทึกออเดอร์แล้ว แต่พิมพ์ใบสั่งครัวได้ %1 จาก %2 แผนก</translation>
+    </message>
+    <message id="sale.OrderType">
+        <source>Order type</source>
+        <translation>ประเภทออเดอร์</translation>
+    </message>
+    <message id="sale.PriceRequired">
+        <source>Enter a price</source>
+        <translation>กรุณาใส่ราคา</translation>
+    </message>
+    <message id="sale.ProductType">
+        <source>Product type</source>
+        <translation>ประเภทสินค้า</translation>
+    </message>
+    <message id="sale.Products">
+        <source>Products</source>
+        <translation>สินค้า</translation>
+    </message>
+    <message id="sale.Quantity">
+        <source>Quantity</source>
+        <translation>จำนวน</translation>
+    </message>
+    <message id="sale.QuantityRequired">
+        <source>Enter a quantity above 0</source>
+        <translation>กรุณาใส่จำนวนที่มากกว่า 0</translation>
+    </message>
+    <message id="sale.TotalsStale">
+        <source>The totals could not be worked out; reload the cart first</source>
+        <translation>คำนวณยอดเงินไม่ได้ กรุณาโหลดตะกร้าใหม่ก่อน</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1007 @@
+#include "TakeOrder.h"
+
+#include "CartTableModel.h"
+#include "CustomerDialog.h"
+#include "OrderItemDialog.h"
+#include "OrderTableDialog.h"
+#include "PersonCountDialog.h"
+#include "ProductGridModel.h"
+#include "ProductItemDialog.h"
+#include "SaleSummary.h"
+
+#include "client/DocNumbers.h"
+#include "client/ProgressDialogs.h"
+#include "client/SaleLookupApi.h"
+#include "shell/AppSetting.h"
+#include "shell/AudioPlay.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/GeneralDialogTitle.h"
+#include "shell/Icons.h"
+#include "shell/Navigator.h"
+#include "shell/QRScanPage.h"
+#include "shell/SnackBar.h"
+#include "shell/TextFormat.h"
+#include "shell/TtsHelper.h"
+#include "shell/Utils.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QDebug>
+
+#include <qcoro/qcorosignal.h>
+
+namespace {
+
+QToolButton *iconButton(QWidget *parent, const QString &icon, const QString &glyph, const QString &tooltip,
+                        const QColor &color = Qt::white)
+{
+    auto *b = new QToolButton(parent);
+    if (!icon.isEmpty())
+        b->setIcon(Icons::icon(icon, color, 28));
+    else
+        b->setText(glyph);
+    b->setIconSize(QSize(28, 28));
+    b->setToolTip(tooltip);
+    b->setAccessibleName(tooltip);
+    b->setAutoRaise(true);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 18pt; padding: 4px; }"));
+    return b;
+}
+
+QLabel *whiteLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+
+QString primaryColor(const QWidget *w)
+{
+    return w->palette().color(QPalette::Highlight).name();
+}
+
+// A badge: an icon and its count; no number while the count is 0.
+void setBadge(QToolButton *b, int count)
+{
+    b->setText(count == 0 ? QString() : QString::number(count));
+}
+
+QComboBox *whiteCombo(QWidget *parent, const QString &name)
+{
+    auto *c = new QComboBox(parent);
+    c->setAccessibleName(name);
+    c->setToolTip(name);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setMinimumWidth(140);
+    c->setStyleSheet(QStringLiteral("QComboBox { color: white; background: transparent; border: none;"
+                                    " font-size: 13pt; } QComboBox QAbstractItemView { color: black; }"));
+    return c;
+}
+
+} // namespace
+
+TakeOrder::TakeOrder(QWidget *parent)
+    : QWidget(parent), m_state(new TakeOrderState(this)), m_cartModel(new CartTableModel(this)),
+      m_productModel(new ProductGridModel(this))
+{
+    setObjectName(QStringLiteral("TakeOrder"));
+    setAccessibleName(qtTrId("app.Sale"));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    buildTitleRow();
+    buildHint();
+    col->addWidget(m_titleRow);
+    col->addWidget(m_hint);
+    m_body = new QWidget(this);
+    col->addWidget(m_body, 1);
+    buildTitleBar();
+    buildCustomerBar();
+    buildCart();
+    buildFooter();
+    buildProducts();
+    buildBarcodeRow();
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
+                                                           : QSize(1280, 800);
+    applyLayout(screen.width() > screen.height());
+
+    connect(m_state, &TakeOrderState::cartChanged, this, &TakeOrder::refreshCart);
+    connect(m_state, &TakeOrderState::totalsChanged, this, &TakeOrder::refreshTotals);
+    connect(m_state, &TakeOrderState::totalsStaleChanged, this, &TakeOrder::refreshTotals);
+    connect(m_state, &TakeOrderState::productsChanged, this, &TakeOrder::refreshProducts);
+    connect(m_state, &TakeOrderState::productTypesChanged, this, &TakeOrder::refreshProducts);
+    connect(m_state, &TakeOrderState::orderTypesChanged, this, &TakeOrder::refreshContext);
+    connect(m_state, &TakeOrderState::tableChanged, this, &TakeOrder::refreshContext);
+    connect(m_state, &TakeOrderState::personCountChanged, this, &TakeOrder::refreshContext);
+    connect(m_state, &TakeOrderState::customerChanged, this, &TakeOrder::refreshContext);
+    connect(m_state, &TakeOrderState::zoneChanged, this, &TakeOrder::refreshContext);
+    connect(m_state, &TakeOrderState::viewChanged, this, &TakeOrder::refreshView);
+    connect(m_state, &TakeOrderState::hintChanged, m_hint, &QWidget::setVisible);
+    connect(m_state, &TakeOrderState::productAdded, this, &TakeOrder::flyToCart);
+    connect(m_state, &TakeOrderState::writeFailed, this, [this](const QString &m) { showSnackBar(this, m); });
+    connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
+    // Speech starts with the first name spoken, not with the screen.
+    auto *tts = new TtsHelper(this);
+    auto ready = std::make_shared<bool>(false);
+    connect(m_state, &TakeOrderState::speak, this, [tts, ready](const QString &text) {
+        if (!*ready)
+            *ready = tts->init();
+        tts->speakText(text);
+    });
+    connect(m_state, &TakeOrderState::started, this, [this] {
+        refreshTitle();
+        refreshView();
+    });
+    refreshTitle();
+    refreshView();
+    m_state->start();
+}
+
+TakeOrder::~TakeOrder() = default;
+
+// --- building
+
+void TakeOrder::buildTitleRow()
+{
+    m_titleRow = new QWidget(this);
+    m_titleRow->setAutoFillBackground(true);
+    m_titleRow->setStyleSheet(QStringLiteral("background: %1;").arg(primaryColor(this)));
+    auto *row = new QHBoxLayout(m_titleRow);
+    row->setContentsMargins(4, 2, 4, 2);
+    m_backButton = iconButton(m_titleRow, QStringLiteral("arrow_back"), {}, qtTrId("shell.Back"));
+    // Held: leave without touching the cart, starting with every product next time.
+    auto *hold = new QTimer(m_backButton);
+    hold->setSingleShot(true);
+    hold->setInterval(600);
+    connect(m_backButton, &QToolButton::pressed, hold, qOverload<>(&QTimer::start));
+    connect(hold, &QTimer::timeout, this, [this] {
+        m_state->leaveKeepingCart();
+        emit closeRequested();
+        closeRoute(this);
+    });
+    connect(m_backButton, &QToolButton::clicked, this, [this, hold] {
+        if (!hold->isActive())
+            return;  // the hold already closed the screen
+        hold->stop();
+        goBack();
+    });
+    m_title = new QLabel(m_titleRow);
+    m_title->setStyleSheet(QStringLiteral("color: white; font-size: 16pt;"));
+    m_orderButton = iconButton(m_titleRow, QStringLiteral("print"), {}, qtTrId("app.Order"));
+    m_orderButton->setObjectName(QStringLiteral("OrderButton"));
+    connect(m_orderButton, &QToolButton::clicked, this, [this] { doSaveOrder(); });
+    m_payButton = iconButton(m_titleRow, QStringLiteral("payments"), {}, qtTrId("app.Pay"));
+    m_payButton->setObjectName(QStringLiteral("PayButton"));
+    connect(m_payButton, &QToolButton::clicked, this, [this] { doPay(); });
+    m_cameraButton = iconButton(m_titleRow, QStringLiteral("qr_code"), {}, qtTrId("app.ScanBarCode"));
+    connect(m_cameraButton, &QToolButton::clicked, this, [this] { scanBarcode(); });
+    m_menuButton = iconButton(m_titleRow, {}, QStringLiteral("⋮"), qtTrId("app.Menu"));
+    connect(m_menuButton, &QToolButton::clicked, this, [this] {
+        QMenu *menu = buildOptionMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+    });
+    row->addWidget(m_backButton);
+    row->addWidget(m_title, 1);
+    row->addWidget(m_orderButton);
+    row->addWidget(m_payButton);
+    row->addWidget(m_cameraButton);
+    row->addWidget(m_menuButton);
+}
+
+void TakeOrder::buildHint()
+{
+    m_hint = new QFrame(this);
+    m_hint->setStyleSheet(QStringLiteral("QFrame { background: #FFF59D; } QLabel { color: black; font-size: 12pt; }"));
+    auto *row = new QHBoxLayout(m_hint);
+    row->setContentsMargins(8, 2, 4, 2);
+    // The bulb is drawn: the shop's fonts have no emoji.
+    auto *bulb = new QLabel(m_hint);
+    bulb->setPixmap(Icons::pixmap(QStringLiteral("sale_bulb"), QColor(0xF5, 0x7F, 0x17), 20));
+    auto *text = new QLabel(qtTrId("app.LongPressHint"), m_hint);
+    text->setWordWrap(true);
+    auto *close = iconButton(m_hint, QStringLiteral("close"), {}, qtTrId("app.Close"), Qt::black);
+    connect(close, &QToolButton::clicked, m_state, &TakeOrderState::dismissLongPressHint);
+    row->addWidget(bulb);
+    row->addWidget(text, 1);
+    row->addWidget(close);
+    m_hint->setVisible(false);
+}
+
+void TakeOrder::buildTitleBar()
+{
+    m_titleBar = new QWidget(m_body);
+    m_titleBar->setAutoFillBackground(true);
+    m_titleBar->setStyleSheet(QStringLiteral("background: %1;").arg(
+        palette().color(QPalette::Highlight).darker(115).name()));
+    auto *row = new QHBoxLayout(m_titleBar);
+    row->setContentsMargins(8, 2, 8, 2);
+    m_orderTypeBox = whiteCombo(m_titleBar, qtTrId("sale.OrderType"));
+    connect(m_orderTypeBox, &QComboBox::textActivated, m_state, &TakeOrderState::setOrderTypeValue);
+    m_tableButton = iconButton(m_titleBar, QStringLiteral("sale_table"), {}, qtTrId("app.Table"));
+    connect(m_tableButton, &QToolButton::clicked, this, [this] { showOrderTableDialog(); });
+    m_tableName = whiteLabel({}, m_titleBar);
+    m_tableName->setAccessibleName(qtTrId("app.Table"));
+    m_personBadge = iconButton(m_titleBar, {}, {}, qtTrId("app.NumberPeople"));
+    m_personBadge->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_personBadge->setIcon(Icons::icon(QStringLiteral("sale_people"), Qt::white, 28));
+    connect(m_personBadge, &QToolButton::clicked, this, &TakeOrder::showPersonCountDialog);
+    m_cartBadge = iconButton(m_titleBar, {}, {}, qtTrId("sale.Cart"));
+    m_cartBadge->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_cartBadge->setIcon(Icons::icon(QStringLiteral("sale_cart"), Qt::white, 28));
+    connect(m_cartBadge, &QToolButton::clicked, this, [this] {
+        m_state->setViewCart(m_state->viewCart() == QLatin1String("N") ? QStringLiteral("Y") : QStringLiteral("N"));
+    });
+    row->addWidget(m_orderTypeBox);
+    row->addStretch(1);
+    row->addWidget(m_tableButton);
+    row->addWidget(m_tableName);
+    row->addWidget(m_personBadge);
+    row->addWidget(m_cartBadge);
+}
+
+void TakeOrder::buildCustomerBar()
+{
+    m_customerBar = new QWidget(m_body);
+    m_customerBar->setAutoFillBackground(true);
+    m_customerBar->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 10px;"
+                                                " border-top-right-radius: 10px;").arg(primaryColor(this)));
+    auto *row = new QHBoxLayout(m_customerBar);
+    row->setContentsMargins(6, 2, 6, 2);
+    m_customerButton = iconButton(m_customerBar, QStringLiteral("sale_person"), {}, qtTrId("app.Customer"));
+    m_customerButton->setIcon(Icons::icon(QStringLiteral("sale_person"), Qt::white, 28));
+    connect(m_customerButton, &QToolButton::clicked, this, &TakeOrder::showCustomerDialog);
+    m_customerText = whiteLabel({}, m_customerBar);
+    m_customerText->setAccessibleName(qtTrId("app.Customer"));
+    m_zoneText = whiteLabel({}, m_customerBar);
+    m_zoneText->setAccessibleName(qtTrId("app.Zone"));
+    row->addWidget(m_customerButton);
+    row->addWidget(m_customerText, 1);
+    row->addWidget(m_zoneText);
+}
+
+void TakeOrder::buildCart()
+{
+    m_cartView = new QTableView(m_body);
+    m_cartView->setObjectName(QStringLiteral("CartView"));
+    m_cartView->setAccessibleName(qtTrId("sale.Cart"));
+    m_cartView->setModel(m_cartModel);
+    m_cartView->horizontalHeader()->hide();
+    m_cartView->verticalHeader()->hide();
+    m_cartView->setShowGrid(false);
+    m_cartView->setWordWrap(true);
+    m_cartView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_cartView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cartView->setAlternatingRowColors(true);
+    auto *h = m_cartView->horizontalHeader();
+    h->setSectionResizeMode(CartTableModel::Description, QHeaderView::Stretch);
+    for (int c : {int(CartTableModel::Number), int(CartTableModel::Quantity), int(CartTableModel::Amount),
+                  int(CartTableModel::Remove)})
+        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    m_cartView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_cartView, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == CartTableModel::Remove)
+            deleteCartLine(i.row());
+        else
+            tapCartLine(i.row());
+    });
+}
+
+void TakeOrder::buildFooter()
+{
+    m_footer = new QWidget(m_body);
+    m_footer->setObjectName(QStringLiteral("TotalsFooter"));
+    auto *grid = new QGridLayout(m_footer);
+    grid->setContentsMargins(10, 4, 10, 4);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < 4; ++i) {
+        m_footerLabels[i] = new QLabel(m_footer);
+        m_footerAmounts[i] = new QLabel(QStringLiteral("0.00"), m_footer);
+        m_footerAmounts[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(m_footerLabels[i], i, 0);
+        grid->addWidget(m_footerAmounts[i], i, 1);
+    }
+    QFont big = m_footerAmounts[3]->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    m_footerAmounts[3]->setFont(big);
+    m_footerLabels[3]->setFont(big);
+    m_footerAmounts[3]->setAccessibleName(qtTrId("app.TotalAmount"));
+    refreshTotals();
+}
+
+void TakeOrder::buildProducts()
+{
+    m_productBar = new QWidget(m_body);
+    m_productBar->setAutoFillBackground(true);
+    m_productBar->setStyleSheet(QStringLiteral("background: %1;").arg(primaryColor(this)));
+    auto *row = new QHBoxLayout(m_productBar);
+    row->setContentsMargins(8, 2, 8, 2);
+    m_productTypeBox = whiteCombo(m_productBar, qtTrId("sale.ProductType"));
+    connect(m_productTypeBox, &QComboBox::textActivated, this, [this](const QString &label) {
+        m_state->setProductTypeValue(label);
+    });
+    m_searchField = new QLineEdit(m_productBar);
+    m_searchField->setPlaceholderText(qtTrId("app.Search"));
+    m_searchField->setAccessibleName(qtTrId("app.Search"));
+    m_searchField->setStyleSheet(QStringLiteral("color: white; font-size: 16px; border: none;"
+                                                " border-bottom: 1px solid white;"));
+    m_searchField->setVisible(false);
+    connect(m_searchField, &QLineEdit::textEdited, this, [this](const QString &t) {
+        m_state->onSearch(m_state->productTypeDesc(), t);
+    });
+    m_searchButton = iconButton(m_productBar, QStringLiteral("sale_search"), {}, qtTrId("app.Search"));
+    m_closeSearchButton = iconButton(m_productBar, QStringLiteral("close"), {}, qtTrId("app.Close"));
+    m_closeSearchButton->setVisible(false);
+    connect(m_searchButton, &QToolButton::clicked, this, [this] {
+        m_productTypeBox->setVisible(false);
+        m_searchButton->setVisible(false);
+        m_searchField->setVisible(true);
+        m_closeSearchButton->setVisible(true);
+        m_searchField->setFocus();
+    });
+    connect(m_closeSearchButton, &QToolButton::clicked, this, [this] {
+        m_searchField->clear();
+        m_searchField->setVisible(false);
+        m_closeSearchButton->setVisible(false);
+        m_productTypeBox->setVisible(true);
+        m_searchButton->setVisible(true);
+        m_state->onClear(m_state->productTypeDesc(), QString());
+    });
+    row->addWidget(m_productTypeBox);
+    row->addWidget(m_searchField, 1);
+    row->addStretch(0);
+    row->addWidget(m_searchButton);
+    row->addWidget(m_closeSearchButton);
+
+    m_productView = new QListView(m_body);
+    m_productView->setObjectName(QStringLiteral("ProductView"));
+    m_productView->setAccessibleName(qtTrId("sale.Products"));
+    m_productView->setModel(m_productModel);
+    m_productView->setUniformItemSizes(true);
+    m_productView->setResizeMode(QListView::Adjust);
+    m_productView->setMovement(QListView::Static);
+    m_productView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_productView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_productView->setWordWrap(false);
+    m_productView->setTextElideMode(Qt::ElideRight);
+    m_productView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_productView, &QListView::clicked, this, [this](const QModelIndex &i) { tapProduct(i.row()); });
+    m_productView->viewport()->installEventFilter(this);
+    connect(m_productView, &QListView::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const QModelIndex i = m_productView->indexAt(pos);
+        if (!i.isValid())
+            return;
+        const int row = i.row();
+        const myAPI::Product p = m_productModel->product(row);
+        const bool isFavourite = p.favorites != QLatin1String("0");
+        auto *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *a = menu->addAction(isFavourite ? qtTrId("app.RemoveFromFavorites") : qtTrId("app.AddToFavorites"));
+        connect(a, &QAction::triggered, this, [this, row, p, isFavourite] {
+            const QString flag = isFavourite ? QStringLiteral("0") : QStringLiteral("1");
+            m_productModel->setFavorites(row, flag);
+            [](QString f, QString code) -> QCoro::Task<void> {
+                const myAPI::WriteResult r = co_await myAPI::updateFavor(f, code);
+                Q_UNUSED(r);
+            }(flag, p.productCode);
+        });
+        menu->popup(m_productView->viewport()->mapToGlobal(pos));
+    });
+}
+
+void TakeOrder::buildBarcodeRow()
+{
+    m_barcodeRow = new QWidget(m_body);
+    auto *row = new QHBoxLayout(m_barcodeRow);
+    row->setContentsMargins(8, 2, 8, 2);
+    m_barcodeField = new QLineEdit(m_barcodeRow);
+    m_barcodeField->setPlaceholderText(qtTrId("app.BarCode"));
+    m_barcodeField->setAccessibleName(qtTrId("app.BarCode"));
+    auto *camera = iconButton(m_barcodeRow, QStringLiteral("qr_code"), {}, qtTrId("app.ScanBarCode"),
+                              palette().color(QPalette::Text));
+    auto *check = iconButton(m_barcodeRow, QStringLiteral("check"), {}, qtTrId("app.Add"),
+                             palette().color(QPalette::Text));
+    connect(camera, &QToolButton::clicked, this, [this] { scanBarcode(); });
+    auto take = [this] {
+        const QString code = m_barcodeField->text().trimmed();
+        if (code.isEmpty())
+            return;
+        m_barcodeField->clear();
+        doGetBarCode(code);
+    };
+    connect(check, &QToolButton::clicked, this, take);
+    connect(m_barcodeField, &QLineEdit::returnPressed, this, take);
+    row->addWidget(m_barcodeField, 1);
+    row->addWidget(camera);
+    row->addWidget(check);
+}
+
+void TakeOrder::applyLayout(bool wide)
+{
+    m_wide = wide;
+    delete m_body->layout();
+    if (wide) {
+        auto *col = new QVBoxLayout(m_body);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(0);
+        col->addWidget(m_titleBar);
+        auto *row = new QHBoxLayout;
+        row->setSpacing(0);
+        auto *left = new QVBoxLayout;
+        left->setSpacing(0);
+        left->addWidget(m_productBar);
+        left->addWidget(m_productView, 1);
+        left->addWidget(m_barcodeRow);
+        auto *right = new QVBoxLayout;
+        right->setSpacing(0);
+        right->addWidget(m_customerBar);
+        right->addWidget(m_cartView, 1);
+        right->addWidget(m_footer);
+        auto *rightBox = new QWidget(m_body);
+        rightBox->setObjectName(QStringLiteral("CartColumn"));
+        rightBox->setFixedWidth(400);
+        rightBox->setLayout(right);
+        row->addLayout(left, 1);
+        row->addWidget(rightBox);
+        col->addLayout(row, 1);
+        m_cartView->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        auto *col = new QVBoxLayout(m_body);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(0);
+        col->addWidget(m_titleBar);
+        col->addWidget(m_customerBar);
+        col->addWidget(m_cartView);
+        col->addWidget(m_footer);
+        col->addWidget(m_productBar);
+        col->addWidget(m_productView, 1);
+        col->addWidget(m_barcodeRow);
+        m_cartView->setMaximumHeight(160);
+    }
+    // The old right column, if any, goes once its children have moved.
+    for (QWidget *w : m_body->findChildren<QWidget *>(QStringLiteral("CartColumn"), Qt::FindDirectChildrenOnly))
+        if (!w->isAncestorOf(m_cartView))
+            w->deleteLater();
+    refreshView();
+    updateTileSize();
+}
+
+void TakeOrder::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const bool wide = e->size().width() > e->size().height();
+    if (wide != m_wide)
+        applyLayout(wide);
+    updateTileSize();
+}
+
+bool TakeOrder::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tiles follow the width the grid really has.
+    if (watched == m_productView->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &TakeOrder::updateTileSize, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TakeOrder::updateTileSize()
+{
+    const QString deviceClass = m_wide ? QStringLiteral("Desktop") : QStringLiteral("Mobile");
+    const double largest = ProductGridModel::productImageSize(deviceClass, window()->width());
+    // The scroll bar's room is always kept, so that its coming and going
+    // does not change the tiles.
+    const int available = std::max(1, m_productView->contentsRect().width()
+                                          - m_productView->verticalScrollBar()->sizeHint().width() - 2);
+    if (m_state->optionView() == QLatin1String("ListView")) {
+        m_productView->setViewMode(QListView::ListMode);
+        m_productView->setGridSize(QSize());
+        m_productView->setIconSize(QSize(56, 56));
+        m_productModel->setPictureSize(QSize(56, 56));
+        m_productView->setSpacing(2);
+        return;
+    }
+    const int columns = std::max(1, int(std::ceil(available / (largest + 1))));
+    const int side = std::max(40, (available - (columns - 1)) / columns - 1);
+    m_productView->setViewMode(QListView::IconMode);
+    m_productView->setSpacing(0);
+    m_productView->setIconSize(QSize(side - 4, side - 28));
+    m_productView->setGridSize(QSize(side, side));
+    m_productModel->setPictureSize(QSize(side - 4, side - 28));
+}
+
+// --- refresh
+
+void TakeOrder::refreshTitle()
+{
+    m_title->setText(TextFormat::saleModeTitle(m_state->saleMode()));
+    m_orderButton->setVisible(m_state->accessOrder());
+    m_payButton->setVisible(m_state->isPosMode());
+}
+
+void TakeOrder::refreshContext()
+{
+    const QSignalBlocker block(m_orderTypeBox);
+    m_orderTypeBox->clear();
+    for (const auto &t : m_state->orderTypeList())
+        m_orderTypeBox->addItem(t.description);
+    m_orderTypeBox->setCurrentText(m_state->orderTypeDesc());
+    m_tableName->setText(m_state->tableName());
+    setBadge(m_personBadge, m_state->personCount());
+    m_customerText->setText(TextFormat::mixCustomerName(m_state->customerCode(), m_state->customerName()));
+    m_zoneText->setText(m_state->zoneDesc() + QStringLiteral("   "));
+}
+
+void TakeOrder::refreshCart()
+{
+    m_cartModel->setRows(m_state->saleItemList());
+    refreshView();
+}
+
+void TakeOrder::refreshTotals()
+{
+    const auto &s = m_state->summary();
+    const auto &r = m_state->rates();
+    m_footerLabels[0]->setText(qtTrId("app.ProductAmount"));
+    m_footerAmounts[0]->setText(TextFormat::numberFormat(sale::numberText(s.productAmount)));
+    m_footerLabels[1]->setText(sale::discountText(s));
+    m_footerAmounts[1]->setText(TextFormat::numberFormat(sale::numberText(s.discountAmount)));
+    m_footerLabels[2]->setText(sale::serviceText(s, m_state->serviceChargeText()));
+    m_footerAmounts[2]->setText(TextFormat::numberFormat(sale::numberText(s.serviceAmount)));
+    m_footerLabels[3]->setText(sale::taxText(s, r));
+    // Totals that could not be worked out are not shown as due.
+    m_footerAmounts[3]->setText(m_state->totalsStale()
+                                    ? QStringLiteral("—")
+                                    : TextFormat::numberFormat(sale::numberText(s.grandTotalValue)));
+    setBadge(m_cartBadge, s.itemCount);
+}
+
+void TakeOrder::refreshProducts()
+{
+    {
+        const QSignalBlocker block(m_productTypeBox);
+        m_productTypeBox->clear();
+        for (const auto &t : m_state->productTypeList())
+            m_productTypeBox->addItem(t.description);
+        m_productTypeBox->setCurrentText(m_state->productTypeDesc());
+    }
+    m_productModel->setProducts(m_state->productListFilter());
+}
+
+void TakeOrder::refreshView()
+{
+    const bool cartShown = m_wide || m_state->viewCart() == QLatin1String("Y");
+    m_cartView->setVisible(cartShown);
+    m_footer->setVisible(m_wide || (cartShown && m_state->saleItemCount() > 0));
+    m_barcodeRow->setVisible(m_state->showBarcodeInput());
+    m_cameraButton->setVisible(!m_state->showBarcodeInput());
+    m_hint->setVisible(m_state->showLongPressHint());
+    updateTileSize();
+}
+
+// --- products and cart
+
+void TakeOrder::tapProduct(int row)
+{
+    if (row < 0 || row >= m_productModel->rowCount())
+        return;
+    const myAPI::Product p = m_productModel->product(row);
+    if (TakeOrderState::isProductExtend(p)) {
+        showProductDialog(row);
+        return;
+    }
+    m_state->addProductToSaleItemList(p, std::nullopt, std::nullopt, -1, QStringLiteral("1"),
+                                      QStringLiteral("-9999"), QString(), p.recordID);
+}
+
+void TakeOrder::showProductDialog(int row)
+{
+    const myAPI::Product p = m_productModel->product(row);
+    auto *dlg = new ProductItemDialog(p, m_state->remarkList(), this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg->state(), &ItemDialogState::speak, m_state, [this](const QString &t) {
+        if (m_state->enableTTS())
+            emit m_state->speak(t);
+    });
+    connect(dlg, &ProductItemDialog::saved, this, [this](const ProductItemDialogState::Result &r) {
+        m_state->addProductToSaleItemList(r.product, r.choice, r.options, r.choiceIndex, r.qty, r.price, r.remark,
+                                          r.product.recordID);
+    });
+    dlg->open();
+}
+
+void TakeOrder::tapCartLine(int row)
+{
+    if (row < 0 || row >= m_cartModel->rowCount())
+        return;
+    const myAPI::SaleItem line = m_cartModel->row(row);
+    QString optionId;
+    for (const auto &p : m_state->productList())
+        if (p.recordID == line.productID)
+            optionId = p.optionID;
+    auto *dlg = new OrderItemDialog(line, m_state->remarkList(), optionId, this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &OrderItemDialog::saved, this, [this](const OrderItemDialogState::Result &r) {
+        m_state->updateOrderItem(r.line, r.item, r.qty, r.choiceValues, r.optionNames, r.optionValues,
+                                 r.unitPrice, r.remark);
+    });
+    dlg->open();
+}
+
+void TakeOrder::deleteCartLine(int row)
+{
+    if (row < 0 || row >= m_cartModel->rowCount())
+        return;
+    const myAPI::SaleItem line = m_cartModel->row(row);
+    m_cartModel->removeLine(row);
+    m_state->deleteOrderItem(line);
+}
+
+void TakeOrder::flyToCart(const QString &tileKey, bool animate)
+{
+    if (!animate || !isVisible())
+        return;
+    int row = -1;
+    for (int i = 0; i < m_productModel->rowCount(); ++i)
+        if (m_productModel->product(i).recordID == tileKey)
+            row = i;
+    if (row < 0)
+        return;
+    const QModelIndex index = m_productModel->index(row);
+    const QRect tile = m_productView->visualRect(index);
+    if (!tile.intersects(m_productView->viewport()->rect()))
+        return;
+    // The product's picture flies from its tile to the cart badge (600 ms).
+    auto *picture = new QLabel(this);
+    const QPixmap pm = index.data(Qt::DecorationRole).value<QPixmap>();
+    picture->setPixmap(pm.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->resize(64, 64);
+    const QPoint from = m_productView->viewport()->mapTo(this, tile.center()) - QPoint(32, 32);
+    const QPoint to = m_cartBadge->mapTo(this, m_cartBadge->rect().center()) - QPoint(32, 32);
+    picture->move(from);
+    picture->show();
+    picture->raise();
+    auto *flight = new QPropertyAnimation(picture, "pos", picture);
+    flight->setDuration(600);
+    flight->setStartValue(from);
+    flight->setEndValue(to);
+    flight->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(flight, &QPropertyAnimation::finished, picture, &QObject::deleteLater);
+    flight->start();
+}
+
+// --- Order
+
+QCoro::Task<void> TakeOrder::doSaveOrder()
+{
+    if (m_orderBusy || m_state->isSavingOrder())
+        co_return;
+    if (m_state->saleItemCount() == 0) {
+        showSnackBar(this, qtTrId("msg.NoOrderData"));
+        co_return;
+    }
+    if (m_state->totalsStale()) {
+        showSnackBar(this, qtTrId("sale.TotalsStale"));
+        m_state->loadSaleItem();
+        co_return;
+    }
+    if (m_state->tableName().isEmpty()) {
+        m_state->setSaveOrderAfterTable(true);
+        co_await showOrderTableDialog();
+        co_return;
+    }
+    co_await runOrderSave();
+}
+
+void TakeOrder::setBlocked(bool blocked)
+{
+    m_body->setEnabled(!blocked);
+    m_titleRow->setEnabled(!blocked);
+}
+
+QCoro::Task<void> TakeOrder::runOrderSave()
+{
+    QPointer<TakeOrder> self(this);
+    if (m_orderBusy)
+        co_return;
+    m_orderBusy = true;
+    setBlocked(true);
+    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.Warning"), qtTrId("app.DoYouWantSaveOrder"));
+    if (!self)
+        co_return;
+    if (!yes) {
+        m_orderBusy = false;
+        setBlocked(false);
+        co_return;
+    }
+    m_progress = myAPI::showProgressDialog(this, qtTrId("app.Saving"));
+    const sale::OrderOutcome o = co_await m_state->saveOrder();
+    if (!self)
+        co_return;
+    myAPI::closeProgressDialog(m_progress);
+    m_orderBusy = false;
+    setBlocked(false);
+    using Status = sale::OrderOutcome::Status;
+    if (o.status == Status::Busy)
+        co_return;
+    if (o.status != Status::Saved) {
+        showSnackBar(this, o.message);
+        co_return;
+    }
+    if (!o.message.isEmpty())
+        showSnackBar(this, o.message);
+    else if (o.printed > 0 && o.printMessage.isEmpty())
+        showSnackBar(this, qtTrId("app.PrintedSuccessfully") + QStringLiteral(" (%1)").arg(o.printed));
+    else if (o.departments > 0 || !o.printMessage.isEmpty())
+        showSnackBar(this, qtTrId("sale.OrderSavedPrintFailed").arg(o.printed).arg(o.departments) + QLatin1Char(' ')
+                               + o.printMessage);
+    AudioPlay::playAlarm();
+    Utils::showMessageDialog(this, o.orderNo, qtTrId("app.OrderNo"));
+}
+
+// --- Pay
+
+QCoro::Task<void> TakeOrder::doPay()
+{
+    QPointer<TakeOrder> self(this);
+    if (m_payBusy || !m_state->isPosMode())
+        co_return;
+    if (m_state->saleItemCount() == 0) {
+        showSnackBar(this, qtTrId("msg.NoOrderData"));
+        co_return;
+    }
+    if (!m_state->accessReceipt()) {
+        showSnackBar(this, qtTrId("app.NotAllowReceiptAccess"));
+        co_return;
+    }
+    if (m_state->totalsStale()) {
+        showSnackBar(this, qtTrId("sale.TotalsStale"));
+        m_state->loadSaleItem();
+        co_return;
+    }
+    m_payBusy = true;
+    co_await openPayment(m_state->grandTotal());
+    if (!self)
+        co_return;
+    m_payBusy = false;
+    co_await m_state->loadSaleItem();
+}
+
+QCoro::Task<void> TakeOrder::openPayment(QString amountDue)
+{
+    if (receivers(SIGNAL(payRequested(QString))) > 0) {
+        emit payRequested(amountDue);
+        co_return;
+    }
+    showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
+}
+
+// --- context dialogs
+
+QCoro::Task<void> TakeOrder::showOrderTableDialog()
+{
+    QPointer<TakeOrder> self(this);
+    co_await m_state->loadOrderTable(m_state->zoneID(), QStringLiteral("Y"));
+    if (!self)
+        co_return;
+    auto *dlg = new OrderTableDialog(m_state->zoneDesc(), m_state->orderTableList(), this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &OrderTableDialog::closedWithoutTable, m_state, &TakeOrderState::closeOrderTable);
+    connect(dlg, &OrderTableDialog::tablePicked, this, [this](const QString &no, const QString &name,
+                                                              const QString &persons) {
+        if (m_state->saveOrderTable(no, name, persons))
+            runOrderSave();
+    });
+    dlg->open();
+}
+
+void TakeOrder::showPersonCountDialog()
+{
+    auto *dlg = new PersonCountDialog(m_state->personCount(), this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &PersonCountDialog::saved, m_state, &TakeOrderState::savePersonCount);
+    dlg->open();
+}
+
+void TakeOrder::showCustomerDialog()
+{
+    auto *dlg = new CustomerDialog(m_state->customerList(), this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    m_state->loadCustomerList();  // for the next opening
+    connect(dlg, &CustomerDialog::customerPicked, this, [this](const QString &code, const QString &name) {
+        m_state->saveCustomer(code, name);
+    });
+    dlg->open();
+}
+
+namespace {
+
+// The zone and default-table dialogs: a label and a drop-down under a title
+// bar with Save and Close. Completes with the chosen index, or -1.
+QCoro::Task<int> pickOne(QWidget *parent, QString title, QString label, QStringList items)
+{
+    QPointer<QDialog> dlg = new QDialog(parent);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->setAccessibleName(title);
+    dlg->resize(420, 140);
+    auto *col = new QVBoxLayout(dlg);
+    col->setContentsMargins(0, 0, 0, 8);
+    auto *box = new QComboBox(dlg);
+    box->addItems(items);
+    box->setAccessibleName(label);
+    col->addWidget(new GeneralDialogTitle(title, [dlg] { dlg->accept(); }, [dlg] { dlg->reject(); }, dlg));
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(12, 4, 12, 4);
+    row->addWidget(new QLabel(label, dlg));
+    row->addWidget(box, 1);
+    col->addLayout(row);
+    dlg->open();
+    const int result = co_await qCoro(dlg.data(), &QDialog::finished);
+    if (result != QDialog::Accepted || !box)
+        co_return -1;
+    co_return box->currentIndex();
+}
+
+} // namespace
+
+QCoro::Task<void> TakeOrder::showZoneDialog()
+{
+    QPointer<TakeOrder> self(this);
+    const auto zones = co_await m_state->loadZoneList();
+    if (!self)
+        co_return;
+    QStringList items;
+    for (const auto &z : zones)
+        items.append(z.description);
+    const int i = co_await pickOne(this, qtTrId("app.Zone"), qtTrId("app.Zone"), items);
+    if (!self || i < 0 || i >= zones.size())
+        co_return;
+    co_await m_state->saveZone(zones.at(i).recordID, zones.at(i).description);
+}
+
+QCoro::Task<void> TakeOrder::showDefaultTableDialog()
+{
+    QPointer<TakeOrder> self(this);
+    const auto tables = co_await m_state->loadTableDefaultList();
+    if (!self)
+        co_return;
+    QStringList items;
+    for (const auto &t : tables)
+        items.append(t.description);
+    const int i = co_await pickOne(this, qtTrId("app.DefaultTable"), qtTrId("app.Table"), items);
+    if (!self || i < 0 || i >= tables.size())
+        co_return;
+    co_await m_state->saveDefaultTable(tables.at(i).recordID, tables.at(i).description);
+}
+
+// --- menu
+
+QMenu *TakeOrder::buildOptionMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("SaleOptionMenu"));
+    auto entry = [this, menu](const QString &label, const QString &value, QMenu *into = nullptr) {
+        QAction *a = (into ? into : menu)->addAction(label);
+        a->setData(value);
+        connect(a, &QAction::triggered, this, [this, value] { optionMenuClick(value); });
+        return a;
+    };
+    entry(qtTrId("app.Delete"), qtTrId("app.Delete"));
+    entry(qtTrId("app.Zone"), qtTrId("app.Zone"));
+    if (m_state->isPosMode())
+        entry(qtTrId("app.DefaultTable"), qtTrId("app.DefaultTable"));
+    entry(m_state->showBarcodeInput() ? qtTrId("app.HideScanQrCode") : qtTrId("app.ShowScanQrCode"),
+          QStringLiteral("ToggleBarcodeInput"));
+    entry(m_state->enableTTS() ? qtTrId("app.DisableTTS") : qtTrId("app.EnableTTS"), QStringLiteral("ToggleTTS"));
+    QMenu *view = menu->addMenu(qtTrId("app.View"));
+    entry(qtTrId("app.GridView"), QStringLiteral("GridView"), view);
+    entry(qtTrId("app.ListView"), QStringLiteral("ListView"), view);
+    QMenu *layout = menu->addMenu(qtTrId("app.LayoutView"));
+    entry(qtTrId("app.FullMenu"), QStringLiteral("FullMenu"), layout);
+    entry(qtTrId("app.HalfMenu"), QStringLiteral("HalfMenu"), layout);
+    QMenu *slide = menu->addMenu(qtTrId("app.SlideProduct"));
+    entry(qtTrId("app.ON"), QStringLiteral("SlideProduct ") + qtTrId("app.ON"), slide);
+    entry(qtTrId("app.OFF"), QStringLiteral("SlideProduct ") + qtTrId("app.OFF"), slide);
+    entry(qtTrId("app.ShowHint"), QStringLiteral("ShowLongPressHint"));
+    return menu;
+}
+
+void TakeOrder::optionMenuClick(const QString &value)
+{
+    qDebug().noquote() << value;
+    if (value == qtTrId("app.Delete")) {
+        if (m_state->saleItemCount() == 0)
+            return;
+        [](QPointer<TakeOrder> self) -> QCoro::Task<void> {
+            const bool yes = co_await ConfirmDialog::askDelete(self);
+            if (!self || !yes)
+                co_return;
+            const bool cleared = co_await self->m_state->clearCart();
+            if (self && cleared)
+                showSnackBar(self, qtTrId("app.Delete"));
+        }(this);
+    } else if (value == qtTrId("app.Zone")) {
+        showZoneDialog();
+    } else if (value == qtTrId("app.DefaultTable")) {
+        showDefaultTableDialog();
+    } else if (value == QLatin1String("ToggleBarcodeInput")) {
+        m_state->saveShowBarcodeInput(!m_state->showBarcodeInput());
+    } else if (value == QLatin1String("ToggleTTS")) {
+        m_state->saveEnableTTS(!m_state->enableTTS());
+    } else if (value == QLatin1String("GridView") || value == QLatin1String("ListView")) {
+        m_state->saveOptionView(value);
+    } else if (value == QLatin1String("FullMenu") || value == QLatin1String("HalfMenu")) {
+        m_state->saveLayoutView(value);
+    } else if (value == QStringLiteral("SlideProduct ") + qtTrId("app.ON")) {
+        m_state->saveSlideProduct(QStringLiteral("Y"));
+    } else if (value == QStringLiteral("SlideProduct ") + qtTrId("app.OFF")) {
+        m_state->saveSlideProduct(QStringLiteral("N"));
+    } else if (value == QLatin1String("ShowLongPressHint")) {
+        m_state->showLongPressHintAgain();
+    }
+}
+
+// --- barcode
+
+QCoro::Task<void> TakeOrder::doGetBarCode(QString code)
+{
+    QPointer<TakeOrder> self(this);
+    const bool found = co_await m_state->doGetBarCode(code);
+    if (!self)
+        co_return;
+    if (!found) {
+        showSnackBar(this, qtTrId("sale.BarcodeNotFound").arg(code.trimmed()));
+        co_return;
+    }
+    showSnackBar(this, m_state->barcodeProducts().first().productName);
+    AudioPlay::playBarCode();
+}
+
+QCoro::Task<void> TakeOrder::scanBarcode()
+{
+    auto *page = new QRScanPage;
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->setWindowModality(Qt::ApplicationModal);
+    page->setAccessibleName(qtTrId("app.ScanBarCode"));
+    page->resize(size());
+    connect(page, &QRScanPage::scanned, this, [this, page](const QString &text) {
+        page->close();
+        if (text.trimmed().isEmpty())
+            return;
+        AudioPlay::playBarCode();
+        m_state->saveShowBarcodeInput(true);
+        m_barcodeField->setText(text.trimmed());
+        doGetBarCode(text);
+    });
+    page->show();
+    co_return;
+}
+
+// --- back
+
+QCoro::Task<void> TakeOrder::goBack()
+{
+    QPointer<TakeOrder> self(this);
+    co_await m_state->leave();
+    if (!self)
+        co_return;
+    emit closeRequested();
+    closeRoute(this);
+}

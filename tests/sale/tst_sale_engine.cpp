@@ -1,0 +1,432 @@
+// The sale engine without a window, against the stand-in shop: the cart on
+// the service, repeats and merges, totals and the customer display, the
+// sale context, and the kitchen-order save with its failures.
+#include "CallRunner.h"
+#include "ScreenTest.h"
+#include "StandInPrinter.h"
+
+#include "printing/PrintOrderEthernet.h"
+#include "sale/TakeOrderState.h"
+#include "shell/AppSetting.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using brontel::test::run;
+using brontel::test::spinUntil;
+using sale::OrderOutcome;
+
+namespace {
+
+myAPI::Product product(const QString &id, const QString &name, const QString &price)
+{
+    myAPI::Product p;
+    p.recordID = id;
+    p.productCode = QStringLiteral("X") + id;
+    p.name = name;
+    p.price = price;
+    p.cost = QStringLiteral("10");
+    p.stock = QStringLiteral("N");
+    p.discountAble = QStringLiteral("1");
+    p.optionID = QStringLiteral("0");
+    return p;
+}
+
+// A demo product as the grid has it.
+myAPI::Product demoProduct(const TakeOrderState &s, const QString &id)
+{
+    for (const auto &p : s.productList())
+        if (p.recordID == id)
+            return p;
+    return {};
+}
+
+} // namespace
+
+class TestSaleEngine : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<brontel::test::ScreenTest> m_env;
+    int m_device = 0;
+
+    brontel::test::ServiceFixture &svc() { return m_env->service(); }
+
+    // A fresh device and sale context for each case.
+    void newSale(const QString &mode, const QString &tableNo = {}, const QString &tableName = {})
+    {
+        m_env->useDevice(QStringLiteral("SALE%1").arg(++m_device));
+        QSettings s;
+        s.setValue("Mode", mode);
+        s.setValue("TableNo", tableNo);
+        s.setValue("TableName", tableName);
+        s.setValue("DefaultTableNo", QString());
+        s.setValue("CustomerCode", QString());
+        s.setValue("CustomerName", QString());
+        s.setValue("DiscountPercent", "0");
+        s.setValue("ServiceCharge", "0");
+        s.setValue("TaxType", "N");
+        s.setValue("TaxRate", "0");
+        s.setValue("PersonQty", 2);
+        s.setValue("ProductType", "ALL");
+    }
+
+    std::unique_ptr<TakeOrderState> started()
+    {
+        auto s = std::make_unique<TakeOrderState>();
+        const auto o = run(s->start());
+        if (!o.done)
+            return nullptr;
+        return s;
+    }
+
+    int cartRows(const QString &device)
+    {
+        return svc().scalar("SELECT COUNT(*) FROM sale_item_temp WHERE DeviceID = ?1", {device}).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<brontel::test::ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
+        PrintOrderEthernet::pauseAfterTicketMs = 20;
+        // No kitchen printer answers here unless a case starts one.
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
+    }
+
+    // 2 x (50 + 10 + 5) for a customer with 10 % discount, 10 % service, no tax.
+    void totalsReachFooterAndCustomerDisplay()
+    {
+        newSale("POS");
+        QSettings().setValue("ServiceCharge", "10");
+        auto s = started();
+        QVERIFY(s);
+        QVERIFY(s->isStarted());
+        QCOMPARE(s->customerCode(), QStringLiteral("C0000"));  // the shop's default customer
+        run(s->saveCustomer("C0001", QStringLiteral("Somchai")));
+        QCOMPARE(s->discountPercent(), QStringLiteral("10"));
+        QCOMPARE(QSettings().value("CustomerCode").toString(), QStringLiteral("C0001"));
+        QCOMPARE(QSettings().value("DiscountPercent").toString(), QStringLiteral("10"));
+
+        OrderItemOption options;
+        options.optionNames[0] = QStringLiteral("Egg");
+        options.optionValues[0] = QStringLiteral("10");
+        options.optionNames[1] = QStringLiteral("Sauce");
+        options.optionValues[1] = QStringLiteral("5");
+        QSignalSpy totals(s.get(), &TakeOrderState::totalsChanged);
+        const auto added = run(s->addProductToSaleItemList(product("1", "Pad Thai", "120"), std::nullopt, options,
+                                                          -1, "2", "50.0", "", "tile"));
+        QVERIFY(added.value && *added.value);
+        QVERIFY(!totals.isEmpty());
+        const auto &t = s->summary();
+        QCOMPARE(t.productAmount, 130.0);
+        QCOMPARE(t.discountAmount, 13.0);
+        QCOMPARE(t.serviceAmount, 11.7);
+        QCOMPARE(t.grandTotal, QStringLiteral("128.7"));
+        QCOMPARE(t.itemCount, 2);
+        QVERIFY(s->canPay());
+        QTRY_COMPARE(svc().scalar("SELECT FooterValue3 FROM customer_display WHERE SourceID = ?1", {s->deviceID()}),
+                     QStringLiteral("128.7"));
+        // The name as the customer's record has it.
+        QCOMPARE(s->customerName(), QStringLiteral("คุณสมชาย ใจดี Somchai Jaidee"));
+        QCOMPARE(svc().scalar("SELECT FooterText1 FROM customer_display WHERE SourceID = ?1", {s->deviceID()}),
+                 s->customerName());
+    }
+
+    // Two taps before the first reload make one row; after a delete a tap makes a new row.
+    void repeatedTapsMergeIntoTheirOwnRow()
+    {
+        newSale("POS");
+        auto s = started();
+        QVERIFY(s);
+        const myAPI::Product tea = product("9", "Coconut water", "50");
+        auto first = s->addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "", "");
+        auto second = s->addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "", "");
+        run(std::move(first));
+        run(std::move(second));
+        QCOMPARE(s->saleItemCount(), 1);
+        QCOMPARE(s->saleItemList().first().qty, QStringLiteral("2"));
+        QCOMPARE(s->saleItemList().first().unitPrice, QStringLiteral("50"));
+
+        run(s->deleteOrderItem(s->saleItemList().first()));
+        QCOMPARE(s->saleItemCount(), 0);
+        run(s->addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        QCOMPARE(s->saleItemCount(), 1);
+        QCOMPARE(s->saleItemList().first().qty, QStringLiteral("1"));
+
+        // Another product in between: the third tap is not a repeat of the last add.
+        run(s->addProductToSaleItemList(product("4", "Tom Yum", "180"), std::nullopt, std::nullopt, -1, "1",
+                                        "-9999", "", ""));
+        run(s->addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        QCOMPARE(s->saleItemCount(), 3);
+        // Another remark is another row; a changed row takes no repeat.
+        run(s->addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "cold", ""));
+        QCOMPARE(s->saleItemCount(), 4);
+        const myAPI::SaleItem last = s->saleItemList().last();
+        run(s->updateOrderItem(last, last.productItem, "3", {}, {}, {}, last.unitPrice, last.remark));
+        QCOMPARE(s->saleItemList().last().qty, QStringLiteral("3"));
+        run(s->addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "cold", ""));
+        QCOMPARE(s->saleItemCount(), 5);
+        QCOMPARE(s->summary().itemCount, 2 + 1 + 1 + 3 + 1 - 1);
+    }
+
+    void quantityMustBeAWholeNumberAboveZero_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("text") << "two";
+    }
+    void quantityMustBeAWholeNumberAboveZero()
+    {
+        QFETCH(QString, qty);
+        newSale("POS");
+        auto s = started();
+        QVERIFY(s);
+        QSignalSpy failed(s.get(), &TakeOrderState::writeFailed);
+        const auto r = run(s->addProductToSaleItemList(product("9", "Coconut water", "50"), std::nullopt,
+                                                       std::nullopt, -1, qty, "-9999", "", ""));
+        QVERIFY(r.value && !*r.value);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(cartRows(s->deviceID()), 0);
+    }
+
+    // POS mode without a stored default: the last "D" table of the list wins.
+    void defaultTableIsTheLastMarkedOne()
+    {
+        QVERIFY(svc().exec("UPDATE dining_table SET IsPosDefault = CASE WHEN TableNo IN ('T01', 'T03') "
+                           "THEN 'Y' ELSE 'N' END"));
+        newSale("POS");
+        auto s = started();
+        QVERIFY(svc().exec("UPDATE dining_table SET IsPosDefault = CASE WHEN TableNo = 'POS' THEN 'Y' ELSE 'N' END"));
+        QVERIFY(s);
+        QCOMPARE(s->tableList().at(2).recordID, QStringLiteral("T01"));
+        QCOMPARE(s->tableList().at(4).recordID, QStringLiteral("T03"));
+        QCOMPARE(s->tableNo(), QStringLiteral("T03"));
+        QCOMPARE(s->tableName(), s->getTableName("T03"));
+        QCOMPARE(QSettings().value("DefaultTableNo").toString(), QStringLiteral("T03"));
+
+        // A stored default that is gone leaves the sale without a table.
+        newSale("POS");
+        QSettings().setValue("DefaultTableNo", "GONE");
+        auto stale = started();
+        QVERIFY(stale);
+        QCOMPARE(stale->tableNo(), QString());
+        QCOMPARE(stale->tableName(), QString());
+
+        // ORDER mode keeps the table it was opened for.
+        newSale("ORDER", "T05", "Table 5");
+        auto order = started();
+        QVERIFY(order);
+        QCOMPARE(order->tableNo(), QStringLiteral("T05"));
+        QCOMPARE(order->tableName(), QStringLiteral("Table 5"));
+    }
+
+    void orderTypeFollowsTheTypeShown()
+    {
+        newSale("ORDER", "T01", "Table 1");
+        auto s = started();
+        QVERIFY(s);
+        QCOMPARE(s->orderTypeID(), s->orderTypeList().first().recordID);
+        QCOMPARE(s->orderTypeDesc(), s->orderTypeList().first().description);
+        s->setOrderTypeValue(s->orderTypeList().at(1).description);
+        QCOMPARE(s->orderTypeID(), s->orderTypeList().at(1).recordID);
+        // Product types: all, favourites, the shop's, discount.
+        QCOMPARE(s->productTypeList().first().productType, QStringLiteral("ALL"));
+        QCOMPARE(s->productTypeList().at(1).productType, QStringLiteral("FAVORITES"));
+        QCOMPARE(s->productTypeList().last().productType, QStringLiteral("DISCOUNT"));
+        QCOMPARE(s->productTypeList().size(), 3 + 6);
+    }
+
+    // One device's sale leaves another device's cart alone.
+    void devicesKeepTheirOwnCarts()
+    {
+        newSale("POS");
+        auto a = started();
+        QVERIFY(a);
+        run(a->addProductToSaleItemList(product("1", "Pad Thai", "120"), std::nullopt, std::nullopt, -1, "1",
+                                        "-9999", "", ""));
+        const QString deviceA = a->deviceID();
+        QCOMPARE(cartRows(deviceA), 1);
+
+        newSale("POS");
+        auto b = started();
+        QVERIFY(b);
+        QVERIFY(b->deviceID() != deviceA);
+        run(b->addProductToSaleItemList(product("4", "Tom Yum", "180"), std::nullopt, std::nullopt, -1, "1",
+                                        "-9999", "", ""));
+        run(b->clearCart());
+        QCOMPARE(cartRows(b->deviceID()), 0);
+        QCOMPARE(cartRows(deviceA), 1);
+    }
+
+    // A row that cannot be priced keeps Pay and Order closed until a good reload.
+    void unpricedCartBlocksPayAndOrder()
+    {
+        newSale("ORDER", "T02", "Table 2");
+        auto s = started();
+        QVERIFY(s);
+        run(s->addProductToSaleItemList(product("1", "Pad Thai", "120"), std::nullopt, std::nullopt, -1, "1",
+                                        "-9999", "", ""));
+        QVERIFY(s->canPay());
+        QVERIFY(svc().exec("UPDATE sale_item_temp SET UnitPrice = 'abc' WHERE DeviceID = ?1", {s->deviceID()}));
+        run(s->loadSaleItem());
+        QVERIFY(s->totalsStale());
+        QVERIFY(!s->canPay());
+        QCOMPARE(s->summary().grandTotal, QStringLiteral("120.0"));  // the last good run, not offered
+        const QString orders = svc().scalar("SELECT COUNT(*) FROM order_header");
+        const auto o = run(s->saveOrder());
+        QVERIFY(o.value);
+        QCOMPARE(o.value->status, OrderOutcome::Status::StaleTotals);
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_header"), orders);
+
+        QVERIFY(svc().exec("UPDATE sale_item_temp SET UnitPrice = '120' WHERE DeviceID = ?1", {s->deviceID()}));
+        run(s->loadSaleItem());
+        QVERIFY(!s->totalsStale());
+        QVERIFY(s->canPay());
+    }
+
+    // The whole kitchen order: number, header, lines, kitchen rows, tickets.
+    void kitchenOrderIsStoredAndPrinted()
+    {
+        StandInPrinter hot(QStringLiteral("127.0.0.61"));
+        StandInPrinter bar(QStringLiteral("127.0.0.62"));
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+
+        newSale("ORDER", "T01", "โต๊ะ 1 Table 1");
+        auto s = started();
+        QVERIFY(s);
+        run(s->addProductToSaleItemList(demoProduct(*s, "1"), std::nullopt, std::nullopt, -1, "2", "-9999", "", ""));
+        run(s->addProductToSaleItemList(demoProduct(*s, "9"), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        QCOMPARE(s->saleItemCount(), 2);
+
+        // A double tap: the second is turned away while the first runs.
+        auto first = s->saveOrder();
+        auto second = run(s->saveOrder());
+        QVERIFY(second.value);
+        QCOMPARE(second.value->status, OrderOutcome::Status::Busy);
+        const auto o = run(std::move(first));
+        QVERIFY(o.value);
+        QCOMPARE(o.value->status, OrderOutcome::Status::Saved);
+        const QString no = o.value->orderNo;
+        QVERIFY(no.startsWith(QLatin1String("ODR")));
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {no}), QStringLiteral("1"));
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T01'"), QStringLiteral("1"));
+        const auto header = svc().query("SELECT OrderAmount, PersonQTY, CustomerCode, OrderType FROM order_header "
+                                        "WHERE OrderID = ?1", {no});
+        QCOMPARE(header.first().value("OrderAmount"), QStringLiteral("290.0"));
+        QCOMPARE(header.first().value("PersonQTY"), QStringLiteral("2"));
+        QCOMPARE(header.first().value("CustomerCode"), QStringLiteral("C0000"));
+        QCOMPARE(header.first().value("OrderType"), s->orderTypeID());
+        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductCode) FROM order_detail WHERE OrderID = ?1",
+                              {no}),
+                 QStringLiteral("1:1,2:9"));
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_kds WHERE OrderID = ?1", {no}), QStringLiteral("2"));
+        QCOMPARE(svc().scalar("SELECT TableName FROM order_kds WHERE OrderID = ?1 LIMIT 1", {no}),
+                 QStringLiteral("โต๊ะ 1 Table 1"));
+        QCOMPARE(o.value->departments, 2);
+        QCOMPARE(o.value->printed, 2);
+        QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        // The cart is emptied; the table stays in ORDER mode; the stored table
+        // falls back to the default, with its own name.
+        QCOMPARE(s->saleItemCount(), 0);
+        QCOMPARE(cartRows(s->deviceID()), 0);
+        QCOMPARE(s->tableNo(), QStringLiteral("T01"));
+        QCOMPARE(QSettings().value("TableNo").toString(), QString());
+        QCOMPARE(QSettings().value("TableName").toString(), QString());
+        QVERIFY(!s->isSavingOrder());
+
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
+    }
+
+    // A kitchen printer that refuses leaves the order stored and says so.
+    void refusedPrinterLeavesTheOrderStored()
+    {
+        newSale("ORDER", "T04", "Table 4");
+        auto s = started();
+        QVERIFY(s);
+        run(s->addProductToSaleItemList(demoProduct(*s, "4"), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        const auto o = run(s->saveOrder());
+        QVERIFY(o.value);
+        QCOMPARE(o.value->status, OrderOutcome::Status::Saved);
+        QCOMPARE(o.value->printed, 0);
+        QVERIFY(!o.value->printMessage.isEmpty());
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {o.value->orderNo}),
+                 QStringLiteral("1"));
+        QCOMPARE(s->saleItemCount(), 0);
+    }
+
+    // A line the service refuses stops the save: the cart stays for a retry
+    // and the half-written order is taken back.
+    void refusedLineStopsTheSave()
+    {
+        newSale("ORDER", "T06", "Table 6");
+        auto s = started();
+        QVERIFY(s);
+        run(s->addProductToSaleItemList(demoProduct(*s, "4"), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        run(s->addProductToSaleItemList(demoProduct(*s, "9"), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        QVERIFY(svc().exec("CREATE TRIGGER refuse_lines BEFORE INSERT ON order_detail WHEN NEW.ItemNo = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const auto o = run(s->saveOrder());
+        QVERIFY(svc().exec("DROP TRIGGER refuse_lines"));
+        QVERIFY(o.value);
+        QCOMPARE(o.value->status, OrderOutcome::Status::Failed);
+        QVERIFY(!o.value->message.isEmpty());
+        QCOMPARE(s->saleItemCount(), 2);
+        QCOMPARE(cartRows(s->deviceID()), 2);
+        QCOMPARE(svc().scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {o.value->orderNo}),
+                 QStringLiteral("I"));
+        QVERIFY(!s->isSavingOrder());
+
+        const auto retry = run(s->saveOrder());
+        QVERIFY(retry.value);
+        QCOMPARE(retry.value->status, OrderOutcome::Status::Saved);
+        QVERIFY(retry.value->orderNo != o.value->orderNo);
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {retry.value->orderNo}),
+                 QStringLiteral("2"));
+    }
+
+    void emptyCartOrdersNothing()
+    {
+        newSale("ORDER", "T03", "Table 3");
+        auto s = started();
+        QVERIFY(s);
+        const auto o = run(s->saveOrder());
+        QVERIFY(o.value);
+        QCOMPARE(o.value->status, OrderOutcome::Status::EmptyCart);
+    }
+
+    // Person count and table choices as the pickers hand them over.
+    void contextFromThePickers()
+    {
+        newSale("ORDER", "T01", "Table 1");
+        auto s = started();
+        QVERIFY(s);
+        QVERIFY(s->savePersonCount("007"));
+        QCOMPARE(s->personCount(), 7);
+        QCOMPARE(QSettings().value("PersonQty").toInt(), 7);
+        QVERIFY(!s->savePersonCount(""));
+        QCOMPARE(s->personCount(), 7);
+
+        // Persons "0": shown, not stored.
+        QVERIFY(!s->saveOrderTable("T02", "Table 2", "0"));
+        QCOMPARE(s->tableNo(), QStringLiteral("T02"));
+        QCOMPARE(QSettings().value("TableNo").toString(), QStringLiteral("T01"));
+        s->setSaveOrderAfterTable(true);
+        QVERIFY(s->saveOrderTable("T03", "Table 3", "4"));
+        QCOMPARE(s->personCount(), 4);
+        QCOMPARE(QSettings().value("TableName").toString(), QStringLiteral("Table 3"));
+        QVERIFY(!s->saveOrderTable("T03", "Table 3", "4"));
+        s->setSaveOrderAfterTable(true);
+        s->closeOrderTable();
+        QVERIFY(!s->saveOrderAfterTable());
+    }
+};
+
+QTEST_MAIN(TestSaleEngine)
+#include "tst_sale_engine.moc"

@@ -1,0 +1,454 @@
+// The sale screen under the offscreen platform, against the stand-in shop and
+// stand-in kitchen printers: taps into the cart, the item dialogs, Order with
+// its tickets, and the messages of what went wrong.
+#include "CallRunner.h"
+#include "ScreenTest.h"
+#include "StandInPrinter.h"
+
+#include "printing/PrintOrderEthernet.h"
+#include "sale/CartTableModel.h"
+#include "sale/ChoiceList.h"
+#include "sale/CustomerDialog.h"
+#include "sale/DynamicPrice.h"
+#include "sale/OptionList.h"
+#include "sale/OrderItemDialog.h"
+#include "sale/OrderTableDialog.h"
+#include "sale/PersonCountDialog.h"
+#include "sale/ProductGridModel.h"
+#include "sale/ProductItemDialog.h"
+#include "sale/TakeOrder.h"
+#include "shell/ConfirmDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using brontel::test::run;
+
+namespace {
+
+template <class D>
+D *openDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
+            return d;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+void closeMessages()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            box->accept();
+}
+
+int rowOf(TakeOrder &w, const QString &recordId)
+{
+    const auto *model = static_cast<ProductGridModel *>(w.productView()->model());
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (model->product(i).recordID == recordId)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestSaleScreen : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<brontel::test::ScreenTest> m_env;
+    std::unique_ptr<StandInPrinter> m_hot;
+    std::unique_ptr<StandInPrinter> m_bar;
+    int m_device = 0;
+
+    brontel::test::ServiceFixture &svc() { return m_env->service(); }
+
+    void newSale(const QString &mode, const QString &tableNo, const QString &tableName)
+    {
+        m_env->useDevice(QStringLiteral("SCREEN%1").arg(++m_device));
+        QSettings s;
+        s.setValue("Mode", mode);
+        s.setValue("TableNo", tableNo);
+        s.setValue("TableName", tableName);
+        s.setValue("CustomerCode", QString());
+        s.setValue("PersonQty", 2);
+        s.setValue("ProductType", "ALL");
+        s.setValue("hasClosedTakeOrderLongPressHint", true);
+        s.setValue("ServiceCharge", "0");
+        s.setValue("TaxType", "N");
+        s.setValue("DiscountPercent", "0");
+    }
+
+    std::unique_ptr<TakeOrder> openScreen()
+    {
+        auto w = std::make_unique<TakeOrder>();
+        w->resize(1280, 800);
+        w->show();
+        if (!QTest::qWaitFor([&] { return w->state()->isStarted(); }, 30000))
+            return nullptr;
+        return w;
+    }
+
+    int count(const QString &sql, const QStringList &values = {})
+    {
+        return svc().scalar(sql, values).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<brontel::test::ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
+        m_hot = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.71"));
+        m_bar = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.72"));
+        QVERIFY2(m_hot->isRunning() && m_bar->isRunning(), qPrintable(m_hot->errorText() + m_bar->errorText()));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {m_hot->address()}));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()}));
+        // A fourth option of 5 in the extras group.
+        QVERIFY(svc().exec("INSERT INTO option_item (ItemID, OptionID, Item, Description, Charge, Status) "
+                           "VALUES (6, 1, '4', 'ซอสพิเศษ Extra sauce', '5', 'A')"));
+        PrintOrderEthernet::pauseAfterTicketMs = 20;
+    }
+
+    void cleanup()
+    {
+        closeMessages();
+        ConfirmDialog::setNextAnswers({});
+    }
+
+    // A table order of three items, one through the dialog, to the kitchen.
+    void tableOrderReachesTheKitchen()
+    {
+        newSale("ORDER", "T01", QStringLiteral("โต๊ะ 1 Table 1"));
+        auto w = openScreen();
+        QVERIFY(w);
+        QVERIFY(w->isWideLayout());
+        QVERIFY(!w->payButton()->isVisible());
+        QVERIFY(w->orderButton()->isVisible());
+
+        // Tom Yum (hot kitchen) and coconut water (bar) go in at once.
+        w->tapProduct(rowOf(*w, "4"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        QTRY_COMPARE(w->footerAmount(3)->text(), QStringLiteral("180.00"));
+        w->tapProduct(rowOf(*w, "9"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
+
+        // Pad Kra Pao opens the dialog: chicken regular (row 2, 80), egg 10 and sauce 5, two of them.
+        w->tapProduct(rowOf(*w, "2"));
+        ProductItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QVERIFY(dlg->choiceList());
+        auto radios = dlg->choiceList()->findChildren<QRadioButton *>();
+        QCOMPARE(radios.size(), 4);
+        radios.at(2)->click();
+        QTRY_COMPARE(dlg->optionList()->boxes().size(), 4);
+        dlg->optionList()->boxes().at(0)->click();
+        dlg->optionList()->boxes().at(3)->click();
+        const auto steppers = dlg->stepper()->findChildren<QToolButton *>();
+        QToolButton *plus = nullptr;
+        for (auto *b : steppers)
+            if (b->text() == QLatin1String("+"))
+                plus = b;
+        QVERIFY(plus);
+        QTest::mouseClick(plus, Qt::LeftButton);
+        QCOMPARE(dlg->stepper()->quantityField()->text(), QStringLiteral("2"));
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("190.0"));
+        dlg->save();
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 3);
+        const auto row = w->state()->saleItemList().last();
+        QCOMPARE(row.productItem, QStringLiteral("2-002"));
+        QCOMPARE(row.unitPrice, QStringLiteral("80.0"));
+        QCOMPARE(row.optionValue1, QStringLiteral("10"));
+        QCOMPARE(row.optionValue4, QStringLiteral("5"));
+        QCOMPARE(row.qty, QStringLiteral("2"));
+        QTRY_COMPARE(w->footerAmount(3)->text(), QStringLiteral("420.00"));
+
+        // Order, yes: one header, three lines, a kitchen row per department, a ticket per printer.
+        const int hotJobs = m_hot->jobCount();
+        const int barJobs = m_bar->jobCount();
+        ConfirmDialog::setNextAnswers({true});
+        QTest::mouseClick(w->orderButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T01'"), 1);
+        const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = 'T01'");
+        QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {no}), 3);
+        QCOMPARE(svc().scalar("SELECT group_concat(DepartmentID) FROM (SELECT DepartmentID FROM order_kds "
+                              "WHERE OrderID = ?1 ORDER BY DepartmentID)", {no}),
+                 QStringLiteral("1,3"));
+        QStringList hotLog = m_hot->waitForJobLog(hotJobs + 1);
+        QStringList barLog = m_bar->waitForJobLog(barJobs + 1);
+        QCOMPARE(essentialCommands(hotLog).filter("cut").size(), 1);
+        QCOMPARE(essentialCommands(barLog).filter("cut").size(), 1);
+        QCOMPARE(m_hot->jobCount(), hotJobs + 1);
+        QCOMPARE(m_bar->jobCount(), barJobs + 1);
+        QTRY_VERIFY(brontel::test::ScreenTest::snackText().startsWith(qtTrId("app.PrintedSuccessfully")));
+        QCOMPARE(w->state()->tableNo(), QStringLiteral("T01"));
+        QVERIFY(w->isEnabled());
+    }
+
+    // Two taps on Order make one order.
+    void doubleTapOrdersOnce()
+    {
+        newSale("ORDER", "T02", QStringLiteral("โต๊ะ 2 Table 2"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "4"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        ConfirmDialog::setNextAnswers({true, true});
+        QTest::mouseClick(w->orderButton(), Qt::LeftButton);
+        QTest::mouseClick(w->orderButton(), Qt::LeftButton);
+        w->doSaveOrder();
+        QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
+        QTRY_VERIFY(!w->state()->isSavingOrder());
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T02'"), 1);
+    }
+
+    // Without a table, Order asks for one and saves once it is picked.
+    void orderWaitsForATable()
+    {
+        newSale("ORDER", "", "");
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "9"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        ConfirmDialog::setNextAnswers({true});
+        w->doSaveOrder();
+        OrderTableDialog *tables = nullptr;
+        QTRY_VERIFY((tables = openDialog<OrderTableDialog>()));
+        QVERIFY(!tables->tiles().isEmpty());
+        QPushButton *t5 = nullptr;
+        for (auto *b : tables->tiles())
+            if (b->accessibleName().contains(QLatin1String("Table 5")))
+                t5 = b;
+        QVERIFY(t5);
+        QTest::mouseClick(t5, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T05'"), 1);
+    }
+
+    // The edit dialog finds the line's option by name and rewrites its own slot.
+    void editLineRewritesTheOptionsSlot()
+    {
+        newSale("ORDER", "T03", QStringLiteral("โต๊ะ 3 Table 3"));
+        auto w = openScreen();
+        QVERIFY(w);
+        myAPI::Product padThai;
+        for (const auto &p : w->state()->productList())
+            if (p.recordID == QLatin1String("1"))
+                padThai = p;
+        OrderItemOption options;
+        options.optionNames[0] = QStringLiteral("ไม่เผ็ด Not spicy");  // option 3 of the group, in slot 1
+        options.optionValues[0] = QStringLiteral("0");
+        run(w->state()->addProductToSaleItemList(padThai, std::nullopt, options, -1, "1", "-9999", "", ""));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+
+        w->tapCartLine(0);
+        OrderItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<OrderItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QTRY_COMPARE(dlg->optionList()->boxes().size(), 4);
+        QVERIFY(!dlg->optionList()->boxes().at(0)->isChecked());
+        QVERIFY(dlg->optionList()->boxes().at(2)->isChecked());
+        dlg->save();
+        QTRY_COMPARE(w->state()->saleItemList().first().optionName3, QStringLiteral("ไม่เผ็ด Not spicy"));
+        const auto line = w->state()->saleItemList().first();
+        QCOMPARE(line.optionName1, QString());
+        QCOMPARE(line.optionValue1, QStringLiteral("0"));
+        QCOMPARE(line.optionValue3, QStringLiteral("0"));
+        QCOMPARE(line.qty, QStringLiteral("1"));
+    }
+
+    // Quantity 0 is never saved; an empty one neither.
+    void dialogsRefuseNoQuantity()
+    {
+        newSale("ORDER", "T04", QStringLiteral("โต๊ะ 4 Table 4"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "8"));  // Thai tea: choice rows
+        ProductItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        dlg->state()->changeCount(-1);
+        QCOMPARE(dlg->stepper()->quantityField()->text(), QStringLiteral("0"));
+        dlg->save();
+        QVERIFY(dlg->isVisible());
+        QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.QuantityRequired"));
+        // A typed quantity counts in the total at once.
+        QTest::keyClicks(dlg->stepper()->quantityField(), "3");
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("165.0"));
+        dlg->save();
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        QCOMPARE(w->state()->saleItemList().first().qty, QStringLiteral("3"));
+    }
+
+    // A line has six option slots: a seventh option is refused, never charged.
+    void seventhOptionIsRefused()
+    {
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(svc().exec("INSERT INTO option_item (ItemID, OptionID, Item, Description, Charge, Status) "
+                               "VALUES (?1, 2, ?2, ?3, '7', 'A')",
+                               {QString::number(20 + i), QString::number(3 + i), QStringLiteral("Topping %1").arg(i)}));
+        newSale("ORDER", "T05", QStringLiteral("โต๊ะ 5 Table 5"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "8"));
+        ProductItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QTRY_COMPARE(dlg->optionList()->boxes().size(), 7);
+        dlg->optionList()->boxes().at(5)->click();
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.0"));
+        dlg->optionList()->boxes().at(6)->click();
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.0"));
+        QTRY_VERIFY(!dlg->optionList()->boxes().at(6)->isChecked());
+        QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.OptionSlotsFull").arg(6));
+        dlg->save();
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        QCOMPARE(w->state()->saleItemList().first().optionName6, QStringLiteral("Topping 3"));
+        QVERIFY(svc().exec("DELETE FROM option_item WHERE ItemID >= 20"));
+    }
+
+    // An open-price product: the typed price, options on top of it.
+    void openPriceCountsWithOptions()
+    {
+        QVERIFY(svc().exec("UPDATE product SET OptionID = '1' WHERE RecordID = 12"));
+        newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "12"));
+        ProductItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QVERIFY(dlg->priceField());
+        dlg->save();  // no price yet
+        QVERIFY(dlg->isVisible());
+        QTest::keyClicks(dlg->priceField(), "120");
+        QTRY_COMPARE(dlg->optionList()->boxes().size(), 4);
+        dlg->optionList()->boxes().at(0)->click();
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("130.0"));
+        dlg->save();
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("120.0"));
+        QCOMPARE(w->state()->saleItemList().first().optionValue1, QStringLiteral("10"));
+        QVERIFY(svc().exec("UPDATE product SET OptionID = '0' WHERE RecordID = 12"));
+    }
+
+    // A kitchen printer that refuses: the order is stored and the screen says what did not print.
+    void refusedPrinterIsReported()
+    {
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 3"));
+        newSale("ORDER", "B01", QStringLiteral("ระเบียง 1 Terrace 1"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "9"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        ConfirmDialog::setNextAnswers({true});
+        w->doSaveOrder();
+        QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'B01'"), 1);
+        QTRY_VERIFY(brontel::test::ScreenTest::snackText().startsWith(
+            qtTrId("sale.OrderSavedPrintFailed").arg(0).arg(1)));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()}));
+    }
+
+    void messagesOfTheScreen()
+    {
+        newSale("POS", "", "");
+        auto w = openScreen();
+        QVERIFY(w);
+        QVERIFY(w->payButton()->isVisible());
+        w->doSaveOrder();
+        QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("msg.NoOrderData"));
+        w->doGetBarCode(QStringLiteral("0000000"));
+        QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.BarcodeNotFound").arg("0000000"));
+        w->doGetBarCode(QStringLiteral("8850001000042"));
+        QTRY_VERIFY(brontel::test::ScreenTest::snackText().contains(QLatin1String("Tom Yum")));
+        // The option menu follows the mode.
+        QMenu *menu = w->buildOptionMenu();
+        QStringList values;
+        for (QAction *a : menu->actions())
+            values << a->data().toString();
+        QVERIFY(values.contains(qtTrId("app.DefaultTable")));
+        delete menu;
+        // The narrow layout shows the cart only when asked.
+        w->resize(480, 900);
+        QTRY_VERIFY(!w->isWideLayout());
+        w->state()->setViewCart("N");
+        QVERIFY(!w->cartView()->isVisible());
+        QTest::mouseClick(w->cartBadge(), Qt::LeftButton);
+        QVERIFY(w->cartView()->isVisible());
+        QCOMPARE(QSettings().value("LayoutView").toString(), QStringLiteral("HalfMenu"));
+    }
+
+    void personCountSteps_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("up at 999") << "+" << "999" << "999";
+        QTest::newRow("down at 0") << "-" << "0" << "0";
+        QTest::newRow("down") << "-" << "12" << "11";
+        QTest::newRow("empty") << "+" << "" << "";
+    }
+    void personCountSteps()
+    {
+        QFETCH(QString, sign);
+        QFETCH(QString, text);
+        QTEST(PersonCountDialog::doUpdateCount(sign, text), "result");
+    }
+
+    void gridColumnsFollowTheScreen()
+    {
+        QCOMPARE(OrderTableDialog::columnsFor(1000), 5);
+        QCOMPARE(OrderTableDialog::columnsFor(150), 1);
+        QCOMPARE(CustomerDialog::columnsFor(359), 1);
+        QCOMPARE(CustomerDialog::columnsFor(1080), 3);
+        QCOMPARE(ProductGridModel::productImageSize("Mobile", 500), 140.0);
+        QCOMPARE(ProductGridModel::productImageSize("Mobile", 501), 100.2);
+        QCOMPARE(ProductGridModel::productImageSize("Desktop", 1024), 128.0);
+        QCOMPARE(ProductGridModel::productImageSize("Desktop", 2560), 2560.0 / 11);
+    }
+
+    void addAtOnceTest_data()
+    {
+        QTest::addColumn<QString>("optionId");
+        QTest::addColumn<QString>("level1");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("plain, decimals") << "0" << "" << "25.50" << false;
+        QTest::newRow("price 0") << "0" << "" << "0" << true;
+        QTest::newRow("empty option group") << "" << "" << "25" << true;
+        QTest::newRow("choice level") << "0" << "Size" << "25" << true;
+        QTest::newRow("unreadable price") << "0" << "" << "" << true;
+    }
+    void addAtOnceTest()
+    {
+        QFETCH(QString, optionId);
+        QFETCH(QString, level1);
+        QFETCH(QString, price);
+        myAPI::Product p;
+        p.optionID = optionId;
+        p.choiceLevel1 = level1;
+        p.price = price;
+        QTEST(TakeOrderState::isProductExtend(p), "dialog");
+    }
+};
+
+QTEST_MAIN(TestSaleScreen)
+#include "tst_sale_screen.moc"
