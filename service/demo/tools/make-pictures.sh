@@ -3,7 +3,7 @@
 # The results are committed in service/demo/images/; run this only to redo them.
 set -euo pipefail
 out=$(cd "$(dirname "$0")/.." && pwd)/images
-mkdir -p "$out/Profile"
+mkdir -p "$out/Profile" "$out/Product"
 IM=${IM:-/usr/bin/convert}
 
 # plate NAME BACKGROUND PLATE-COLOUR DRAW-COMMANDS...
@@ -14,7 +14,7 @@ plate() {
     -fill "$plate" -stroke '#d8d2c4' -strokewidth 4 -draw "circle 240,180 240,330" \
     -fill "$plate" -stroke '#ebe6da' -strokewidth 2 -draw "circle 240,180 240,300" \
     -stroke none "$@" \
-    -quality 82 "$out/$name"
+    -quality 82 "$out/Product/$name"
 }
 
 # Pad Thai: noodles, prawns, lime, peanuts, spring onion
@@ -114,7 +114,7 @@ glass() {
     -fill 'rgba(255,255,255,0.45)' -draw "roundrectangle 205,160 235,190 5,5" -draw "roundrectangle 245,200 275,230 5,5" \
     -fill "$garnish" -draw "ellipse 300,75 30,18 0,180" \
     -stroke '#9e9e9e' -strokewidth 6 -draw "line 265,30 250,250" \
-    -quality 82 "$out/$name"
+    -quality 82 "$out/Product/$name"
 }
 glass thai_iced_tea.jpg '#3e2723' '#e67e22' '#fbe9d0' '#e67e22'
 glass lime_soda.jpg '#1b5e20' '#c5e1a5' '#f1f8e9' '#7cb342'
