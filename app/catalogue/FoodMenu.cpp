@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScroller>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -120,7 +121,9 @@ FoodMenu::FoodMenu(QWidget *parent)
     m_grid->setMouseTracking(true);
     m_grid->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_grid->setModel(m_model);
-    m_grid->setItemDelegate(new FoodMenuCardDelegate(m_grid));
+    m_delegate = new FoodMenuCardDelegate(m_grid);
+    m_grid->setItemDelegate(m_delegate);
+    m_grid->viewport()->installEventFilter(this);
     QScroller::grabGesture(m_grid->viewport(), QScroller::LeftMouseButtonGesture);
     col->addWidget(m_grid, 1);
 
@@ -199,8 +202,20 @@ int FoodMenu::columns() const
 void FoodMenu::updateGrid()
 {
     const int cols = columns();
-    const int w = std::max(1, m_grid->viewport()->width() / cols);
+    // The view keeps room for its scroll bar when it lays out a row.
+    const int room = m_grid->viewport()->width() - m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+    const int w = std::max(1, room / cols);
+    if (m_grid->gridSize().width() == w)
+        return;
+    m_delegate->setCardSize(QSize(w, 110));
     m_grid->setGridSize(QSize(w, 110));
+}
+
+bool FoodMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        updateGrid();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FoodMenu::resizeEvent(QResizeEvent *e)

@@ -9,6 +9,7 @@
 
 class FoodMenuState;
 class FoodMenuModel;
+class FoodMenuCardDelegate;
 class QComboBox;
 class QDialog;
 class QLineEdit;
@@ -32,6 +33,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateGrid();
@@ -40,6 +42,7 @@ private:
 
     FoodMenuState *m_state = nullptr;
     FoodMenuModel *m_model = nullptr;
+    FoodMenuCardDelegate *m_delegate = nullptr;
     QListView *m_grid = nullptr;
     QComboBox *m_filter = nullptr;
     QToolButton *m_searchButton = nullptr;

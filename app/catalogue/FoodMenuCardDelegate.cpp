@@ -57,5 +57,5 @@ void FoodMenuCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option
 
 QSize FoodMenuCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {280, 110};
+    return m_size;
 }

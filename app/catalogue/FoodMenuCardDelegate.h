@@ -11,4 +11,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // One grid cell: the screen's width shared by its columns, 110 pixels high.
+    void setCardSize(const QSize &size) { m_size = size; }
+
+private:
+    QSize m_size{280, 110};
 };

@@ -94,16 +94,15 @@ FoodMenuItemDialog::FoodMenuItemDialog(int index, QString mode, QList<ProductMod
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body = new QWidget;
     auto *columns = new QHBoxLayout(m_body);
-    columns->setContentsMargins(10, 10, 10, 10);
-    columns->setSpacing(10);
+    columns->setContentsMargins(8, 8, 8, 8);
+    columns->setSpacing(8);
     auto *col1Widget = new QWidget;
-    col1Widget->setMaximumWidth(360);
     m_col1 = new QVBoxLayout(col1Widget);
     m_col1->setContentsMargins(0, 0, 0, 0);
     m_col2Widget = new QWidget;
-    m_col2Widget->setMaximumWidth(360);
     m_col2 = new QVBoxLayout(m_col2Widget);
     m_col2->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(col1Widget, 0, Qt::AlignTop);
@@ -125,7 +124,9 @@ FoodMenuItemDialog::FoodMenuItemDialog(int index, QString mode, QList<ProductMod
 
     const int screenW = screenWidth(this);
     const bool wide = screenW > 720;
-    col1Widget->setMaximumWidth(screenW > 360 ? 360 : 330);
+    // Two columns of 340 fill the 720 pixels with their margins and the scroll bar.
+    col1Widget->setFixedWidth(wide ? 340 : (screenW > 360 ? 330 : 310));
+    m_col2Widget->setFixedWidth(340);
     setMaximumWidth(wide ? 720 : 360);
     resize(wide ? 720 : 360, 700);
     arrange();
@@ -307,7 +308,7 @@ QWidget *FoodMenuItemDialog::viewPicture()
     m_pictureView->setStyleSheet(QStringLiteral("QToolButton { border: 2px solid #BDBDBD; background: white; }"));
     m_pictureView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pictureView->setFixedHeight(240);
-    m_pictureView->setIconSize(QSize(330, 230));
+    m_pictureView->setIconSize(QSize(290, 220));
     connect(m_pictureView, &QToolButton::clicked, this, [this] { doGetImage(); });
     l->addWidget(m_pictureView);
     return section(qtTrId("app.Picture"), body, extra);
