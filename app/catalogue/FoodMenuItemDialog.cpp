@@ -482,56 +482,45 @@ void FoodMenuItemDialog::updateSaveEnabled()
 
 QCoro::Task<> FoodMenuItemDialog::saveDialog()
 {
-    if (m_busy || !m_state->canSave())
+    if (!m_state->canSave())
         co_return;
-    m_busy = true;
-    updateSaveEnabled();
-    QPointer<FoodMenuItemDialog> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.Warning"), qtTrId("app.DoConfirm"));
-    if (!self)
-        co_return;
-    if (!yes) {
-        m_busy = false;
-        updateSaveEnabled();
-        co_return;
-    }
-    syncInputs();
-    const auto outcome = co_await m_state->saveDialog();
-    if (!self)
-        co_return;
-    m_busy = false;
-    updateSaveEnabled();
-    if (outcome != FoodMenuItemDialogState::SaveOutcome::Saved)
-        co_return;   // the form keeps what was typed for another try
-    close();   // the call-back runs after the editor has closed
-    m_state->callBack(m_state->mode());
+    co_await confirmThen(qtTrId("app.DoConfirm"), [this]() -> QCoro::Task<QString> {
+        const auto outcome = co_await m_state->saveDialog();
+        co_return outcome == FoodMenuItemDialogState::SaveOutcome::Saved ? m_state->mode() : QString();
+    });
 }
 
 QCoro::Task<> FoodMenuItemDialog::actionDelete()
 {
+    co_await confirmThen(qtTrId("app.WarningDeleteData"), [this]() -> QCoro::Task<QString> {
+        const bool done = co_await m_state->deleteDialog();
+        co_return done ? QStringLiteral("Delete") : QString();
+    });
+}
+
+QCoro::Task<> FoodMenuItemDialog::confirmThen(QString question, std::function<QCoro::Task<QString>()> action)
+{
     if (m_busy)
-        co_return;
+        co_return;   // one question and one sequence at a time, however quick the taps
     m_busy = true;
     updateSaveEnabled();
     QPointer<FoodMenuItemDialog> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.Warning"), qtTrId("app.WarningDeleteData"));
+    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.Warning"), question);
     if (!self)
         co_return;
-    if (!yes) {
-        m_busy = false;
-        updateSaveEnabled();
-        co_return;
+    QString mode;
+    if (yes) {
+        syncInputs();
+        mode = co_await action();
+        if (!self)
+            co_return;
     }
-    syncInputs();
-    const bool done = co_await m_state->deleteDialog();
-    if (!self)
-        co_return;
     m_busy = false;
     updateSaveEnabled();
-    if (!done)
-        co_return;
-    close();
-    m_state->callBack(QStringLiteral("Delete"));
+    if (mode.isEmpty())
+        co_return;   // the form keeps what was typed for another try
+    close();   // the call-back runs after the editor has closed
+    m_state->callBack(mode);
 }
 
 QCoro::Task<> FoodMenuItemDialog::doGetImage()

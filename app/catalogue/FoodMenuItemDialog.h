@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 #include <qcoro/qcorotask.h>
 
 class DepartmentEditTitle;
@@ -65,6 +67,9 @@ private:
     void arrange();
     void updateSaveEnabled();
     QCoro::Task<QString> pickImageFile(QString caption);
+    // Asks `question`; on Yes runs `action`, which answers the call-back's mode
+    // when it succeeded ("" keeps the editor open).
+    QCoro::Task<> confirmThen(QString question, std::function<QCoro::Task<QString>()> action);
 
     FoodMenuItemDialogState *m_state = nullptr;
     DepartmentEditTitle *m_title = nullptr;

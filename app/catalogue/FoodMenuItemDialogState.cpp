@@ -26,6 +26,16 @@ bool failedSaveReply(const QString &reply)
 
 QString flagYN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
+// One drop-down entry per reply row, in reply order.
+template <class Row>
+QList<catalogue::DropEntry> dropEntries(const QList<Row> &rows, QString Row::*value, QString Row::*label)
+{
+    QList<catalogue::DropEntry> out;
+    for (const Row &r : rows)
+        out.append({r.*value, r.*label});
+    return out;
+}
+
 } // namespace
 
 FoodMenuItemDialogState::FoodMenuItemDialogState(int index, QString mode, QList<ProductModel> products,
@@ -102,17 +112,13 @@ QCoro::Task<> FoodMenuItemDialogState::doLoadRefer()
         const QList<ProductTypeModel> types = co_await myAPI::getProductTypeList();
         if (!self)
             co_return;
-        m_productTypeItems.clear();
-        for (const ProductTypeModel &t : types)
-            m_productTypeItems.append({t.recordID, t.description});
+        m_productTypeItems = dropEntries(types, &ProductTypeModel::recordID, &ProductTypeModel::description);
         emit productTypesChanged();
 
         const QList<OptionModel> options = co_await myAPI::getOptionAllList();
         if (!self)
             co_return;
-        m_optionItems.clear();
-        for (const OptionModel &o : options)
-            m_optionItems.append({o.recordID, o.optionName});
+        m_optionItems = dropEntries(options, &OptionModel::recordID, &OptionModel::optionName);
         m_optionDropdownValue = record().optionID;
         emit optionsChanged();
 
