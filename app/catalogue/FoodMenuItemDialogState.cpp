@@ -335,47 +335,38 @@ QCoro::Task<FoodMenuItemDialogState::SaveOutcome> FoodMenuItemDialogState::saveD
         co_return SaveOutcome::NotAllowed;
     QPointer<FoodMenuItemDialogState> self(this);
     setSaving(true);
-    const bool isNew = m_productId == QLatin1String("-1");
-
-    // A product already stored uploads its picture first: a refused picture then leaves nothing half-written.
-    if (!isNew && !m_pickedImageFile.isEmpty()) {
-        const bool uploaded = co_await uploadImageToServer();
-        if (!self)
-            co_return SaveOutcome::Failed;
-        if (!uploaded) {
-            setSaving(false);
-            co_return SaveOutcome::Failed;
-        }
-    }
-    const QString reply = co_await doUpdateProduct();
+    const bool saved = co_await saveSteps();
     if (!self)
         co_return SaveOutcome::Failed;
-    if (reply.isEmpty()) {
-        setSaving(false);
-        co_return SaveOutcome::Failed;
+    setSaving(false);
+    co_return saved ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+QCoro::Task<bool> FoodMenuItemDialogState::saveSteps()
+{
+    QPointer<FoodMenuItemDialogState> self(this);
+    // A product already stored uploads its picture first: a refused picture then leaves nothing half-written.
+    if (m_productId != QLatin1String("-1") && !m_pickedImageFile.isEmpty()) {
+        const bool uploaded = co_await uploadImageToServer();
+        if (!self || !uploaded)
+            co_return false;
     }
+    const QString reply = co_await doUpdateProduct();
+    if (!self || reply.isEmpty())
+        co_return false;
     // From here on the product exists: a retry after a later failure updates it.
     m_productId = reply;
     if (!m_pickedImageFile.isEmpty()) {
         const bool uploaded = co_await uploadImageToServer();
-        if (!self)
-            co_return SaveOutcome::Failed;
-        if (!uploaded) {
-            setSaving(false);
-            co_return SaveOutcome::Failed;
-        }
+        if (!self || !uploaded)
+            co_return false;
     }
     if (m_swtChoiceEdit) {
         const bool rows = co_await doSaveChoiceList(reply);
-        if (!self)
-            co_return SaveOutcome::Failed;
-        if (!rows) {
-            setSaving(false);
-            co_return SaveOutcome::Failed;
-        }
+        if (!self || !rows)
+            co_return false;
     }
-    setSaving(false);
-    co_return SaveOutcome::Saved;
+    co_return true;
 }
 
 QCoro::Task<QString> FoodMenuItemDialogState::doUpdateProduct()

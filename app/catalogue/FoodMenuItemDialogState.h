@@ -135,6 +135,8 @@ private:
     // Writes the record and its product items; the record id, or "" after a failure (shown).
     QCoro::Task<QString> doUpdateProduct();
     QCoro::Task<bool> doSaveChoiceList(QString recordId);
+    // The writes of a save, each after the one before; false at the first that fails.
+    QCoro::Task<bool> saveSteps();
     void setSaving(bool on);
 
     int m_index;
