@@ -18,8 +18,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QMouseEvent>
 #include <QResizeEvent>
-#include <QScroller>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -124,7 +125,6 @@ FoodMenu::FoodMenu(QWidget *parent)
     m_delegate = new FoodMenuCardDelegate(m_grid);
     m_grid->setItemDelegate(m_delegate);
     m_grid->viewport()->installEventFilter(this);
-    QScroller::grabGesture(m_grid->viewport(), QScroller::LeftMouseButtonGesture);
     col->addWidget(m_grid, 1);
 
     auto *frame = new BackgroundApp(content, this);
@@ -213,8 +213,51 @@ void FoodMenu::updateGrid()
 
 bool FoodMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+    if (watched != m_grid->viewport())
+        return QWidget::eventFilter(watched, event);
+    QScrollBar *bar = m_grid->verticalScrollBar();
+    switch (event->type()) {
+    case QEvent::Resize:
         updateGrid();
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() == Qt::LeftButton) {
+            m_dragFrom = e->position().y();
+            m_dragStartValue = bar->value();
+            m_dragging = false;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto *e = static_cast<QMouseEvent *>(event);
+        if (m_dragFrom < 0 || !(e->buttons() & Qt::LeftButton))
+            break;
+        const qreal moved = e->position().y() - m_dragFrom;
+        if (!m_dragging && std::abs(moved) < kDragStart)
+            break;
+        // The grid is dragged with the finger or the mouse.
+        m_dragging = true;
+        bar->setValue(m_dragStartValue - int(moved));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *e = static_cast<QMouseEvent *>(event);
+        const bool dragged = m_dragging;
+        // Pulled down from the top of the list: read it anew.
+        const bool pulled = dragged && m_dragStartValue == bar->minimum()
+            && e->position().y() - m_dragFrom > kPullToRefresh;
+        m_dragFrom = -1;
+        m_dragging = false;
+        if (pulled)
+            m_state->refresh();
+        if (dragged)
+            return true;   // a drag is no tap on a card
+        break;
+    }
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

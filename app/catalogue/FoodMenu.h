@@ -50,4 +50,10 @@ private:
     QToolButton *m_closeSearch = nullptr;
     QPointer<QDialog> m_progress;
     bool m_opening = false;
+    // Dragging the grid: where the press was (-1: none) and the scroll position then.
+    qreal m_dragFrom = -1;
+    int m_dragStartValue = 0;
+    bool m_dragging = false;
+    static constexpr qreal kDragStart = 10;
+    static constexpr qreal kPullToRefresh = 80;
 };

@@ -159,6 +159,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.grid()->model()->rowCount() > 0, kWait);
     }
 
+    void pullingDownRefreshes()
+    {
+        FoodMenu page;
+        page.resize(800, 700);
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.grid()->model()->rowCount() > 0, kWait);
+        QSignalSpy loaded(page.state(), &FoodMenuState::listChanged);
+        QWidget *viewport = page.grid()->viewport();
+        const QPoint from(viewport->width() - 5, 10);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int y = 10; y <= 300; y += 20)
+            QTest::mouseMove(viewport, from + QPoint(0, y), 10);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 300), 10);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.size() >= 1, kWait);
+    }
+
     void tapOpensTheEditor()
     {
         FoodMenu page;
