@@ -1,5 +1,6 @@
 #include "ApiCore.h"
 
+#include "shell/Decimal.h"
 #include "shell/Defaults.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,11 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
 }
 
 } // namespace
+
+void dropKeptConnections()
+{
+    manager()->clearConnectionCache();
+}
 
 QUrl scriptUrl(const QString &script, const PostOptions &options)
 {
@@ -247,7 +253,8 @@ QString readKeyOrThrow(const QJsonObject &o, const QString &key, KeyRule rule)
         if (v.isDouble()) {
             const double d = v.toDouble();
             const qint64 i = static_cast<qint64>(d);
-            return static_cast<double>(i) == d ? QString::number(i) : QString::number(d, 'g', 17);
+            // Whole numbers (record ids) as integers, others as their shortest text.
+            return static_cast<double>(i) == d ? QString::number(i) : decimal::shortestText(d);
         }
         if (v.isBool())
             return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");

@@ -101,6 +101,10 @@ QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions op
 template <class R>
 using ListResult = std::optional<QList<R>>;
 
+// Closes this thread's idle kept-alive connections; the next call opens a
+// new one (tests that stop a service, the connection benchmark).
+void dropKeptConnections();
+
 // What post() would send; exposed so tests and diagnostics can check it.
 QUrl scriptUrl(const QString &script, const PostOptions &options = {});
 QByteArray encodeForm(const Fields &fields);  // name=value&... each part percent-encoded

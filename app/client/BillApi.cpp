@@ -137,14 +137,6 @@ double costOf(const QJsonValue &v)
 
 } // namespace
 
-QString defaultDecimalText(double amount)
-{
-    QString t = QString::number(amount, 'g', QLocale::FloatingPointShortest);
-    if (std::isfinite(amount) && !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')))
-        t += QLatin1String(".0");
-    return t;
-}
-
 QCoro::Task<QList<BillHeaderModel>> getBillHeader(QString billNo)
 {
     Fields f;
@@ -332,6 +324,17 @@ QCoro::Task<WriteResult> addSaleShift(QString shiftNo, QString saleAmount)
     co_return co_await postWrite(QStringLiteral("AddSaleShifts.php"), f);
 }
 
+namespace {
+double sumOfCosts(const Reply &reply)
+{
+    double sum = 0.0;
+    const QJsonArray rows = readJsonListOrThrow(reply);
+    for (const auto &row : rows)
+        sum += costOf(row.toObject().value(QStringLiteral("Cost")));
+    return sum;
+}
+} // namespace
+
 QCoro::Task<double> getBillCost(QString docNo)
 {
     qDebug().noquote() << "Get Bill Cost DocNo : " + docNo;
@@ -340,11 +343,21 @@ QCoro::Task<double> getBillCost(QString docNo)
     const Reply reply = co_await post(QStringLiteral("GetBillCost.php"), f);
     if (!reply.ok())
         co_return 0.0;
-    double sum = 0.0;
-    const QJsonArray rows = readJsonListOrThrow(reply);
-    for (const auto &row : rows)
-        sum += costOf(row.toObject().value(QStringLiteral("Cost")));
-    co_return sum;
+    co_return sumOfCosts(reply);
+}
+
+QCoro::Task<std::optional<double>> getBillCostChecked(QString docNo)
+{
+    try {
+        Fields f;
+        f.append(field("sDocNo", docNo));
+        const Reply reply = co_await post(QStringLiteral("GetBillCost.php"), f);
+        if (!reply.ok())
+            co_return std::nullopt;
+        co_return sumOfCosts(reply);
+    } catch (const ApiError &) {
+        co_return std::nullopt;
+    }
 }
 
 QCoro::Task<WriteResult> addStockHeader(StockHeaderModel h)

@@ -12,9 +12,12 @@
 #include "records/StockDetailModel.h"
 #include "records/StockHeaderModel.h"
 #include "records/ViewListPaymentGroupModel.h"
+#include "shell/Decimal.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -60,6 +63,8 @@ QCoro::Task<WriteResult> addSaleShift(QString shiftNo, QString saleAmount);
 
 // --- Receipt cost: the sum of the rows' Cost (0.0 on failure)
 QCoro::Task<double> getBillCost(QString docNo);
+// The same, telling a failed read (nullopt) from a cost of 0; never throws.
+QCoro::Task<std::optional<double>> getBillCostChecked(QString docNo);
 
 // --- Stock
 QCoro::Task<WriteResult> addStockHeader(StockHeaderModel header);
@@ -69,7 +74,10 @@ QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
 // transType "D" takes qty off the on-hand stock, "I" adds it back.
 QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty);
 
-// The shortest text that reads back as the same double, ".0" on a whole number.
-QString defaultDecimalText(double amount);
+// An amount as posted to the service (decimal::shortestText: "100000.0").
+inline QString defaultDecimalText(double amount)
+{
+    return decimal::shortestText(amount);
+}
 
 } // namespace myAPI

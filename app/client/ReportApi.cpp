@@ -50,12 +50,12 @@ QCoro::Task<QList<ViewListPaymentGroupModel>> saleGroups(QString script, QString
     co_return co_await readList<ViewListPaymentGroupModel>(script, f);
 }
 
-QString translatedType(const ReferCodeList &row)
+} // namespace
+
+QString ledgerTypeCaption(const ReferCodeList &row)
 {
     return qtTrId(("app." + row.referDesc).toUtf8().constData());
 }
-
-} // namespace
 
 QCoro::Task<QString> buildLedgerTemp()
 {
@@ -75,7 +75,7 @@ QCoro::Task<QList<LedgerTempList>> getLedgerTempList()
     co_return co_await readList<LedgerTempList>(QStringLiteral("GetLedgerTemp.php"), f);
 }
 
-QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QString payType,
+QCoro::Task<WriteResult> saveLedgerItemTemp(QString recordId, QString updateType, QString payType,
                                         QString description, QString amount)
 {
     Fields f{
@@ -86,8 +86,7 @@ QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QS
         field("sPayType", payType),
         field("sUpdateType", updateType),
     };
-    co_await post(QStringLiteral("SaveLedgerItemTemp.php"), f);
-    co_return QStringLiteral("");
+    co_return co_await postWrite(QStringLiteral("SaveLedgerItemTemp.php"), f);
 }
 
 QCoro::Task<WriteResult> deleteLedgerItemTemp(QString recordId)
@@ -198,7 +197,7 @@ QString seekLedgerUpdateType(const QList<ReferCodeList> &types, const QString &c
     for (const ReferCodeList &row : types) {
         qDebug().noquote() << "dataUpdateTypeList[i].code : " + row.referCode;
         if (row.referCode == code)
-            return translatedType(row);
+            return ledgerTypeCaption(row);
     }
     return QString();
 }
@@ -206,7 +205,7 @@ QString seekLedgerUpdateType(const QList<ReferCodeList> &types, const QString &c
 QString seekLedgerUpdateTypeName(const QList<ReferCodeList> &types, const QString &shownText)
 {
     for (const ReferCodeList &row : types) {
-        const QString desc = translatedType(row);
+        const QString desc = ledgerTypeCaption(row);
         qDebug().noquote() << "strDesc : " + desc;
         if (desc == shownText)
             return row.referCode;

@@ -30,8 +30,9 @@ namespace myAPI {
 // Prepares the working list; a null text on success, "error" on any failure.
 QCoro::Task<QString> buildLedgerTemp();
 QCoro::Task<QList<LedgerTempList>> getLedgerTempList();
-// An empty record id adds an entry, any other replaces it. Always "".
-QCoro::Task<QString> saveLedgerItemTemp(QString recordId, QString updateType, QString payType,
+// An empty record id adds an entry, any other replaces the user's own entry;
+// an amount that is not a plain decimal, or another user's entry, is refused.
+QCoro::Task<WriteResult> saveLedgerItemTemp(QString recordId, QString updateType, QString payType,
                                         QString description, QString amount);
 QCoro::Task<WriteResult> deleteLedgerItemTemp(QString recordId);
 QCoro::Task<WriteResult> dropLedgerTemp();
@@ -57,6 +58,8 @@ QCoro::Task<QList<AllOrderAmount>> getCloudOrderAmount(QString database);
 QCoro::Task<QList<ViewListPaymentGroupModel>> getOrderTypeGroupList(QString period, QString dateFrom, QString dateTo);
 QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupList(QString period, QString dateFrom, QString dateTo);
 
+// An entry type's caption: the translation of "app." + its description.
+QString ledgerTypeCaption(const ReferCodeList &type);
 // Entry type code -> translated name, and back; "" when nothing matches.
 QString seekLedgerUpdateType(const QList<ReferCodeList> &types, const QString &code);
 QString seekLedgerUpdateTypeName(const QList<ReferCodeList> &types, const QString &shownText);

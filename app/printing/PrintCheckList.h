@@ -1,38 +1,16 @@
 #pragma once
-#include "records/BillDetailModel.h"
-#include "records/BillFormatModel.h"
-#include "records/BillHeaderModel.h"
-#include "records/BillPaymentModel.h"
-#include "records/PaymentTypeModel.h"
-
-#include <QList>
-#include <QString>
-#include <qcoro/qcorotask.h>
-
-class QWidget;
+#include "PrintBill.h"
 
 // The print job of a table's check list, read from this terminal's preview
-// rows. Reports true or false and never throws.
-class PrintCheckList
+// rows (see PrintBill). A Bluetooth printer gets nothing and false.
+class PrintCheckList : public PrintBill
 {
 public:
-    PrintCheckList(QString docNo, QString paperSize, QString printAddress, QString printerKind);
+    PrintCheckList(QString docNo, QString paperSize, QString printAddress, QString printerKind)
+        : PrintBill(Source::CheckList, std::move(docNo), std::move(paperSize), std::move(printAddress), QString(),
+                    std::move(printerKind))
+    {
+    }
 
-    QCoro::Task<bool> checkListPrinter(QWidget *context);
-    QCoro::Task<bool> doCheckPrinterType();
-    QString errorMessage() const { return m_errorMessage; }
-
-    QString docNo;
-    QString paperSize;
-    QString printAddress;
-    QString printerKind;
-    QList<BillHeaderModel> billHeaders;
-    QList<BillDetailModel> billDetails;
-    QList<BillFormatModel> billFormats;
-    QList<BillPaymentModel> billPayments;
-    QString customerName;
-    QList<PaymentTypeModel> paymentTypes;
-
-private:
-    QString m_errorMessage;
+    QCoro::Task<bool> checkListPrinter(QWidget *context) { return print(context); }
 };

@@ -1,48 +1,25 @@
 #pragma once
-#include "records/BillDetailModel.h"
-#include "records/BillFormatModel.h"
-#include "records/BillHeaderModel.h"
-#include "records/BillPaymentModel.h"
-#include "records/PaymentTypeModel.h"
+#include "PrintBill.h"
 
-#include <QList>
-#include <QString>
-#include <qcoro/qcorotask.h>
-
-class QWidget;
-
-// The print job of a receipt: loads the bill, its layout and payment types,
-// asks first when the layout says so, and prints. Reports true or false and
-// never throws; errorMessage() says why it gave false.
-class PrintReceipt
+// The print job of a receipt (see PrintBill).
+class PrintReceipt : public PrintBill
 {
 public:
     // mode "NEW" (right after saving) or "REPRINT"; printerKind "Ethernet" or "Bluetooth".
-    PrintReceipt(QString docNo, QString paperSize, QString printAddress, QString mode, QString printerKind);
+    PrintReceipt(QString docNo, QString paperSize, QString printAddress, QString mode, QString printerKind)
+        : PrintBill(Source::Receipt, std::move(docNo), std::move(paperSize), std::move(printAddress),
+                    std::move(mode), std::move(printerKind))
+    {
+    }
 
-    QCoro::Task<bool> checkPrinterType(QWidget *context);
-    QCoro::Task<bool> doCheckPrinterType();
-    QString errorMessage() const { return m_errorMessage; }
-
-    QString docNo;
-    QString paperSize;
-    QString printAddress;
-    QString mode;
-    QString printerKind;
-    QList<BillHeaderModel> billHeaders;
-    QList<BillDetailModel> billDetails;
-    QList<BillFormatModel> billFormats;
-    QList<BillPaymentModel> billPayments;
-    QString customerName;
-    QList<PaymentTypeModel> paymentTypes;
-
-private:
-    QString m_errorMessage;
+    QCoro::Task<bool> checkPrinterType(QWidget *context) { return print(context); }
 };
 
-// The receipt on a Bluetooth printer: nothing is sent from this terminal.
+// The receipt on a Bluetooth printer. This terminal has no Bluetooth printing,
+// so nothing is sent and the job fails with a message saying so.
 class PrintReceiptBluetooth
 {
 public:
     QCoro::Task<bool> print();
+    QString errorMessage() const;
 };

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "records/JsonRecord.h"
+#include "records/ChoiceOptionValues.h"
 
 // One line of a bill.
-struct BillDetailModel {
+struct BillDetailModel : ChoiceOptionValues {
     QString status;
     QString updateType;
     QString docNo;
     QString itemNo;
     QString productCode;
     QString item;
-    QString choiceValue1;
-    QString choiceValue2;
-    QString choiceValue3;
     QString productName;
     QString orderUnit;
     QString productUrl;
@@ -25,18 +22,6 @@ struct BillDetailModel {
     QString printNode;
     QString stock;
     QString optionID;
-    QString optionName1;
-    QString optionValue1;
-    QString optionName2;
-    QString optionValue2;
-    QString optionName3;
-    QString optionValue3;
-    QString optionName4;
-    QString optionValue4;
-    QString optionName5;
-    QString optionValue5;
-    QString optionName6;
-    QString optionValue6;
 
     static const records::FieldTable<BillDetailModel> &jsonFields();
     bool operator==(const BillDetailModel &) const = default;

@@ -1,4 +1,5 @@
 #include "records/JsonRecord.h"
+#include "shell/Decimal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -342,28 +343,6 @@ void writeNode(QByteArray &out, const Node &n)
     }
 }
 
-QString doubleText(double d)
-{
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    if (std::isinf(d))
-        return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    const double a = std::fabs(d);
-    if (a == 0)
-        return std::signbit(d) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
-    if (a >= 1e-6 && a < 1e21) {
-        QString s = QString::number(d, 'f', QLocale::FloatingPointShortest);
-        if (!s.contains(u'.'))
-            s += QStringLiteral(".0");
-        return s;
-    }
-    // Very large or small: shortest exponent form, exponent without padding ("1e-7", "1e+21").
-    QString s = QString::number(d, 'e', QLocale::FloatingPointShortest);
-    static const QRegularExpression pad(QStringLiteral("e([+-])0+(?=\\d)"));
-    s.replace(pad, QStringLiteral("e\\1"));
-    return s;
-}
-
 class NodeSource final : public Source {
 public:
     explicit NodeSource(const Node &n) : node(n) {}
@@ -417,7 +396,7 @@ public:
             const QVariant var = v.toVariant();
             if (var.typeId() == QMetaType::LongLong)
                 return {Kind::Number, QString::number(var.toLongLong())};
-            return {Kind::Number, doubleText(v.toDouble())};
+            return {Kind::Number, decimal::shortestText(v.toDouble())};
         }
         case QJsonValue::Array:
             return {Kind::Array, QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact))};
@@ -450,7 +429,7 @@ QString numberText(QByteArrayView text)
     // strtod in the C locale: the process locale may use another decimal mark.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const QByteArray z = text.toByteArray(); // NUL-terminated
-    return doubleText(strtod_l(z.constData(), nullptr, cLocale));
+    return decimal::shortestText(strtod_l(z.constData(), nullptr, cLocale));
 }
 
 QDateTime parseDateTime(const QString &text)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "records/JsonRecord.h"
+#include "records/ChoiceOptionValues.h"
 
 // An order's line for one kitchen department, for its ticket. Missing choice
 // values and option charges read as "0"; the map leaves the charges out.
-struct OrderDetailDepartmentModel {
+struct OrderDetailDepartmentModel : ChoiceOptionValues {
     QString orderID;
     QString itemNo;
     QString departmentID;
@@ -12,21 +12,6 @@ struct OrderDetailDepartmentModel {
     QString productName;
     QString orderQty;
     QString orderPrice;
-    QString choiceValue1;
-    QString choiceValue2;
-    QString choiceValue3;
-    QString optionName1;
-    QString optionName2;
-    QString optionName3;
-    QString optionName4;
-    QString optionName5;
-    QString optionName6;
-    QString optionValue1;
-    QString optionValue2;
-    QString optionValue3;
-    QString optionValue4;
-    QString optionValue5;
-    QString optionValue6;
     QString remark;
     QString item;
     QString itemServ;

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "records/JsonRecord.h"
+#include "records/ChoiceOptionValues.h"
 
 // One line of a kitchen order as the sale screen saves it. Never read from a
 // reply; its map leaves unit, picture, print node, serving mark and product
 // type empty.
-struct OrderDetailModel {
+struct OrderDetailModel : ChoiceOptionValues {
     QString orderID;
     QString itemNo;
     QString productCode;
     QString item;
-    QString choiceValue1;
-    QString choiceValue2;
-    QString choiceValue3;
     QString productName;
     QString orderUnit;
     QString productUrl;
@@ -24,18 +21,6 @@ struct OrderDetailModel {
     QString printNode;
     QString stock;
     QString optionID;
-    QString optionName1;
-    QString optionValue1;
-    QString optionName2;
-    QString optionValue2;
-    QString optionName3;
-    QString optionValue3;
-    QString optionName4;
-    QString optionValue4;
-    QString optionName5;
-    QString optionValue5;
-    QString optionName6;
-    QString optionValue6;
     QString itemServ;
     QString productTypeID;
 

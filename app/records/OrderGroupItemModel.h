@@ -1,9 +1,9 @@
 #pragma once
 
-#include "records/JsonRecord.h"
+#include "records/ChoiceOptionValues.h"
 
 // A table's order line joined with its order header, read when the table is billed.
-struct OrderGroupItemModel {
+struct OrderGroupItemModel : ChoiceOptionValues {
     QString docType;
     QString orderID;
     QString docDate;
@@ -27,9 +27,6 @@ struct OrderGroupItemModel {
     QString itemNo;
     QString productCode;
     QString item;
-    QString choiceValue1;
-    QString choiceValue2;
-    QString choiceValue3;
     QString productName;
     QString orderUnit;
     QString productUrl;
@@ -41,18 +38,6 @@ struct OrderGroupItemModel {
     QString printNode;
     QString stock;
     QString optionID;
-    QString optionName1;
-    QString optionValue1;
-    QString optionName2;
-    QString optionValue2;
-    QString optionName3;
-    QString optionValue3;
-    QString optionName4;
-    QString optionValue4;
-    QString optionName5;
-    QString optionValue5;
-    QString optionName6;
-    QString optionValue6;
     QString itemServ;
     QString qty;
     QString tableName;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "records/JsonRecord.h"
+#include "records/ChoiceOptionValues.h"
 
 // A line of a stored receipt, as the receipt view lists it. The product item is
 // read from "Item" and written as "ProductItem".
-struct ReceiptListModel {
+struct ReceiptListModel : ChoiceOptionValues {
     QString productCode;
     QString item;
     QString productName;
@@ -13,21 +13,6 @@ struct ReceiptListModel {
     QString qty;
     QString discountAble;
     QString buffet;
-    QString choiceValue1;
-    QString choiceValue2;
-    QString choiceValue3;
-    QString optionName1;
-    QString optionValue1;
-    QString optionName2;
-    QString optionValue2;
-    QString optionName3;
-    QString optionValue3;
-    QString optionName4;
-    QString optionValue4;
-    QString optionName5;
-    QString optionValue5;
-    QString optionName6;
-    QString optionValue6;
     QString remark;
     QString stock;
 

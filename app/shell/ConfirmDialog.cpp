@@ -1,5 +1,7 @@
 #include "ConfirmDialog.h"
 
+#include "Icons.h"
+
 #include <QDebug>
 
 #include <QHBoxLayout>
@@ -9,7 +11,7 @@
 #include <QVBoxLayout>
 #include <qcorosignal.h>
 
-ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget *parent)
+ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget *parent, const Look &look)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ConfirmDialog"));
@@ -24,18 +26,38 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, QWidget 
     f.setPointSizeF(f.pointSizeF() * 1.3);
     f.setWeight(QFont::DemiBold);
     caption->setFont(f);
+    if (!look.icon.isEmpty()) {
+        auto *head = new QHBoxLayout;
+        head->setSpacing(12);
+        auto *icon = new QLabel(this);
+        icon->setObjectName(QStringLiteral("icon"));
+        icon->setPixmap(Icons::pixmap(look.icon, look.accent.isValid() ? look.accent : palette().color(QPalette::Text), 28));
+        head->addWidget(icon);
+        head->addWidget(caption, 1);
+        layout->addLayout(head);
+    } else {
+        layout->addWidget(caption);
+    }
     auto *body = new QLabel(text, this);
     body->setObjectName(QStringLiteral("text"));
     body->setWordWrap(true);
-    layout->addWidget(caption);
     layout->addWidget(body);
     auto *row = new QHBoxLayout;
     row->addStretch();
-    m_yes = new QPushButton(qtTrId("app.Yes"), this);
+    m_yes = new QPushButton(look.yesText.isEmpty() ? qtTrId("app.Yes") : look.yesText, this);
     m_yes->setObjectName(QStringLiteral("yes"));
-    m_no = new QPushButton(qtTrId("app.No"), this);
+    m_no = new QPushButton(look.noText.isEmpty() ? qtTrId("app.No") : look.noText, this);
     m_no->setObjectName(QStringLiteral("no"));
-    m_yes->setStyleSheet(QStringLiteral("padding: 8px 20px;"));
+    m_yes->setAccessibleName(m_yes->text());
+    m_no->setAccessibleName(m_no->text());
+    if (look.accent.isValid()) {
+        m_yes->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
+                                            " padding: 8px 20px; border-radius: 8px; }")
+                                 .arg(look.accent.name()));
+        m_no->setFlat(true);
+    } else {
+        m_yes->setStyleSheet(QStringLiteral("padding: 8px 20px;"));
+    }
     m_no->setStyleSheet(QStringLiteral("padding: 8px 20px;"));
     row->addWidget(m_yes);
     row->addWidget(m_no);
@@ -56,7 +78,7 @@ void ConfirmDialog::setNextAnswers(QList<bool> answers) { queuedAnswers() = std:
 
 int ConfirmDialog::pendingAnswers() { return int(queuedAnswers().size()); }
 
-QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString text)
+QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString text, Look look)
 {
     if (!queuedAnswers().isEmpty()) {
         qDebug().noquote() << "confirm (answered in advance):" << title;
@@ -64,7 +86,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString tex
     }
     // Not WA_DeleteOnClose: the awaited signal is delivered queued, and a
     // dialog already deleted by then would never resume us.
-    QPointer<ConfirmDialog> dialog = new ConfirmDialog(title, text, parent);
+    QPointer<ConfirmDialog> dialog = new ConfirmDialog(title, text, parent, look);
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
     if (dialog)

@@ -1,6 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
 #include <QList>
+#include <QString>
 #include <qcorotask.h>
 
 class QLabel;
@@ -11,10 +13,21 @@ class ConfirmDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ConfirmDialog(const QString &title, const QString &text, QWidget *parent = nullptr);
+    // How a question looks beyond its texts: an icon before the title (a name
+    // of Icons) in the accent colour, which also fills the Yes button, and
+    // other texts than "app.Yes"/"app.No" for the two buttons.
+    struct Look {
+        QString icon;
+        QColor accent;
+        QString yesText;
+        QString noText;
+    };
 
-    // Opens the alert over `parent` and completes with true for Yes.
-    static QCoro::Task<bool> ask(QWidget *parent, QString title, QString text);
+    ConfirmDialog(const QString &title, const QString &text, QWidget *parent = nullptr, const Look &look = {});
+
+    // Opens the alert over `parent` and completes with true for Yes; closing
+    // it any other way answers No.
+    static QCoro::Task<bool> ask(QWidget *parent, QString title, QString text, Look look = {});
     // The delete question: "msg.Warning", "app.WarningDeleteData".
     static QCoro::Task<bool> askDelete(QWidget *parent);
 

@@ -31,10 +31,12 @@ ConfirmDismissible::ConfirmDismissible(QWidget *child, std::function<void()> onD
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setIcon(Icons::icon(QStringLiteral("close"), Qt::white, 24));
     m_close->setToolTip(qtTrId("app.Close"));
+    m_close->setAccessibleName(m_close->toolTip());
     m_delete = new QToolButton(m_bar);
     m_delete->setObjectName(QStringLiteral("delete"));
     m_delete->setIcon(Icons::icon(QStringLiteral("delete"), Qt::white, 24));
     m_delete->setToolTip(qtTrId("app.Delete"));
+    m_delete->setAccessibleName(m_delete->toolTip());
     for (QToolButton *b : {m_close, m_delete}) {
         b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);

@@ -69,7 +69,7 @@ void DataItemDialog::saveDialog()
 {
     const QString text = m_field->text();
     if (!isFilled(text)) {
-        m_error->setText(QStringLiteral("Please enter some text"));
+        m_error->setText(qtTrId("shell.EnterSomeText"));
         m_error->show();
         return;
     }

@@ -1,20 +1,13 @@
 #pragma once
-#include <QStackedWidget>
+#include "CheckRotation.h"
 
-// Shows `wide` when the screen is strictly wider than high, else `narrow`.
-class DeviceView : public QStackedWidget
+// CheckRotation under the names of the wide/narrow screens: `wide` when the
+// screen is strictly wider than high, else `narrow`.
+class DeviceView : public CheckRotation
 {
-    Q_OBJECT
 public:
-    DeviceView(QWidget *narrow, QWidget *wide, QWidget *parent = nullptr);
-    static bool isWide(const QSize &screen) { return screen.width() > screen.height(); }
-    QWidget *narrow() const { return m_narrow; }
-    QWidget *wide() const { return m_wide; }
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    QWidget *m_narrow;
-    QWidget *m_wide;
+    DeviceView(QWidget *narrow, QWidget *wide, QWidget *parent = nullptr) : CheckRotation(narrow, wide, parent) {}
+    static bool isWide(const QSize &screen) { return !isPortrait(screen); }
+    QWidget *narrow() const { return portrait(); }
+    QWidget *wide() const { return landscape(); }
 };

@@ -32,6 +32,8 @@ public:
 protected:
     void setCaption(const QString &text, ElidedLabel::Overflow overflow);
     QToolButton *addButton(const QString &icon, const char *tooltipId, Callback action, int iconSize = 30);
+    // The same button placed before the caption (a page's back button).
+    QToolButton *addLeadingButton(const QString &icon, const char *tooltipId, Callback action, int iconSize = 30);
     void setFixedColor(const QColor &c) { m_fixedColor = c; update(); }
     void setPadding(int horizontal, int vertical);
     void setCaptionIndent(int px);

@@ -28,6 +28,7 @@ QToolButton *barButton(const QString &icon, const QString &tip, QWidget *parent)
     b->setIcon(Icons::icon(icon, Qt::white, 26));
     b->setIconSize(QSize(26, 26));
     b->setToolTip(tip);
+    b->setAccessibleName(b->toolTip());
     b->setAutoRaise(true);
     b->setStyleSheet(QStringLiteral("QToolButton { padding: 8px; border-radius: 20px; }"
                                     "QToolButton:hover { background: rgba(255,255,255,40); }"));

@@ -10,6 +10,9 @@ ThemeOptionCard::ThemeOptionCard(const ThemeOption &option, QWidget *parent)
     : QWidget(parent), m_option(option)
 {
     setObjectName(option.id);
+    // A card is drawn, not a button: it tells screen readers its names itself.
+    setAccessibleName(option.nameTh + QStringLiteral(" / ") + option.nameEn);
+    setAccessibleDescription(option.description);
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(100);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

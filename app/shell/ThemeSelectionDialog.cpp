@@ -39,6 +39,7 @@ ThemeSelectionDialog::ThemeSelectionDialog(const QString &currentThemeId, Callba
     close->setIcon(Icons::icon(QStringLiteral("close"), QColor(0x61, 0x61, 0x61), 24));
     close->setIconSize(QSize(24, 24));
     close->setToolTip(qtTrId("app.Close"));
+    close->setAccessibleName(close->toolTip());
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     header->addWidget(icon);
     header->addSpacing(12);

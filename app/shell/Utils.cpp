@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <qcorosignal.h>
+#include <qcorotimer.h>
 
 namespace Utils {
 
@@ -20,12 +22,31 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
     box->setInformativeText(message.toHtmlEscaped());
     box->setTextFormat(Qt::RichText);
     box->setIcon(QMessageBox::NoIcon);
-    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->addButton(qtTrId("app.OK"), QMessageBox::AcceptRole);
     box->open();
     // Deleted only after the (queued) finished signal has reached us.
     co_await qCoro(box.data(), &QDialog::finished);
     if (box)
         box->deleteLater();
+}
+
+QCoro::Task<void> sleepMs(int ms)
+{
+    QTimer t;
+    t.setSingleShot(true);
+    t.start(ms);
+    co_await t;
+}
+
+bool backPressExits(QDateTime &lastPress)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (lastPress.isValid() && lastPress.msecsTo(now) <= 2000) {
+        QApplication::quit();
+        return true;
+    }
+    lastPress = now;
+    return false;
 }
 
 QString mixChoiceName(const QString &c1, const QString &c2, const QString &c3)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <qcorotask.h>
 
@@ -13,5 +14,14 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
 QString mixChoiceName(const QString &c1, const QString &c2, const QString &c3);
 // The translated "app.Choice", a space, then mixChoiceName.
 QString getChoiceTitle(const QString &c1, const QString &c2, const QString &c3);
+
+// Completes after `ms` on the event loop (a pause the user sees, never a
+// wait for work to finish).
+QCoro::Task<void> sleepMs(int ms);
+
+// A back press on a page that cannot be left: a second press at most 2 s
+// after the remembered one closes the application and answers true;
+// otherwise the press is remembered and the answer is false.
+bool backPressExits(QDateTime &lastPress);
 
 } // namespace Utils

@@ -90,6 +90,7 @@ About::About(QWidget *parent) : QDialog(parent)
     close->setObjectName(QStringLiteral("about_close"));
     close->setText(QStringLiteral("✕"));
     close->setToolTip(qtTrId("app.Close"));
+    close->setAccessibleName(close->toolTip());
     close->setStyleSheet(QStringLiteral("QToolButton { color: white; background: rgba(0,0,0,110); border-radius: 14px; padding: 4px 8px; }"));
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     const int logoSize = std::clamp(int(headerHeight * 0.2), 36, 52);

@@ -9,9 +9,9 @@
 #include "SecureStore.h"
 #include "ServerSetting.h"
 #include "SplashScreen.h"
-#include "Spinner.h"
 #include "shell/AppSetting.h"
 #include "shell/AudioPlay.h"
+#include "shell/ConfirmDialog.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
@@ -21,6 +21,8 @@
 #include "shell/ThemeManager.h"
 #include "shell/ThemeSelectionDialog.h"
 #include "shell/Translation.h"
+#include "shell/Utils.h"
+#include "client/ProgressDialogs.h"
 
 #include <QApplication>
 #include <QCoroSignal>
@@ -51,36 +53,6 @@
 namespace {
 
 constexpr int kCollapsedBand = 56;
-
-QCoro::Task<> sleepMs(int ms)
-{
-    QTimer t;
-    t.setSingleShot(true);
-    t.start(ms);
-    co_await t;
-}
-
-// A modal "please wait": a spinner on a clear surface that only code closes.
-QDialog *spinnerOverlay(QWidget *parent, const QString &text = {})
-{
-    auto *d = new QDialog(parent, Qt::FramelessWindowHint);
-    d->setObjectName(QStringLiteral("spinnerOverlay"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setModal(true);
-    d->setStyleSheet(QStringLiteral("QDialog { background: rgba(255,255,255,200); border-radius: 16px; }"));
-    auto *l = new QVBoxLayout(d);
-    l->setContentsMargins(32, 32, 32, 32);
-    l->addWidget(new Spinner(d), 0, Qt::AlignCenter);
-    if (!text.isEmpty()) {
-        l->addSpacing(24);
-        auto *label = new QLabel(text, d);
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-size: 16pt;"));
-        l->addWidget(label);
-    }
-    d->open();
-    return d;
-}
 
 // Shows a dialog and completes when it has closed, with its result. The
 // finished signal reaches a coroutine queued, so the dialog is deleted only
@@ -122,12 +94,16 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent), m_state(new HomePageState
     setObjectName(QStringLiteral("HomePage"));
     buildUi();
     connect(m_state, &HomePageState::changed, this, &HomePage::redraw);
+    connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, [this] {
+        applyTheme();
+        rebuildMenuArea(); // breadcrumb links and tiles carry the colour too
+    });
     connect(m_state, &HomePageState::figuresChanged, this, [] { AudioPlay::playChime(); });
     connect(m_state, &HomePageState::menusLoading, this, [this](bool loading) {
         if (loading && !m_progress)
-            m_progress = spinnerOverlay(this);
-        else if (!loading && m_progress)
-            m_progress->close();
+            m_progress = myAPI::showProgressDialog(this, QString());
+        else if (!loading)
+            myAPI::closeProgressDialog(m_progress);
     });
     // Start-up: menus and the first dashboard refresh run side by side.
     doInitialThenAutoStart();
@@ -139,15 +115,13 @@ HomePage::~HomePage()
 {
     m_state->isDisposed = true;
     m_state->doStopTimer();
-    if (m_progress)
-        m_progress->close();
+    myAPI::closeProgressDialog(m_progress);
 }
 
 bool HomePage::shown() const { return !m_state->isDisposed; }
 
 void HomePage::buildUi()
 {
-    const ThemeColors colors = DynamicThemeManager::instance().colors();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = m_scroll = new QScrollArea(this);
@@ -166,11 +140,9 @@ void HomePage::buildUi()
     // keeps the menu area below it.
     m_bandClip = new QWidget(this);
     m_bandClip->setObjectName(QStringLiteral("titleBandClip"));
-    m_bandClip->setStyleSheet(QStringLiteral("QWidget#titleBandClip { background: %1; }").arg(colors.primary.name()));
     m_bandClip->setAttribute(Qt::WA_StyledBackground);
     m_band = new QWidget(m_bandClip);
     m_band->setObjectName(QStringLiteral("titleBand"));
-    m_band->setStyleSheet(QStringLiteral("QWidget#titleBand { background: %1; }").arg(colors.primary.name()));
     m_band->setAttribute(Qt::WA_StyledBackground);
     auto *band = new QVBoxLayout(m_band);
     band->setContentsMargins(8, 8, 8, 8);
@@ -216,11 +188,9 @@ void HomePage::buildUi()
     m_ownerName = new QLabel(card);
     m_ownerName->setObjectName(QStringLiteral("ownerName"));
     m_ownerName->setAlignment(Qt::AlignCenter);
-    m_ownerName->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 4px; border-top-left-radius: 20px; border-top-right-radius: 20px; font-weight: bold;").arg(colors.primary.name()));
     m_total = new QLabel(card);
     m_total->setObjectName(QStringLiteral("totalAmount"));
     m_total->setAlignment(Qt::AlignCenter);
-    m_total->setStyleSheet(QStringLiteral("color: %1; font-size: 24pt; font-weight: bold;").arg(colors.primary.name()));
     auto figure = [card](const QString &name, QLabel *&label, RollingDigits *&value) {
         auto *f = new QFrame(card);
         f->setObjectName(name);
@@ -294,14 +264,31 @@ void HomePage::buildUi()
     connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &HomePage::layoutBand);
     scroll->viewport()->installEventFilter(this); // the band follows the viewport's width
     content->setStyleSheet(QStringLiteral("QWidget#homeContent { background: #F3E5E8; }"));
+    applyTheme();
+}
+
+// The parts drawn in the theme's primary colour; run again on every theme
+// change so a page already built follows it.
+void HomePage::applyTheme()
+{
+    const QString primary = DynamicThemeManager::instance().colors().primary.name();
+    m_bandClip->setStyleSheet(QStringLiteral("QWidget#titleBandClip { background: %1; }").arg(primary));
+    m_band->setStyleSheet(QStringLiteral("QWidget#titleBand { background: %1; }").arg(primary));
+    m_ownerName->setStyleSheet(QStringLiteral("background: %1; color: white; padding: 4px; border-top-left-radius: 20px;"
+                                              " border-top-right-radius: 20px; font-weight: bold;")
+                                   .arg(primary));
+    m_total->setStyleSheet(QStringLiteral("color: %1; font-size: 24pt; font-weight: bold;").arg(primary));
 }
 
 void HomePage::redraw()
 {
     m_title->setText(qtTrId("app.AppName"));
-    m_languageButton->setToolTip(qtTrId("app.language"));
-    m_menuButton->setToolTip(qtTrId("app.Menu"));
-    m_refreshButton->setToolTip(qtTrId("app.Refresh"));
+    // Glyph-only buttons: the tooltip is also the name screen readers say.
+    for (auto [button, key] : {std::pair{m_languageButton, "app.language"}, std::pair{m_menuButton, "app.Menu"},
+                               std::pair{m_refreshButton, "app.Refresh"}}) {
+        button->setToolTip(qtTrId(key));
+        button->setAccessibleName(button->toolTip());
+    }
     m_userName->setText(m_state->userName);
     m_avatar->setAddress(m_state->imageProfile);
     redrawDashboard();
@@ -418,20 +405,20 @@ void HomePage::rebuildMenuArea()
     } else if (section == u"stocks") {
         addGrid(m_state->menuListStocks);
     } else if (section == u"docFormatMenu") {
-        struct DocFormat { const char *key; QString label; const char *icon; const char *code; };
-        const QList<DocFormat> items = {
-            {"RECEIPT", QStringLiteral("ใบสั่ง"), "print", "OrderFormat"},
-            {"PAYMENT", QStringLiteral("เก็บเงิน"), "payments", "ReceiptFormat"},
-            {"SALES_COUNTER", QStringLiteral("ขายหน้าร้าน"), "home", "PosFormat"},
-            {"INSPECTION", QStringLiteral("ใบตรวจ"), "check", "CheckListFormat"},
+        struct DocFormat { const char *key; const char *label; const char *icon; const char *code; };
+        static const DocFormat items[] = {
+            {"RECEIPT", QT_TRID_NOOP("signin.DocFormatOrder"), "print", "OrderFormat"},
+            {"PAYMENT", QT_TRID_NOOP("signin.DocFormatPayment"), "payments", "ReceiptFormat"},
+            {"SALES_COUNTER", QT_TRID_NOOP("signin.DocFormatCounter"), "home", "PosFormat"},
+            {"INSPECTION", QT_TRID_NOOP("signin.DocFormatCheckList"), "check", "CheckListFormat"},
         };
         auto *holder = new QWidget(m_menuBox);
         auto *grid = new QGridLayout(holder);
         grid->setSpacing(4);
         grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int columns = std::max(1, HomePageState::gridColumns(window()->width()));
-        for (int i = 0; i < items.size(); ++i) {
-            auto *tile = new QuickAction(items[i].label, QString(),
+        for (int i = 0; i < int(std::size(items)); ++i) {
+            auto *tile = new QuickAction(qtTrId(items[i].label), QString(),
                                          Icons::icon(QString::fromLatin1(items[i].icon), Qt::white, 40), holder);
             const QString code = QString::fromLatin1(items[i].code);
             tile->setObjectName(QStringLiteral("menu_") + code);
@@ -559,50 +546,19 @@ void HomePage::showAbout()
     about->open();
 }
 
-QCoro::Task<bool> HomePage::confirm(QWidget *parent, QString iconText, QString title, QString text, QColor accent)
-{
-    auto *d = new QDialog(parent);
-    d->setObjectName(QStringLiteral("confirmDialog"));
-    d->setWindowTitle(title);
-    auto *l = new QVBoxLayout(d);
-    auto *head = new QLabel(QStringLiteral("<span style='color:%1; font-size:20pt'>%2</span>&nbsp;&nbsp;<b>%3</b>")
-                                .arg(accent.name(), iconText, title.toHtmlEscaped()),
-                            d);
-    auto *body = new QLabel(text, d);
-    body->setWordWrap(true);
-    body->setStyleSheet(QStringLiteral("font-size: 16pt;"));
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(qtTrId("app.Cancel"), d);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setFlat(true);
-    auto *ok = new QPushButton(qtTrId("app.Confirm"), d);
-    ok->setObjectName(QStringLiteral("confirmButton"));
-    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; padding: 8px 16px; border-radius: 8px; }").arg(accent.name()));
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    l->addWidget(head);
-    l->addWidget(body);
-    l->addLayout(buttons);
-    const int result = co_await runDialog(d);
-    co_return result == QDialog::Accepted;
-}
-
 QCoro::Task<> HomePage::restart()
 {
     QPointer<HomePage> self(this);
-    const bool yes = co_await confirm(this, QStringLiteral("⟲"), qtTrId("app.Restart"), qtTrId("app.ConfirmRestart"),
-                                      DynamicThemeManager::instance().colors().primary);
+    const ConfirmDialog::Look look{QStringLiteral("refresh"), DynamicThemeManager::instance().colors().primary,
+                                   qtTrId("app.Confirm"), qtTrId("app.Cancel")};
+    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.Restart"), qtTrId("app.ConfirmRestart"), look);
     if (!self || !yes)
         co_return;
     m_state->doStopTimer();
-    QPointer<QDialog> overlay = spinnerOverlay(this);
-    co_await sleepMs(100);
-    if (overlay)
-        overlay->close();
-    co_await sleepMs(50);
+    QPointer<QDialog> overlay = myAPI::showProgressDialog(this, QString());
+    co_await Utils::sleepMs(100);
+    myAPI::closeProgressDialog(overlay);
+    co_await Utils::sleepMs(50);
     if (!self)
         co_return;
     if (Navigator *nav = Navigator::of(self))
@@ -612,8 +568,9 @@ QCoro::Task<> HomePage::restart()
 QCoro::Task<> HomePage::logout()
 {
     QPointer<HomePage> self(this);
-    const bool yes = co_await confirm(this, QStringLiteral("⎋"), qtTrId("app.Logout"), qtTrId("app.ConfirmLogout"),
-                                      QColor(0xD3, 0x2F, 0x2F));
+    const ConfirmDialog::Look look{QStringLiteral("logout"), QColor(0xD3, 0x2F, 0x2F), qtTrId("app.Confirm"),
+                                   qtTrId("app.Cancel")};
+    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.Logout"), qtTrId("app.ConfirmLogout"), look);
     if (!self || !yes)
         co_return;
     m_state->doStopTimer();
@@ -625,7 +582,7 @@ QCoro::Task<> HomePage::logout()
     }
     for (const char *k : {"user_password", "saved_username", "username", "remember_me"})
         co_await secureStore::remove(QString::fromLatin1(k));
-    co_await sleepMs(100);
+    co_await Utils::sleepMs(100);
     if (!self || !shown())
         co_return;
     if (Navigator *nav = Navigator::of(self))
@@ -662,15 +619,13 @@ QCoro::Task<> HomePage::showThemeSelectionDialog()
     for (const ThemeOption &o : ThemeManager::themes())
         if (o.id == id)
             nameTh = o.nameTh;
-    QPointer<QDialog> overlay = spinnerOverlay(this, qtTrId("settings.themeChangedTo") + QStringLiteral(": ") + nameTh);
-    co_await sleepMs(800);
+    QPointer<QDialog> overlay =
+        myAPI::showProgressDialog(this, qtTrId("settings.themeChangedTo") + QStringLiteral(": ") + nameTh);
+    co_await Utils::sleepMs(800);
     DynamicThemeManager::instance().changeTheme(id);
-    co_await sleepMs(500);
-    if (self)
-        redraw();
-    if (overlay)
-        overlay->close();
-    co_await sleepMs(100);
+    co_await Utils::sleepMs(500);
+    myAPI::closeProgressDialog(overlay);
+    co_await Utils::sleepMs(100);
 }
 
 QCoro::Task<> HomePage::chooseLanguage(QString code)
@@ -709,13 +664,18 @@ void HomePage::showCommandMenu()
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("commandMenu"));
-    menu.addAction(QStringLiteral("⟲  ") + qtTrId("app.Restart"), this, [this] { restart(); });
-    menu.addAction(QStringLiteral("⎋  ") + qtTrId("app.Logout"), this, [this] { logout(); });
-    menu.addAction(QStringLiteral("⚙  ") + qtTrId("app.ServerSetting"), this, [this] { openServerSettings(); });
-    menu.addAction(QIcon(Icons::icon(QStringLiteral("palette"), Qt::black, 22)), qtTrId("settings.themeColor"), this,
-                   [this] { showThemeSelectionDialog(); });
-    menu.addAction(QStringLiteral("ⓘ  ") + qtTrId("menu.software_info"), this, [this] { showAbout(); });
-    menu.addAction(QStringLiteral("?  ") + qtTrId("app.Help"), this, [] { launchURL(); });
+    // Every entry has a drawn icon of the same size, so captions line up.
+    auto add = [&](const char *icon, const QString &caption, const char *name, auto action) {
+        QAction *a = menu.addAction(Icons::icon(QString::fromLatin1(icon), Qt::black, 22), caption, this, action);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    add("refresh", qtTrId("app.Restart"), "commandRestart", [this] { restart(); });
+    add("logout", qtTrId("app.Logout"), "commandLogout", [this] { logout(); });
+    add("settings", qtTrId("app.ServerSetting"), "commandServerSetting", [this] { openServerSettings(); });
+    add("palette", qtTrId("settings.themeColor"), "commandTheme", [this] { showThemeSelectionDialog(); });
+    add("info", qtTrId("menu.software_info"), "commandAbout", [this] { showAbout(); });
+    add("help", qtTrId("app.Help"), "commandHelp", [] { launchURL(); });
     menu.exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
 }
 
@@ -767,12 +727,8 @@ void HomePage::wheelEvent(QWheelEvent *e)
 void HomePage::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Back) {
-        const QDateTime now = QDateTime::currentDateTime();
-        if (m_lastBackPress.isValid() && m_lastBackPress.msecsTo(now) <= 2000) {
-            QApplication::quit();
-            return;
-        }
-        m_lastBackPress = now;
+        // The page cannot be left; twice within 2 s closes the app, silently.
+        Utils::backPressExits(m_lastBackPress);
         return;
     }
     if (e->key() == Qt::Key_F5) {

@@ -40,12 +40,10 @@ public:
     void openOwnerView();
     static void launchURL();
 
-    // The confirmation of restart and logout; test hooks find it by name.
     // The title band's height now: its full height at the top of the page,
     // down to a bar of 56 once the page has scrolled that far.
     int titleBandHeight() const;
 
-    static QCoro::Task<bool> confirm(QWidget *parent, QString iconText, QString title, QString text, QColor accent);
 
 protected:
     void resizeEvent(QResizeEvent *) override;
@@ -56,6 +54,7 @@ protected:
 
 private:
     void buildUi();
+    void applyTheme();
     void redraw();
     void redrawDashboard();
     void layoutBand();

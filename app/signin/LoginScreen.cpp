@@ -11,6 +11,7 @@
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
 #include "shell/Translation.h"
+#include "shell/Utils.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -236,11 +237,13 @@ void LoginScreen::retranslate()
     m_user->setPlaceholderText(qtTrId("app.UserName"));
     m_password->setPlaceholderText(qtTrId("app.Password"));
     m_server->setToolTip(qtTrId("app.ServerSetting"));
+    m_server->setAccessibleName(m_server->toolTip());
     m_language->setToolTip(qtTrId("app.language"));
-    m_remember->setText(m_state->pick("จำรหัสผ่าน", "Remember Password"));
+    m_language->setAccessibleName(m_language->toolTip());
+    m_remember->setText(qtTrId("signin.RememberPassword"));
     m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
-    m_busyText->setText(m_state->pick("กำลังเข้าสู่ระบบ...", "Logging in..."));
-    m_busyHint->setText(m_state->pick("กรุณารอสักครู่", "Please wait"));
+    m_busyText->setText(qtTrId("signin.LoggingIn"));
+    m_busyHint->setText(qtTrId("signin.PleaseWait"));
 }
 
 void LoginScreen::redraw()
@@ -339,13 +342,8 @@ void LoginScreen::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Back) {
         // The screen cannot be left by going back; twice within 2 s closes the app.
-        const QDateTime now = QDateTime::currentDateTime();
-        if (m_lastBackPress.isValid() && m_lastBackPress.msecsTo(now) <= 2000) {
-            QApplication::quit();
-            return;
-        }
-        m_lastBackPress = now;
-        showSnackBar(this, qtTrId("app.TapBackAgainToExit"));
+        if (!Utils::backPressExits(m_lastBackPress))
+            showSnackBar(this, qtTrId("app.TapBackAgainToExit"));
         return;
     }
     QWidget::keyPressEvent(e);

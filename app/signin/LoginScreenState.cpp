@@ -2,6 +2,7 @@
 
 #include "DeviceIdentity.h"
 #include "SecureStore.h"
+#include "SignInRequest.h"
 #include "client/AdminApi.h"
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
@@ -47,11 +48,6 @@ QString LoginScreenState::termsUrl()
         .value(QStringLiteral("TermsUrl"),
                QStringLiteral("https://www.brontel.example/Restaurant/BrontelPrivacyPolicy.html"))
         .toString();
-}
-
-QString LoginScreenState::pick(const char *thai, const char *english) const
-{
-    return languageCode == u"th" ? QString::fromUtf8(thai) : QString::fromUtf8(english);
 }
 
 QCoro::Task<> LoginScreenState::doInitial()
@@ -147,7 +143,7 @@ QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
     emit clearFocus();
     user = user.trimmed();
     if (user.isEmpty() || password.isEmpty()) {
-        emit message(pick("กรุณากรอกชื่อผู้ใช้และรหัสผ่าน", "Please enter username and password"));
+        emit message(qtTrId("signin.EnterUserAndPassword"));
         co_return;
     }
     // A double press while a sign-in runs, or a press during a lock, does nothing.
@@ -164,7 +160,7 @@ QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
     if (!self)
         co_return;
     if (!error.isEmpty())
-        emit message(pick("เกิดข้อผิดพลาด: ", "Error: ") + error);
+        emit message(qtTrId("signin.ErrorPrefix") + error);
     busy = false;
     emit changed();
 }
@@ -172,14 +168,7 @@ QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
 QCoro::Task<> LoginScreenState::fetchLogin(QString user, QString password)
 {
     QPointer<LoginScreenState> self(this);
-    myAPI::Fields fields;
-    fields.append({QStringLiteral("sUserID"), user});
-    fields.append({QStringLiteral("sPassword"), password});
-    myAPI::PostOptions options;
-    options.database = cloudID;
-    options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
-    options.logBody = false;
-    const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("Login.php"), fields, options);
+    const myAPI::Reply reply = co_await signInRequest::post(serverName, cloudID, user, password);
     if (!self)
         co_return;
     if (!reply.ok()) {
@@ -187,16 +176,18 @@ QCoro::Task<> LoginScreenState::fetchLogin(QString user, QString password)
         co_return;
     }
     const QJsonObject o = myAPI::readJsonObjectOrThrow(reply);
-    const QString status = myAPI::readKeyOrThrow(o, QStringLiteral("STATUS"));
+    const QString status = signInRequest::status(o);
     if (status == u"00") {
         co_await onSuccess(o, user, password);
         co_return;
     }
     if (status == u"02") {
-        const QString image = myAPI::readKeyOrThrow(o, QStringLiteral("ImageFileName"));
+        // Counted before anything else is read: an answer without a picture
+        // name must not make a wrong password free.
         co_await handleFailedAttempt();
         if (!self)
             co_return;
+        const QString image = myAPI::readKeyOrThrow(o, QStringLiteral("ImageFileName"));
         const int n = lockOut.count();
         if (n >= LoginLockOut::kMaxAttempts)
             emit message(qtTrId("error.EnterWrongPasswordManyTime") + u' ');
@@ -233,7 +224,7 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
     const QString cancelReceipt = myAPI::readKeyOrThrow(o, QStringLiteral("CancelReceipt"));
     const QString group = myAPI::readKeyOrThrow(o, QStringLiteral("AuthenCode"));
     const QString level = myAPI::readKeyOrThrow(o, QStringLiteral("UserLevel"));
-    const QString startUp = myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
+    myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
 
     {
         QSettings store;
@@ -252,9 +243,8 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
     emit progress(true);
     bool keepRemember = remember && secureStoreAvailable;
     {
+        signInRequest::storeStartUp(o);
         QSettings store;
-        store.setValue(QStringLiteral("StartApp"), startUp.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
-        store.setValue(QStringLiteral("StartUp"), startUp);
         store.setValue(QStringLiteral("IsLoggedIn"), true);
         store.setValue(QStringLiteral("UserName"), user);
     }
@@ -309,7 +299,7 @@ bool LoginScreenState::isLocked()
 QString LoginScreenState::buttonText()
 {
     if (busy)
-        return QStringLiteral("กำลังเข้าสู่ระบบ...");
+        return qtTrId("signin.LoggingIn");
     if (isLocked())
         return qtTrId("error.TryAgainLater") + u' ' + remainingLockText();
     return qtTrId("app.Login");

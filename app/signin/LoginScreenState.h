@@ -53,8 +53,6 @@ public:
 
     void setLanguage(const QString &code);
     void acceptTerms();
-    // Fixed Thai or English texts of this screen by language code.
-    QString pick(const char *thai, const char *english) const;
 
     // The terminal identity and shop context loads, each on its own.
     QCoro::Task<> loadOwnerInfo();

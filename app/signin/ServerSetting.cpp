@@ -38,14 +38,17 @@ void plainNotice(QWidget *page, const QString &text, int ms)
 ServerSetting::ServerSetting(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ServerSetting"));
-    const ThemeColors colors = DynamicThemeManager::instance().colors();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
     auto *bar = new QWidget(this);
     bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("background: %1;").arg(colors.primary.name()));
+    auto paintBar = [bar] {
+        bar->setStyleSheet(QStringLiteral("background: %1;").arg(DynamicThemeManager::instance().colors().primary.name()));
+    };
+    paintBar();
+    connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, bar, paintBar);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(8, 6, 8, 6);
     auto *back = new QToolButton(bar);
@@ -53,6 +56,8 @@ ServerSetting::ServerSetting(QWidget *parent) : QWidget(parent)
     back->setAutoRaise(true);
     back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Qt::white, 24));
     back->setIconSize(QSize(24, 24));
+    back->setToolTip(qtTrId("shell.Back"));
+    back->setAccessibleName(back->toolTip());
     connect(back, &QToolButton::clicked, this, &ServerSetting::goBack);
     auto *title = new QLabel(qtTrId("app.ServerSetting"), bar);
     title->setStyleSheet(QStringLiteral("color: white; font-size: 16pt; font-weight: bold;"));
@@ -62,6 +67,7 @@ ServerSetting::ServerSetting(QWidget *parent) : QWidget(parent)
     save->setIcon(Icons::icon(QStringLiteral("save"), Qt::white, 24));
     save->setIconSize(QSize(24, 24));
     save->setToolTip(qtTrId("app.Save"));
+    save->setAccessibleName(save->toolTip());
     connect(save, &QToolButton::clicked, this, &ServerSetting::saveSetting);
     barLayout->addWidget(back);
     barLayout->addWidget(title, 1);
@@ -86,6 +92,7 @@ ServerSetting::ServerSetting(QWidget *parent) : QWidget(parent)
     copy->setObjectName(QStringLiteral("copyButton"));
     copy->setText(qtTrId("app.Copy"));
     copy->setToolTip(qtTrId("app.Copied"));
+    copy->setAccessibleName(copy->toolTip());
     connect(copy, &QToolButton::clicked, this, &ServerSetting::copyDeviceId);
     deviceRow->addWidget(m_device, 1);
     deviceRow->addWidget(copy);

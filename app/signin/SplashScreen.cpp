@@ -3,12 +3,14 @@
 #include "CircleAvatar.h"
 #include "HomePage.h"
 #include "SecureStore.h"
+#include "SignInRequest.h"
 #include "Spinner.h"
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
 #include "shell/AudioPlay.h"
 #include "shell/Defaults.h"
 #include "shell/Navigator.h"
+#include "shell/Utils.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -27,14 +29,6 @@ namespace {
 int g_waitMs = 3000;
 int g_greetingMs = 2500;
 constexpr int kCrossFadeMs = 400;
-
-QCoro::Task<> sleepMs(int ms)
-{
-    QTimer t;
-    t.setSingleShot(true);
-    t.start(ms);
-    co_await t;
-}
 } // namespace
 
 void SplashScreen::setDelays(int waitMs, int greetingMs)
@@ -76,7 +70,7 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_head);
     layout->addWidget(new Spinner(this), 0, Qt::AlignCenter);
     layout->addStretch();
-    m_versionLabel = new QLabel(QStringLiteral("Version"), this);
+    m_versionLabel = new QLabel(qtTrId("app.Version"), this);
     m_versionLabel->setObjectName(QStringLiteral("splashVersion"));
     m_versionLabel->setAlignment(Qt::AlignCenter);
     m_versionLabel->setStyleSheet(QStringLiteral("color: grey; font-size: 16pt;"));
@@ -95,8 +89,8 @@ void SplashScreen::loadPackageInfo()
     m_version = QCoreApplication::applicationVersion();
     if (m_version.isEmpty())
         m_version = QStringLiteral(BRONTEL_VERSION);
-    m_versionLabel->setText(m_version.isEmpty() ? QStringLiteral("Version")
-                                                : QStringLiteral("Version ") + m_version);
+    m_versionLabel->setText(m_version.isEmpty() ? qtTrId("app.Version")
+                                                : qtTrId("app.Version") + u' ' + m_version);
 }
 
 void SplashScreen::showGreeting(const QString &picture, const QString &user)
@@ -142,23 +136,14 @@ void SplashScreen::showGreeting(const QString &picture, const QString &user)
 QCoro::Task<bool> SplashScreen::tryAutoLogin(QString serverName, QString cloudID, QString userID, QString password)
 {
     try {
-        myAPI::Fields fields;
-        fields.append({QStringLiteral("sUserID"), userID});
-        fields.append({QStringLiteral("sPassword"), password});
-        myAPI::PostOptions options;
-        options.database = cloudID;
-        options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
-        options.timeoutMs = 10000;
-        options.logBody = false;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("Login.php"), fields, options);
+        const myAPI::Reply reply = co_await signInRequest::post(serverName, cloudID, userID, password, 10000);
         if (!reply.ok())
             co_return false;
+        // The silent sign-in only proves the credentials: of the answer it
+        // keeps the start-up menu, whatever the verdict.
         const QJsonObject o = myAPI::readJsonObjectOrThrow(reply);
-        const QString startUp = myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
-        QSettings store;
-        store.setValue(QStringLiteral("StartApp"), startUp.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
-        store.setValue(QStringLiteral("StartUp"), startUp);
-        co_return myAPI::readKeyOrThrow(o, QStringLiteral("STATUS")) == u"00";
+        signInRequest::storeStartUp(o);
+        co_return signInRequest::status(o) == u"00";
     } catch (const std::exception &e) {
         qWarning() << "Auto-login request failed:" << e.what();
         co_return false;
@@ -168,7 +153,7 @@ QCoro::Task<bool> SplashScreen::tryAutoLogin(QString serverName, QString cloudID
 QCoro::Task<> SplashScreen::navigateToHome()
 {
     QPointer<SplashScreen> self(this);
-    co_await sleepMs(g_waitMs);
+    co_await Utils::sleepMs(g_waitMs);
     if (!self)
         co_return;
     try {
@@ -185,7 +170,7 @@ QCoro::Task<> SplashScreen::navigateToHome()
                     const QString picture = QSettings().value(QStringLiteral("imageProfile")).toString();
                     if (!picture.isEmpty()) {
                         self->showGreeting(picture, user);
-                        co_await sleepMs(g_greetingMs);
+                        co_await Utils::sleepMs(g_greetingMs);
                         if (!self)
                             co_return;
                     }

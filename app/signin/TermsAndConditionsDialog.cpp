@@ -42,24 +42,26 @@ TermsAndConditionsDialog::TermsAndConditionsDialog(std::function<void()> onAccep
 {
     setObjectName(QStringLiteral("TermsAndConditionsDialog"));
     setModal(true);
-    setWindowTitle(QStringLiteral("ข้อตกลงและเงื่อนไขการใช้งาน"));
+    setWindowTitle(qtTrId("signin.TermsTitle"));
     if (parent) {
         const int w = std::min(900, int(parent->window()->width() * 0.8));
         resize(w, int(parent->window()->height() * 0.8));
     }
     auto *layout = new QVBoxLayout(this);
     auto *titleRow = new QHBoxLayout;
-    auto *title = new QLabel(QStringLiteral("ข้อตกลงและเงื่อนไขการใช้งาน"), this);
+    auto *title = new QLabel(qtTrId("signin.TermsTitle"), this);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
     auto *browser = new QToolButton(this);
     browser->setObjectName(QStringLiteral("openInBrowser"));
     browser->setText(QStringLiteral("↗"));
-    browser->setToolTip(QStringLiteral("เปิดในเบราว์เซอร์"));
+    browser->setToolTip(qtTrId("signin.OpenInBrowser"));
+    browser->setAccessibleName(browser->toolTip());
     connect(browser, &QToolButton::clicked, this, &TermsAndConditionsDialog::openInBrowser);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("close"));
     close->setText(QStringLiteral("✕"));
     close->setToolTip(qtTrId("app.Close"));
+    close->setAccessibleName(close->toolTip());
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     titleRow->addWidget(title, 1);
     titleRow->addWidget(browser);

@@ -418,6 +418,7 @@ private slots:
         QTest::newRow("lenient number") << QByteArray(R"({"K":5})") << lenient << QVariant();
         QTest::newRow("any: integer") << QByteArray(R"({"K":5})") << any << QVariant("5");
         QTest::newRow("any: big integer") << QByteArray(R"({"K":1234567890123})") << any << QVariant("1234567890123");
+        QTest::newRow("any: fraction") << QByteArray(R"({"K":0.1})") << any << QVariant("0.1");
         QTest::newRow("any: text") << QByteArray(R"({"K":"12"})") << any << QVariant("12");
         QTest::newRow("any: missing") << QByteArray(R"({})") << any << QVariant();
         QTest::newRow("not an object") << QByteArray(R"("K")") << lenient << QVariant();

@@ -648,11 +648,9 @@ private slots:
                                          {"1", "CS", "Ice", "-85.50"},
                                          {"2", "QR", "Sale QR", "420.25"}};
         for (const auto &e : entries) {
-            AWAIT(r, myAPI::saveLedgerItemTemp("", e[0], e[1], e[2], e[3]));
-            QCOMPARE(r, QString(""));
+            AWAIT_DONE(myAPI::saveLedgerItemTemp("", e[0], e[1], e[2], e[3]));
         }
-        AWAIT(bad, myAPI::saveLedgerItemTemp("", "1", "", "Broken", "12abc"));
-        QCOMPARE(bad, QString(""));
+        AWAIT_REFUSED(myAPI::saveLedgerItemTemp("", "1", "", "Broken", "12abc"));
         AWAIT(list, myAPI::getLedgerTempList());
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(1).description, QStringLiteral("Ice"));
@@ -662,12 +660,10 @@ private slots:
         QSettings().setValue("UserName", "waiter");
         AWAIT(otherList, myAPI::getLedgerTempList());
         QVERIFY(otherList.isEmpty());
-        AWAIT(notMine, myAPI::saveLedgerItemTemp(list.at(0).recordID, "1", "CS", "stolen", "-1"));
-        Q_UNUSED(notMine);
+        AWAIT_REFUSED(myAPI::saveLedgerItemTemp(list.at(0).recordID, "1", "CS", "stolen", "-1"));
         QSettings().setValue("UserName", "cashier");
 
-        AWAIT(changed, myAPI::saveLedgerItemTemp(list.at(1).recordID, "1", "", "Ice and water", "-90.00"));
-        Q_UNUSED(changed);
+        AWAIT_DONE(myAPI::saveLedgerItemTemp(list.at(1).recordID, "1", "", "Ice and water", "-90.00"));
         AWAIT_DONE(myAPI::deleteLedgerItemTemp(list.at(2).recordID));
         AWAIT(now, myAPI::getLedgerTempList());
         QCOMPARE(now.size(), 2);

@@ -309,7 +309,8 @@ private slots:
             AWAIT_DONE(myAPI::addBillDetail(d));
         }
         QList<myAPI::CoPayment> parts;
-        parts.append({QStringLiteral("1"), QStringLiteral("Cash"), 100.0, QStringLiteral("CS"), QString()});
+        // A large split part posts as "100000.0", never "1e+05".
+        parts.append({QStringLiteral("1"), QStringLiteral("Cash"), 100000.0, QStringLiteral("CS"), QString()});
         parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), 50.5, QStringLiteral("QR"), QStringLiteral("0812345678")});
         AWAIT_DONE(myAPI::saveBillPayment(parts, h.docNo, QStringLiteral("RECEIPT"), QStringLiteral("CS"),
                                           QStringLiteral("ignored"), QStringLiteral("999")));
@@ -332,7 +333,7 @@ private slots:
         AWAIT(pays, myAPI::getBillPayment(QStringLiteral("RECEIPT"), h.docNo));
         QCOMPARE(pays.size(), 2);
         QCOMPARE(pays.at(0).itemNo, QStringLiteral("1"));
-        QCOMPARE(pays.at(0).payAmount, QStringLiteral("100.0"));
+        QCOMPARE(pays.at(0).payAmount, QStringLiteral("100000.0"));
         QCOMPARE(pays.at(0).payType, QStringLiteral("CS"));
         QCOMPARE(pays.at(1).itemNo, QStringLiteral("2"));
         QCOMPARE(pays.at(1).payAmount, QStringLiteral("50.5"));
@@ -371,7 +372,8 @@ private slots:
         QCOMPARE(once.size(), 1);
         QCOMPARE(once.at(0).value(QStringLiteral("H")), QStringLiteral("I"));
         QCOMPARE(once.at(0).value(QStringLiteral("P")), QStringLiteral("I"));
-        AWAIT_DONE(myAPI::cancelReceipt(h.docNo));
+        // A second cancel changes nothing and says so, so no stock comes back twice.
+        AWAIT_REFUSED(myAPI::cancelReceipt(h.docNo));
         QCOMPARE(snapshot(), once);
         AWAIT(headers, myAPI::getBillHeader(h.docNo));
         QCOMPARE(headers.at(0).status, QStringLiteral("I"));

@@ -5,6 +5,7 @@
 #include "PrintOrderEthernet.h"
 #include "PrintQuestion.h"
 #include "PrintReceipt.h"
+#include "CallRunner.h"
 #include "QrDecode.h"
 #include "ServiceFixture.h"
 #include "StandInPrinter.h"
@@ -24,6 +25,7 @@
 
 using brontel::test::PreferenceSandbox;
 using brontel::test::ServiceFixture;
+using brontel::test::run;
 
 namespace {
 
@@ -102,28 +104,40 @@ class TestPrintJobs : public QObject
     std::unique_ptr<StandInPrinter> m_receiptPrinter;
     int m_receiptJobs = 0;
 
-    void saveReceipt(const QString &docNo, const QString &updateType, const QString &payType,
-                     const QString &paymentTypeId, const QString &desc)
+    // Stores a receipt of three lines; "" when every write was stored.
+    QString saveReceipt(const QString &docNo, const QString &updateType, const QString &payType,
+                        const QString &paymentTypeId, const QString &desc)
     {
-        auto save = [&]() -> QCoro::Task<void> {
-            co_await myAPI::addBillHeader(billHeader(docNo, updateType, paymentTypeId, "300.0",
-                                                     payType == "CS" ? "500.0" : "300.0",
-                                                     payType == "CS" ? "200.0" : "0.0"));
-            co_await myAPI::addBillDetail(
-                billLine(docNo, updateType, 1, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "2", "100.00"));
+        auto save = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            myAPI::WriteResult r = co_await myAPI::addBillHeader(
+                billHeader(docNo, updateType, paymentTypeId, "300.0", payType == "CS" ? "500.0" : "300.0",
+                           payType == "CS" ? "200.0" : "0.0"));
+            const BillDetailModel tomYum =
+                billLine(docNo, updateType, 1, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "2", "100.00");
+            r = r.andThen(co_await myAPI::addBillDetail(tomYum));
             BillDetailModel withOptions =
                 billLine(docNo, updateType, 2, "2", QStringLiteral("ผัดกะเพรา Pad Kra Pao"), "1", "80.00");
             withOptions.choiceValue1 = QStringLiteral("หมู Pork");
             withOptions.optionName1 = QStringLiteral("ไข่ดาว Fried egg");
             withOptions.optionValue1 = "10";
             withOptions.remark = QStringLiteral("ไม่ใส่ผัก ไม่เผ็ด");
-            co_await myAPI::addBillDetail(withOptions);
-            co_await myAPI::addBillDetail(
-                billLine(docNo, updateType, 3, "8", QStringLiteral("ชาไทยเย็น Thai iced tea"), "1", "20.00"));
+            r = r.andThen(co_await myAPI::addBillDetail(withOptions));
+            const BillDetailModel tea =
+                billLine(docNo, updateType, 3, "8", QStringLiteral("ชาไทยเย็น Thai iced tea"), "1", "20.00");
+            r = r.andThen(co_await myAPI::addBillDetail(tea));
             QList<myAPI::CoPayment> none;
-            co_await myAPI::saveBillPayment(none, docNo, updateType, payType, desc, QStringLiteral("300.0"));
+            r = r.andThen(co_await myAPI::saveBillPayment(none, docNo, updateType, payType, desc,
+                                                          QStringLiteral("300.0")));
+            co_return r;
         };
-        QCoro::waitFor(save());
+        return brontel::test::failure(run(save()));
+    }
+
+    // Runs a print job to its end; false also when it did not end.
+    static bool printed(QCoro::Task<bool> job)
+    {
+        const auto out = run(std::move(job));
+        return out.ok() && *out.value;
     }
 
 private slots:
@@ -170,10 +184,11 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QStringList, tail);
         const QString docNo = QStringLiteral("PT%1").arg(m_receiptJobs + 1, 4, 10, QLatin1Char('0'));
-        saveReceipt(docNo, updateType, payType, paymentTypeId, payType);
+        const QString saved = saveReceipt(docNo, updateType, payType, paymentTypeId, payType);
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
 
         PrintReceipt job(docNo, paper, m_receiptPrinter->address(), mode, QStringLiteral("Ethernet"));
-        QVERIFY2(QCoro::waitFor(job.checkPrinterType(nullptr)), qPrintable(job.errorMessage()));
+        QVERIFY2(printed(job.checkPrinterType(nullptr)), qPrintable(job.errorMessage()));
         const QStringList log = m_receiptPrinter->waitForJobLog(++m_receiptJobs);
         QCOMPARE(log.value(0), QStringLiteral("init"));
         const int dots = paper == "80" ? 576 : 384;
@@ -197,17 +212,22 @@ private slots:
     {
         QFETCH(QString, paper);
         const QString docNo = "CK" + paper;
-        auto save = [&]() -> QCoro::Task<void> {
-            co_await myAPI::addCheckListHeader(billHeader(docNo, "RECEIPT", "3", "350.0", "350.0", "0.0"));
-            co_await myAPI::addCheckListDetail(
-                billLine(docNo, "RECEIPT", 1, "6", QStringLiteral("ส้มตำไทย Som Tam"), "5", "70.00"));
+        auto save = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            const BillHeaderModel header = billHeader(docNo, "RECEIPT", "3", "350.0", "350.0", "0.0");
+            myAPI::WriteResult r = co_await myAPI::addCheckListHeader(header);
+            const BillDetailModel somTam =
+                billLine(docNo, "RECEIPT", 1, "6", QStringLiteral("ส้มตำไทย Som Tam"), "5", "70.00");
+            r = r.andThen(co_await myAPI::addCheckListDetail(somTam));
             QList<myAPI::CoPayment> none;
-            co_await myAPI::saveCheckListPayment(none, docNo, "QR", QStringLiteral("พร้อมเพย์ PromptPay"), "350.0");
+            r = r.andThen(co_await myAPI::saveCheckListPayment(none, docNo, "QR", QStringLiteral("พร้อมเพย์ PromptPay"),
+                                                               "350.0"));
+            co_return r;
         };
-        QCoro::waitFor(save());
+        const QString saved = brontel::test::failure(run(save()));
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
 
         PrintCheckList job(docNo, paper, m_receiptPrinter->address(), QStringLiteral("Ethernet"));
-        QVERIFY2(QCoro::waitFor(job.checkListPrinter(nullptr)), qPrintable(job.errorMessage()));
+        QVERIFY2(printed(job.checkListPrinter(nullptr)), qPrintable(job.errorMessage()));
         const QStringList log = m_receiptPrinter->waitForJobLog(++m_receiptJobs);
         QCOMPARE(log.value(0), QStringLiteral("init"));
         // The QR is half the paper wide, everything else the full width.
@@ -234,7 +254,7 @@ private slots:
         QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
         QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
         const QString orderNo = QStringLiteral("ODR-PRINT-1");
-        auto setUp = [&]() -> QCoro::Task<void> {
+        auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
             for (auto [printer, department] : {std::pair{"2", "1"}, std::pair{"3", "3"}}) {
                 PrinterDepartmentCheckModel link;
                 link.printerID = printer;
@@ -254,7 +274,7 @@ private slots:
             h.discountPercent = "0";
             h.discountAmount = "0";
             h.userName = "cashier";
-            co_await myAPI::addOrderHeader(h);
+            myAPI::WriteResult r = co_await myAPI::addOrderHeader(h);
             auto line = [&](int item, const char *code, const QString &name, const char *qty, const char *price) {
                 OrderDetailModel d;
                 d.orderID = orderNo;
@@ -275,16 +295,21 @@ private slots:
             padThai.optionName2 = QStringLiteral("ไม่เผ็ด Not spicy");
             padThai.optionValue2 = "0";
             padThai.remark = QStringLiteral("ไม่ใส่ถั่วงอก");
-            co_await myAPI::addOrderDetail(padThai);
-            co_await myAPI::addOrderDetail(line(2, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "1", "180"));
-            co_await myAPI::addOrderDetail(line(3, "8", QStringLiteral("ชาไทยเย็น Thai iced tea"), "3", "40"));
+            r = r.andThen(co_await myAPI::addOrderDetail(padThai));
+            const OrderDetailModel tomYum = line(2, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "1", "180");
+            r = r.andThen(co_await myAPI::addOrderDetail(tomYum));
+            const OrderDetailModel tea = line(3, "8", QStringLiteral("ชาไทยเย็น Thai iced tea"), "3", "40");
+            r = r.andThen(co_await myAPI::addOrderDetail(tea));
+            co_return r;
         };
-        QCoro::waitFor(setUp());
+        const QString stored = brontel::test::failure(run(setUp()));
+        QVERIFY2(stored.isEmpty(), qPrintable(stored));
 
         PrintOrderEthernet::pauseAfterTicketMs = 50;
         PrintOrder job(orderNo);
-        const int printed = QCoro::waitFor(job.getData(nullptr));
-        QCOMPARE(printed, 2);
+        const auto tickets = run(job.getData(nullptr));
+        QVERIFY2(tickets.ok(), qPrintable(tickets.why()));
+        QCOMPARE(*tickets.value, 2);
 
         const QStringList hotLog = hot.waitForJobLog(1);
         const QStringList barLog = bar.waitForJobLog(1);
@@ -305,27 +330,41 @@ private slots:
         }
     }
 
-    // Nothing printed, no question asked: no layout for the paper width, or a
-    // check list on a Bluetooth printer.
+    // Nothing printed, no question asked: no layout for the paper width, a
+    // bill that does not exist, or a Bluetooth printer (this terminal has no
+    // Bluetooth printing: false and a message, never a print reported).
     void nothingToPrint()
     {
-        saveReceipt("PTNOLAYOUT", "RECEIPT", "CS", "1", "cash");
+        const QString saved = saveReceipt("PTNOLAYOUT", "RECEIPT", "CS", "1", "cash");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
         QVERIFY(m_service->exec("DELETE FROM bill_formats WHERE DocType = 'RECEIPT80'"));
         const int before = m_receiptPrinter->jobCount();
         PrintReceipt receipt("PTNOLAYOUT", "80", m_receiptPrinter->address(), "NEW", "Ethernet");
-        QVERIFY(!QCoro::waitFor(receipt.checkPrinterType(nullptr)));
+        QVERIFY(!printed(receipt.checkPrinterType(nullptr)));
         QVERIFY(receipt.errorMessage().contains(QStringLiteral("RECEIPT80")));
 
         PrintCheckList checkList("CK58", "58", m_receiptPrinter->address(), "Bluetooth");
-        QVERIFY(!QCoro::waitFor(checkList.checkListPrinter(nullptr)));
-        QVERIFY(!checkList.errorMessage().isEmpty());
+        QVERIFY(!printed(checkList.checkListPrinter(nullptr)));
+        QCOMPARE(checkList.errorMessage(), qtTrId("printing.CheckListNotOnBluetooth"));
+
+        PrintReceipt bluetooth("PTNOLAYOUT", "58", m_receiptPrinter->address(), "NEW", "Bluetooth");
+        QVERIFY(!printed(bluetooth.checkPrinterType(nullptr)));
+        QCOMPARE(bluetooth.errorMessage(), qtTrId("printing.BluetoothNotAvailable"));
+        QVERIFY(!bluetooth.errorMessage().startsWith(QLatin1String("printing.")));
 
         PrintReceipt missing("NO-SUCH-BILL", "58", m_receiptPrinter->address(), "NEW", "Ethernet");
-        QVERIFY(!QCoro::waitFor(missing.checkPrinterType(nullptr)));
+        QVERIFY(!printed(missing.checkPrinterType(nullptr)));
         QVERIFY(missing.errorMessage().contains(QStringLiteral("NO-SUCH-BILL")));
 
-        QTest::qWait(300);
-        QCOMPARE(m_receiptPrinter->jobCount(), before);
+        // The printer numbers its jobs as connections arrive: the next job is
+        // the first one it got since, and it is a whole receipt.
+        PrintReceipt real("PTNOLAYOUT", "58", m_receiptPrinter->address(), "NEW", "Ethernet");
+        QVERIFY2(printed(real.checkPrinterType(nullptr)), qPrintable(real.errorMessage()));
+        m_receiptJobs = before + 1;
+        const QStringList log = m_receiptPrinter->waitForJobLog(m_receiptJobs);
+        QVERIFY(log.filter(QStringLiteral("raster")).size() > 15);
+        QVERIFY(log.contains(QStringLiteral("cut full")));
+        QCOMPARE(m_receiptPrinter->jobCount(), before + 1);
     }
 
     // A refused connection and one dropped mid-job: false and a message; the
@@ -340,7 +379,8 @@ private slots:
     {
         QFETCH(qint64, dropAfter);
         const QString docNo = dropAfter < 0 ? "PTREFUSED" : "PTDROPPED";
-        saveReceipt(docNo, "RECEIPT", "CS", "1", "cash");
+        const QString saved = saveReceipt(docNo, "RECEIPT", "CS", "1", "cash");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
         std::unique_ptr<StandInPrinter> printer;
         QString address;
         if (dropAfter < 0) {
@@ -351,7 +391,7 @@ private slots:
             address = printer->address();
         }
         PrintReceipt job(docNo, "58", address, "NEW", "Ethernet");
-        QVERIFY(!QCoro::waitFor(job.checkPrinterType(nullptr)));
+        QVERIFY(!printed(job.checkPrinterType(nullptr)));
         QVERIFY2(job.errorMessage().contains(address), qPrintable(job.errorMessage()));
         if (printer)
             QVERIFY(printer->waitForJobLog(1).contains(QStringLiteral("dropped")));
@@ -363,7 +403,7 @@ private slots:
     void printQuestion_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("printed");
+        QTest::addColumn<bool>("expectPrint");
         QTest::newRow("print") << "print" << true;
         QTest::newRow("cancel") << "cancel" << false;
         QTest::newRow("closed") << "close" << false;
@@ -372,16 +412,17 @@ private slots:
     void printQuestion()
     {
         QFETCH(QString, answer);
-        QFETCH(bool, printed);
+        QFETCH(bool, expectPrint);
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'N' WHERE DocType = 'RECEIPT58'"));
         const QString docNo = "PTASK-" + answer;
-        saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
+        const QString saved = saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
         PrintQuestion::tickMs = answer == "wait" ? 20 : 60000;
         QWidget window;
         window.show();
         const int before = m_receiptPrinter->jobCount();
         PrintReceipt job(docNo, "58", m_receiptPrinter->address(), "NEW", "Ethernet");
-        auto task = job.checkPrinterType(&window);
+        auto outcome = brontel::test::start(job.checkPrinterType(&window));
         PrintQuestion *question = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((question = window.findChild<PrintQuestion *>()) != nullptr, 30000);
         if (answer != "wait")
@@ -395,20 +436,22 @@ private slots:
             question->close();
         else
             QTRY_VERIFY_WITH_TIMEOUT(!question->isVisible(), 30000);
+        int count = -1;
         if (guard) {
             QVERIFY(!question->timerActive());
-            const int count = question->count();
+            count = question->count();
             if (answer == "wait")
                 QCOMPARE(count, 0); // it showed 0 before answering by itself
-            QTest::qWait(100);
-            if (guard)
-                QCOMPARE(question->count(), count);
         }
-        const bool ok = QCoro::waitFor(std::move(task));
-        QCOMPARE(ok, printed);
-        if (printed)
+        // The job ends (printing or not) while the count stays where it stopped.
+        QVERIFY(brontel::test::spinUntil([&] { return outcome->done; }));
+        if (guard)
+            QCOMPARE(question->count(), count);
+        QVERIFY2(outcome->ok(), qPrintable(outcome->why()));
+        QCOMPARE(*outcome->value, expectPrint);
+        if (expectPrint)
             m_receiptPrinter->waitForJobLog(++m_receiptJobs);
-        QCOMPARE(m_receiptPrinter->jobCount(), before + (printed ? 1 : 0));
+        QCOMPARE(m_receiptPrinter->jobCount(), before + (expectPrint ? 1 : 0));
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'"));
     }
 };

@@ -650,6 +650,18 @@ private slots:
         QCOMPARE(rows[1].toObject().value("SALE").toString(), money(yesterdayBefore.first + 500.00));
         QCOMPARE(rows[1].toObject().value("COST").toString(), money(yesterdayBefore.second + 50.00));
 
+        // The day's cost of the report screens: the day as "yyyy-MM-dd" or as
+        // GetDailySale's "dd/MM/yyyy", one day or a range.
+        auto cost = [&](const QString &from, const QString &to) {
+            return parse(call("GetDailySaleCost.php", {{"sDateFrom", from}, {"sDateTo", to}}))
+                .array().first().toObject().value("COST").toString();
+        };
+        const QString todayThai = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(cost(today, today), money(todayBefore.second + 340.25));
+        QCOMPARE(cost(todayThai, todayThai), money(todayBefore.second + 340.25));
+        QCOMPARE(cost(yesterday, today), money(yesterdayBefore.second + todayBefore.second + 390.25));
+        QCOMPARE(cost(today, QString()), money(todayBefore.second + 340.25));
+
         // Open orders only.
         auto amount = [&] {
             return parse(call("GetAllOrderAmount.php", {})).array().first().toObject().value("OrderAmount").toString();

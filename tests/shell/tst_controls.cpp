@@ -163,7 +163,7 @@ private slots:
         QTRY_VERIFY((box = window.findChild<QMessageBox *>("MessageDialog")) && box->isVisible());
         QVERIFY(box->text().contains("Title"));
         QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        QCOMPARE(box->buttons().first()->text(), qtTrId("app.OK"));
         QVERIFY(!done);
         box->buttons().first()->click();
         QTRY_VERIFY(done);

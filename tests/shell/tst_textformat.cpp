@@ -1,4 +1,5 @@
 #include "Crc16.h"
+#include "Decimal.h"
 #include "TextFormat.h"
 #include "Utils.h"
 
@@ -8,6 +9,37 @@ class TestTextFormat : public QObject
 {
     Q_OBJECT
 private slots:
+    // Amounts posted to the service and numbers read from JSON: never "1e+05".
+    void shortestText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("100000") << 100000.0 << "100000.0";
+        QTest::newRow("150000") << 150000.0 << "150000.0";
+        QTest::newRow("12000000") << 12000000.0 << "12000000.0";
+        QTest::newRow("whole 100") << 100.0 << "100.0";
+        QTest::newRow("0.1") << 0.1 << "0.1";
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("1234.5") << 1234.5 << "1234.5";
+        QTest::newRow("negative whole") << -250.0 << "-250.0";
+        QTest::newRow("negative fraction") << -2.75 << "-2.75";
+        QTest::newRow("zero") << 0.0 << "0.0";
+        QTest::newRow("1e-6 still fixed") << 1e-6 << "0.000001";
+        QTest::newRow("1e-7 exponent") << 1e-7 << "1e-7";
+        QTest::newRow("negative 1.5e-7") << -1.5e-7 << "-1.5e-7";
+        QTest::newRow("just below 1e21") << 1e20 << "100000000000000000000.0";
+        QTest::newRow("1e21 exponent") << 1e21 << "1e+21";
+        QTest::newRow("1.5e300") << 1.5e300 << "1.5e+300";
+    }
+    void shortestText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(decimal::shortestText(value), expected);
+        // It reads back as the same double.
+        QCOMPARE(expected.toDouble(), value);
+    }
+
     void numberFormats_data()
     {
         QTest::addColumn<QString>("fn");

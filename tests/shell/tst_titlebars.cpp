@@ -268,7 +268,7 @@ private slots:
             QVERIFY(calls.isEmpty());
             QVERIFY(dialog->isVisible());
             QVERIFY(dialog->errorLabel()->isVisible());
-            QCOMPARE(dialog->errorLabel()->text(), QStringLiteral("Please enter some text"));
+            QCOMPARE(dialog->errorLabel()->text(), qtTrId("shell.EnterSomeText"));
         }
     }
 

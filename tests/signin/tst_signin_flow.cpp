@@ -10,16 +10,27 @@
 #include "SecureStore.h"
 #include "ServerSetting.h"
 #include "SplashScreen.h"
+#include "CallRunner.h"
 #include "ServiceFixture.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/DynamicThemeManager.h"
+#include "shell/Icons.h"
+#include "shell/ThemeOptionCard.h"
+#include "shell/ThemeSelectionDialog.h"
 #include "shell/AppSetting.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/RollingDigits.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,10 +168,11 @@ private slots:
         QFETCH(QString, startUp);
         for (const char *k : {"StartApp", "StartUp", "UserGroup", "AccessReceipt"})
             QSettings().remove(QString::fromLatin1(k));
-        const bool ok = QCoro::waitFor(SplashScreen::tryAutoLogin(
+        const auto ok = brontel::test::run(SplashScreen::tryAutoLogin(
             server.isEmpty() ? m_service->baseUrl() : server, m_service->cloudId(), user,
             rightPassword ? m_service->demoPassword() : QStringLiteral("nope")));
-        QCOMPARE(ok, signedIn);
+        QVERIFY2(ok.ok(), qPrintable(ok.why()));
+        QCOMPARE(*ok.value, signedIn);
         QSettings s;
         QCOMPARE(s.value("StartApp").toString(), startApp);
         QCOMPARE(s.value("StartUp").toString(), startUp);
@@ -196,7 +208,8 @@ private slots:
         QVERIFY(!button->isEnabled());
         type(login, QStringLiteral("owner"), m_service->demoPassword());
         QTest::keyClick(login->findChild<QLineEdit *>(QStringLiteral("passwordField")), Qt::Key_Return);
-        QTest::qWait(500);
+        // A sign-in sets busy before it posts anything; a locked one never does.
+        QVERIFY(!login->state()->busy);
         QVERIFY(top<LoginScreen>());
 
         // The service keeps its own count: it refuses the right password too.
@@ -209,8 +222,7 @@ private slots:
         auto *login = freshLogin();
         type(login, QStringLiteral("   "), QStringLiteral("x"));
         press(login);
-        QTRY_COMPARE_WITH_TIMEOUT(snackText(), login->state()->pick("กรุณากรอกชื่อผู้ใช้และรหัสผ่าน",
-                                                                    "Please enter username and password"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(snackText(), qtTrId("signin.EnterUserAndPassword"), kWait);
         QCOMPARE(login->state()->lockOut.count(), 0);
     }
 
@@ -252,9 +264,22 @@ private slots:
         QVERIFY(!s.value("DeviceID").toString().isEmpty());
         QCOMPARE(s.value("OwnerName").toString(), QStringLiteral("ครัวบ้านสวน Baan Suan Kitchen"));
         QVERIFY(home->state()->timerRunning());
-        // The dashboard has read today's totals from the shop.
-        QTRY_VERIFY_WITH_TIMEOUT(!home->state()->firstChange || home->state()->totalAmountText != u"0"
-                                     || home->state()->orderAmountText == u"0", kWait);
+        // The dashboard shows the shop's own figures for today.
+        const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        auto shopFigure = [&](const QString &script, brontel::test::FormFields fields, const QString &key) {
+            fields.prepend({QStringLiteral("sDBF"), m_service->cloudId()});
+            const QJsonArray rows = QJsonDocument::fromJson(m_service->post(script, fields).body).array();
+            return rows.isEmpty() ? QStringLiteral("0") : rows.first().toObject().value(key).toString();
+        };
+        const QString orders = shopFigure(QStringLiteral("GetAllOrderAmount.php"), {}, QStringLiteral("OrderAmount"));
+        const QString sales = shopFigure(QStringLiteral("GetDailySale.php"),
+                                         {{QStringLiteral("sDateFrom"), day + QStringLiteral(" 00:00:00")},
+                                          {QStringLiteral("sDateTo"), day + QStringLiteral(" 23:59:59")}},
+                                         QStringLiteral("SALE"));
+        QTRY_COMPARE_WITH_TIMEOUT(home->state()->orderAmountText, orders, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(home->state()->saleAmountText, sales, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(home->state()->totalAmountText,
+                                  QString::number(orders.toDouble() + sales.toDouble(), 'f', 2), kWait);
     }
 
     void startUpMenuCodeOpensItsScreen()
@@ -315,7 +340,7 @@ private slots:
         HomePageState *s = home->state();
         s->doStopTimer(); // refreshes are driven by hand here
         QSignalSpy sounds(s, &HomePageState::figuresChanged);
-        auto refresh = [&] { QCoro::waitFor(s->refreshIncome()); };
+        auto refresh = [&] { QVERIFY(brontel::test::run(s->refreshIncome()).ok()); };
         refresh();
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         // "0" -> "0.00" is a change of text: the first one, silent.
@@ -406,16 +431,84 @@ private slots:
         QVERIFY(home);
         HomePageState *s = home->state();
         s->doStopTimer();
-        QCoro::waitFor(s->refreshIncome());
+        QVERIFY(brontel::test::run(s->refreshIncome()).ok());
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
+        const QString saleBefore = s->saleAmountText;
         if (unreachable)
             QSettings().setValue("ServerName", QStringLiteral("http://127.0.0.1:9"));
         else
             s->cloudID = QStringLiteral("no such shop!");
-        QCoro::waitFor(s->refreshIncome());
+        QVERIFY(brontel::test::run(s->refreshIncome()).ok());
         QCOMPARE(s->orderAmountText, expected);
-        QCOMPARE(s->saleAmountText, expected == u"0" ? QStringLiteral("0") : s->saleAmountText);
+        // Refused: both figures read "0"; unreachable: both keep their last text.
+        QCOMPARE(s->saleAmountText, unreachable ? saleBefore : QStringLiteral("0"));
         QSettings().setValue("ServerName", m_service->baseUrl());
+    }
+
+    // Every button says what it is to a screen reader: glyph and icon buttons
+    // by their translated tooltip, the others by their text. The theme cards
+    // are drawn widgets and name themselves.
+    void everyButtonHasAnAccessibleName()
+    {
+        HomePage *home = signIn(QStringLiteral("owner"));
+        QVERIFY(home);
+        ThemeSelectionDialog themes(DynamicThemeManager::instance().themeId(), [](const QString &) {}, home);
+        themes.show();
+        for (QWidget *page : {static_cast<QWidget *>(home), static_cast<QWidget *>(&themes)}) {
+            const auto buttons = page->findChildren<QAbstractButton *>();
+            QVERIFY(!buttons.isEmpty());
+            for (QAbstractButton *b : buttons) {
+                const QString name = b->accessibleName().isEmpty() ? b->text() : b->accessibleName();
+                const bool words = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+                QVERIFY2(words, qPrintable(page->objectName() + ": " + b->objectName() + " \"" + name + "\""));
+                if (qobject_cast<QToolButton *>(b)) {
+                    QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+                    QCOMPARE(b->accessibleName(), b->toolTip());
+                }
+            }
+        }
+        const auto cards = themes.findChildren<ThemeOptionCard *>();
+        QCOMPARE(cards.size(), 4);
+        for (ThemeOptionCard *card : cards)
+            QVERIFY2(card->accessibleName().contains(card->option().nameEn), qPrintable(card->objectName()));
+    }
+
+    // The command menu's entries all carry a drawn icon of one size (no
+    // missing-glyph box, captions in one column).
+    void commandMenuIconsAreDrawn_data()
+    {
+        QTest::addColumn<QString>("icon");
+        for (const char *name : {"refresh", "logout", "settings", "palette", "info", "help"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void commandMenuIconsAreDrawn()
+    {
+        QFETCH(QString, icon);
+        const QImage img = Icons::pixmap(icon, Qt::black, 22).toImage();
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += qAlpha(img.pixel(x, y)) > 128;
+        QVERIFY2(inked > img.width(), qPrintable(icon));
+    }
+
+    // A theme chosen on the home page recolours the page already built: the
+    // title band and the dashboard's figures, not only the tiles.
+    void themeChangeRecoloursBuiltPage()
+    {
+        HomePage *home = signIn(QStringLiteral("owner"));
+        QVERIFY(home);
+        const QString before = DynamicThemeManager::instance().themeId();
+        auto *band = home->findChild<QWidget *>(QStringLiteral("titleBand"));
+        auto *total = home->findChild<QLabel *>(QStringLiteral("totalAmount"));
+        QVERIFY(band && total);
+        QVERIFY(DynamicThemeManager::instance().changeTheme(QStringLiteral("option2")));
+        const QString terracotta = DynamicThemeManager::colorsFor(QStringLiteral("option2")).primary.name();
+        QVERIFY(band->styleSheet().contains(terracotta));
+        QVERIFY(total->styleSheet().contains(terracotta));
+        QCOMPARE(band->grab().toImage().pixelColor(2, 2).name(), terracotta);
+        QVERIFY(DynamicThemeManager::instance().changeTheme(before));
+        QVERIFY(!band->styleSheet().contains(terracotta));
     }
 
     void logoutReturnsToSignIn()
@@ -423,10 +516,9 @@ private slots:
         HomePage *home = signIn(QStringLiteral("owner"));
         QVERIFY(home);
         QPointer<HomePage> guard(home);
+        ConfirmDialog::setNextAnswers({true});
         home->logout();
-        QDialog *confirm = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((confirm = home->findChild<QDialog *>(QStringLiteral("confirmDialog"))), kWait);
-        confirm->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
+        QCOMPARE(ConfirmDialog::pendingAnswers(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
         QCOMPARE(nav()->depth(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWait);

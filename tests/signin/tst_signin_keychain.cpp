@@ -1,6 +1,7 @@
 // Remembered credentials with a real secret service (a private keyring):
 // a ticked box stores them there and nowhere else, the start screen signs
 // in with them, and logout removes them.
+#include "shell/ConfirmDialog.h"
 #include "HomePage.h"
 #include "LoginScreen.h"
 #include "LoginScreenState.h"
@@ -95,10 +96,8 @@ private slots:
 
         // Logout forgets the credentials.
         auto *home = qobject_cast<HomePage *>(nav->top());
+        ConfirmDialog::setNextAnswers({true});
         home->logout();
-        QDialog *confirm = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((confirm = home->findChild<QDialog *>(QStringLiteral("confirmDialog"))), kWait);
-        confirm->findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginScreen *>(nav->top()), kWait);
         QCOMPARE(readSecret("saved_username"), std::optional<QString>(QString()));
         QCOMPARE(readSecret("user_password"), std::optional<QString>(QString()));

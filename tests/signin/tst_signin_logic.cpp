@@ -1,7 +1,10 @@
 // The parts of sign-in that need no service: lock-out arithmetic and its
 // persistence, the device identifier rules, the secure store without a
 // secret service, and the menu-code dispatcher's decisions.
+#include "CallRunner.h"
 #include "DeviceIdentity.h"
+#include "LocalResponder.h"
+#include "LoginScreenState.h"
 #include "HomePageState.h"
 #include "LoginLockOut.h"
 #include "shell/ScreenRegistry.h"
@@ -107,6 +110,42 @@ private slots:
         lock.load(store);
         QCOMPARE(lock.count(), 0);
         QVERIFY(!lock.isLocked(store));
+    }
+
+    // A refusal counts as a failed attempt before anything else of the answer
+    // is read: an answer without a picture name still counts, then fails.
+    void refusalCountsBeforeThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("02 with a picture") << QByteArray(R"({"STATUS":"02","ImageFileName":"u.png"})") << true
+                                           << "u.png";
+        QTest::newRow("02 without a picture name") << QByteArray(R"({"STATUS":"02"})") << false << "";
+        QTest::newRow("01") << QByteArray(R"({"STATUS":"01"})") << true << "";
+    }
+    void refusalCountsBeforeThePicture()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, readable);
+        QFETCH(QString, picture);
+        brontel::test::LocalResponder service;
+        service.body = answer;
+        LoginScreenState state;
+        state.serverName = service.base();
+        state.cloudID = QStringLiteral("kq47208");
+        state.profileFolder = service.base() + QStringLiteral("/Profile/");
+        const auto out = brontel::test::run(state.fetchLogin(QStringLiteral("owner"), QStringLiteral("wrong")));
+        QVERIFY(out.done);
+        QCOMPARE(out.ok(), readable);
+        QCOMPARE(state.lockOut.count(), 1);
+        QCOMPARE(QSettings().value("failedAttempts").toInt(), 1);
+        if (readable)
+            QCOMPARE(state.profileImage, picture.isEmpty() ? QString() : state.profileFolder + picture);
+        // The password is posted as typed, after the cloud and the user id.
+        QCOMPARE(service.requests.size(), 1);
+        QCOMPARE(service.requests.first().path, QByteArray("/Restaurant/v01-01/Scripts/Login.php"));
+        QCOMPARE(service.requests.first().body, QByteArray("sDBF=kq47208&sUserID=owner&sPassword=wrong"));
     }
 
     void normalizeDeviceId_data()

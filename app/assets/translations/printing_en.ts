@@ -55,6 +55,10 @@
         <source>A check list cannot be printed on a Bluetooth printer.</source>
         <translation>A check list cannot be printed on a Bluetooth printer.</translation>
     </message>
+    <message id="printing.BluetoothNotAvailable">
+        <source>Bluetooth printing is not available on this terminal. Choose a network printer instead.</source>
+        <translation>Bluetooth printing is not available on this terminal. Choose a network printer instead.</translation>
+    </message>
     <message id="printing.NoKitchenLines">
         <source>The order has no items for %1.</source>
         <translation>The order has no items for %1.</translation>

@@ -55,6 +55,10 @@
         <source>A check list cannot be printed on a Bluetooth printer.</source>
         <translation>ไม่สามารถพิมพ์ใบตรวจสอบรายการกับเครื่องพิมพ์บลูทูธได้</translation>
     </message>
+    <message id="printing.BluetoothNotAvailable">
+        <source>Bluetooth printing is not available on this terminal. Choose a network printer instead.</source>
+        <translation>เครื่องนี้พิมพ์ผ่านบลูทูธไม่ได้ เลือกเครื่องพิมพ์เครือข่ายแทน</translation>
+    </message>
     <message id="printing.NoKitchenLines">
         <source>The order has no items for %1.</source>
         <translation>ออเดอร์นี้ไม่มีรายการของ %1</translation>

@@ -139,5 +139,9 @@
         <source>Point of sale for restaurants</source>
         <translation>Point of sale for restaurants</translation>
     </message>
+    <message id="shell.EnterSomeText">
+        <source>Please enter some text</source>
+        <translation>Please enter some text</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>Point of sale for restaurants</source>
         <translation>ระบบขายหน้าร้านสำหรับร้านอาหาร</translation>
     </message>
+    <message id="shell.EnterSomeText">
+        <source>Please enter some text</source>
+        <translation>กรุณากรอกข้อความ</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,49 @@
         <source>Theme colours</source>
         <translation>Theme colours</translation>
     </message>
+    <message id="signin.DocFormatOrder">
+        <source>Order ticket</source>
+        <translation>Order ticket</translation>
+    </message>
+    <message id="signin.DocFormatPayment">
+        <source>Payment</source>
+        <translation>Payment</translation>
+    </message>
+    <message id="signin.DocFormatCounter">
+        <source>Counter sale</source>
+        <translation>Counter sale</translation>
+    </message>
+    <message id="signin.DocFormatCheckList">
+        <source>Check list</source>
+        <translation>Check list</translation>
+    </message>
+    <message id="signin.EnterUserAndPassword">
+        <source>Please enter username and password</source>
+        <translation>Please enter username and password</translation>
+    </message>
+    <message id="signin.ErrorPrefix">
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message id="signin.LoggingIn">
+        <source>Logging in...</source>
+        <translation>Logging in...</translation>
+    </message>
+    <message id="signin.PleaseWait">
+        <source>Please wait</source>
+        <translation>Please wait</translation>
+    </message>
+    <message id="signin.RememberPassword">
+        <source>Remember Password</source>
+        <translation>Remember Password</translation>
+    </message>
+    <message id="signin.TermsTitle">
+        <source>Terms and conditions of use</source>
+        <translation>Terms and conditions of use</translation>
+    </message>
+    <message id="signin.OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>Open in browser</translation>
+    </message>
 </context>
 </TS>

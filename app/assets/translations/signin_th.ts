@@ -343,5 +343,49 @@
         <source>Theme colours</source>
         <translation>ธีมสี</translation>
     </message>
+    <message id="signin.DocFormatOrder">
+        <source>Order ticket</source>
+        <translation>ใบสั่ง</translation>
+    </message>
+    <message id="signin.DocFormatPayment">
+        <source>Payment</source>
+        <translation>เก็บเงิน</translation>
+    </message>
+    <message id="signin.DocFormatCounter">
+        <source>Counter sale</source>
+        <translation>ขายหน้าร้าน</translation>
+    </message>
+    <message id="signin.DocFormatCheckList">
+        <source>Check list</source>
+        <translation>ใบตรวจ</translation>
+    </message>
+    <message id="signin.EnterUserAndPassword">
+        <source>Please enter username and password</source>
+        <translation>กรุณากรอกชื่อผู้ใช้และรหัสผ่าน</translation>
+    </message>
+    <message id="signin.ErrorPrefix">
+        <source>Error: </source>
+        <translation>เกิดข้อผิดพลาด: </translation>
+    </message>
+    <message id="signin.LoggingIn">
+        <source>Logging in...</source>
+        <translation>กำลังเข้าสู่ระบบ...</translation>
+    </message>
+    <message id="signin.PleaseWait">
+        <source>Please wait</source>
+        <translation>กรุณารอสักครู่</translation>
+    </message>
+    <message id="signin.RememberPassword">
+        <source>Remember Password</source>
+        <translation>จำรหัสผ่าน</translation>
+    </message>
+    <message id="signin.TermsTitle">
+        <source>Terms and conditions of use</source>
+        <translation>ข้อตกลงและเงื่อนไขการใช้งาน</translation>
+    </message>
+    <message id="signin.OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>เปิดในเบราว์เซอร์</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 -- reply: text
+-- refuse: unchanged
 -- An empty record id adds an entry; any other replaces that entry of the
 -- same user. An amount that is not a plain signed decimal is refused.
 INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)

@@ -1,4 +1,5 @@
 -- reply: none
+-- refuse: unchanged
 -- Cancels a standing receipt with its lines and payments; a receipt that is
 -- already cancelled (or unknown) is left as it is.
 UPDATE bill_detail SET Status = 'I'

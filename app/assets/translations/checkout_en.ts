@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>brontel</name>
+    <message id="app.Amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="app.Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="app.Cash">
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message id="app.CashIn">
+        <source>Cash in</source>
+        <translation>Cash in</translation>
+    </message>
+    <message id="app.CashOut">
+        <source>Cash out</source>
+        <translation>Cash out</translation>
+    </message>
+    <message id="app.CloseShift">
+        <source>Close shift</source>
+        <translation>Close shift</translation>
+    </message>
+    <message id="app.Date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="app.Description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="app.Income">
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message id="app.Ledger">
+        <source>Cash book</source>
+        <translation>Cash book</translation>
+    </message>
+    <message id="app.LedgerClose">
+        <source>Close cash book</source>
+        <translation>Close cash book</translation>
+    </message>
+    <message id="app.Ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app.OrderType">
+        <source>Order type</source>
+        <translation>Order type</translation>
+    </message>
+    <message id="app.Payment">
+        <source>Payment</source>
+        <translation>Payment</translation>
+    </message>
+    <message id="app.ReceiptNo">
+        <source>Receipt no.</source>
+        <translation>Receipt no.</translation>
+    </message>
+    <message id="app.SaleAmount">
+        <source>Shift sales</source>
+        <translation>Shift sales</translation>
+    </message>
+    <message id="app.To">
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message id="checkout.AmountNotNumber">
+        <source>"%1" is not an amount. Nothing was saved.</source>
+        <translation>"%1" is not an amount. Nothing was saved.</translation>
+    </message>
+    <message id="checkout.LineType">
+        <source>Line type</source>
+        <translation>Line type</translation>
+    </message>
+    <message id="checkout.NoDocumentNumber">
+        <source>No document number could be drawn. Nothing was saved; try again.</source>
+        <translation>No document number could be drawn. Nothing was saved; try again.</translation>
+    </message>
+    <message id="msg.CanNotEdit">
+        <source>This line cannot be edited</source>
+        <translation>This line cannot be edited</translation>
+    </message>
+    <message id="msg.DoYouWantCloseLedger">
+        <source>Close the cash book and store its lines?</source>
+        <translation>Close the cash book and store its lines?</translation>
+    </message>
+    <message id="msg.DoYouWantCloseShift">
+        <source>Close the shift for these receipts?</source>
+        <translation>Close the shift for these receipts?</translation>
+    </message>
+    <message id="msg.NoData">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="app.Discount">
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message id="app.DoCancelReceipt">
+        <source>Cancel receipt</source>
+        <translation>Cancel receipt</translation>
+    </message>
+    <message id="app.NotAllowReceiptCancel">
+        <source>You are not allowed to cancel receipts</source>
+        <translation>You are not allowed to cancel receipts</translation>
+    </message>
+    <message id="app.PrintDocToQueue">
+        <source>Sent to the printer:</source>
+        <translation>Sent to the printer:</translation>
+    </message>
+    <message id="app.PrintedSuccessfully">
+        <source>Printed</source>
+        <translation>Printed</translation>
+    </message>
+    <message id="app.ProductAmount">
+        <source>Product amount</source>
+        <translation>Product amount</translation>
+    </message>
+    <message id="app.ServiceCharge">
+        <source>Service charge</source>
+        <translation>Service charge</translation>
+    </message>
+    <message id="checkout.AlreadyCancelled">
+        <source>This receipt is already cancelled; no stock was moved.</source>
+        <translation>This receipt is already cancelled; no stock was moved.</translation>
+    </message>
+    <message id="checkout.CostNotRead">
+        <source>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</source>
+        <translation>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</translation>
+    </message>
+    <message id="checkout.NextDay">
+        <source>Next day</source>
+        <translation>Next day</translation>
+    </message>
+    <message id="checkout.PreviousDay">
+        <source>Previous day</source>
+        <translation>Previous day</translation>
+    </message>
+    <message id="checkout.StockNotReturned">
+        <source>Receipt %1 is cancelled, but its stock could not be returned: %2</source>
+        <translation>Receipt %1 is cancelled, but its stock could not be returned: %2</translation>
+    </message>
+    <message id="menu.Sort">
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message id="menu.receipt_manage">
+        <source>Receipts</source>
+        <translation>Receipts</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>brontel</name>
+    <message id="app.Amount">
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message id="app.Back">
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message id="app.Cash">
+        <source>Cash</source>
+        <translation>เงินสด</translation>
+    </message>
+    <message id="app.CashIn">
+        <source>Cash in</source>
+        <translation>เงินเข้า</translation>
+    </message>
+    <message id="app.CashOut">
+        <source>Cash out</source>
+        <translation>เงินออก</translation>
+    </message>
+    <message id="app.CloseShift">
+        <source>Close shift</source>
+        <translation>ปิดกะ</translation>
+    </message>
+    <message id="app.Date">
+        <source>Date</source>
+        <translation>วันที่</translation>
+    </message>
+    <message id="app.Description">
+        <source>Description</source>
+        <translation>รายละเอียด</translation>
+    </message>
+    <message id="app.Income">
+        <source>Income</source>
+        <translation>รายรับ</translation>
+    </message>
+    <message id="app.Ledger">
+        <source>Cash book</source>
+        <translation>สมุดเงินสด</translation>
+    </message>
+    <message id="app.LedgerClose">
+        <source>Close cash book</source>
+        <translation>ปิดสมุดเงินสด</translation>
+    </message>
+    <message id="app.Ok">
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message id="app.OrderType">
+        <source>Order type</source>
+        <translation>ประเภทการสั่ง</translation>
+    </message>
+    <message id="app.Payment">
+        <source>Payment</source>
+        <translation>การชำระเงิน</translation>
+    </message>
+    <message id="app.ReceiptNo">
+        <source>Receipt no.</source>
+        <translation>เลขที่ใบเสร็จ</translation>
+    </message>
+    <message id="app.SaleAmount">
+        <source>Shift sales</source>
+        <translation>ยอดขายกะ</translation>
+    </message>
+    <message id="app.To">
+        <source>to</source>
+        <translation>ถึง</translation>
+    </message>
+    <message id="checkout.AmountNotNumber">
+        <source>"%1" is not an amount. Nothing was saved.</source>
+        <translation>"%1" ไม่ใช่จำนวนเงิน ยังไม่ได้บันทึกสิ่งใด</translation>
+    </message>
+    <message id="checkout.LineType">
+        <source>Line type</source>
+        <translation>ประเภทรายการ</translation>
+    </message>
+    <message id="checkout.NoDocumentNumber">
+        <source>No document number could be drawn. Nothing was saved; try again.</source>
+        <translation>ขอเลขที่เอกสารไม่ได้ ยังไม่ได้บันทึกสิ่งใด กรุณาลองอีกครั้ง</translation>
+    </message>
+    <message id="msg.CanNotEdit">
+        <source>This line cannot be edited</source>
+        <translation>แก้ไขรายการนี้ไม่ได้</translation>
+    </message>
+    <message id="msg.DoYouWantCloseLedger">
+        <source>Close the cash book and store its lines?</source>
+        <translation>ต้องการปิดสมุดเงินสดและบันทึกรายการหรือไม่</translation>
+    </message>
+    <message id="msg.DoYouWantCloseShift">
+        <source>Close the shift for these receipts?</source>
+        <translation>ต้องการปิดกะสำหรับใบเสร็จเหล่านี้หรือไม่</translation>
+    </message>
+    <message id="msg.NoData">
+        <source>No data</source>
+        <translation>ไม่มีข้อมูล</translation>
+    </message>
+    <message id="app.Discount">
+        <source>Discount</source>
+        <translation>ส่วนลด</translation>
+    </message>
+    <message id="app.DoCancelReceipt">
+        <source>Cancel receipt</source>
+        <translation>ยกเลิกใบเสร็จ</translation>
+    </message>
+    <message id="app.NotAllowReceiptCancel">
+        <source>You are not allowed to cancel receipts</source>
+        <translation>คุณไม่มีสิทธิ์ยกเลิกใบเสร็จ</translation>
+    </message>
+    <message id="app.PrintDocToQueue">
+        <source>Sent to the printer:</source>
+        <translation>ส่งเข้าเครื่องพิมพ์:</translation>
+    </message>
+    <message id="app.PrintedSuccessfully">
+        <source>Printed</source>
+        <translation>พิมพ์เรียบร้อย</translation>
+    </message>
+    <message id="app.ProductAmount">
+        <source>Product amount</source>
+        <translation>ยอดสินค้า</translation>
+    </message>
+    <message id="app.ServiceCharge">
+        <source>Service charge</source>
+        <translation>ค่าบริการ</translation>
+    </message>
+    <message id="checkout.AlreadyCancelled">
+        <source>This receipt is already cancelled; no stock was moved.</source>
+        <translation>ใบเสร็จนี้ถูกยกเลิกแล้ว ไม่มีการคืนสต็อก</translation>
+    </message>
+    <message id="checkout.CostNotRead">
+        <source>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</source>
+        <translation>อ่านต้นทุนของใบเสร็จไม่ได้ จึงยังไม่บันทึกยอดของวัน กรุณาโหลดใหม่อีกครั้ง</translation>
+    </message>
+    <message id="checkout.NextDay">
+        <source>Next day</source>
+        <translation>วันถัดไป</translation>
+    </message>
+    <message id="checkout.PreviousDay">
+        <source>Previous day</source>
+        <translation>วันก่อนหน้า</translation>
+    </message>
+    <message id="checkout.StockNotReturned">
+        <source>Receipt %1 is cancelled, but its stock could not be returned: %2</source>
+        <translation>ยกเลิกใบเสร็จ %1 แล้ว แต่คืนสต็อกไม่สำเร็จ: %2</translation>
+    </message>
+    <message id="menu.Sort">
+        <source>Sort</source>
+        <translation>เรียงลำดับ</translation>
+    </message>
+    <message id="menu.receipt_manage">
+        <source>Receipts</source>
+        <translation>จัดการใบเสร็จ</translation>
+    </message>
+</context>
+</TS>

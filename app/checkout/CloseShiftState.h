@@ -1,0 +1,70 @@
+#pragma once
+// Shift closing without a window: the signed-in user's receipts of a range of
+// days that no shift has closed yet, their payment groups, and the closing
+// (shift number, shift record, receipts stamped, one cash-book line per
+// payment group).
+
+#include "records/PrepareCloseShiftModel.h"
+#include "records/ViewListPaymentGroupModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CloseShiftState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CloseShiftState(QObject *parent = nullptr);
+
+    QDate dateFrom;
+    QDate dateTo;
+    QList<PrepareCloseShiftModel> PrepareShiftCloseData;
+    QList<ViewListPaymentGroupModel> paymentGroupList;
+    double totalAmount = 0;
+
+    QCoro::Task<> doInitial();
+    // Both lists of the range; false when a read failed (the lists stay).
+    QCoro::Task<bool> loadPrepareCloseShift();
+    // A picked date that differs from the current one reloads; true then.
+    QCoro::Task<bool> selectDateFrom(QDate date);
+    QCoro::Task<bool> selectDateTo(QDate date);
+
+    // The range as the service takes it.
+    QString rangeFrom() const;
+    QString rangeTo() const;
+    // The sum of the active receipts (a cancelled sale brought no money in);
+    // "0" with no rows, else "#,##0.00".
+    QString buildSummary();
+    // The total handed to the summary dialogs (shortest decimal text).
+    QString totalText() const;
+    // Active receipts in the list: only they can be closed.
+    int activeReceipts() const;
+
+    enum class CloseResult { NoData, Closed, Failed };
+    // Closes the shift. The shift number is drawn before anything is
+    // written; a retry after a failure resumes with the same number and
+    // skips the steps already done, so nothing is booked or stamped twice.
+    QCoro::Task<CloseResult> doCloseShiftProcess();
+    bool busy() const { return m_busy; }
+
+signals:
+    void receiptsChanged();
+    void loading(bool on);
+    void message(const QString &text);  // red snack bar
+
+private:
+    struct Progress {
+        QString shiftNo;
+        bool shiftRecorded = false;
+        int stamped = 0;       // active receipts stamped so far
+        int linesWritten = 0;  // payment-group lines booked so far
+        QList<PrepareCloseShiftModel> receipts;
+        QList<ViewListPaymentGroupModel> groups;
+        QString total;
+    };
+    bool m_busy = false;
+    std::optional<Progress> m_progress;
+};

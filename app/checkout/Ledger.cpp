@@ -1,0 +1,199 @@
+#include "Ledger.h"
+
+#include "CloseShift.h"
+#include "LedgerItemDialog.h"
+#include "LedgerState.h"
+
+#include "client/ProgressDialogs.h"
+#include "shell/BackgroundApp.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/Navigator.h"
+#include "shell/PageTitleBar.h"
+#include "shell/SnackBar.h"
+#include "shell/TextFormat.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QScroller>
+#include <QTableView>
+#include <QVBoxLayout>
+
+// The lines as rows: position, description, amount.
+class Ledger::LinesModel : public QAbstractTableModel
+{
+public:
+    explicit LinesModel(LedgerState *state, QObject *parent) : QAbstractTableModel(parent), m_state(state) {}
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_state->ledgerTempList.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_state->ledgerTempList.size())
+            return {};
+        const LedgerTempList &line = m_state->ledgerTempList.at(index.row());
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            switch (index.column()) {
+            case 0: return QString::number(index.row() + 1) + QLatin1Char('.');
+            case 1: return line.description;
+            default: return TextFormat::numberFormat(line.amount);
+            }
+        }
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    LedgerState *m_state;
+};
+
+Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this))
+{
+    setObjectName(QStringLiteral("Ledger"));
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    QPointer<Ledger> self(this);
+    auto *bar = new PageTitleBar(qtTrId("app.Ledger"), [self] {
+        if (self)
+            if (Navigator *nav = Navigator::of(self))
+                nav->pop();
+    }, content);
+    bar->addAction(QStringLiteral("add"), QT_TRID_NOOP("app.Add"), [this] { doEntryData(-1); });
+    bar->addAction(QStringLiteral("payments"), QT_TRID_NOOP("app.SaleAmount"), [this] { openCloseShift(); });
+    bar->addAction(QStringLiteral("save"), QT_TRID_NOOP("app.LedgerClose"), [this] { closeLedger(); });
+    layout->addWidget(bar);
+
+    m_model = new LinesModel(m_state, this);
+    m_list = new QTableView(content);
+    m_list->setObjectName(QStringLiteral("ledgerLines"));
+    m_list->setAccessibleName(qtTrId("app.Ledger"));
+    m_list->setModel(m_model);
+    m_list->horizontalHeader()->hide();
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(50);
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    m_list->horizontalHeader()->resizeSection(0, 40);
+    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setShowGrid(false);
+    m_list->setStyleSheet(QStringLiteral("QTableView { background: rgba(255,255,255,230); font-size: 14pt; }"));
+    QScroller::grabGesture(m_list->viewport(), QScroller::LeftMouseButtonGesture);
+    connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (const auto entry = m_state->tapLine(index.row()))
+            doEntryData(entry->pointer);
+    });
+    layout->addWidget(m_list, 1);
+
+    m_footer = new QWidget(content);
+    m_footer->setObjectName(QStringLiteral("ledgerFooter"));
+    m_footer->setStyleSheet(QStringLiteral("background: #333; color: white; font-size: 14pt; padding: 4px 12px;"));
+    auto *footerLayout = new QVBoxLayout(m_footer);
+    m_income = new QLabel(m_footer);
+    m_income->setObjectName(QStringLiteral("income"));
+    m_cash = new QLabel(m_footer);
+    m_cash->setObjectName(QStringLiteral("cash"));
+    footerLayout->addWidget(m_income);
+    footerLayout->addWidget(m_cash);
+    layout->addWidget(m_footer);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new BackgroundApp(content, this));
+
+    connect(m_state, &LedgerState::linesChanged, this, [this] {
+        m_model->reset();
+        doFooter();
+    });
+    connect(m_state, &LedgerState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    auto wait = std::make_shared<QPointer<QDialog>>();
+    connect(m_state, &LedgerState::loading, this, [this, wait](bool on) {
+        if (on && !*wait)
+            *wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
+        else if (!on)
+            myAPI::closeProgressDialog(*wait);
+    });
+    doFooter();
+    m_state->doInitial();
+}
+
+Ledger::~Ledger() = default;
+
+void Ledger::doFooter()
+{
+    m_footer->setVisible(!m_state->ledgerTempList.isEmpty());
+    m_income->setText(qtTrId("app.Income") + QLatin1Char(' ')
+                      + TextFormat::numberFormat(QString::number(m_state->totalIncome, 'f', 2)));
+    m_cash->setText(qtTrId("app.Cash") + QLatin1Char(' ')
+                    + TextFormat::numberFormat(QString::number(m_state->totalCash, 'f', 2)));
+}
+
+void Ledger::doEntryData(int pointer)
+{
+    const LedgerState::Entry e = m_state->doEntryData(pointer);
+    QPointer<LedgerState> state(m_state);
+    auto *dialog = new LedgerItemDialog(
+        e.mode, e.pointer, e.recordID, e.description, e.amount, e.updateTypeDropdownValue,
+        m_state->updateTypeDropdownItems,
+        [state](const QString &caption) {
+            if (state)
+                state->setUpdateTypeValue(caption);
+        },
+        [state](QString mode, QString recordID, int p, QString description, QString amount, QString payType,
+                QString caption) {
+            if (state)
+                state->saveData(mode, recordID, p, description, amount, payType, caption);
+        },
+        [state](QString recordID, QString description) {
+            if (state)
+                state->deleteData(recordID, description);
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+QCoro::Task<> Ledger::closeLedger()
+{
+    QPointer<Ledger> self(this);
+    if (m_state->ledgerTempList.isEmpty()) {
+        showSnackBar(this, qtTrId("msg.NoData"));
+        co_return;
+    }
+    if (m_state->busy())
+        co_return;
+    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.LedgerClose"), qtTrId("msg.DoYouWantCloseLedger"));
+    if (!self || !yes)
+        co_return;
+    QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Saving"));
+    const LedgerState::CloseResult result = co_await m_state->doSaveLedger();
+    myAPI::closeProgressDialog(wait);
+    if (!self || result != LedgerState::CloseResult::Closed)
+        co_return;  // the message is shown; the lines stay for a retry
+    if (Navigator *nav = Navigator::of(this))
+        nav->pop();
+}
+
+QCoro::Task<> Ledger::openCloseShift()
+{
+    QPointer<Ledger> self(this);
+    Navigator *nav = Navigator::of(this);
+    if (!nav)
+        co_return;
+    co_await nav->pushForResult(new CloseShift);
+    if (self)
+        m_state->loadData();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The shift cash book without a window: the signed-in user's working lines on
+// the service, their totals, the line types, and closing them into one "LGN"
+// document.
+
+#include "client/ReportApi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class LedgerState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LedgerState(QObject *parent = nullptr);
+
+    QList<LedgerTempList> ledgerTempList;
+    double totalCash = 0;
+    double totalIncome = 0;
+    QList<myAPI::ReferCodeList> dataUpdateTypeList;
+    QStringList updateTypeDropdownItems;
+    QString updateTypeDropdownValue;
+
+    // What the line dialog opens with.
+    struct Entry {
+        QString mode;          // "Add" or "Edit"
+        int pointer = -1;
+        QString recordID;
+        QString description;
+        QString amount;
+        QString updateTypeDropdownValue;
+    };
+
+    // Prepares the user's lines, then loads lines and types side by side.
+    QCoro::Task<> doInitial();
+    // false when the read failed: the lines shown stay as they were.
+    QCoro::Task<bool> loadData();
+    void doSum();
+    void createUpdateTypeDropdown();
+    void setUpdateTypeValue(const QString &caption);
+    // A tapped line: the dialog to open, or nothing when its type is unknown
+    // ("msg.CanNotEdit" is reported).
+    std::optional<Entry> tapLine(int index);
+    Entry doEntryData(int pointer) const;
+
+    // Stores a line: type "0" is money in, any other money out, two
+    // decimals. false (with a message) when the amount is not a number or the
+    // service did not store it.
+    QCoro::Task<bool> saveData(QString mode, QString recordID, int pointer, QString description,
+                               QString amount, QString payType, QString caption);
+    // Removes a line; when the service refuses, the list is read again so the
+    // line shows where it still is.
+    QCoro::Task<bool> deleteData(QString recordID, QString description);
+
+    enum class CloseResult { NoData, Closed, Failed };
+    // Stores the lines as one "LGN" document and clears them. A retry after a
+    // failure keeps the number already drawn; the service takes a header or a
+    // line of that number only once, so nothing is written twice.
+    QCoro::Task<CloseResult> doSaveLedger();
+    bool busy() const { return m_busy; }
+
+    // The amount as the cash book stores it, or nullopt when it is no number.
+    static std::optional<QString> signedAmount(const QString &typeCode, const QString &amount);
+
+signals:
+    void linesChanged();
+    void typesChanged();
+    void loading(bool on);
+    void message(const QString &text);  // red snack bar
+
+private:
+    bool m_busy = false;
+    QString m_closingDocNo;  // drawn for a close that has not finished yet
+};

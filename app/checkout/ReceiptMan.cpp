@@ -1,0 +1,302 @@
+#include "ReceiptMan.h"
+
+#include "ReceiptManState.h"
+#include "ViewReceiptDialog.h"
+
+#include "client/ProgressDialogs.h"
+#include "shell/BackgroundApp.h"
+#include "shell/Navigator.h"
+#include "shell/PageTitleBar.h"
+#include "shell/SnackBar.h"
+#include "shell/TextFormat.h"
+
+#include <QAbstractListModel>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScroller>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <qcorosignal.h>
+
+namespace {
+
+const QDate kFirstDate(2015, 8, 1);
+const QDate kLastDate(2101, 1, 1);
+const QString kPaymentMark = QStringLiteral(" 💵💰💳");
+enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole };
+
+// Where a card's payment mark is: the right half of its fourth line.
+QRect markArea(const QRect &card)
+{
+    const int line = (card.height() - 16) / 5;
+    return QRect(card.center().x(), card.top() + 8 + 3 * line, card.width() / 2, line);
+}
+
+class ReceiptCardDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStringList rows = index.data(LinesRole).toStringList();
+        if (rows.size() < 5)
+            return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(option.rect).adjusted(1, 1, -1, -1);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(255, 255, 255, 235));
+        p->drawRoundedRect(card, 8, 8);
+        const QRectF text = card.adjusted(10, 7, -10, -7);
+        const qreal line = text.height() / 5;
+        auto at = [&](int i) { return QRectF(text.left(), text.top() + i * line, text.width(), line); };
+        QFont f = option.font;
+        f.setBold(true);
+        p->setFont(f);
+        p->setPen(Qt::black);
+        p->drawText(at(0), Qt::AlignLeft | Qt::AlignVCenter, rows[0]);
+        QFont big = f;
+        big.setPointSizeF(f.pointSizeF() * 1.3);
+        p->setFont(big);
+        p->drawText(at(0), Qt::AlignRight | Qt::AlignVCenter, rows[1]);
+        f.setBold(false);
+        p->setFont(f);
+        p->drawText(at(1), Qt::AlignLeft | Qt::AlignVCenter, rows[2]);
+        p->drawText(at(2), Qt::AlignLeft | Qt::AlignVCenter, rows[3]);
+        p->drawText(at(3), Qt::AlignLeft | Qt::AlignVCenter, rows[4]);
+        if (index.data(SplitRole).toBool()) {
+            p->setPen(Qt::red);
+            p->setFont(big);
+            p->drawText(at(3), Qt::AlignRight | Qt::AlignVCenter, kPaymentMark.trimmed());
+            p->setFont(f);
+        }
+        if (index.data(CancelledRole).toBool()) {
+            p->setPen(Qt::red);
+            p->drawText(at(4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(") + qtTrId("app.Cancel") + QStringLiteral(")"));
+        }
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {280, 160}; }
+};
+
+// Not a capturing coroutine lambda: the closure may go before the call ends.
+QCoro::Task<myAPI::WriteResult> cancelThrough(QPointer<ReceiptManState> state, QString docNo)
+{
+    if (!state)
+        co_return myAPI::WriteResult::unreached(QStringLiteral("receipt manager closed"));
+    co_return co_await state->doCancelReceipt(docNo);
+}
+
+} // namespace
+
+class ReceiptMan::CardsModel : public QAbstractListModel
+{
+public:
+    explicit CardsModel(ReceiptManState *state, QObject *parent) : QAbstractListModel(parent), m_state(state) {}
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_state->receiptItemListData.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_state->receiptItemListData.size())
+            return {};
+        const ReceiptItemModel &r = m_state->receiptItemListData.at(index.row());
+        const bool split = r.paymentType == u"0";
+        const QStringList rows{r.docNo, r.tableName, qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
+                               qtTrId("app.UserName") + QStringLiteral(" : ") + r.userID,
+                               m_state->paymentTypeDesc(r.paymentType) + QStringLiteral(" : ")
+                                   + TextFormat::numberFormat(r.grandTotalAmount)};
+        switch (role) {
+        case LinesRole: return rows;
+        case SplitRole: return split;
+        case CancelledRole: return r.status == u"I";
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: {
+            QString text = rows.join(QLatin1Char(' '));
+            if (r.status == u"I")
+                text += QStringLiteral(" (") + qtTrId("app.Cancel") + QLatin1Char(')');
+            return text;
+        }
+        default: return {};
+        }
+    }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    ReceiptManState *m_state;
+};
+
+ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptManState(this))
+{
+    setObjectName(QStringLiteral("ReceiptMan"));
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QPointer<ReceiptMan> self(this);
+    layout->addWidget(new PageTitleBar(qtTrId("menu.receipt_manage"), [self] {
+        if (self)
+            if (Navigator *nav = Navigator::of(self))
+                nav->pop();
+    }, content));
+
+    auto *dateBar = new QWidget(content);
+    dateBar->setObjectName(QStringLiteral("dateBar"));
+    dateBar->setStyleSheet(QStringLiteral("background: rgba(255,255,255,200); font-size: 13pt;"));
+    auto *d = new QHBoxLayout(dateBar);
+    d->setContentsMargins(12, 2, 12, 2);
+    d->addWidget(new QLabel(qtTrId("app.Date"), dateBar));
+    auto *prev = new QToolButton(dateBar);
+    prev->setObjectName(QStringLiteral("previousDay"));
+    prev->setText(QStringLiteral("◀"));
+    prev->setToolTip(qtTrId("checkout.PreviousDay"));
+    prev->setAccessibleName(prev->toolTip());
+    m_day = new QPushButton(dateBar);
+    m_day->setObjectName(QStringLiteral("shownDay"));
+    m_day->setFlat(true);
+    auto *next = new QToolButton(dateBar);
+    next->setObjectName(QStringLiteral("nextDay"));
+    next->setText(QStringLiteral("▶"));
+    next->setToolTip(qtTrId("checkout.NextDay"));
+    next->setAccessibleName(next->toolTip());
+    m_sort = new QToolButton(dateBar);
+    m_sort->setObjectName(QStringLiteral("sort"));
+    m_sort->setToolTip(qtTrId("menu.Sort"));
+    m_sort->setAccessibleName(m_sort->toolTip());
+    d->addWidget(prev);
+    d->addWidget(m_day);
+    d->addWidget(next);
+    d->addStretch();
+    d->addWidget(m_sort);
+    connect(prev, &QToolButton::clicked, this, [this] { m_state->selectBeforeDate(); });
+    connect(next, &QToolButton::clicked, this, [this] { m_state->selectNextDate(); });
+    connect(m_day, &QPushButton::clicked, this, [this] { pickDate(); });
+    connect(m_sort, &QToolButton::clicked, this, [this] { m_state->onSelectSort(); });
+    layout->addWidget(dateBar);
+
+    m_model = new CardsModel(m_state, this);
+    m_cards = new QListView(content);
+    m_cards->setObjectName(QStringLiteral("receiptCards"));
+    m_cards->setAccessibleName(qtTrId("menu.receipt_manage"));
+    m_cards->setViewMode(QListView::IconMode);
+    m_cards->setResizeMode(QListView::Adjust);
+    m_cards->setMovement(QListView::Static);
+    m_cards->setSelectionMode(QAbstractItemView::NoSelection);
+    m_cards->setUniformItemSizes(true);
+    m_cards->setSpacing(0);
+    m_cards->setItemDelegate(new ReceiptCardDelegate(m_cards));
+    m_cards->setModel(m_model);
+    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    QScroller::grabGesture(m_cards->viewport(), QScroller::LeftMouseButtonGesture);
+    connect(m_cards, &QListView::clicked, this, [this](const QModelIndex &index) {
+        const QPoint at = m_cards->viewport()->mapFromGlobal(QCursor::pos());
+        const bool onMark = index.data(SplitRole).toBool() && markArea(m_cards->visualRect(index)).contains(at);
+        onSelectItem(index.row(), onMark);
+    });
+    layout->addWidget(m_cards, 1);
+
+    m_footer = new QWidget(content);
+    m_footer->setObjectName(QStringLiteral("receiptFooter"));
+    m_footer->setStyleSheet(QStringLiteral("background: #333; color: white; font-size: 14pt;"));
+    auto *f = new QHBoxLayout(m_footer);
+    f->setContentsMargins(12, 6, 12, 6);
+    f->addWidget(new QLabel(qtTrId("app.TotalAmount"), m_footer));
+    f->addStretch();
+    m_total = new QLabel(m_footer);
+    m_total->setObjectName(QStringLiteral("totalSale"));
+    f->addWidget(m_total);
+    layout->addWidget(m_footer);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new BackgroundApp(content, this));
+
+    connect(m_state, &ReceiptManState::receiptsChanged, this, &ReceiptMan::redraw);
+    connect(m_state, &ReceiptManState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &ReceiptManState::loading, this, [this](bool on) {
+        // Overlapping loads share one progress dialog, closed with the last.
+        m_loads += on ? 1 : -1;
+        if (m_loads > 0 && !m_wait)
+            m_wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
+        if (m_loads <= 0) {
+            m_loads = 0;
+            myAPI::closeProgressDialog(m_wait);
+            m_wait = nullptr;
+        }
+    });
+    redraw();
+    m_state->doInitial();
+}
+
+ReceiptMan::~ReceiptMan() = default;
+
+void ReceiptMan::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const int columns = std::max(1, width() / 280);
+    m_cards->setGridSize(QSize(std::max(280, (m_cards->viewport()->width() - 2) / columns), 161));
+}
+
+void ReceiptMan::redraw()
+{
+    m_model->reset();
+    m_day->setText(m_state->dateFrom.toString(QStringLiteral("yyyy-MM-dd")));
+    m_day->setAccessibleName(qtTrId("app.Date") + QLatin1Char(' ') + m_day->text());
+    m_sort->setText(m_state->sortOrder == u"ASC" ? QStringLiteral("↑") : QStringLiteral("↓"));
+    m_footer->setVisible(!m_state->receiptItemListData.isEmpty());
+    m_total->setText(TextFormat::numberFormat(QString::number(m_state->totalSale, 'f', 2)));
+}
+
+QCoro::Task<> ReceiptMan::pickDate()
+{
+    QPointer<ReceiptMan> self(this);
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("datePicker"));
+    auto *l = new QVBoxLayout(dialog);
+    auto *calendar = new QCalendarWidget(dialog);
+    calendar->setAccessibleName(qtTrId("app.Date"));
+    calendar->setDateRange(kFirstDate, kLastDate);
+    calendar->setSelectedDate(m_state->dateFrom);
+    l->addWidget(calendar);
+    connect(calendar, &QCalendarWidget::clicked, dialog, &QDialog::accept);
+    connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
+    dialog->open();
+    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const QDate picked = calendar->selectedDate();
+    dialog->deleteLater();
+    if (self && result == QDialog::Accepted)
+        co_await m_state->selectDateFrom(picked);
+}
+
+void ReceiptMan::onSelectItem(int row, bool paymentMark)
+{
+    if (row < 0 || row >= m_state->receiptItemListData.size())
+        return;
+    const ReceiptItemModel r = m_state->receiptItemListData.at(row);
+    if (paymentMark) {
+        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
+        return;
+    }
+    ViewReceiptDialogState::Header h{r.status, r.docNo, r.tableName, r.customerCode, r.grandTotalAmount,
+                                     r.productAmount, r.allowDiscountAmount, r.discountPercent, r.discountAmount,
+                                     r.serviceCharge, r.serviceAmount, r.taxType, r.taxRate, r.taxAmount};
+    QPointer<ReceiptManState> state(m_state);
+    auto *view = new ViewReceiptDialog(
+        [state](QString docNo) { return cancelThrough(state, docNo); },
+        h, this);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->open();
+}

@@ -1,0 +1,141 @@
+#include "ReceiptManState.h"
+
+#include "client/AdminApi.h"
+#include "client/BillApi.h"
+#include "client/ReportApi.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+#include <cmath>
+
+ReceiptManState::ReceiptManState(QObject *parent) : QObject(parent), dateFrom(QDate::currentDate())
+{
+    sortOrder = QSettings().value(QStringLiteral("rcmSort"), QStringLiteral("ASC")).toString();
+}
+
+QCoro::Task<> ReceiptManState::doInitial()
+{
+    QPointer<ReceiptManState> self(this);
+    try {
+        const QList<PaymentTypeModel> types = co_await myAPI::getPaymentTypeListAll();
+        if (!self)
+            co_return;
+        paymentTypeList = types;
+    } catch (const myAPI::ApiError &e) {
+        qWarning() << "receipt manager: payment types:" << e.what();
+    }
+    if (self)
+        co_await loadBillHeaderList();
+}
+
+QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
+{
+    QPointer<ReceiptManState> self(this);
+    const int serial = ++m_loadSerial;
+    const QString day = dateFrom.toString(QStringLiteral("yyyy-MM-dd"));
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDateFrom"), day + QStringLiteral(" 00:00:00")});
+    f.append({QStringLiteral("sDateTo"), day + QStringLiteral(" 23:59:59")});
+    f.append({QStringLiteral("sSort"), sortOrder});
+    emit loading(true);
+    const myAPI::ListResult<ReceiptItemModel> rows =
+        co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
+    if (!self)
+        co_return false;
+    auto finish = [&](bool ok) {
+        emit loading(false);
+        return ok;
+    };
+    if (serial != m_loadSerial)
+        co_return finish(false);  // a later load shows instead
+    if (!rows) {
+        emit message(qtTrId("client.ServiceNotReached"));
+        co_return finish(false);
+    }
+    double sale = 0;
+    double cost = 0;
+    bool costsRead = true;
+    for (const ReceiptItemModel &r : *rows) {
+        if (r.status != u"A")
+            continue;  // listed, neither summed nor costed
+        bool ok = false;
+        const double amount = r.grandTotalAmount.toDouble(&ok);
+        if (ok && std::isfinite(amount))
+            sale += amount;
+        const std::optional<double> c = co_await myAPI::getBillCostChecked(r.docNo);
+        if (!self)
+            co_return false;
+        if (c)
+            cost += *c;
+        else
+            costsRead = false;
+    }
+    if (serial != m_loadSerial)
+        co_return finish(false);
+    receiptItemListData = *rows;
+    totalSale = sale;
+    totalCost = cost;
+    emit receiptsChanged();
+    // A cost that could not be read would store a wrong profit: the day's
+    // figures are handed on only from a complete load.
+    if (!costsRead) {
+        emit message(qtTrId("checkout.CostNotRead"));
+        co_return finish(true);
+    }
+    const myAPI::WriteResult r =
+        co_await myAPI::genDailySaleAccumulate(day, myAPI::defaultDecimalText(sale), myAPI::defaultDecimalText(cost));
+    if (!self)
+        co_return false;
+    if (!r)
+        qWarning() << "receipt manager: the day's totals were not stored" << r.status;
+    co_return finish(true);
+}
+
+QCoro::Task<bool> ReceiptManState::selectBeforeDate()
+{
+    dateFrom = dateFrom.addDays(-1);
+    co_return co_await loadBillHeaderList();
+}
+
+QCoro::Task<bool> ReceiptManState::selectNextDate()
+{
+    if (dateFrom == QDate::currentDate())
+        co_return false;
+    dateFrom = dateFrom.addDays(1);
+    co_return co_await loadBillHeaderList();
+}
+
+QCoro::Task<bool> ReceiptManState::selectDateFrom(QDate date)
+{
+    if (!date.isValid() || date == dateFrom)
+        co_return false;
+    dateFrom = date;
+    co_return co_await loadBillHeaderList();
+}
+
+QCoro::Task<bool> ReceiptManState::onSelectSort()
+{
+    sortOrder = sortOrder == u"ASC" ? QStringLiteral("DES") : QStringLiteral("ASC");
+    QSettings().setValue(QStringLiteral("rcmSort"), sortOrder);
+    co_return co_await loadBillHeaderList();
+}
+
+QString ReceiptManState::paymentTypeDesc(const QString &paymentType) const
+{
+    QString desc;
+    for (const PaymentTypeModel &t : paymentTypeList)
+        if (t.recordID == paymentType)
+            desc = t.description;  // the last one wins
+    return desc;
+}
+
+QCoro::Task<myAPI::WriteResult> ReceiptManState::doCancelReceipt(QString docNo)
+{
+    QPointer<ReceiptManState> self(this);
+    const myAPI::WriteResult r = co_await myAPI::cancelReceipt(docNo);
+    if (self)
+        loadBillHeaderList();
+    co_return r;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The receipt manager without a window: one day's receipts, the day's total
+// of the standing ones, the day's sale and cost handed to the accumulation,
+// day steps, sort order and cancellation.
+
+#include "client/ApiCore.h"
+#include "records/PaymentTypeModel.h"
+#include "records/ReceiptItemModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class ReceiptManState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ReceiptManState(QObject *parent = nullptr);
+
+    QDate dateFrom;
+    QString sortOrder;  // "ASC" or "DES", kept in preference rcmSort
+    QList<ReceiptItemModel> receiptItemListData;
+    double totalSale = 0;
+    double totalCost = 0;
+    QList<PaymentTypeModel> paymentTypeList;
+
+    QCoro::Task<> doInitial();
+    // Loads the shown day. When loads overlap, the one started last is what
+    // shows. false when the load failed (said through message()) or was
+    // overtaken by a later one.
+    QCoro::Task<bool> loadBillHeaderList();
+    QCoro::Task<bool> selectBeforeDate();
+    // Does nothing while today is shown.
+    QCoro::Task<bool> selectNextDate();
+    QCoro::Task<bool> selectDateFrom(QDate date);
+    QCoro::Task<bool> onSelectSort();
+
+    QString paymentTypeDesc(const QString &paymentType) const;
+    // Cancels a standing receipt and reloads the day. The result tells
+    // whether the cancel took effect: a receipt already cancelled is refused.
+    QCoro::Task<myAPI::WriteResult> doCancelReceipt(QString docNo);
+
+signals:
+    void receiptsChanged();
+    void loading(bool on);
+    void message(const QString &text);  // red snack bar
+
+private:
+    int m_loadSerial = 0;
+};

@@ -1,0 +1,176 @@
+#include "ViewReceiptDialog.h"
+
+#include "shell/ConfirmDialog.h"
+#include "shell/ReceiptViewTitle.h"
+#include "shell/SnackBar.h"
+#include "shell/TextFormat.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QTableView>
+#include <QVBoxLayout>
+
+class ViewReceiptDialog::LinesModel : public QAbstractTableModel
+{
+public:
+    explicit LinesModel(ViewReceiptDialogState *state, QObject *parent) : QAbstractTableModel(parent), m_state(state) {}
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_state->receiptItemData.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 5; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_state->receiptItemData.size())
+            return {};
+        const ReceiptListModel &l = m_state->receiptItemData.at(index.row());
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            switch (index.column()) {
+            case 0: return QString::number(index.row() + 1) + QStringLiteral(". ");
+            case 1:
+                return mixChoice(l.productName, l.choiceValue1, l.choiceValue2, l.choiceValue3, l.optionName1,
+                                 l.optionValue1, l.optionName2, l.optionValue2, l.optionName3, l.optionValue3,
+                                 l.optionName4, l.optionValue4, l.optionName5, l.optionValue5, l.optionName6,
+                                 l.optionValue6, l.remark);
+            case 2: return l.qty;
+            case 3: return l.buffet == u"Y" ? QStringLiteral("0.00") : TextFormat::calcTotalAmount(l.qty, l.unitPrice);
+            default: return l.discountAble == u"0" ? QStringLiteral("*") : QStringLiteral(" ");
+            }
+        }
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    ViewReceiptDialogState *m_state;
+};
+
+namespace {
+QHBoxLayout *totalRow(QWidget *parent, const QString &label, const QString &amount, const char *name)
+{
+    auto *row = new QHBoxLayout;
+    auto *l = new QLabel(label, parent);
+    auto *a = new QLabel(TextFormat::numberFormat(amount), parent);
+    a->setObjectName(QString::fromLatin1(name));
+    row->addWidget(l, 1);
+    row->addWidget(a);
+    return row;
+}
+} // namespace
+
+ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, ViewReceiptDialogState::Header header,
+                                     QWidget *parent)
+    : QDialog(parent), m_state(new ViewReceiptDialogState(std::move(onCancel), std::move(header), this))
+{
+    setObjectName(QStringLiteral("ViewReceiptDialog"));
+    setModal(true);
+    setMaximumWidth(480);
+    setMinimumWidth(380);
+    const auto &h = m_state->header;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    QPointer<ViewReceiptDialog> self(this);
+    auto *title = new ReceiptViewTitle(
+        h.status, qtTrId("app.Receipt") + QLatin1Char(' ') + h.docNo,
+        [self] {
+            if (self)
+                self->showDialogCancel();
+        },
+        [self] {
+            if (self)
+                self->reject();
+        },
+        [self] {
+            if (self)
+                self->reprint();
+        },
+        this);
+    layout->addWidget(title);
+
+    auto *who = new QHBoxLayout;
+    who->setContentsMargins(12, 4, 12, 4);
+    m_customer = new QLabel(this);
+    m_customer->setObjectName(QStringLiteral("customerName"));
+    auto *table = new QLabel(QStringLiteral("🍽 ") + h.tableName, this);
+    table->setObjectName(QStringLiteral("tableName"));
+    who->addWidget(m_customer, 1);
+    who->addWidget(table);
+    layout->addLayout(who);
+
+    m_model = new LinesModel(m_state, this);
+    m_lines = new QTableView(this);
+    m_lines->setObjectName(QStringLiteral("receiptLines"));
+    m_lines->setAccessibleName(qtTrId("app.Receipt") + QLatin1Char(' ') + h.docNo);
+    m_lines->setModel(m_model);
+    m_lines->horizontalHeader()->hide();
+    m_lines->verticalHeader()->hide();
+    m_lines->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int c : {0, 2, 3, 4})
+        m_lines->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    m_lines->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lines->setShowGrid(false);
+    m_lines->setWordWrap(true);
+    layout->addWidget(m_lines, 1);
+
+    auto *totals = new QVBoxLayout;
+    totals->setContentsMargins(12, 4, 12, 4);
+    totals->addLayout(totalRow(this, qtTrId("app.ProductAmount"), h.productAmount, "productAmount"));
+    totals->addLayout(totalRow(this,
+                               QStringLiteral("- ") + qtTrId("app.Discount") + QLatin1Char(' ')
+                                   + TextFormat::discountDescription(h.productAmount, h.allowDiscountAmount,
+                                                                     h.discountPercent, h.discountAmount),
+                               h.discountAmount, "discountAmount"));
+    totals->addLayout(totalRow(this,
+                               QStringLiteral("+ ") + qtTrId("app.ServiceCharge") + QLatin1Char(' ')
+                                   + TextFormat::serviceChargeDescription(h.serviceCharge, h.serviceAmount),
+                               h.serviceAmount, "serviceAmount"));
+    const QString last = h.taxType == u"N" ? qtTrId("app.TotalAmount")
+                                           : TextFormat::taxDescription(h.taxType, h.taxRate, h.taxAmount);
+    totals->addLayout(totalRow(this, last, h.grandTotalAmount, "grandTotalAmount"));
+    layout->addLayout(totals);
+
+    connect(m_state, &ViewReceiptDialogState::linesChanged, this, &ViewReceiptDialog::redrawLines);
+    connect(m_state, &ViewReceiptDialogState::customerChanged, this, [this] { m_customer->setText(QStringLiteral("👤 ") + m_state->customerName); });
+    connect(m_state, &ViewReceiptDialogState::message, this, [this](const QString &text) {
+        showSnackBar(parentWidget() ? parentWidget() : this, text);
+    });
+    m_state->doInitial();
+}
+
+void ViewReceiptDialog::redrawLines()
+{
+    m_model->reset();
+    m_lines->resizeRowsToContents();
+}
+
+QCoro::Task<> ViewReceiptDialog::reprint()
+{
+    showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
+    co_await m_state->doPrintReceipt(this);
+}
+
+QCoro::Task<> ViewReceiptDialog::showDialogCancel()
+{
+    QPointer<ViewReceiptDialog> self(this);
+    if (m_state->cancelReceiptRight != u"Y") {
+        showSnackBar(this, qtTrId("app.NotAllowReceiptCancel"));
+        co_return;
+    }
+    const bool yes = co_await ConfirmDialog::ask(
+        this, qtTrId("msg.Warning"), qtTrId("app.DoCancelReceipt") + QStringLiteral(" : ") + m_state->header.docNo + QStringLiteral(" ?"));
+    if (!self || !yes)
+        co_return;
+    const ViewReceiptDialogState::CancelResult r = co_await m_state->doCancel();
+    if (self && r != ViewReceiptDialogState::CancelResult::NotAllowed)
+        accept();  // this view closes, whatever page is on top
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include "records/BillDetailModel.h"
+#include "records/BillFormatModel.h"
+#include "records/BillHeaderModel.h"
+#include "records/BillPaymentModel.h"
+#include "records/PaymentTypeModel.h"
+
+#include <QList>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+// The print job of a stored bill, read from one of two sources: a receipt
+// (the bill tables) or a table's check list (this terminal's preview rows).
+// Loads the bill, its layout and the payment types, asks first when the
+// layout says so, and prints. Reports true or false and never throws;
+// errorMessage() says why it gave false.
+class PrintBill
+{
+public:
+    enum class Source { Receipt, CheckList };
+
+    // mode "NEW" (right after saving) or "REPRINT" (receipts only);
+    // printerKind "Ethernet" or "Bluetooth".
+    PrintBill(Source source, QString docNo, QString paperSize, QString printAddress, QString mode,
+              QString printerKind);
+
+    QCoro::Task<bool> print(QWidget *context);
+    QCoro::Task<bool> doCheckPrinterType();
+    QString errorMessage() const { return m_errorMessage; }
+
+    QString docNo;
+    QString paperSize;
+    QString printAddress;
+    QString mode;
+    QString printerKind;
+    QList<BillHeaderModel> billHeaders;
+    QList<BillDetailModel> billDetails;
+    QList<BillFormatModel> billFormats;
+    QList<BillPaymentModel> billPayments;
+    QString customerName;
+    QList<PaymentTypeModel> paymentTypes;
+
+private:
+    // Reads the bill from its source; throws what the client throws.
+    QCoro::Task<void> load();
+    QString layoutType() const;
+
+    Source m_source;
+    QString m_errorMessage;
+};

@@ -1,0 +1,2 @@
+-- reply: object
+SELECT CustomerName FROM customer WHERE CustomerCode = :sCustomerCode LIMIT 1;

@@ -1,0 +1,250 @@
+// The cash book and shift closing against the demo shop: the sign rule,
+// the totals, closing into one "LGN" document, and a shift closed once.
+#include "CallRunner.h"
+#include "ScreenTest.h"
+
+#include "checkout/CloseShift.h"
+#include "checkout/CloseShiftState.h"
+#include "checkout/Ledger.h"
+#include "checkout/LedgerItemDialog.h"
+#include "checkout/LedgerState.h"
+#include "client/ReportApi.h"
+#include "shell/ConfirmDialog.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using brontel::test::run;
+using brontel::test::ScreenTest;
+using brontel::test::ServiceFixture;
+
+class TestCashBook : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+
+    ServiceFixture &svc() { return m_env->service(); }
+
+    // Receipts of today for the cashier: 100 cash, 250.50 QR and a cancelled 40.
+    void seedShift()
+    {
+        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('RT01', 'RT02', 'RT03')"));
+        svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo IN ('RT01', 'RT02', 'RT03')"));
+        svc().exec(QStringLiteral("DELETE FROM sale_shift"));
+        svc().exec(QStringLiteral("DELETE FROM ledger_temp"));
+        svc().exec(QStringLiteral("UPDATE bill_header SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
+        svc().exec(QStringLiteral("UPDATE bill_payment SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QList<QStringList> rows{{"RT01", "A", "100", "CS", "Cash"},
+                                      {"RT02", "A", "250.50", "QR", "QR PromptPay"},
+                                      {"RT03", "I", "40", "CS", "Cash"}};
+        for (const QStringList &r : rows) {
+            svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                                      " VALUES (?1, ?2, 'POS', ?3, 'cashier', ?4)"),
+                       {r[0], r[1], today + QStringLiteral(" 12:00:00"), r[2]});
+            svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                                      " VALUES ('POS', ?1, 1, ?2, ?3, ?4, ?5)"),
+                       {r[0], r[1], r[3], r[4], r[2]});
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+    }
+
+    void init()
+    {
+        svc().exec(QStringLiteral("DELETE FROM ledger_temp"));
+        ConfirmDialog::setNextAnswers({});
+    }
+
+    void signRule_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("stored"); // "" = refused
+        QTest::newRow("in, typed negative") << "0" << "-50" << "50.00";
+        QTest::newRow("out") << "1" << "50" << "-50.00";
+        QTest::newRow("out, three decimals") << "1" << "12.345" << "-12.35";
+        QTest::newRow("not a number") << "0" << "12abc" << "";
+        QTest::newRow("empty") << "1" << "" << "";
+    }
+    void signRule()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, amount);
+        QFETCH(QString, stored);
+        const auto out = LedgerState::signedAmount(type, amount);
+        QCOMPARE(out.value_or(QString()), stored);
+    }
+
+    // Lines of 100.00 and -30.00 in cash plus a shift line of 250 in QR give
+    // income 320.00 and cash 70.00; the closed header carries 320.0 and 70.0.
+    void totalsAndClosing()
+    {
+        LedgerState s;
+        run(s.doInitial());
+        QVERIFY(s.ledgerTempList.isEmpty());
+        QCOMPARE(s.updateTypeDropdownItems.size(), 3);
+        const QString in = myAPI::seekLedgerUpdateType(s.dataUpdateTypeList, "0");
+        const QString out = myAPI::seekLedgerUpdateType(s.dataUpdateTypeList, "1");
+        QVERIFY(run(s.saveData("Add", "", -1, "Float", "100", "", in)).value.value_or(false));
+        QVERIFY(run(s.saveData("Add", "", -1, "Ice", "30", "", out)).value.value_or(false));
+        QVERIFY(run(myAPI::saveLedgerItemTemp("", "2", "QR", "Sale QR", "250")).value->ok());
+        QVERIFY(run(s.loadData()).value.value_or(false));
+        QCOMPARE(s.ledgerTempList.size(), 3);
+        QCOMPARE(s.ledgerTempList.at(1).amount, QStringLiteral("-30.00"));
+        QCOMPARE(s.totalIncome, 320.0);
+        QCOMPARE(s.totalCash, 70.0);
+
+        // Editing opens the amount without its sign; the shift line's type is known too.
+        const auto edit = s.tapLine(1);
+        QVERIFY(edit);
+        QCOMPARE(edit->amount, QStringLiteral("30.00"));
+        QCOMPARE(edit->mode, QStringLiteral("Edit"));
+
+        QSignalSpy messages(&s, &LedgerState::message);
+        const auto closed = run(s.doSaveLedger());
+        QCOMPARE(closed.value.value_or(LedgerState::CloseResult::Failed), LedgerState::CloseResult::Closed);
+        QVERIFY2(messages.isEmpty(), messages.isEmpty() ? "" : qPrintable(messages.first().first().toString()));
+        const auto header = svc().query(QStringLiteral("SELECT DocNo, Income, Cash FROM ledger_header ORDER BY rowid DESC LIMIT 1"));
+        QCOMPARE(header.size(), 1);
+        QVERIFY(header.at(0).value("DocNo").startsWith(QStringLiteral("LGN")));
+        QCOMPARE(header.at(0).value("Income"), QStringLiteral("320.0"));
+        QCOMPARE(header.at(0).value("Cash"), QStringLiteral("70.0"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(ItemNo || ':' || Amount, ' ') FROM ledger_detail WHERE DocNo = ?1"),
+                              {header.at(0).value("DocNo")}),
+                 QStringLiteral("1:100.00 2:-30.00 3:250"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("0"));
+    }
+
+    // A refused or unreadable amount, no lines, and a refused write all say so
+    // and keep the lines.
+    void failuresSaySoAndKeepTheLines()
+    {
+        LedgerState s;
+        run(s.doInitial());
+        QSignalSpy messages(&s, &LedgerState::message);
+        QCOMPARE(run(s.doSaveLedger()).value, LedgerState::CloseResult::NoData);
+        QCOMPARE(messages.takeFirst().first().toString(), qtTrId("msg.NoData"));
+
+        QVERIFY(!run(s.saveData("Add", "", -1, "Tips", "ten", "", s.updateTypeDropdownValue)).value.value_or(true));
+        QVERIFY(!messages.isEmpty());
+        QVERIFY(messages.takeFirst().first().toString().contains(QStringLiteral("ten")));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("0"));
+
+        QVERIFY(run(s.saveData("Add", "", -1, "Tips", "10", "", s.updateTypeDropdownValue)).value.value_or(false));
+        // The document numbers cannot be drawn: nothing is stored, the lines stay.
+        svc().exec(QStringLiteral("ALTER TABLE ledger_header RENAME TO ledger_header_away"));
+        QCOMPARE(run(s.doSaveLedger()).value, LedgerState::CloseResult::Failed);
+        QVERIFY(!messages.isEmpty());
+        svc().exec(QStringLiteral("ALTER TABLE ledger_header_away RENAME TO ledger_header"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("1"));
+        QCOMPARE(s.ledgerTempList.size(), 1);
+        // The retry closes with the same number, once.
+        const QString before = svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_header"));
+        QCOMPARE(run(s.doSaveLedger()).value, LedgerState::CloseResult::Closed);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_header")).toInt(), before.toInt() + 1);
+    }
+
+    // Receipts of 100, 250.50 and a cancelled 40: a total of 350.50, one
+    // cash-book line per payment group, one shift record, the two active
+    // receipts stamped; a second close of the same range does nothing.
+    void shiftClosesOnce()
+    {
+        seedShift();
+        CloseShiftState s;
+        QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
+        QCOMPARE(s.PrepareShiftCloseData.size(), 3);
+        QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
+        QCOMPARE(s.totalText(), QStringLiteral("350.5"));
+        QCOMPARE(s.paymentGroupList.size(), 2);
+
+        QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+        const auto shift = svc().query(QStringLiteral("SELECT ShiftsNo, SaleAmount FROM sale_shift WHERE UserID = 'cashier'"));
+        QCOMPARE(shift.size(), 1);
+        QVERIFY(shift.at(0).value("ShiftsNo").startsWith(QStringLiteral("CST")));
+        QCOMPARE(shift.at(0).value("SaleAmount"), QStringLiteral("350.50"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1"), {shift.at(0).value("ShiftsNo")}),
+                 QStringLiteral("RT01,RT02"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM bill_payment WHERE ShiftsNo = ?1"), {shift.at(0).value("ShiftsNo")}),
+                 QStringLiteral("2"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp")),
+                 QStringLiteral("2/CS/100.00 2/QR/250.50"));
+
+        // Again: only the cancelled receipt is listed, and nothing is closed.
+        QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
+        QCOMPARE(s.PrepareShiftCloseData.size(), 1);
+        QCOMPARE(s.PrepareShiftCloseData.at(0).status, QStringLiteral("I"));
+        QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::NoData);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM sale_shift WHERE UserID = 'cashier'")), QStringLiteral("1"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("2"));
+        svc().exec(QStringLiteral("DELETE FROM sale_shift"));
+    }
+
+    // A failure part-way is reported; the retry resumes with the same shift
+    // number and books nothing twice.
+    void shiftCloseResumesAfterAFailure()
+    {
+        seedShift();
+        CloseShiftState s;
+        QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
+        QSignalSpy messages(&s, &CloseShiftState::message);
+        svc().exec(QStringLiteral("ALTER TABLE ledger_temp RENAME TO ledger_temp_away"));
+        QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Failed);
+        QVERIFY(!messages.isEmpty());
+        svc().exec(QStringLiteral("ALTER TABLE ledger_temp_away RENAME TO ledger_temp"));
+        QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM sale_shift")), QStringLiteral("1"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("2"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(DISTINCT ShiftsNo) FROM bill_header WHERE DocNo IN ('RT01','RT02')")),
+                 QStringLiteral("1"));
+    }
+
+    // The screens: the footer follows the lines; the line dialog hands what
+    // was typed to the save; closing asks first.
+    void screens()
+    {
+        svc().exec(QStringLiteral("DELETE FROM ledger_temp"));
+        Ledger ledger;
+        ledger.resize(800, 600);
+        ledger.show();
+        QTRY_COMPARE(ledger.state()->updateTypeDropdownItems.size(), 3);
+        QVERIFY(!ledger.findChild<QWidget *>(QStringLiteral("ledgerFooter"))->isVisible());
+        ledger.doEntryData(-1);
+        auto *dialog = ledger.findChild<LedgerItemDialog *>();
+        QVERIFY(dialog);
+        dialog->descriptionField()->setText(QStringLiteral("Float"));
+        dialog->amountField()->setText(QStringLiteral("500"));
+        dialog->saveDialog();
+        QTRY_COMPARE(ledger.list()->model()->rowCount(), 1);
+        QTRY_VERIFY(ledger.findChild<QWidget *>(QStringLiteral("ledgerFooter"))->isVisible());
+        QVERIFY(ledger.findChild<QLabel *>(QStringLiteral("income"))->text().endsWith(QStringLiteral("500.00")));
+        for (QWidget *w : ledger.findChildren<QWidget *>())
+            if (w->inherits("QAbstractButton") && w->isVisible())
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+
+        ConfirmDialog::setNextAnswers({false});
+        run(ledger.closeLedger());
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("1"));
+
+        seedShift();
+        CloseShift shift;
+        shift.resize(900, 600);
+        shift.show();
+        QTRY_COMPARE(shift.receipts()->model()->rowCount(), 3);
+        QCOMPARE(shift.findChild<QLabel *>(QStringLiteral("total"))->text(), QStringLiteral("350.50"));
+    }
+};
+
+QTEST_MAIN(TestCashBook)
+#include "tst_cashbook.moc"

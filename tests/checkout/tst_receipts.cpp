@@ -1,0 +1,217 @@
+// The receipt manager and the receipt view against the demo shop and a
+// stand-in receipt printer: day steps, the day's totals handed on, reprint,
+// and cancellation with its stock returned exactly once.
+#include "CallRunner.h"
+#include "ScreenTest.h"
+#include "StandInPrinter.h"
+
+#include "checkout/ReceiptMan.h"
+#include "checkout/ReceiptManState.h"
+#include "checkout/ViewReceiptDialog.h"
+#include "checkout/ViewReceiptDialogState.h"
+#include "shell/AppSetting.h"
+#include "shell/ConfirmDialog.h"
+
+#include <QDate>
+#include <QListView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using brontel::test::run;
+using brontel::test::ScreenTest;
+using brontel::test::ServiceFixture;
+
+namespace {
+const QString kDay = QStringLiteral("2031-05-20");
+}
+
+class TestReceipts : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    ServiceFixture &svc() { return m_env->service(); }
+
+    // Two standing receipts (one paid by split) and a cancelled one on kDay;
+    // receipt R3 sells two stock lines and a buffet line.
+    void seedDay()
+    {
+        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo LIKE 'R3%'"));
+        svc().exec(QStringLiteral("DELETE FROM bill_detail WHERE DocNo LIKE 'R3%'"));
+        const QList<QStringList> headers{{"R31", "A", "100", "1"}, {"R32", "A", "1234.5", "0"}, {"R33", "I", "40", "1"}};
+        for (const QStringList &h : headers)
+            svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
+                                      " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
+                                      " VALUES (?1, ?2, 'POS', ?3, 'cashier', '', ?4, ?4, ?5, 'N')"),
+                       {h[0], h[1], kDay + QStringLiteral(" 10:00:00"), h[2], h[3]});
+        const QList<QStringList> lines{{"R31", "1", "7", "7", "2", "Y", "N", "20"},
+                                       {"R31", "2", "8", "8", "1", "Y", "N", "30"},
+                                       {"R31", "3", "9", "9", "1", "Y", "Y", "0"},
+                                       {"R32", "1", "7", "7", "1", "N", "N", "10"}};
+        for (const QStringList &l : lines)
+            svc().exec(QStringLiteral("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, ProductCode, Item,"
+                                      " ProductName, Qty, UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
+                                      " VALUES ('POS', ?1, ?2, 'A', ?3, ?4, 'Dish', ?5, ?8, '50', '1', ?7, ?6)"),
+                       l);
+    }
+
+    QString onHand(const QString &product)
+    {
+        return svc().scalar(QStringLiteral("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1"), {product});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+        seedDay();
+    }
+
+    void dayStepsRollOverMonthsAndYears_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("before");
+        QTest::newRow("March") << QDate(2031, 3, 1) << QDate(2031, 2, 28);
+        QTest::newRow("leap March") << QDate(2032, 3, 1) << QDate(2032, 2, 29);
+        QTest::newRow("January") << QDate(2031, 1, 1) << QDate(2030, 12, 31);
+    }
+    void dayStepsRollOverMonthsAndYears()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, before);
+        ReceiptManState s;
+        QVERIFY(run(s.selectDateFrom(from)).value.value_or(false));
+        QVERIFY(run(s.selectBeforeDate()).value.value_or(false));
+        QCOMPARE(s.dateFrom, before);
+        // Today: the next-day step does nothing.
+        QVERIFY(run(s.selectDateFrom(QDate::currentDate())).value.value_or(false));
+        QCOMPARE(run(s.selectNextDate()).value.value_or(true), false);
+        QCOMPARE(s.dateFrom, QDate::currentDate());
+    }
+
+    // Cancelled receipts are listed, not summed and not costed; the day's sale
+    // and cost are handed on, also for an empty day as 0.0 and 0.0.
+    void dayTotalsAndAccumulation()
+    {
+        ReceiptManState s;
+        run(s.doInitial());
+        QVERIFY(run(s.selectDateFrom(QDate::fromString(kDay, Qt::ISODate))).value.value_or(false));
+        QCOMPARE(s.receiptItemListData.size(), 3);
+        QCOMPARE(s.totalSale, 1334.5);
+        QCOMPARE(s.totalCost, 2 * 20.0 + 30.0 + 10.0);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT SaleCents || '/' || CostCents FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
+                 QStringLiteral("133450/8000"));
+        QCOMPARE(s.paymentTypeDesc(QStringLiteral("1")).isEmpty(), false);
+
+        QVERIFY(run(s.selectDateFrom(QDate(2031, 5, 21))).value.value_or(false));
+        QVERIFY(s.receiptItemListData.isEmpty());
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT SaleCents || '/' || CostCents FROM daily_sale_accu WHERE SaleDate = '2031-05-21'")),
+                 QStringLiteral("0/0"));
+
+        // Newest first, and the choice is kept.
+        QVERIFY(run(s.selectDateFrom(QDate::fromString(kDay, Qt::ISODate))).value.value_or(false));
+        QVERIFY(run(s.onSelectSort()).value.value_or(false));
+        QCOMPARE(s.receiptItemListData.first().docNo, QStringLiteral("R33"));
+        QCOMPARE(ReceiptManState().sortOrder, QStringLiteral("DES"));
+        QVERIFY(run(s.onSelectSort()).value.value_or(false));
+    }
+
+    // A load whose cost reads fail stores no day's figures and says so.
+    void noAccumulationWithoutCosts()
+    {
+        ReceiptManState s;
+        svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay});
+        svc().exec(QStringLiteral("ALTER TABLE bill_detail RENAME TO bill_detail_away"));
+        QSignalSpy messages(&s, &ReceiptManState::message);
+        run(s.selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
+        svc().exec(QStringLiteral("ALTER TABLE bill_detail_away RENAME TO bill_detail"));
+        QCOMPARE(s.receiptItemListData.size(), 3);
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
+                 QStringLiteral("0"));
+    }
+
+    // REPRINT goes to the receipt printer of the print path, without a drawer kick.
+    void reprint()
+    {
+        StandInPrinter printer(QStringLiteral("127.0.0.61"));
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {printer.address()});
+        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("NETWORK"));
+        appSetting.loadSystemConfig();
+        ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
+        run(s.doInitial());
+        QCOMPARE(s.receiptItemData.size(), 3);
+        QCOMPARE(s.stockLineCount, 2);
+        QVERIFY(run(s.doPrintReceipt(nullptr)).value.value_or(false));
+        const QStringList log = printer.waitForJobLog(1);
+        QVERIFY(!log.isEmpty());
+        QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("drawer")));
+    }
+
+    // Cancelling a receipt with two stock lines writes one SIR document with
+    // two lines and puts the stock back once, even when cancelled twice.
+    void cancelReturnsStockOnce()
+    {
+        const QString before7 = onHand(QStringLiteral("7"));
+        const QString before8 = onHand(QStringLiteral("8"));
+        ReceiptManState manager;
+        auto cancel = [&manager](QString docNo) { return manager.doCancelReceipt(docNo); };
+        ViewReceiptDialogState s(cancel, {QStringLiteral("A"), QStringLiteral("R31")});
+        run(s.doInitial());
+        QCOMPARE(run(s.doCancel()).value, ViewReceiptDialogState::CancelResult::Cancelled);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM bill_header WHERE DocNo = 'R31'")), QStringLiteral("I"));
+        const auto docs = svc().query(QStringLiteral("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = 'R31'"));
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(ItemNo || ':' || ProductID || 'x' || Qty, ' ') FROM stock_detail WHERE DocNo = ?1"),
+                              {docs.at(0).value("DocNo")}),
+                 QStringLiteral("1:7x2 2:8x1"));
+        QCOMPARE(onHand(QStringLiteral("7")).toDouble(), before7.toDouble() + 2);
+        QCOMPARE(onHand(QStringLiteral("8")).toDouble(), before8.toDouble() + 1);
+
+        // A stale view cancels again: refused, nothing moves.
+        ViewReceiptDialogState stale(cancel, {QStringLiteral("A"), QStringLiteral("R31")});
+        run(stale.doInitial());
+        QSignalSpy messages(&stale, &ViewReceiptDialogState::message);
+        QCOMPARE(run(stale.doCancel()).value, ViewReceiptDialogState::CancelResult::Refused);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM stock_header WHERE DocRefer = 'R31'")), QStringLiteral("1"));
+        QCOMPARE(onHand(QStringLiteral("7")).toDouble(), before7.toDouble() + 2);
+    }
+
+    void cancelNeedsTheRight()
+    {
+        ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R32")});
+        s.cancelReceiptRight = QStringLiteral("N");
+        QSignalSpy messages(&s, &ViewReceiptDialogState::message);
+        QCOMPARE(run(s.doCancel()).value, ViewReceiptDialogState::CancelResult::NotAllowed);
+        QCOMPARE(messages.first().first().toString(), qtTrId("app.NotAllowReceiptCancel"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM bill_header WHERE DocNo = 'R32'")), QStringLiteral("A"));
+    }
+
+    void screens()
+    {
+        ReceiptMan man;
+        man.resize(900, 700);
+        man.show();
+        QTRY_VERIFY(!man.state()->paymentTypeList.isEmpty());
+        run(man.state()->selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
+        QCOMPARE(man.cards()->model()->rowCount(), 3);
+        QVERIFY(man.cards()->model()->index(1, 0).data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("1,234.50")));
+        man.onSelectItem(1);
+        auto *view = man.findChild<ViewReceiptDialog *>();
+        QVERIFY(view);
+        QTRY_COMPARE(view->state()->receiptItemData.size(), 1);
+        for (QWidget *w : view->findChildren<QWidget *>())
+            if (w->inherits("QAbstractButton") && w->isVisible())
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        ConfirmDialog::setNextAnswers({false});
+        run(view->showDialogCancel());
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM bill_header WHERE DocNo = 'R32'")), QStringLiteral("A"));
+    }
+};
+
+QTEST_MAIN(TestReceipts)
+#include "tst_receipts.moc"
