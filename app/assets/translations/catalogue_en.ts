@@ -167,10 +167,6 @@
         <source>The picture could not be uploaded</source>
         <translation>The picture could not be uploaded</translation>
     </message>
-    <message id="error.UnableSaveData">
-        <source>Unable to save the data</source>
-        <translation>Unable to save the data</translation>
-    </message>
     <message id="msg.CanNotBeEmpty">
         <source>Cannot be empty</source>
         <translation>Cannot be empty</translation>
@@ -178,10 +174,6 @@
     <message id="msg.InvalidCommaLastFormat">
         <source>Separate values with single commas, with no comma at the start or end</source>
         <translation>Separate values with single commas, with no comma at the start or end</translation>
-    </message>
-    <message id="msg.NoData">
-        <source>No data</source>
-        <translation>No data</translation>
     </message>
 </context>
 </TS>

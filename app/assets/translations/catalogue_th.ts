@@ -167,10 +167,6 @@
         <source>The picture could not be uploaded</source>
         <translation>อัปโหลดรูปภาพไม่สำเร็จ</translation>
     </message>
-    <message id="error.UnableSaveData">
-        <source>Unable to save the data</source>
-        <translation>ไม่สามารถบันทึกข้อมูลได้</translation>
-    </message>
     <message id="msg.CanNotBeEmpty">
         <source>Cannot be empty</source>
         <translation>ห้ามเว้นว่าง</translation>
@@ -178,10 +174,6 @@
     <message id="msg.InvalidCommaLastFormat">
         <source>Separate values with single commas, with no comma at the start or end</source>
         <translation>คั่นแต่ละค่าด้วยจุลภาคตัวเดียว และห้ามขึ้นต้นหรือลงท้ายด้วยจุลภาค</translation>
-    </message>
-    <message id="msg.NoData">
-        <source>No data</source>
-        <translation>ไม่พบข้อมูล</translation>
     </message>
 </context>
 </TS>
