@@ -1,0 +1,167 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>payment</name>
+    <message id="app.Amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="app.Baht">
+        <source>baht</source>
+        <translation>baht</translation>
+    </message>
+    <message id="app.ChangeAmount">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="app.CheckList">
+        <source>Check list</source>
+        <translation>Check list</translation>
+    </message>
+    <message id="app.CoPay">
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message id="app.MoneyNotEnough">
+        <source>Not enough money received</source>
+        <translation>Not enough money received</translation>
+    </message>
+    <message id="app.OverPaid">
+        <source>More than what remains to pay</source>
+        <translation>More than what remains to pay</translation>
+    </message>
+    <message id="app.PayAgainToSave">
+        <source>Press Pay again to save</source>
+        <translation>Press Pay again to save</translation>
+    </message>
+    <message id="app.PayWith">
+        <source>Pay with</source>
+        <translation>Pay with</translation>
+    </message>
+    <message id="app.Payment">
+        <source>Payment</source>
+        <translation>Payment</translation>
+    </message>
+    <message id="app.PaymentList">
+        <source>Payments</source>
+        <translation>Payments</translation>
+    </message>
+    <message id="app.PaymentType">
+        <source>Payment type</source>
+        <translation>Payment type</translation>
+    </message>
+    <message id="app.PrintedNotSuccessfully">
+        <source>Not printed</source>
+        <translation>Not printed</translation>
+    </message>
+    <message id="app.PrintedSuccessfully">
+        <source>Printed</source>
+        <translation>Printed</translation>
+    </message>
+    <message id="app.ProductAmount">
+        <source>Amount due</source>
+        <translation>Amount due</translation>
+    </message>
+    <message id="app.QrPayment">
+        <source>QR payment</source>
+        <translation>QR payment</translation>
+    </message>
+    <message id="app.ReceiptAmountGuide">
+        <source>Enter the amount received</source>
+        <translation>Enter the amount received</translation>
+    </message>
+    <message id="app.ReceiptNo">
+        <source>Receipt No.</source>
+        <translation>Receipt No.</translation>
+    </message>
+    <message id="app.ReceiveMoneyNotEnough">
+        <source>The payments do not add up to the amount due</source>
+        <translation>The payments do not add up to the amount due</translation>
+    </message>
+    <message id="app.Warning">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="msg.DoYouWantCreatePosID">
+        <source>This till has no POS number yet. Create one now?</source>
+        <translation>This till has no POS number yet. Create one now?</translation>
+    </message>
+    <message id="payment.AmountNotANumber">
+        <source>the amount received "%1" is not a number</source>
+        <translation>the amount received "%1" is not a number</translation>
+    </message>
+    <message id="payment.Backspace">
+        <source>Delete last digit</source>
+        <translation>Delete last digit</translation>
+    </message>
+    <message id="payment.BlankKey">
+        <source>Blank key</source>
+        <translation>Blank key</translation>
+    </message>
+    <message id="payment.ClearKey">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="payment.NoDocumentNumber">
+        <source>the service gave no document number</source>
+        <translation>the service gave no document number</translation>
+    </message>
+    <message id="payment.NoPaymentTypes">
+        <source>No payment type is set up. Add one under payment types first.</source>
+        <translation>No payment type is set up. Add one under payment types first.</translation>
+    </message>
+    <message id="payment.NoPosNumber">
+        <source>This till has no POS number: the service did not give one. Try again.</source>
+        <translation>This till has no POS number: the service did not give one. Try again.</translation>
+    </message>
+    <message id="payment.NoQrCode">
+        <source>This account cannot be shown as a QR code</source>
+        <translation>This account cannot be shown as a QR code</translation>
+    </message>
+    <message id="payment.PaymentTypesNotLoaded">
+        <source>The payment types could not be loaded. Close and open the payment again.</source>
+        <translation>The payment types could not be loaded. Close and open the payment again.</translation>
+    </message>
+    <message id="payment.QrNotice">
+        <source>Check the payment in your bank app before you confirm</source>
+        <translation>Check the payment in your bank app before you confirm</translation>
+    </message>
+    <message id="payment.SaleNotSaved">
+        <source>The sale was not saved (%1): %2 The cart is kept; press Pay to try again.</source>
+        <translation>The sale was not saved (%1): %2 The cart is kept; press Pay to try again.</translation>
+    </message>
+    <message id="payment.StepLines">
+        <source>bill lines</source>
+        <translation>bill lines</translation>
+    </message>
+    <message id="payment.StepOrder">
+        <source>order</source>
+        <translation>order</translation>
+    </message>
+    <message id="payment.StepPayments">
+        <source>payments</source>
+        <translation>payments</translation>
+    </message>
+    <message id="payment.StepReceipt">
+        <source>receipt</source>
+        <translation>receipt</translation>
+    </message>
+    <message id="payment.StepStock">
+        <source>stock</source>
+        <translation>stock</translation>
+    </message>
+    <message id="app.NumberPeople">
+        <source>Number of people</source>
+        <translation>Number of people</translation>
+    </message>
+    <message id="payment.PersonLess">
+        <source>One person less</source>
+        <translation>One person less</translation>
+    </message>
+    <message id="payment.PersonMore">
+        <source>One person more</source>
+        <translation>One person more</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,167 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>payment</name>
+    <message id="app.Amount">
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message id="app.Baht">
+        <source>baht</source>
+        <translation>บาท</translation>
+    </message>
+    <message id="app.ChangeAmount">
+        <source>Change</source>
+        <translation>เงินทอน</translation>
+    </message>
+    <message id="app.CheckList">
+        <source>Check list</source>
+        <translation>ใบตรวจสอบ</translation>
+    </message>
+    <message id="app.CoPay">
+        <source>Split</source>
+        <translation>แบ่งจ่าย</translation>
+    </message>
+    <message id="app.MoneyNotEnough">
+        <source>Not enough money received</source>
+        <translation>รับเงินไม่พอ</translation>
+    </message>
+    <message id="app.OverPaid">
+        <source>More than what remains to pay</source>
+        <translation>เกินยอดที่ต้องชำระ</translation>
+    </message>
+    <message id="app.PayAgainToSave">
+        <source>Press Pay again to save</source>
+        <translation>กดชำระเงินอีกครั้งเพื่อบันทึก</translation>
+    </message>
+    <message id="app.PayWith">
+        <source>Pay with</source>
+        <translation>ชำระด้วย</translation>
+    </message>
+    <message id="app.Payment">
+        <source>Payment</source>
+        <translation>ชำระเงิน</translation>
+    </message>
+    <message id="app.PaymentList">
+        <source>Payments</source>
+        <translation>รายการชำระ</translation>
+    </message>
+    <message id="app.PaymentType">
+        <source>Payment type</source>
+        <translation>ประเภทการชำระ</translation>
+    </message>
+    <message id="app.PrintedNotSuccessfully">
+        <source>Not printed</source>
+        <translation>พิมพ์ไม่สำเร็จ</translation>
+    </message>
+    <message id="app.PrintedSuccessfully">
+        <source>Printed</source>
+        <translation>พิมพ์เรียบร้อย</translation>
+    </message>
+    <message id="app.ProductAmount">
+        <source>Amount due</source>
+        <translation>ยอดที่ต้องชำระ</translation>
+    </message>
+    <message id="app.QrPayment">
+        <source>QR payment</source>
+        <translation>ชำระด้วย QR</translation>
+    </message>
+    <message id="app.ReceiptAmountGuide">
+        <source>Enter the amount received</source>
+        <translation>ป้อนจำนวนเงินที่รับ</translation>
+    </message>
+    <message id="app.ReceiptNo">
+        <source>Receipt No.</source>
+        <translation>เลขที่ใบเสร็จ</translation>
+    </message>
+    <message id="app.ReceiveMoneyNotEnough">
+        <source>The payments do not add up to the amount due</source>
+        <translation>ยอดแบ่งจ่ายไม่เท่ากับยอดที่ต้องชำระ</translation>
+    </message>
+    <message id="app.Warning">
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message id="msg.DoYouWantCreatePosID">
+        <source>This till has no POS number yet. Create one now?</source>
+        <translation>เครื่องนี้ยังไม่มีหมายเลข POS ต้องการสร้างตอนนี้หรือไม่</translation>
+    </message>
+    <message id="payment.AmountNotANumber">
+        <source>the amount received "%1" is not a number</source>
+        <translation>จำนวนเงินที่รับ "%1" ไม่ใช่ตัวเลข</translation>
+    </message>
+    <message id="payment.Backspace">
+        <source>Delete last digit</source>
+        <translation>ลบตัวเลขตัวสุดท้าย</translation>
+    </message>
+    <message id="payment.BlankKey">
+        <source>Blank key</source>
+        <translation>ปุ่มว่าง</translation>
+    </message>
+    <message id="payment.ClearKey">
+        <source>Clear</source>
+        <translation>ล้าง</translation>
+    </message>
+    <message id="payment.NoDocumentNumber">
+        <source>the service gave no document number</source>
+        <translation>บริการร้านค้าไม่ได้ออกเลขที่เอกสาร</translation>
+    </message>
+    <message id="payment.NoPaymentTypes">
+        <source>No payment type is set up. Add one under payment types first.</source>
+        <translation>ยังไม่มีประเภทการชำระเงิน กรุณาเพิ่มที่เมนูประเภทการชำระเงินก่อน</translation>
+    </message>
+    <message id="payment.NoPosNumber">
+        <source>This till has no POS number: the service did not give one. Try again.</source>
+        <translation>เครื่องนี้ยังไม่มีหมายเลข POS บริการร้านค้าไม่ได้ออกให้ กรุณาลองอีกครั้ง</translation>
+    </message>
+    <message id="payment.NoQrCode">
+        <source>This account cannot be shown as a QR code</source>
+        <translation>บัญชีนี้สร้าง QR ไม่ได้</translation>
+    </message>
+    <message id="payment.PaymentTypesNotLoaded">
+        <source>The payment types could not be loaded. Close and open the payment again.</source>
+        <translation>โหลดประเภทการชำระเงินไม่ได้ กรุณาปิดแล้วเปิดหน้าชำระเงินใหม่</translation>
+    </message>
+    <message id="payment.QrNotice">
+        <source>Check the payment in your bank app before you confirm</source>
+        <translation>ตรวจสอบยอดเงินในแอปธนาคารก่อนยืนยัน</translation>
+    </message>
+    <message id="payment.SaleNotSaved">
+        <source>The sale was not saved (%1): %2 The cart is kept; press Pay to try again.</source>
+        <translation>ยังไม่ได้บันทึกการขาย (%1): %2 รายการในตะกร้ายังอยู่ กดชำระเงินเพื่อลองอีกครั้ง</translation>
+    </message>
+    <message id="payment.StepLines">
+        <source>bill lines</source>
+        <translation>รายการสินค้าในใบเสร็จ</translation>
+    </message>
+    <message id="payment.StepOrder">
+        <source>order</source>
+        <translation>ใบสั่งอาหาร</translation>
+    </message>
+    <message id="payment.StepPayments">
+        <source>payments</source>
+        <translation>รายการชำระเงิน</translation>
+    </message>
+    <message id="payment.StepReceipt">
+        <source>receipt</source>
+        <translation>ใบเสร็จ</translation>
+    </message>
+    <message id="payment.StepStock">
+        <source>stock</source>
+        <translation>สต็อกสินค้า</translation>
+    </message>
+    <message id="app.NumberPeople">
+        <source>Number of people</source>
+        <translation>จำนวนคน</translation>
+    </message>
+    <message id="payment.PersonLess">
+        <source>One person less</source>
+        <translation>ลดจำนวนคน</translation>
+    </message>
+    <message id="payment.PersonMore">
+        <source>One person more</source>
+        <translation>เพิ่มจำนวนคน</translation>
+    </message>
+</context>
+</TS>

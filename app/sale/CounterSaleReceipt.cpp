@@ -1,0 +1,423 @@
+#include "CounterSaleReceipt.h"
+
+#include "ReceiptUpdate.h"
+#include "client/BillApi.h"
+#include "client/CartApi.h"
+#include "client/DocNumbers.h"
+#include "client/PaymentApi.h"
+#include "client/PrinterApi.h"
+#include "client/SaleLookupApi.h"
+#include "printing/PrintReceipt.h"
+#include "records/OrderKdsModel.h"
+#include "shell/AppSetting.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char *kUpdateType = "POS";
+constexpr const char *kStockDocType = "SDP";
+
+QString text(double v)
+{
+    return myAPI::defaultDecimalText(v);
+}
+
+// A number the service could not draw is a failure, never a record under "".
+struct NoNumber {};
+
+QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo)
+{
+    for (const myAPI::TableList &t : tables)
+        if (t.recordID == tableNo)
+            return t.description;
+    return QString();
+}
+
+} // namespace
+
+CounterSaleReceipt::CounterSaleReceipt(QObject *parent) : QObject(parent) {}
+
+OrderHeaderModel CounterSaleReceipt::orderHeaderOf(const CounterSaleInput &in, const QString &orderNo)
+{
+    OrderHeaderModel h;
+    h.docType = QStringLiteral("P");
+    h.orderID = orderNo;
+    h.orderStatus = QStringLiteral("A");
+    h.orderType = in.orderTypeID;
+    h.personQTY = QString::number(in.personCount);
+    h.tableNo = in.tableNo;
+    h.billto = in.tableNo;
+    h.customerCode = in.customerCode;
+    h.customerType = QStringLiteral("P1");
+    h.discountType = QStringLiteral("CST");
+    h.orderAmount = text(in.productAmount);
+    h.allowDiscountAmount = text(in.allowDiscountAmount);
+    h.discountPercent = text(in.discountPercentValue);
+    h.discountAmount = text(in.discountAmount);
+    h.userName = in.userName;
+    h.deviceID = in.deviceID;
+    h.customerName = in.customerName;
+    h.tableName = in.tableName;
+    return h;
+}
+
+QList<OrderDetailModel> CounterSaleReceipt::orderLinesOf(const CounterSaleInput &in, const QString &orderNo)
+{
+    QList<OrderDetailModel> lines;
+    for (qsizetype i = 0; i < in.saleItemList.size(); ++i) {
+        const myAPI::SaleItem &r = in.saleItemList.at(i);
+        OrderDetailModel d;
+        d.orderID = orderNo;
+        d.itemNo = QString::number(i + 1);
+        ReceiptUpdate::copyCartRow(d, r);
+        d.productCode = r.productID;
+        d.orderQty = r.qty;
+        d.orderCost = r.productCost;
+        d.orderPrice = r.unitPrice;
+        lines.append(d);
+    }
+    return lines;
+}
+
+QString CounterSaleReceipt::cashAmountOf(const CounterSaleInput &in, const PaymentOutcome &pay)
+{
+    if (pay.coPayments.isEmpty())
+        return pay.typeCode == QLatin1String("CS") ? in.grandTotal : QStringLiteral("0");
+    double cash = 0;
+    for (const myAPI::CoPayment &part : pay.coPayments)
+        if (part.type == QLatin1String("CS"))
+            cash += part.amount;
+    return text(cash);
+}
+
+BillHeaderModel CounterSaleReceipt::billHeaderOf(const CounterSaleInput &in, const PaymentOutcome &pay,
+                                                 const QString &receiptNo, const QString &orderNo,
+                                                 const QString &changeAmount)
+{
+    BillHeaderModel h;
+    h.status = QStringLiteral("A");
+    h.updateType = QString::fromLatin1(kUpdateType);
+    h.docNo = receiptNo;
+    h.orderType = in.orderTypeID;
+    h.tableNo = in.tableNo;
+    h.userID = in.userName;
+    h.deviceID = in.deviceID;
+    h.productAmount = text(in.productAmount);
+    h.allowDiscountAmount = text(in.allowDiscountAmount);
+    h.customerType = in.customerType;
+    h.customerCode = in.customerCode;
+    h.discountType = in.discountType;
+    h.discountPercent = text(in.discountPercentValue);
+    h.discountAmount = text(in.discountAmount);
+    h.totalAfterDiscount = text(in.totalAfterDiscount);
+    h.taxType = in.taxType;
+    h.taxRate = in.taxRateText;
+    h.taxAmount = text(in.taxAmount);
+    h.grandTotalAmount = in.grandTotal;
+    h.receiveAmount = pay.receivedAmount;
+    h.changeAmount = changeAmount;
+    h.paymentType = pay.typeRecordId;
+    h.cashAmount = cashAmountOf(in, pay);
+    h.creditAmount = QStringLiteral("0");
+    h.creditNo = QStringLiteral("0");
+    h.qrAmount = QStringLiteral("0");
+    h.otherAmount = QStringLiteral("0");
+    h.mPosAmount = QStringLiteral("0");
+    h.serviceCharge = in.serviceChargeText;
+    h.serviceAmount = text(in.serviceAmount);
+    h.productAmountAfterServiceCharge = text(in.totalAfterDiscount + in.serviceAmount);
+    h.orderNo = orderNo;
+    return h;
+}
+
+void CounterSaleReceipt::fail(const char *stepId, const QString &why)
+{
+    const QString message = qtTrId("payment.SaleNotSaved").arg(qtTrId(stepId), why);
+    qDebug().noquote() << "counter sale: stopped at" << stepId << "-" << why;
+    emit failed(message);
+}
+
+QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOutcome payment)
+{
+    if (m_saving)
+        co_return false;   // the first Pay is saving this sale
+    m_saving = true;
+    QPointer<CounterSaleReceipt> self(this);
+
+    const bool sameSale = m_started && !m_done && input == m_input && payment == m_payment;
+    if (!sameSale) {
+        if (m_started && !m_done && m_headerStored) {
+            // A receipt left half written for a cart that has changed since:
+            // it must not count as a sale.
+            const myAPI::WriteResult cancelled = co_await myAPI::cancelReceipt(receiptNo);
+            if (!self)
+                co_return false;
+            if (!cancelled)
+                qDebug().noquote() << "counter sale: unfinished receipt" << receiptNo
+                                   << "not cancelled:" << cancelled.userMessage();
+        }
+        m_input = input;
+        m_payment = payment;
+        m_started = true;
+        m_done = false;
+        m_orderStored = m_headerStored = m_paymentsStored = m_referenceStored = m_linesStored = m_stockStored =
+            false;
+        m_stockMoved = 0;
+        orderNo.clear();
+        receiptNo.clear();
+        stockNo.clear();
+        stockLineCount = 0;
+        billHeader = BillHeaderModel{};
+        stockHeader = StockHeaderModel{};
+    }
+
+    const bool ok = co_await run();
+    if (!self)
+        co_return false;
+    m_saving = false;
+    co_return ok;
+}
+
+QCoro::Task<bool> CounterSaleReceipt::run()
+{
+    QPointer<CounterSaleReceipt> self(this);
+    const CounterSaleInput in = m_input;
+    const PaymentOutcome pay = m_payment;
+    const char *step = "payment.StepOrder";
+    try {
+        emit progress(30);
+
+        // The cart as a kitchen order.
+        if (!m_orderStored) {
+            if (orderNo.isEmpty()) {
+                const QString drawn = co_await myAPI::getDocNo(QStringLiteral("ODR"));
+                if (!self)
+                    co_return false;
+                if (drawn.isEmpty())
+                    throw NoNumber{};
+                orderNo = drawn;
+            }
+            const myAPI::WriteResult header = co_await myAPI::addOrderHeader(orderHeaderOf(in, orderNo));
+            if (!self)
+                co_return false;
+            if (!header) {
+                fail(step, header.userMessage());
+                co_return false;
+            }
+            for (const OrderDetailModel &line : orderLinesOf(in, orderNo)) {
+                const myAPI::WriteResult r = co_await myAPI::addOrderDetail(line);
+                if (!self)
+                    co_return false;
+                if (!r) {
+                    fail(step, r.userMessage());
+                    co_return false;
+                }
+            }
+            myAPI::Fields f;
+            f.append({QStringLiteral("sOrderID"), orderNo});
+            const auto kdsRows = co_await myAPI::readListChecked<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
+            if (!self)
+                co_return false;
+            if (!kdsRows) {
+                fail(step, qtTrId("client.ServiceNotReached"));
+                co_return false;
+            }
+            for (const OrderKdsModel &row : *kdsRows) {
+                KdsModel kds;
+                kds.orderID = orderNo;
+                kds.departmentID = row.departmentID;
+                kds.tableNo = row.tableNo;
+                kds.tableName = nameOfTable(in.tableList, row.tableNo);
+                kds.personQTY = row.personQTY;
+                kds.orderDate = row.docDate;
+                kds.userName = row.userName;
+                kds.orderTypeName = row.orderTypeName;
+                kds.totalAmount = row.totalAmount;
+                const myAPI::WriteResult r = co_await myAPI::addKDS(kds);
+                if (!self)
+                    co_return false;
+                if (!r) {
+                    fail(step, r.userMessage());
+                    co_return false;
+                }
+            }
+            m_orderStored = true;
+        }
+        emit progress(60);
+
+        // The receipt's number and header.
+        step = "payment.StepReceipt";
+        if (receiptNo.isEmpty()) {
+            const QString drawn = co_await myAPI::getPosNo(in.deviceID);
+            if (!self)
+                co_return false;
+            if (drawn.isEmpty())
+                throw NoNumber{};
+            receiptNo = drawn;
+        }
+        if (!m_headerStored) {
+            bool numeric = false;
+            const double received = pay.receivedAmount.toDouble(&numeric);
+            if (!numeric || !std::isfinite(received)) {
+                fail(step, qtTrId("payment.AmountNotANumber").arg(pay.receivedAmount));
+                co_return false;
+            }
+            billHeader = billHeaderOf(in, pay, receiptNo, orderNo, text(received - in.grandTotalValue));
+            const myAPI::WriteResult r = co_await ReceiptUpdate::saveBillHeader(billHeader, pay.typeDescription);
+            if (!self)
+                co_return false;
+            if (!r) {
+                fail(step, r.userMessage());
+                co_return false;
+            }
+            m_headerStored = true;
+        }
+
+        step = "payment.StepPayments";
+        if (!m_paymentsStored) {
+            const myAPI::WriteResult r = co_await myAPI::saveBillPayment(
+                pay.coPayments, receiptNo, QString::fromLatin1(kUpdateType), pay.typeCode, pay.typeDescription,
+                in.grandTotal);
+            if (!self)
+                co_return false;
+            if (!r) {
+                fail(step, r.userMessage());
+                co_return false;
+            }
+            m_paymentsStored = true;
+        }
+
+        // An online payment's reference against the receipt (the gateway
+        // hands one over only once it reports a completed payment).
+        if (!m_referenceStored && !pay.gatewayReference.isEmpty()
+            && (pay.gatewayProvider == QLatin1String("PaySolution") || pay.gatewayProvider == QLatin1String("Velqua"))) {
+            const QString status = pay.gatewayProvider == QLatin1String("PaySolution") ? QStringLiteral("A")
+                                                                                        : QStringLiteral("I");
+            const QString cloud = QSettings().value(QStringLiteral("CloudID")).toString();
+            myAPI::WriteResult r = co_await myAPI::updatePaymentReceiptNo(receiptNo, pay.gatewayReference, cloud,
+                                                                          status, in.grandTotal);
+            if (!self)
+                co_return false;
+            if (r) {
+                r = co_await myAPI::updateBillPaymentReferenceNo(receiptNo, pay.gatewayProvider,
+                                                                 pay.gatewayReference);
+                if (!self)
+                    co_return false;
+            }
+            if (!r) {
+                fail(step, r.userMessage());
+                co_return false;
+            }
+        }
+        m_referenceStored = true;
+        emit progress(80);
+
+        // The bill lines.
+        step = "payment.StepLines";
+        const QList<BillDetailModel> lines = ReceiptUpdate::billLinesOf(
+            in.saleItemList, in.buffetList, QString::fromLatin1(kUpdateType), receiptNo);
+        if (!m_linesStored) {
+            const myAPI::WriteResult r = co_await ReceiptUpdate::saveBillDetail(lines);
+            if (!self)
+                co_return false;
+            if (!r) {
+                fail(step, r.userMessage());
+                co_return false;
+            }
+            m_linesStored = true;
+        }
+        stockLineCount = ReceiptUpdate::stockLineCount(lines);
+        emit progress(90);
+
+        // Stock out, only when something moves.
+        step = "payment.StepStock";
+        if (stockLineCount > 0 && !m_stockStored) {
+            if (stockNo.isEmpty()) {
+                const QString drawn = co_await myAPI::getDocNo(QString::fromLatin1(kStockDocType));
+                if (!self)
+                    co_return false;
+                if (drawn.isEmpty())
+                    throw NoNumber{};
+                stockNo = drawn;
+            }
+            stockHeader = ReceiptUpdate::stockHeaderOf(QString::fromLatin1(kStockDocType), stockNo, receiptNo,
+                                                       in.userName, in.deviceID);
+            const ReceiptUpdate::StockResult r = co_await ReceiptUpdate::updateStock(
+                lines, QString::fromLatin1(kStockDocType), stockNo, receiptNo, in.userName, in.deviceID,
+                m_stockMoved);
+            if (!self)
+                co_return false;
+            m_stockMoved = r.moved;
+            if (!r.result) {
+                fail(step, r.result.userMessage());
+                co_return false;
+            }
+            m_stockStored = true;
+        }
+    } catch (const NoNumber &) {
+        if (self)
+            fail(step, qtTrId("payment.NoDocumentNumber"));
+        co_return false;
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "counter sale:" << e.what();
+        if (self)
+            fail(step, qtTrId("client.ServiceNotReached"));
+        co_return false;
+    }
+
+    m_done = true;
+    emit saved(receiptNo, orderNo);
+    co_return true;
+}
+
+QCoro::Task<ReceiptPrintResult> CounterSaleReceipt::doPrintReceipt(QString receiptNo, QWidget *context)
+{
+    ReceiptPrintResult out;
+    const QString path = appSetting.printReceiptPath == QLatin1String("NETWORK")
+                             ? QStringLiteral("NETWORK")
+                             : QSettings().value(QStringLiteral("DeviceID")).toString();
+    QList<ReceiptPrinterModel> printers;
+    try {
+        printers = co_await myAPI::getReceiptPrinter(path);
+    } catch (const myAPI::ApiError &e) {
+        // The receipt is stored; it can be printed again from the receipt list.
+        qDebug().noquote() << "receipt printers:" << e.what();
+        out.hadPrinter = true;
+        out.message = qtTrId("app.PrintedNotSuccessfully") + QStringLiteral(": ") + qtTrId("client.ServiceNotReached");
+        co_return out;
+    }
+    if (printers.isEmpty())
+        co_return out;
+    const ReceiptPrinterModel &printer = printers.first();
+    out.hadPrinter = true;
+    const QString kind = printer.printerType == QLatin1String("1") ? QStringLiteral("Bluetooth")
+                                                                   : QStringLiteral("Ethernet");
+    PrintReceipt job(receiptNo, printer.paperSize, printer.printAddress, QStringLiteral("NEW"), kind);
+    out.printed = co_await job.checkPrinterType(context);
+    if (out.printed) {
+        out.message = qtTrId("app.PrintedSuccessfully");
+    } else {
+        out.message = qtTrId("app.PrintedNotSuccessfully");
+        if (!job.errorMessage().isEmpty())
+            out.message += QStringLiteral(": ") + job.errorMessage();
+    }
+    co_return out;
+}
+
+QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::clearSale(QString deviceId)
+{
+    const myAPI::WriteResult display = co_await myAPI::inActiveCDS(deviceId);
+    if (!display)
+        co_return display;
+    co_return co_await myAPI::truncateFile(QStringLiteral("_sit_") + deviceId);
+}
+
+QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo)
+{
+    co_return co_await myAPI::clearKDS(showKds, tableNo);
+}

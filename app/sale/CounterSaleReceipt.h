@@ -1,0 +1,141 @@
+#pragma once
+// The save of a counter sale once it is paid: the cart as a kitchen order,
+// a receipt number, the bill header, the payment rows, the bill lines and the
+// stock-out document; then the receipt print and, when the receipt-number
+// dialog closes, the customer display and the cart cleared and the table's
+// order header reset. No widget here: the sale screen shows the progress,
+// the failures and the dialogs.
+//
+// One Pay, one receipt: a save that runs ignores a second one. A write that
+// fails stops the save there; nothing after it is sent, and the numbers
+// drawn so far are kept, so paying again for the same cart and payment
+// finishes that receipt instead of starting a second one. Paying for a
+// changed cart starts a new receipt and cancels the unfinished one.
+
+#include "PaymentOutcome.h"
+#include "client/ApiCore.h"
+#include "client/SaleReplyRecords.h"
+#include "records/BillDetailModel.h"
+#include "records/BillHeaderModel.h"
+#include "records/OrderDetailModel.h"
+#include "records/OrderHeaderModel.h"
+#include "records/StockHeaderModel.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+// Everything the save reads of the sale screen, taken when Pay saves.
+struct CounterSaleInput {
+    // the cart
+    QList<myAPI::SaleItem> saleItemList;
+    QList<myAPI::BuffetList> buffetList;
+    QList<myAPI::TableList> tableList;   // names of the kitchen-display rows' tables
+    // the bill totals
+    double productAmount = 0;
+    double allowDiscountAmount = 0;
+    double discountPercentValue = 0;
+    double discountAmount = 0;
+    double totalAfterDiscount = 0;
+    double serviceAmount = 0;
+    double taxAmount = 0;
+    double grandTotalValue = 0;
+    double productAmountAfterServiceCharge = 0;
+    QString grandTotal = QStringLiteral("0");   // the text of grandTotalValue: the amount due
+    // the sale context
+    QString orderTypeID = QStringLiteral("1");
+    int personCount = 0;
+    QString tableNo;
+    QString tableName;
+    QString customerCode;
+    QString customerName;
+    QString customerType;    // of the customer's record, "" without one
+    QString discountType;    // of the customer's record, "" without one
+    QString userName;
+    QString deviceID;
+    QString taxType;
+    QString taxRateText;          // as stored
+    QString serviceChargeText;    // as stored
+    QString posCheckoutShowKds;   // "Y": the table's reset goes through the N1 script
+    bool operator==(const CounterSaleInput &) const = default;
+};
+
+// What became of the receipt print.
+struct ReceiptPrintResult {
+    bool hadPrinter = false;   // false: no receipt printer on the print path, nothing printed or shown
+    bool printed = false;
+    QString message;           // the snack bar's text when there was a printer
+};
+Q_DECLARE_METATYPE(ReceiptPrintResult)
+
+class CounterSaleReceipt : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CounterSaleReceipt(QObject *parent = nullptr);
+
+    // What the last save wrote (kept for the receipt dialog and the print).
+    QString orderNo;
+    QString receiptNo;
+    QString stockNo;
+    int stockLineCount = 0;
+    BillHeaderModel billHeader;
+    StockHeaderModel stockHeader;
+
+    bool isSaving() const { return m_saving; }
+    // A save stopped half way and kept its numbers for a retry.
+    bool hasUnfinishedSave() const { return m_started && !m_done; }
+
+    // Runs the save; true when every record is stored. Emits progress at 30,
+    // 60, 80 and 90 %, then saved(), or failed() with the step and why.
+    // A call while a save runs does nothing and gives false.
+    QCoro::Task<bool> savePOS(CounterSaleInput input, PaymentOutcome payment);
+
+    // The receipt printers of the terminal's print path; the first one prints
+    // the receipt ("NEW"). `context` is where the print question shows.
+    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, QWidget *context);
+
+    // The close of the receipt-number dialog: the customer display's QR
+    // cleared and the terminal's cart emptied; stops at the first failure.
+    QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);
+    // Then the sale's own table: its order header reset for the kitchen display.
+    QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo);
+
+    // The records of a save, as written.
+    static OrderHeaderModel orderHeaderOf(const CounterSaleInput &in, const QString &orderNo);
+    static QList<OrderDetailModel> orderLinesOf(const CounterSaleInput &in, const QString &orderNo);
+    static BillHeaderModel billHeaderOf(const CounterSaleInput &in, const PaymentOutcome &pay,
+                                        const QString &receiptNo, const QString &orderNo,
+                                        const QString &changeAmount);
+    // The part of the bill paid in cash: the total of a cash ("CS") payment, the
+    // cash rows of a split, "0" otherwise.
+    static QString cashAmountOf(const CounterSaleInput &in, const PaymentOutcome &pay);
+
+signals:
+    void progress(double percent);
+    void saved(const QString &receiptNo, const QString &orderNo);
+    void failed(const QString &message);
+
+private:
+    QCoro::Task<bool> run();
+    void fail(const char *stepId, const QString &why);
+
+    bool m_saving = false;
+    bool m_started = false;
+    bool m_done = false;
+    CounterSaleInput m_input;
+    PaymentOutcome m_payment;
+    // how far the current receipt has gone
+    bool m_orderStored = false;
+    bool m_headerStored = false;
+    bool m_paymentsStored = false;
+    bool m_referenceStored = false;
+    bool m_linesStored = false;
+    bool m_stockStored = false;
+    int m_stockMoved = 0;
+};

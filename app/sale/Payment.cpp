@@ -1,0 +1,272 @@
+#include "Payment.h"
+
+#include "CoPaymentDialog.h"
+#include "PayWithDialog.h"
+#include "PaymentKeys.h"
+#include "PaymentState.h"
+#include "QrPaymentDialog.h"
+#include "client/ProgressDialogs.h"
+#include "shell/SnackBar.h"
+#include "shell/TitleDialogClose.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <qcorosignal.h>
+
+namespace {
+QPointer<QDialog> &currentProgress()
+{
+    static QPointer<QDialog> dialog;
+    return dialog;
+}
+} // namespace
+
+void Payment::progressStep(QWidget *context, double percent)
+{
+    myAPI::closeProgressDialog(currentProgress());
+    currentProgress() = myAPI::showProgressDialogPerc(context, percent);
+}
+
+void Payment::progressDone()
+{
+    myAPI::closeProgressDialog(currentProgress());
+    currentProgress() = nullptr;
+}
+
+Payment::Payment(PaymentArgs args, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_host(parent)
+{
+    setObjectName(QStringLiteral("Payment"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle(qtTrId("app.Payment"));
+    setAccessibleName(qtTrId("app.Payment"));
+    setMaximumWidth(330);
+    m_state = new PaymentState(std::move(args), this);
+    const bool receiptMode = m_state->args.mode == QLatin1String("RECEIPT");
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *body = new QWidget(scroll);
+    scroll->setWidget(body);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(6);
+
+    QPointer<PaymentState> state = m_state;
+    auto *title = new TitleDialogClose(qtTrId("app.Payment") + QStringLiteral(" ID: "), [state] {
+        if (state)
+            state->closeDialog();
+    }, body);
+    title->setObjectName(QStringLiteral("paymentTitle"));
+    layout->addWidget(title);
+
+    // The display card.
+    auto *card = new QFrame(body);
+    card->setObjectName(QStringLiteral("displayCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setStyleSheet(QStringLiteral("QFrame#displayCard { background: #1f2a36; border-radius: 10px; }"
+                                       "QFrame#displayCard QLabel { color: white; background: transparent; }"));
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(12, 8, 12, 8);
+    m_typeLine = new QLabel(card);
+    m_typeLine->setObjectName(QStringLiteral("typeLine"));
+    m_display = new QLabel(card);
+    m_display->setObjectName(QStringLiteral("displayValue"));
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont big = m_display->font();
+    big.setPointSize(32);
+    big.setBold(true);
+    m_display->setFont(big);
+    m_display->setAccessibleName(qtTrId("app.Amount"));
+    auto *lastLine = new QHBoxLayout;
+    m_guide = new QLabel(card);
+    m_guide->setObjectName(QStringLiteral("guideText"));
+    m_guide->setWordWrap(true);
+    m_caption = new QLabel(card);
+    m_caption->setObjectName(QStringLiteral("displayCaption"));
+    m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lastLine->addWidget(m_guide, 1);
+    lastLine->addWidget(m_caption);
+    cardLayout->addWidget(m_typeLine);
+    cardLayout->addWidget(m_display);
+    cardLayout->addLayout(lastLine);
+    auto *cardRow = new QHBoxLayout;
+    cardRow->setContentsMargins(8, 0, 8, 0);
+    cardRow->addWidget(card);
+    layout->addLayout(cardRow);
+
+    // The keypad.
+    auto *pad = new QGridLayout;
+    pad->setContentsMargins(8, 0, 8, 0);
+    pad->setSpacing(4);
+    for (int i = 0; i < m_state->keys.size(); ++i) {
+        auto *key = new NumberPress(m_state->keys.at(i), [state](const QString &k) {
+            if (state)
+                state->calcPad(k);
+        }, body);
+        m_keys << key;
+        pad->addWidget(key, i / 4, i % 4);
+    }
+    layout->addLayout(pad);
+    auto *divider = new QFrame(body);
+    divider->setFrameShape(QFrame::HLine);
+    layout->addWidget(divider);
+
+    // The command row.
+    auto *commands = new QHBoxLayout;
+    commands->setContentsMargins(8, 0, 8, 0);
+    commands->setSpacing(4);
+    QPointer<Payment> self(this);
+    auto *payWith = new CommandPress(qtTrId("app.PayWith"), QStringLiteral("credit_card"), QStringLiteral("N"),
+                                     [self] { if (self) self->openPayWith(); }, body);
+    payWith->setObjectName(QStringLiteral("payWith"));
+    auto *split = new CommandPress(qtTrId("app.CoPay"), QStringLiteral("card_plus"), QStringLiteral("N"),
+                                   [self] { if (self) self->openCoPayment(); }, body);
+    split->setObjectName(QStringLiteral("coPay"));
+    auto *check = new CommandPress(receiptMode ? qtTrId("app.CheckList") : QString(),
+                                   receiptMode ? QStringLiteral("checklist") : QString(), QStringLiteral("N"),
+                                   [state] { if (state) state->checkList(); }, body);
+    check->setObjectName(QStringLiteral("checkList"));
+    auto *pay = new CommandPress(qtTrId("app.Pay"), QStringLiteral("payments"), QStringLiteral("Y"),
+                                 [state] { if (state) state->pay(); }, body);
+    pay->setStyleSheet(QStringLiteral("QToolButton#payKey { background: #2e7d32; color: white; border-radius: 8px; "
+                                      "font-weight: bold; } QToolButton#payKey:disabled { background: #9e9e9e; }"));
+    m_commands << payWith << split << check << pay;
+    for (CommandPress *c : m_commands)
+        commands->addWidget(c);
+    layout->addLayout(commands);
+
+    connect(m_state, &PaymentState::displayChanged, this, &Payment::refresh);
+    connect(m_state, &PaymentState::selectionChanged, this, &Payment::refresh);
+    connect(m_state, &PaymentState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &PaymentState::closeRequested, this, &QDialog::reject);
+    connect(m_state, &PaymentState::qrRequested, this, &Payment::openQr);
+    connect(m_state, &PaymentState::saveRequested, this, [this] {
+        // Closed before the save starts; the save's progress takes over.
+        QWidget *host = m_host ? m_host.data() : parentWidget();
+        accept();
+        progressStep(host, 10);
+    });
+    connect(m_state, &PaymentState::selectionChanged, this, [this, title] {
+        title->caption()->setText(qtTrId("app.Payment") + QStringLiteral(" ID: ") + m_state->posID);
+    });
+    refresh();
+    m_state->doInitial();
+}
+
+Payment *Payment::showPayment(PaymentArgs args, QWidget *parent)
+{
+    auto *dialog = new Payment(std::move(args), parent);
+    dialog->open();
+    return dialog;
+}
+
+void Payment::refresh()
+{
+    m_typeLine->setText(m_state->paymentTypeDescription + QLatin1Char(' ') + m_state->amountDue);
+    m_display->setText(m_state->displayValue);
+    m_guide->setText(m_state->guideText);
+    m_caption->setText(m_state->displayCaption);
+    for (NumberPress *k : m_keys)
+        k->setMode(m_state->keypadMode);
+    for (CommandPress *c : m_commands)
+        c->setMode(m_state->keypadMode);
+}
+
+void Payment::openPayWith()
+{
+    if (!m_state->doPayWith())
+        return;
+    QPointer<PaymentState> state = m_state;
+    auto *dialog = new PayWithDialog(m_state->paymentTypes, m_state->selectedIndex, [state](int index) {
+        if (state)
+            state->selectPaymentType(index);
+    }, [state](int index) {
+        if (state)
+            state->choiceIndex = index;
+    }, this);
+    dialog->open();
+}
+
+void Payment::openCoPayment()
+{
+    if (!m_state->doCoPayment())
+        return;
+    QPointer<PaymentState> state = m_state;
+    auto *dialog = new CoPaymentDialog(m_state->defaultPaymentDescription, m_state->amountDue,
+                                       [state](const QList<myAPI::CoPayment> &rows) {
+                                           if (state)
+                                               state->saveCoPayment(rows);
+                                       },
+                                       m_state->paymentTypeItems, m_state->paymentTypes, this);
+    dialog->open();
+}
+
+void Payment::openQr(const QString &payload, const QString &code)
+{
+    QPointer<PaymentState> state = m_state;
+    const PaymentTypeModel *type = m_state->selectedType();
+    auto *dialog = new QrPaymentDialog(payload, code, type ? *type : PaymentTypeModel{}, m_state->amountDue,
+                                       m_state->dateTime, this);
+    connect(dialog, &QDialog::finished, this, [state] {
+        if (state)
+            state->showQrOnCustomerDisplay();
+    });
+    dialog->open();
+}
+
+void Payment::keyPressEvent(QKeyEvent *e)
+{
+    // A keyboard works the keypad too: digits, point, Backspace, Delete (C), Enter (Pay).
+    const QString t = e->text();
+    if (e->key() == Qt::Key_Escape) {
+        m_state->closeDialog();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        m_state->pay();
+        return;
+    }
+    if (e->key() == Qt::Key_Backspace) {
+        m_state->calcPad(QStringLiteral("⌫"));
+        return;
+    }
+    if (e->key() == Qt::Key_Delete) {
+        m_state->calcPad(QStringLiteral("C"));
+        return;
+    }
+    if (t.size() == 1 && (t.at(0).isDigit() || t == QLatin1String("."))) {
+        m_state->calcPad(t);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Payment::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    placeAtCorner();
+}
+
+void Payment::placeAtCorner()
+{
+    QWidget *host = m_host ? m_host->window() : nullptr;
+    QRect area = host ? host->geometry() : (screen() ? screen()->availableGeometry() : QRect());
+    if (area.isEmpty())
+        return;
+    adjustSize();
+    const QSize s = size().boundedTo(QSize(330, area.height() - 20));
+    resize(s);
+    move(area.right() - s.width() - 10, area.bottom() - s.height() - 10);
+}

@@ -1,0 +1,343 @@
+#include "PaymentState.h"
+
+#include "client/ApiCore.h"
+#include "client/BillApi.h"
+#include "client/PromptPay.h"
+#include "client/SaleLookupApi.h"
+#include "shell/AppSetting.h"
+#include "shell/Decimal.h"
+#include "shell/TtsHelper.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+#include <QSettings>
+
+#include <cmath>
+
+namespace {
+
+// A fixed-point amount with two decimals and no grouping ("1234.50").
+QString twoDecimals(decimal::Int value)
+{
+    return decimal::format(value, decimal::kScale, 2, true).remove(QLatin1Char(','));
+}
+
+// The entry as a number, or nothing for a lone or second point.
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    return ok && std::isfinite(d);
+}
+
+double numberOf(const QString &text)
+{
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+} // namespace
+
+PaymentState::PaymentState(PaymentArgs a, QObject *parent)
+    : QObject(parent), args(std::move(a)),
+      keys({QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("⌫"),
+            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("C"),
+            QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString(),
+            QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("000"), QStringLiteral(".")})
+{
+    amountDue = twoDecimals(decimal::parse(args.amount));
+    displayValue = amountDue;
+    guideText = qtTrId("app.ReceiptAmountGuide");
+    displayCaption = qtTrId("app.ProductAmount");
+}
+
+PaymentState::~PaymentState()
+{
+    if (m_speech)
+        m_speech->dispose();
+}
+
+QCoro::Task<> PaymentState::doInitial()
+{
+    QPointer<PaymentState> self(this);
+    dateTime = QLocale(QLocale::English).toString(QDateTime::currentDateTime(),
+                                                   QStringLiteral("ddd, d MMM yyyy-MM-dd H:m:s"));
+    const QSettings settings;
+    deviceID = settings.value(QStringLiteral("DeviceID")).toString();
+    posID = settings.value(QStringLiteral("PosID")).toString();
+    const auto types = co_await myAPI::readListChecked<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"),
+                                                                         myAPI::Fields{});
+    if (!self)
+        co_return;
+    typesLoaded = true;
+    loadFailed = !types.has_value();
+    paymentTypes = types.value_or(QList<PaymentTypeModel>{});
+    selectedIndex = 0;
+    if (!paymentTypes.isEmpty()) {
+        paymentTypeID = paymentTypes.first().recordID;
+        paymentTypeDescription = paymentTypes.first().description;
+        paymentTypeCode = paymentTypes.first().type;
+    }
+    createPaymentTypeDropdown(paymentTypes);
+    emit selectionChanged();
+    if (paymentTypes.isEmpty())
+        emit message(qtTrId(loadFailed ? "payment.PaymentTypesNotLoaded" : "payment.NoPaymentTypes"));
+    if (appSetting.enableTTS) {
+        // Only a till that speaks starts a speech engine.
+        m_speech = new TtsHelper(this);
+        m_speech->language = QStringLiteral("th");
+        m_speech->init();
+    }
+}
+
+void PaymentState::createPaymentTypeDropdown(const QList<PaymentTypeModel> &types)
+{
+    paymentTypeItems.clear();
+    for (const PaymentTypeModel &t : types)
+        paymentTypeItems << t.description;
+    defaultPaymentDescription = types.isEmpty() ? QString() : types.first().description;
+    emit paymentTypesChanged();
+}
+
+void PaymentState::setDisplay(const QString &value, const char *guideId, const char *captionId)
+{
+    displayValue = value;
+    guideText = qtTrId(guideId);
+    displayCaption = captionId ? qtTrId(captionId) : QString();
+}
+
+void PaymentState::calcPad(const QString &key)
+{
+    if (isSaving() || !numberKeyAccepts(key, keypadMode))
+        return;
+    const int length = int(displayValue.size());
+    if (key == QLatin1String("C")) {
+        if (keypadMode == ChangeAmount) {
+            keypadMode = Receive;
+            setDisplay(amountDue, "app.ReceiptAmountGuide", "app.ProductAmount");
+        } else if (displayValue == QLatin1String("0")) {
+            setDisplay(amountDue, "app.ReceiptAmountGuide", "app.ProductAmount");
+        } else {
+            setDisplay(QStringLiteral("0"), "app.ReceiptAmountGuide", nullptr);
+        }
+    } else if (key == QStringLiteral("⌫")) {
+        if (length >= 2)
+            displayValue.chop(1);
+        else if (length == 1)
+            displayValue = QStringLiteral("0");
+    } else if (key == QLatin1String("0") || key == QLatin1String("00") || key == QLatin1String("000")) {
+        const int limit = 12 - int(key.size());
+        if (length <= limit && isNumber(displayValue) && numberOf(displayValue) > 0)
+            displayValue += key;
+    } else if (key.size() == 1 && (key.at(0).isDigit() || key == QLatin1String("."))) {
+        if (length <= 12) {
+            if (displayValue == QLatin1String("0") || displayValue == amountDue)
+                displayValue = key;
+            else
+                displayValue += key;
+        }
+    } else {
+        return;   // the blank key
+    }
+    emit displayChanged();
+}
+
+void PaymentState::doCalcChangeAmount()
+{
+    receivedAmount = numberOf(displayValue);
+    changeAmount = receivedAmount - numberOf(amountDue);
+    displayValue = twoDecimals(decimal::parse(displayValue) - decimal::parse(amountDue));
+    guideText = qtTrId("app.PayAgainToSave");
+    displayCaption = qtTrId("app.ChangeAmount");
+}
+
+PaymentState::PayStep PaymentState::pay()
+{
+    if (keypadMode == Receive) {
+        if (!isNumber(displayValue) || !typesLoaded)
+            return PayStep::Ignored;   // not a number yet, or the payment types still on their way
+        if (paymentTypes.isEmpty()) {
+            // A receipt needs a payment type to name what was paid with.
+            guideText = qtTrId(loadFailed ? "payment.PaymentTypesNotLoaded" : "payment.NoPaymentTypes");
+            displayCaption.clear();
+            emit displayChanged();
+            return PayStep::NotEnough;
+        }
+        // Compared as exact decimals: 0.1 + 0.2 is not short of 0.30.
+        if (decimal::parse(displayValue) >= decimal::parse(amountDue)) {
+            keypadMode = ChangeAmount;
+            doCalcChangeAmount();
+            emit displayChanged();
+            return PayStep::ChangeShown;
+        }
+        guideText = qtTrId("app.MoneyNotEnough");
+        displayCaption.clear();
+        emit displayChanged();
+        return PayStep::NotEnough;
+    }
+    if (keypadMode == ChangeAmount) {
+        keypadMode = qtTrId("app.Save");
+        guideText = keypadMode;
+        displayCaption = keypadMode;
+        const PaymentOutcome values = outcome();
+        const PaymentCallback onSave = args.onSave;
+        QPointer<PaymentState> self(this);
+        emit displayChanged();
+        emit saveRequested();   // the dialog closes and shows the first progress step
+        if (onSave)
+            onSave(values);
+        return PayStep::Saved;
+    }
+    return PayStep::Ignored;   // saving: a second tap saves nothing more
+}
+
+bool PaymentState::checkList()
+{
+    if (args.mode != QLatin1String("RECEIPT") || isSaving() || !commandKeyAccepts(false, keypadMode))
+        return false;
+    if (args.onCheckList)
+        args.onCheckList(outcome());
+    return true;
+}
+
+PaymentOutcome PaymentState::outcome() const
+{
+    PaymentOutcome o;
+    o.coPayments = coPayments;
+    o.typeRecordId = paymentTypeID;
+    o.typeCode = paymentTypeCode;
+    o.typeDescription = paymentTypeDescription;
+    o.receivedAmount = myAPI::defaultDecimalText(receivedAmount);
+    o.gatewayProvider = gatewayProvider;
+    o.gatewayReference = gatewayReference;
+    return o;
+}
+
+bool PaymentState::doPayWith()
+{
+    if (isSaving() || !commandKeyAccepts(false, keypadMode))
+        return false;
+    if (paymentTypes.isEmpty()) {
+        emit message(qtTrId(loadFailed ? "payment.PaymentTypesNotLoaded" : "payment.NoPaymentTypes"));
+        return false;
+    }
+    selectedIndex = 0;
+    choiceIndex = 0;
+    paymentTypeID = paymentTypes.first().recordID;
+    paymentTypeDescription = paymentTypes.first().description;
+    paymentTypeCode = paymentTypes.first().type;
+    keypadMode = ChangeAmount;
+    displayValue = amountDue;
+    doCalcChangeAmount();
+    emit selectionChanged();
+    emit displayChanged();
+    return true;
+}
+
+bool PaymentState::doCoPayment()
+{
+    return doPayWith();
+}
+
+void PaymentState::saveCoPayment(const QList<myAPI::CoPayment> &rows)
+{
+    coPayments = rows;
+    keypadMode = ChangeAmount;
+    paymentTypeID = QStringLiteral("0");
+    paymentTypeDescription = qtTrId("app.CoPay");
+    emit selectionChanged();
+    emit displayChanged();
+}
+
+const PaymentTypeModel *PaymentState::selectedType() const
+{
+    if (selectedIndex < 0 || selectedIndex >= paymentTypes.size())
+        return nullptr;
+    return &paymentTypes.at(selectedIndex);
+}
+
+void PaymentState::selectPaymentType(int index)
+{
+    if (index < 0 || index >= paymentTypes.size())
+        return;
+    selectedIndex = index;
+    const PaymentTypeModel &t = paymentTypes.at(index);
+    paymentTypeID = t.recordID;
+    paymentTypeDescription = t.description;
+    paymentTypeCode = t.type;
+    emit selectionChanged();
+    const QString kind = t.type.left(2);
+    if (kind == QLatin1String("AP")) {
+        emit gatewayRequested(t.paymentGateway, t.accountID, amountDue);
+        return;
+    }
+    if (kind != QLatin1String("QR") && kind != QLatin1String("QM"))
+        return;
+    keypadMode = ChangeAmount;
+    emit displayChanged();
+    if (kind == QLatin1String("QR")) {
+        speechProductAmount(QString::number(std::llround(numberOf(amountDue))));
+        qrPayload = myAPI::genQrCode(t.accountID, numberOf(amountDue));
+    } else {
+        qrPayload = t.qrCode;
+    }
+    qrCode = t.type;
+    emit qrRequested(qrPayload, qrCode);
+}
+
+QCoro::Task<> PaymentState::showQrOnCustomerDisplay()
+{
+    QPointer<PaymentState> self(this);
+    const PaymentTypeModel *t = selectedType();
+    if (!t)
+        co_return;
+    const PaymentTypeModel type = *t;
+    const QString device = deviceID;
+    const QString amount = amountDueText();
+    // The close's clearing goes first, so the new QR is the one that stays.
+    const myAPI::WriteResult cleared = co_await myAPI::inActiveCDS(device);
+    if (!cleared)
+        qDebug().noquote() << "customer display not cleared:" << cleared.userMessage();
+    const myAPI::WriteResult shown = co_await myAPI::activeQrCDS(device, type.accountID, type.accountName, amount,
+                                                                 type.remark);
+    if (!shown)
+        qDebug().noquote() << "customer display QR not shown:" << shown.userMessage();
+    Q_UNUSED(self);
+}
+
+void PaymentState::closeDialog()
+{
+    [](QString device) -> QCoro::Task<> {
+        const myAPI::WriteResult r = co_await myAPI::inActiveCDS(device);
+        if (!r)
+            qDebug().noquote() << "customer display not cleared:" << r.userMessage();
+    }(deviceID);
+    emit closeRequested();
+}
+
+bool PaymentState::numberKeyAccepts(const QString &key, const QString &mode)
+{
+    return key == QLatin1String("C") || mode != ChangeAmount;
+}
+
+bool PaymentState::commandKeyAccepts(bool isPay, const QString &mode)
+{
+    return isPay || mode != ChangeAmount;
+}
+
+QString PaymentState::amountDueText() const
+{
+    return myAPI::defaultDecimalText(numberOf(amountDue));
+}
+
+void PaymentState::speechProductAmount(const QString &amount)
+{
+    if (!appSetting.enableTTS || !m_speech)
+        return;
+    const QString text = qtTrId("app.ProductAmount") + QLatin1Char(' ') + amount + QLatin1Char(' ')
+                         + qtTrId("app.Baht") + QStringLiteral(" ,  ") + qtTrId("app.ScanToPay");
+    if (!m_speech->speakText(text))
+        qDebug().noquote() << "TTS speak error: no speech engine";
+}

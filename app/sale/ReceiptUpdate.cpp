@@ -1,0 +1,168 @@
+#include "ReceiptUpdate.h"
+
+#include "client/BillApi.h"
+#include "client/SaleLookupApi.h"
+#include "shell/TextFormat.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ReceiptUpdate {
+
+namespace {
+
+std::optional<double> numberOf(const QString &text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+std::optional<QString> changeAmountText(const QString &received, const QString &total)
+{
+    const auto r = numberOf(received);
+    const auto t = numberOf(total);
+    if (!r || !t)
+        return std::nullopt;
+    return myAPI::defaultDecimalText(*r - *t);
+}
+
+bool isStockLine(const BillDetailModel &line)
+{
+    bool whole = false;
+    const int qty = line.qty.trimmed().toInt(&whole);
+    return line.stock == QLatin1String("Y") && whole && qty > 0 && line.buffet == QLatin1String("N");
+}
+
+int stockLineCount(const QList<BillDetailModel> &lines)
+{
+    return int(std::count_if(lines.cbegin(), lines.cend(), isStockLine));
+}
+
+QString buffetOf(const QList<myAPI::BuffetList> &buffetList, const QString &productId)
+{
+    QString flag = QStringLiteral("N");
+    for (const myAPI::BuffetList &b : buffetList)
+        if (b.recordID == productId)
+            flag = b.buffet;
+    return flag;
+}
+
+QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QList<myAPI::BuffetList> &buffetList,
+                                   const QString &updateType, const QString &docNo)
+{
+    QList<BillDetailModel> lines;
+    lines.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const myAPI::SaleItem &r = rows.at(i);
+        BillDetailModel d;
+        d.status = QStringLiteral("A");
+        d.updateType = updateType;
+        d.docNo = docNo;
+        d.itemNo = QString::number(i + 1);
+        copyCartRow(d, r);
+        d.productCode = r.productID;
+        d.qty = r.qty;
+        d.unitCost = r.productCost;
+        d.unitPrice = r.unitPrice;
+        d.buffet = buffetOf(buffetList, r.productID);
+        lines.append(d);
+    }
+    return lines;
+}
+
+QCoro::Task<myAPI::WriteResult> saveBillHeader(BillHeaderModel header, QString payWith)
+{
+    const myAPI::WriteResult stored = co_await myAPI::addBillHeader(header);
+    if (!stored)
+        co_return stored;
+    co_return co_await myAPI::updatePaymentCDS(header.deviceID, header.docNo, payWith, header.productAmount,
+                                               header.receiveAmount, header.changeAmount);
+}
+
+QCoro::Task<myAPI::WriteResult> saveBillDetail(QList<BillDetailModel> lines)
+{
+    for (const BillDetailModel &line : lines) {
+        const myAPI::WriteResult r = co_await myAPI::addBillDetail(line);
+        if (!r)
+            co_return r;
+    }
+    co_return myAPI::WriteResult{};
+}
+
+StockHeaderModel stockHeaderOf(const QString &docType, const QString &stockNo, const QString &receiptNo,
+                               const QString &userName, const QString &deviceId)
+{
+    StockHeaderModel h;
+    h.status = QStringLiteral("A");
+    h.docType = docType;
+    h.docNo = stockNo;
+    h.docRefer = receiptNo;
+    h.userName = userName;
+    h.deviceID = deviceId;
+    return h;
+}
+
+QCoro::Task<myAPI::WriteResult> saveStockHeader(StockHeaderModel header)
+{
+    co_return co_await myAPI::addStockHeader(header);
+}
+
+QCoro::Task<StockResult> saveStockDetail(QList<BillDetailModel> lines, QString docType, QString stockNo,
+                                         int alreadyMoved)
+{
+    StockResult out;
+    out.moved = alreadyMoved;
+    int counter = 0;
+    for (const BillDetailModel &line : lines) {
+        if (!isStockLine(line))
+            continue;
+        ++counter;
+        StockDetailModel d;
+        d.status = QStringLiteral("A");
+        d.docType = docType;
+        d.docNo = stockNo;
+        d.item = QString::number(counter);
+        d.productID = line.productCode;
+        d.productItem = line.item;
+        d.description = mixChoice(line.productName, line.choiceValue1, line.choiceValue2, line.choiceValue3,
+                                  line.optionName1, QString(), line.optionName2, QString(), line.optionName3,
+                                  QString(), line.optionName4, QString(), line.optionName5, QString(),
+                                  line.optionName6, QString(), line.remark);
+        d.befQty = co_await myAPI::getQuantityForward(line.productCode, line.item);
+        d.qty = line.qty;
+        d.cost = line.unitCost;
+        d.price = line.unitPrice;
+        out.result = co_await myAPI::addStockDetail(d);
+        if (!out.result)
+            co_return out;
+        if (counter <= alreadyMoved)
+            continue;   // moved by an earlier try of this save
+        out.result = co_await myAPI::updateOnHand(QStringLiteral("D"), line.productCode, line.item, line.qty);
+        if (!out.result)
+            co_return out;
+        out.moved = std::max(out.moved, counter);
+    }
+    co_return out;
+}
+
+QCoro::Task<StockResult> updateStock(QList<BillDetailModel> lines, QString docType, QString stockNo,
+                                     QString receiptNo, QString userName, QString deviceId, int alreadyMoved)
+{
+    StockResult out;
+    out.moved = alreadyMoved;
+    const StockHeaderModel header = stockHeaderOf(docType, stockNo, receiptNo, userName, deviceId);
+    out.result = co_await saveStockHeader(header);
+    if (!out.result)
+        co_return out;
+    qDebug().noquote() << "Update stock : count : " + QString::number(stockLineCount(lines));
+    co_return co_await saveStockDetail(lines, docType, stockNo, alreadyMoved);
+}
+
+} // namespace ReceiptUpdate

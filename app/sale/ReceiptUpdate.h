@@ -1,0 +1,100 @@
+#pragma once
+// The writers of a paid bill, shared by the counter sale (update type "POS",
+// stock document "SDP") and the table bill ("RECEIPT", "SDS"): header with the
+// customer display's payment line, bill lines, and the stock-out document
+// with its on-hand moves. Each writer stops at its first write that fails and
+// reports it; nothing after a failed write is sent.
+//
+// Every post here is safe to send again with the same numbers: the service
+// keeps the first header, line or stock line of a number and answers the
+// repeat as done. Only the on-hand moves are not, so the stock writer is told
+// how many lines already moved and moves the rest, which lets a caller finish
+// a save that stopped half way without counting anything twice.
+
+#include "client/ApiCore.h"
+#include "client/SaleReplyRecords.h"
+#include "records/BillDetailModel.h"
+#include "records/BillHeaderModel.h"
+#include "records/StockDetailModel.h"
+#include "records/StockHeaderModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+namespace ReceiptUpdate {
+
+// The change of a bill: received minus total, as the service's decimal text;
+// nullopt when either text is not a number.
+std::optional<QString> changeAmountText(const QString &received, const QString &total);
+
+// A line whose stock moves: stock "Y", a whole quantity above 0, not buffet.
+bool isStockLine(const BillDetailModel &line);
+int stockLineCount(const QList<BillDetailModel> &lines);
+
+// What a cart row passes on unchanged to an order line or a bill line: the
+// choices, name, discount, stock and option fields of the same names.
+template <class Line>
+void copyCartRow(Line &line, const myAPI::SaleItem &r)
+{
+    line.item = r.productItem;
+    line.choiceValue1 = r.choiceValue1;
+    line.choiceValue2 = r.choiceValue2;
+    line.choiceValue3 = r.choiceValue3;
+    line.productName = r.productName;
+    line.discountAble = r.discountAble;
+    line.remark = r.remark;
+    line.stock = r.stock;
+    line.optionID = r.optionID;
+    line.optionName1 = r.optionName1;
+    line.optionName2 = r.optionName2;
+    line.optionName3 = r.optionName3;
+    line.optionName4 = r.optionName4;
+    line.optionName5 = r.optionName5;
+    line.optionName6 = r.optionName6;
+    line.optionValue1 = r.optionValue1;
+    line.optionValue2 = r.optionValue2;
+    line.optionValue3 = r.optionValue3;
+    line.optionValue4 = r.optionValue4;
+    line.optionValue5 = r.optionValue5;
+    line.optionValue6 = r.optionValue6;
+}
+
+// The bill lines of cart rows, in cart order, numbered from 1 under docNo.
+// The buffet flag is the product's in buffetList (the last entry of a
+// product counts; "N" when it is not listed).
+QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QList<myAPI::BuffetList> &buffetList,
+                                   const QString &updateType, const QString &docNo);
+QString buffetOf(const QList<myAPI::BuffetList> &buffetList, const QString &productId);
+
+// Posts the header, then shows the payment on the customer display.
+QCoro::Task<myAPI::WriteResult> saveBillHeader(BillHeaderModel header, QString payWith);
+
+// Posts every line in order (their numbers, update type and document number
+// as given).
+QCoro::Task<myAPI::WriteResult> saveBillDetail(QList<BillDetailModel> lines);
+
+StockHeaderModel stockHeaderOf(const QString &docType, const QString &stockNo, const QString &receiptNo,
+                               const QString &userName, const QString &deviceId);
+QCoro::Task<myAPI::WriteResult> saveStockHeader(StockHeaderModel header);
+
+struct StockResult {
+    myAPI::WriteResult result;
+    int moved = 0;   // stock lines whose on-hand quantity has moved, from the first
+};
+// The stock lines of `lines`, numbered from 1 over the stock lines only, each
+// followed by its on-hand move ("D"); the first `alreadyMoved` stock lines
+// are written again (harmless) but not moved again.
+QCoro::Task<StockResult> saveStockDetail(QList<BillDetailModel> lines, QString docType, QString stockNo,
+                                         int alreadyMoved);
+
+// The stock document of a receipt under a number the caller drew (and keeps
+// for a retry): header, then the lines and their moves.
+QCoro::Task<StockResult> updateStock(QList<BillDetailModel> lines, QString docType, QString stockNo,
+                                     QString receiptNo, QString userName, QString deviceId, int alreadyMoved);
+
+} // namespace ReceiptUpdate

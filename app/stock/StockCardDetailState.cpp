@@ -1,0 +1,115 @@
+#include "StockCardDetailState.h"
+
+#include "StockAddress.h"
+#include "StockFormat.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+StockCardDetailState::StockCardDetailState(QString recordID, QString item, QObject *parent)
+    : QObject(parent), m_recordID(std::move(recordID)), m_item(std::move(item)),
+      m_from(QDate::currentDate()), m_to(QDate::currentDate())
+{
+}
+
+QCoro::Task<> StockCardDetailState::initializeData()
+{
+    QPointer<StockCardDetailState> self(this);
+    loadPreferences();
+    co_await loadProductInfo();
+    if (!self)
+        co_return;
+    co_await loadStockTransactions();
+}
+
+void StockCardDetailState::loadPreferences()
+{
+    QSettings s;
+    const auto read = [&s](const char *key, QDate &into) {
+        const QString text = s.value(QLatin1String(key)).toString();
+        if (text.isEmpty())
+            return;
+        const QDate d = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
+        into = d.isValid() ? d : QDate::currentDate();
+    };
+    read("prfStockDetailDateFrom", m_from);
+    read("prfStockDetailDateTo", m_to);
+}
+
+QCoro::Task<> StockCardDetailState::loadProductInfo()
+{
+    QPointer<StockCardDetailState> self(this);
+    myAPI::Fields f;
+    f.append({QStringLiteral("sRecordID"), m_recordID});
+    f.append({QStringLiteral("sItem"), m_item});
+    const auto rows = co_await myAPI::readListChecked<ChoiceItemRow>(QStringLiteral("GetChoiceItem.php"), f,
+                                                                     StockAddress::cardOptions());
+    if (!self)
+        co_return;
+    if (!rows) {
+        qDebug() << "Error loading product info: read failed";
+        emit readFailed();
+        co_return;
+    }
+    if (rows->isEmpty())
+        co_return;
+    const ChoiceItemRow &r = rows->first();
+    bool whole = false;
+    const double onHand = StockFormat::toNumber(r.onHand, &whole);
+    const double cost = StockFormat::toNumber(r.cost);
+    const double price = StockFormat::toNumber(r.price);
+    m_onHandText = StockFormat::quantity(onHand);
+    m_onHandLow = !whole || onHand < 1;
+    m_costText = StockFormat::amount(cost);
+    m_priceText = StockFormat::amount(price);
+    m_totalCostText = StockFormat::amount(cost * onHand);
+    m_totalValueText = StockFormat::amount(onHand * price);
+    emit productInfoChanged();
+}
+
+QCoro::Task<> StockCardDetailState::loadStockTransactions()
+{
+    QPointer<StockCardDetailState> self(this);
+    const quint64 serial = ++m_serial;
+    m_loading = true;
+    emit loadingChanged(true);
+    myAPI::Fields f;
+    f.append({QStringLiteral("sItem"), m_item});
+    f.append({QStringLiteral("sDateFrom"), m_from.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")});
+    f.append({QStringLiteral("sDateTo"), m_to.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59")});
+    const auto rows = co_await myAPI::readListChecked<StockMovement>(
+        QStringLiteral("GetStockTransDetailWithProductItem.php"), f, StockAddress::cardOptions());
+    if (!self)
+        co_return;
+    if (serial == m_serial) {
+        if (rows) {
+            m_movements = *rows;
+            emit movementsChanged();
+            co_await loadProductInfo();
+            if (!self)
+                co_return;
+        } else {
+            qDebug() << "Error loading stock transactions: read failed";
+            emit readFailed();
+        }
+    }
+    if (serial == m_serial) {
+        m_loading = false;
+        emit loadingChanged(false);
+    }
+}
+
+QCoro::Task<bool> StockCardDetailState::applyRange(QDate from, QDate to)
+{
+    if (from > to)
+        co_return false;
+    m_from = from;
+    m_to = to;
+    QSettings s;
+    s.setValue(QStringLiteral("prfStockDetailDateFrom"), StockFormat::dmy(from));
+    s.setValue(QStringLiteral("prfStockDetailDateTo"), StockFormat::dmy(to));
+    s.sync();
+    co_await loadStockTransactions();
+    co_return true;
+}

@@ -1,0 +1,36 @@
+#include "StockTransViewState.h"
+
+#include "client/ApiCore.h"
+
+#include <QDebug>
+#include <QPointer>
+
+StockTransViewState::StockTransViewState(QString docNo, QObject *parent)
+    : QObject(parent), m_docNo(std::move(docNo))
+{
+}
+
+QCoro::Task<> StockTransViewState::doInitial()
+{
+    co_await doShowData();
+}
+
+QCoro::Task<bool> StockTransViewState::doShowData()
+{
+    QPointer<StockTransViewState> self(this);
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDocNo"), m_docNo});
+    const auto rows = co_await myAPI::readListChecked<StockTransLine>(QStringLiteral("GetStockTransDetail.php"), f);
+    if (!self)
+        co_return false;
+    if (rows) {
+        m_lines = *rows;
+    } else {
+        qDebug().noquote() << QStringLiteral("เกิดข้อผิดพลาดในการแสดงข้อมูล: read failed");
+        m_lines.clear();
+        m_failed = true;
+    }
+    m_loading = false;
+    emit loaded();
+    co_return rows.has_value();
+}

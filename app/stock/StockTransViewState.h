@@ -1,0 +1,33 @@
+#pragma once
+// One stock document's lines, read once when its view opens.
+
+#include "StockReplyRecords.h"
+
+#include <QList>
+#include <QObject>
+
+#include <qcorotask.h>
+
+class StockTransViewState : public QObject
+{
+    Q_OBJECT
+public:
+    StockTransViewState(QString docNo, QObject *parent = nullptr);
+
+    QCoro::Task<> doInitial();
+    // false when the read failed; the view then shows no lines.
+    QCoro::Task<bool> doShowData();
+
+    bool isLoading() const { return m_loading; }
+    bool failed() const { return m_failed; }
+    const QList<StockTransLine> &lines() const { return m_lines; }
+
+signals:
+    void loaded();
+
+private:
+    QString m_docNo;
+    bool m_loading = true;
+    bool m_failed = false;
+    QList<StockTransLine> m_lines;
+};

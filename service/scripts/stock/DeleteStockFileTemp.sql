@@ -1,0 +1,3 @@
+-- reply: none
+-- Empties the terminal's adjustment lines.
+DELETE FROM stock_temp WHERE DeviceID = :sDeviceID;

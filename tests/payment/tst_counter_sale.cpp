@@ -1,0 +1,484 @@
+// The counter sale paid at once, end to end: the payment dialog's Pay, the
+// order, receipt, payments, lines and stock on the real stand-in service,
+// the receipt on a stand-in printer, and the receipt dialog's close.
+#include "CounterSalePay.h"
+#include "CounterSaleReceipt.h"
+#include "Payment.h"
+#include "PaymentState.h"
+#include "ReceiptNoDialog.h"
+#include "ReceiptUpdate.h"
+#include "ScreenTest.h"
+#include "StandInPrinter.h"
+
+#include "CallRunner.h"
+#include "client/CartApi.h"
+#include "shell/AppSetting.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/SnackBar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using brontel::test::ScreenTest;
+using brontel::test::spinUntil;
+
+namespace {
+
+const QString kDevice = QStringLiteral("PAYTEST1");
+const QString kDrawer = QStringLiteral("drawer pin=2 on=51 off=48");
+
+myAPI::SaleItem cartRow(const QString &product, const QString &name, const QString &qty, const QString &price,
+                        const QString &stock = QStringLiteral("Y"))
+{
+    myAPI::SaleItem r;
+    r.productID = product;
+    r.productItem = product;
+    r.productName = name;
+    r.qty = qty;
+    r.unitPrice = price;
+    r.productCost = QStringLiteral("10");
+    r.stock = stock;
+    r.discountAble = QStringLiteral("1");
+    r.optionID = QStringLiteral("0");
+    for (QString *v : {&r.optionValue1, &r.optionValue2, &r.optionValue3, &r.optionValue4, &r.optionValue5,
+                       &r.optionValue6})
+        *v = QStringLiteral("0");
+    return r;
+}
+
+// Two items of 60 and 40, both kept in stock.
+CounterSaleInput sixtyAndForty()
+{
+    CounterSaleInput in;
+    in.saleItemList = {cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60"),
+                       cartRow("7", QStringLiteral("ข้าวเหนียวมะม่วง Mango sticky rice"), "1", "40")};
+    in.productAmount = 100;
+    in.allowDiscountAmount = 100;
+    in.totalAfterDiscount = 100;
+    in.grandTotalValue = 100;
+    in.productAmountAfterServiceCharge = 100;
+    in.grandTotal = QStringLiteral("100.0");
+    in.tableNo = QStringLiteral("POS");
+    in.tableName = QStringLiteral("POS");
+    in.userName = QStringLiteral("cashier");
+    in.deviceID = kDevice;
+    in.taxType = QStringLiteral("N");
+    in.taxRateText = QStringLiteral("0");
+    in.serviceChargeText = QStringLiteral("0");
+    in.posCheckoutShowKds = QStringLiteral("N");
+    return in;
+}
+
+// One column of a query, in row order.
+QStringList column(ScreenTest &env, const QString &sql, const QStringList &values = {})
+{
+    QStringList out;
+    for (const auto &row : env.service().query(sql, values))
+        out << row.first();
+    return out;
+}
+
+} // namespace
+
+class TestCounterSale : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    std::unique_ptr<StandInPrinter> m_printer;
+    std::unique_ptr<QWidget> m_screen;
+    int m_jobs = 0;
+    CounterSaleInput m_input;
+    int m_cleared = 0;
+
+    ScreenTest &env() { return *m_env; }
+    QString scalar(const QString &sql, const QStringList &values = {})
+    {
+        return env().service().scalar(sql, values);
+    }
+
+    // The cart on the service, as the sale screen would have posted it.
+    void fillCart(const CounterSaleInput &in)
+    {
+        AWAIT_DONE(myAPI::truncateFile("_sit_" + kDevice));
+        for (const myAPI::SaleItem &row : in.saleItemList)
+            AWAIT_DONE(myAPI::addSaleItem(row, QStringLiteral("A")));
+    }
+
+    // Pays `amountDue` through the dialog: typed amount (empty: pay with a
+    // type at the given position), then the confirming Pay.
+    PaymentState *openAndKey(CounterSalePay &pay, const QString &amountDue, const QStringList &keys)
+    {
+        Payment *dialog = pay.doPayment(amountDue);
+        if (!dialog)
+            return nullptr;
+        PaymentState *state = dialog->state();
+        if (!spinUntil([&] { return state->typesLoaded; }))
+            return nullptr;
+        for (const QString &k : keys)
+            state->calcPad(k);
+        return state;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
+        QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
+        env().useDevice(kDevice);
+        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("01"));
+        m_printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.95"));
+        QVERIFY2(m_printer->isRunning(), qPrintable(m_printer->errorText()));
+        QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
+                                     {m_printer->address()}));
+        appSetting.printReceiptPath = QStringLiteral("NETWORK");
+        m_screen = std::make_unique<QWidget>();
+        m_screen->resize(1024, 700);
+        m_screen->show();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->isVisible())
+                w->close();
+        Payment::progressDone();
+    }
+
+    // Cash 500 for 100: order, receipt, change 400, payment, lines, stock,
+    // the drawer opens; closing clears the display, the cart and the table.
+    void cashWithChange()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        const QString coconutBefore = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '9'");
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [this] { ++m_cleared; });
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {"5", "0", "0"});
+        QVERIFY(state);
+        QCOMPARE(state->paymentTypeCode, QStringLiteral("CS"));
+        QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(state->displayValue, QStringLiteral("400.00"));
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QCOMPARE(saved.first().first().toBool(), true);
+
+        const QString receiptNo = pay.receipt()->receiptNo;
+        const QString orderNo = pay.receipt()->orderNo;
+        QVERIFY(receiptNo.startsWith("R01"));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {orderNo}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {orderNo}), "2");
+        QCOMPARE(scalar("SELECT UpdateType || '|' || ReceiveAmount || '|' || ChangeAmount || '|' || PaymentType || "
+                        "'|' || OrderNo || '|' || GrandTotalAmount FROM bill_header WHERE DocNo = ?1",
+                        {receiptNo}),
+                 "POS|500.0|400.0|1|" + orderNo + "|100.0");
+        QCOMPARE(column(env(), "SELECT ItemNo || ':' || ProductCode || ':' || Buffet FROM bill_detail "
+                               "WHERE DocNo = ?1 ORDER BY CAST(ItemNo AS INTEGER)", {receiptNo}),
+                 QStringList({"1:9:N", "2:7:N"}));
+        QCOMPARE(column(env(), "SELECT PayType || ':' || PayAmount || ':' || ItemNo FROM bill_payment WHERE DocNo = ?1",
+                        {receiptNo}),
+                 QStringList{"CS:100.0:1"});
+        const QString stockNo = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1 AND DocType = 'SDP'",
+                                       {receiptNo});
+        QVERIFY(stockNo.startsWith("SDP"));
+        QCOMPARE(column(env(), "SELECT ItemNo || ':' || ProductID || ':' || Qty FROM stock_detail WHERE DocNo = ?1 "
+                               "ORDER BY CAST(ItemNo AS INTEGER)", {stockNo}),
+                 QStringList({"1:9:1", "2:7:1"}));
+        QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '9'").toDouble(),
+                 coconutBefore.toDouble() - 1);
+        QCOMPARE(scalar("SELECT ChangeAmount FROM customer_display WHERE SourceID = ?1", {kDevice}), "400.0");
+        // The kept header names the cash taken for the bill.
+        QCOMPARE(pay.receipt()->billHeader.cashAmount, QStringLiteral("100.0"));
+
+        // The receipt, printed with the drawer kick after the cut.
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        QVERIFY(printed.first().first().value<ReceiptPrintResult>().printed);
+        const QStringList log = m_printer->waitForJobLog(++m_jobs);
+        QVERIFY2(log.contains(kDrawer), qPrintable(log.join('\n')));
+        QVERIFY(!m_printer->jobImage(m_jobs).isNull());
+
+        // The receipt number shows until Close clears the sale.
+        ReceiptNoDialog *dialog = pay.receiptDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChildren<QLabel *>().size() >= 2);
+        QVERIFY(env().service().exec("UPDATE customer_display SET QrActive = 'Y' WHERE SourceID = ?1", {kDevice}));
+        QSignalSpy cleared(&pay, &CounterSalePay::saleCleared);
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 30000);
+        QCOMPARE(m_cleared, 1);
+        QVERIFY(!pay.receiptDialog());
+        QCOMPARE(scalar("SELECT QrActive FROM customer_display WHERE SourceID = ?1", {kDevice}), "N");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM sale_item_temp WHERE DeviceID = ?1", {kDevice}), "0");
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "C");
+    }
+
+    // A split over cash and card: two payment rows in the order of the parts;
+    // a card payment alone opens no drawer.
+    void paymentRows_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<int>("payWithIndex");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("drawer");
+        QTest::newRow("split cash 60 + card 40") << true << -1 << QStringList({"1:CS:60.0", "2:CR:40.0"}) << true;
+        QTest::newRow("card only") << false << 1 << QStringList{"1:CR:100.0"} << false;
+    }
+    void paymentRows()
+    {
+        QFETCH(bool, split);
+        QFETCH(int, payWithIndex);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, drawer);
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(state);
+        if (split) {
+            QVERIFY(state->doCoPayment());
+            myAPI::CoPayment cash{"1", QStringLiteral("เงินสด Cash"), 60.0, "CS", ""};
+            myAPI::CoPayment card{"2", QStringLiteral("บัตรเครดิต Card"), 40.0, "CR", ""};
+            state->saveCoPayment({cash, card});
+        } else {
+            QVERIFY(state->doPayWith());
+            state->selectPaymentType(payWithIndex);
+        }
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        const QString receiptNo = pay.receipt()->receiptNo;
+        QCOMPARE(column(env(), "SELECT ItemNo || ':' || PayType || ':' || PayAmount FROM bill_payment "
+                               "WHERE DocNo = ?1 ORDER BY CAST(ItemNo AS INTEGER)", {receiptNo}),
+                 rows);
+        QCOMPARE(scalar("SELECT PaymentType FROM bill_header WHERE DocNo = ?1", {receiptNo}),
+                 split ? QStringLiteral("0") : QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        const QStringList log = m_printer->waitForJobLog(++m_jobs);
+        QCOMPARE(log.contains(kDrawer), drawer);
+    }
+
+    // A bill line the service refuses stops the sale there: no stock, no
+    // print, no receipt dialog, the cart kept. Paying again finishes the same
+    // receipt: one header, every line once, each stock line moved once.
+    void refusedLineStopsTheSale()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        const QString mangoBefore = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'");
+        QVERIFY(env().service().exec("CREATE TRIGGER refuse_line BEFORE INSERT ON bill_detail "
+                                     "WHEN NEW.ItemNo = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(state);
+        QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QCOMPARE(saved.first().first().toBool(), false);
+        const QString receiptNo = pay.receipt()->receiptNo;
+        QVERIFY(!receiptNo.isEmpty());
+        const QString snack = ScreenTest::waitForSnack();
+        QVERIFY2(snack.contains(qtTrId("payment.StepLines")), qPrintable(snack));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receiptNo}), "0");
+        QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'"), mangoBefore);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM sale_item_temp WHERE DeviceID = ?1", {kDevice}), "2");
+        QVERIFY(!pay.receiptDialog());
+        QCOMPARE(printed.count(), 0);
+        QCOMPARE(m_printer->jobCount(), m_jobs);
+
+        // The service takes lines again; the cashier pays once more.
+        QVERIFY(env().service().exec("DROP TRIGGER refuse_line"));
+        PaymentState *again = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(again);
+        QCOMPARE(again->pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(again->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, 60000);
+        QCOMPARE(saved.last().first().toBool(), true);
+        QCOMPARE(pay.receipt()->receiptNo, receiptNo);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receiptNo}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "2");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receiptNo}), "1");
+        QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'").toDouble(), mangoBefore.toDouble() - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        m_printer->waitForJobLog(++m_jobs);
+    }
+
+    // No stock number from the service: nothing is written under an empty
+    // number; the stock step stops with a message and a retry finishes it.
+    void noStockNumber()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        QVERIFY(env().service().exec("DELETE FROM doc_type WHERE DocType = 'SDP'"));
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(state);
+        state->pay();
+        state->pay();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QCOMPARE(saved.first().first().toBool(), false);
+        const QString snack = ScreenTest::waitForSnack();
+        QVERIFY2(snack.contains(qtTrId("payment.NoDocumentNumber")), qPrintable(snack));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocNo = ''"), "0");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {pay.receipt()->receiptNo}), "0");
+        QVERIFY(!pay.receiptDialog());
+
+        QVERIFY(env().service().exec("INSERT INTO doc_type (DocType) VALUES ('SDP')"));
+        PaymentState *again = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(again);
+        again->pay();
+        again->pay();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, 60000);
+        QCOMPARE(saved.last().first().toBool(), true);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {pay.receipt()->stockNo}), "2");
+        m_printer->waitForJobLog(++m_jobs);
+    }
+
+    // A printer that is off: a clear message, and the receipt stays stored.
+    void printerOff()
+    {
+        QString address;
+        {
+            StandInPrinter off(QStringLiteral("127.0.0.96"));
+            QVERIFY(off.isRunning());
+            address = off.address();
+        }   // switched off: nothing listens there any more
+        QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {address}));
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(state);
+        state->pay();
+        state->pay();
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        const auto result = printed.first().first().value<ReceiptPrintResult>();
+        QVERIFY(result.hadPrinter);
+        QVERIFY(!result.printed);
+        QVERIFY2(result.message.startsWith(qtTrId("app.PrintedNotSuccessfully") + ": "), qPrintable(result.message));
+        QVERIFY(result.message.size() > qtTrId("app.PrintedNotSuccessfully").size() + 4);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toBool(), true);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {pay.receipt()->receiptNo}), "1");
+        QVERIFY(pay.receiptDialog());
+        QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
+                                     {m_printer->address()}));
+    }
+
+    // One Pay, one receipt: a second tap on the confirming Pay and a second
+    // save started while the first runs both write nothing.
+    void doubleTapSavesOnce()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        int saves = 0;
+        PaymentArgs args;
+        args.amount = QStringLiteral("100.0");
+        CounterSaleReceipt receipt;
+        QList<bool> results;
+        args.onSave = [&](const PaymentOutcome &payment) {
+            ++saves;
+            // The screen's save and a stray second one, started together.
+            brontel::test::start(receipt.savePOS(m_input, payment));
+            auto second = brontel::test::start(receipt.savePOS(m_input, payment));
+            results << (second->done && second->value && !*second->value);
+        };
+        PaymentState state(args);
+        brontel::test::run(state.doInitial());
+        QVERIFY(state.typesLoaded);
+        QCOMPARE(state.pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(state.pay(), PaymentState::PayStep::Saved);
+        QCOMPARE(state.pay(), PaymentState::PayStep::Ignored);
+        QCOMPARE(saves, 1);
+        QCOMPARE(results, QList<bool>{true});
+        QTRY_VERIFY_WITH_TIMEOUT(!receipt.isSaving(), 60000);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1", {receipt.orderNo}), "1");
+    }
+
+    // Pay needs cart rows and the receipt right; a till without a POS number
+    // is asked first, and No opens nothing.
+    void payAction()
+    {
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        auto run = [&](int rows, const QString &right) {
+            brontel::test::run(pay.payAction(rows, right, QStringLiteral("100.0")));
+        };
+        run(0, "Y");
+        QVERIFY(!pay.paymentDialog());
+        run(2, "N");
+        QVERIFY(!pay.paymentDialog());
+
+        QSettings().remove(QStringLiteral("PosID"));
+        ConfirmDialog::setNextAnswers({false});
+        run(2, "Y");
+        QCOMPARE(ConfirmDialog::pendingAnswers(), 0);
+        QVERIFY(!pay.paymentDialog());
+        QVERIFY(QSettings().value(QStringLiteral("PosID")).toString().isEmpty());
+
+        ConfirmDialog::setNextAnswers({true});
+        bool opened = false;
+        brontel::test::run(pay.payAction(2, "Y", QStringLiteral("100.0"), [&] { opened = true; }));
+        QVERIFY(opened);
+        QVERIFY(pay.paymentDialog());
+        QCOMPARE(QSettings().value(QStringLiteral("PosID")).toString(),
+                 env().service().scalar("SELECT PosID FROM pos_device WHERE DeviceID = ?1", {kDevice}));
+        // A second tap while the dialog shows opens no second one.
+        Payment *first = pay.paymentDialog();
+        run(2, "Y");
+        QCOMPARE(pay.paymentDialog(), first);
+    }
+
+    // Stock lines: stock "Y", a whole quantity above 0, not buffet; numbered
+    // over the stock lines only.
+    void stockLines()
+    {
+        QList<myAPI::SaleItem> rows{cartRow("1", "a", "2", "10"), cartRow("2", "b", "1", "10", "N"),
+                                    cartRow("3", "c", "0", "10"), cartRow("10", "buffet", "1", "10"),
+                                    cartRow("8", "e", "3", "10")};
+        const QList<myAPI::BuffetList> buffet{{"10", "Y"}};
+        const QList<BillDetailModel> lines = ReceiptUpdate::billLinesOf(rows, buffet, "POS", "R-TEST");
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.at(3).buffet, QStringLiteral("Y"));
+        QCOMPARE(lines.at(4).itemNo, QStringLiteral("5"));
+        QCOMPARE(ReceiptUpdate::stockLineCount(lines), 2);
+        QCOMPARE(ReceiptUpdate::changeAmountText("500", "428").value(), QStringLiteral("72.0"));
+        QCOMPARE(ReceiptUpdate::changeAmountText("100", "93.5").value(), QStringLiteral("6.5"));
+        QVERIFY(!ReceiptUpdate::changeAmountText("abc", "1").has_value());
+    }
+
+    // The part of a bill paid in cash.
+    void cashAmount_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QString>("cash");
+        QTest::newRow("cash") << "CS" << false << "100.0";
+        QTest::newRow("card") << "CR" << false << "0";
+        QTest::newRow("split") << "CS" << true << "60.0";
+    }
+    void cashAmount()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, split);
+        QFETCH(QString, cash);
+        PaymentOutcome pay;
+        pay.typeCode = code;
+        if (split)
+            pay.coPayments = {{"1", "Cash", 60.0, "CS", ""}, {"2", "Card", 40.0, "CR", ""}};
+        QCOMPARE(CounterSaleReceipt::cashAmountOf(sixtyAndForty(), pay), cash);
+    }
+};
+
+QTEST_MAIN(TestCounterSale)
+#include "tst_counter_sale.moc"
