@@ -1,5 +1,7 @@
 #include "CatalogueScreens.h"
 
+#include "FoodMenu.h"
+
 #include "shell/ScreenRegistry.h"
 
 #include "Coupon.h"
@@ -27,6 +29,7 @@ void registerScreens()
     addMasterList<Department>("Department");
     addMasterList<Remark>("Remark");
     addMasterList<Coupon>("Coupon");
+    addMasterList<FoodMenu>("Product");
 }
 
 } // namespace catalogue

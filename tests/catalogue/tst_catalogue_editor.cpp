@@ -1,0 +1,470 @@
+// The product editor against the stand-in shop with the demo menu: a new
+// product with choice levels saved with a new product code and sold through
+// the sale screen's reads, its rows kept whole when the service fails, its
+// picture uploaded as a JPEG, delete, and the form kept after a failed save.
+#include "ChoiceGroupEditState.h"
+#include "FoodMenuItemDialog.h"
+#include "FoodMenuItemDialogState.h"
+#include "FoodMenuState.h"
+
+#include "CallRunner.h"
+#include "ScreenTest.h"
+#include "client/CatalogueApi.h"
+#include "client/ProductEditApi.h"
+#include "client/SaleLookupApi.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/DepartmentEditTitle.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using brontel::test::run;
+
+namespace {
+
+constexpr int kWait = 30000;
+
+struct CallBackArgs {
+    int calls = 0;
+    QString mode;
+    int index = -2;
+    QString productId;
+    QString name;
+    QString imageFile;
+    QString typeLabel;
+};
+
+FoodMenuItemDialogState::CallBack recordInto(CallBackArgs &args)
+{
+    return [&args](QList<myAPI::Product>, QList<ProductModel>, QString mode, int index, QString id, QString name,
+                   QString file, QString label, QString) {
+        ++args.calls;
+        args.mode = mode;
+        args.index = index;
+        args.productId = id;
+        args.name = name;
+        args.imageFile = file;
+        args.typeLabel = label;
+    };
+}
+
+std::unique_ptr<FoodMenuItemDialogState> openAdd(CallBackArgs &args)
+{
+    auto s = std::make_unique<FoodMenuItemDialogState>(-1, QStringLiteral("Add"),
+                                                       QList<ProductModel>{FoodMenuState::newProduct()},
+                                                       recordInto(args), QStringLiteral("All"), QString(),
+                                                       QStringLiteral("1"), QList<myAPI::Product>{});
+    s->initState();
+    return s;
+}
+
+std::unique_ptr<FoodMenuItemDialogState> openEdit(const QString &id, CallBackArgs &args)
+{
+    auto records = run(myAPI::getProductWithRecordID(id));
+    if (!records.ok() || records.value->isEmpty())
+        return {};
+    auto s = std::make_unique<FoodMenuItemDialogState>(0, QStringLiteral("Edit"), *records.value, recordInto(args),
+                                                       QStringLiteral("All"), QString(), QStringLiteral("1"),
+                                                       QList<myAPI::Product>{});
+    s->initState();
+    return s;
+}
+
+QByteArray pngBytes(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(200, 40, 40));
+    QByteArray out;
+    QBuffer b(&out);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return out;
+}
+
+bool isJpeg(const QByteArray &b)
+{
+    return b.startsWith(QByteArray::fromHex("ffd8ff"));
+}
+
+} // namespace
+
+class TestCatalogueEditor : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<brontel::test::ScreenTest> m_env;
+    QTemporaryDir m_files;
+    QString m_choiceProduct;   // the product made with three levels
+
+    brontel::test::ServiceFixture &service() { return m_env->service(); }
+
+    QList<myAPI::ProductChoice> rowsOnService(const QString &id)
+    {
+        auto rows = run(myAPI::fetchGetProductChoices(id));
+        return rows.ok() ? *rows.value : QList<myAPI::ProductChoice>{};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<brontel::test::ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+    }
+
+    void addFillsDefaults()
+    {
+        CallBackArgs args;
+        auto s = openAdd(args);
+        QTRY_VERIFY_WITH_TIMEOUT(s->loadState() != FoodMenuItemDialogState::LoadState::Loading, kWait);
+        QCOMPARE(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded);
+        QCOMPARE(s->productId(), QStringLiteral("-1"));
+        QCOMPARE(s->productTypeDropdownValue(), QStringLiteral("1"));
+        QCOMPARE(s->optionDropdownValue(), QStringLiteral("0"));
+        QVERIFY(!s->swtChoiceEdit());
+        QVERIFY(!s->swtInventory && !s->swtDiscountAble && !s->swtBuffet);
+        QVERIFY(s->productChoice().isEmpty());
+        QVERIFY(!s->productTypeItems().isEmpty());
+        QVERIFY(!s->optionItems().isEmpty());
+        QVERIFY(s->canSave());
+    }
+
+    // Three levels of 2, 2 and 1 values: four rows keyed id, id-001 .. id-003.
+    void newProductWithChoicesSavesAndSells()
+    {
+        CallBackArgs args;
+        auto s = openAdd(args);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        s->nameController = QStringLiteral("Boat noodles");
+        s->priceController = QStringLiteral("55");
+        s->costController = QStringLiteral("20");
+        s->barCodeController = QStringLiteral("8851234500019");
+        s->swtInventory = true;
+        s->setChoiceEdit(true);
+
+        ChoiceGroupEditState levels(s->nameController, &s->productChoice(), &s->record(), s->priceController,
+                                    s->costController);
+        levels.setLevelName(1, QStringLiteral("Size"));
+        levels.setLevelList(1, QStringLiteral("S, M"));
+        levels.setLevelName(2, QStringLiteral("Heat"));
+        levels.setLevelList(2, QStringLiteral("Hot,Mild"));
+        levels.setLevelName(3, QStringLiteral("Topping"));
+        levels.setLevelList(3, QStringLiteral("Egg"));
+        levels.doChoiceActive();
+        QVERIFY(levels.save());
+        s->choicesEdited();
+        QCOMPARE(s->productChoice().size(), 4);
+        myAPI::ProductChoice big = s->productChoice().at(3);
+        big.price = QStringLiteral("70");
+        big.cost = QStringLiteral("28");
+        s->saveChoiceItem(3, big);
+
+        auto saved = run(s->saveDialog());
+        QVERIFY2(saved.ok(), qPrintable(saved.why()));
+        QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
+        const QString id = s->productId();
+        QVERIFY(id.toInt() > 0);
+        QVERIFY2(s->productCode().startsWith(QLatin1String("PDR")), qPrintable(s->productCode()));
+        QCOMPARE(service().scalar(QStringLiteral("SELECT ProductCode FROM product WHERE RecordID = ?"), {id}),
+                 s->productCode());
+        s->callBack(s->mode());
+        QCOMPARE(args.calls, 1);
+        QCOMPARE(args.mode, QStringLiteral("Add"));
+        QCOMPARE(args.productId, QStringLiteral("-1"));
+        QCOMPARE(args.name, QStringLiteral("Boat noodles"));
+
+        const auto rows = rowsOnService(id);
+        QStringList items, prices;
+        for (const auto &r : rows) {
+            items << r.item;
+            prices << r.price;
+        }
+        QCOMPARE(items, (QStringList{id, id + "-001", id + "-002", id + "-003"}));
+        QCOMPARE(prices, (QStringList{"55", "55", "55", "70"}));
+        QCOMPARE(rows.at(0).choiceName1, QStringLiteral("Size"));
+        QCOMPARE(rows.at(3).choiceValue2, QStringLiteral("Mild"));
+        QCOMPARE(rows.at(3).choiceValue3, QStringLiteral("Egg"));
+
+        // Reopened: the same rows and prices, the switch on.
+        CallBackArgs again;
+        auto edit = openEdit(id, again);
+        QVERIFY(edit);
+        QTRY_COMPARE_WITH_TIMEOUT(edit->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        QVERIFY(edit->swtChoiceEdit());
+        QCOMPARE(edit->productChoice().size(), 4);
+        QCOMPARE(edit->productChoice().at(3).price, QStringLiteral("70"));
+        QCOMPARE(edit->nameController, QStringLiteral("Boat noodles"));
+        QCOMPARE(edit->record().choiceList2, QStringLiteral("Hot,Mild"));
+
+        // The sale screen's reads find it with its price and its choices.
+        auto listed = run(myAPI::getProductList(QStringLiteral("ALL"), QStringLiteral("Boat noodles")));
+        QVERIFY2(listed.ok(), qPrintable(listed.why()));
+        QCOMPARE(listed.value->size(), 1);
+        QCOMPARE(listed.value->first().recordID, id);
+        QCOMPARE(listed.value->first().price, QStringLiteral("55"));
+        QCOMPARE(listed.value->first().choiceLevel1, QStringLiteral("Size"));
+        QCOMPARE(listed.value->first().productCode, s->productCode());
+        m_choiceProduct = id;
+    }
+
+    void editedLevelsKeepSurvivingPrices()
+    {
+        QVERIFY(!m_choiceProduct.isEmpty());
+        CallBackArgs args;
+        auto s = openEdit(m_choiceProduct, args);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        ChoiceGroupEditState levels(s->nameController, &s->productChoice(), &s->record(), s->priceController,
+                                    s->costController);
+        levels.setLevelList(1, QStringLiteral("S,M,L"));
+        QVERIFY(levels.save());
+        s->choicesEdited();
+        auto saved = run(s->saveDialog());
+        QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
+
+        const auto rows = rowsOnService(m_choiceProduct);
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.at(3).choiceValue1 + rows.at(3).choiceValue2, QStringLiteral("MMild"));
+        QCOMPARE(rows.at(3).price, QStringLiteral("70"));
+        QCOMPARE(rows.at(5).item, m_choiceProduct + "-005");
+        QCOMPARE(service().scalar(QStringLiteral("SELECT ChoiceList1 FROM product WHERE RecordID = ?"), {m_choiceProduct}),
+                 QStringLiteral("S,M,L"));
+    }
+
+    // The service fails on the third row: the old rows stay, the form keeps
+    // what was typed, and a second Save once the service is well stores all.
+    void failedRowSaveKeepsOldRows()
+    {
+        QVERIFY(!m_choiceProduct.isEmpty());
+        const auto before = rowsOnService(m_choiceProduct);
+        QVERIFY(service().exec(QStringLiteral(
+            "CREATE TRIGGER test_fail_third BEFORE INSERT ON product_choice WHEN NEW.Item LIKE '%-002' "
+            "BEGIN SELECT RAISE(ABORT, 'test failure'); END")));
+        CallBackArgs args;
+        auto s = openEdit(m_choiceProduct, args);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        for (int i = 0; i < s->productChoice().size(); ++i) {
+            myAPI::ProductChoice r = s->productChoice().at(i);
+            r.price = QStringLiteral("99");
+            s->saveChoiceItem(i, r);
+        }
+        s->nameController = QStringLiteral("Boat noodles special");
+        QSignalSpy snacks(s.get(), &FoodMenuItemDialogState::snack);
+        auto failed = run(s->saveDialog());
+        QCOMPARE(*failed.value, FoodMenuItemDialogState::SaveOutcome::Failed);
+        QCOMPARE(snacks.size(), 1);
+        // The rows as they were (the product's name, read with them, was stored).
+        auto kept = rowsOnService(m_choiceProduct);
+        for (auto &r : kept)
+            r.productName = before.first().productName;
+        QCOMPARE(kept, before);
+        QCOMPARE(s->nameController, QStringLiteral("Boat noodles special"));
+        QCOMPARE(s->productChoice().at(0).price, QStringLiteral("99"));
+
+        QVERIFY(service().exec(QStringLiteral("DROP TRIGGER test_fail_third")));
+        auto saved = run(s->saveDialog());
+        QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
+        const auto after = rowsOnService(m_choiceProduct);
+        QCOMPARE(after.size(), before.size());
+        for (const auto &r : after)
+            QCOMPARE(r.price, QStringLiteral("99"));
+    }
+
+    void choicesOffWritesTheSingleItem()
+    {
+        QVERIFY(!m_choiceProduct.isEmpty());
+        CallBackArgs args;
+        auto s = openEdit(m_choiceProduct, args);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        s->setChoiceEdit(false);
+        s->priceController = QStringLiteral("65");
+        auto saved = run(s->saveDialog());
+        QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
+        const auto rows = rowsOnService(m_choiceProduct);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().item, m_choiceProduct);
+        QCOMPARE(rows.first().price, QStringLiteral("65"));
+        QVERIFY(rows.first().choiceValue1.isEmpty());
+    }
+
+    // A PNG from a file goes up as a JPEG named after the product and is served back.
+    void pictureFromFileIsUploadedAsJpeg()
+    {
+        const QString png = m_files.filePath(QStringLiteral("dish.png"));
+        {
+            QFile f(png);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(pngBytes(64, 48));
+        }
+        CallBackArgs args;
+        auto s = openAdd(args);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        s->nameController = QStringLiteral("Pictured dish");
+        s->priceController = QStringLiteral("45");
+        QVERIFY(s->applyPickedFile(png, QStringLiteral("picked_image")));
+        QVERIFY(s->pickedImageFile().endsWith(QLatin1String(".jpg")));
+        QFile temp(s->pickedImageFile());
+        QVERIFY(temp.open(QIODevice::ReadOnly));
+        QVERIFY(isJpeg(temp.readAll()));
+
+        auto saved = run(s->saveDialog());
+        QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
+        const QString id = s->productId();
+        QCOMPARE(s->imageFileName(), id + QStringLiteral(".jpg"));
+        QVERIFY(s->pickedImageFile().isEmpty());
+        QCOMPARE(service().scalar(QStringLiteral("SELECT ProductImageFile FROM product WHERE RecordID = ?"), {id}),
+                 id + QStringLiteral(".jpg"));
+        const auto served = service().get(QStringLiteral("/Restaurant/Data/%1/Images/Product/%2.jpg")
+                                              .arg(service().cloudId(), id));
+        QCOMPARE(served.status, 200);
+        QVERIFY(isJpeg(served.body));
+        QImage back;
+        QVERIFY(back.loadFromData(served.body));
+        QCOMPARE(back.size(), QSize(64, 48));
+
+        // A second picture replaces the file under the same name; the editor
+        // shows it under a new version.
+        const qint64 version = s->imageVersion();
+        QVERIFY(s->applyImageBytes(pngBytes(32, 32), QStringLiteral("picked_image_2.jpg")));
+        auto again = run(s->saveDialog());
+        QCOMPARE(*again.value, FoodMenuItemDialogState::SaveOutcome::Saved);
+        QVERIFY(s->imageVersion() > version);
+        const auto replaced = service().get(QStringLiteral("/Restaurant/Data/%1/Images/Product/%2.jpg")
+                                                .arg(service().cloudId(), id));
+        QVERIFY(back.loadFromData(replaced.body));
+        QCOMPARE(back.size(), QSize(32, 32));
+    }
+
+    void bytesThatAreNoPictureAreRefused()
+    {
+        const QString fake = m_files.filePath(QStringLiteral("notes.jpg"));
+        {
+            QFile f(fake);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("this is a text file, not a picture\n");
+        }
+        CallBackArgs args;
+        auto s = openAdd(args);
+        QSignalSpy warnings(s.get(), &FoodMenuItemDialogState::warning);
+        QVERIFY(!s->applyPickedFile(fake, QStringLiteral("picked_image")));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(s->pickedImageFile().isEmpty());
+        QVERIFY(!s->hasImageBytes());
+
+        // The service refuses what is no JPEG, and removes only bare names of pictures.
+        auto refused = run(myAPI::uploadProductImage(QStringLiteral("1"), QStringLiteral("P0001"), "plain text"));
+        QVERIFY2(refused.ok(), qPrintable(refused.why()));
+        QVERIFY(!refused.value->stored());
+        QVERIFY(!refused.value->error.isEmpty());
+        auto noName = run(myAPI::removeProductImage(QString()));
+        QVERIFY(noName.ok() && !*noName.value);
+        auto path = run(myAPI::removeProductImage(QStringLiteral("../shop.sqlite")));
+        QVERIFY(path.ok() && !*path.value);
+        const auto direct = service().postRaw(
+            QStringLiteral("/Restaurant/Data/%1/Images/RemoveImageProductFile.php").arg(service().cloudId()),
+            "imageFileName=..%2Fshop.sqlite", "application/x-www-form-urlencoded");
+        QCOMPARE(direct.status, 200);
+        QVERIFY(direct.body.contains("\"StatusID\":\"0\""));
+        QVERIFY(QFile::exists(service().databasePath()));
+    }
+
+    void deleteDeactivates()
+    {
+        CallBackArgs args;
+        auto s = openAdd(args);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        s->nameController = QStringLiteral("Short-lived dish");
+        auto saved = run(s->saveDialog());
+        QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
+        const QString id = s->productId();
+
+        CallBackArgs delArgs;
+        auto edit = openEdit(id, delArgs);
+        QTRY_COMPARE_WITH_TIMEOUT(edit->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        auto deleted = run(edit->deleteDialog());
+        QVERIFY(deleted.ok() && *deleted.value);
+        edit->callBack(QStringLiteral("Delete"));
+        QCOMPARE(delArgs.mode, QStringLiteral("Delete"));
+        QCOMPARE(delArgs.productId, id);
+        QCOMPARE(service().scalar(QStringLiteral("SELECT Status FROM product WHERE RecordID = ?"), {id}),
+                 QStringLiteral("I"));
+        auto listed = run(myAPI::getProductList(QStringLiteral("ALL"), QStringLiteral("Short-lived")));
+        QVERIFY(listed.ok());
+        QVERIFY(listed.value->isEmpty());
+    }
+
+    // Without its choice rows the editor must not save: it would rewrite them from nothing.
+    void failedLoadBlocksSave()
+    {
+        const QString cloud = QSettings().value(QStringLiteral("CloudID")).toString();
+        QSettings().setValue(QStringLiteral("CloudID"), QStringLiteral("nosuchshop"));
+        ProductModel r = FoodMenuState::newProduct();
+        r.recordID = QStringLiteral("2");
+        r.choiceStatus = QStringLiteral("A");
+        CallBackArgs args;
+        FoodMenuItemDialogState s(0, QStringLiteral("Edit"), {r}, recordInto(args), QString(), QString(),
+                                  QStringLiteral("1"), {});
+        s.initState();
+        QTRY_VERIFY_WITH_TIMEOUT(s.loadState() != FoodMenuItemDialogState::LoadState::Loading, kWait);
+        QSettings().setValue(QStringLiteral("CloudID"), cloud);
+        QCOMPARE(s.loadState(), FoodMenuItemDialogState::LoadState::Failed);
+        QVERIFY(!s.canSave());
+        auto outcome = run(s.saveDialog());
+        QCOMPARE(*outcome.value, FoodMenuItemDialogState::SaveOutcome::NotAllowed);
+        QCOMPARE(rowsOnService(QStringLiteral("2")).size(), 4);   // the demo product's rows untouched
+
+        // An editor handed no record says so and cannot save.
+        FoodMenuItemDialogState none(0, QStringLiteral("Edit"), {}, recordInto(args), QString(), QString(),
+                                     QStringLiteral("1"), {});
+        none.initState();
+        QCOMPARE(none.loadState(), FoodMenuItemDialogState::LoadState::Failed);
+        QVERIFY(!none.canSave());
+    }
+
+    // The widget: a refused save keeps the dialog open with what was typed;
+    // a double tap on Save saves once.
+    void dialogKeepsFormAndSavesOnce()
+    {
+        CallBackArgs args;
+        FoodMenuItemDialog dlg(-1, QStringLiteral("Add"), {FoodMenuState::newProduct()}, recordInto(args),
+                               QStringLiteral("All"), QString(), QStringLiteral("1"), {});
+        dlg.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.state()->canSave(), kWait);
+        auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("ProductName"));
+        auto *price = dlg.findChild<QLineEdit *>(QStringLiteral("RetailPrice"));
+        QVERIFY(name && price);
+        QVERIFY(dlg.titleBar()->button(QStringLiteral("app.Delete")) == nullptr);
+        QTest::keyClicks(name, QStringLiteral("   "));
+        QTest::keyClicks(price, QStringLiteral("12"));
+        ConfirmDialog::setNextAnswers({true});
+        run(dlg.saveDialog());
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(price->text(), QStringLiteral("12"));
+        QCOMPARE(m_env->waitForSnack(), qtTrId("error.UnableSaveData"));
+        QCOMPARE(args.calls, 0);
+
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Double tap dish"));
+        ConfirmDialog::setNextAnswers({true, true});
+        QToolButton *save = dlg.titleBar()->button(QStringLiteral("app.Save"));
+        QVERIFY(save);
+        save->click();
+        save->click();
+        QTRY_COMPARE_WITH_TIMEOUT(args.calls, 1, kWait);
+        QVERIFY(!dlg.isVisible());
+        ConfirmDialog::setNextAnswers({});
+        QCOMPARE(service().scalar(QStringLiteral("SELECT count(*) FROM product WHERE ProductName = ?"),
+                                  {QStringLiteral("Double tap dish")}),
+                 QStringLiteral("1"));
+        QCOMPARE(args.mode, QStringLiteral("Add"));
+        QCOMPARE(args.typeLabel, QStringLiteral("All"));
+    }
+};
+
+QTEST_MAIN(TestCatalogueEditor)
+#include "tst_catalogue_editor.moc"
