@@ -49,6 +49,7 @@ QToolButton *DialogTitleBar::addButton(const QString &icon, const char *tooltipI
     b->setObjectName(QString::fromLatin1(tooltipId));
     b->setProperty(kTooltipId, QString::fromLatin1(tooltipId));
     b->setToolTip(qtTrId(tooltipId));
+    b->setAccessibleName(b->toolTip()); // an icon-only button is known by its tooltip
     b->setIcon(Icons::icon(icon, Qt::white, iconSize));
     b->setIconSize(QSize(iconSize, iconSize));
     b->setAutoRaise(true);
@@ -124,7 +125,9 @@ void DialogTitleBar::paintEvent(QPaintEvent *)
 void DialogTitleBar::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::LanguageChange)
-        for (QToolButton *b : buttons())
+        for (QToolButton *b : buttons()) {
             b->setToolTip(qtTrId(b->property(kTooltipId).toString().toLatin1().constData()));
+            b->setAccessibleName(b->toolTip());
+        }
     QWidget::changeEvent(e);
 }
