@@ -1,10 +1,12 @@
 #include "AdminScreens.h"
 
 #include "Customer.h"
+#include "MasterListPage.h"
 #include "OwnerInfo.h"
 #include "PaymentType.h"
 #include "UserAccount.h"
 #include "UserGroup.h"
+#include "Zone.h"
 
 #include "shell/ScreenRegistry.h"
 
@@ -29,6 +31,9 @@ void registerScreens()
     addPage<UserGroup>("UserGroup");
     addPage<UserAccount>("UserAccount");
     addPage<Customer>("Customer");
+    addPage<Zone>("Zone");
+    addPage<Seat>("Table");
+    addPage<OrderType>("OrderType");
 }
 
 } // namespace admin

@@ -51,8 +51,9 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("screen");
-        for (const char *c : {"OwnerInfo", "PaymentType", "UserGroup", "UserAccount", "Customer"})
+        for (const char *c : {"OwnerInfo", "PaymentType", "UserGroup", "UserAccount", "Customer", "Zone", "OrderType"})
             QTest::newRow(c) << c << c;
+        QTest::newRow("Table") << "Table" << "Seat";
     }
     void everyMenuCodeOpensItsScreen()
     {

@@ -179,6 +179,10 @@
         <source>Open the cash drawer for</source>
         <translation>Open the cash drawer for</translation>
     </message>
+    <message id="app.OrderType">
+        <source>Order types</source>
+        <translation>Order types</translation>
+    </message>
     <message id="app.Orders">
         <source>Orders</source>
         <translation>Orders</translation>
@@ -243,6 +247,14 @@
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
+    <message id="app.Seat">
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message id="app.SelectItem">
+        <source>Tables in this zone</source>
+        <translation>Tables in this zone</translation>
+    </message>
     <message id="app.SelfOrder">
         <source>Self order</source>
         <translation>Self order</translation>
@@ -299,6 +311,10 @@
         <source>Postal code</source>
         <translation>Postal code</translation>
     </message>
+    <message id="app.Zone">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
     <message id="app.ic_1">
         <source>dd/MM/yyyy</source>
         <translation>dd/MM/yyyy</translation>
@@ -310,6 +326,10 @@
     <message id="app.ic_3">
         <source>dd MMM yyyy</source>
         <translation>dd MMM yyyy</translation>
+    </message>
+    <message id="menu.seat">
+        <source>Tables</source>
+        <translation>Tables</translation>
     </message>
     <message id="menu.user_group">
         <source>User groups</source>

@@ -179,6 +179,10 @@
         <source>Open the cash drawer for</source>
         <translation>เปิดลิ้นชักเก็บเงินเมื่อรับ</translation>
     </message>
+    <message id="app.OrderType">
+        <source>Order types</source>
+        <translation>ประเภทออร์เดอร์</translation>
+    </message>
     <message id="app.Orders">
         <source>Orders</source>
         <translation>ออร์เดอร์</translation>
@@ -243,6 +247,14 @@
         <source>Scan</source>
         <translation>สแกน</translation>
     </message>
+    <message id="app.Seat">
+        <source>Table</source>
+        <translation>โต๊ะ</translation>
+    </message>
+    <message id="app.SelectItem">
+        <source>Tables in this zone</source>
+        <translation>โต๊ะในโซนนี้</translation>
+    </message>
     <message id="app.SelfOrder">
         <source>Self order</source>
         <translation>สั่งอาหารด้วยตนเอง</translation>
@@ -299,6 +311,10 @@
         <source>Postal code</source>
         <translation>รหัสไปรษณีย์</translation>
     </message>
+    <message id="app.Zone">
+        <source>Zone</source>
+        <translation>โซน</translation>
+    </message>
     <message id="app.ic_1">
         <source>dd/MM/yyyy</source>
         <translation>วว/ดด/ปปปป</translation>
@@ -310,6 +326,10 @@
     <message id="app.ic_3">
         <source>dd MMM yyyy</source>
         <translation>วว ดดด ปปปป</translation>
+    </message>
+    <message id="menu.seat">
+        <source>Tables</source>
+        <translation>โต๊ะ</translation>
     </message>
     <message id="menu.user_group">
         <source>User groups</source>
