@@ -15,8 +15,8 @@ namespace {
 class CardDelegate : public QStyledItemDelegate
 {
 public:
-    CardDelegate(PictureCardView::Shape shape, int pictureSize, QObject *parent)
-        : QStyledItemDelegate(parent), m_shape(shape), m_picture(pictureSize) {}
+    CardDelegate(PictureCardView::Shape shape, int pictureSize, QListView *view)
+        : QStyledItemDelegate(view), m_view(view), m_shape(shape), m_picture(pictureSize) {}
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -71,9 +71,11 @@ public:
         p->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {100, 100}; }
+    // A card fills its grid cell.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_view->gridSize(); }
 
 private:
+    QListView *m_view;
     PictureCardView::Shape m_shape;
     int m_picture;
 };
@@ -110,7 +112,11 @@ int PictureCardView::columns() const
 void PictureCardView::updateGrid()
 {
     const int cols = columns();
-    setGridSize(QSize(qMax(1, (viewport()->width() - 1) / cols), m_cardHeight));
+    const QSize cell(qMax(1, (viewport()->width() - 1) / cols), m_cardHeight);
+    if (cell == gridSize())
+        return;
+    setGridSize(cell);
+    scheduleDelayedItemsLayout();
 }
 
 void PictureCardView::resizeEvent(QResizeEvent *e)
