@@ -32,12 +32,17 @@ QCoro::Task<> MasterListState::doInitial()
     co_await getData();
 }
 
-void MasterListState::showRows()
+void MasterListState::showIn(ReorderListModel *model, const QList<ListViewModel> &rows)
 {
     QList<ReorderListModel::Row> shown;
     for (const auto &r : rows)
         shown.append({r.recordID, r.description});
-    m_model->setRows(shown);
+    model->setRows(shown);
+}
+
+void MasterListState::showRows()
+{
+    showIn(m_model, rows);
     emit rowsChanged();
 }
 

@@ -42,6 +42,9 @@ public:
     // The list reported a row moved from `from` to the insertion point `to`.
     QCoro::Task<bool> moveRow(int from, int to);
 
+    // Puts rows read from the service into a list model (record id and name).
+    static void showIn(ReorderListModel *model, const QList<ListViewModel> &rows);
+
 signals:
     void rowsChanged();
     void busyChanged(bool busy);

@@ -1,5 +1,7 @@
 #include "ZoneState.h"
 
+#include "MasterListState.h"
+
 #include "client/AdminApi.h"
 #include "shell/MasterSaveResult.h"
 #include "shell/ReorderListModel.h"
@@ -30,10 +32,7 @@ QCoro::Task<> ZoneState::doInitial()
 
 void ZoneState::showZones()
 {
-    QList<ReorderListModel::Row> shown;
-    for (const auto &z : zones)
-        shown.append({z.recordID, z.description});
-    m_model->setRows(shown);
+    MasterListState::showIn(m_model, zones);
     emit zonesChanged();
 }
 
