@@ -4,6 +4,7 @@
 #include "shell/Defaults.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QJsonParseError>
 #include <QNetworkAccessManager>
@@ -125,11 +126,10 @@ QByteArray encodeForm(const Fields &fields)
     return out;
 }
 
-QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
+namespace {
+// sDBF first (CloudID, or the caller's database), then the fields.
+Fields withDbf(const Fields &fields, const PostOptions &options)
 {
-    const QUrl url = scriptUrl(script, options);
-    checkAddress(url);
-
     Fields form;
     if (options.sendDbf) {
         QString cloud;
@@ -144,6 +144,15 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
         form.append({QStringLiteral("sDBF"), cloud});
     }
     form.append(fields);
+    return form;
+}
+} // namespace
+
+QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
+{
+    const QUrl url = scriptUrl(script, options);
+    checkAddress(url);
+    const Fields form = withDbf(fields, options);
 
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -161,6 +170,32 @@ QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOpti
         request.setRawHeader(name, value);
     request.setTransferTimeout(timeoutFor(options));
     co_return co_await send(request, json, false);
+}
+
+QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOptions options)
+{
+    checkAddress(url);
+    const Fields form = withDbf(fields, options);
+    const QByteArray boundary = "----brontel" + QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 16);
+    // Names and file names are quoted; a quote or line break in them would end the header early.
+    auto quoted = [](const QString &v) {
+        QByteArray b = v.toUtf8();
+        b.replace('"', "%22").replace('\r', "").replace('\n', "");
+        return '"' + b + '"';
+    };
+    QByteArray body;
+    for (const auto &[name, value] : form) {
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=" + quoted(name) + "\r\n\r\n";
+        body += value.toUtf8() + "\r\n";
+    }
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=" + quoted(file.field)
+        + "; filename=" + quoted(file.fileName) + "\r\nContent-Type: " + file.contentType + "\r\n\r\n";
+    body += file.content + "\r\n--" + boundary + "--\r\n";
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=" + boundary);
+    request.setTransferTimeout(timeoutFor(options));
+    co_return co_await send(request, body, options.logBody);
 }
 
 WriteResult WriteResult::of(const Reply &reply)

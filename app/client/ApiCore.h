@@ -93,6 +93,17 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options = {})
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options = {});
 
+// One file of a multipart post.
+struct FilePart {
+    QString field;          // the form part's name
+    QString fileName;
+    QByteArray contentType = "application/octet-stream";
+    QByteArray content;
+};
+// A multipart post to a full address: sDBF (as post() sends it), the text
+// fields, then the file. Same time-out and error rules as post().
+QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOptions options = {});
+
 // Posts and reports what became of it; never throws.
 QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions options = {});
 

@@ -1,3 +1,4 @@
 -- reply: list
-SELECT CAST(RecordID AS TEXT) AS RecordID, Description FROM dining_zone WHERE Status = 'A'
+SELECT Status, CAST(RecordID AS TEXT) AS RecordID, Description, CAST(SortID AS TEXT) AS SortID
+  FROM dining_zone WHERE Status = 'A'
  ORDER BY SortID, RecordID;

@@ -1,0 +1,46 @@
+#include "CustomerState.h"
+
+#include "PictureCardModel.h"
+
+#include "client/ApiCore.h"
+#include "shell/AppSetting.h"
+
+#include <QPointer>
+
+CustomerState::CustomerState(QObject *parent) : QObject(parent), m_model(new PictureCardModel(this)) {}
+
+QCoro::Task<> CustomerState::doInitial()
+{
+    m_pictureBase = appSetting.serverName + QStringLiteral("/Restaurant/Data/") + appSetting.cloudID
+        + QStringLiteral("/Images/Customer/");
+    co_await loadData();
+}
+
+QCoro::Task<bool> CustomerState::loadData()
+{
+    QPointer<CustomerState> self(this);
+    myAPI::Fields f;
+    const auto list = co_await myAPI::readListChecked<CustomerModel>(QStringLiteral("GetCustomerActivate.php"), f);
+    if (!self)
+        co_return false;
+    if (!list) {
+        emit message(qtTrId("app.ErrorLoading"));
+        co_return false;
+    }
+    m_customers = *list;
+    QList<PictureCardModel::Card> cards;
+    for (const auto &c : m_customers) {
+        const QUrl picture = c.imageFileName.isEmpty() ? QUrl() : QUrl(m_pictureBase + c.imageFileName);
+        cards.append({c.customerName, discountLine(c), picture, QStringLiteral("block")});
+    }
+    m_model->setCards(cards);
+    emit customersChanged();
+    co_return true;
+}
+
+QString CustomerState::discountLine(const CustomerModel &c)
+{
+    if (c.discountPercent == QLatin1String("0"))
+        return QString();
+    return qtTrId("app.Discount") + QLatin1Char(' ') + c.discountPercent + QStringLiteral(" %");
+}

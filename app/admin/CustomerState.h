@@ -1,0 +1,40 @@
+#pragma once
+// The customers of the shop, read from the service and shown as cards. The
+// service has no script that changes a customer, so nothing here writes.
+
+#include "records/CustomerModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class PictureCardModel;
+
+class CustomerState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CustomerState(QObject *parent = nullptr);
+
+    QString pictureBase() const { return m_pictureBase; }
+    const QList<CustomerModel> &customers() const { return m_customers; }
+    PictureCardModel *model() const { return m_model; }
+
+    QCoro::Task<> doInitial();
+    // Reads the active customers; a failed read keeps what was shown and says so.
+    QCoro::Task<bool> loadData();
+
+    // The second line of a card: "" when the discount is "0".
+    static QString discountLine(const CustomerModel &c);
+
+signals:
+    void customersChanged();
+    void message(const QString &text);
+
+private:
+    QString m_pictureBase;
+    QList<CustomerModel> m_customers;
+    PictureCardModel *m_model = nullptr;
+};

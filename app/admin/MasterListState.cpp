@@ -1,0 +1,165 @@
+#include "MasterListState.h"
+
+#include "client/ApiCore.h"
+#include "shell/MasterSaveResult.h"
+#include "shell/ReorderListModel.h"
+
+#include <QDebug>
+#include <QPointer>
+
+MasterListState::MasterListState(Scripts scripts, QObject *parent)
+    : QObject(parent), m_scripts(std::move(scripts)), m_model(new ReorderListModel(this))
+{
+}
+
+SeatState::SeatState(QObject *parent)
+    : MasterListState({QStringLiteral("GetTableView.php"), QStringLiteral("UpdateTable.php"),
+                       QStringLiteral("InActiveTable.php"), QStringLiteral("UpdateTableSort.php"), "app.Seat"},
+                      parent)
+{
+}
+
+OrderTypeState::OrderTypeState(QObject *parent)
+    : MasterListState({QStringLiteral("GetOrderType.php"), QStringLiteral("UpdateOrderType.php"),
+                       QStringLiteral("InActiveOrderType.php"), QStringLiteral("UpdateOrderTypeSort.php"),
+                       "app.OrderType"},
+                      parent)
+{
+}
+
+QCoro::Task<> MasterListState::doInitial()
+{
+    co_await getData();
+}
+
+void MasterListState::showIn(ReorderListModel *model, const QList<ListViewModel> &rows)
+{
+    QList<ReorderListModel::Row> shown;
+    for (const auto &r : rows)
+        shown.append({r.recordID, r.description});
+    model->setRows(shown);
+}
+
+void MasterListState::showRows()
+{
+    showIn(m_model, rows);
+    emit rowsChanged();
+}
+
+void MasterListState::setBusy(bool on)
+{
+    m_busy = on;
+    emit busyChanged(on);
+}
+
+QCoro::Task<bool> MasterListState::getData()
+{
+    QPointer<MasterListState> self(this);
+    myAPI::Fields f;
+    const auto read = co_await myAPI::readListChecked<ListViewModel>(m_scripts.list, f);
+    if (!self)
+        co_return false;
+    rows = read.value_or(QList<ListViewModel>{});
+    showRows();
+    if (!read)
+        emit message(qtTrId("app.ErrorLoading"));
+    co_return read.has_value();
+}
+
+QCoro::Task<bool> MasterListState::saveData(QString mode, QString recordID, int index, QString name)
+{
+    Q_UNUSED(mode);
+    if (m_busy)
+        co_return false;
+    if (name.trimmed().isEmpty()) {
+        emit message(qtTrId(m_scripts.fieldLabel) + QLatin1Char(' ') + qtTrId("app.MustBeEnter"));
+        co_return false;
+    }
+    QPointer<MasterListState> self(this);
+    setBusy(true);
+    MasterSaveResult result = MasterSaveResult::notReached();
+    try {
+        myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}, {QStringLiteral("sDescription"), name}};
+        const myAPI::Reply reply = co_await myAPI::post(m_scripts.save, f);
+        result = reply.ok() ? MasterSaveResult::fromReply(QString::fromUtf8(reply.body))
+                            : MasterSaveResult::fromReply(QString());
+    } catch (const myAPI::ApiError &e) {
+        qWarning() << "save not reached:" << e.what();
+    }
+    if (!self)
+        co_return false;
+    setBusy(false);
+    using Code = MasterSaveResult::Code;
+    switch (result.code()) {
+    case Code::UpdateComplete:
+        if (index >= 0 && index < rows.size()) {
+            rows[index].description = name;
+            m_model->setText(index, name);
+        }
+        emit message(qtTrId("app.Save"));
+        co_return true;
+    case Code::AddComplete:
+        emit message(qtTrId("app.Add") + QStringLiteral(" : ") + name);
+        co_await getData();
+        co_return true;
+    case Code::AddNoChange:
+    case Code::UpdateNoChange:
+        co_return true;
+    case Code::AddErrorDuplicate:
+        emit message(result.problemText(name));
+        co_await getData();
+        co_return false;
+    default:
+        emit message(result.problemText(result.isDuplicate() ? name : QString()));
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> MasterListState::deleteData(QString recordID, QString name)
+{
+    if (m_busy)
+        co_return false;
+    QPointer<MasterListState> self(this);
+    setBusy(true);
+    myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}};
+    const myAPI::WriteResult r = co_await myAPI::postWrite(m_scripts.inactive, f);
+    if (!self)
+        co_return false;
+    setBusy(false);
+    if (!r.ok()) {
+        emit message(r.userMessage());
+        co_return false;
+    }
+    emit message(qtTrId("app.Delete") + QStringLiteral(" : ") + name);
+    // The list as the service now has it: later moves post from these rows.
+    co_await getData();
+    co_return true;
+}
+
+QCoro::Task<bool> MasterListState::moveRow(int from, int to)
+{
+    if (m_busy || from < 0 || from >= rows.size())
+        co_return false;
+    QPointer<MasterListState> self(this);
+    setBusy(true);
+    QStringList ids;
+    for (const auto &r : rows)
+        ids.append(r.recordID);
+    const QList<int> order = ReorderListModel::movePosition(ReorderListModel::freshPositions(int(ids.size())), from, to);
+    const auto posts = ReorderListModel::sortPosts(ids, order);
+    myAPI::WriteResult last;
+    for (const auto &p : posts) {
+        myAPI::Fields f{{QStringLiteral("sRecordID"), p.recordID}, {QStringLiteral("sSort"), p.position}};
+        last = co_await myAPI::postWrite(m_scripts.sort, f);
+        if (!self)
+            co_return false;
+        if (!last.ok())
+            break;
+    }
+    setBusy(false);
+    co_await getData();
+    if (!self)
+        co_return false;
+    emit message(last.ok() ? qtTrId("app.Save") : last.userMessage());
+    co_return last.ok();
+}

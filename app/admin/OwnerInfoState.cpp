@@ -1,0 +1,171 @@
+#include "OwnerInfoState.h"
+
+#include "AdminText.h"
+
+#include "client/AdminApi.h"
+#include "client/StoreAdminApi.h"
+#include "records/OwnerModel.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+bool blank(const QString &v) { return v.trimmed().isEmpty(); }
+QString yn(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+} // namespace
+
+OwnerInfoState::OwnerInfoState(QObject *parent) : QObject(parent) {}
+
+void OwnerInfoState::fill(const OwnerModel &o)
+{
+    ownerName = o.name;
+    address1 = o.address1;
+    address2 = o.address2;
+    zipCode = o.zipCode;
+    phone = o.phone;
+    fax = o.fax;
+    email = o.email;
+    taxID = o.taxID;
+    taxRate = o.taxRate;
+    serviceCharge = o.serviceCharge;
+    taxType = o.taxType;
+    dateFormat = o.dateFormat;
+    // Only an exact "Y" turns a switch on.
+    selfOrder = o.selfOrder == QLatin1String("Y");
+    receiptMixItem = o.receiptMixItem == QLatin1String("Y");
+    printOrder = o.posPrintOrder == QLatin1String("Y");
+    showKDS = o.posCheckoutShowKds == QLatin1String("Y");
+    crossPrintOrder = o.crossPrintOrder == QLatin1String("Y");
+    crossPrintReceipt = o.crossPrintReceipt == QLatin1String("Y");
+    openDrawer = o.openDrawer;
+    showTable = o.orderShowTable;
+}
+
+QCoro::Task<> OwnerInfoState::doInitial()
+{
+    QPointer<OwnerInfoState> self(this);
+    m_loading = true;
+    emit loadingChanged(true);
+    try {
+        const QList<OwnerModel> owners = co_await myAPI::getOwnerInfo();
+        if (!self)
+            co_return;
+        if (!owners.isEmpty()) {
+            fill(owners.first());
+            emit recordLoaded();
+        }
+    } catch (const myAPI::ApiError &e) {
+        if (!self)
+            co_return;
+        emit message(qtTrId("admin.ErrorLoadingOwnerInfo") + QString::fromUtf8(e.what()));
+    }
+    try {
+        myAPI::Fields f{{QStringLiteral("sReferType"), QStringLiteral("DateFormat")}};
+        myAPI::PostOptions options;
+        options.timeoutMs = 30000;
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetReferCode.php"), f, options);
+        if (!self)
+            co_return;
+        QList<Entry> list;
+        if (reply.ok()) {
+            for (const auto &row : myAPI::readJsonListOrThrow(reply)) {
+                const QJsonObject o = row.toObject();
+                list.append({myAPI::readKeyOrThrow(o, QStringLiteral("ReferCode"), myAPI::KeyRule::Lenient),
+                             myAPI::readKeyOrThrow(o, QStringLiteral("ReferDescThai"), myAPI::KeyRule::Lenient)});
+            }
+        }
+        dateFormats = list;
+    } catch (const myAPI::ApiError &e) {
+        qDebug() << "date formats not loaded:" << e.what();
+    }
+    if (!self)
+        co_return;
+    try {
+        const auto taxes = co_await myAPI::getTaxList();
+        if (!self)
+            co_return;
+        taxTypes.clear();
+        for (const auto &t : taxes)
+            taxTypes.append({t.value(QStringLiteral("code")), t.value(QStringLiteral("desc"))});
+    } catch (const myAPI::ApiError &e) {
+        qDebug() << "tax types not loaded:" << e.what();
+    }
+    if (!self)
+        co_return;
+    emit listsLoaded();
+    m_loading = false;
+    emit loadingChanged(false);
+}
+
+QString OwnerInfoState::firstMissing() const
+{
+    const std::pair<const QString *, const char *> checks[] = {
+        {&ownerName, "app.OwnerName"}, {&address1, "app.Address1"}, {&address2, "app.Address2"},
+        {&zipCode, "app.ZipCode"},     {&phone, "app.Phone"},       {&fax, "app.Fax"},
+        {&email, "app.Email"},         {&taxID, "app.TaxID"},       {&taxType, "app.TaxType"},
+        {&taxRate, "app.TaxRate"},     {&dateFormat, "app.DateFormat"}, {&serviceCharge, "app.ServiceCharge"},
+    };
+    for (const auto &[value, label] : checks) {
+        if (blank(*value))
+            return QString::fromLatin1(label);
+    }
+    return QString();
+}
+
+QCoro::Task<bool> OwnerInfoState::save()
+{
+    if (m_saving || m_loading)
+        co_return false;  // a second tap while one save runs
+    const QString missing = firstMissing();
+    if (!missing.isEmpty()) {
+        const QByteArray id = missing.toLatin1();
+        emit message(qtTrId(id.constData()) + QLatin1Char(' ') + qtTrId("app.MustBeEnter"));
+        co_return false;
+    }
+    QPointer<OwnerInfoState> self(this);
+    m_saving = true;
+    emit savingChanged(true);
+    myAPI::OwnerSaveFields f;
+    f.ownerName = ownerName;
+    f.address1 = address1;
+    f.address2 = address2;
+    f.zipCode = zipCode;
+    f.phone = phone;
+    f.email = email;
+    f.taxID = taxID;
+    f.taxType = taxType;
+    f.taxRate = taxRate;
+    f.dateFormat = dateFormat;
+    f.serviceCharge = serviceCharge;
+    f.selfOrder = yn(selfOrder);
+    f.crossPrintOrder = yn(crossPrintOrder);
+    f.crossPrintReceipt = yn(crossPrintReceipt);
+    f.receiptMixItem = yn(receiptMixItem);
+    f.printOrder = yn(printOrder);
+    f.showKDS = yn(showKDS);
+    f.openDrawer = openDrawer;
+    f.showTable = showTable;
+    const myAPI::WriteResult r = co_await myAPI::saveOwnerRecord(f, fax);
+    if (!self)
+        co_return false;
+    m_saving = false;
+    emit savingChanged(false);
+    if (!r.ok()) {
+        emit message(qtTrId("admin.ErrorPrefix") + (r.notReached() ? r.userMessage()
+                                                                    : qtTrId("admin.FailedToSaveOwnerInfo")));
+        co_return false;
+    }
+    emit message(qtTrId("app.Save"));
+    emit saved();
+    co_return true;
+}
+
+QString OwnerInfoState::taxTypeLabel(const Entry &e)
+{
+    return admin::translatedOr(QStringLiteral("app.") + e.desc, e.desc);
+}
+
+QString OwnerInfoState::dateFormatLabel(const Entry &e)
+{
+    return admin::translatedOr(QStringLiteral("app.ic_") + e.code.toLower(), e.desc);
+}

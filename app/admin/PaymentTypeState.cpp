@@ -1,0 +1,145 @@
+#include "PaymentTypeState.h"
+
+#include "PictureCardModel.h"
+
+#include "client/AdminApi.h"
+#include "client/PaymentApi.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+PaymentTypeState::PaymentTypeState(QObject *parent) : QObject(parent), m_model(new PictureCardModel(this)) {}
+
+QString PaymentTypeState::language()
+{
+    const QString stored = QSettings().value(QStringLiteral("languageCode")).toString();
+    return stored == QLatin1String("en") ? stored : QStringLiteral("th");
+}
+
+QCoro::Task<> PaymentTypeState::doInitial()
+{
+    QPointer<PaymentTypeState> self(this);
+    try {
+        auto loadedKinds = co_await myAPI::getReferCodeSort();
+        if (!self)
+            co_return;
+        for (auto &k : loadedKinds) {
+            const QByteArray id = (QStringLiteral("app.") + k.referDesc).toUtf8();
+            k.referDesc = qtTrId(id.constData());
+            qDebug().noquote() << "Payment Type: " + k.referDesc;
+        }
+        kinds = loadedKinds;
+        const QString lang = language();
+        auto loadedBanks = co_await myAPI::getBankList(lang);
+        if (!self)
+            co_return;
+        banks = loadedBanks;
+        auto loadedProviders = co_await myAPI::getPaymentProviderList(lang);
+        if (!self)
+            co_return;
+        providers = loadedProviders;
+    } catch (const myAPI::ApiError &e) {
+        // The editor still opens with what arrived; the list is read all the same.
+        qWarning() << "payment type lists not loaded:" << e.what();
+        if (!self)
+            co_return;
+    }
+    co_await loadData();
+}
+
+QCoro::Task<bool> PaymentTypeState::loadData()
+{
+    QPointer<PaymentTypeState> self(this);
+    myAPI::Fields f;
+    const auto list = co_await myAPI::readListChecked<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"), f);
+    if (!self)
+        co_return false;
+    if (!list) {
+        emit message(qtTrId("app.ErrorLoading"));
+        co_return false;
+    }
+    paymentTypes = *list;
+    QList<PictureCardModel::Card> cards;
+    for (const auto &p : paymentTypes)
+        cards.append({p.description, QString(), QUrl(), iconFor(p.type)});
+    m_model->setCards(cards);
+    emit listChanged();
+    co_return true;
+}
+
+PaymentTypeModel PaymentTypeState::newRecord() const
+{
+    PaymentTypeModel p;
+    p.status = QStringLiteral("A");
+    p.recordID = QStringLiteral("-1");
+    p.type = kinds.isEmpty() ? QStringLiteral("CS") : kinds.first().referCode;
+    p.sortID = QStringLiteral("0");
+    return p;
+}
+
+QString PaymentTypeState::bankToPreselect(const PaymentTypeModel &record) const
+{
+    if (!record.sender.isEmpty())
+        return record.sender;
+    return banks.isEmpty() ? QString() : banks.first().id;
+}
+
+void PaymentTypeState::setBusy(bool on)
+{
+    m_busy = on;
+    emit busyChanged(on);
+}
+
+QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
+{
+    if (m_busy)
+        co_return false;  // one save at a time: a second tap saves nothing more
+    QPointer<PaymentTypeState> self(this);
+    setBusy(true);
+    const myAPI::WriteResult r = co_await myAPI::updatePaymentType(record);
+    if (!self)
+        co_return false;
+    setBusy(false);
+    const QString code = QString::fromUtf8(r.body).trimmed();
+    const bool stored = r.ok() && (code == QLatin1String("UPDATE-COMPLETE") || code == QLatin1String("ADD-COMPLETE"));
+    if (!stored) {
+        emit message(r.ok() ? qtTrId("admin.PaymentTypeNotSaved") : r.userMessage());
+        co_return false;
+    }
+    emit message(qtTrId("app.Save"));
+    co_await loadData();
+    co_return true;
+}
+
+QCoro::Task<bool> PaymentTypeState::deleteData(QString recordId)
+{
+    if (m_busy)
+        co_return false;
+    QPointer<PaymentTypeState> self(this);
+    qDebug() << "Delete Data";
+    setBusy(true);
+    const myAPI::WriteResult r = co_await myAPI::inActivePaymentType(recordId);
+    if (!self)
+        co_return false;
+    setBusy(false);
+    if (!r.ok()) {
+        emit message(r.userMessage());
+        co_return false;
+    }
+    co_await loadData();
+    co_return true;
+}
+
+QString PaymentTypeState::iconFor(const QString &type)
+{
+    if (type == QLatin1String("CS"))
+        return QStringLiteral("money");
+    if (type == QLatin1String("CR"))
+        return QStringLiteral("credit_card");
+    if (type == QLatin1String("AP"))
+        return QStringLiteral("sparkle");
+    if (type == QLatin1String("QR"))
+        return QStringLiteral("qr_code");
+    return QStringLiteral("services");
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The shop's payment types and the three lists their editor offers (kinds,
+// banks, online providers); saves and deactivations, each checked.
+
+#include "client/SaleReplyRecords.h"
+#include "records/BankMasterModel.h"
+#include "records/PaymentProviderModel.h"
+#include "records/PaymentTypeModel.h"
+
+#include <QList>
+#include <QObject>
+
+#include <qcoro/qcorotask.h>
+
+class PictureCardModel;
+
+class PaymentTypeState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PaymentTypeState(QObject *parent = nullptr);
+
+    QList<PaymentTypeModel> paymentTypes;
+    QList<myAPI::ReferCodeList> kinds;          // referDesc holds the translated name
+    QList<BankMasterModel> banks;
+    QList<PaymentProviderModel> providers;
+
+    PictureCardModel *model() const { return m_model; }
+    bool busy() const { return m_busy; }
+
+    QCoro::Task<> doInitial();
+    QCoro::Task<bool> loadData();
+    // A new payment type: status "A", record id "-1", the first kind (or "CS").
+    PaymentTypeModel newRecord() const;
+    // The bank the editor starts on: the record's own, else the first bank, else none.
+    QString bankToPreselect(const PaymentTypeModel &record) const;
+    // Saves and reloads; false (with a message) when the service did not store it.
+    QCoro::Task<bool> saveData(PaymentTypeModel record);
+    QCoro::Task<bool> deleteData(QString recordId);
+
+    static QString iconFor(const QString &type);
+    static QString language();
+
+signals:
+    void listChanged();
+    void busyChanged(bool busy);
+    void message(const QString &text);
+
+private:
+    void setBusy(bool on);
+    PictureCardModel *m_model = nullptr;
+    bool m_busy = false;
+};

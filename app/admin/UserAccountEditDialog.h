@@ -1,0 +1,47 @@
+#pragma once
+// One account: picture, user name, password (never shown), remark, status,
+// start-up screen and the four access flags. It closes only once the account
+// was stored; a refused save keeps everything as typed.
+
+#include "UserAccountState.h"
+
+#include <QDialog>
+
+#include <qcoro/qcorotask.h>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+
+class UserAccountEditDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    UserAccountEditDialog(UserAccountState *state, const UserAccountState::Account &account, QWidget *parent = nullptr);
+
+    const UserAccountState::Account &account() const { return m_account; }
+    QLineEdit *userNameField() const { return m_userName; }
+    QLineEdit *passwordField() const { return m_password; }
+    QLineEdit *remarkField() const { return m_remark; }
+    QCheckBox *flag(const QString &labelKey) const;
+    QComboBox *startupBox() const { return m_startup; }
+    QToolButton *pictureButton() const { return m_picture; }
+
+    // A picked picture file (the gallery's answer).
+    bool takePicture(const QString &path);
+    QCoro::Task<bool> saveDialog();
+    QCoro::Task<bool> deleteDialog();
+
+private:
+    void pickPicture();
+    void showPicture();
+
+    UserAccountState *m_state;
+    UserAccountState::Account m_account;
+    bool m_working = false;
+    QLineEdit *m_userName = nullptr, *m_password = nullptr, *m_remark = nullptr;
+    QComboBox *m_startup = nullptr;
+    QToolButton *m_picture = nullptr;
+    QHash<QString, QCheckBox *> m_flags;
+};
