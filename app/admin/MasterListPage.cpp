@@ -1,7 +1,7 @@
 #include "MasterListPage.h"
 
 #include "AdminPageBar.h"
-#include "MasterListState.h"
+#include "AdminListState.h"
 
 #include "client/ProgressDialogs.h"
 #include "shell/DataItemDialog.h"
@@ -11,7 +11,7 @@
 
 #include <QPointer>
 
-MasterListPage::MasterListPage(const QString &title, MasterListState *state, QWidget *parent)
+MasterListPage::MasterListPage(const QString &title, AdminListState *state, QWidget *parent)
     : QWidget(parent), m_state(state)
 {
     state->setParent(this);
@@ -23,10 +23,10 @@ MasterListPage::MasterListPage(const QString &title, MasterListState *state, QWi
     adminPageFrame(this, bar, m_view);
     connect(m_view, &ReorderListView::rowClicked, this, [this](int row) { doEditData(row); });
     connect(state->model(), &ReorderListModel::rowMoved, this, [this](int from, int to) { m_state->moveRow(from, to); });
-    connect(state, &MasterListState::message, this, [this](const QString &t) { showSnackBar(this, t); });
+    connect(state, &AdminListState::message, this, [this](const QString &t) { showSnackBar(this, t); });
     // While a save or a move runs the list cannot be touched.
     QPointer<QDialog> *wait = new QPointer<QDialog>;
-    connect(state, &MasterListState::busyChanged, this, [this, wait](bool busy) {
+    connect(state, &AdminListState::busyChanged, this, [this, wait](bool busy) {
         m_view->setEnabled(!busy);
         if (busy && !*wait)
             *wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
@@ -48,7 +48,7 @@ DataItemDialog *MasterListPage::doEditData(int index)
 DataItemDialog *MasterListPage::openDialog(int index, const QString &recordID, const QString &text)
 {
     const bool add = recordID == QLatin1String("-1");
-    QPointer<MasterListState> state(m_state);
+    QPointer<AdminListState> state(m_state);
     QPointer<MasterListPage> page(this);
     auto onSave = [page](const QString &mode, const QString &id, int i, const QString &name) {
         if (page)

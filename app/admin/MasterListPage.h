@@ -7,16 +7,16 @@
 #include <qcoro/qcorotask.h>
 
 class DataItemDialog;
-class MasterListState;
+class AdminListState;
 class ReorderListView;
 
 class MasterListPage : public QWidget
 {
     Q_OBJECT
 public:
-    MasterListPage(const QString &title, MasterListState *state, QWidget *parent = nullptr);
+    MasterListPage(const QString &title, AdminListState *state, QWidget *parent = nullptr);
 
-    MasterListState *state() const { return m_state; }
+    AdminListState *state() const { return m_state; }
     ReorderListView *view() const { return m_view; }
     // Opens the item dialog for a row, or for a new row with -1.
     DataItemDialog *doEditData(int index);
@@ -25,7 +25,7 @@ private:
     DataItemDialog *openDialog(int index, const QString &recordID, const QString &text);
     QCoro::Task<> saveFromDialog(QString mode, QString recordID, int index, QString name);
 
-    MasterListState *m_state;
+    AdminListState *m_state;
     ReorderListView *m_view = nullptr;
 };
 

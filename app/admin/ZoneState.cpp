@@ -1,6 +1,6 @@
 #include "ZoneState.h"
 
-#include "MasterListState.h"
+#include "AdminListState.h"
 
 #include "client/AdminApi.h"
 #include "shell/MasterSaveResult.h"
@@ -32,7 +32,7 @@ QCoro::Task<> ZoneState::doInitial()
 
 void ZoneState::showZones()
 {
-    MasterListState::showIn(m_model, zones);
+    AdminListState::showIn(m_model, zones);
     emit zonesChanged();
 }
 

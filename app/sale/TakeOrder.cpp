@@ -1,6 +1,9 @@
 #include "TakeOrder.h"
 
 #include "CartTableModel.h"
+#include "CounterSalePay.h"
+#include "Payment.h"
+#include "ReceiptNoDialog.h"
 #include "CustomerDialog.h"
 #include "OrderItemDialog.h"
 #include "OrderTableDialog.h"
@@ -789,7 +792,59 @@ QCoro::Task<void> TakeOrder::openPayment(QString amountDue)
         emit payRequested(amountDue);
         co_return;
     }
-    showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
+    if (!m_pay) {
+        QPointer<TakeOrderState> state(m_state);
+        m_pay = new CounterSalePay(
+            this, [this] { return counterSaleInput(); },
+            [state] {
+                if (!state)
+                    return;
+                state->loadSaleItem();
+                state->resetPreference();
+            });
+    }
+    QPointer<TakeOrderState> state(m_state);
+    co_await m_pay->payAction(m_state->saleItemCount(), m_state->accessReceipt() ? QStringLiteral("Y") : QStringLiteral("N"),
+                              amountDue, [state] {
+                                  if (state)
+                                      state->loadSaleItem();
+                              });
+}
+
+CounterSaleInput TakeOrder::counterSaleInput() const
+{
+    const sale::SaleSummary &s = m_state->summary();
+    CounterSaleInput in;
+    in.saleItemList = m_state->saleItemList();
+    in.buffetList = m_state->buffetList();
+    in.tableList = m_state->tableList();
+    in.productAmount = s.productAmount;
+    in.allowDiscountAmount = s.allowDiscountAmount;
+    in.discountPercentValue = s.discountPercentValue;
+    in.discountAmount = s.discountAmount;
+    in.totalAfterDiscount = s.totalAfterDiscount;
+    in.serviceAmount = s.serviceAmount;
+    in.taxAmount = s.taxAmount;
+    in.grandTotalValue = s.grandTotalValue;
+    in.productAmountAfterServiceCharge = s.productAmountAfterServiceCharge;
+    in.grandTotal = s.grandTotal;
+    in.orderTypeID = m_state->orderTypeID();
+    in.personCount = m_state->personCount();
+    in.tableNo = m_state->tableNo();
+    in.tableName = m_state->tableName();
+    in.customerCode = m_state->customerCode();
+    in.customerName = m_state->customerName();
+    if (!m_state->customerInfo().isEmpty()) {
+        in.customerType = m_state->customerInfo().first().customerType;
+        in.discountType = m_state->customerInfo().first().discountType;
+    }
+    in.userName = appSetting.userName;
+    in.deviceID = m_state->deviceID();
+    in.taxType = m_state->rates().taxType;
+    in.taxRateText = m_state->rates().taxRateText;
+    in.serviceChargeText = m_state->serviceChargeText();
+    in.posCheckoutShowKds = appSetting.posCheckoutShowKds;
+    return in;
 }
 
 // --- context dialogs

@@ -1,4 +1,5 @@
 #pragma once
+#include "CounterSaleReceipt.h"
 // The sale screen: product grid, cart, totals and the sale's context, laid
 // out wide (products left, cart right) or narrow (one column) by the
 // screen's shape, over TakeOrderState. Owns every dialog and message.
@@ -108,7 +109,10 @@ private:
     QCoro::Task<void> scanBarcode();
     void showProductDialog(int row);
 
+    CounterSaleInput counterSaleInput() const;
+
     TakeOrderState *m_state;
+    class CounterSalePay *m_pay = nullptr;
     CartTableModel *m_cartModel;
     ProductGridModel *m_productModel;
     bool m_wide = true;

@@ -5,7 +5,7 @@
 #include "CallRunner.h"
 
 #include "admin/MasterListPage.h"
-#include "admin/MasterListState.h"
+#include "admin/AdminListState.h"
 #include "admin/Zone.h"
 #include "admin/ZoneItemDialog.h"
 #include "admin/ZoneState.h"
@@ -139,7 +139,7 @@ private slots:
         SeatState s;
         QVERIFY(*run(s.getData()).value);
         const QString existing = s.rows.first().description;
-        QSignalSpy messages(&s, &MasterListState::message);
+        QSignalSpy messages(&s, &AdminListState::message);
         const int before = int(s.rows.size());
         QVERIFY(!*run(s.saveData(QStringLiteral("Add"), QStringLiteral("-1"), -1, existing)).value);
         QCOMPARE(messages.last().first().toString(), qtTrId("error.FoundDuplicateData") + " : " + existing);

@@ -1,4 +1,4 @@
-#include "MasterListState.h"
+#include "AdminListState.h"
 
 #include "client/ApiCore.h"
 #include "shell/MasterSaveResult.h"
@@ -7,32 +7,32 @@
 #include <QDebug>
 #include <QPointer>
 
-MasterListState::MasterListState(Scripts scripts, QObject *parent)
+AdminListState::AdminListState(Scripts scripts, QObject *parent)
     : QObject(parent), m_scripts(std::move(scripts)), m_model(new ReorderListModel(this))
 {
 }
 
 SeatState::SeatState(QObject *parent)
-    : MasterListState({QStringLiteral("GetTableView.php"), QStringLiteral("UpdateTable.php"),
+    : AdminListState({QStringLiteral("GetTableView.php"), QStringLiteral("UpdateTable.php"),
                        QStringLiteral("InActiveTable.php"), QStringLiteral("UpdateTableSort.php"), "app.Seat"},
                       parent)
 {
 }
 
 OrderTypeState::OrderTypeState(QObject *parent)
-    : MasterListState({QStringLiteral("GetOrderType.php"), QStringLiteral("UpdateOrderType.php"),
+    : AdminListState({QStringLiteral("GetOrderType.php"), QStringLiteral("UpdateOrderType.php"),
                        QStringLiteral("InActiveOrderType.php"), QStringLiteral("UpdateOrderTypeSort.php"),
                        "app.OrderType"},
                       parent)
 {
 }
 
-QCoro::Task<> MasterListState::doInitial()
+QCoro::Task<> AdminListState::doInitial()
 {
     co_await getData();
 }
 
-void MasterListState::showIn(ReorderListModel *model, const QList<ListViewModel> &rows)
+void AdminListState::showIn(ReorderListModel *model, const QList<ListViewModel> &rows)
 {
     QList<ReorderListModel::Row> shown;
     for (const auto &r : rows)
@@ -40,21 +40,21 @@ void MasterListState::showIn(ReorderListModel *model, const QList<ListViewModel>
     model->setRows(shown);
 }
 
-void MasterListState::showRows()
+void AdminListState::showRows()
 {
     showIn(m_model, rows);
     emit rowsChanged();
 }
 
-void MasterListState::setBusy(bool on)
+void AdminListState::setBusy(bool on)
 {
     m_busy = on;
     emit busyChanged(on);
 }
 
-QCoro::Task<bool> MasterListState::getData()
+QCoro::Task<bool> AdminListState::getData()
 {
-    QPointer<MasterListState> self(this);
+    QPointer<AdminListState> self(this);
     myAPI::Fields f;
     const auto read = co_await myAPI::readListChecked<ListViewModel>(m_scripts.list, f);
     if (!self)
@@ -66,7 +66,7 @@ QCoro::Task<bool> MasterListState::getData()
     co_return read.has_value();
 }
 
-QCoro::Task<bool> MasterListState::saveData(QString mode, QString recordID, int index, QString name)
+QCoro::Task<bool> AdminListState::saveData(QString mode, QString recordID, int index, QString name)
 {
     Q_UNUSED(mode);
     if (m_busy)
@@ -75,7 +75,7 @@ QCoro::Task<bool> MasterListState::saveData(QString mode, QString recordID, int 
         emit message(qtTrId(m_scripts.fieldLabel) + QLatin1Char(' ') + qtTrId("app.MustBeEnter"));
         co_return false;
     }
-    QPointer<MasterListState> self(this);
+    QPointer<AdminListState> self(this);
     setBusy(true);
     MasterSaveResult result = MasterSaveResult::notReached();
     try {
@@ -115,11 +115,11 @@ QCoro::Task<bool> MasterListState::saveData(QString mode, QString recordID, int 
     }
 }
 
-QCoro::Task<bool> MasterListState::deleteData(QString recordID, QString name)
+QCoro::Task<bool> AdminListState::deleteData(QString recordID, QString name)
 {
     if (m_busy)
         co_return false;
-    QPointer<MasterListState> self(this);
+    QPointer<AdminListState> self(this);
     setBusy(true);
     myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}};
     const myAPI::WriteResult r = co_await myAPI::postWrite(m_scripts.inactive, f);
@@ -136,11 +136,11 @@ QCoro::Task<bool> MasterListState::deleteData(QString recordID, QString name)
     co_return true;
 }
 
-QCoro::Task<bool> MasterListState::moveRow(int from, int to)
+QCoro::Task<bool> AdminListState::moveRow(int from, int to)
 {
     if (m_busy || from < 0 || from >= rows.size())
         co_return false;
-    QPointer<MasterListState> self(this);
+    QPointer<AdminListState> self(this);
     setBusy(true);
     QStringList ids;
     for (const auto &r : rows)

@@ -13,7 +13,7 @@
 
 class ReorderListModel;
 
-class MasterListState : public QObject
+class AdminListState : public QObject
 {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
         const char *fieldLabel;  // the item dialog's label key
     };
 
-    MasterListState(Scripts scripts, QObject *parent = nullptr);
+    AdminListState(Scripts scripts, QObject *parent = nullptr);
 
     QList<ListViewModel> rows;
     ReorderListModel *model() const { return m_model; }
@@ -60,7 +60,7 @@ private:
 };
 
 // The table list.
-class SeatState : public MasterListState
+class SeatState : public AdminListState
 {
     Q_OBJECT
 public:
@@ -68,7 +68,7 @@ public:
 };
 
 // The order-type list.
-class OrderTypeState : public MasterListState
+class OrderTypeState : public AdminListState
 {
     Q_OBJECT
 public:
