@@ -1,6 +1,7 @@
 // Every translation id used in the code has a Thai and an English text, and
 // the compiled catalogues really resolve ids (built with -idbased).
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,10 +29,13 @@ QSet<QString> idsUsedInCode()
     return ids;
 }
 
-// id -> translation of every *_<lang>.ts catalogue
-QHash<QString, QString> catalogue(const QString &lang)
+// id -> translation of every *_<lang>.ts catalogue; `twice` collects ids that
+// more than one catalogue of the language defines (which text wins would
+// depend on the loading order).
+QHash<QString, QString> catalogue(const QString &lang, QStringList *twice = nullptr)
 {
     QHash<QString, QString> out;
+    QHash<QString, QString> fileOf;
     QDirIterator it(QStringLiteral(BRONTEL_SOURCE_DIR "/app/assets/translations"),
                     {QStringLiteral("*_%1.ts").arg(lang)}, QDir::Files);
     while (it.hasNext()) {
@@ -42,8 +46,13 @@ QHash<QString, QString> catalogue(const QString &lang)
         QString id;
         while (!xml.atEnd()) {
             xml.readNext();
-            if (xml.isStartElement() && xml.name() == u"message")
+            if (xml.isStartElement() && xml.name() == u"message") {
                 id = xml.attributes().value(QLatin1String("id")).toString();
+                const QString file = QFileInfo(f.fileName()).fileName();
+                if (twice && fileOf.contains(id) && fileOf.value(id) != file)
+                    twice->append(id + QStringLiteral(" (") + fileOf.value(id) + QStringLiteral(", ") + file + QLatin1Char(')'));
+                fileOf.insert(id, file);
+            }
             else if (xml.isStartElement() && xml.name() == u"translation" && !id.isEmpty()) {
                 const bool unfinished = xml.attributes().value(QLatin1String("type")) == u"unfinished";
                 const QString text = xml.readElementText();
@@ -75,6 +84,15 @@ private slots:
                     missing << id;
             missing.sort();
             QVERIFY2(missing.isEmpty(), qPrintable(lang + ": no text for " + missing.join(", ")));
+        }
+    }
+
+    void noKeyInTwoCatalogues()
+    {
+        for (const QString &lang : {QStringLiteral("th"), QStringLiteral("en")}) {
+            QStringList twice;
+            catalogue(lang, &twice);
+            QVERIFY2(twice.isEmpty(), qPrintable(lang + ": defined twice: " + twice.join(", ")));
         }
     }
 

@@ -75,10 +75,6 @@
         <source>May cancel receipts</source>
         <translation>May cancel receipts</translation>
     </message>
-    <message id="app.Cash">
-        <source>Cash</source>
-        <translation>Cash</translation>
-    </message>
     <message id="app.CashEffectPayment">
         <source>Cash payments open the cash drawer and count in the cash book.</source>
         <translation>Cash payments open the cash drawer and count in the cash book.</translation>
@@ -107,10 +103,6 @@
         <source>Print receipts from other devices</source>
         <translation>Print receipts from other devices</translation>
     </message>
-    <message id="app.Customer">
-        <source>Customers</source>
-        <translation>Customers</translation>
-    </message>
     <message id="app.CustomerCode">
         <source>Customer code</source>
         <translation>Customer code</translation>
@@ -122,14 +114,6 @@
     <message id="app.DateFormat">
         <source>Date format</source>
         <translation>Date format</translation>
-    </message>
-    <message id="app.Description">
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message id="app.Discount">
-        <source>Discount</source>
-        <translation>Discount</translation>
     </message>
     <message id="app.DiscountPercent">
         <source>Discount %</source>
@@ -179,10 +163,6 @@
         <source>Open the cash drawer for</source>
         <translation>Open the cash drawer for</translation>
     </message>
-    <message id="app.OrderType">
-        <source>Order types</source>
-        <translation>Order types</translation>
-    </message>
     <message id="app.Orders">
         <source>Orders</source>
         <translation>Orders</translation>
@@ -215,17 +195,9 @@
         <source>Each payment shows on the receipt.</source>
         <translation>Each payment shows on the receipt.</translation>
     </message>
-    <message id="app.PaymentType">
-        <source>Payment types</source>
-        <translation>Payment types</translation>
-    </message>
     <message id="app.Phone">
         <source>Phone</source>
         <translation>Phone</translation>
-    </message>
-    <message id="app.Picture">
-        <source>Picture</source>
-        <translation>Picture</translation>
     </message>
     <message id="app.PrintOrder">
         <source>Print orders to the kitchen</source>
@@ -239,10 +211,6 @@
         <source>Combine equal items on receipts</source>
         <translation>Combine equal items on receipts</translation>
     </message>
-    <message id="app.Remark">
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
     <message id="app.Scan">
         <source>Scan</source>
         <translation>Scan</translation>
@@ -251,17 +219,9 @@
         <source>Table</source>
         <translation>Table</translation>
     </message>
-    <message id="app.SelectItem">
-        <source>Tables in this zone</source>
-        <translation>Tables in this zone</translation>
-    </message>
     <message id="app.SelfOrder">
         <source>Self order</source>
         <translation>Self order</translation>
-    </message>
-    <message id="app.ServiceCharge">
-        <source>Service charge</source>
-        <translation>Service charge</translation>
     </message>
     <message id="app.ShowKDS">
         <source>Show on the kitchen display</source>
@@ -310,10 +270,6 @@
     <message id="app.ZipCode">
         <source>Postal code</source>
         <translation>Postal code</translation>
-    </message>
-    <message id="app.Zone">
-        <source>Zone</source>
-        <translation>Zone</translation>
     </message>
     <message id="app.ic_1">
         <source>dd/MM/yyyy</source>

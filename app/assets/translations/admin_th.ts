@@ -75,10 +75,6 @@
         <source>May cancel receipts</source>
         <translation>สิทธิ์ยกเลิกใบเสร็จ</translation>
     </message>
-    <message id="app.Cash">
-        <source>Cash</source>
-        <translation>เงินสด</translation>
-    </message>
     <message id="app.CashEffectPayment">
         <source>Cash payments open the cash drawer and count in the cash book.</source>
         <translation>การรับเงินสดจะเปิดลิ้นชักเก็บเงินและนับรวมในสมุดเงินสด</translation>
@@ -107,10 +103,6 @@
         <source>Print receipts from other devices</source>
         <translation>พิมพ์ใบเสร็จจากอุปกรณ์อื่น</translation>
     </message>
-    <message id="app.Customer">
-        <source>Customers</source>
-        <translation>ลูกค้า</translation>
-    </message>
     <message id="app.CustomerCode">
         <source>Customer code</source>
         <translation>รหัสลูกค้า</translation>
@@ -122,14 +114,6 @@
     <message id="app.DateFormat">
         <source>Date format</source>
         <translation>รูปแบบวันที่</translation>
-    </message>
-    <message id="app.Description">
-        <source>Description</source>
-        <translation>รายละเอียด</translation>
-    </message>
-    <message id="app.Discount">
-        <source>Discount</source>
-        <translation>ส่วนลด</translation>
     </message>
     <message id="app.DiscountPercent">
         <source>Discount %</source>
@@ -179,10 +163,6 @@
         <source>Open the cash drawer for</source>
         <translation>เปิดลิ้นชักเก็บเงินเมื่อรับ</translation>
     </message>
-    <message id="app.OrderType">
-        <source>Order types</source>
-        <translation>ประเภทออร์เดอร์</translation>
-    </message>
     <message id="app.Orders">
         <source>Orders</source>
         <translation>ออร์เดอร์</translation>
@@ -215,17 +195,9 @@
         <source>Each payment shows on the receipt.</source>
         <translation>แต่ละรายการชำระแสดงในใบเสร็จ</translation>
     </message>
-    <message id="app.PaymentType">
-        <source>Payment types</source>
-        <translation>ประเภทการชำระเงิน</translation>
-    </message>
     <message id="app.Phone">
         <source>Phone</source>
         <translation>โทรศัพท์</translation>
-    </message>
-    <message id="app.Picture">
-        <source>Picture</source>
-        <translation>รูปภาพ</translation>
     </message>
     <message id="app.PrintOrder">
         <source>Print orders to the kitchen</source>
@@ -239,10 +211,6 @@
         <source>Combine equal items on receipts</source>
         <translation>รวมรายการที่เหมือนกันในใบเสร็จ</translation>
     </message>
-    <message id="app.Remark">
-        <source>Remark</source>
-        <translation>หมายเหตุ</translation>
-    </message>
     <message id="app.Scan">
         <source>Scan</source>
         <translation>สแกน</translation>
@@ -251,17 +219,9 @@
         <source>Table</source>
         <translation>โต๊ะ</translation>
     </message>
-    <message id="app.SelectItem">
-        <source>Tables in this zone</source>
-        <translation>โต๊ะในโซนนี้</translation>
-    </message>
     <message id="app.SelfOrder">
         <source>Self order</source>
         <translation>สั่งอาหารด้วยตนเอง</translation>
-    </message>
-    <message id="app.ServiceCharge">
-        <source>Service charge</source>
-        <translation>ค่าบริการ</translation>
     </message>
     <message id="app.ShowKDS">
         <source>Show on the kitchen display</source>
@@ -310,10 +270,6 @@
     <message id="app.ZipCode">
         <source>Postal code</source>
         <translation>รหัสไปรษณีย์</translation>
-    </message>
-    <message id="app.Zone">
-        <source>Zone</source>
-        <translation>โซน</translation>
     </message>
     <message id="app.ic_1">
         <source>dd/MM/yyyy</source>

@@ -3,13 +3,5 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>backoffice</name>
-    <message id="app.CashIn">
-        <source>Cash in</source>
-        <translation>เงินเข้า</translation>
-    </message>
-    <message id="app.CashOut">
-        <source>Cash out</source>
-        <translation>เงินออก</translation>
-    </message>
 </context>
 </TS>

@@ -3,14 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>catalogue</name>
-    <message id="app.ALL">
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message id="app.BarCode">
-        <source>Barcode</source>
-        <translation>Barcode</translation>
-    </message>
     <message id="app.Buffet">
         <source>Buffet</source>
         <translation>Buffet</translation>
@@ -83,21 +75,9 @@
         <source>No picture selected</source>
         <translation>No picture selected</translation>
     </message>
-    <message id="app.Option">
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
     <message id="app.OrderWithQrCode">
         <source>Order with QR code</source>
         <translation>Order with QR code</translation>
-    </message>
-    <message id="app.Picture">
-        <source>Picture</source>
-        <translation>Picture</translation>
-    </message>
-    <message id="app.Price">
-        <source>Price</source>
-        <translation>Price</translation>
     </message>
     <message id="app.ProductCode">
         <source>Product code</source>
@@ -111,10 +91,6 @@
         <source>Product name</source>
         <translation>Product name</translation>
     </message>
-    <message id="app.ProductType">
-        <source>Product type</source>
-        <translation>Product type</translation>
-    </message>
     <message id="app.RankSalesItems">
         <source>Rank in best sellers</source>
         <translation>Rank in best sellers</translation>
@@ -122,10 +98,6 @@
     <message id="app.RetailPrice">
         <source>Price</source>
         <translation>Price</translation>
-    </message>
-    <message id="app.Search">
-        <source>Search</source>
-        <translation>Search</translation>
     </message>
     <message id="app.SearchFromGoogle">
         <source>Search the web</source>
@@ -158,10 +130,6 @@
     <message id="app.UseSelectedImage">
         <source>Use selected picture</source>
         <translation>Use selected picture</translation>
-    </message>
-    <message id="app.Warning">
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
     <message id="error.FailedToUploadImage">
         <source>The picture could not be uploaded</source>

@@ -3,14 +3,6 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>catalogue</name>
-    <message id="app.ALL">
-        <source>All</source>
-        <translation>ทั้งหมด</translation>
-    </message>
-    <message id="app.BarCode">
-        <source>Barcode</source>
-        <translation>บาร์โค้ด</translation>
-    </message>
     <message id="app.Buffet">
         <source>Buffet</source>
         <translation>บุฟเฟต์</translation>
@@ -83,21 +75,9 @@
         <source>No picture selected</source>
         <translation>ยังไม่ได้เลือกรูปภาพ</translation>
     </message>
-    <message id="app.Option">
-        <source>Options</source>
-        <translation>ตัวเลือกเพิ่มเติม</translation>
-    </message>
     <message id="app.OrderWithQrCode">
         <source>Order with QR code</source>
         <translation>สั่งผ่าน QR Code</translation>
-    </message>
-    <message id="app.Picture">
-        <source>Picture</source>
-        <translation>รูปภาพ</translation>
-    </message>
-    <message id="app.Price">
-        <source>Price</source>
-        <translation>ราคา</translation>
     </message>
     <message id="app.ProductCode">
         <source>Product code</source>
@@ -111,10 +91,6 @@
         <source>Product name</source>
         <translation>ชื่อสินค้า</translation>
     </message>
-    <message id="app.ProductType">
-        <source>Product type</source>
-        <translation>ประเภทสินค้า</translation>
-    </message>
     <message id="app.RankSalesItems">
         <source>Rank in best sellers</source>
         <translation>จัดอันดับสินค้าขายดี</translation>
@@ -122,10 +98,6 @@
     <message id="app.RetailPrice">
         <source>Price</source>
         <translation>ราคาขาย</translation>
-    </message>
-    <message id="app.Search">
-        <source>Search</source>
-        <translation>ค้นหา</translation>
     </message>
     <message id="app.SearchFromGoogle">
         <source>Search the web</source>
@@ -158,10 +130,6 @@
     <message id="app.UseSelectedImage">
         <source>Use selected picture</source>
         <translation>ใช้รูปที่เลือก</translation>
-    </message>
-    <message id="app.Warning">
-        <source>Warning</source>
-        <translation>คำเตือน</translation>
     </message>
     <message id="error.FailedToUploadImage">
         <source>The picture could not be uploaded</source>

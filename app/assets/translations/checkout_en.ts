@@ -3,37 +3,13 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>brontel</name>
-    <message id="app.Amount">
-        <source>Amount</source>
-        <translation>Amount</translation>
-    </message>
     <message id="app.Back">
         <source>Back</source>
         <translation>Back</translation>
     </message>
-    <message id="app.Cash">
-        <source>Cash</source>
-        <translation>Cash</translation>
-    </message>
-    <message id="app.CashIn">
-        <source>Cash in</source>
-        <translation>Cash in</translation>
-    </message>
-    <message id="app.CashOut">
-        <source>Cash out</source>
-        <translation>Cash out</translation>
-    </message>
     <message id="app.CloseShift">
         <source>Close shift</source>
         <translation>Close shift</translation>
-    </message>
-    <message id="app.Date">
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message id="app.Description">
-        <source>Description</source>
-        <translation>Description</translation>
     </message>
     <message id="app.Income">
         <source>Income</source>
@@ -46,22 +22,6 @@
     <message id="app.LedgerClose">
         <source>Close cash book</source>
         <translation>Close cash book</translation>
-    </message>
-    <message id="app.Ok">
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message id="app.OrderType">
-        <source>Order type</source>
-        <translation>Order type</translation>
-    </message>
-    <message id="app.Payment">
-        <source>Payment</source>
-        <translation>Payment</translation>
-    </message>
-    <message id="app.ReceiptNo">
-        <source>Receipt no.</source>
-        <translation>Receipt no.</translation>
     </message>
     <message id="app.SaleAmount">
         <source>Shift sales</source>
@@ -99,10 +59,6 @@
         <source>No data</source>
         <translation>No data</translation>
     </message>
-    <message id="app.Discount">
-        <source>Discount</source>
-        <translation>Discount</translation>
-    </message>
     <message id="app.DoCancelReceipt">
         <source>Cancel receipt</source>
         <translation>Cancel receipt</translation>
@@ -114,18 +70,6 @@
     <message id="app.PrintDocToQueue">
         <source>Sent to the printer:</source>
         <translation>Sent to the printer:</translation>
-    </message>
-    <message id="app.PrintedSuccessfully">
-        <source>Printed</source>
-        <translation>Printed</translation>
-    </message>
-    <message id="app.ProductAmount">
-        <source>Product amount</source>
-        <translation>Product amount</translation>
-    </message>
-    <message id="app.ServiceCharge">
-        <source>Service charge</source>
-        <translation>Service charge</translation>
     </message>
     <message id="checkout.AlreadyCancelled">
         <source>This receipt is already cancelled; no stock was moved.</source>

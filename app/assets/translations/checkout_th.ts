@@ -3,37 +3,13 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>brontel</name>
-    <message id="app.Amount">
-        <source>Amount</source>
-        <translation>จำนวนเงิน</translation>
-    </message>
     <message id="app.Back">
         <source>Back</source>
         <translation>กลับ</translation>
     </message>
-    <message id="app.Cash">
-        <source>Cash</source>
-        <translation>เงินสด</translation>
-    </message>
-    <message id="app.CashIn">
-        <source>Cash in</source>
-        <translation>เงินเข้า</translation>
-    </message>
-    <message id="app.CashOut">
-        <source>Cash out</source>
-        <translation>เงินออก</translation>
-    </message>
     <message id="app.CloseShift">
         <source>Close shift</source>
         <translation>ปิดกะ</translation>
-    </message>
-    <message id="app.Date">
-        <source>Date</source>
-        <translation>วันที่</translation>
-    </message>
-    <message id="app.Description">
-        <source>Description</source>
-        <translation>รายละเอียด</translation>
     </message>
     <message id="app.Income">
         <source>Income</source>
@@ -46,22 +22,6 @@
     <message id="app.LedgerClose">
         <source>Close cash book</source>
         <translation>ปิดสมุดเงินสด</translation>
-    </message>
-    <message id="app.Ok">
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message id="app.OrderType">
-        <source>Order type</source>
-        <translation>ประเภทการสั่ง</translation>
-    </message>
-    <message id="app.Payment">
-        <source>Payment</source>
-        <translation>การชำระเงิน</translation>
-    </message>
-    <message id="app.ReceiptNo">
-        <source>Receipt no.</source>
-        <translation>เลขที่ใบเสร็จ</translation>
     </message>
     <message id="app.SaleAmount">
         <source>Shift sales</source>
@@ -99,10 +59,6 @@
         <source>No data</source>
         <translation>ไม่มีข้อมูล</translation>
     </message>
-    <message id="app.Discount">
-        <source>Discount</source>
-        <translation>ส่วนลด</translation>
-    </message>
     <message id="app.DoCancelReceipt">
         <source>Cancel receipt</source>
         <translation>ยกเลิกใบเสร็จ</translation>
@@ -114,18 +70,6 @@
     <message id="app.PrintDocToQueue">
         <source>Sent to the printer:</source>
         <translation>ส่งเข้าเครื่องพิมพ์:</translation>
-    </message>
-    <message id="app.PrintedSuccessfully">
-        <source>Printed</source>
-        <translation>พิมพ์เรียบร้อย</translation>
-    </message>
-    <message id="app.ProductAmount">
-        <source>Product amount</source>
-        <translation>ยอดสินค้า</translation>
-    </message>
-    <message id="app.ServiceCharge">
-        <source>Service charge</source>
-        <translation>ค่าบริการ</translation>
     </message>
     <message id="checkout.AlreadyCancelled">
         <source>This receipt is already cancelled; no stock was moved.</source>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>masters</name>
-    <message id="app.BarCode">
-        <source>Barcode</source>
-        <translation>Barcode</translation>
-    </message>
     <message id="app.Coupon">
         <source>Coupon</source>
         <translation>Coupon</translation>
@@ -18,22 +14,6 @@
     <message id="app.DiscountAmount">
         <source>Discount amount</source>
         <translation>Discount amount</translation>
-    </message>
-    <message id="app.Option">
-        <source>Option</source>
-        <translation>Option</translation>
-    </message>
-    <message id="app.ProductType">
-        <source>Product type</source>
-        <translation>Product type</translation>
-    </message>
-    <message id="app.Remark">
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message id="app.SelectItem">
-        <source>Select items</source>
-        <translation>Select items</translation>
     </message>
     <message id="error.FoundDuplicateData">
         <source>This name is already in the list</source>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>masters</name>
-    <message id="app.BarCode">
-        <source>บาร์โค้ด</source>
-        <translation>บาร์โค้ด</translation>
-    </message>
     <message id="app.Coupon">
         <source>คูปอง</source>
         <translation>คูปอง</translation>
@@ -18,22 +14,6 @@
     <message id="app.DiscountAmount">
         <source>จำนวนเงินส่วนลด</source>
         <translation>จำนวนเงินส่วนลด</translation>
-    </message>
-    <message id="app.Option">
-        <source>ตัวเลือกเสริม</source>
-        <translation>ตัวเลือกเสริม</translation>
-    </message>
-    <message id="app.ProductType">
-        <source>ประเภทสินค้า</source>
-        <translation>ประเภทสินค้า</translation>
-    </message>
-    <message id="app.Remark">
-        <source>หมายเหตุ</source>
-        <translation>หมายเหตุ</translation>
-    </message>
-    <message id="app.SelectItem">
-        <source>เลือกรายการ</source>
-        <translation>เลือกรายการ</translation>
     </message>
     <message id="error.FoundDuplicateData">
         <source>มีชื่อนี้อยู่ในรายการแล้ว</source>

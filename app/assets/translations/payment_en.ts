@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>payment</name>
-    <message id="app.Amount">
-        <source>Amount</source>
-        <translation>Amount</translation>
-    </message>
     <message id="app.Baht">
         <source>baht</source>
         <translation>baht</translation>
@@ -39,29 +35,13 @@
         <source>Pay with</source>
         <translation>Pay with</translation>
     </message>
-    <message id="app.Payment">
-        <source>Payment</source>
-        <translation>Payment</translation>
-    </message>
     <message id="app.PaymentList">
         <source>Payments</source>
         <translation>Payments</translation>
     </message>
-    <message id="app.PaymentType">
-        <source>Payment type</source>
-        <translation>Payment type</translation>
-    </message>
     <message id="app.PrintedNotSuccessfully">
         <source>Not printed</source>
         <translation>Not printed</translation>
-    </message>
-    <message id="app.PrintedSuccessfully">
-        <source>Printed</source>
-        <translation>Printed</translation>
-    </message>
-    <message id="app.ProductAmount">
-        <source>Amount due</source>
-        <translation>Amount due</translation>
     </message>
     <message id="app.QrPayment">
         <source>QR payment</source>
@@ -71,17 +51,9 @@
         <source>Enter the amount received</source>
         <translation>Enter the amount received</translation>
     </message>
-    <message id="app.ReceiptNo">
-        <source>Receipt No.</source>
-        <translation>Receipt No.</translation>
-    </message>
     <message id="app.ReceiveMoneyNotEnough">
         <source>The payments do not add up to the amount due</source>
         <translation>The payments do not add up to the amount due</translation>
-    </message>
-    <message id="app.Warning">
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
     <message id="msg.DoYouWantCreatePosID">
         <source>This till has no POS number yet. Create one now?</source>
@@ -150,10 +122,6 @@
     <message id="payment.StepStock">
         <source>stock</source>
         <translation>stock</translation>
-    </message>
-    <message id="app.NumberPeople">
-        <source>Number of people</source>
-        <translation>Number of people</translation>
     </message>
     <message id="payment.PersonLess">
         <source>One person less</source>

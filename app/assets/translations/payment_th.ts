@@ -3,10 +3,6 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>payment</name>
-    <message id="app.Amount">
-        <source>Amount</source>
-        <translation>จำนวนเงิน</translation>
-    </message>
     <message id="app.Baht">
         <source>baht</source>
         <translation>บาท</translation>
@@ -39,29 +35,13 @@
         <source>Pay with</source>
         <translation>ชำระด้วย</translation>
     </message>
-    <message id="app.Payment">
-        <source>Payment</source>
-        <translation>ชำระเงิน</translation>
-    </message>
     <message id="app.PaymentList">
         <source>Payments</source>
         <translation>รายการชำระ</translation>
     </message>
-    <message id="app.PaymentType">
-        <source>Payment type</source>
-        <translation>ประเภทการชำระ</translation>
-    </message>
     <message id="app.PrintedNotSuccessfully">
         <source>Not printed</source>
         <translation>พิมพ์ไม่สำเร็จ</translation>
-    </message>
-    <message id="app.PrintedSuccessfully">
-        <source>Printed</source>
-        <translation>พิมพ์เรียบร้อย</translation>
-    </message>
-    <message id="app.ProductAmount">
-        <source>Amount due</source>
-        <translation>ยอดที่ต้องชำระ</translation>
     </message>
     <message id="app.QrPayment">
         <source>QR payment</source>
@@ -71,17 +51,9 @@
         <source>Enter the amount received</source>
         <translation>ป้อนจำนวนเงินที่รับ</translation>
     </message>
-    <message id="app.ReceiptNo">
-        <source>Receipt No.</source>
-        <translation>เลขที่ใบเสร็จ</translation>
-    </message>
     <message id="app.ReceiveMoneyNotEnough">
         <source>The payments do not add up to the amount due</source>
         <translation>ยอดแบ่งจ่ายไม่เท่ากับยอดที่ต้องชำระ</translation>
-    </message>
-    <message id="app.Warning">
-        <source>Warning</source>
-        <translation>คำเตือน</translation>
     </message>
     <message id="msg.DoYouWantCreatePosID">
         <source>This till has no POS number yet. Create one now?</source>
@@ -150,10 +122,6 @@
     <message id="payment.StepStock">
         <source>stock</source>
         <translation>สต็อกสินค้า</translation>
-    </message>
-    <message id="app.NumberPeople">
-        <source>Number of people</source>
-        <translation>จำนวนคน</translation>
     </message>
     <message id="payment.PersonLess">
         <source>One person less</source>

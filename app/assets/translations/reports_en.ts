@@ -11,26 +11,6 @@
         <source>Chart</source>
         <translation>Chart</translation>
     </message>
-    <message id="app.Cost">
-        <source>Cost</source>
-        <translation>Cost</translation>
-    </message>
-    <message id="app.DateFrom">
-        <source>First day</source>
-        <translation>First day</translation>
-    </message>
-    <message id="app.DateTo">
-        <source>Last day</source>
-        <translation>Last day</translation>
-    </message>
-    <message id="app.DocNo">
-        <source>Doc no.</source>
-        <translation>Doc no.</translation>
-    </message>
-    <message id="app.Filter">
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
     <message id="app.FromProductQuantity">
         <source>By quantity</source>
         <translation>By quantity</translation>
@@ -58,10 +38,6 @@
     <message id="app.Profit">
         <source>Profit</source>
         <translation>Profit</translation>
-    </message>
-    <message id="app.Quantity">
-        <source>Quantity</source>
-        <translation>Quantity</translation>
     </message>
     <message id="app.Ranking">
         <source>Ranking</source>

@@ -11,26 +11,6 @@
         <source>Chart</source>
         <translation>แผนภูมิ</translation>
     </message>
-    <message id="app.Cost">
-        <source>Cost</source>
-        <translation>ต้นทุน</translation>
-    </message>
-    <message id="app.DateFrom">
-        <source>First day</source>
-        <translation>วันที่เริ่มต้น</translation>
-    </message>
-    <message id="app.DateTo">
-        <source>Last day</source>
-        <translation>วันที่สิ้นสุด</translation>
-    </message>
-    <message id="app.DocNo">
-        <source>Doc no.</source>
-        <translation>เลขที่เอกสาร</translation>
-    </message>
-    <message id="app.Filter">
-        <source>Filter</source>
-        <translation>ตัวกรอง</translation>
-    </message>
     <message id="app.FromProductQuantity">
         <source>By quantity</source>
         <translation>ตามจำนวนสินค้า</translation>
@@ -58,10 +38,6 @@
     <message id="app.Profit">
         <source>Profit</source>
         <translation>กำไร</translation>
-    </message>
-    <message id="app.Quantity">
-        <source>Quantity</source>
-        <translation>จำนวน</translation>
     </message>
     <message id="app.Ranking">
         <source>Ranking</source>

@@ -3,17 +3,9 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>brontel</name>
-    <message id="app.ALL">
-        <source>All</source>
-        <translation>All</translation>
-    </message>
     <message id="app.AddToFavorites">
         <source>Add to favourites</source>
         <translation>Add to favourites</translation>
-    </message>
-    <message id="app.BarCode">
-        <source>Barcode</source>
-        <translation>Barcode</translation>
     </message>
     <message id="app.ChooseCustomer">
         <source>Choose customer</source>
@@ -26,10 +18,6 @@
     <message id="app.Clear">
         <source>Clear</source>
         <translation>Clear</translation>
-    </message>
-    <message id="app.Customer">
-        <source>Customer</source>
-        <translation>Customer</translation>
     </message>
     <message id="app.DefaultTable">
         <source>Default table</source>
@@ -79,10 +67,6 @@
         <source>Press and hold a product to add it to or remove it from your favourites</source>
         <translation>Press and hold a product to add it to or remove it from your favourites</translation>
     </message>
-    <message id="app.NumberPeople">
-        <source>Number of people</source>
-        <translation>Number of people</translation>
-    </message>
     <message id="app.OFF">
         <source>Off</source>
         <translation>Off</translation>
@@ -91,17 +75,9 @@
         <source>On</source>
         <translation>On</translation>
     </message>
-    <message id="app.Option">
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
     <message id="app.PriceSet">
         <source>Set price</source>
         <translation>Set price</translation>
-    </message>
-    <message id="app.Remark">
-        <source>Remark</source>
-        <translation>Remark</translation>
     </message>
     <message id="app.RemoveFromFavorites">
         <source>Remove from favourites</source>
@@ -110,10 +86,6 @@
     <message id="app.ScanBarCode">
         <source>Scan barcode</source>
         <translation>Scan barcode</translation>
-    </message>
-    <message id="app.Search">
-        <source>Search</source>
-        <translation>Search</translation>
     </message>
     <message id="app.ShowHint">
         <source>Show hint</source>
@@ -134,14 +106,6 @@
     <message id="app.View">
         <source>View</source>
         <translation>View</translation>
-    </message>
-    <message id="app.Warning">
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message id="app.Zone">
-        <source>Zone</source>
-        <translation>Zone</translation>
     </message>
     <message id="msg.NoOrderData">
         <source>There are no items to order</source>

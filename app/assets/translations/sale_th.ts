@@ -3,17 +3,9 @@
 <TS version="2.1" language="th_TH">
 <context>
     <name>brontel</name>
-    <message id="app.ALL">
-        <source>All</source>
-        <translation>ทั้งหมด</translation>
-    </message>
     <message id="app.AddToFavorites">
         <source>Add to favourites</source>
         <translation>เพิ่มในรายการโปรด</translation>
-    </message>
-    <message id="app.BarCode">
-        <source>Barcode</source>
-        <translation>บาร์โค้ด</translation>
     </message>
     <message id="app.ChooseCustomer">
         <source>Choose customer</source>
@@ -26,10 +18,6 @@
     <message id="app.Clear">
         <source>Clear</source>
         <translation>ล้าง</translation>
-    </message>
-    <message id="app.Customer">
-        <source>Customer</source>
-        <translation>ลูกค้า</translation>
     </message>
     <message id="app.DefaultTable">
         <source>Default table</source>
@@ -79,10 +67,6 @@
         <source>Press and hold a product to add it to or remove it from your favourites</source>
         <translation>กดค้างที่สินค้าเพื่อเพิ่มหรือเอาออกจากรายการโปรด</translation>
     </message>
-    <message id="app.NumberPeople">
-        <source>Number of people</source>
-        <translation>จำนวนคน</translation>
-    </message>
     <message id="app.OFF">
         <source>Off</source>
         <translation>ปิด</translation>
@@ -91,17 +75,9 @@
         <source>On</source>
         <translation>เปิด</translation>
     </message>
-    <message id="app.Option">
-        <source>Options</source>
-        <translation>ตัวเลือกเพิ่มเติม</translation>
-    </message>
     <message id="app.PriceSet">
         <source>Set price</source>
         <translation>กำหนดราคา</translation>
-    </message>
-    <message id="app.Remark">
-        <source>Remark</source>
-        <translation>หมายเหตุ</translation>
     </message>
     <message id="app.RemoveFromFavorites">
         <source>Remove from favourites</source>
@@ -110,10 +86,6 @@
     <message id="app.ScanBarCode">
         <source>Scan barcode</source>
         <translation>สแกนบาร์โค้ด</translation>
-    </message>
-    <message id="app.Search">
-        <source>Search</source>
-        <translation>ค้นหา</translation>
     </message>
     <message id="app.ShowHint">
         <source>Show hint</source>
@@ -134,14 +106,6 @@
     <message id="app.View">
         <source>View</source>
         <translation>มุมมอง</translation>
-    </message>
-    <message id="app.Warning">
-        <source>Warning</source>
-        <translation>คำเตือน</translation>
-    </message>
-    <message id="app.Zone">
-        <source>Zone</source>
-        <translation>โซน</translation>
     </message>
     <message id="msg.NoOrderData">
         <source>There are no items to order</source>

@@ -63,45 +63,17 @@
         <source>Cancelled</source>
         <translation>Cancelled</translation>
     </message>
-    <message id="app.Cost">
-        <source>Cost</source>
-        <translation>Cost</translation>
-    </message>
     <message id="app.DSC">
         <source>Descending</source>
         <translation>Descending</translation>
-    </message>
-    <message id="app.Date">
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message id="app.DateFrom">
-        <source>From</source>
-        <translation>From</translation>
-    </message>
-    <message id="app.DateTo">
-        <source>To</source>
-        <translation>To</translation>
     </message>
     <message id="app.Descending">
         <source>Descending</source>
         <translation>Descending</translation>
     </message>
-    <message id="app.Description">
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message id="app.DocNo">
-        <source>Doc. no.</source>
-        <translation>Doc. no.</translation>
-    </message>
     <message id="app.EnterProductName">
         <source>Product name or barcode</source>
         <translation>Product name or barcode</translation>
-    </message>
-    <message id="app.Filter">
-        <source>Filter</source>
-        <translation>Filter</translation>
     </message>
     <message id="app.FilterOptions">
         <source>Filter options</source>
@@ -143,29 +115,13 @@
         <source>No movements in this period</source>
         <translation>No movements in this period</translation>
     </message>
-    <message id="app.Ok">
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message id="app.OnHand">
         <source>On hand</source>
         <translation>On hand</translation>
     </message>
-    <message id="app.Price">
-        <source>Price</source>
-        <translation>Price</translation>
-    </message>
-    <message id="app.ProductType">
-        <source>Product type</source>
-        <translation>Product type</translation>
-    </message>
     <message id="app.Qty">
         <source>Qty</source>
         <translation>Qty</translation>
-    </message>
-    <message id="app.Quantity">
-        <source>Quantity</source>
-        <translation>Quantity</translation>
     </message>
     <message id="app.ReferenceNo">
         <source>Reference no.</source>
@@ -198,10 +154,6 @@
     <message id="app.SIR">
         <source>Stock returned by a cancelled receipt</source>
         <translation>Stock returned by a cancelled receipt</translation>
-    </message>
-    <message id="app.Search">
-        <source>Search</source>
-        <translation>Search</translation>
     </message>
     <message id="app.SearchProduct">
         <source>Search products</source>

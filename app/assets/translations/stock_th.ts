@@ -63,45 +63,17 @@
         <source>Cancelled</source>
         <translation>ยกเลิกแล้ว</translation>
     </message>
-    <message id="app.Cost">
-        <source>Cost</source>
-        <translation>ทุน</translation>
-    </message>
     <message id="app.DSC">
         <source>Descending</source>
         <translation>มากไปน้อย</translation>
-    </message>
-    <message id="app.Date">
-        <source>Date</source>
-        <translation>วันที่</translation>
-    </message>
-    <message id="app.DateFrom">
-        <source>From</source>
-        <translation>จากวันที่</translation>
-    </message>
-    <message id="app.DateTo">
-        <source>To</source>
-        <translation>ถึงวันที่</translation>
     </message>
     <message id="app.Descending">
         <source>Descending</source>
         <translation>มากไปน้อย</translation>
     </message>
-    <message id="app.Description">
-        <source>Description</source>
-        <translation>รายการ</translation>
-    </message>
-    <message id="app.DocNo">
-        <source>Doc. no.</source>
-        <translation>เลขที่เอกสาร</translation>
-    </message>
     <message id="app.EnterProductName">
         <source>Product name or barcode</source>
         <translation>ป้อนชื่อสินค้าหรือบาร์โค้ด</translation>
-    </message>
-    <message id="app.Filter">
-        <source>Filter</source>
-        <translation>ตัวกรอง</translation>
     </message>
     <message id="app.FilterOptions">
         <source>Filter options</source>
@@ -143,28 +115,12 @@
         <source>No movements in this period</source>
         <translation>ไม่มีความเคลื่อนไหวในช่วงนี้</translation>
     </message>
-    <message id="app.Ok">
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
     <message id="app.OnHand">
         <source>On hand</source>
         <translation>คงเหลือ</translation>
     </message>
-    <message id="app.Price">
-        <source>Price</source>
-        <translation>ราคา</translation>
-    </message>
-    <message id="app.ProductType">
-        <source>Product type</source>
-        <translation>ประเภทสินค้า</translation>
-    </message>
     <message id="app.Qty">
         <source>Qty</source>
-        <translation>จำนวน</translation>
-    </message>
-    <message id="app.Quantity">
-        <source>Quantity</source>
         <translation>จำนวน</translation>
     </message>
     <message id="app.ReferenceNo">
@@ -198,10 +154,6 @@
     <message id="app.SIR">
         <source>Stock returned by a cancelled receipt</source>
         <translation>คืนสต็อกจากยกเลิกบิล</translation>
-    </message>
-    <message id="app.Search">
-        <source>Search</source>
-        <translation>ค้นหา</translation>
     </message>
     <message id="app.SearchProduct">
         <source>Search products</source>
