@@ -9,9 +9,9 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 
-#include <QAbstractListModel>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -70,39 +70,6 @@ public:
 
 } // namespace
 
-class CloseShift::ReceiptsModel : public QAbstractListModel
-{
-public:
-    explicit ReceiptsModel(CloseShiftState *state, QObject *parent) : QAbstractListModel(parent), m_state(state) {}
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_state->PrepareShiftCloseData.size());
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_state->PrepareShiftCloseData.size())
-            return {};
-        const PrepareCloseShiftModel &r = m_state->PrepareShiftCloseData.at(index.row());
-        const QString cancelled = r.status == u"I" ? QStringLiteral("(") + qtTrId("app.Cancel") + QStringLiteral(")") : QString();
-        const QStringList rows{qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
-                               qtTrId("app.ReceiptNo") + QStringLiteral(" : ") + r.docNo, r.paymentTypeDesc, r.sale,
-                               cancelled};
-        if (role == Qt::UserRole)
-            return rows;
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return rows.join(QLatin1Char(' ')).trimmed();
-        return {};
-    }
-    void reset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    CloseShiftState *m_state;
-};
-
 CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShiftState(this))
 {
     setObjectName(QStringLiteral("CloseShift"));
@@ -145,7 +112,21 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
     connect(m_to, &QPushButton::clicked, this, [this] { pickDate(false); });
     layout->addWidget(sub);
 
-    m_model = new ReceiptsModel(m_state, this);
+    m_model = new RowsModel(1, [this] { return int(m_state->PrepareShiftCloseData.size()); },
+                            [this](int row, int, int role) -> QVariant {
+                                const PrepareCloseShiftModel &r = m_state->PrepareShiftCloseData.at(row);
+                                const QString cancelled = r.status == u"I" ? QStringLiteral("(") + qtTrId("app.Cancel") + QStringLiteral(")")
+                                                                           : QString();
+                                const QStringList rows{qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
+                                                       qtTrId("app.ReceiptNo") + QStringLiteral(" : ") + r.docNo,
+                                                       r.paymentTypeDesc, r.sale, cancelled};
+                                if (role == Qt::UserRole)
+                                    return rows;
+                                if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+                                    return rows.join(QLatin1Char(' ')).trimmed();
+                                return {};
+                            },
+                            this);
     m_receipts = new QListView(content);
     m_receipts->setObjectName(QStringLiteral("receipts"));
     m_receipts->setAccessibleName(qtTrId("app.ReceiptNo"));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CloseShiftState;
+class RowsModel;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -38,6 +39,5 @@ private:
     QListView *m_receipts = nullptr;
     QWidget *m_footer = nullptr;
     QLabel *m_total = nullptr;
-    class ReceiptsModel;
-    ReceiptsModel *m_model = nullptr;
+    RowsModel *m_model = nullptr;
 };

@@ -9,52 +9,16 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QScroller>
 #include <QTableView>
 #include <QVBoxLayout>
-
-// The lines as rows: position, description, amount.
-class Ledger::LinesModel : public QAbstractTableModel
-{
-public:
-    explicit LinesModel(LedgerState *state, QObject *parent) : QAbstractTableModel(parent), m_state(state) {}
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_state->ledgerTempList.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_state->ledgerTempList.size())
-            return {};
-        const LedgerTempList &line = m_state->ledgerTempList.at(index.row());
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-            switch (index.column()) {
-            case 0: return QString::number(index.row() + 1) + QLatin1Char('.');
-            case 1: return line.description;
-            default: return TextFormat::numberFormat(line.amount);
-            }
-        }
-        if (role == Qt::TextAlignmentRole)
-            return index.column() == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    }
-    void reset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    LedgerState *m_state;
-};
 
 Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this))
 {
@@ -75,7 +39,22 @@ Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this)
     bar->addAction(QStringLiteral("save"), QT_TRID_NOOP("app.LedgerClose"), [this] { closeLedger(); });
     layout->addWidget(bar);
 
-    m_model = new LinesModel(m_state, this);
+    m_model = new RowsModel(3, [this] { return int(m_state->ledgerTempList.size()); },
+                            [this](int row, int column, int role) -> QVariant {
+                                const LedgerTempList &line = m_state->ledgerTempList.at(row);
+                                if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+                                    switch (column) {
+                                    case 0: return QString::number(row + 1) + QLatin1Char('.');
+                                    case 1: return line.description;
+                                    default: return TextFormat::numberFormat(line.amount);
+                                    }
+                                }
+                                if (role == Qt::TextAlignmentRole)
+                                    return column == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                                       : int(Qt::AlignRight | Qt::AlignVCenter);
+                                return {};
+                            },
+                            this);
     m_list = new QTableView(content);
     m_list->setObjectName(QStringLiteral("ledgerLines"));
     m_list->setAccessibleName(qtTrId("app.Ledger"));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class LedgerState;
+class RowsModel;
 class QLabel;
 class QTableView;
 class QWidget;
@@ -32,6 +33,5 @@ private:
     QWidget *m_footer = nullptr;
     QLabel *m_income = nullptr;
     QLabel *m_cash = nullptr;
-    class LinesModel;
-    LinesModel *m_model = nullptr;
+    RowsModel *m_model = nullptr;
 };

@@ -8,10 +8,10 @@
 #include "shell/BackgroundApp.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 
-#include <QAbstractListModel>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -98,48 +98,6 @@ QCoro::Task<myAPI::WriteResult> cancelThrough(QPointer<ReceiptManState> state, Q
 
 } // namespace
 
-class ReceiptMan::CardsModel : public QAbstractListModel
-{
-public:
-    explicit CardsModel(ReceiptManState *state, QObject *parent) : QAbstractListModel(parent), m_state(state) {}
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_state->receiptItemListData.size());
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_state->receiptItemListData.size())
-            return {};
-        const ReceiptItemModel &r = m_state->receiptItemListData.at(index.row());
-        const bool split = r.paymentType == u"0";
-        const QStringList rows{r.docNo, r.tableName, qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
-                               qtTrId("app.UserName") + QStringLiteral(" : ") + r.userID,
-                               m_state->paymentTypeDesc(r.paymentType) + QStringLiteral(" : ")
-                                   + TextFormat::numberFormat(r.grandTotalAmount)};
-        switch (role) {
-        case LinesRole: return rows;
-        case SplitRole: return split;
-        case CancelledRole: return r.status == u"I";
-        case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: {
-            QString text = rows.join(QLatin1Char(' '));
-            if (r.status == u"I")
-                text += QStringLiteral(" (") + qtTrId("app.Cancel") + QLatin1Char(')');
-            return text;
-        }
-        default: return {};
-        }
-    }
-    void reset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    ReceiptManState *m_state;
-};
-
 ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptManState(this))
 {
     setObjectName(QStringLiteral("ReceiptMan"));
@@ -188,7 +146,29 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
     connect(m_sort, &QToolButton::clicked, this, [this] { m_state->onSelectSort(); });
     layout->addWidget(dateBar);
 
-    m_model = new CardsModel(m_state, this);
+    m_model = new RowsModel(1, [this] { return int(m_state->receiptItemListData.size()); },
+                            [this](int row, int, int role) -> QVariant {
+                                const ReceiptItemModel &r = m_state->receiptItemListData.at(row);
+                                const QStringList rows{r.docNo, r.tableName,
+                                                       qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
+                                                       qtTrId("app.UserName") + QStringLiteral(" : ") + r.userID,
+                                                       m_state->paymentTypeDesc(r.paymentType) + QStringLiteral(" : ")
+                                                           + TextFormat::numberFormat(r.grandTotalAmount)};
+                                switch (role) {
+                                case LinesRole: return rows;
+                                case SplitRole: return r.paymentType == u"0";
+                                case CancelledRole: return r.status == u"I";
+                                case Qt::DisplayRole:
+                                case Qt::AccessibleTextRole: {
+                                    QString text = rows.join(QLatin1Char(' '));
+                                    if (r.status == u"I")
+                                        text += QStringLiteral(" (") + qtTrId("app.Cancel") + QLatin1Char(')');
+                                    return text;
+                                }
+                                default: return {};
+                                }
+                            },
+                            this);
     m_cards = new QListView(content);
     m_cards->setObjectName(QStringLiteral("receiptCards"));
     m_cards->setAccessibleName(qtTrId("menu.receipt_manage"));

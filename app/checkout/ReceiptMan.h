@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ReceiptManState;
+class RowsModel;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -38,8 +39,7 @@ private:
     QListView *m_cards = nullptr;
     QWidget *m_footer = nullptr;
     QLabel *m_total = nullptr;
-    class CardsModel;
-    CardsModel *m_model = nullptr;
+    RowsModel *m_model = nullptr;
     int m_loads = 0;
     class QDialog *m_wait = nullptr;
 };

@@ -2,57 +2,16 @@
 
 #include "shell/ConfirmDialog.h"
 #include "shell/ReceiptViewTitle.h"
+#include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 
-#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
-
-class ViewReceiptDialog::LinesModel : public QAbstractTableModel
-{
-public:
-    explicit LinesModel(ViewReceiptDialogState *state, QObject *parent) : QAbstractTableModel(parent), m_state(state) {}
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_state->receiptItemData.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 5; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_state->receiptItemData.size())
-            return {};
-        const ReceiptListModel &l = m_state->receiptItemData.at(index.row());
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-            switch (index.column()) {
-            case 0: return QString::number(index.row() + 1) + QStringLiteral(". ");
-            case 1:
-                return mixChoice(l.productName, l.choiceValue1, l.choiceValue2, l.choiceValue3, l.optionName1,
-                                 l.optionValue1, l.optionName2, l.optionValue2, l.optionName3, l.optionValue3,
-                                 l.optionName4, l.optionValue4, l.optionName5, l.optionValue5, l.optionName6,
-                                 l.optionValue6, l.remark);
-            case 2: return l.qty;
-            case 3: return l.buffet == u"Y" ? QStringLiteral("0.00") : TextFormat::calcTotalAmount(l.qty, l.unitPrice);
-            default: return l.discountAble == u"0" ? QStringLiteral("*") : QStringLiteral(" ");
-            }
-        }
-        if (role == Qt::TextAlignmentRole)
-            return index.column() == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    }
-    void reset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    ViewReceiptDialogState *m_state;
-};
 
 namespace {
 QHBoxLayout *totalRow(QWidget *parent, const QString &label, const QString &amount, const char *name)
@@ -106,7 +65,30 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
     who->addWidget(table);
     layout->addLayout(who);
 
-    m_model = new LinesModel(m_state, this);
+    m_model = new RowsModel(5, [this] { return int(m_state->receiptItemData.size()); },
+                            [this](int row, int column, int role) -> QVariant {
+                                const ReceiptListModel &l = m_state->receiptItemData.at(row);
+                                if (role == Qt::TextAlignmentRole)
+                                    return column == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                                       : int(Qt::AlignRight | Qt::AlignVCenter);
+                                if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+                                    return {};
+                                switch (column) {
+                                case 0: return QString::number(row + 1) + QStringLiteral(". ");
+                                case 1:
+                                    return mixChoice(l.productName, l.choiceValue1, l.choiceValue2, l.choiceValue3,
+                                                     l.optionName1, l.optionValue1, l.optionName2, l.optionValue2,
+                                                     l.optionName3, l.optionValue3, l.optionName4, l.optionValue4,
+                                                     l.optionName5, l.optionValue5, l.optionName6, l.optionValue6,
+                                                     l.remark);
+                                case 2: return l.qty;
+                                case 3:
+                                    return l.buffet == u"Y" ? QStringLiteral("0.00")
+                                                            : TextFormat::calcTotalAmount(l.qty, l.unitPrice);
+                                default: return l.discountAble == u"0" ? QStringLiteral("*") : QStringLiteral(" ");
+                                }
+                            },
+                            this);
     m_lines = new QTableView(this);
     m_lines->setObjectName(QStringLiteral("receiptLines"));
     m_lines->setAccessibleName(qtTrId("app.Receipt") + QLatin1Char(' ') + h.docNo);

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QDialog>
 
+class RowsModel;
 class QLabel;
 class QTableView;
 
@@ -29,6 +30,5 @@ private:
     ViewReceiptDialogState *m_state = nullptr;
     QLabel *m_customer = nullptr;
     QTableView *m_lines = nullptr;
-    class LinesModel;
-    LinesModel *m_model = nullptr;
+    RowsModel *m_model = nullptr;
 };
