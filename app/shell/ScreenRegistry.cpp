@@ -36,12 +36,20 @@ QStringList codes()
     return out;
 }
 
+QWidget *openWith(const QString &menuCode, const QStringList &args, QWidget *parent)
+{
+    const auto it = table().constFind(menuCode);
+    if (it == table().constEnd())
+        return nullptr;
+    return it->open(args, parent);
+}
+
 QWidget *open(const QString &menuCode, QWidget *parent)
 {
     const auto it = table().constFind(menuCode);
     if (it == table().constEnd())
         return nullptr;
-    return it->open(it->args, parent);
+    return openWith(menuCode, it->args, parent);
 }
 
 void clear() { table().clear(); }

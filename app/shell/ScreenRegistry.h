@@ -46,6 +46,9 @@ std::optional<Entry> find(const QString &menuCode);
 QStringList codes();
 // nullptr when nothing is registered for the code or the opener made nothing.
 QWidget *open(const QString &menuCode, QWidget *parent = nullptr);
+// The same with arguments of the caller's (a screen opened from another
+// screen for one record, e.g. a table's bill).
+QWidget *openWith(const QString &menuCode, const QStringList &args, QWidget *parent = nullptr);
 // For tests.
 void clear();
 

@@ -99,5 +99,13 @@
         <source>Receipts</source>
         <translation>Receipts</translation>
     </message>
+    <message id="app.ParingScreen">
+        <source>Pair customer display</source>
+        <translation>Pair customer display</translation>
+    </message>
+    <message id="menu.check_out">
+        <source>Check-out</source>
+        <translation>Check-out</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,13 @@
         <source>Receipts</source>
         <translation>จัดการใบเสร็จ</translation>
     </message>
+    <message id="app.ParingScreen">
+        <source>Pair customer display</source>
+        <translation>จับคู่จอลูกค้า</translation>
+    </message>
+    <message id="menu.check_out">
+        <source>Check-out</source>
+        <translation>เช็คบิล</translation>
+    </message>
 </context>
 </TS>

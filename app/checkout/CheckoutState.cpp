@@ -1,0 +1,66 @@
+#include "CheckoutState.h"
+
+#include "client/ApiCore.h"
+#include "shell/AppSetting.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+CheckoutState::CheckoutState(QObject *parent) : QObject(parent)
+{
+    connect(&m_timer, &QTimer::timeout, this, [this] { getOrderTable(); });
+}
+
+QCoro::Task<> CheckoutState::doInitial()
+{
+    appSetting.loadSaleConfig();
+    co_await getOrderTable();
+}
+
+void CheckoutState::startTimer()
+{
+    m_timer.start(refreshIntervalMs);
+}
+
+void CheckoutState::stopTimer()
+{
+    m_timer.stop();
+}
+
+QCoro::Task<bool> CheckoutState::getOrderTable()
+{
+    QPointer<CheckoutState> self(this);
+    const int serial = ++m_serial;
+    myAPI::Fields f;
+    f.append({QStringLiteral("sZoneID"), QString()});
+    f.append({QStringLiteral("sShowTable"), QStringLiteral("0")});
+    const myAPI::ListResult<OrderTableModel> rows =
+        co_await myAPI::readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+    if (!self || serial != m_serial)
+        co_return false;
+    if (!rows) {
+        // Nothing is redrawn and the chime state stays; the next tick tries again.
+        emit message(qtTrId("client.ServiceNotReached"));
+        co_return false;
+    }
+    double sum = 0;
+    for (const OrderTableModel &r : *rows) {
+        bool ok = false;
+        const double v = r.totalAmount.toDouble(&ok);
+        if (!ok || !std::isfinite(v)) {
+            emit message(qtTrId("client.ServiceNotReached"));
+            co_return false;
+        }
+        sum += v;
+    }
+    sumTotalAmount = sum;
+    if (sumTotalAmount != lastSumTotalAmount) {
+        if (lastSumTotalAmount > -1)
+            emit chime();
+        lastSumTotalAmount = sumTotalAmount;
+    }
+    listData = *rows;
+    emit tablesChanged();
+    co_return true;
+}

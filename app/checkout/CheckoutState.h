@@ -1,0 +1,40 @@
+#pragma once
+// The check-out board without a window: the tables with open orders, their
+// sum, the 7 s refresh and the chime rule.
+
+#include "records/OrderTableModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+class CheckoutState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CheckoutState(QObject *parent = nullptr);
+
+    QList<OrderTableModel> listData;
+    double sumTotalAmount = 0;
+    double lastSumTotalAmount = -1;  // -1: nothing loaded yet
+    int refreshIntervalMs = 7000;
+
+    QCoro::Task<> doInitial();
+    // One refresh. When refreshes overlap, the one started last wins and an
+    // earlier reply that comes later is dropped. false when it failed or was
+    // overtaken.
+    QCoro::Task<bool> getOrderTable();
+    void startTimer();
+    void stopTimer();
+    bool timerRunning() const { return m_timer.isActive(); }
+
+signals:
+    void tablesChanged();
+    void chime();  // the sum changed after the first load
+    void message(const QString &text);
+
+private:
+    QTimer m_timer;
+    int m_serial = 0;
+};
