@@ -6,6 +6,7 @@
 
 #include "client/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
+#include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
 #include "shell/RowsModel.h"
@@ -31,7 +32,6 @@ namespace {
 
 const QDate kFirstDate(2015, 8, 1);
 const QDate kLastDate(2101, 1, 1);
-const QString kPaymentMark = QStringLiteral(" 💵💰💳");
 enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole };
 
 // Where a card's payment mark is: the right half of its fourth line.
@@ -74,10 +74,14 @@ public:
         p->drawText(at(2), Qt::AlignLeft | Qt::AlignVCenter, rows[3]);
         p->drawText(at(3), Qt::AlignLeft | Qt::AlignVCenter, rows[4]);
         if (index.data(SplitRole).toBool()) {
-            p->setPen(Qt::red);
-            p->setFont(big);
-            p->drawText(at(3), Qt::AlignRight | Qt::AlignVCenter, kPaymentMark.trimmed());
-            p->setFont(f);
+            // The split-payment mark: cash and card in red.
+            const int size = int(line);
+            const QRectF row = at(3);
+            const QPixmap card = Icons::pixmap(QStringLiteral("credit_card"), Qt::red, size);
+            const QPixmap cash = Icons::pixmap(QStringLiteral("money"), Qt::red, size);
+            const qreal y = row.center().y() - size / 2.0;
+            p->drawPixmap(QRectF(row.right() - size, y, size, size), card, card.rect());
+            p->drawPixmap(QRectF(row.right() - 2 * size - 4, y, size, size), cash, cash.rect());
         }
         if (index.data(CancelledRole).toBool()) {
             p->setPen(Qt::red);

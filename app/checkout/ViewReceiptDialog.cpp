@@ -1,6 +1,7 @@
 #include "ViewReceiptDialog.h"
 
 #include "shell/ConfirmDialog.h"
+#include "shell/Icons.h"
 #include "shell/ReceiptViewTitle.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
@@ -59,9 +60,16 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
     who->setContentsMargins(12, 4, 12, 4);
     m_customer = new QLabel(this);
     m_customer->setObjectName(QStringLiteral("customerName"));
-    auto *table = new QLabel(QStringLiteral("🍽 ") + h.tableName, this);
+    auto *table = new QLabel(h.tableName, this);
     table->setObjectName(QStringLiteral("tableName"));
+    auto icon = [this](const char *name) {
+        auto *l = new QLabel(this);
+        l->setPixmap(Icons::pixmap(QString::fromLatin1(name), QColor(0x55, 0x55, 0x55), 20));
+        return l;
+    };
+    who->addWidget(icon("person"));
     who->addWidget(m_customer, 1);
+    who->addWidget(icon("sale_table"));
     who->addWidget(table);
     layout->addLayout(who);
 
@@ -122,7 +130,7 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
     layout->addLayout(totals);
 
     connect(m_state, &ViewReceiptDialogState::linesChanged, this, &ViewReceiptDialog::redrawLines);
-    connect(m_state, &ViewReceiptDialogState::customerChanged, this, [this] { m_customer->setText(QStringLiteral("👤 ") + m_state->customerName); });
+    connect(m_state, &ViewReceiptDialogState::customerChanged, this, [this] { m_customer->setText(m_state->customerName); });
     connect(m_state, &ViewReceiptDialogState::message, this, [this](const QString &text) {
         showSnackBar(parentWidget() ? parentWidget() : this, text);
     });

@@ -1,0 +1,76 @@
+// Not a test: renders the check-out screens against the demo shop into PNG
+// files, in Thai and English, for a look by eye.
+#include "CallRunner.h"
+#include "ScreenTest.h"
+
+#include "checkout/Checkout.h"
+#include "checkout/CheckoutState.h"
+#include "checkout/CloseShiftState.h"
+#include "checkout/ViewReceiptDialogState.h"
+#include "checkout/CloseShift.h"
+#include "checkout/Ledger.h"
+#include "checkout/LedgerState.h"
+#include "checkout/ReceiptMan.h"
+#include "checkout/ReceiptManState.h"
+#include "checkout/ViewReceiptDialog.h"
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QTest>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    brontel::test::ScreenTest env;
+    if (!env.isRunning() || !env.signInAs(QStringLiteral("owner"))) {
+        qWarning() << env.errorText();
+        return 1;
+    }
+    env.service().exec(QStringLiteral("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
+                                      " VALUES ('owner', '0', 'CS', 'Float', '1000.00'), ('owner', '1', 'CS', 'Ice', '-85.50')"));
+    for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
+        Translation::instance().switchLanguage(lang);
+        {
+            Checkout w;
+            w.resize(1024, 700);
+            w.show();
+            brontel::test::spinUntil([&] { return w.state()->lastSumTotalAmount > -1; }, 10000);
+            QTest::qWait(300);
+            w.grab().save(out + "/checkout-" + lang + ".png");
+        }
+        {
+            ReceiptMan w;
+            w.resize(1024, 700);
+            w.show();
+            brontel::test::run(w.state()->selectDateFrom(QDate::currentDate().addDays(-1)));
+            QTest::qWait(300);
+            w.grab().save(out + "/receipts-" + lang + ".png");
+            w.onSelectItem(0);
+            if (auto *v = w.findChild<ViewReceiptDialog *>()) {
+                brontel::test::spinUntil([&] { return !v->state()->receiptItemData.isEmpty(); }, 10000);
+                QTest::qWait(200);
+                v->grab().save(out + "/receipt-view-" + lang + ".png");
+                v->close();
+            }
+        }
+        {
+            Ledger w;
+            w.resize(1024, 700);
+            w.show();
+            brontel::test::spinUntil([&] { return !w.state()->ledgerTempList.isEmpty(); }, 10000);
+            QTest::qWait(300);
+            w.grab().save(out + "/ledger-" + lang + ".png");
+        }
+        {
+            CloseShift w;
+            w.resize(1024, 700);
+            w.show();
+            QTest::qWait(1000);
+            w.grab().save(out + "/close-shift-" + lang + ".png");
+        }
+    }
+    return 0;
+}
