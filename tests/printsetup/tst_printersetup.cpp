@@ -348,14 +348,35 @@ private slots:
         QCOMPARE(editor.printerName, QStringLiteral("Bar printer"));
     }
 
+    void registered_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<QString>("objectName");
+        const int fade = int(screens::Opening::Fade);
+        const int dialog = int(screens::Opening::Dialog);
+        QTest::newRow("Printers") << "Printers" << QStringList{"NETWORK"} << fade << "PrinterSetting";
+        QTest::newRow("OrderFormat") << "OrderFormat" << QStringList{"58"} << dialog << "OrderFormat";
+        QTest::newRow("ReceiptFormat") << "ReceiptFormat" << QStringList{"58", "RECEIPT"} << dialog << "ReceiptFormat";
+        QTest::newRow("PosFormat") << "PosFormat" << QStringList{"58", "POS"} << dialog << "ReceiptFormat";
+        QTest::newRow("CheckListFormat") << "CheckListFormat" << QStringList{"58", "CHECK"} << dialog << "ReceiptFormat";
+    }
     void registered()
     {
+        QFETCH(QString, code);
+        QFETCH(QStringList, args);
+        QFETCH(int, opening);
+        QFETCH(QString, objectName);
         screens::clear();
         printing::registerScreens();
-        const auto printers = screens::find(QStringLiteral("Printers"));
-        QVERIFY(printers);
-        QCOMPARE(printers->args, QStringList{QStringLiteral("NETWORK")});
-        QCOMPARE(printers->opening, screens::Opening::Fade);
+        const auto entry = screens::find(code);
+        QVERIFY(entry);
+        QCOMPARE(entry->args, args);
+        QCOMPARE(int(entry->opening), opening);
+        std::unique_ptr<QWidget> screen(screens::open(code));
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), objectName);
     }
 };
 
