@@ -1,10 +1,16 @@
 #include "LayoutFormDialog.h"
 
+#include "shell/Icons.h"
 #include "shell/SaveTitleDialog.h"
 #include "shell/SnackBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QToolButton>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,8 +53,31 @@ LayoutFormDialog::LayoutFormDialog(LayoutFormState::Spec spec, const QString &ti
     m_body->setStyleSheet(QStringLiteral("QWidget#layoutBody { background: white; }"));
     auto *l = new QVBoxLayout(m_body);
     l->setContentsMargins(12, 8, 12, 12);
-    for (const Row &row : rows)
+    for (const Row &row : rows) {
         addRow(l, row);
+        if (row.flag == QLatin1String("LogoPrint")) {
+            // The logo as the print jobs will fetch it, and its upload.
+            auto *logoRow = new QHBoxLayout;
+            m_logo = new QLabel(m_body);
+            m_logo->setObjectName(QStringLiteral("logoPreview"));
+            m_logo->setFixedHeight(180);
+            m_logo->setMinimumWidth(180);
+            m_logo->setAlignment(Qt::AlignCenter);
+            m_logo->setStyleSheet(QStringLiteral("background: #EEEEEE; color: #9E9E9E;"));
+            m_logo->setText(qtTrId("printsetup.Logo"));
+            m_logo->setAccessibleName(qtTrId("printsetup.Logo"));
+            m_upload = new QToolButton(m_body);
+            m_upload->setObjectName(QStringLiteral("uploadLogo"));
+            m_upload->setIcon(Icons::icon(QStringLiteral("switch_camera"), Qt::white, 20));
+            m_upload->setStyleSheet(QStringLiteral("QToolButton { background: #1E88E5; border-radius: 14px; padding: 4px; }"));
+            m_upload->setToolTip(qtTrId("printsetup.UploadLogo"));
+            m_upload->setAccessibleName(m_upload->toolTip());
+            connect(m_upload, &QToolButton::clicked, this, &LayoutFormDialog::selectImage);
+            logoRow->addWidget(m_logo, 1);
+            logoRow->addWidget(m_upload, 0, Qt::AlignBottom);
+            l->addLayout(logoRow);
+        }
+    }
     l->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -72,6 +101,36 @@ LayoutFormDialog::LayoutFormDialog(LayoutFormState::Spec spec, const QString &ti
     });
     showValues();
     m_state->doInitial();
+    fetchLogo();
+}
+
+void LayoutFormDialog::fetchLogo()
+{
+    if (!m_logo)
+        return;
+    auto *manager = new QNetworkAccessManager(this);
+    QNetworkRequest request{QUrl(LayoutFormState::logoUrl())};
+    request.setTransferTimeout(myAPI::kDefaultTimeoutMs);
+    QNetworkReply *reply = manager->get(request);
+    QPointer<QLabel> logo(m_logo);
+    connect(reply, &QNetworkReply::finished, this, [reply, manager, logo] {
+        QPixmap picture;
+        if (reply->error() == QNetworkReply::NoError)
+            picture.loadFromData(reply->readAll());
+        if (logo && !picture.isNull())
+            logo->setPixmap(picture.scaledToWidth(qMax(1, logo->width()), Qt::SmoothTransformation));
+        reply->deleteLater();
+        manager->deleteLater();
+    });
+}
+
+void LayoutFormDialog::selectImage()
+{
+    const QString file = QFileDialog::getOpenFileName(this, qtTrId("printsetup.UploadLogo"), QString(),
+                                                      QStringLiteral("*.bmp *.png *.jpg *.jpeg"));
+    if (file.isEmpty())
+        return;
+    m_state->uploadImage(file);
 }
 
 void LayoutFormDialog::addRow(QVBoxLayout *layout, const Row &row)

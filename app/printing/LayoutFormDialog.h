@@ -10,7 +10,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QToolButton;
 class QVBoxLayout;
 
 class LayoutFormDialog : public QDialog
@@ -34,6 +36,9 @@ public:
     QLineEdit *textField(const QString &textKey) const { return m_texts.value(textKey); }
     QComboBox *sizeBox(const QString &sizeKey) const { return m_sizes.value(sizeKey); }
     void save();
+    // Picks a picture and uploads it as the shop's logo.
+    void selectImage();
+    QToolButton *uploadButton() const { return m_upload; }
 
 protected:
     LayoutFormDialog(LayoutFormState::Spec spec, const QString &title, const QList<Row> &rows, QWidget *parent);
@@ -41,6 +46,9 @@ protected:
 private:
     LayoutFormState *m_state = nullptr;
     QComboBox *m_paper = nullptr;
+    QLabel *m_logo = nullptr;
+    QToolButton *m_upload = nullptr;
+    void fetchLogo();
     QWidget *m_body = nullptr;
     QHash<QString, QList<QCheckBox *>> m_flags;
     QHash<QString, QLineEdit *> m_texts;

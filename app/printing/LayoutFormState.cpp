@@ -1,6 +1,15 @@
 #include "LayoutFormState.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -193,5 +202,93 @@ QCoro::Task<bool> LayoutFormState::saveFormat()
         // Any other answer did not store the layout either.
         emit message(r.ok() ? qtTrId("printsetup.NotSaved") : r.userMessage(), false);
     }
+    co_return false;
+}
+
+namespace {
+
+constexpr qint64 kMaxLogoBytes = 1024000;
+
+QString serverName()
+{
+    return QSettings().value(QStringLiteral("ServerName")).toString();
+}
+
+QString cloudId()
+{
+    return QSettings().value(QStringLiteral("CloudID")).toString();
+}
+
+} // namespace
+
+QString LayoutFormState::logoUrl()
+{
+    return serverName() + QStringLiteral("/Restaurant/Data/") + cloudId()
+        + QStringLiteral("/Images/Logo/logo_header.bmp");
+}
+
+QCoro::Task<bool> LayoutFormState::uploadImage(QString file)
+{
+    const QString cloud = cloudId();
+    const QString server = serverName();
+    if (cloud.isEmpty() || server.isEmpty()) {
+        emit message(qtTrId("printsetup.ServerIncomplete"), false);
+        co_return false;
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "Error uploading image: " + in.errorString();
+        emit message(qtTrId("printsetup.UploadError"), false);
+        co_return false;
+    }
+    if (in.size() > kMaxLogoBytes) {
+        emit message(qtTrId("printsetup.LogoTooLarge"), false);
+        co_return false;
+    }
+    const QByteArray bytes = in.readAll();
+    QPointer<LayoutFormState> self(this);
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"filUpload\"; filename=\"logo_header.bmp\""));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    part.setBody(bytes);
+    multi->append(part);
+    QNetworkRequest request(QUrl(server + QStringLiteral("/Restaurant/v01-01/Data/") + cloud
+                                 + QStringLiteral("/Images/UploadLogo.php")));
+    request.setTransferTimeout(myAPI::kDefaultTimeoutMs);
+    auto manager = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply *reply = manager->post(request, multi);
+    multi->setParent(reply);
+    co_await qCoro(reply).waitForFinished();
+    const std::unique_ptr<QNetworkReply> owned(reply);
+    if (!self)
+        co_return false;
+    if (reply->error() != QNetworkReply::NoError
+        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
+        qDebug().noquote() << "Error uploading image: " + reply->errorString();
+        emit message(qtTrId("printsetup.UploadError"), false);
+        co_return false;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200) {
+        myAPI::WriteResult refused;
+        refused.outcome = myAPI::WriteResult::Outcome::Refused;
+        refused.status = status;
+        emit message(refused.userMessage(), false);
+        co_return false;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    if (!doc.isObject()) {
+        qDebug().noquote() << "Error uploading image: the reply is not JSON";
+        emit message(qtTrId("printsetup.UploadError"), false);
+        co_return false;
+    }
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("StatusID")).toString() == QLatin1String("1")) {
+        emit message(qtTrId("printsetup.UploadDone"), true);
+        co_return true;
+    }
+    emit message(qtTrId("printsetup.UploadFailed").arg(o.value(QStringLiteral("Error")).toString()), false);
     co_return false;
 }

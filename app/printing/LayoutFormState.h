@@ -67,6 +67,12 @@ public:
     // while one runs is ignored (false).
     QCoro::Task<bool> saveFormat();
 
+    // The shop's logo picture, as the print jobs fetch it.
+    static QString logoUrl();
+    // Uploads a picture file as the shop's logo (at most 1,024,000 bytes);
+    // true when the service stored it. Reports through message().
+    QCoro::Task<bool> uploadImage(QString file);
+
 signals:
     void valuesChanged();
     void loadingChanged(bool loading);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using brontel::test::run;
@@ -251,6 +252,37 @@ private slots:
         QVERIFY(!run(kitchen->saveFormat()).value.value_or(true));
         QCOMPARE(said.value(0).value(0).toString(), qtTrId("printsetup.ServerIncomplete"));
         QSettings().setValue(QStringLiteral("CloudID"), cloud);
+    }
+
+    // The logo: up to 1,024,000 bytes stored under the one name the print
+    // jobs fetch, whatever the picked file is called; larger is refused.
+    void logoUpload()
+    {
+        QTemporaryDir dir;
+        auto make = [&](const QString &name, qint64 size) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            QByteArray bytes(size, 'x');
+            bytes[0] = 'B';
+            bytes[1] = 'M';
+            bytes[size - 1] = 'z';
+            f.write(bytes);
+            return f.fileName();
+        };
+        LayoutFormState form(OrderFormat::spec());
+        QSignalSpy said(&form, &LayoutFormState::message);
+        QVERIFY(!run(form.uploadImage(make("big.png", 1024001))).value.value_or(true));
+        QCOMPARE(said.takeFirst().at(0).toString(), qtTrId("printsetup.LogoTooLarge"));
+        QVERIFY(run(form.uploadImage(make("../shop logo.png", 1024000))).value.value_or(false));
+        QCOMPARE(said.takeFirst().at(0).toString(), qtTrId("printsetup.UploadDone"));
+        QFile stored(env().service().dataDir() + "/" + env().service().cloudId() + "/Images/Logo/logo_header.bmp");
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.size(), 1024000);
+        QCOMPARE(LayoutFormState::logoUrl(),
+                 env().service().baseUrl() + "/Restaurant/Data/" + env().service().cloudId() + "/Images/Logo/logo_header.bmp");
+        // A missing file is said, not sent.
+        QVERIFY(!run(form.uploadImage(dir.filePath("none.png"))).value.value_or(true));
+        QCOMPARE(said.takeFirst().at(0).toString(), qtTrId("printsetup.UploadError"));
     }
 
     // The widget: a heading and its row show one switch.

@@ -295,5 +295,25 @@
         <source>The server settings are incomplete</source>
         <translation>The server settings are incomplete</translation>
     </message>
+    <message id="printsetup.UploadLogo">
+        <source>Upload logo</source>
+        <translation>Upload logo</translation>
+    </message>
+    <message id="printsetup.UploadError">
+        <source>An error occurred while uploading</source>
+        <translation>An error occurred while uploading</translation>
+    </message>
+    <message id="printsetup.LogoTooLarge">
+        <source>The file must not be larger than 1 MB</source>
+        <translation>The file must not be larger than 1 MB</translation>
+    </message>
+    <message id="printsetup.UploadDone">
+        <source>The picture was uploaded</source>
+        <translation>The picture was uploaded</translation>
+    </message>
+    <message id="printsetup.UploadFailed">
+        <source>Upload failed: %1</source>
+        <translation>Upload failed: %1</translation>
+    </message>
 </context>
 </TS>

@@ -295,5 +295,25 @@
         <source>The server settings are incomplete</source>
         <translation>ตั้งค่าเซิร์ฟเวอร์ไม่ครบ</translation>
     </message>
+    <message id="printsetup.UploadLogo">
+        <source>Upload logo</source>
+        <translation>อัพโหลดโลโก้</translation>
+    </message>
+    <message id="printsetup.UploadError">
+        <source>An error occurred while uploading</source>
+        <translation>เกิดข้อผิดพลาดในการอัพโหลด</translation>
+    </message>
+    <message id="printsetup.LogoTooLarge">
+        <source>The file must not be larger than 1 MB</source>
+        <translation>ขนาดไฟล์ต้องไม่เกิน 1MB</translation>
+    </message>
+    <message id="printsetup.UploadDone">
+        <source>The picture was uploaded</source>
+        <translation>อัพโหลดรูปภาพเรียบร้อย</translation>
+    </message>
+    <message id="printsetup.UploadFailed">
+        <source>Upload failed: %1</source>
+        <translation>อัพโหลดไม่สำเร็จ: %1</translation>
+    </message>
 </context>
 </TS>
