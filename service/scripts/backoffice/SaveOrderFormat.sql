@@ -18,7 +18,8 @@ INSERT INTO order_formats (DocType, LogoPrint,
                            UserText,
                            DeviceIDText,
                            DepartmentText,
-                           TableNoText)
+                           TableNoText,
+                           TotalText)
 SELECT :sDocType, CASE WHEN :sLogoPrint = '1' THEN '1' ELSE '0' END,
        CASE WHEN :sSerialNoTextPrint = '1' THEN '1' ELSE '0' END,
        CASE WHEN :sCustomerPrint = '1' THEN '1' ELSE '0' END,
@@ -36,7 +37,8 @@ SELECT :sDocType, CASE WHEN :sLogoPrint = '1' THEN '1' ELSE '0' END,
        :sUserText,
        :sSerialNoText,
        :sDepartmentText,
-       :sTableNoText
+       :sTableNoText,
+       :sTotalText
  WHERE :sDocType IN ('ORDER58', 'ORDER80')
 ON CONFLICT (DocType) DO UPDATE SET
   LogoPrint = excluded.LogoPrint,
@@ -56,5 +58,6 @@ ON CONFLICT (DocType) DO UPDATE SET
   UserText = excluded.UserText,
   DeviceIDText = excluded.DeviceIDText,
   DepartmentText = excluded.DepartmentText,
-  TableNoText = excluded.TableNoText;
+  TableNoText = excluded.TableNoText,
+  TotalText = excluded.TotalText;
 SELECT CASE WHEN EXISTS (SELECT 1 FROM order_formats WHERE DocType = :sDocType) THEN '1' ELSE '-1' END;

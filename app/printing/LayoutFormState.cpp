@@ -1,0 +1,294 @@
+#include "LayoutFormState.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <memory>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSettings>
+
+LayoutFormState::LayoutFormState(Spec spec, QObject *parent)
+    : QObject(parent)
+    , m_spec(std::move(spec))
+{
+    for (const Field &f : std::as_const(m_spec.fields))
+        m_values.insert(f.key, f.kind == Kind::Flag ? QStringLiteral("0")
+                               : f.kind == Kind::Size ? QStringLiteral("M")
+                                                      : QString());
+}
+
+const QStringList &LayoutFormState::sizeList()
+{
+    static const QStringList sizes{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L"),
+                                   QStringLiteral("XL"), QStringLiteral("XXL")};
+    return sizes;
+}
+
+const QStringList &LayoutFormState::paperList()
+{
+    static const QStringList papers{QStringLiteral("58"), QStringLiteral("80")};
+    return papers;
+}
+
+bool LayoutFormState::flag(const QString &key) const
+{
+    return m_values.value(key) == QLatin1String("1");
+}
+
+QString LayoutFormState::size(const QString &key) const
+{
+    return m_values.value(key);
+}
+
+QString LayoutFormState::text(const QString &key) const
+{
+    return m_values.value(key);
+}
+
+void LayoutFormState::markEdited()
+{
+    ++m_editSerial;
+}
+
+void LayoutFormState::setFlag(const QString &key, bool on)
+{
+    m_values.insert(key, on ? QStringLiteral("1") : QStringLiteral("0"));
+    markEdited();
+    emit valuesChanged();
+}
+
+void LayoutFormState::setSize(const QString &key, const QString &size)
+{
+    m_values.insert(key, size);
+    markEdited();
+    emit valuesChanged();
+}
+
+void LayoutFormState::setText(const QString &key, const QString &text)
+{
+    // Texts are typed character by character: no redraw for each.
+    m_values.insert(key, text);
+    markEdited();
+}
+
+QCoro::Task<void> LayoutFormState::doInitial()
+{
+    co_await loadFormat();
+}
+
+QCoro::Task<void> LayoutFormState::setPaperSize(QString paper)
+{
+    if (!paperList().contains(paper) || paper == m_paper)
+        co_return;
+    m_paper = paper;
+    co_await loadFormat();
+}
+
+QCoro::Task<void> LayoutFormState::loadFormat()
+{
+    QPointer<LayoutFormState> self(this);
+    const quint64 serial = ++m_loadSerial;
+    const quint64 editsAtStart = m_editSerial;
+    if (m_loading++ == 0)
+        emit loadingChanged(true);
+    auto finish = [self] {
+        if (self && --self->m_loading == 0)
+            emit self->loadingChanged(false);
+    };
+    const QString docType = this->docType();
+    myAPI::Fields f{{QStringLiteral("sDocType"), docType}};
+    QString error;
+    std::optional<QJsonObject> row;
+    bool failed = false;
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(m_spec.loadScript, f);
+        if (reply.ok()) {
+            QJsonParseError pe{};
+            const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &pe);
+            if (pe.error != QJsonParseError::NoError || !doc.isArray()) {
+                failed = true;
+                error = QStringLiteral("not a list");
+            } else if (!doc.array().isEmpty()) {
+                row = doc.array().first().toObject();
+            }
+        }
+    } catch (const myAPI::ApiError &e) {
+        failed = true;
+        error = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    // A later load, or the user's own edits, win over this reply.
+    const bool stale = serial != m_loadSerial || editsAtStart != m_editSerial;
+    if (!stale && row) {
+        QHash<QString, QString> loaded = m_values;
+        for (const Field &fd : std::as_const(m_spec.fields)) {
+            const QJsonValue v = row->value(fd.key);
+            if (fd.kind == Kind::Flag) {
+                loaded.insert(fd.key, v.isString() && v.toString() == QLatin1String("1") ? QStringLiteral("1")
+                                                                                        : QStringLiteral("0"));
+                continue;
+            }
+            if (v.isUndefined() || v.isNull()) {
+                loaded.insert(fd.key, fd.kind == Kind::Size ? QStringLiteral("M") : QString());
+            } else if (v.isString()) {
+                loaded.insert(fd.key, v.toString());
+            } else {
+                failed = true;
+                error = QStringLiteral("%1 is not a text").arg(fd.key);
+                break;
+            }
+        }
+        if (!failed) {
+            m_values = loaded;
+            emit valuesChanged();
+        }
+    }
+    if (failed && serial == m_loadSerial) {
+        qDebug().noquote() << QStringLiteral("Error loading %1: ").arg(m_spec.logName) + error;
+        emit message(qtTrId("printsetup.LoadFailed"), false);
+    }
+    finish();
+}
+
+myAPI::Fields LayoutFormState::saveFields() const
+{
+    myAPI::Fields f{{QStringLiteral("sDocType"), docType()}};
+    for (const Field &fd : std::as_const(m_spec.fields))
+        f.append({fd.formField, m_values.value(fd.key)});
+    return f;
+}
+
+QCoro::Task<bool> LayoutFormState::saveFormat()
+{
+    if (m_saving)
+        co_return false;
+    if (m_spec.needsServer) {
+        QSettings s;
+        if (s.value(QStringLiteral("CloudID")).toString().isEmpty()
+            || s.value(QStringLiteral("ServerName")).toString().isEmpty()) {
+            emit message(qtTrId("printsetup.ServerIncomplete"), false);
+            co_return false;
+        }
+    }
+    QPointer<LayoutFormState> self(this);
+    m_saving = true;
+    const myAPI::Fields f = saveFields();
+    const myAPI::WriteResult r = co_await myAPI::postWrite(m_spec.saveScript, f);
+    if (!self)
+        co_return false;
+    m_saving = false;
+    const QString body = QString::fromUtf8(r.body).trimmed();
+    if (r.ok() && body == QLatin1String("1")) {
+        emit message(qtTrId("printsetup.Saved"), true);
+        emit saved();
+        co_return true;
+    }
+    if (r.ok() && body == QLatin1String("-1")) {
+        emit message(qtTrId("printsetup.NotSaved"), false);
+    } else if (r.notReached()) {
+        qDebug().noquote() << QStringLiteral("Error saving %1: ").arg(m_spec.logName) + r.detail;
+        emit message(qtTrId("printsetup.SaveError").arg(r.userMessage()), false);
+    } else {
+        // Any other answer did not store the layout either.
+        emit message(r.ok() ? qtTrId("printsetup.NotSaved") : r.userMessage(), false);
+    }
+    co_return false;
+}
+
+namespace {
+
+constexpr qint64 kMaxLogoBytes = 1024000;
+
+QString serverName()
+{
+    return QSettings().value(QStringLiteral("ServerName")).toString();
+}
+
+QString cloudId()
+{
+    return QSettings().value(QStringLiteral("CloudID")).toString();
+}
+
+} // namespace
+
+QString LayoutFormState::logoUrl()
+{
+    return serverName() + QStringLiteral("/Restaurant/Data/") + cloudId()
+        + QStringLiteral("/Images/Logo/logo_header.bmp");
+}
+
+QCoro::Task<bool> LayoutFormState::uploadImage(QString file)
+{
+    const QString cloud = cloudId();
+    const QString server = serverName();
+    if (cloud.isEmpty() || server.isEmpty()) {
+        emit message(qtTrId("printsetup.ServerIncomplete"), false);
+        co_return false;
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "Error uploading image: " + in.errorString();
+        emit message(qtTrId("printsetup.UploadError"), false);
+        co_return false;
+    }
+    if (in.size() > kMaxLogoBytes) {
+        emit message(qtTrId("printsetup.LogoTooLarge"), false);
+        co_return false;
+    }
+    const QByteArray bytes = in.readAll();
+    QPointer<LayoutFormState> self(this);
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"filUpload\"; filename=\"logo_header.bmp\""));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    part.setBody(bytes);
+    multi->append(part);
+    QNetworkRequest request(QUrl(server + QStringLiteral("/Restaurant/v01-01/Data/") + cloud
+                                 + QStringLiteral("/Images/UploadLogo.php")));
+    request.setTransferTimeout(myAPI::kDefaultTimeoutMs);
+    auto manager = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply *reply = manager->post(request, multi);
+    multi->setParent(reply);
+    co_await qCoro(reply).waitForFinished();
+    const std::unique_ptr<QNetworkReply> owned(reply);
+    if (!self)
+        co_return false;
+    if (reply->error() != QNetworkReply::NoError
+        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
+        qDebug().noquote() << "Error uploading image: " + reply->errorString();
+        emit message(qtTrId("printsetup.UploadError"), false);
+        co_return false;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200) {
+        myAPI::WriteResult refused;
+        refused.outcome = myAPI::WriteResult::Outcome::Refused;
+        refused.status = status;
+        emit message(refused.userMessage(), false);
+        co_return false;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    if (!doc.isObject()) {
+        qDebug().noquote() << "Error uploading image: the reply is not JSON";
+        emit message(qtTrId("printsetup.UploadError"), false);
+        co_return false;
+    }
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("StatusID")).toString() == QLatin1String("1")) {
+        emit message(qtTrId("printsetup.UploadDone"), true);
+        co_return true;
+    }
+    emit message(qtTrId("printsetup.UploadFailed").arg(o.value(QStringLiteral("Error")).toString()), false);
+    co_return false;
+}

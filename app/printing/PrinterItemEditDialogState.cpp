@@ -1,0 +1,217 @@
+#include "PrinterItemEditDialogState.h"
+
+#include "client/PrinterApi.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+namespace {
+
+QString yesNo(bool on)
+{
+    return on ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+} // namespace
+
+PrinterItemEditDialogState::PrinterItemEditDialogState(QString mode, QString printPath, QString recordID,
+                                                       QObject *parent)
+    : QObject(parent)
+    , m_mode(std::move(mode))
+    , m_printPath(std::move(printPath))
+    , m_recordID(std::move(recordID))
+{
+}
+
+QCoro::Task<void> PrinterItemEditDialogState::doInitial()
+{
+    QPointer<PrinterItemEditDialogState> self(this);
+    const bool lists = co_await loadReferData();
+    if (!self)
+        co_return;
+    const bool record = co_await loadData();
+    if (self && (!lists || !record))
+        emit loadFailed();
+}
+
+QCoro::Task<bool> PrinterItemEditDialogState::loadReferData()
+{
+    QPointer<PrinterItemEditDialogState> self(this);
+    const QString typeScript = m_printPath == QLatin1String("LOCAL") ? QStringLiteral("GetPrinterType.php")
+                                                                       : QStringLiteral("GetPrinterTypeNetwork.php");
+    auto types = co_await myAPI::readListChecked<myAPI::ReferCodeList>(typeScript, myAPI::Fields());
+    if (!self)
+        co_return false;
+    auto departments = co_await myAPI::readListChecked<DepartmentModel>(QStringLiteral("GetDepartment.php"),
+                                                                        myAPI::Fields());
+    if (!self)
+        co_return false;
+    auto brands = co_await myAPI::readListChecked<PrinterBrandModel>(QStringLiteral("GetPrinterBrand.php"),
+                                                                     myAPI::Fields());
+    if (!self)
+        co_return false;
+    m_departmentList = departments.value_or(QList<DepartmentModel>());
+    m_brandList = brands.value_or(QList<PrinterBrandModel>());
+    m_printerTypeList = types.value_or(QList<myAPI::ReferCodeList>());
+    if (!m_brandList.isEmpty()) {
+        brand = m_brandList.first().description;
+        brandID = m_brandList.first().recordID;
+    }
+    if (!m_printerTypeList.isEmpty())
+        printerType = m_printerTypeList.first().referCode;
+    itemCheck = QList<bool>(m_departmentList.size(), false);
+    emit listsLoaded();
+    co_return types && departments && brands;
+}
+
+QCoro::Task<bool> PrinterItemEditDialogState::loadData()
+{
+    if (!isEdit()) {
+        itemCheck = QList<bool>(m_departmentList.size(), false);
+        m_printerData.clear();
+        printerName.clear();
+        printerAddress.clear();
+        isActive = printReceipt = printOrder = printAlarm = false;
+        driverID = QStringLiteral("001");
+        m_ready = true;
+        emit recordLoaded();
+        co_return true;
+    }
+    QPointer<PrinterItemEditDialogState> self(this);
+    myAPI::Fields f{{QStringLiteral("sRecordID"), m_recordID}};
+    auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
+    if (!self)
+        co_return false;
+    if (!rows || rows->isEmpty())
+        co_return false;
+    m_printerData = *rows;
+    const PrinterModel &p = m_printerData.first();
+    printerName = p.printName.value_or(QString());
+    printerAddress = p.printAddress.value_or(QString());
+    macAddress = p.macAddress.value_or(QString());
+    isActive = p.status.value_or(QString()) == QLatin1String("A");
+    printReceipt = p.printReceipt.value_or(QString()) == QLatin1String("Y");
+    printOrder = p.printOrder.value_or(QString()) == QLatin1String("Y");
+    printAlarm = p.alarmBuzzer.value_or(QString()) == QLatin1String("Y");
+    paperSize = p.paperSize.value_or(QString());
+    brand = p.brand.value_or(QString());
+    brandID = p.brandID.value_or(QString());
+    printerType = p.printerType.value_or(QString());
+    driverID = p.driverID.value_or(QString());
+    m_ready = true;
+    emit recordLoaded();
+    co_return co_await buildItemCheck(p.recordID);
+}
+
+QCoro::Task<bool> PrinterItemEditDialogState::buildItemCheck(QString printerID)
+{
+    QPointer<PrinterItemEditDialogState> self(this);
+    myAPI::Fields f{{QStringLiteral("sPrinterID"), printerID}};
+    auto links = co_await myAPI::readListChecked<PrinterDepartmentCheckModel>(
+        QStringLiteral("GetPrinterDepartment.php"), f);
+    if (!self)
+        co_return false;
+    m_printerDepartmentList = links.value_or(QList<PrinterDepartmentCheckModel>());
+    itemCheck = QList<bool>(m_departmentList.size(), false);
+    for (const auto &link : std::as_const(m_printerDepartmentList)) {
+        if (link.selectCheck != QLatin1String("1"))
+            continue;
+        for (int i = 0; i < m_departmentList.size(); ++i) {
+            if (m_departmentList[i].recordID == link.departmentID) {
+                itemCheck[i] = true;
+                break;
+            }
+        }
+    }
+    emit departmentChecksChanged();
+    co_return links.has_value();
+}
+
+void PrinterItemEditDialogState::getPrinterBrandInfo(const QString &description)
+{
+    brand = description;
+    for (const auto &b : std::as_const(m_brandList)) {
+        if (b.description == description) {
+            brandID = b.recordID;
+            driverID = b.driverID;
+            qDebug().noquote() << "Record ID : " + brandID + ", Description : " + description;
+            break;
+        }
+    }
+    emit formChanged();
+}
+
+void PrinterItemEditDialogState::setPrinterType(const QString &code)
+{
+    printerType = code;
+    qDebug().noquote() << "Selected Printer Type: " + code;
+    emit formChanged();
+}
+
+void PrinterItemEditDialogState::setDepartmentChecked(int index, bool on)
+{
+    if (index < 0 || index >= itemCheck.size())
+        return;
+    itemCheck[index] = on;
+}
+
+void PrinterItemEditDialogState::resetMacAddress()
+{
+    QSettings s;
+    s.setValue(QStringLiteral("PrinterName"), QString());
+    s.setValue(QStringLiteral("MacAddress"), QString());
+}
+
+bool PrinterItemEditDialogState::setMacAddress()
+{
+    QSettings s;
+    const QString name = s.value(QStringLiteral("PrinterName")).toString();
+    const QString mac = s.value(QStringLiteral("MacAddress")).toString();
+    if (mac.isEmpty())
+        return false;
+    if (printerName.isEmpty())
+        printerName = name;
+    macAddress = mac;
+    printerType = QStringLiteral("4");
+    emit formChanged();
+    return true;
+}
+
+QCoro::Task<std::optional<PrinterModel>> PrinterItemEditDialogState::doSaveData()
+{
+    PrinterModel p;
+    if (isEdit()) {
+        if (m_printerData.isEmpty())
+            co_return std::nullopt;
+        p = m_printerData.first();
+        p.brandID = brandID;
+    } else {
+        QPointer<PrinterItemEditDialogState> self(this);
+        QString id;
+        try {
+            id = co_await myAPI::getRecordID();
+        } catch (const myAPI::ApiError &) {
+            id.clear();
+        }
+        if (!self || id.isEmpty())
+            co_return std::nullopt;
+        p.recordID = id;
+        for (auto *field : {&p.type, &p.shareName, &p.serialNo, &p.description, &p.imageIcon, &p.printMode,
+                            &p.model, &p.imei, &p.defaultPrinter})
+            *field = QString();
+        p.brandID = brandID;
+    }
+    p.status = isActive ? QStringLiteral("A") : QStringLiteral("I");
+    p.printName = printerName;
+    p.printAddress = printerAddress;
+    p.paperSize = paperSize;
+    p.brand = brand;
+    p.printerType = printerType;
+    p.driverID = driverID;
+    p.macAddress = macAddress;
+    p.printOrder = yesNo(printOrder);
+    p.printReceipt = yesNo(printReceipt);
+    p.alarmBuzzer = yesNo(printAlarm);
+    co_return p;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The form of one printer record: its choice lists, the stored record and its
+// department ticks. It only reads; the printer list writes what it hands over.
+
+#include "client/SaleReplyRecords.h"
+#include "records/DepartmentModel.h"
+#include "records/PrinterBrandModel.h"
+#include "records/PrinterDepartmentCheckModel.h"
+#include "records/PrinterModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class PrinterItemEditDialogState : public QObject
+{
+    Q_OBJECT
+public:
+    PrinterItemEditDialogState(QString mode, QString printPath, QString recordID, QObject *parent = nullptr);
+
+    QString mode() const { return m_mode; }
+    bool isEdit() const { return m_mode == QLatin1String("Edit"); }
+    QString printPath() const { return m_printPath; }
+    QString recordID() const { return m_recordID; }
+
+    // Form values.
+    bool isActive = false;
+    QString printerName;
+    QString printerAddress;
+    QString macAddress;
+    QString brand;
+    QString brandID;
+    QString driverID;
+    QString paperSize = QStringLiteral("58");
+    QString printerType;
+    bool printReceipt = false;
+    bool printOrder = false;
+    bool printAlarm = false;
+    QList<bool> itemCheck;
+
+    const QStringList &paperSizeList() const { return m_paperSizeList; }
+    const QList<PrinterBrandModel> &brandList() const { return m_brandList; }
+    const QList<myAPI::ReferCodeList> &printerTypeList() const { return m_printerTypeList; }
+    const QList<DepartmentModel> &departmentList() const { return m_departmentList; }
+    const QList<PrinterModel> &printerData() const { return m_printerData; }
+    // Edit mode: the record arrived; Add mode: the lists arrived.
+    bool isReady() const { return m_ready; }
+
+    QCoro::Task<void> doInitial();
+    // false when one of the lists could not be read.
+    QCoro::Task<bool> loadReferData();
+    QCoro::Task<bool> loadData();
+
+    void getPrinterBrandInfo(const QString &description);
+    void setPrinterType(const QString &code);
+    void setDepartmentChecked(int index, bool on);
+
+    // The Bluetooth picker's result lives in two preferences.
+    static void resetMacAddress();
+    // Takes PrinterName and MacAddress; true when an address was picked.
+    bool setMacAddress();
+
+    // The record to hand to the list's save; Add draws a new id first.
+    // nullopt when no id could be drawn or the edited record never loaded.
+    QCoro::Task<std::optional<PrinterModel>> doSaveData();
+
+signals:
+    void listsLoaded();
+    void recordLoaded();
+    void departmentChecksChanged();
+    void formChanged();
+    void loadFailed();
+
+private:
+    QString m_mode;
+    QString m_printPath;
+    QString m_recordID;
+    QStringList m_paperSizeList{QStringLiteral("58"), QStringLiteral("80")};
+    QList<PrinterBrandModel> m_brandList;
+    QList<myAPI::ReferCodeList> m_printerTypeList;
+    QList<DepartmentModel> m_departmentList;
+    QList<PrinterModel> m_printerData;
+    QList<PrinterDepartmentCheckModel> m_printerDepartmentList;
+    bool m_ready = false;
+
+    QCoro::Task<bool> buildItemCheck(QString printerID);
+};

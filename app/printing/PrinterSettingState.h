@@ -1,0 +1,60 @@
+#pragma once
+// The printers of one print path ("NETWORK": the shop's shared pool,
+// "LOCAL": this terminal's own) and the saving and deleting of one of them.
+
+#include "client/ApiCore.h"
+#include "records/DepartmentModel.h"
+#include "records/PrinterListModel.h"
+#include "records/PrinterModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class PrinterSettingState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PrinterSettingState(QString printPath, QObject *parent = nullptr);
+
+    QString printPath() const { return m_printPath; }
+    bool isNetwork() const { return m_printPath == QLatin1String("NETWORK"); }
+    QString deviceID() const { return m_deviceID; }
+    // Whose printers the requests mean: "NETWORK" or this terminal's identifier.
+    QString deviceKey() const;
+    const QList<PrinterListModel> &printerList() const { return m_printerList; }
+    bool isBusy() const { return m_busy; }
+
+    // Reads DeviceID, then the list.
+    QCoro::Task<void> doInitial();
+    // false when the list could not be read (the rows shown stay).
+    QCoro::Task<bool> loadData();
+
+    // The editor's save: the printer, then all its department links in one
+    // step, then the list again. Stops at the first failure. A second call
+    // while one runs is ignored (answers not reached with detail "busy").
+    QCoro::Task<myAPI::WriteResult> saveData(QString mode, QList<PrinterModel> printerData,
+                                             QList<DepartmentModel> departmentList, QList<bool> itemCheck);
+    // Writes the printer's links: one tick per department, in list order.
+    QCoro::Task<myAPI::WriteResult> doSavePrinterDepartment(QString printerID, QString deviceKey,
+                                                            QList<DepartmentModel> departmentList,
+                                                            QList<bool> itemCheck);
+    QCoro::Task<myAPI::WriteResult> deleteData(QString recordID);
+
+    // The three lines of a printer card.
+    static QStringList cardLines(const PrinterListModel &p);
+
+signals:
+    void printerListChanged();
+    void loadFailed();
+    void busyChanged(bool busy);
+
+private:
+    QString m_printPath;
+    QString m_deviceID;
+    QList<PrinterListModel> m_printerList;
+    bool m_busy = false;
+    void setBusy(bool b);
+};

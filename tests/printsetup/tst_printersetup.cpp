@@ -1,0 +1,384 @@
+// The printer list, the printer editor and the print paths, against the
+// demo shop and stand-in printers.
+#include "PrintOrder.h"
+#include "PrintOrderEthernet.h"
+#include "PrintReceipt.h"
+#include "PrinterItemEditDialog.h"
+#include "PrinterItemEditDialogState.h"
+#include "PrinterSetting.h"
+#include "PrinterSettingDialog.h"
+#include "PrinterSettingState.h"
+#include "PrintingScreens.h"
+#include "ScanScreen.h"
+
+#include "CallRunner.h"
+#include "ScreenTest.h"
+#include "StandInPrinter.h"
+
+#include "client/CartApi.h"
+#include "client/PrinterApi.h"
+#include "shell/AppSetting.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/DialogTitleBar.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+using brontel::test::run;
+
+namespace {
+
+// The editor's form filled as a user would, ready to save.
+struct NewPrinter {
+    QString name;
+    QString address;
+    QStringList departmentIds;  // ticked
+    bool receipt = false;
+    QString paper = QStringLiteral("58");
+};
+
+std::optional<PrinterModel> fillEditor(PrinterItemEditDialogState &editor, const NewPrinter &p)
+{
+    editor.isActive = true;
+    editor.printerName = p.name;
+    editor.setPrinterType(QStringLiteral("3"));
+    editor.printerAddress = p.address;
+    editor.paperSize = p.paper;
+    editor.printOrder = !p.departmentIds.isEmpty();
+    editor.printReceipt = p.receipt;
+    for (int i = 0; i < editor.departmentList().size(); ++i)
+        editor.setDepartmentChecked(i, p.departmentIds.contains(editor.departmentList().at(i).recordID));
+    auto out = run(editor.doSaveData());
+    return out.ok() ? *out.value : std::nullopt;
+}
+
+} // namespace
+
+class TestPrinterSetup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<brontel::test::ScreenTest> m_env;
+
+    brontel::test::ScreenTest &env() { return *m_env; }
+
+    // Adds a printer to the list of `path` through the editor's state; the new record id.
+    QString addPrinter(PrinterSettingState &list, const NewPrinter &p)
+    {
+        PrinterItemEditDialogState editor(QStringLiteral("Add"), list.printPath(), QString());
+        if (!run(editor.doInitial()).done)
+            return QString();
+        const auto record = fillEditor(editor, p);
+        if (!record)
+            return QString();
+        const auto saved = run(list.saveData(QStringLiteral("Add"), {*record}, editor.departmentList(), editor.itemCheck));
+        if (!saved.ok() || !saved.value->ok())
+            return QString();
+        return record->recordID;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<brontel::test::ScreenTest>();
+        QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
+        QVERIFY2(env().signInAs(QStringLiteral("owner")), qPrintable(env().errorText()));
+        PrintOrderEthernet::pauseAfterTicketMs = 50;
+    }
+
+    void init()
+    {
+        ConfirmDialog::setNextAnswers({});
+    }
+
+    // A new printer with two departments takes the kitchen tickets of both.
+    void addedPrinterPrintsItsDepartmentsTickets()
+    {
+        StandInPrinter kitchen(QStringLiteral("127.0.0.111"));
+        QVERIFY2(kitchen.isRunning(), qPrintable(kitchen.errorText()));
+        // The demo's own kitchen printers step aside.
+        QVERIFY(env().service().exec("UPDATE printer SET Status = 'I' WHERE RecordID IN (2, 3)"));
+
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        const int before = list.printerList().size();
+        const QString id = addPrinter(list, {QStringLiteral("Kitchen pass"), kitchen.address(), {"1", "3"}});
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(list.printerList().size(), before + 1);
+        QCOMPARE(list.printerList().last().printName, QStringLiteral("Kitchen pass"));
+        QCOMPARE(env().service().scalar("SELECT DeviceID FROM printer WHERE RecordID = ?1", {id}),
+                 QStringLiteral("NETWORK"));
+        QCOMPARE(env().service().scalar("SELECT group_concat(DepartmentID || ':' || SelectCheck) FROM "
+                                        "(SELECT * FROM printer_departments WHERE PrinterID = ?1 "
+                                        "ORDER BY DepartmentID)", {id}),
+                 QStringLiteral("1:1,2:0,3:1"));
+
+        const QString orderNo = QStringLiteral("ODR-SETUP-1");
+        auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            OrderHeaderModel h;
+            h.orderID = orderNo;
+            h.orderStatus = "A";
+            h.orderType = "1";
+            h.personQTY = "2";
+            h.tableNo = "T01";
+            h.orderAmount = "160.0";
+            h.allowDiscountAmount = "160.0";
+            h.discountPercent = "0";
+            h.discountAmount = "0";
+            h.userName = "owner";
+            myAPI::WriteResult r = co_await myAPI::addOrderHeader(h);
+            auto line = [&](int item, const char *code, const QString &name, const char *price) {
+                OrderDetailModel d;
+                d.orderID = orderNo;
+                d.itemNo = QString::number(item);
+                d.productCode = code;
+                d.item = code;
+                d.productName = name;
+                d.orderQty = "1";
+                d.orderPrice = price;
+                d.orderCost = "10";
+                d.discountAble = "1";
+                d.stock = "N";
+                return d;
+            };
+            const OrderDetailModel padThai = line(1, "1", QStringLiteral("ผัดไทย Pad Thai"), "120");
+            r = r.andThen(co_await myAPI::addOrderDetail(padThai));
+            const OrderDetailModel tea = line(2, "8", QStringLiteral("ชาไทยเย็น Thai iced tea"), "40");
+            r = r.andThen(co_await myAPI::addOrderDetail(tea));
+            co_return r;
+        };
+        const QString stored = brontel::test::failure(run(setUp()));
+        QVERIFY2(stored.isEmpty(), qPrintable(stored));
+
+        PrintOrder job(orderNo);
+        const auto tickets = run(job.getData(nullptr));
+        QVERIFY2(tickets.ok(), qPrintable(tickets.why()));
+        QCOMPARE(*tickets.value, 2);
+        kitchen.waitForJobLog(2);
+        QCOMPARE(kitchen.jobCount(), 2);
+        QVERIFY(env().service().exec("UPDATE printer SET Status = 'A' WHERE RecordID IN (2, 3)"));
+    }
+
+    // Editing keeps the record's device key and replaces its links in one step;
+    // a refused link write reports failure and leaves the old links.
+    void editKeepsDeviceKeyAndLinks()
+    {
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        const QString id = addPrinter(list, {QStringLiteral("Bar two"), QStringLiteral("127.0.0.112:9100"), {"3"}});
+        QVERIFY(!id.isEmpty());
+
+        PrinterItemEditDialogState editor(QStringLiteral("Edit"), QStringLiteral("NETWORK"), id);
+        QVERIFY(run(editor.doInitial()).done);
+        QCOMPARE(editor.printerName, QStringLiteral("Bar two"));
+        QCOMPARE(editor.itemCheck, (QList<bool>{false, false, true}));
+        QVERIFY(editor.printOrder && editor.isActive);
+        editor.printerName = QStringLiteral("Bar two (renamed)");
+        editor.setDepartmentChecked(1, true);
+        auto record = run(editor.doSaveData());
+        QVERIFY(record.ok() && record.value->has_value());
+        QCOMPARE((*record.value)->deviceID.value_or(QString()), QStringLiteral("NETWORK"));
+        auto saved = run(list.saveData(QStringLiteral("Edit"), {**record.value}, editor.departmentList(), editor.itemCheck));
+        QVERIFY(saved.ok() && saved.value->ok());
+        QCOMPARE(env().service().scalar("SELECT PrintName FROM printer WHERE RecordID = ?1", {id}),
+                 QStringLiteral("Bar two (renamed)"));
+        const QString linksSql = QStringLiteral(
+            "SELECT group_concat(DepartmentID || ':' || SelectCheck) FROM "
+            "(SELECT * FROM printer_departments WHERE PrinterID = ?1 ORDER BY DepartmentID)");
+        QCOMPARE(env().service().scalar(linksSql, {id}), QStringLiteral("1:0,2:1,3:1"));
+
+        // A link the service cannot store fails the whole replacement: the
+        // printer keeps the links it had.
+        QVERIFY(env().service().exec(
+            "CREATE TRIGGER refuse_link BEFORE INSERT ON printer_departments WHEN NEW.DepartmentID = '3' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        editor.setDepartmentChecked(0, true);
+        saved = run(list.saveData(QStringLiteral("Edit"), {**record.value}, editor.departmentList(), editor.itemCheck));
+        QVERIFY(saved.ok());
+        QVERIFY(!saved.value->ok());
+        QCOMPARE(env().service().scalar(linksSql, {id}), QStringLiteral("1:0,2:1,3:1"));
+        QVERIFY(env().service().exec("DROP TRIGGER refuse_link"));
+    }
+
+    // Deleting reports success only when the printer was removed, and takes its links.
+    void deleteIsChecked()
+    {
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        const QString id = addPrinter(list, {QStringLiteral("To go"), QStringLiteral("127.0.0.113:9100"), {"1"}});
+        QVERIFY(!id.isEmpty());
+        auto gone = run(list.deleteData(id));
+        QVERIFY(gone.ok() && gone.value->ok());
+        QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE RecordID = ?1", {id}), QStringLiteral("0"));
+        QCOMPARE(env().service().scalar("SELECT count(*) FROM printer_departments WHERE PrinterID = ?1", {id}),
+                 QStringLiteral("0"));
+        // A second delete finds nothing: not reported as done.
+        gone = run(list.deleteData(id));
+        QVERIFY(gone.ok() && !gone.value->ok());
+    }
+
+    // The page: a save through the editor shows "saved" only after the
+    // service stored it; a service that is down keeps the editor for a retry.
+    void pageSaveAndFailure()
+    {
+        StandInPrinter counter(QStringLiteral("127.0.0.114"));
+        PrinterSetting page(QStringLiteral("NETWORK"));
+        page.resize(800, 600);
+        page.show();
+        QTRY_VERIFY(page.listView()->count() > 0);
+        QVERIFY(!page.settingsButton());
+        QPointer<QDialog> dialog = page.openEditor(QStringLiteral("Add"), QString());
+        auto *editor = qobject_cast<PrinterItemEditDialog *>(dialog.data());
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->state()->isReady());
+        editor->state()->printerName = QStringLiteral("Front counter");
+
+        // Down: the red bar tells so and the editor comes back.
+        const QString server = QSettings().value(QStringLiteral("ServerName")).toString();
+        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+        myAPI::dropKeptConnections();
+        editor->save();
+        QTRY_VERIFY(!brontel::test::ScreenTest::snackText().isEmpty());
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        QVERIFY(brontel::test::ScreenTest::snackText() != qtTrId("app.Save"));
+        QSettings().setValue(QStringLiteral("ServerName"), server);
+
+        // Up again: a double tap saves once.
+        const QString count = env().service().scalar("SELECT count(*) FROM printer WHERE PrintName = 'Front counter'");
+        editor->save();
+        editor->save();
+        QTRY_VERIFY(!dialog);
+        QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("app.Save"));
+        QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE PrintName = 'Front counter'"),
+                 QString::number(count.toInt() + 1));
+        QTRY_VERIFY(page.listView()->count() > 0);
+    }
+
+    // Receipt path "NETWORK": receipts go to the shared pool's receipt printer
+    // added here; the stored paths survive a reload of the settings.
+    void networkReceiptPath()
+    {
+        StandInPrinter counter(QStringLiteral("127.0.0.115"));
+        QVERIFY2(counter.isRunning(), qPrintable(counter.errorText()));
+        QVERIFY(env().service().exec("UPDATE printer SET Status = 'I' WHERE RecordID = 1"));
+        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("LOCAL"));
+        QVERIFY(appSetting.loadSystemConfig());
+
+        PrinterSettingDialog paths;
+        QCOMPARE(paths.receiptPathBox()->currentData().toInt(), int(PrinterPath::local));
+        QCOMPARE(paths.orderPathBox()->currentData().toInt(), int(PrinterPath::network));
+        paths.receiptPathBox()->setCurrentIndex(paths.receiptPathBox()->findData(int(PrinterPath::network)));
+        emit paths.receiptPathBox()->activated(paths.receiptPathBox()->currentIndex());
+        paths.save();
+        QCOMPARE(QSettings().value(QStringLiteral("PrintReceiptPath")).toString(), QStringLiteral("NETWORK"));
+        QCOMPARE(QSettings().value(QStringLiteral("PrintOrderPath")).toString(), QStringLiteral("NETWORK"));
+        QCOMPARE(appSetting.printReceiptPath, QStringLiteral("NETWORK"));
+
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        NewPrinter p{QStringLiteral("Counter"), counter.address(), {}};
+        p.receipt = true;
+        QVERIFY(!addPrinter(list, p).isEmpty());
+
+        const QString device = appSetting.printReceiptPath == u"NETWORK" ? QStringLiteral("NETWORK") : appSetting.deviceID;
+        const auto printers = run(myAPI::getReceiptPrinter(device));
+        QVERIFY2(printers.ok(), qPrintable(printers.why()));
+        QVERIFY(!printers.value->isEmpty());
+        const ReceiptPrinterModel &chosen = printers.value->first();
+        QCOMPARE(chosen.printAddress, counter.address());
+        const QString docNo = env().service().scalar(
+            "SELECT DocNo FROM bill_header WHERE UpdateType = 'RECEIPT' AND Status = 'A' ORDER BY DocNo LIMIT 1");
+        QVERIFY(!docNo.isEmpty());
+        PrintReceipt job(docNo, chosen.paperSize, chosen.printAddress, QStringLiteral("REPRINT"), QStringLiteral("Ethernet"));
+        const auto printed = run(job.checkPrinterType(nullptr));
+        QVERIFY2(printed.ok() && *printed.value, qPrintable(job.errorMessage()));
+        QCOMPARE(counter.waitForJobLog(1).value(0), QStringLiteral("init"));
+        QVERIFY(env().service().exec("UPDATE printer SET Status = 'A' WHERE RecordID = 1"));
+    }
+
+    // Close after a change stores nothing; a local list has its settings button.
+    void pathsCloseAndLocalList()
+    {
+        QSettings().remove(QStringLiteral("PrintOrderPath"));
+        PrinterSettingDialog paths;
+        emit paths.orderPathBox()->activated(paths.orderPathBox()->findData(int(PrinterPath::local)));
+        paths.reject();
+        QVERIFY(!QSettings().contains(QStringLiteral("PrintOrderPath")));
+
+        PrinterSetting local(QStringLiteral("LOCAL"));
+        QVERIFY(local.settingsButton());
+        const QString device = QSettings().value(QStringLiteral("DeviceID")).toString();
+        QVERIFY(!device.isEmpty());
+        QCOMPARE(local.state()->deviceKey(), device);
+    }
+
+    // Without an adapter the picker says so, lists nothing and stores nothing.
+    void bluetoothPickerWithoutAdapter()
+    {
+        if (ScanScreenState::hasAdapter())
+            QSKIP("this machine has a Bluetooth adapter");
+        QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("old"));
+        PrinterItemEditDialogState::resetMacAddress();
+        ScanScreen picker;
+        QCOMPARE(picker.notice()->text(), qtTrId("printsetup.NoBluetoothAdapter"));
+        QVERIFY(!picker.scanButton()->isEnabled());
+        picker.state()->onScanPressed();
+        QVERIFY(!picker.state()->isScanning());
+        QCOMPARE(picker.deviceList()->count(), 0);
+        picker.reject();
+        QCOMPARE(QSettings().value(QStringLiteral("MacAddress")).toString(), QString());
+        QCOMPARE(QSettings().value(QStringLiteral("PrinterName")).toString(), QString());
+        PrinterItemEditDialogState editor(QStringLiteral("Add"), QStringLiteral("LOCAL"), QString());
+        editor.printerType = QStringLiteral("3");
+        QVERIFY(!editor.setMacAddress());
+        QCOMPARE(editor.printerType, QStringLiteral("3"));
+        // A picked device fills the MAC field and the type, and a typed name stays.
+        QSettings().setValue(QStringLiteral("PrinterName"), QStringLiteral("MTP-II"));
+        QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("66:22:B3:10:4C:01"));
+        editor.printerName = QStringLiteral("Bar printer");
+        QVERIFY(editor.setMacAddress());
+        QCOMPARE(editor.macAddress, QStringLiteral("66:22:B3:10:4C:01"));
+        QCOMPARE(editor.printerType, QStringLiteral("4"));
+        QCOMPARE(editor.printerName, QStringLiteral("Bar printer"));
+    }
+
+    void registered_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<QString>("objectName");
+        const int fade = int(screens::Opening::Fade);
+        const int dialog = int(screens::Opening::Dialog);
+        QTest::newRow("Printers") << "Printers" << QStringList{"NETWORK"} << fade << "PrinterSetting";
+        QTest::newRow("OrderFormat") << "OrderFormat" << QStringList{"58"} << dialog << "OrderFormat";
+        QTest::newRow("ReceiptFormat") << "ReceiptFormat" << QStringList{"58", "RECEIPT"} << dialog << "ReceiptFormat";
+        QTest::newRow("PosFormat") << "PosFormat" << QStringList{"58", "POS"} << dialog << "ReceiptFormat";
+        QTest::newRow("CheckListFormat") << "CheckListFormat" << QStringList{"58", "CHECK"} << dialog << "ReceiptFormat";
+    }
+    void registered()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, args);
+        QFETCH(int, opening);
+        QFETCH(QString, objectName);
+        screens::clear();
+        printing::registerScreens();
+        const auto entry = screens::find(code);
+        QVERIFY(entry);
+        QCOMPARE(entry->args, args);
+        QCOMPARE(int(entry->opening), opening);
+        std::unique_ptr<QWidget> screen(screens::open(code));
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), objectName);
+    }
+};
+
+QTEST_MAIN(TestPrinterSetup)
+#include "tst_printersetup.moc"
