@@ -199,10 +199,6 @@
         <source>Phone</source>
         <translation>Phone</translation>
     </message>
-    <message id="app.PrintOrder">
-        <source>Print orders to the kitchen</source>
-        <translation>Print orders to the kitchen</translation>
-    </message>
     <message id="app.PromptPay">
         <source>PromptPay</source>
         <translation>PromptPay</translation>
@@ -210,10 +206,6 @@
     <message id="app.ReceiptMixItem">
         <source>Combine equal items on receipts</source>
         <translation>Combine equal items on receipts</translation>
-    </message>
-    <message id="app.Scan">
-        <source>Scan</source>
-        <translation>Scan</translation>
     </message>
     <message id="app.Seat">
         <source>Table</source>
@@ -238,10 +230,6 @@
     <message id="app.Startup">
         <source>Start-up screen</source>
         <translation>Start-up screen</translation>
-    </message>
-    <message id="app.Status">
-        <source>Active</source>
-        <translation>Active</translation>
     </message>
     <message id="app.Tax">
         <source>Tax</source>

@@ -199,10 +199,6 @@
         <source>Phone</source>
         <translation>โทรศัพท์</translation>
     </message>
-    <message id="app.PrintOrder">
-        <source>Print orders to the kitchen</source>
-        <translation>พิมพ์ออร์เดอร์เข้าครัว</translation>
-    </message>
     <message id="app.PromptPay">
         <source>PromptPay</source>
         <translation>พร้อมเพย์</translation>
@@ -210,10 +206,6 @@
     <message id="app.ReceiptMixItem">
         <source>Combine equal items on receipts</source>
         <translation>รวมรายการที่เหมือนกันในใบเสร็จ</translation>
-    </message>
-    <message id="app.Scan">
-        <source>Scan</source>
-        <translation>สแกน</translation>
     </message>
     <message id="app.Seat">
         <source>Table</source>
@@ -238,10 +230,6 @@
     <message id="app.Startup">
         <source>Start-up screen</source>
         <translation>หน้าจอเริ่มต้น</translation>
-    </message>
-    <message id="app.Status">
-        <source>Active</source>
-        <translation>ใช้งาน</translation>
     </message>
     <message id="app.Tax">
         <source>Tax</source>

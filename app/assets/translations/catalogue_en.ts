@@ -111,10 +111,6 @@
         <source>Choose a picture source</source>
         <translation>Choose a picture source</translation>
     </message>
-    <message id="app.Setting">
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
     <message id="app.ShowAll">
         <source>Show all</source>
         <translation>Show all</translation>

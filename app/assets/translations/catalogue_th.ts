@@ -111,10 +111,6 @@
         <source>Choose a picture source</source>
         <translation>เลือกแหล่งรูปภาพ</translation>
     </message>
-    <message id="app.Setting">
-        <source>Settings</source>
-        <translation>ตั้งค่า</translation>
-    </message>
     <message id="app.ShowAll">
         <source>Show all</source>
         <translation>แสดงทั้งหมด</translation>

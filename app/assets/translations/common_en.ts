@@ -143,5 +143,21 @@
         <source>Zone</source>
         <translation>Zone</translation>
     </message>
+    <message id="app.PrintOrder">
+        <source>Print orders to the kitchen</source>
+        <translation>Print orders to the kitchen</translation>
+    </message>
+    <message id="app.Scan">
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message id="app.Setting">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="app.Status">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
 </context>
 </TS>

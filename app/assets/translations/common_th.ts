@@ -143,5 +143,21 @@
         <source>Zone</source>
         <translation>โซน</translation>
     </message>
+    <message id="app.PrintOrder">
+        <source>Print orders to the kitchen</source>
+        <translation>พิมพ์ออร์เดอร์เข้าครัว</translation>
+    </message>
+    <message id="app.Scan">
+        <source>Scan</source>
+        <translation>สแกน</translation>
+    </message>
+    <message id="app.Setting">
+        <source>Settings</source>
+        <translation>ตั้งค่า</translation>
+    </message>
+    <message id="app.Status">
+        <source>Active</source>
+        <translation>ใช้งาน</translation>
+    </message>
 </context>
 </TS>

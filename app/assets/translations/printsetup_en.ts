@@ -11,10 +11,6 @@
         <source>Local printers</source>
         <translation>Local printers</translation>
     </message>
-    <message id="app.Setting">
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
     <message id="app.Printer">
         <source>Printer</source>
         <translation>Printer</translation>
@@ -26,10 +22,6 @@
     <message id="app.PrinterAddress">
         <source>Printer address (IP)</source>
         <translation>Printer address (IP)</translation>
-    </message>
-    <message id="app.Status">
-        <source>Active</source>
-        <translation>Active</translation>
     </message>
     <message id="app.PrinterName">
         <source>Printer name</source>
@@ -50,10 +42,6 @@
     <message id="app.MacAddress">
         <source>MAC address</source>
         <translation>MAC address</translation>
-    </message>
-    <message id="app.PrintOrder">
-        <source>Print orders</source>
-        <translation>Print orders</translation>
     </message>
     <message id="app.PrintAlarm">
         <source>Alarm buzzer</source>
@@ -78,10 +66,6 @@
     <message id="app.FindDevices">
         <source>Find devices</source>
         <translation>Find devices</translation>
-    </message>
-    <message id="app.Scan">
-        <source>Scan</source>
-        <translation>Scan</translation>
     </message>
     <message id="app.Stop">
         <source>Stop</source>

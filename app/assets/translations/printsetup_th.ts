@@ -11,10 +11,6 @@
         <source>Local printers</source>
         <translation>เครื่องพิมพ์ท้องถิ่น</translation>
     </message>
-    <message id="app.Setting">
-        <source>Settings</source>
-        <translation>ตั้งค่า</translation>
-    </message>
     <message id="app.Printer">
         <source>Printer</source>
         <translation>เครื่องพิมพ์</translation>
@@ -26,10 +22,6 @@
     <message id="app.PrinterAddress">
         <source>Printer address (IP)</source>
         <translation>ที่อยู่เครื่องพิมพ์ (IP)</translation>
-    </message>
-    <message id="app.Status">
-        <source>Active</source>
-        <translation>สถานะใช้งาน</translation>
     </message>
     <message id="app.PrinterName">
         <source>Printer name</source>
@@ -50,10 +42,6 @@
     <message id="app.MacAddress">
         <source>MAC address</source>
         <translation>MAC แอดเดรส</translation>
-    </message>
-    <message id="app.PrintOrder">
-        <source>Print orders</source>
-        <translation>พิมพ์ใบสั่งอาหาร</translation>
     </message>
     <message id="app.PrintAlarm">
         <source>Alarm buzzer</source>
@@ -78,10 +66,6 @@
     <message id="app.FindDevices">
         <source>Find devices</source>
         <translation>ค้นหาอุปกรณ์</translation>
-    </message>
-    <message id="app.Scan">
-        <source>Scan</source>
-        <translation>ค้นหา</translation>
     </message>
     <message id="app.Stop">
         <source>Stop</source>
