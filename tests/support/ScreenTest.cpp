@@ -43,6 +43,9 @@ bool ScreenTest::signInAs(const QString &user, const QString &language)
     LoginScreenState state;
     state.termsAccepted = true;
     run(state.doInitial());
+    // doInitial starts the shop record's copy without waiting for it; a test
+    // reads what that copy wrote, so it waits here.
+    run(state.loadOwnerInfo());
     QSignalSpy done(&state, &LoginScreenState::signedIn);
     QSignalSpy refused(&state, &LoginScreenState::message);
     run(state.signIn(user, m_service->demoPassword()));
