@@ -20,10 +20,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-LayoutFormDialog::LayoutFormDialog(LayoutFormState::Spec spec, const QString &title, const QList<Row> &rows,
+LayoutFormDialog::LayoutFormDialog(LayoutFormState::FormDef formDef, const QString &title, const QList<Row> &rows,
                                    QWidget *parent)
     : QDialog(parent)
-    , m_state(new LayoutFormState(std::move(spec), this))
+    , m_state(new LayoutFormState(std::move(formDef), this))
 {
     setModal(true);
     setMaximumWidth(350);

@@ -41,7 +41,7 @@ public:
     QToolButton *uploadButton() const { return m_upload; }
 
 protected:
-    LayoutFormDialog(LayoutFormState::Spec spec, const QString &title, const QList<Row> &rows, QWidget *parent);
+    LayoutFormDialog(LayoutFormState::FormDef formDef, const QString &title, const QList<Row> &rows, QWidget *parent);
 
 private:
     LayoutFormState *m_state = nullptr;

@@ -16,11 +16,11 @@
 #include <QPointer>
 #include <QSettings>
 
-LayoutFormState::LayoutFormState(Spec spec, QObject *parent)
+LayoutFormState::LayoutFormState(FormDef formDef, QObject *parent)
     : QObject(parent)
-    , m_spec(std::move(spec))
+    , m_form(std::move(formDef))
 {
-    for (const Field &f : std::as_const(m_spec.fields))
+    for (const Field &f : std::as_const(m_form.fields))
         m_values.insert(f.key, f.kind == Kind::Flag ? QStringLiteral("0")
                                : f.kind == Kind::Size ? QStringLiteral("M")
                                                       : QString());
@@ -110,7 +110,7 @@ QCoro::Task<void> LayoutFormState::loadFormat()
     std::optional<QJsonObject> row;
     bool failed = false;
     try {
-        const myAPI::Reply reply = co_await myAPI::post(m_spec.loadScript, f);
+        const myAPI::Reply reply = co_await myAPI::post(m_form.loadScript, f);
         if (reply.ok()) {
             QJsonParseError pe{};
             const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &pe);
@@ -131,7 +131,7 @@ QCoro::Task<void> LayoutFormState::loadFormat()
     const bool stale = serial != m_loadSerial || editsAtStart != m_editSerial;
     if (!stale && row) {
         QHash<QString, QString> loaded = m_values;
-        for (const Field &fd : std::as_const(m_spec.fields)) {
+        for (const Field &fd : std::as_const(m_form.fields)) {
             const QJsonValue v = row->value(fd.key);
             if (fd.kind == Kind::Flag) {
                 loaded.insert(fd.key, v.isString() && v.toString() == QLatin1String("1") ? QStringLiteral("1")
@@ -154,7 +154,7 @@ QCoro::Task<void> LayoutFormState::loadFormat()
         }
     }
     if (failed && serial == m_loadSerial) {
-        qDebug().noquote() << QStringLiteral("Error loading %1: ").arg(m_spec.logName) + error;
+        qDebug().noquote() << QStringLiteral("Error loading %1: ").arg(m_form.logName) + error;
         emit message(qtTrId("printsetup.LoadFailed"), false);
     }
     finish();
@@ -163,7 +163,7 @@ QCoro::Task<void> LayoutFormState::loadFormat()
 myAPI::Fields LayoutFormState::saveFields() const
 {
     myAPI::Fields f{{QStringLiteral("sDocType"), docType()}};
-    for (const Field &fd : std::as_const(m_spec.fields))
+    for (const Field &fd : std::as_const(m_form.fields))
         f.append({fd.formField, m_values.value(fd.key)});
     return f;
 }
@@ -172,7 +172,7 @@ QCoro::Task<bool> LayoutFormState::saveFormat()
 {
     if (m_saving)
         co_return false;
-    if (m_spec.needsServer) {
+    if (m_form.needsServer) {
         QSettings s;
         if (s.value(QStringLiteral("CloudID")).toString().isEmpty()
             || s.value(QStringLiteral("ServerName")).toString().isEmpty()) {
@@ -183,7 +183,7 @@ QCoro::Task<bool> LayoutFormState::saveFormat()
     QPointer<LayoutFormState> self(this);
     m_saving = true;
     const myAPI::Fields f = saveFields();
-    const myAPI::WriteResult r = co_await myAPI::postWrite(m_spec.saveScript, f);
+    const myAPI::WriteResult r = co_await myAPI::postWrite(m_form.saveScript, f);
     if (!self)
         co_return false;
     m_saving = false;
@@ -196,7 +196,7 @@ QCoro::Task<bool> LayoutFormState::saveFormat()
     if (r.ok() && body == QLatin1String("-1")) {
         emit message(qtTrId("printsetup.NotSaved"), false);
     } else if (r.notReached()) {
-        qDebug().noquote() << QStringLiteral("Error saving %1: ").arg(m_spec.logName) + r.detail;
+        qDebug().noquote() << QStringLiteral("Error saving %1: ").arg(m_form.logName) + r.detail;
         emit message(qtTrId("printsetup.SaveError").arg(r.userMessage()), false);
     } else {
         // Any other answer did not store the layout either.

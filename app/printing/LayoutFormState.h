@@ -28,7 +28,7 @@ public:
         QString formField;  // the field of the save request
         Kind kind;
     };
-    struct Spec {
+    struct FormDef {
         QString docKind;      // "RECEIPT", "POS", "CHECK", "ORDER"
         QString loadScript;   // "GetBillFormat.php"
         QString saveScript;   // "SaveBillFormat.php"
@@ -37,17 +37,17 @@ public:
         QList<Field> fields;  // in the order of the save request
     };
 
-    explicit LayoutFormState(Spec spec, QObject *parent = nullptr);
+    explicit LayoutFormState(FormDef formDef, QObject *parent = nullptr);
 
     static const QStringList &sizeList();
     static const QStringList &paperList();
 
-    QString docKind() const { return m_spec.docKind; }
+    QString docKind() const { return m_form.docKind; }
     QString selectedPaperSize() const { return m_paper; }
-    QString docType() const { return m_spec.docKind + m_paper; }
+    QString docType() const { return m_form.docKind + m_paper; }
     bool isLoading() const { return m_loading > 0; }
     bool isSaving() const { return m_saving; }
-    const QList<Field> &fields() const { return m_spec.fields; }
+    const QList<Field> &fields() const { return m_form.fields; }
 
     bool flag(const QString &key) const;
     QString size(const QString &key) const;
@@ -81,7 +81,7 @@ signals:
     void saved();
 
 private:
-    Spec m_spec;
+    FormDef m_form;
     QString m_paper = QStringLiteral("58");
     QHash<QString, QString> m_values;  // flags "1"/"0", sizes, texts
     int m_loading = 0;

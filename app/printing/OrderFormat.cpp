@@ -23,9 +23,9 @@ QList<Row> rows()
 
 } // namespace
 
-LayoutFormState::Spec OrderFormat::spec()
+LayoutFormState::FormDef OrderFormat::formDef()
 {
-    LayoutFormState::Spec s;
+    LayoutFormState::FormDef s;
     s.docKind = QStringLiteral("ORDER");
     s.loadScript = QStringLiteral("GetOrderFormat.php");
     s.saveScript = QStringLiteral("SaveOrderFormat.php");
@@ -57,7 +57,7 @@ LayoutFormState::Spec OrderFormat::spec()
 }
 
 OrderFormat::OrderFormat(const QString &paperSize, QWidget *parent)
-    : LayoutFormDialog(spec(), qtTrId("printsetup.OrderTitle"), rows(), parent)
+    : LayoutFormDialog(formDef(), qtTrId("printsetup.OrderTitle"), rows(), parent)
 {
     Q_UNUSED(paperSize);
     setObjectName(QStringLiteral("OrderFormat"));

@@ -9,5 +9,5 @@ class OrderFormat : public LayoutFormDialog
 public:
     // The editor always opens on 58 mm.
     explicit OrderFormat(const QString &paperSize, QWidget *parent = nullptr);
-    static LayoutFormState::Spec spec();
+    static LayoutFormState::FormDef formDef();
 };

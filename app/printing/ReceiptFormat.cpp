@@ -51,9 +51,9 @@ QList<Row> rows()
 
 } // namespace
 
-LayoutFormState::Spec ReceiptFormat::spec(const QString &docType)
+LayoutFormState::FormDef ReceiptFormat::formDef(const QString &docType)
 {
-    LayoutFormState::Spec s;
+    LayoutFormState::FormDef s;
     s.docKind = docType;
     s.loadScript = QStringLiteral("GetBillFormat.php");
     s.saveScript = QStringLiteral("SaveBillFormat.php");
@@ -82,7 +82,7 @@ LayoutFormState::Spec ReceiptFormat::spec(const QString &docType)
 }
 
 ReceiptFormat::ReceiptFormat(const QString &paperSize, const QString &docType, QWidget *parent)
-    : LayoutFormDialog(spec(docType), titleOf(docType), rows(), parent)
+    : LayoutFormDialog(formDef(docType), titleOf(docType), rows(), parent)
 {
     Q_UNUSED(paperSize);
     setObjectName(QStringLiteral("ReceiptFormat"));

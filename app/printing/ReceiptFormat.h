@@ -9,5 +9,5 @@ class ReceiptFormat : public LayoutFormDialog
 public:
     // docType "RECEIPT", "POS" or "CHECK"; the editor always opens on 58 mm.
     ReceiptFormat(const QString &paperSize, const QString &docType, QWidget *parent = nullptr);
-    static LayoutFormState::Spec spec(const QString &docType);
+    static LayoutFormState::FormDef formDef(const QString &docType);
 };

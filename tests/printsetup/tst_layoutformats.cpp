@@ -80,9 +80,9 @@ class TestLayoutFormats : public QObject
         return m_printer->jobImage(m_jobs);
     }
 
-    static std::unique_ptr<LayoutFormState> loaded(LayoutFormState::Spec spec)
+    static std::unique_ptr<LayoutFormState> loaded(LayoutFormState::FormDef formDef)
     {
-        auto s = std::make_unique<LayoutFormState>(std::move(spec));
+        auto s = std::make_unique<LayoutFormState>(std::move(formDef));
         run(s->doInitial());
         return s;
     }
@@ -101,7 +101,7 @@ private slots:
     // footer text is on it.
     void receiptFollowsSavedLayout()
     {
-        auto form = loaded(ReceiptFormat::spec(QStringLiteral("RECEIPT")));
+        auto form = loaded(ReceiptFormat::formDef(QStringLiteral("RECEIPT")));
         QCOMPARE(form->docType(), QStringLiteral("RECEIPT58"));
         form->setFlag(QStringLiteral("CashierTextPrint"), true);
         form->setText(QStringLiteral("CashierText"), QStringLiteral("Served by: "));
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(printedOn(page, cashierLine));
         QVERIFY(!printedOn(page, footerLine));
 
-        form = loaded(ReceiptFormat::spec(QStringLiteral("RECEIPT")));
+        form = loaded(ReceiptFormat::formDef(QStringLiteral("RECEIPT")));
         QCOMPARE(form->text(QStringLiteral("CashierText")), QStringLiteral("Served by: "));
         form->setFlag(QStringLiteral("CashierTextPrint"), false);
         form->setText(QStringLiteral("FooterText"), footer);
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(env().service().exec(
             "UPDATE bill_formats SET DiscountText = 'Less', OwnerNamePrint = '1', CustomerSize = 'XL' "
             "WHERE DocType = 'CHECK58'"));
-        auto form = loaded(ReceiptFormat::spec(QStringLiteral("CHECK")));
+        auto form = loaded(ReceiptFormat::formDef(QStringLiteral("CHECK")));
         const myAPI::Fields fields = form->saveFields();
         QCOMPARE(fields.size(), 54);  // sDBF is added by the client
         QCOMPARE(fields.first(), (QPair<QString, QString>{"sDocType", "CHECK58"}));
@@ -169,7 +169,7 @@ private slots:
         const QString textKey = kitchen ? QStringLiteral("DepartmentText") : QStringLiteral("FooterText2");
         const QString table = kitchen ? QStringLiteral("order_formats") : QStringLiteral("bill_formats");
         const QString kind = kitchen ? QStringLiteral("ORDER") : QStringLiteral("POS");
-        auto form = loaded(kitchen ? OrderFormat::spec() : ReceiptFormat::spec(kind));
+        auto form = loaded(kitchen ? OrderFormat::formDef() : ReceiptFormat::formDef(kind));
         form->setText(textKey, QStringLiteral("narrow"));
         QVERIFY(run(form->saveFormat()).value.value_or(false));
         run(form->setPaperSize(QStringLiteral("80")));
@@ -188,7 +188,7 @@ private slots:
     // meanwhile, does not overwrite what is on screen.
     void lateLoadKeepsEdits()
     {
-        LayoutFormState form(ReceiptFormat::spec(QStringLiteral("RECEIPT")));
+        LayoutFormState form(ReceiptFormat::formDef(QStringLiteral("RECEIPT")));
         auto first = brontel::test::start(form.doInitial());
         form.setText(QStringLiteral("FooterText3"), QStringLiteral("typed early"));
         QVERIFY(brontel::test::spinUntil([&] { return first->done; }));
@@ -207,7 +207,7 @@ private slots:
     // The kitchen total caption and the device line are stored; the ticket reads them back.
     void kitchenCaptionsStored()
     {
-        auto form = loaded(OrderFormat::spec());
+        auto form = loaded(OrderFormat::formDef());
         form->setText(QStringLiteral("TotalText"), QStringLiteral("Items:"));
         form->setFlag(QStringLiteral("DeviceIDPrint"), true);
         form->setFlag(QStringLiteral("CustomerTextPrint"), true);
@@ -217,7 +217,7 @@ private slots:
                  QStringLiteral("Items:11"));
         const auto back = run(myAPI::getOrderFormat(QStringLiteral("ORDER58")));
         QVERIFY(back.ok() && !back.value->isEmpty());
-        auto again = loaded(OrderFormat::spec());
+        auto again = loaded(OrderFormat::formDef());
         QCOMPARE(again->text(QStringLiteral("TotalText")), QStringLiteral("Items:"));
         QVERIFY(again->flag(QStringLiteral("DeviceIDPrint")));
     }
@@ -247,7 +247,7 @@ private slots:
         // The kitchen editor refuses without a cloud identifier and sends nothing.
         const QString cloud = QSettings().value(QStringLiteral("CloudID")).toString();
         QSettings().setValue(QStringLiteral("CloudID"), QString());
-        auto kitchen = std::make_unique<LayoutFormState>(OrderFormat::spec());
+        auto kitchen = std::make_unique<LayoutFormState>(OrderFormat::formDef());
         QSignalSpy said(kitchen.get(), &LayoutFormState::message);
         QVERIFY(!run(kitchen->saveFormat()).value.value_or(true));
         QCOMPARE(said.value(0).value(0).toString(), qtTrId("printsetup.ServerIncomplete"));
@@ -269,7 +269,7 @@ private slots:
             f.write(bytes);
             return f.fileName();
         };
-        LayoutFormState form(OrderFormat::spec());
+        LayoutFormState form(OrderFormat::formDef());
         QSignalSpy said(&form, &LayoutFormState::message);
         QVERIFY(!run(form.uploadImage(make("big.png", 1024001))).value.value_or(true));
         QCOMPARE(said.takeFirst().at(0).toString(), qtTrId("printsetup.LogoTooLarge"));
