@@ -28,9 +28,7 @@ BestSeat::BestSeat(QWidget *parent)
     connect(ranking, &QToolButton::clicked, this, [this] { showRankingDialog(); });
     bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
-    connect(m_state, &ReportRangeState::rowsChanged, this, &BestSeat::redraw);
-    connect(m_state, &ReportRangeState::datesChanged, this, &BestSeat::redraw);
-    connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    bindState(m_state, [this] { redraw(); });
     footer()->show();
     redraw();
     QTimer::singleShot(0, m_state, &BestSeatState::loadPref);

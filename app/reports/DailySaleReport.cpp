@@ -31,9 +31,7 @@ DailySaleReport::DailySaleReport(QWidget *parent)
     connect(cards(), &ReportCardView::reloadRequested, m_state, &DailySaleReportState::reload);
     bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
-    connect(m_state, &ReportRangeState::rowsChanged, this, &DailySaleReport::redraw);
-    connect(m_state, &ReportRangeState::datesChanged, this, &DailySaleReport::redraw);
-    connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    bindState(m_state, [this] { redraw(); });
     redraw();
     QTimer::singleShot(0, m_state, &DailySaleReportState::doInitial);
 }

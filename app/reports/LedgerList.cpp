@@ -24,9 +24,7 @@ LedgerList::LedgerList(QWidget *parent)
     connect(cards(), &ReportCardView::reloadRequested, m_state, &LedgerListState::reload);
     connect(cards(), &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { openDetail(i.row()); });
     bindDayPickers(m_state);
-    connect(m_state, &ReportRangeState::rowsChanged, this, &LedgerList::redraw);
-    connect(m_state, &ReportRangeState::datesChanged, this, &LedgerList::redraw);
-    connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    bindState(m_state, [this] { redraw(); });
     redraw();
     QTimer::singleShot(0, m_state, &LedgerListState::doInitial);
 }

@@ -34,9 +34,7 @@ PeriodSaleReport::PeriodSaleReport(PeriodSaleReportState *state, QWidget *parent
     connect(cards(), &ReportCardView::reloadRequested, m_state, &PeriodSaleReportState::reload);
     connect(dateBar(), &ReportDateBar::fromClicked, this, [this] { selectDate(true); });
     connect(dateBar(), &ReportDateBar::toClicked, this, [this] { selectDate(false); });
-    connect(m_state, &ReportRangeState::rowsChanged, this, &PeriodSaleReport::redraw);
-    connect(m_state, &ReportRangeState::datesChanged, this, &PeriodSaleReport::redraw);
-    connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    bindState(m_state, [this] { redraw(); });
     redraw();
     QTimer::singleShot(0, m_state, [s = m_state] { s->doInitial(); });
 }

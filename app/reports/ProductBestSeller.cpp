@@ -41,9 +41,7 @@ ProductBestSeller::ProductBestSeller(QWidget *parent)
             qDebug().noquote() << m_state->menuListData[index.row()].productFullName;
     });
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
-    connect(m_state, &ReportRangeState::rowsChanged, this, &ProductBestSeller::redraw);
-    connect(m_state, &ReportRangeState::datesChanged, this, &ProductBestSeller::redraw);
-    connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    bindState(m_state, [this] { redraw(); });
     footer()->show();
     redraw();
     QTimer::singleShot(0, m_state, &ProductBestSellerState::loadPref);

@@ -221,6 +221,13 @@ QCoro::Task<> pickRangeDay(QPointer<ReportPage> page, QPointer<ReportRangeState>
 
 } // namespace
 
+void ReportPage::bindState(ReportRangeState *state, std::function<void()> redraw)
+{
+    connect(state, &ReportRangeState::rowsChanged, this, redraw);
+    connect(state, &ReportRangeState::datesChanged, this, redraw);
+    connect(state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+}
+
 void ReportPage::bindDayPickers(ReportRangeState *state)
 {
     QPointer<ReportRangeState> s(state);

@@ -90,6 +90,8 @@ public:
     void setBusy(bool busy);
     // The date bar's two days open the day picker and store a changed day in `state`.
     void bindDayPickers(ReportRangeState *state);
+    // Redraws when the state's rows or dates change, and shows its failures.
+    void bindState(ReportRangeState *state, std::function<void()> redraw);
 
 protected:
     QLabel *notice() const { return m_notice; }

@@ -32,9 +32,7 @@ SaleReport::SaleReport(QWidget *parent)
     });
     bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
-    connect(m_state, &ReportRangeState::rowsChanged, this, &SaleReport::redraw);
-    connect(m_state, &ReportRangeState::datesChanged, this, &SaleReport::redraw);
-    connect(m_state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    bindState(m_state, [this] { redraw(); });
     redraw();
     QTimer::singleShot(0, m_state, &SaleReportState::doInitial);
 }
