@@ -1,5 +1,6 @@
 #include "SaleScreens.h"
 
+#include "Order.h"
 #include "TakeOrder.h"
 
 #include "shell/ScreenRegistry.h"
@@ -18,15 +19,13 @@ void registerScreens()
     pos.open = [](const QStringList &, QWidget *parent) { return new TakeOrder(parent); };
     screens::add(pos);
 
-    // A table's order. Until the order board takes this code over, the
-    // home menu's "Order" opens the sale screen in table mode; the table is
-    // picked on the screen (or when Order is pressed).
+    // The table board; a table opens the sale screen in table mode.
     screens::Entry order;
     order.menuCode = QStringLiteral("Order");
     order.opening = screens::Opening::Slide;
     order.mode = QStringLiteral("ORDER");
     order.right = screens::Right::AccessOrder;
-    order.open = [](const QStringList &, QWidget *parent) { return new TakeOrder(parent); };
+    order.open = [](const QStringList &, QWidget *parent) { return new Order(parent); };
     screens::add(order);
 }
 

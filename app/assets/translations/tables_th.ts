@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>brontel</name>
+    <message id="app.CancelAllOrder">
+        <source>Cancel all orders</source>
+        <translation>ยกเลิกออเดอร์ทั้งหมด</translation>
+    </message>
+    <message id="app.CancelOrderOf">
+        <source>Orders cancelled:</source>
+        <translation>ยกเลิกออเดอร์แล้ว:</translation>
+    </message>
+    <message id="app.CheckOut">
+        <source>Check out</source>
+        <translation>เช็คบิล</translation>
+    </message>
+    <message id="app.DoCancelAllOrder">
+        <source>Cancel all orders of</source>
+        <translation>ต้องการยกเลิกออเดอร์ทั้งหมดของ</translation>
+    </message>
+    <message id="app.DoYouWantCancel">
+        <source>Cancel</source>
+        <translation>ต้องการยกเลิก</translation>
+    </message>
+    <message id="app.EditOrder">
+        <source>Orders of the table</source>
+        <translation>รายการสั่งของโต๊ะ</translation>
+    </message>
+    <message id="app.LongPressHintOrder">
+        <source>Press and hold a table for its orders, a move, cancelling or check-out.</source>
+        <translation>กดค้างที่โต๊ะเพื่อดูออเดอร์ ย้ายโต๊ะ ยกเลิก หรือเช็คบิล</translation>
+    </message>
+    <message id="app.MoveTable">
+        <source>Move table</source>
+        <translation>ย้ายโต๊ะ</translation>
+    </message>
+    <message id="app.MoveTo">
+        <source>Move to</source>
+        <translation>ย้ายไปที่</translation>
+    </message>
+    <message id="app.NewOrder">
+        <source>New order</source>
+        <translation>สั่งอาหารใหม่</translation>
+    </message>
+    <message id="app.OrderList">
+        <source>Order list</source>
+        <translation>รายการออเดอร์</translation>
+    </message>
+    <message id="app.PrinterFailure">
+        <source>The kitchen printer could not print.</source>
+        <translation>เครื่องพิมพ์ในครัวพิมพ์ไม่สำเร็จ</translation>
+    </message>
+    <message id="app.PrinterSetting">
+        <source>Printer settings</source>
+        <translation>ตั้งค่าเครื่องพิมพ์</translation>
+    </message>
+    <message id="app.doYouWantCancelOrder">
+        <source>Cancel order</source>
+        <translation>ต้องการยกเลิกออเดอร์</translation>
+    </message>
+    <message id="msg.CancelOrderOf">
+        <source>Order cancelled:</source>
+        <translation>ยกเลิกออเดอร์แล้ว:</translation>
+    </message>
+    <message id="tables.NoTableToMove">
+        <source>There is no other table to move to.</source>
+        <translation>ไม่มีโต๊ะอื่นให้ย้ายไป</translation>
+    </message>
+    <message id="tables.OrderNotRead">
+        <source>The order could not be read completely; its lines cannot be cancelled until it is opened again.</source>
+        <translation>อ่านข้อมูลออเดอร์ไม่ครบ ยังยกเลิกรายการไม่ได้จนกว่าจะเปิดใหม่</translation>
+    </message>
+    <message id="tables.OrdersNotRead">
+        <source>The orders could not be read from the shop service. Pull down to try again.</source>
+        <translation>อ่านรายการออเดอร์จากระบบไม่ได้ ดึงลงเพื่อลองใหม่</translation>
+    </message>
+    <message id="tables.TablesNotRead">
+        <source>The tables could not be read from the shop service; the board shows the last ones read and tries again.</source>
+        <translation>อ่านข้อมูลโต๊ะจากระบบไม่ได้ หน้าจอแสดงข้อมูลล่าสุดและจะลองใหม่</translation>
+    </message>
+    <message id="tables.TargetsNotRead">
+        <source>The tables to move to could not be read. Close and try again.</source>
+        <translation>อ่านรายการโต๊ะที่ย้ายไปได้ไม่สำเร็จ ปิดแล้วลองใหม่</translation>
+    </message>
+</context>
+</TS>

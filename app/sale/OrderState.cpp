@@ -1,0 +1,214 @@
+#include "OrderState.h"
+
+#include "client/ApiCore.h"
+#include "client/CartApi.h"
+#include "shell/AppSetting.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+namespace {
+
+const QString kHintKey = QStringLiteral("hasClosedOrderLongPressHint");
+
+// The sum of the tables' totals; a total that is not a number counts as 0.
+double sumOf(const QList<OrderTableModel> &rows)
+{
+    double sum = 0;
+    for (const OrderTableModel &r : rows) {
+        bool ok = false;
+        const double v = r.totalAmount.toDouble(&ok);
+        if (ok)
+            sum += v;
+    }
+    return sum;
+}
+
+} // namespace
+
+OrderState::OrderState(QObject *parent) : QObject(parent)
+{
+    connect(&m_timer, &QTimer::timeout, this, &OrderState::addValue);
+}
+
+OrderState::~OrderState()
+{
+    stopTimer();
+}
+
+void OrderState::doInitial()
+{
+    QSettings prf;
+    accessReceipt = prf.value(QStringLiteral("AccessReceipt"), QStringLiteral("N")).toString();
+    cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();
+    orderShowTable = prf.value(QStringLiteral("OrderShowTable"), QString()).toString();
+    customerName = prf.value(QStringLiteral("CustomerName"), QString()).toString();
+    zoneID = prf.value(QStringLiteral("ZoneID"), QString()).toString();
+    checkAndShowLongPressHint();
+    loadOrderTable();
+}
+
+void OrderState::checkAndShowLongPressHint()
+{
+    if (QSettings().value(kHintKey, false).toBool())
+        return;
+    showLongPressHint = true;
+    emit hintChanged(true);
+}
+
+void OrderState::dismissLongPressHint()
+{
+    QSettings().setValue(kHintKey, true);
+    showLongPressHint = false;
+    emit hintChanged(false);
+}
+
+void OrderState::showLongPressHintAgain()
+{
+    QSettings().remove(kHintKey);
+    showLongPressHint = true;
+    emit hintChanged(true);
+}
+
+QCoro::Task<bool> OrderState::loadOrderTable()
+{
+    return reload(true);
+}
+
+QCoro::Task<bool> OrderState::refreshTable()
+{
+    return reload(false);
+}
+
+QCoro::Task<bool> OrderState::reload(bool withChime)
+{
+    QPointer<OrderState> self(this);
+    const int serial = ++m_serial;
+    const double oldSum = sumOf(orderTableList);
+    myAPI::Fields f;
+    f.append({QStringLiteral("sZoneID"), zoneID});
+    f.append({QStringLiteral("sShowTable"), orderShowTable});
+    const myAPI::ListResult<OrderTableModel> rows =
+        co_await myAPI::readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+    if (!self || serial != m_serial)
+        co_return false;  // a later reload owns the board
+    if (!rows) {
+        // Not an empty floor: what is drawn stays, nothing chimes, the next
+        // tick tries again.
+        emit loadFailed(qtTrId("tables.TablesNotRead"));
+        co_return false;
+    }
+    listOrderTable = *rows;
+    if (withChime) {
+        if (!firstLoad && sumOf(listOrderTable) != oldSum)
+            emit chime();
+        firstLoad = false;
+    }
+    orderTableList = listOrderTable;
+    emit tablesChanged();
+    co_return true;
+}
+
+void OrderState::startTimer()
+{
+    tickCount = 0;
+    m_timer.start(refreshIntervalMs);
+}
+
+void OrderState::stopTimer()
+{
+    m_timer.stop();
+}
+
+void OrderState::addValue()
+{
+    ++tickCount;
+    if (tickCount > kTickLimit) {
+        stopTimer();
+        emit closeRequested();
+        return;
+    }
+    loadOrderTable();
+}
+
+void OrderState::writeTableContext(const OrderTableModel &row)
+{
+    QSettings prf;
+    prf.setValue(QStringLiteral("Mode"), QStringLiteral("ORDER"));
+    prf.setValue(QStringLiteral("TableNo"), row.tableNo);
+    prf.setValue(QStringLiteral("TableName"), row.tableName);
+    prf.setValue(QStringLiteral("CustomerCode"), row.customerCode);
+    // The table's own customer is looked up by its code on the sale screen.
+    prf.setValue(QStringLiteral("CustomerName"), QString());
+    bool whole = false;
+    const int persons = row.personQty.trimmed().toInt(&whole);
+    prf.setValue(QStringLiteral("PersonQty"), whole && persons > 0 ? persons : 0);
+    prf.sync();
+}
+
+void OrderState::writeNewOrderContext()
+{
+    QSettings prf;
+    prf.setValue(QStringLiteral("Mode"), QStringLiteral("ORDER"));
+    prf.setValue(QStringLiteral("TableNo"), QString());
+    prf.setValue(QStringLiteral("TableName"), QString());
+    prf.setValue(QStringLiteral("CustomerCode"), QString());
+    prf.setValue(QStringLiteral("PersonQty"), 0);
+    prf.sync();
+}
+
+void OrderState::reloadZone()
+{
+    appSetting.loadSaleConfig();
+    zoneID = appSetting.zoneID;
+}
+
+bool OrderState::canMove(const OrderTableModel &row) const
+{
+    return row.totalAmount != QLatin1String("0");
+}
+
+QCoro::Task<sale::TableAction> OrderState::moveTable(QString fromTableNo, QString toTableNo, QString toTableName)
+{
+    if (toTableNo.isEmpty() || toTableNo == fromTableNo)
+        co_return sale::TableAction::skipped();
+    QPointer<OrderState> self(this);
+    const myAPI::WriteResult r = co_await myAPI::updateMoveTable(fromTableNo, toTableNo, toTableName);
+    if (!self)
+        co_return sale::TableAction::done();
+    if (!r.ok())
+        co_return sale::TableAction::failed(r.userMessage());
+    loadOrderTable();
+    co_return sale::TableAction::done();
+}
+
+sale::TableAction OrderState::checkCancelAll(const OrderTableModel &row) const
+{
+    if (cancelRight != QLatin1String("Y"))
+        return sale::TableAction::notAllowed(qtTrId("app.NotAllowReceiptCancel"));
+    if (row.totalAmount == QLatin1String("0"))
+        return sale::TableAction::skipped();
+    return sale::TableAction::done();
+}
+
+QCoro::Task<sale::TableAction> OrderState::doCancelAllOrder(QString tableNo)
+{
+    if (cancelRight != QLatin1String("Y"))
+        co_return sale::TableAction::notAllowed(qtTrId("app.NotAllowReceiptCancel"));
+    QPointer<OrderState> self(this);
+    const myAPI::WriteResult r = co_await myAPI::cancelAllOrder(tableNo);
+    if (!self)
+        co_return sale::TableAction::done();
+    if (!r.ok())
+        co_return sale::TableAction::failed(r.userMessage());
+    loadOrderTable();
+    co_return sale::TableAction::done();
+}
+
+sale::TableAction OrderState::checkCheckOut() const
+{
+    if (accessReceipt != QLatin1String("Y"))
+        return sale::TableAction::notAllowed(qtTrId("app.NotAllowReceiptAccess"));
+    return sale::TableAction::done();
+}

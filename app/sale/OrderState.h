@@ -1,0 +1,88 @@
+#pragma once
+// The table board without a window: the tables of the zone with their open
+// totals, the 7 s refresh (the reload started last wins), the chime when the
+// sum changes, the board's own end after 300 reloads, the sale context a
+// table opens with, and the moves and cancellations of a whole table.
+
+#include "TableAction.h"
+
+#include "records/OrderTableModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+class OrderState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OrderState(QObject *parent = nullptr);
+    ~OrderState() override;
+
+    static constexpr int kTickLimit = 300;
+
+    QList<OrderTableModel> orderTableList;  // drawn
+    QList<OrderTableModel> listOrderTable;  // the latest read
+    QString accessReceipt = QStringLiteral("N");
+    QString cancelRight = QStringLiteral("N");
+    QString zoneID;
+    QString orderShowTable;
+    QString customerName;
+    bool showLongPressHint = false;
+    int tickCount = 0;
+    bool firstLoad = true;
+    int refreshIntervalMs = 7000;
+
+    // Reads the preferences, then starts the hint check and the first reload
+    // without waiting for them.
+    void doInitial();
+    void checkAndShowLongPressHint();
+    void dismissLongPressHint();
+    void showLongPressHintAgain();
+
+    // One reload with the chime rule. false when it failed (nothing redrawn,
+    // no chime, loadFailed emitted) or a later reload overtook it.
+    QCoro::Task<bool> loadOrderTable();
+    // The pull to refresh: a reload that never chimes.
+    QCoro::Task<bool> refreshTable();
+
+    void startTimer();
+    void stopTimer();
+    bool timerRunning() const { return m_timer.isActive(); }
+    // One tick: the 301st since the timer started asks the board to close,
+    // every other one reloads.
+    void addValue();
+
+    // The sale context of a table's order, written before the sale screen
+    // opens. The customer name is the table's own (none is known here, so
+    // it is left empty), never one left over from an earlier sale.
+    void writeTableContext(const OrderTableModel &row);
+    // A new order without a table; the stored customer name stays.
+    void writeNewOrderContext();
+    // After the sale screen opened by the add button: its zone may have changed.
+    void reloadZone();
+
+    bool canMove(const OrderTableModel &row) const;
+    QCoro::Task<sale::TableAction> moveTable(QString fromTableNo, QString toTableNo, QString toTableName);
+    // Checks the right first; a free table is skipped.
+    sale::TableAction checkCancelAll(const OrderTableModel &row) const;
+    QCoro::Task<sale::TableAction> doCancelAllOrder(QString tableNo);
+    // Check-out needs AccessReceipt.
+    sale::TableAction checkCheckOut() const;
+
+signals:
+    void tablesChanged();
+    void chime();
+    void loadFailed(const QString &message);
+    void hintChanged(bool shown);
+    void closeRequested();  // the tick limit was passed
+
+private:
+    QCoro::Task<bool> reload(bool withChime);
+
+    QTimer m_timer;
+    int m_serial = 0;
+};

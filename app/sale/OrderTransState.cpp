@@ -1,0 +1,79 @@
+#include "OrderTransState.h"
+
+#include "client/ApiCore.h"
+#include "client/CartApi.h"
+#include "shell/Defaults.h"
+
+#include <QPointer>
+#include <QSettings>
+
+OrderTransState::OrderTransState(QString mode, QString tableNo, QObject *parent)
+    : QObject(parent), mode(std::move(mode)), tableNo(std::move(tableNo))
+{
+}
+
+QCoro::Task<bool> OrderTransState::doInitial()
+{
+    loading = true;
+    emit loadingChanged(true);
+    QSettings prf;
+    serverName = prf.value(QStringLiteral("ServerName"), defaults::serverName).toString();
+    cloudID = prf.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();
+    co_return co_await doGetOrderTrans();
+}
+
+QCoro::Task<bool> OrderTransState::doGetOrderTrans()
+{
+    QPointer<OrderTransState> self(this);
+    const int serial = ++m_serial;
+    loading = true;
+    emit loadingChanged(true);
+    myAPI::Fields f;
+    f.append({QStringLiteral("sTableNo"), tableNo});
+    myAPI::PostOptions options;
+    options.database = cloudID.isEmpty() ? std::optional<QString>() : std::optional<QString>(cloudID);
+    const myAPI::ListResult<OrderTransModel> rows =
+        co_await myAPI::readListChecked<OrderTransModel>(QStringLiteral("GetOrderHeaderTable.php"), f, options);
+    if (!self || serial != m_serial)
+        co_return false;
+    loading = false;
+    if (!rows) {
+        emit loadingChanged(false);
+        emit loadFailed(qtTrId("tables.OrdersNotRead"));
+        co_return false;
+    }
+    orderTableList = *rows;
+    emit ordersChanged();
+    emit loadingChanged(false);
+    co_return true;
+}
+
+QCoro::Task<sale::TableAction> OrderTransState::moveTable(QString fromTableNo, QString toTableNo,
+                                                          QString toTableName, QString orderID)
+{
+    if (toTableNo.isEmpty() || toTableNo == fromTableNo)
+        co_return sale::TableAction::skipped();
+    QPointer<OrderTransState> self(this);
+    const myAPI::WriteResult r = co_await myAPI::updateMoveTableWithOrder(fromTableNo, toTableNo, toTableName, orderID);
+    if (!self)
+        co_return sale::TableAction::done();
+    if (!r.ok())
+        co_return sale::TableAction::failed(r.userMessage());
+    doGetOrderTrans();
+    co_return sale::TableAction::done();
+}
+
+QCoro::Task<sale::TableAction> OrderTransState::doCancelOrder(QString orderID)
+{
+    if (!mayCancel())
+        co_return sale::TableAction::notAllowed(qtTrId("app.NotAllowReceiptCancel"));
+    QPointer<OrderTransState> self(this);
+    const myAPI::WriteResult r = co_await myAPI::cancelOrder(orderID);
+    if (!self)
+        co_return sale::TableAction::done();
+    if (!r.ok())
+        co_return sale::TableAction::failed(r.userMessage());
+    co_await doGetOrderTrans();
+    co_return sale::TableAction::done();
+}

@@ -1,0 +1,208 @@
+#include "PreviewOrderDialogState.h"
+
+#include "BuffetFlags.h"
+
+#include "client/ApiCore.h"
+#include "client/CartApi.h"
+#include "printing/PrintOrder.h"
+#include "records/CustomerModel.h"
+#include "shell/Defaults.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+namespace {
+
+// The product of an order line, read from the same reply as the line.
+struct LineProduct {
+    QString productCode;
+    static const records::FieldTable<LineProduct> &jsonFields()
+    {
+        static const records::FieldTable<LineProduct> table{
+            records::lenient(&LineProduct::productCode, "ProductCode"),
+        };
+        return table;
+    }
+};
+
+} // namespace
+
+PreviewOrderDialogState::PreviewOrderDialogState(QString orderID, QString tableNo, QString tableName,
+                                                 QString customerCode, QString mode, QObject *parent)
+    : QObject(parent), orderID(std::move(orderID)), tableNo(std::move(tableNo)), tableName(std::move(tableName)),
+      customerCode(std::move(customerCode)), mode(std::move(mode))
+{
+}
+
+QCoro::Task<bool> PreviewOrderDialogState::doInitial()
+{
+    QPointer<PreviewOrderDialogState> self(this);
+    QSettings prf;
+    serverName = prf.value(QStringLiteral("ServerName"), defaults::serverName).toString();
+    cloudID = prf.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    taxType = prf.value(QStringLiteral("TaxType"), QStringLiteral("N")).toString();
+    taxRate = prf.value(QStringLiteral("TaxRate"), QStringLiteral("0")).toString();
+    cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();
+    loading = true;
+    totalsKnown = false;
+    emit loadingChanged(true);
+
+    const bool linesRead = co_await getOrderList();
+    if (!self)
+        co_return false;
+    emit linesChanged();
+
+    myAPI::Fields bf;
+    bf.append({QStringLiteral("sProductTypeDesc"), QStringLiteral("ALL")});
+    bf.append({QStringLiteral("sSearch"), QString()});
+    const myAPI::ListResult<myAPI::BuffetList> flags =
+        co_await myAPI::readListChecked<myAPI::BuffetList>(QStringLiteral("GetProductSearch.php"), bf);
+    if (!self)
+        co_return false;
+    buffetList = flags.value_or(QList<myAPI::BuffetList>{});
+    getBuffet();
+
+    myAPI::Fields cf;
+    cf.append({QStringLiteral("sCustomerCode"), customerCode});
+    const myAPI::ListResult<CustomerModel> customer =
+        co_await myAPI::readListChecked<CustomerModel>(QStringLiteral("GetCustomer.php"), cf);
+    if (!self)
+        co_return false;
+    customerName.clear();
+    discountPercent = 0;
+    if (customer && !customer->isEmpty()) {
+        customerName = customer->first().customerName;
+        discountPercent = sale::readDecimal(customer->first().discountPercent).value_or(0.0);
+    }
+    emit customerChanged();
+
+    const bool summed = doSaleSummary();
+    loading = false;
+    totalsKnown = linesRead && flags && customer && summed;
+    emit loadingChanged(false);
+    if (!linesRead || !flags || !customer)
+        emit loadFailed(qtTrId("tables.OrderNotRead"));
+    co_return linesRead;
+}
+
+QCoro::Task<bool> PreviewOrderDialogState::getOrderList()
+{
+    ListData.clear();
+    productCodes.clear();
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDocNo"), orderID});
+    myAPI::PostOptions options;
+    options.database = cloudID;
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetOrderDetail.php"), f, options);
+        if (!reply.ok())
+            co_return false;
+        const auto lines = records::readList<OrderListModel>(reply.body);
+        const auto products =
+            records::readList<LineProduct>(reply.body, LineProduct::jsonFields());
+        if (!lines || !products || products->size() != lines->size())
+            co_return false;
+        ListData = *lines;
+        for (const LineProduct &p : *products)
+            productCodes.append(p.productCode);
+        co_return true;
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "order lines not read:" << e.what();
+        co_return false;
+    }
+}
+
+void PreviewOrderDialogState::getBuffet()
+{
+    buffet = sale::firstBuffetFlags(buffetList, productCodes);
+}
+
+bool PreviewOrderDialogState::doSaleSummary()
+{
+    QList<sale::SummaryLine> lines;
+    lines.reserve(ListData.size());
+    for (int i = 0; i < ListData.size(); ++i) {
+        const OrderListModel &l = ListData.at(i);
+        sale::SummaryLine s;
+        s.qty = l.orderQty;
+        s.unitPrice = l.orderPrice;
+        s.optionValues = {l.optionValue1, l.optionValue2, l.optionValue3,
+                          l.optionValue4, l.optionValue5, l.optionValue6};
+        s.discountAble = l.discountAble;
+        s.buffet = buffetOf(i);
+        lines.append(s);
+    }
+    sale::SaleRates rates;
+    rates.discountPercent = sale::numberText(discountPercent);
+    rates.serviceCharge = serviceCharge;
+    rates.taxType = taxType;
+    rates.taxRateText = taxRate;
+    const std::optional<sale::SaleSummary> s = sale::doSaleSummary(lines, rates);
+    if (!s)
+        return false;
+    summary = *s;
+    emit totalsChanged();
+    return true;
+}
+
+QCoro::Task<sale::TableAction> PreviewOrderDialogState::cancelLine(int index)
+{
+    if (!mayCancel())
+        co_return sale::TableAction::notAllowed(qtTrId("app.NotAllowReceiptCancel"));
+    if (index < 0 || index >= ListData.size() || m_busy)
+        co_return sale::TableAction::skipped();
+    if (!totalsKnown)
+        co_return sale::TableAction::failed(qtTrId("tables.OrderNotRead"));
+    QPointer<PreviewOrderDialogState> self(this);
+    m_busy = true;
+    const QString itemNo = ListData.at(index).itemNo;
+    const myAPI::WriteResult cancelled = co_await myAPI::cancelOrderItem(orderID, itemNo);
+    if (!self)
+        co_return sale::TableAction::failed(cancelled.userMessage());
+    m_busy = false;
+    if (!cancelled.ok())
+        co_return sale::TableAction::failed(cancelled.userMessage());
+    // The list may have been read again meanwhile: find the line by its number.
+    for (OrderListModel &l : ListData)
+        if (l.itemNo == itemNo)
+            l.orderQty = QStringLiteral("0");
+    emit linesChanged();
+    if (!doSaleSummary())
+        co_return sale::TableAction::failed(qtTrId("tables.OrderNotRead"));
+    m_busy = true;
+    const myAPI::WriteResult header = co_await myAPI::updateOrderHeader(
+        orderID, productAmountText(), allowDiscountAmountText(), discountPercentText(), discountAmountText());
+    if (!self)
+        co_return sale::TableAction::done();
+    m_busy = false;
+    if (!header.ok())
+        co_return sale::TableAction::failed(header.userMessage());
+    co_return sale::TableAction::done();
+}
+
+QCoro::Task<sale::TableAction> PreviewOrderDialogState::cancelOrder()
+{
+    if (!mayCancel())
+        co_return sale::TableAction::notAllowed(qtTrId("app.NotAllowReceiptCancel"));
+    if (m_busy)
+        co_return sale::TableAction::skipped();
+    QPointer<PreviewOrderDialogState> self(this);
+    m_busy = true;
+    const myAPI::WriteResult r = co_await myAPI::cancelOrder(orderID);
+    if (self)
+        m_busy = false;
+    if (!r.ok())
+        co_return sale::TableAction::failed(r.userMessage());
+    co_return sale::TableAction::done();
+}
+
+QCoro::Task<int> PreviewOrderDialogState::doPrintOrder(QWidget *context)
+{
+    QPointer<PreviewOrderDialogState> self(this);
+    PrintOrder job(orderID);
+    const int printed = co_await job.getData(context);
+    if (self)
+        m_printFailure = job.errorMessage();
+    co_return printed;
+}

@@ -1,0 +1,348 @@
+// The table board, the orders of a table, moves and the order preview
+// against the demo shop: the chime rule, overlapping reloads, the board's
+// end after 300 reloads, line and order cancellations with and without the
+// right, moves, and the kitchen reprint reaching a printer.
+#include "CallRunner.h"
+#include "ScreenTest.h"
+#include "StandInPrinter.h"
+
+#include "sale/MoveTableDialog.h"
+#include "sale/MoveTableDialogState.h"
+#include "sale/Order.h"
+#include "sale/OrderState.h"
+#include "sale/OrderTransState.h"
+#include "sale/PreviewOrderDialog.h"
+#include "sale/PreviewOrderDialogState.h"
+#include "shell/AppSetting.h"
+#include "shell/ConfirmDialog.h"
+
+#include <QDialog>
+#include <QListView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using brontel::test::run;
+using brontel::test::ScreenTest;
+using brontel::test::ServiceFixture;
+
+class TestTables : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    ServiceFixture &svc() { return m_env->service(); }
+
+    void openOrder(const QString &orderNo, const QString &table, const QString &amount,
+                   const QString &customer = QStringLiteral("C0000"))
+    {
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO order_header (OrderID, TableNo, OrderStatus, OrderAmount,"
+                                          " PersonQTY, CustomerCode, DocDate) VALUES (?1, ?2, 'A', ?3, '2', ?4,"
+                                          " '2024-06-15 12:00:00')"),
+                           {orderNo, table, amount, customer}));
+    }
+    void addLine(const QString &orderNo, int itemNo, const QString &product, const QString &qty,
+                 const QString &price, const QString &discountAble, const QString &option = QStringLiteral("0"))
+    {
+        // As the sale screen writes a line: empty option slots charge "0".
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO order_detail (OrderID, ItemNo, ProductCode, ProductName,"
+                                          " OrderQty, OrderPrice, DiscountAble, OptionName1, OptionValue1,"
+                                          " OptionValue2, OptionValue3, OptionValue4, OptionValue5, OptionValue6,"
+                                          " ProductTypeID)"
+                                          " SELECT ?1, ?2, ?3, ProductName, ?4, ?5, ?6, ?7, ?8, '0', '0', '0', '0',"
+                                          " '0', ProductTypeID FROM product WHERE CAST(RecordID AS TEXT) = ?3"),
+                           {orderNo, QString::number(itemNo), product, qty, price, discountAble,
+                            option == QLatin1String("0") ? QString() : QStringLiteral("Extra"), option}));
+    }
+    void closeAllOrders() { QVERIFY(svc().exec(QStringLiteral("UPDATE order_header SET OrderStatus = 'I'"))); }
+    void setCancelRight(bool on)
+    {
+        QSettings().setValue(QStringLiteral("CancelReceipt"), on ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+    QString tableOf(const QString &orderNo)
+    {
+        return svc().scalar(QStringLiteral("SELECT TableNo FROM order_header WHERE OrderID = ?1"), {orderNo});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+        QSettings().setValue(QStringLiteral("ZoneID"), QString());
+        QSettings().setValue(QStringLiteral("OrderShowTable"), QStringLiteral("Y"));
+    }
+
+    void init()
+    {
+        closeAllOrders();
+        QVERIFY(svc().exec(QStringLiteral("UPDATE dining_table SET Status = 'A'")));
+    }
+
+    // The first read never chimes; a read chimes once when the sum changed;
+    // a failed read is not an empty floor: nothing redrawn, no chime, a message.
+    void boardChimesOnChangeButNotOnTheFirstLoad()
+    {
+        openOrder(QStringLiteral("ODRB1"), QStringLiteral("T01"), QStringLiteral("150"));
+        OrderState s;
+        s.doInitial();
+        QSignalSpy chimes(&s, &OrderState::chime);
+        QSignalSpy failures(&s, &OrderState::loadFailed);
+        QTRY_VERIFY(!s.firstLoad);
+        QCOMPARE(chimes.size(), 0);
+        QVERIFY(s.orderTableList.size() > 1);  // free tables too
+        QVERIFY(run(s.loadOrderTable()).value.value_or(false));
+        QCOMPARE(chimes.size(), 0);  // the same sum
+
+        openOrder(QStringLiteral("ODRB2"), QStringLiteral("T02"), QStringLiteral("80.50"));
+        QVERIFY(run(s.loadOrderTable()).value.value_or(false));
+        QCOMPARE(chimes.size(), 1);
+        int taken = 0;
+        for (const OrderTableModel &t : s.orderTableList)
+            taken += t.totalAmount != QLatin1String("0");
+        QCOMPARE(taken, 2);
+        // A pull to refresh never chimes.
+        openOrder(QStringLiteral("ODRB3"), QStringLiteral("T03"), QStringLiteral("10"));
+        QVERIFY(run(s.refreshTable()).value.value_or(false));
+        QCOMPARE(chimes.size(), 1);
+
+        const auto drawn = s.orderTableList;
+        QVERIFY(svc().exec(QStringLiteral("ALTER TABLE order_header RENAME TO order_header_away")));
+        QVERIFY(!run(s.loadOrderTable()).value.value_or(true));
+        QVERIFY(svc().exec(QStringLiteral("ALTER TABLE order_header_away RENAME TO order_header")));
+        QCOMPARE(s.orderTableList, drawn);
+        QCOMPARE(chimes.size(), 1);
+        QCOMPARE(failures.size(), 1);
+    }
+
+    // Overlapping reloads: the one started last is what the board shows.
+    void aReloadStartedLaterWins()
+    {
+        OrderState s;
+        s.orderShowTable = QStringLiteral("N");  // only tables with open orders
+        QVERIFY(run(s.loadOrderTable()).value.value_or(false));
+        QCOMPARE(s.orderTableList.size(), 0);
+        auto earlier = brontel::test::start(s.loadOrderTable());
+        openOrder(QStringLiteral("ODRL1"), QStringLiteral("T04"), QStringLiteral("99"));
+        auto later = brontel::test::start(s.loadOrderTable());
+        QTRY_VERIFY(earlier->done && later->done);
+        QCOMPARE(earlier->value, std::optional<bool>(false));
+        QCOMPARE(later->value, std::optional<bool>(true));
+        QCOMPARE(s.orderTableList.size(), 1);
+        QCOMPARE(s.orderTableList.first().tableNo, QStringLiteral("T04"));
+    }
+
+    // Ticks 1..300 reload; the 301st stops the timer and asks the board to close.
+    void theBoardClosesOnTheTick301()
+    {
+        OrderState s;
+        QSignalSpy close(&s, &OrderState::closeRequested);
+        s.startTimer();
+        QCOMPARE(s.tickCount, 0);
+        s.tickCount = 299;
+        s.addValue();
+        QCOMPARE(s.tickCount, 300);
+        QVERIFY(s.timerRunning());
+        QCOMPARE(close.size(), 0);
+        s.addValue();
+        QCOMPARE(close.size(), 1);
+        QVERIFY(!s.timerRunning());
+        s.startTimer();  // a return from a screen starts the count again
+        QCOMPARE(s.tickCount, 0);
+        s.stopTimer();
+    }
+
+    // The tick limit never closes a dialog in the board's place.
+    void theLastTickWaitsForAnOpenDialog()
+    {
+        Order board;
+        board.resize(900, 600);
+        board.show();
+        QSignalSpy closed(&board, &Order::closed);
+        QTRY_VERIFY(!board.state()->firstLoad);
+        auto *dialog = new QDialog(&board);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        board.state()->tickCount = OrderState::kTickLimit;
+        board.state()->addValue();
+        QCOMPARE(closed.size(), 0);
+        QVERIFY(board.closePending());
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+        QTRY_COMPARE(closed.size(), 1);
+    }
+
+    // Opening a table writes its context: its own customer, never a stale name.
+    void openingATableWritesItsOwnContext()
+    {
+        QSettings().setValue(QStringLiteral("CustomerName"), QStringLiteral("Somebody from before"));
+        OrderState s;
+        s.doInitial();
+        OrderTableModel row;
+        row.tableNo = QStringLiteral("T05");
+        row.tableName = QStringLiteral("Table 5");
+        row.personQty = QStringLiteral("x");
+        row.customerCode = QStringLiteral("C0001");
+        s.writeTableContext(row);
+        QSettings prf;
+        QCOMPARE(prf.value(QStringLiteral("Mode")).toString(), QStringLiteral("ORDER"));
+        QCOMPARE(prf.value(QStringLiteral("TableNo")).toString(), QStringLiteral("T05"));
+        QCOMPARE(prf.value(QStringLiteral("CustomerCode")).toString(), QStringLiteral("C0001"));
+        QCOMPARE(prf.value(QStringLiteral("CustomerName")).toString(), QString());
+        QCOMPARE(prf.value(QStringLiteral("PersonQty")).toInt(), 0);
+    }
+
+    // A line cancelled in the preview is cancelled on the service and the
+    // order's totals are written again; the buffet line never counts.
+    void aLineCancelPostsAndRetotals()
+    {
+        setCancelRight(true);
+        QSettings().setValue(QStringLiteral("TaxType"), QStringLiteral("N"));
+        openOrder(QStringLiteral("ODRP1"), QStringLiteral("T01"), QStringLiteral("380"), QStringLiteral("C0001"));
+        addLine(QStringLiteral("ODRP1"), 1, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("120"),
+                QStringLiteral("1"), QStringLiteral("10"));
+        addLine(QStringLiteral("ODRP1"), 2, QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("90"),
+                QStringLiteral("0"));
+        addLine(QStringLiteral("ODRP1"), 3, QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("399"),
+                QStringLiteral("0"));
+        PreviewOrderDialogState s(QStringLiteral("ODRP1"), QStringLiteral("T01"), QStringLiteral("Table 1"),
+                                  QStringLiteral("C0001"), QStringLiteral("ORDER"));
+        QVERIFY(run(s.doInitial()).value.value_or(false));
+        QCOMPARE(s.ListData.size(), 3);
+        QCOMPARE(s.buffet, QStringList({"N", "N", "Y"}));
+        QCOMPARE(s.discountPercent, 10.0);
+        QVERIFY(s.totalsKnown);
+        QCOMPARE(s.summary.productAmount, 350.0);      // 2 x 130 + 90; the buffet line left out
+        QCOMPARE(s.summary.allowDiscountAmount, 260.0);
+        QCOMPARE(s.summary.discountAmount, 26.0);
+        QCOMPARE(s.summary.grandTotalValue, 324.0);
+
+        const auto done = run(s.cancelLine(0)).value;
+        QVERIFY(done && done->ok());
+        QCOMPARE(s.ListData.at(0).orderQty, QStringLiteral("0"));
+        QCOMPARE(s.summary.productAmount, 90.0);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM order_detail WHERE OrderID = 'ODRP1' AND ItemNo = 1")),
+                 QStringLiteral("I"));
+        const auto header = svc().query(QStringLiteral("SELECT OrderAmount, AllowDiscountAmount, DiscountPercent,"
+                                                       " DiscountAmount FROM order_header WHERE OrderID = 'ODRP1'"));
+        QCOMPARE(header.first().value("OrderAmount"), QStringLiteral("90.0"));
+        QCOMPARE(header.first().value("AllowDiscountAmount"), QStringLiteral("0.0"));
+        QCOMPARE(header.first().value("DiscountPercent"), QStringLiteral("10.0"));
+        QCOMPARE(header.first().value("DiscountAmount"), QStringLiteral("0.0"));
+
+        // Opened again, the cancelled line is gone and the totals agree.
+        PreviewOrderDialogState again(QStringLiteral("ODRP1"), QString(), QString(), QStringLiteral("C0001"),
+                                      QStringLiteral("ORDER"));
+        QVERIFY(run(again.doInitial()).value.value_or(false));
+        QCOMPARE(again.ListData.size(), 2);
+        QCOMPARE(again.summary.productAmount, 90.0);
+    }
+
+    // Without the cancel right nothing is posted and the buttons are hidden.
+    void withoutTheCancelRightNothingIsPosted()
+    {
+        setCancelRight(false);
+        openOrder(QStringLiteral("ODRN1"), QStringLiteral("T02"), QStringLiteral("120"));
+        addLine(QStringLiteral("ODRN1"), 1, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("120"),
+                QStringLiteral("1"));
+        PreviewOrderDialog dialog(QStringLiteral("ODRN1"), QStringLiteral("T02"), QStringLiteral("Table 2"),
+                                  QStringLiteral("C0000"), QStringLiteral("ORDER"));
+        dialog.show();
+        QTRY_VERIFY(!dialog.state()->loading);
+        QVERIFY(dialog.lines()->isColumnHidden(PreviewOrderDialog::kDeleteColumn));
+        QVERIFY(dialog.cancelButton() && !dialog.cancelButton()->isVisible());
+        const auto line = run(dialog.state()->cancelLine(0)).value;
+        QVERIFY(line && line->status == sale::TableAction::Status::NotAllowed);
+        const auto order = run(dialog.state()->cancelOrder()).value;
+        QVERIFY(order && order->status == sale::TableAction::Status::NotAllowed);
+        OrderTransState list(QStringLiteral("ORDER"), QStringLiteral("T02"));
+        QVERIFY(run(list.doInitial()).value.value_or(false));
+        const auto listCancel = run(list.doCancelOrder(QStringLiteral("ODRN1"))).value;
+        QVERIFY(listCancel && listCancel->status == sale::TableAction::Status::NotAllowed);
+        OrderState board;
+        board.doInitial();
+        OrderTableModel row;
+        row.tableNo = QStringLiteral("T02");
+        row.totalAmount = QStringLiteral("120.00");
+        QCOMPARE(board.checkCancelAll(row).status, sale::TableAction::Status::NotAllowed);
+        const auto all = run(board.doCancelAllOrder(QStringLiteral("T02"))).value;
+        QVERIFY(all && all->status == sale::TableAction::Status::NotAllowed);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODRN1'")),
+                 QStringLiteral("A"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM order_detail WHERE OrderID = 'ODRN1'")),
+                 QStringLiteral("A"));
+    }
+
+    // Moving a table's orders, or one order, re-seats them on the service.
+    void movesReSeatOrders()
+    {
+        openOrder(QStringLiteral("ODRM1"), QStringLiteral("T01"), QStringLiteral("100"));
+        openOrder(QStringLiteral("ODRM2"), QStringLiteral("T01"), QStringLiteral("50"));
+        MoveTableDialog dialog(QStringLiteral("T01"), QStringLiteral("Table 1"), QString());
+        QTRY_VERIFY(!dialog.state()->listMoveTable.isEmpty());
+        QVERIFY(dialog.state()->canSave());
+        QVERIFY(dialog.saveButton()->isEnabled());
+        dialog.state()->getRecordID(QStringLiteral("โต๊ะ 3 Table 3"));
+        QCOMPARE(dialog.state()->selectedRecordID, QStringLiteral("T03"));
+
+        OrderState board;
+        const auto moved = run(board.moveTable(QStringLiteral("T01"), dialog.state()->selectedRecordID,
+                                               dialog.state()->selectedName)).value;
+        QVERIFY(moved && moved->ok());
+        QCOMPARE(tableOf(QStringLiteral("ODRM1")), QStringLiteral("T03"));
+        QCOMPARE(tableOf(QStringLiteral("ODRM2")), QStringLiteral("T03"));
+
+        OrderTransState list(QStringLiteral("ORDER"), QStringLiteral("T03"));
+        QVERIFY(run(list.doInitial()).value.value_or(false));
+        QCOMPARE(list.orderTableList.size(), 2);
+        const auto one = run(list.moveTable(QStringLiteral("T03"), QStringLiteral("T06"), QStringLiteral("Table 6"),
+                                            QStringLiteral("ODRM2"))).value;
+        QVERIFY(one && one->ok());
+        QCOMPARE(tableOf(QStringLiteral("ODRM1")), QStringLiteral("T03"));
+        QCOMPARE(tableOf(QStringLiteral("ODRM2")), QStringLiteral("T06"));
+        QTRY_COMPARE(list.orderTableList.size(), 1);
+    }
+
+    // With no table to move to, the dialog offers no move and nothing moves.
+    void aMoveWithoutATargetIsRefused()
+    {
+        openOrder(QStringLiteral("ODRX1"), QStringLiteral("T01"), QStringLiteral("100"));
+        QVERIFY(svc().exec(QStringLiteral("UPDATE dining_table SET Status = 'I' WHERE TableNo <> 'T01'")));
+        MoveTableDialog dialog(QStringLiteral("T01"), QStringLiteral("Table 1"), QString());
+        QTRY_VERIFY(!dialog.state()->loading);
+        QVERIFY(dialog.state()->listMoveTable.isEmpty());
+        QVERIFY(!dialog.state()->canSave());
+        QVERIFY(!dialog.saveButton()->isEnabled());
+        QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("moveNote")));
+        OrderState board;
+        const auto moved = run(board.moveTable(QStringLiteral("T01"), dialog.state()->selectedRecordID,
+                                               dialog.state()->selectedName)).value;
+        QVERIFY(moved && moved->status == sale::TableAction::Status::Skipped);
+        QCOMPARE(tableOf(QStringLiteral("ODRX1")), QStringLiteral("T01"));
+    }
+
+    // Reprint to the kitchen reaches the printer of the order's department.
+    void reprintReachesTheKitchenPrinter()
+    {
+        StandInPrinter kitchen(QStringLiteral("127.0.0.171"));
+        QVERIFY2(kitchen.isRunning(), qPrintable(kitchen.errorText()));
+        QVERIFY(svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID IN (2, 3)"),
+                           {kitchen.address()}));
+        openOrder(QStringLiteral("ODRK1"), QStringLiteral("T01"), QStringLiteral("120"));
+        addLine(QStringLiteral("ODRK1"), 1, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("120"),
+                QStringLiteral("1"));
+        PreviewOrderDialog dialog(QStringLiteral("ODRK1"), QStringLiteral("T01"), QStringLiteral("Table 1"),
+                                  QStringLiteral("C0000"), QStringLiteral("ORDER"));
+        QTRY_VERIFY(!dialog.state()->loading);
+        const int printed = run(dialog.state()->doPrintOrder(&dialog)).value.value_or(0);
+        QCOMPARE(printed, 1);
+        QVERIFY(kitchen.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        QVERIFY(svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)")));
+    }
+};
+
+QTEST_MAIN(TestTables)
+#include "tst_tables.moc"
