@@ -3,6 +3,7 @@
 #include "OrderState.h"
 #include "OrderTrans.h"
 #include "PressAndHold.h"
+#include "TileGrid.h"
 #include "TakeOrder.h"
 
 #include "client/ProgressDialogs.h"
@@ -141,17 +142,7 @@ Order::Order(QWidget *parent) : QWidget(parent), m_state(new OrderState(this))
                                 return {};
                             },
                             this);
-    m_tiles = new QListView(content);
-    m_tiles->setObjectName(QStringLiteral("tables"));
-    m_tiles->setAccessibleName(qtTrId("app.Order"));
-    m_tiles->setViewMode(QListView::IconMode);
-    m_tiles->setResizeMode(QListView::Adjust);
-    m_tiles->setMovement(QListView::Static);
-    m_tiles->setSelectionMode(QAbstractItemView::NoSelection);
-    m_tiles->setUniformItemSizes(true);
-    m_tiles->setItemDelegate(new TableTile(m_tiles));
-    m_tiles->setModel(m_model);
-    m_tiles->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    m_tiles = sale::makeTileGrid(content, QStringLiteral("tables"), qtTrId("app.Order"), m_model, new TableTile);
     connect(m_tiles, &QListView::clicked, this, [this](const QModelIndex &i) { openTable(i.row()); });
     auto *gestures = new PressAndHold(m_tiles);
     connect(gestures, &PressAndHold::held, this, [this](const QPoint &pos) {
@@ -208,7 +199,8 @@ void Order::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const int columns = std::max(1, width() / 180);
-    m_tiles->setGridSize(QSize(std::max(120, (m_tiles->viewport()->width() - 2) / columns), 121));
+    // The viewport is not laid out yet on the first resize: go by the page.
+    m_tiles->setGridSize(QSize(std::max(120, (width() - 24) / columns), 121));
 }
 
 void Order::redraw()
@@ -229,10 +221,7 @@ QMenu *Order::tableMenu(int row)
 {
     if (row < 0 || row >= m_state->orderTableList.size())
         return nullptr;
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("tableMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px; }"));
+    QMenu *menu = sale::makeTileMenu(this, QStringLiteral("tableMenu"));
     const OrderTableModel t = m_state->orderTableList.at(row);
     auto find = [this, t]() -> int {
         for (int i = 0; i < m_state->orderTableList.size(); ++i)

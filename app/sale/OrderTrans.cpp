@@ -4,6 +4,7 @@
 #include "MoveTableDialogState.h"
 #include "OrderTransState.h"
 #include "PressAndHold.h"
+#include "TileGrid.h"
 #include "PreviewOrderDialog.h"
 
 #include "shell/BackgroundApp.h"
@@ -57,11 +58,12 @@ public:
         p->setFont(big);
         p->setPen(Qt::black);
         const QFontMetricsF bm(big);
-        p->drawText(QRectF(inner.left(), inner.top(), inner.width() / 2, bm.height()), Qt::AlignLeft, t[0]);
-        big.setPointSizeF(20);
-        p->setFont(big);
-        p->drawText(QRectF(inner.left() + inner.width() / 2, inner.top(), inner.width() / 2, bm.height()),
-                    Qt::AlignRight, QFontMetricsF(big).elidedText(t[1], Qt::ElideRight, inner.width() / 2));
+        const qreal idWidth = std::min(bm.horizontalAdvance(t[0]) + 8, inner.width() * 0.6);
+        p->drawText(QRectF(inner.left(), inner.top(), idWidth, bm.height()), Qt::AlignLeft,
+                    bm.elidedText(t[0], Qt::ElideRight, idWidth));
+        const qreal tableWidth = inner.width() - idWidth;
+        p->drawText(QRectF(inner.left() + idWidth, inner.top(), tableWidth, bm.height()), Qt::AlignRight,
+                    bm.elidedText(t[1], Qt::ElideRight, tableWidth));
         QFont f = option.font;
         f.setBold(true);
         f.setPointSizeF(13);
@@ -119,17 +121,7 @@ OrderTrans::OrderTrans(const QString &mode, const QString &tableNo, QWidget *par
                                 return {};
                             },
                             this);
-    m_cards = new QListView(content);
-    m_cards->setObjectName(QStringLiteral("orders"));
-    m_cards->setAccessibleName(qtTrId("app.OrderList"));
-    m_cards->setViewMode(QListView::IconMode);
-    m_cards->setResizeMode(QListView::Adjust);
-    m_cards->setMovement(QListView::Static);
-    m_cards->setSelectionMode(QAbstractItemView::NoSelection);
-    m_cards->setUniformItemSizes(true);
-    m_cards->setItemDelegate(new OrderCard(m_cards));
-    m_cards->setModel(m_model);
-    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    m_cards = sale::makeTileGrid(content, QStringLiteral("orders"), qtTrId("app.OrderList"), m_model, new OrderCard);
     connect(m_cards, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!m_state->loading)
             onSelectItem(i.row());
@@ -167,7 +159,8 @@ void OrderTrans::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const int columns = std::max(1, width() / 280);
-    m_cards->setGridSize(QSize(std::max(200, (m_cards->viewport()->width() - 2) / columns), 181));
+    // The viewport is not laid out yet on the first resize: go by the page.
+    m_cards->setGridSize(QSize(std::max(200, (width() - 24) / columns), 181));
 }
 
 void OrderTrans::redraw()
@@ -188,10 +181,7 @@ QMenu *OrderTrans::orderMenu(int row)
                 return i;
         return -1;
     };
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("orderMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px; }"));
+    QMenu *menu = sale::makeTileMenu(this, QStringLiteral("orderMenu"));
     menu->addAction(qtTrId("app.Edit"), this, [this, find] { onSelectItem(find()); });
     menu->addAction(qtTrId("app.MoveTable"), this, [this, find] { showMoveTableDialog(find()); });
     QAction *cancel = menu->addAction(qtTrId("app.Cancel"), this, [this, find] { cancelOrder(find()); });

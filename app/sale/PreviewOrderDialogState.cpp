@@ -81,7 +81,7 @@ QCoro::Task<bool> PreviewOrderDialogState::doInitial()
     loading = false;
     totalsKnown = linesRead && flags && customer && summed;
     emit loadingChanged(false);
-    if (!linesRead || !flags || !customer)
+    if (!totalsKnown)
         emit loadFailed(qtTrId("tables.OrderNotRead"));
     co_return linesRead;
 }

@@ -37,14 +37,14 @@ int main(int argc, char **argv)
                             " ('ODR2406150002', 'T02', 'A', '55.0', '0', 'C0000', '2024-06-15 12:20:00', 'owner', '1'),"
                             " ('ODR2406150003', 'T05', 'A', '1248.5', '4', 'C0000', '2024-06-15 12:30:00', 'owner', '1')"));
     svc.exec(QStringLiteral("INSERT INTO order_detail (OrderID, ItemNo, ProductCode, ProductName, OrderQty, OrderPrice,"
-                            " DiscountAble, ChoiceValue1, OptionName1, OptionValue1, Remark)"
-                            " SELECT 'ODR2406150001', 1, '2', ProductName, '2', '80', '1', 'หมู Pork', 'ไข่ดาว Fried egg', '10', 'ไม่เผ็ด'"
+                            " DiscountAble, ChoiceValue1, OptionName1, OptionValue1, OptionValue2, OptionValue3, OptionValue4, OptionValue5, OptionValue6, Remark)"
+                            " SELECT 'ODR2406150001', 1, '2', ProductName, '2', '80', '1', 'หมู Pork', 'ไข่ดาว Fried egg', '10', '0', '0', '0', '0', '0', 'ไม่เผ็ด'"
                             " FROM product WHERE RecordID = 2"));
     svc.exec(QStringLiteral("INSERT INTO order_detail (OrderID, ItemNo, ProductCode, ProductName, OrderQty, OrderPrice,"
-                            " DiscountAble) SELECT 'ODR2406150001', 2, '7', ProductName, '1', '90', '0'"
+                            " DiscountAble, OptionValue1, OptionValue2, OptionValue3, OptionValue4, OptionValue5, OptionValue6) SELECT 'ODR2406150001', 2, '7', ProductName, '1', '90', '0', '0', '0', '0', '0', '0', '0'"
                             " FROM product WHERE RecordID = 7"));
     svc.exec(QStringLiteral("INSERT INTO order_detail (OrderID, ItemNo, ProductCode, ProductName, OrderQty, OrderPrice,"
-                            " DiscountAble) SELECT 'ODR2406150001', 3, '10', ProductName, '2', '399', '0'"
+                            " DiscountAble, OptionValue1, OptionValue2, OptionValue3, OptionValue4, OptionValue5, OptionValue6) SELECT 'ODR2406150001', 3, '10', ProductName, '2', '399', '0', '0', '0', '0', '0', '0', '0'"
                             " FROM product WHERE RecordID = 10"));
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         Translation::instance().switchLanguage(lang);
