@@ -8,6 +8,7 @@
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
 #include "shell/RowsModel.h"
+#include "shell/ScreenDialog.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -161,16 +162,9 @@ QCoro::Task<> Checkout::doPreviewReceipt(int row)
         co_return;
     const OrderTableModel t = m_state->listData.at(row);
     QPointer<Checkout> self(this);
-    auto *dialog = qobject_cast<QDialog *>(
-        screens::openWith(kBillPreview, {t.tableNo, t.tableName, t.customerCode}, this));
-    if (!dialog) {
-        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
-        co_return;
-    }
     m_state->stopTimer();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const QStringList args{t.tableNo, t.tableName, t.customerCode};
+    const int result = co_await screens::runDialog(kBillPreview, args, this);
     if (!self)
         co_return;
     if (result == QDialog::Accepted)

@@ -16,6 +16,7 @@
 #include "shell/PageTitleBar.h"
 #include "shell/Responsive.h"
 #include "shell/RowsModel.h"
+#include "shell/ScreenDialog.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -117,7 +118,10 @@ Order::Order(QWidget *parent) : QWidget(parent), m_state(new OrderState(this))
                                          " QLabel { color: black; font-size: 12pt; font-weight: 500; }"));
     auto *hintRow = new QHBoxLayout(m_hint);
     hintRow->setContentsMargins(12, 6, 8, 6);
-    auto *hintText = new QLabel(QStringLiteral("💡 ") + qtTrId("app.LongPressHintOrder"), m_hint);
+    auto *bulb = new QLabel(m_hint);
+    bulb->setPixmap(Icons::pixmap(QStringLiteral("sale_bulb"), QColor(0x5d4037), 20));
+    hintRow->addWidget(bulb);
+    auto *hintText = new QLabel(qtTrId("app.LongPressHintOrder"), m_hint);
     hintText->setWordWrap(true);
     hintRow->addWidget(hintText, 1);
     auto *hintClose = new QToolButton(m_hint);
@@ -330,20 +334,12 @@ QCoro::Task<> Order::checkOut(int row)
     }
     const OrderTableModel t = m_state->orderTableList.at(row);
     QPointer<Order> self(this);
-    auto *dialog = qobject_cast<QDialog *>(
-        screens::openWith(kBillPreview, {t.tableNo, t.tableName, t.customerCode}, this));
-    if (!dialog) {
-        showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
-        co_return;
-    }
     m_state->stopTimer();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const QStringList args{t.tableNo, t.tableName, t.customerCode};
+    co_await screens::runDialog(kBillPreview, args, this);
     if (!self)
         co_return;
-    if (result == QDialog::Accepted)
-        qDebug() << "Save receipt on Order ";
+    // Stored or closed, the table may have changed: read the floor at once.
     m_state->startTimer();
     m_state->loadOrderTable();
 }

@@ -1,0 +1,24 @@
+#include "ScreenDialog.h"
+
+#include "ScreenRegistry.h"
+#include "SnackBar.h"
+
+#include <qcorosignal.h>
+#include <QDialog>
+
+namespace screens {
+
+QCoro::Task<int> runDialog(QString menuCode, QStringList args, QWidget *parent)
+{
+    auto *dialog = qobject_cast<QDialog *>(openWith(menuCode, args, parent));
+    if (!dialog) {
+        showSnackBar(parent, qtTrId("app.ScreenNotAvailable"));
+        co_return QDialog::Rejected;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    const int result = co_await qCoro(dialog, &QDialog::finished);
+    co_return result;
+}
+
+} // namespace screens
