@@ -54,11 +54,11 @@ public:
         }
         QFont big = option.font;
         big.setBold(true);
-        big.setPointSizeF(18);
+        big.setPointSizeF(15);
         p->setFont(big);
         p->setPen(Qt::black);
         const QFontMetricsF bm(big);
-        const qreal idWidth = std::min(bm.horizontalAdvance(t[0]) + 8, inner.width() * 0.6);
+        const qreal idWidth = std::min(bm.horizontalAdvance(t[0]) + 8, inner.width() * 0.75);
         p->drawText(QRectF(inner.left(), inner.top(), idWidth, bm.height()), Qt::AlignLeft,
                     bm.elidedText(t[0], Qt::ElideRight, idWidth));
         const qreal tableWidth = inner.width() - idWidth;
