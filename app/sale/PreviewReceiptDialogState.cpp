@@ -206,8 +206,9 @@ QCoro::Task<bool> PreviewReceiptDialogState::doSaleSummary(bool fillCart)
         sale::SummaryLine l;
         l.qty = o.qty;
         l.unitPrice = o.orderPrice;
-        l.optionValues = {o.optionValue1, o.optionValue2, o.optionValue3,
-                          o.optionValue4, o.optionValue5, o.optionValue6};
+        // An empty option slot charges nothing.
+        l.optionValues = {orZero(o.optionValue1), orZero(o.optionValue2), orZero(o.optionValue3),
+                          orZero(o.optionValue4), orZero(o.optionValue5), orZero(o.optionValue6)};
         l.discountAble = o.discountAble;
         l.buffet = i < buffet.size() ? buffet.at(i) : QStringLiteral("N");
         lines.append(l);
