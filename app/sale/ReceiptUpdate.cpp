@@ -1,6 +1,9 @@
 #include "ReceiptUpdate.h"
 
+#include "SaleSummary.h"
+
 #include "client/BillApi.h"
+#include "shell/Decimal.h"
 #include "client/SaleLookupApi.h"
 #include "shell/TextFormat.h"
 
@@ -45,15 +48,6 @@ int stockLineCount(const QList<BillDetailModel> &lines)
     return int(std::count_if(lines.cbegin(), lines.cend(), isStockLine));
 }
 
-QString buffetOf(const QList<myAPI::BuffetList> &buffetList, const QString &productId)
-{
-    QString flag = QStringLiteral("N");
-    for (const myAPI::BuffetList &b : buffetList)
-        if (b.recordID == productId)
-            flag = b.buffet;
-    return flag;
-}
-
 QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QList<myAPI::BuffetList> &buffetList,
                                    const QString &updateType, const QString &docNo)
 {
@@ -71,7 +65,7 @@ QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QLi
         d.qty = r.qty;
         d.unitCost = r.productCost;
         d.unitPrice = r.unitPrice;
-        d.buffet = buffetOf(buffetList, r.productID);
+        d.buffet = sale::getBuffet(buffetList, r.productID);
         lines.append(d);
     }
     return lines;
@@ -163,6 +157,103 @@ QCoro::Task<StockResult> updateStock(QList<BillDetailModel> lines, QString docTy
         co_return out;
     qDebug().noquote() << "Update stock : count : " + QString::number(stockLineCount(lines));
     co_return co_await saveStockDetail(lines, docType, stockNo, alreadyMoved);
+}
+
+BillHeaderModel tableBillHeaderOf(const TableBill &bill, const QString &docNo, const QString &paymentType,
+                                  const QString &receivedAmount, const QString &changeAmount)
+{
+    BillHeaderModel h;
+    h.status = QStringLiteral("A");
+    h.updateType = QStringLiteral("RECEIPT");
+    h.docNo = docNo;
+    h.orderType = bill.orderType;
+    h.tableNo = bill.tableNo;
+    h.userID = bill.userName;
+    h.deviceID = bill.deviceId;
+    h.productAmount = bill.productAmount;
+    h.allowDiscountAmount = bill.allowDiscountAmount;
+    h.customerType = bill.customerType;
+    h.customerCode = bill.customerCode;
+    h.discountType = bill.discountType;
+    h.discountPercent = bill.discountPercent;
+    h.discountAmount = bill.discountAmount;
+    h.totalAfterDiscount = bill.totalAfterDiscount;
+    h.taxType = bill.taxType;
+    h.taxRate = bill.taxRate;
+    h.taxAmount = bill.taxAmount;
+    h.grandTotalAmount = bill.grandTotal;
+    h.receiveAmount = receivedAmount;
+    h.changeAmount = changeAmount;
+    h.paymentType = paymentType;
+    h.cashAmount = bill.productAmount;
+    h.creditAmount = QStringLiteral("0");
+    h.creditNo = QStringLiteral("0");
+    h.qrAmount = QStringLiteral("0");
+    h.otherAmount = QStringLiteral("0");
+    h.mPosAmount = QStringLiteral("0");
+    h.serviceCharge = bill.serviceCharge;
+    h.serviceAmount = bill.serviceAmount;
+    h.productAmountAfterServiceCharge = bill.productAmountAfterServiceCharge;
+    return h;
+}
+
+QList<BillDetailModel> tableBillLinesOf(const QList<OrderGroupItemModel> &items, const QStringList &buffet,
+                                        const QString &updateType, const QString &docNo)
+{
+    QList<BillDetailModel> lines;
+    lines.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const OrderGroupItemModel &o = items.at(i);
+        BillDetailModel d;
+        static_cast<ChoiceOptionValues &>(d) = o;
+        d.status = QStringLiteral("A");
+        d.updateType = updateType;
+        d.docNo = docNo;
+        d.itemNo = QString::number(i + 1);
+        d.productCode = o.productCode;
+        d.item = o.item;
+        d.productName = o.productName;
+        d.qty = o.qty;
+        d.unitCost = o.orderCost;
+        d.unitPrice = o.orderPrice;
+        d.discountAble = o.discountAble;
+        d.buffet = i < buffet.size() ? buffet.at(i) : QStringLiteral("N");
+        d.remark = o.remark;
+        d.stock = o.stock;
+        d.optionID = o.optionID;
+        lines.append(d);
+    }
+    return lines;
+}
+
+QCoro::Task<myAPI::WriteResult> saveCheckListHeader(BillHeaderModel header, QString payWith)
+{
+    const myAPI::WriteResult stored = co_await myAPI::addCheckListHeader(header);
+    if (!stored)
+        co_return stored;
+    co_return co_await myAPI::updatePaymentCDS(header.deviceID, header.docNo, payWith, header.productAmount,
+                                               header.receiveAmount, header.changeAmount);
+}
+
+QCoro::Task<myAPI::WriteResult> saveCheckListDetail(QList<BillDetailModel> lines)
+{
+    for (const BillDetailModel &line : lines) {
+        const myAPI::WriteResult r = co_await myAPI::addCheckListDetail(line);
+        if (!r)
+            co_return r;
+    }
+    co_return myAPI::WriteResult{};
+}
+
+QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, const QString &received,
+                           const QString &change)
+{
+    QStringList lines{qtTrId("app.ReceiptNo") + QStringLiteral(" : ") + receiptNo, QString(),
+                      qtTrId("app.PaymentType") + QStringLiteral(" : ") + payWith,
+                      qtTrId("app.ReceiveAmount") + QStringLiteral(" : ") + received};
+    if (decimal::parse(change) > 0)
+        lines << qtTrId("app.ChangeAmount") + QStringLiteral(" : ") + change;
+    return lines;
 }
 
 } // namespace ReceiptUpdate

@@ -14,6 +14,7 @@
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
 #include "records/BillDetailModel.h"
+#include "records/OrderGroupItemModel.h"
 #include "records/BillHeaderModel.h"
 #include "records/StockDetailModel.h"
 #include "records/StockHeaderModel.h"
@@ -69,7 +70,6 @@ void copyCartRow(Line &line, const myAPI::SaleItem &r)
 // product counts; "N" when it is not listed).
 QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QList<myAPI::BuffetList> &buffetList,
                                    const QString &updateType, const QString &docNo);
-QString buffetOf(const QList<myAPI::BuffetList> &buffetList, const QString &productId);
 
 // Posts the header, then shows the payment on the customer display.
 QCoro::Task<myAPI::WriteResult> saveBillHeader(BillHeaderModel header, QString payWith);
@@ -96,5 +96,53 @@ QCoro::Task<StockResult> saveStockDetail(QList<BillDetailModel> lines, QString d
 // for a retry): header, then the lines and their moves.
 QCoro::Task<StockResult> updateStock(QList<BillDetailModel> lines, QString docType, QString stockNo,
                                      QString receiptNo, QString userName, QString deviceId, int alreadyMoved);
+
+// --- The table bill ("RECEIPT") and its check list
+
+// What the bill preview holds of a bill when it is paid or its check list
+// is printed: the amounts as the totals gave them and the customer's record.
+struct TableBill {
+    QString orderType = QStringLiteral("1");
+    QString tableNo;
+    QString userName;
+    QString deviceId;
+    QString productAmount = QStringLiteral("0");
+    QString allowDiscountAmount = QStringLiteral("0");
+    QString customerType;
+    QString customerCode;
+    QString discountType;
+    QString discountPercent;
+    QString discountAmount = QStringLiteral("0");
+    QString totalAfterDiscount;
+    QString taxType = QStringLiteral("N");
+    QString taxRate = QStringLiteral("0");
+    QString taxAmount = QStringLiteral("0");
+    QString grandTotal = QStringLiteral("0");
+    QString serviceCharge = QStringLiteral("0");
+    QString serviceAmount = QStringLiteral("0");
+    QString productAmountAfterServiceCharge;
+    bool operator==(const TableBill &) const = default;
+};
+
+// The header of a table bill or check list under docNo. paymentType is the
+// payment type's record id (receipt) or its code (check list).
+BillHeaderModel tableBillHeaderOf(const TableBill &bill, const QString &docNo, const QString &paymentType,
+                                  const QString &receivedAmount, const QString &changeAmount);
+
+// The bill lines of a table's order lines, numbered from 1 under docNo, each
+// with the buffet flag at its position ("N" where the list is short).
+QList<BillDetailModel> tableBillLinesOf(const QList<OrderGroupItemModel> &items, const QStringList &buffet,
+                                        const QString &updateType, const QString &docNo);
+
+// The check list's header (change = received - product amount), then the
+// customer display's payment line.
+QCoro::Task<myAPI::WriteResult> saveCheckListHeader(BillHeaderModel header, QString payWith);
+// The check list's lines, in order.
+QCoro::Task<myAPI::WriteResult> saveCheckListDetail(QList<BillDetailModel> lines);
+
+// The text lines of the receipt-number dialog after a table bill; the change
+// line only when the change is above 0. Amounts as already formatted.
+QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, const QString &received,
+                           const QString &change);
 
 } // namespace ReceiptUpdate

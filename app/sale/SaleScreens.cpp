@@ -1,6 +1,7 @@
 #include "SaleScreens.h"
 
 #include "Order.h"
+#include "PreviewReceiptDialog.h"
 #include "TakeOrder.h"
 
 #include "shell/ScreenRegistry.h"
@@ -27,6 +28,18 @@ void registerScreens()
     order.right = screens::Right::AccessOrder;
     order.open = [](const QStringList &, QWidget *parent) { return new Order(parent); };
     screens::add(order);
+
+    // A table's bill, opened by the boards with {tableNo, tableName, customerCode}.
+    screens::Entry bill;
+    bill.menuCode = QStringLiteral("PreviewReceiptDialog");
+    bill.opening = screens::Opening::Dialog;
+    bill.right = screens::Right::AccessReceipt;
+    bill.open = [](const QStringList &args, QWidget *parent) -> QWidget * {
+        if (args.isEmpty() || args.first().isEmpty())
+            return nullptr;
+        return new PreviewReceiptDialog(args.value(0), args.value(1), args.value(2), parent);
+    };
+    screens::add(bill);
 }
 
 } // namespace sale

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>bill</name>
+    <message id="app.DoYouWantCreatePosID">
+        <source>This till has no POS number yet. Create one now?</source>
+        <translation>This till has no POS number yet. Create one now?</translation>
+    </message>
+    <message id="app.MoreThan1Customer">
+        <source>The table's orders have more than one customer. Set one customer for the table first.</source>
+        <translation>The table's orders have more than one customer. Set one customer for the table first.</translation>
+    </message>
+    <message id="app.ReceiptPreview">
+        <source>Bill preview</source>
+        <translation>Bill preview</translation>
+    </message>
+    <message id="app.ReceiveAmount">
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message id="bill.BillNotLoaded">
+        <source>The bill could not be read: %1 Close it and open the table again.</source>
+        <translation>The bill could not be read: %1 Close it and open the table again.</translation>
+    </message>
+    <message id="bill.BillNotSaved">
+        <source>The bill was not saved (%1): %2 The table's orders stay open; press Pay to try again.</source>
+        <translation>The bill was not saved (%1): %2 The table's orders stay open; press Pay to try again.</translation>
+    </message>
+    <message id="bill.CheckListNotSaved">
+        <source>The check list was not saved: %1</source>
+        <translation>The check list was not saved: %1</translation>
+    </message>
+    <message id="bill.Lines">
+        <source>Bill lines</source>
+        <translation>Bill lines</translation>
+    </message>
+    <message id="bill.NumbersUnreadable">
+        <source>a quantity or price is not a number.</source>
+        <translation>a quantity or price is not a number.</translation>
+    </message>
+    <message id="bill.StepTable">
+        <source>closing the table's orders</source>
+        <translation>closing the table's orders</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>bill</name>
+    <message id="app.DoYouWantCreatePosID">
+        <source>This till has no POS number yet. Create one now?</source>
+        <translation>เครื่องนี้ยังไม่มีหมายเลข POS ต้องการสร้างตอนนี้หรือไม่</translation>
+    </message>
+    <message id="app.MoreThan1Customer">
+        <source>The table's orders have more than one customer. Set one customer for the table first.</source>
+        <translation>ออร์เดอร์ของโต๊ะนี้มีลูกค้ามากกว่าหนึ่งราย กรุณาเลือกลูกค้าให้โต๊ะเพียงรายเดียวก่อน</translation>
+    </message>
+    <message id="app.ReceiptPreview">
+        <source>Bill preview</source>
+        <translation>ตรวจสอบบิล</translation>
+    </message>
+    <message id="app.ReceiveAmount">
+        <source>Received</source>
+        <translation>รับเงิน</translation>
+    </message>
+    <message id="bill.BillNotLoaded">
+        <source>The bill could not be read: %1 Close it and open the table again.</source>
+        <translation>อ่านบิลไม่สำเร็จ: %1 กรุณาปิดแล้วเปิดโต๊ะอีกครั้ง</translation>
+    </message>
+    <message id="bill.BillNotSaved">
+        <source>The bill was not saved (%1): %2 The table's orders stay open; press Pay to try again.</source>
+        <translation>ยังไม่ได้บันทึกบิล (%1): %2 ออร์เดอร์ของโต๊ะยังเปิดอยู่ กดชำระเงินเพื่อลองอีกครั้ง</translation>
+    </message>
+    <message id="bill.CheckListNotSaved">
+        <source>The check list was not saved: %1</source>
+        <translation>ยังไม่ได้บันทึกใบตรวจสอบรายการ: %1</translation>
+    </message>
+    <message id="bill.Lines">
+        <source>Bill lines</source>
+        <translation>รายการในบิล</translation>
+    </message>
+    <message id="bill.NumbersUnreadable">
+        <source>a quantity or price is not a number.</source>
+        <translation>มีจำนวนหรือราคาที่ไม่ใช่ตัวเลข</translation>
+    </message>
+    <message id="bill.StepTable">
+        <source>closing the table's orders</source>
+        <translation>ปิดออร์เดอร์ของโต๊ะ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,183 @@
+#pragma once
+// The bill of one table before and while it is paid: the lines of its open
+// orders, each line's buffet flag, the customer and the totals; the device's
+// cart holds a copy of the lines for the customer display. Pay, the check
+// list and the receipt save run here; the dialog shows what this decides.
+//
+// One Pay, one receipt: a tap while Pay is under way does nothing, and the
+// guard is released when the payment dialog closes unpaid or a save fails.
+// A save stops at its first failed write before the table's orders are
+// closed; the numbers drawn so far are kept, so paying again for the same
+// bill finishes that receipt and moves each stock line once.
+
+#include "CounterSaleReceipt.h"
+#include "PaymentOutcome.h"
+#include "ReceiptUpdate.h"
+#include "SaleSummary.h"
+#include "client/SaleReplyRecords.h"
+#include "records/CustomerModel.h"
+#include "records/OrderGroupItemModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+class PreviewReceiptDialogState : public QObject
+{
+    Q_OBJECT
+public:
+    PreviewReceiptDialogState(QString tableNo, QString tableName, QString customerCode, QObject *parent = nullptr);
+
+    const QString tableNo;
+    const QString tableName;
+
+    // Read from the preferences when loading starts.
+    QString cloudID;
+    QString deviceID;
+    QString userName;
+    QString serviceChargeSetting = QStringLiteral("0");
+    QString taxType = QStringLiteral("N");
+    QString taxRate = QStringLiteral("0");
+    QString posID;
+
+    QList<OrderGroupItemModel> OrderGroupItem;
+    QStringList buffet;   // one flag per line of OrderGroupItem
+    QList<myAPI::BuffetList> buffetList;
+
+    QString customerCode;   // the bill's customer (billCustomerCode)
+    QString customerName;
+    QString discountPercent;
+    QList<CustomerModel> customerInfo;
+    QList<CustomerModel> customerList;
+
+    // Totals of the last summary.
+    sale::SaleSummary summary;
+    QString orderType = QStringLiteral("1");
+    QString discountText;
+    QString serviceText;
+    QString taxText;
+    QString grandTotal = QStringLiteral("0");   // the amount due as decimal text
+
+    int payTapCount = 0;
+
+    // The lines, flags and totals are all there (false after a failed read:
+    // Pay then pays nothing).
+    bool loaded() const { return m_loaded; }
+    QString loadError() const { return m_loadError; }
+    bool isSaving() const { return m_saving; }
+
+    // Loading: preferences, cart emptied and prepared, lines, buffet flags,
+    // customer, customers for the picker, POS number, summary with the cart
+    // filled from the lines. Emits loadingChanged(true) first and
+    // loadingChanged(false) at the end, whatever happened.
+    QCoro::Task<> doInitial();
+    void getBuffet();
+    QCoro::Task<> doGetCustomerInfo(QString code);
+    // The totals, then (fillCart) the device's cart replaced by the lines,
+    // then the customer display. False when the cart or the lines' numbers
+    // failed.
+    QCoro::Task<bool> doSaleSummary(bool fillCart);
+
+    // The picker's callback: the table's orders take the new customer, the
+    // lines are read again with their flags and totals, the cart replaced.
+    QCoro::Task<bool> saveCustomer(QString code, QString name);
+
+    // The Pay button's first half, before the payment dialog.
+    enum class PayStart {
+        Busy,              // another Pay is under way
+        NotAllowed,        // the user lacks the receipt right
+        NothingToPay,      // no lines, or the bill could not be read
+        MoreThanOneCustomer,
+        AskPosID,          // the device has no POS number yet
+        Open,              // open the payment dialog for grandTotal
+        Failed             // the service failed; payMessage says why
+    };
+    QCoro::Task<PayStart> beginPay();
+    // After "AskPosID" answered Yes: the number created and stored.
+    QCoro::Task<bool> createPosID();
+    void releasePay() { payTapCount = 0; }
+    QString payMessage;
+
+    // The payment dialog's save: receipt number, header, payments, gateway
+    // reference, lines, stock, then the table's orders closed. Emits
+    // progress and then receiptSaved or saveFailed.
+    QCoro::Task<bool> saveReceipt(PaymentOutcome payment);
+    QString receiptNo() const { return m_progress->receiptNo; }
+    QString stockNo() const { return m_progress->stockNo; }
+    PaymentOutcome lastPayment() const { return m_payment; }
+
+    // The payment dialog's check list: number, the device's preview rows,
+    // lines, header, payments. The number on success, "" on failure
+    // (checkListFailed says why).
+    QCoro::Task<QString> saveCheckList(PaymentOutcome payment);
+
+    // The first receipt printer of the print path (the check list: of the
+    // shared pool) prints the document; `context` shows the print question.
+    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, QWidget *context);
+    QCoro::Task<ReceiptPrintResult> doPrintCheckList(QString checkListNo, QWidget *context);
+
+    // The receipt-number dialog's close: the customer display's QR cleared
+    // and the cart emptied.
+    QCoro::Task<myAPI::WriteResult> clearSale();
+    // The close button: the cart emptied (a failure is only logged: the
+    // next bill empties it first).
+    QCoro::Task<> closeCart();
+
+    // What the bill header holds, taken from the current totals and customer.
+    ReceiptUpdate::TableBill tableBill() const;
+
+signals:
+    void loadingChanged(bool loading);
+    void linesChanged();
+    void customerChanged();
+    void totalsChanged();
+    void customersChanged();
+    void loadFailed(const QString &message);
+    void customerSelected(const QString &customerCode, const QString &tableNo);
+    void customerChangeFailed(const QString &message);
+    void progress(double percent);
+    void receiptSaved(const QString &receiptNo);
+    void saveFailed(const QString &message);
+    void checkListFailed(const QString &message);
+
+private:
+    struct SaveProgress {
+        QString receiptNo;
+        QString stockNo;
+        bool headerStored = false;
+        bool paymentsStored = false;
+        bool referenceStored = false;
+        bool linesStored = false;
+        bool stockStored = false;
+        bool tableClosed = false;
+        int stockMoved = 0;
+    };
+    struct BillInput {
+        ReceiptUpdate::TableBill bill;
+        QList<OrderGroupItemModel> lines;
+        QStringList buffet;
+        bool operator==(const BillInput &) const = default;
+    };
+
+    QCoro::Task<bool> readLines();
+    QCoro::Task<bool> runSave();
+    void fail(const char *stepId, const QString &why);
+    QCoro::Task<ReceiptPrintResult> printDocument(bool checkList, QString docNo, QString device, QWidget *context);
+
+    bool m_loaded = false;
+    QString m_loadError;
+    bool m_saving = false;
+    bool m_checkListRunning = false;
+    bool m_started = false;
+    bool m_done = false;
+    BillInput m_input;
+    PaymentOutcome m_payment;
+    std::shared_ptr<SaveProgress> m_progress = std::make_shared<SaveProgress>();
+};

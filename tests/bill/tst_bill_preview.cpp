@@ -1,0 +1,389 @@
+// A table's bill, end to end against the real stand-in service and a
+// stand-in receipt printer: the preview fills the device's cart from the
+// table's orders, a customer change, the check list with its PromptPay QR,
+// a cash payment that stores the receipt and frees the table, and a refused
+// receipt that leaves the table's orders open for another Pay.
+#include "Payment.h"
+#include "PaymentState.h"
+#include "PreviewReceiptDialog.h"
+#include "PreviewReceiptDialogState.h"
+#include "QrDecode.h"
+#include "ReceiptNoDialog.h"
+#include "SaleScreens.h"
+#include "ScreenTest.h"
+#include "StandInPrinter.h"
+
+#include "CallRunner.h"
+#include "client/CartApi.h"
+#include "client/DocNumbers.h"
+#include "client/PromptPay.h"
+#include "records/OrderDetailModel.h"
+#include "records/OrderHeaderModel.h"
+#include "shell/AppSetting.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using brontel::test::ScreenTest;
+using brontel::test::spinUntil;
+
+namespace {
+
+const QString kDevice = QStringLiteral("BILLTEST1");
+const QString kDrawer = QStringLiteral("drawer pin=2 on=51 off=48");
+
+OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &product, const QString &name,
+                           const QString &qty, const QString &price, const QString &stock,
+                           const QString &discountAble = QStringLiteral("1"))
+{
+    OrderDetailModel d;
+    d.orderID = orderId;
+    d.itemNo = QString::number(itemNo);
+    d.productCode = product;
+    d.item = product;
+    d.productName = name;
+    d.orderQty = qty;
+    d.orderCost = QStringLiteral("10");
+    d.orderPrice = price;
+    d.discountAble = discountAble;
+    d.stock = stock;
+    d.optionID = QStringLiteral("0");
+    for (QString *v : {&d.optionValue1, &d.optionValue2, &d.optionValue3, &d.optionValue4, &d.optionValue5,
+                       &d.optionValue6})
+        *v = QStringLiteral("0");
+    return d;
+}
+
+} // namespace
+
+class TestBillPreview : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    std::unique_ptr<StandInPrinter> m_printer;
+    std::unique_ptr<QWidget> m_screen;
+    int m_jobs = 0;
+
+    ScreenTest &env() { return *m_env; }
+    QString scalar(const QString &sql, const QStringList &values = {})
+    {
+        return env().service().scalar(sql, values);
+    }
+    QStringList column(const QString &sql, const QStringList &values = {})
+    {
+        QStringList out;
+        for (const auto &row : env().service().query(sql, values))
+            out << row.first();
+        return out;
+    }
+
+    // A table with one open order of three lines: two adult buffets (not
+    // counted, no stock), a coconut water kept in stock and a tom yum that
+    // takes no discount: 50 + 180 = 230.
+    void seedTable(const QString &tableNo)
+    {
+        const QString orderId = QStringLiteral("ODR-") + tableNo;
+        OrderHeaderModel h;
+        h.orderID = orderId;
+        h.orderStatus = QStringLiteral("A");
+        h.orderType = QStringLiteral("1");
+        h.personQTY = QStringLiteral("2");
+        h.tableNo = tableNo;
+        h.billto = tableNo;
+        h.customerCode = QStringLiteral("C0000");
+        h.orderAmount = QStringLiteral("230.0");
+        h.userName = QStringLiteral("cashier");
+        h.deviceID = kDevice;
+        AWAIT_DONE(myAPI::addOrderHeader(h));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 1, "10", QStringLiteral("บุฟเฟต์ผู้ใหญ่ Buffet adult"),
+                                                   "2", "399", "N", "0")));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 2, "9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1",
+                                                   "50", "Y")));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 3, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "1",
+                                                   "180", "N", "0")));
+    }
+
+    // The preview as the boards open it, loaded.
+    PreviewReceiptDialog *openPreview(const QString &tableNo)
+    {
+        const QStringList args{tableNo, QStringLiteral("โต๊ะ Table ") + tableNo, QStringLiteral("C0000")};
+        auto *dialog = qobject_cast<PreviewReceiptDialog *>(
+            screens::openWith(QStringLiteral("PreviewReceiptDialog"), args, m_screen.get()));
+        if (!dialog)
+            return nullptr;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy loading(dialog->state(), &PreviewReceiptDialogState::loadingChanged);
+        dialog->open();
+        if (!spinUntil([&] { return loading.count() >= 2; }))
+            return nullptr;
+        return dialog;
+    }
+
+    int tableBills(const QString &tableNo)
+    {
+        return scalar("SELECT COUNT(*) FROM bill_header WHERE TableNo = ?1", {tableNo}).toInt();
+    }
+
+    int cartRows() { return scalar("SELECT COUNT(*) FROM sale_item_temp WHERE DeviceID = ?1", {kDevice}).toInt(); }
+
+    // Pay on the preview up to a payment dialog whose types are loaded.
+    PaymentState *openPayment(PreviewReceiptDialog *dialog)
+    {
+        dialog->doPay();
+        if (!spinUntil([&] { return dialog->paymentDialog() != nullptr; }))
+            return nullptr;
+        PaymentState *state = dialog->paymentDialog()->state();
+        if (!spinUntil([&] { return state->typesLoaded; }))
+            return nullptr;
+        return state;
+    }
+
+    static int visiblePayments()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Payment *>(w) && w->isVisible())
+                ++n;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
+        QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
+        env().useDevice(kDevice);
+        AWAIT(posId, myAPI::buildPosID(kDevice));
+        QVERIFY(!posId.isEmpty());
+        QSettings().setValue(QStringLiteral("PosID"), posId);
+        appSetting.posID = posId;
+        QSettings().setValue(QStringLiteral("TaxType"), QStringLiteral("N"));
+        QSettings().setValue(QStringLiteral("ServiceCharge"), QStringLiteral("0"));
+        m_printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.97"));
+        QVERIFY2(m_printer->isRunning(), qPrintable(m_printer->errorText()));
+        QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
+                                     {m_printer->address()}));
+        appSetting.printReceiptPath = QStringLiteral("NETWORK");
+        sale::registerScreens();
+        m_screen = std::make_unique<QWidget>();
+        m_screen->resize(1280, 800);
+        m_screen->show();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->isVisible())
+                w->close();
+        Payment::progressDone();
+    }
+
+    // Three lines previewed: three cart rows, the buffet line unpriced;
+    // paid exactly in cash after a double tap on Pay: one receipt with three
+    // lines, one payment and one stock line, the drawer opened, the table's
+    // orders closed and the table free on the board.
+    void paidInCash()
+    {
+        seedTable("T01");
+        const int billsBefore = tableBills("T01");
+        const QString coconutBefore = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '9'");
+        PreviewReceiptDialog *dialog = openPreview("T01");
+        QVERIFY(dialog);
+        PreviewReceiptDialogState *state = dialog->state();
+        QVERIFY2(state->loaded(), qPrintable(state->loadError()));
+        QCOMPARE(state->OrderGroupItem.size(), 3);
+        QCOMPARE(state->buffet, QStringList({"Y", "N", "N"}));
+        QCOMPARE(state->grandTotal, QStringLiteral("230.0"));
+        QCOMPARE(cartRows(), 3);
+        QCOMPARE(dialog->linesView()->model()->index(0, 2).data().toString(), QStringLiteral("0.00"));
+        QVERIFY(dialog->width() <= 480);
+
+        // Two quick taps open one payment dialog.
+        dialog->doPay();
+        PaymentState *pay = openPayment(dialog);
+        QVERIFY(pay);
+        QCOMPARE(visiblePayments(), 1);
+        QCOMPARE(pay->paymentTypeCode, QStringLiteral("CS"));
+        for (const QString &k : {"2", "3", "0"})
+            pay->calcPad(k);
+        QSignalSpy printed(dialog, &PreviewReceiptDialog::receiptPrinted);
+        QCOMPARE(pay->pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(pay->pay(), PaymentState::PayStep::Saved);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->receiptDialog() != nullptr, 60000);
+
+        const QString receiptNo = state->receiptNo();
+        QVERIFY(receiptNo.startsWith("R"));
+        QCOMPARE(tableBills("T01"), billsBefore + 1);
+        QCOMPARE(scalar("SELECT UpdateType || '|' || GrandTotalAmount || '|' || ReceiveAmount || '|' || ChangeAmount "
+                        "|| '|' || CustomerCode FROM bill_header WHERE DocNo = ?1", {receiptNo}),
+                 "RECEIPT|230.0|230.0|0.0|C0000");
+        QCOMPARE(column("SELECT ItemNo || ':' || ProductCode || ':' || Buffet || ':' || UpdateType FROM bill_detail "
+                        "WHERE DocNo = ?1 ORDER BY CAST(ItemNo AS INTEGER)", {receiptNo}),
+                 QStringList({"1:10:Y:RECEIPT", "2:9:N:RECEIPT", "3:4:N:RECEIPT"}));
+        QCOMPARE(column("SELECT PayType || ':' || PayAmount FROM bill_payment WHERE DocNo = ?1", {receiptNo}),
+                 QStringList{"CS:230.0"});
+        const QString stockNo = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1 AND DocType = 'SDS'",
+                                       {receiptNo});
+        QVERIFY(stockNo.startsWith("SDS"));
+        QCOMPARE(column("SELECT ItemNo || ':' || ProductID || ':' || Qty FROM stock_detail WHERE DocNo = ?1",
+                        {stockNo}),
+                 QStringList{"1:9:1"});
+        QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '9'").toDouble(),
+                 coconutBefore.toDouble() - 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T01' AND OrderStatus = 'A'"), "0");
+
+        // The receipt, with the drawer kick of a cash payment.
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        QVERIFY(printed.first().first().toBool());
+        const QStringList log = m_printer->waitForJobLog(++m_jobs);
+        QVERIFY2(log.contains(kDrawer), qPrintable(log.join('\n')));
+
+        // Closing the receipt number empties the cart and accepts the preview.
+        QSignalSpy finished(dialog, &QDialog::finished);
+        QTest::mouseClick(dialog->receiptDialog()->closeButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        QCOMPARE(cartRows(), 0);
+
+        AWAIT(tables, myAPI::getTableOrder(QString(), QStringLiteral("1")));
+        bool seen = false;
+        for (const OrderTableModel &t : tables)
+            if (t.tableNo == QLatin1String("T01")) {
+                seen = true;
+                QCOMPARE(t.totalAmount, QStringLiteral("0"));
+            }
+        QVERIFY(seen);
+    }
+
+    // Another customer: the table's orders take it, its discount lowers the
+    // discountable lines, and the cart still holds each line once.
+    void customerChange()
+    {
+        seedTable("T02");
+        const int billsBefore = tableBills("T02");
+        PreviewReceiptDialog *dialog = openPreview("T02");
+        QVERIFY(dialog);
+        QCOMPARE(cartRows(), 3);
+        QSignalSpy selected(dialog, &PreviewReceiptDialog::customerSelected);
+        dialog->showCustomerDialog();
+        QVERIFY(dialog->customerDialog());
+        QPushButton *somchai = nullptr;
+        for (QPushButton *card : dialog->customerDialog()->cards())
+            if (card->accessibleName().contains(QStringLiteral("Somchai")))
+                somchai = card;
+        QVERIFY(somchai);
+        QTest::mouseClick(somchai, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(selected.count(), 1, 30000);
+        QCOMPARE(selected.first(), QVariantList({QStringLiteral("C0001"), QStringLiteral("T02")}));
+        QCOMPARE(scalar("SELECT CustomerCode FROM order_header WHERE TableNo = 'T02' AND OrderStatus = 'A'"),
+                 "C0001");
+        QCOMPARE(cartRows(), 3);
+        PreviewReceiptDialogState *state = dialog->state();
+        QCOMPARE(state->buffet.size(), state->OrderGroupItem.size());
+        // 10 % off the coconut water only (the tom yum takes no discount).
+        QCOMPARE(state->summary.discountAmount, 5.0);
+        QCOMPARE(state->grandTotal, QStringLiteral("225.0"));
+        QCOMPARE(state->tableBill().customerCode, QStringLiteral("C0001"));
+
+        QSignalSpy finished(dialog, &QDialog::finished);
+        dialog->doClose();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+        QCOMPARE(cartRows(), 0);
+        QCOMPARE(tableBills("T02"), billsBefore);
+        AWAIT_DONE(myAPI::cancelAllOrder(QStringLiteral("T02")));
+    }
+
+    // The check list with PromptPay: its three lines stored under a CKL
+    // number and a printed QR that pays the bill's amount to the account.
+    void checkListWithQr()
+    {
+        seedTable("T03");
+        const int billsBefore = tableBills("T03");
+        PreviewReceiptDialog *dialog = openPreview("T03");
+        QVERIFY(dialog);
+        PaymentState *pay = openPayment(dialog);
+        QVERIFY(pay);
+        int qr = -1;
+        for (int i = 0; i < pay->paymentTypes.size(); ++i)
+            if (pay->paymentTypes.at(i).type == QLatin1String("QR"))
+                qr = i;
+        QVERIFY(qr >= 0);
+        pay->selectPaymentType(qr);
+        QCOMPARE(pay->paymentTypeCode, QStringLiteral("QR"));
+        QSignalSpy printed(dialog, &PreviewReceiptDialog::checkListPrinted);
+        // The dialog's check-list callback with the QR payment chosen (its
+        // key takes no tap while the QR's amount is shown).
+        pay->args.onCheckList(pay->outcome());
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        QVERIFY(printed.first().first().toBool());
+        m_printer->waitForJobLog(++m_jobs);
+
+        const QString checkNo = scalar("SELECT DocNo FROM preview_bill_header WHERE DeviceID = ?1 AND TableNo = 'T03'",
+                                       {kDevice});
+        QVERIFY(checkNo.startsWith("CKL"));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM preview_bill_detail WHERE DeviceID = ?1 AND DocNo = ?2",
+                        {kDevice, checkNo}),
+                 "3");
+        const QString expected = myAPI::genQrCode(QStringLiteral("0812345678"), 230.0);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(decodeQrCodes(m_printer->jobImage(m_jobs)), QStringList{expected});
+        // A check list stores no receipt and leaves the payment dialog open.
+        QCOMPARE(tableBills("T03"), billsBefore);
+        QVERIFY(dialog->paymentDialog() && dialog->paymentDialog()->isVisible());
+        AWAIT_DONE(myAPI::cancelAllOrder(QStringLiteral("T03")));
+    }
+
+    // A receipt header the service refuses: nothing of the bill, the table's
+    // orders stay open, the failure shows and Pay works again; the second
+    // Pay finishes the same receipt.
+    void refusedReceiptKeepsTheTableOpen()
+    {
+        seedTable("T04");
+        const int billsBefore = tableBills("T04");
+        QVERIFY(env().service().exec("CREATE TRIGGER refuse_t04 BEFORE INSERT ON bill_header "
+                                     "WHEN NEW.TableNo = 'T04' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        PreviewReceiptDialog *dialog = openPreview("T04");
+        QVERIFY(dialog);
+        PreviewReceiptDialogState *state = dialog->state();
+        QSignalSpy failed(state, &PreviewReceiptDialogState::saveFailed);
+        PaymentState *pay = openPayment(dialog);
+        QVERIFY(pay);
+        pay->doPayWith();
+        QCOMPARE(pay->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
+        QVERIFY(failed.first().first().toString().startsWith(
+            qtTrId("bill.BillNotSaved").section(QLatin1Char('('), 0, 0)));
+        QVERIFY(!ScreenTest::waitForSnack().isEmpty());
+        const QString receiptNo = state->receiptNo();
+        QVERIFY(!receiptNo.isEmpty());
+        QCOMPARE(tableBills("T04"), billsBefore);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "0");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T04' AND OrderStatus = 'A'"), "1");
+        QCOMPARE(state->payTapCount, 0);
+        QVERIFY(!dialog->receiptDialog());
+        QVERIFY(dialog->isVisible());
+
+        QVERIFY(env().service().exec("DROP TRIGGER refuse_t04"));
+        PaymentState *again = openPayment(dialog);
+        QVERIFY(again);
+        again->doPayWith();
+        QCOMPARE(again->pay(), PaymentState::PayStep::Saved);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->receiptDialog() != nullptr, 60000);
+        QCOMPARE(state->receiptNo(), receiptNo);
+        QCOMPARE(tableBills("T04"), billsBefore + 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "3");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T04' AND OrderStatus = 'A'"), "0");
+        m_printer->waitForJobLog(++m_jobs);
+    }
+};
+
+QTEST_MAIN(TestBillPreview)
+#include "tst_bill_preview.moc"
