@@ -7,7 +7,6 @@
 #include "client/PaymentApi.h"
 #include "client/PrinterApi.h"
 #include "client/SaleLookupApi.h"
-#include "printing/PrintReceipt.h"
 #include "records/OrderKdsModel.h"
 #include "shell/AppSetting.h"
 
@@ -377,44 +376,16 @@ QCoro::Task<bool> CounterSaleReceipt::run()
 
 QCoro::Task<ReceiptPrintResult> CounterSaleReceipt::doPrintReceipt(QString receiptNo, QWidget *context)
 {
-    ReceiptPrintResult out;
     const QString path = appSetting.printReceiptPath == QLatin1String("NETWORK")
                              ? QStringLiteral("NETWORK")
                              : QSettings().value(QStringLiteral("DeviceID")).toString();
-    QList<ReceiptPrinterModel> printers;
-    try {
-        printers = co_await myAPI::getReceiptPrinter(path);
-    } catch (const myAPI::ApiError &e) {
-        // The receipt is stored; it can be printed again from the receipt list.
-        qDebug().noquote() << "receipt printers:" << e.what();
-        out.hadPrinter = true;
-        out.message = qtTrId("app.PrintedNotSuccessfully") + QStringLiteral(": ") + qtTrId("client.ServiceNotReached");
-        co_return out;
-    }
-    if (printers.isEmpty())
-        co_return out;
-    const ReceiptPrinterModel &printer = printers.first();
-    out.hadPrinter = true;
-    const QString kind = printer.printerType == QLatin1String("1") ? QStringLiteral("Bluetooth")
-                                                                   : QStringLiteral("Ethernet");
-    PrintReceipt job(receiptNo, printer.paperSize, printer.printAddress, QStringLiteral("NEW"), kind);
-    out.printed = co_await job.checkPrinterType(context);
-    if (out.printed) {
-        out.message = qtTrId("app.PrintedSuccessfully");
-    } else {
-        out.message = qtTrId("app.PrintedNotSuccessfully");
-        if (!job.errorMessage().isEmpty())
-            out.message += QStringLiteral(": ") + job.errorMessage();
-    }
-    co_return out;
+    co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::Receipt, receiptNo, path,
+                                                            "app.PrintedNotSuccessfully", context);
 }
 
 QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::clearSale(QString deviceId)
 {
-    const myAPI::WriteResult display = co_await myAPI::inActiveCDS(deviceId);
-    if (!display)
-        co_return display;
-    co_return co_await myAPI::truncateFile(QStringLiteral("_sit_") + deviceId);
+    co_return co_await ReceiptUpdate::clearSale(deviceId);
 }
 
 QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo)

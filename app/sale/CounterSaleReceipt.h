@@ -13,6 +13,7 @@
 // changed cart starts a new receipt and cancels the unfinished one.
 
 #include "PaymentOutcome.h"
+#include "ReceiptUpdate.h"
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
 #include "records/BillDetailModel.h"
@@ -64,14 +65,6 @@ struct CounterSaleInput {
     QString posCheckoutShowKds;   // "Y": the table's reset goes through the N1 script
     bool operator==(const CounterSaleInput &) const = default;
 };
-
-// What became of the receipt print.
-struct ReceiptPrintResult {
-    bool hadPrinter = false;   // false: no receipt printer on the print path, nothing printed or shown
-    bool printed = false;
-    QString message;           // the snack bar's text when there was a printer
-};
-Q_DECLARE_METATYPE(ReceiptPrintResult)
 
 class CounterSaleReceipt : public QObject
 {

@@ -8,8 +8,6 @@
 #include "client/PaymentApi.h"
 #include "client/PrinterApi.h"
 #include "client/SaleLookupApi.h"
-#include "printing/PrintCheckList.h"
-#include "printing/PrintReceipt.h"
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
 
@@ -640,59 +638,22 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
 
 QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintReceipt(QString receiptNo, QWidget *context)
 {
-    const QString device = appSetting.printReceiptPath == QLatin1String("NETWORK") ? QStringLiteral("NETWORK")
-                                                                                    : deviceID;
-    co_return co_await printDocument(false, receiptNo, device, context);
+    const QString path = appSetting.printReceiptPath == QLatin1String("NETWORK") ? QStringLiteral("NETWORK")
+                                                                                  : deviceID;
+    co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::Receipt, receiptNo, path,
+                                                            "app.NotPrint", context);
 }
 
 QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintCheckList(QString checkListNo, QWidget *context)
 {
-    co_return co_await printDocument(true, checkListNo, QStringLiteral("NETWORK"), context);
-}
-
-QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::printDocument(bool checkList, QString docNo,
-                                                                         QString device, QWidget *context)
-{
-    ReceiptPrintResult out;
-    QList<ReceiptPrinterModel> printers;
-    try {
-        printers = co_await myAPI::getReceiptPrinter(device);
-    } catch (const myAPI::ApiError &e) {
-        // The document is stored; it can be printed again later.
-        qDebug().noquote() << "bill printers:" << e.what();
-        out.hadPrinter = true;
-        out.message = qtTrId("app.NotPrint") + QStringLiteral(": ") + qtTrId("client.ServiceNotReached");
-        co_return out;
-    }
-    if (printers.isEmpty())
-        co_return out;
-    const ReceiptPrinterModel printer = printers.first();
-    out.hadPrinter = true;
-    const QString kind = printer.printerType == QLatin1String("1") ? QStringLiteral("Bluetooth")
-                                                                   : QStringLiteral("Ethernet");
-    QString error;
-    if (checkList) {
-        PrintCheckList job(docNo, printer.paperSize, printer.printAddress, kind);
-        out.printed = co_await job.checkListPrinter(context);
-        error = job.errorMessage();
-    } else {
-        PrintReceipt job(docNo, printer.paperSize, printer.printAddress, QStringLiteral("NEW"), kind);
-        out.printed = co_await job.checkPrinterType(context);
-        error = job.errorMessage();
-    }
-    out.message = qtTrId(out.printed ? "app.PrintedSuccessfully" : "app.NotPrint");
-    if (!out.printed && !error.isEmpty())
-        out.message += QStringLiteral(": ") + error;
-    co_return out;
+    // Check lists always go to the network receipt printers.
+    co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::CheckList, checkListNo,
+                                                            QStringLiteral("NETWORK"), "app.NotPrint", context);
 }
 
 QCoro::Task<myAPI::WriteResult> PreviewReceiptDialogState::clearSale()
 {
-    const QString device = deviceID;
-    const myAPI::WriteResult display = co_await myAPI::inActiveCDS(device);
-    if (!display)
-        co_return display;
-    co_return co_await myAPI::truncateFile(QStringLiteral("_sit_") + device);
+    co_return co_await ReceiptUpdate::clearSale(deviceID);
 }
 
 QCoro::Task<> PreviewReceiptDialogState::closeCart()

@@ -169,7 +169,6 @@ private:
     QCoro::Task<bool> readLines();
     QCoro::Task<bool> runSave();
     void fail(const char *stepId, const QString &why);
-    QCoro::Task<ReceiptPrintResult> printDocument(bool checkList, QString docNo, QString device, QWidget *context);
 
     bool m_loaded = false;
     QString m_loadError;

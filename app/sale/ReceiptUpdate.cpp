@@ -3,6 +3,10 @@
 #include "SaleSummary.h"
 
 #include "client/BillApi.h"
+#include "client/CartApi.h"
+#include "client/PrinterApi.h"
+#include "printing/PrintCheckList.h"
+#include "printing/PrintReceipt.h"
 #include "shell/Decimal.h"
 #include "client/SaleLookupApi.h"
 #include "shell/TextFormat.h"
@@ -254,6 +258,49 @@ QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, con
     if (decimal::parse(change) > 0)
         lines << qtTrId("app.ChangeAmount") + QStringLiteral(" : ") + change;
     return lines;
+}
+
+QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QString docNo, QString printPath,
+                                                      const char *failKey, QWidget *context)
+{
+    ReceiptPrintResult out;
+    QList<ReceiptPrinterModel> printers;
+    try {
+        printers = co_await myAPI::getReceiptPrinter(printPath);
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "receipt printers:" << e.what();
+        out.hadPrinter = true;
+        out.message = qtTrId(failKey) + QStringLiteral(": ") + qtTrId("client.ServiceNotReached");
+        co_return out;
+    }
+    if (printers.isEmpty())
+        co_return out;
+    const ReceiptPrinterModel printer = printers.first();
+    out.hadPrinter = true;
+    const QString kind = printer.printerType == QLatin1String("1") ? QStringLiteral("Bluetooth")
+                                                                   : QStringLiteral("Ethernet");
+    QString error;
+    if (what == PrintedDocument::CheckList) {
+        PrintCheckList job(docNo, printer.paperSize, printer.printAddress, kind);
+        out.printed = co_await job.checkListPrinter(context);
+        error = job.errorMessage();
+    } else {
+        PrintReceipt job(docNo, printer.paperSize, printer.printAddress, QStringLiteral("NEW"), kind);
+        out.printed = co_await job.checkPrinterType(context);
+        error = job.errorMessage();
+    }
+    out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);
+    if (!out.printed && !error.isEmpty())
+        out.message += QStringLiteral(": ") + error;
+    co_return out;
+}
+
+QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId)
+{
+    const myAPI::WriteResult display = co_await myAPI::inActiveCDS(deviceId);
+    if (!display)
+        co_return display;
+    co_return co_await myAPI::truncateFile(QStringLiteral("_sit_") + deviceId);
 }
 
 } // namespace ReceiptUpdate

@@ -20,12 +20,23 @@
 #include "records/StockHeaderModel.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 #include <qcoro/qcorotask.h>
+
+class QWidget;
+
+// What became of a receipt or check-list print.
+struct ReceiptPrintResult {
+    bool hadPrinter = false;   // false: no receipt printer on the print path, nothing printed or shown
+    bool printed = false;
+    QString message;           // the snack bar's text when there was a printer
+};
+Q_DECLARE_METATYPE(ReceiptPrintResult)
 
 namespace ReceiptUpdate {
 
@@ -144,5 +155,18 @@ QCoro::Task<myAPI::WriteResult> saveCheckListDetail(QList<BillDetailModel> lines
 // line only when the change is above 0. Amounts as already formatted.
 QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, const QString &received,
                            const QString &change);
+
+enum class PrintedDocument { Receipt, CheckList };
+
+// Prints a stored receipt (as "NEW") or check list on the first receipt
+// printer of printPath ("NETWORK" or the device). failKey names the failure
+// text; the printer's reason follows it. Never throws: the document is
+// stored and can be printed again later.
+QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QString docNo, QString printPath,
+                                                      const char *failKey, QWidget *context);
+
+// After a paid bill: the customer display's QR withdrawn, then the device's
+// cart emptied.
+QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);
 
 } // namespace ReceiptUpdate
