@@ -164,15 +164,13 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
         m_payment = payment;
         m_started = true;
         m_done = false;
-        m_orderStored = m_headerStored = m_paymentsStored = m_referenceStored = m_linesStored = m_stockStored =
-            false;
-        m_stockMoved = 0;
+        m_orderStored = m_headerStored = m_paymentsStored = m_referenceStored = m_linesStored = false;
+        m_stock = {};
         orderNo.clear();
         receiptNo.clear();
         stockNo.clear();
         stockLineCount = 0;
         billHeader = BillHeaderModel{};
-        stockHeader = StockHeaderModel{};
     }
 
     const bool ok = co_await run();
@@ -335,28 +333,15 @@ QCoro::Task<bool> CounterSaleReceipt::run()
 
         // Stock out, only when something moves.
         step = "payment.StepStock";
-        if (stockLineCount > 0 && !m_stockStored) {
-            if (stockNo.isEmpty()) {
-                const QString drawn = co_await myAPI::getDocNo(QString::fromLatin1(kStockDocType));
-                if (!self)
-                    co_return false;
-                if (drawn.isEmpty())
-                    throw NoNumber{};
-                stockNo = drawn;
-            }
-            stockHeader = ReceiptUpdate::stockHeaderOf(QString::fromLatin1(kStockDocType), stockNo, receiptNo,
-                                                       in.userName, in.deviceID);
-            const ReceiptUpdate::StockResult r = co_await ReceiptUpdate::updateStock(
-                lines, QString::fromLatin1(kStockDocType), stockNo, receiptNo, in.userName, in.deviceID,
-                m_stockMoved);
-            if (!self)
-                co_return false;
-            m_stockMoved = r.moved;
-            if (!r.result) {
-                fail(step, r.result.userMessage());
-                co_return false;
-            }
-            m_stockStored = true;
+        const ReceiptUpdate::StockStep stock = co_await ReceiptUpdate::storeStockOnce(
+            lines, QString::fromLatin1(kStockDocType), m_stock, receiptNo, in.userName, in.deviceID);
+        if (!self)
+            co_return false;
+        m_stock = stock.progress;
+        stockNo = m_stock.stockNo;
+        if (!stock.failure.isEmpty()) {
+            fail(step, stock.failure);
+            co_return false;
         }
     } catch (const NoNumber &) {
         if (self)

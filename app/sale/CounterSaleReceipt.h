@@ -78,7 +78,6 @@ public:
     QString stockNo;
     int stockLineCount = 0;
     BillHeaderModel billHeader;
-    StockHeaderModel stockHeader;
 
     bool isSaving() const { return m_saving; }
     // A save stopped half way and kept its numbers for a retry.
@@ -129,6 +128,5 @@ private:
     bool m_paymentsStored = false;
     bool m_referenceStored = false;
     bool m_linesStored = false;
-    bool m_stockStored = false;
-    int m_stockMoved = 0;
+    ReceiptUpdate::StockProgress m_stock;
 };

@@ -518,25 +518,14 @@ QCoro::Task<bool> PreviewReceiptDialogState::runSave()
         emit progress(90);
 
         step = "payment.StepStock";
-        if (ReceiptUpdate::stockLineCount(lines) > 0 && !p->stockStored) {
-            if (p->stockNo.isEmpty()) {
-                const QString drawn = co_await myAPI::getDocNo(stockType);
-                if (!self)
-                    co_return false;
-                if (drawn.isEmpty())
-                    throw NoNumber{};
-                p->stockNo = drawn;
-            }
-            const ReceiptUpdate::StockResult r = co_await ReceiptUpdate::updateStock(
-                lines, stockType, p->stockNo, p->receiptNo, bill.userName, bill.deviceId, p->stockMoved);
-            if (!self)
-                co_return false;
-            p->stockMoved = r.moved;
-            if (!r.result) {
-                fail(step, r.result.userMessage());
-                co_return false;
-            }
-            p->stockStored = true;
+        const ReceiptUpdate::StockStep stock = co_await ReceiptUpdate::storeStockOnce(
+            lines, stockType, p->stock, p->receiptNo, bill.userName, bill.deviceId);
+        if (!self)
+            co_return false;
+        p->stock = stock.progress;
+        if (!stock.failure.isEmpty()) {
+            fail(step, stock.failure);
+            co_return false;
         }
 
         // Only a stored bill closes the table's orders.

@@ -110,7 +110,7 @@ public:
     // progress and then receiptSaved or saveFailed.
     QCoro::Task<bool> saveReceipt(PaymentOutcome payment);
     QString receiptNo() const { return m_progress->receiptNo; }
-    QString stockNo() const { return m_progress->stockNo; }
+    QString stockNo() const { return m_progress->stock.stockNo; }
     PaymentOutcome lastPayment() const { return m_payment; }
 
     // The payment dialog's check list: number, the device's preview rows,
@@ -150,14 +150,12 @@ signals:
 private:
     struct SaveProgress {
         QString receiptNo;
-        QString stockNo;
         bool headerStored = false;
         bool paymentsStored = false;
         bool referenceStored = false;
         bool linesStored = false;
-        bool stockStored = false;
         bool tableClosed = false;
-        int stockMoved = 0;
+        ReceiptUpdate::StockProgress stock;
     };
     struct BillInput {
         ReceiptUpdate::TableBill bill;

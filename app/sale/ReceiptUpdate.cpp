@@ -3,6 +3,7 @@
 #include "SaleSummary.h"
 
 #include "client/BillApi.h"
+#include "client/DocNumbers.h"
 #include "client/CartApi.h"
 #include "client/PrinterApi.h"
 #include "printing/PrintCheckList.h"
@@ -258,6 +259,29 @@ QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, con
     if (decimal::parse(change) > 0)
         lines << qtTrId("app.ChangeAmount") + QStringLiteral(" : ") + change;
     return lines;
+}
+
+QCoro::Task<StockStep> storeStockOnce(QList<BillDetailModel> lines, QString docType, StockProgress progress,
+                                      QString receiptNo, QString userName, QString deviceId)
+{
+    StockStep out{progress, {}};
+    if (progress.stored || stockLineCount(lines) == 0)
+        co_return out;
+    if (out.progress.stockNo.isEmpty()) {
+        out.progress.stockNo = co_await myAPI::getDocNo(docType);
+        if (out.progress.stockNo.isEmpty()) {
+            out.failure = qtTrId("payment.NoDocumentNumber");
+            co_return out;
+        }
+    }
+    const StockResult r = co_await updateStock(lines, docType, out.progress.stockNo, receiptNo, userName, deviceId,
+                                               out.progress.moved);
+    out.progress.moved = r.moved;
+    if (!r.result)
+        out.failure = r.result.userMessage();
+    else
+        out.progress.stored = true;
+    co_return out;
 }
 
 QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QString docNo, QString printPath,

@@ -103,6 +103,23 @@ struct StockResult {
 QCoro::Task<StockResult> saveStockDetail(QList<BillDetailModel> lines, QString docType, QString stockNo,
                                          int alreadyMoved);
 
+// How far a bill's stock-out document has come; the caller keeps it across
+// retries of one save.
+struct StockProgress {
+    QString stockNo;   // drawn once
+    int moved = 0;     // stock lines whose on-hand quantity has moved
+    bool stored = false;
+};
+struct StockStep {
+    StockProgress progress;
+    QString failure;   // empty: stored (or nothing keeps stock)
+};
+// The stock-out of a paid bill, once: draws the stock number when there is
+// none yet, writes the document and moves only what has not moved. Nothing
+// when no line keeps stock. A service that cannot be reached throws.
+QCoro::Task<StockStep> storeStockOnce(QList<BillDetailModel> lines, QString docType, StockProgress progress,
+                                      QString receiptNo, QString userName, QString deviceId);
+
 // The stock document of a receipt under a number the caller drew (and keeps
 // for a retry): header, then the lines and their moves.
 QCoro::Task<StockResult> updateStock(QList<BillDetailModel> lines, QString docType, QString stockNo,
