@@ -14,6 +14,7 @@
 #include "shell/Icons.h"
 #include "shell/SnackBar.h"
 #include "shell/Utils.h"
+#include "shell/DialogResult.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -576,7 +577,7 @@ QCoro::Task<QString> FoodMenuItemDialog::pickImageFile(QString caption)
     if (!pictures.isEmpty())
         dialog->setDirectory(pictures);
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogs::result(dialog.data());
     if (!self || !dialog || result != QDialog::Accepted)
         co_return QString();
     const QStringList files = dialog->selectedFiles();
@@ -611,7 +612,7 @@ QCoro::Task<> FoodMenuItemDialog::doPickFromCamera()
     QPointer<CameraCaptureDialog> dialog = new CameraCaptureDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogs::result(dialog.data());
     if (!self || !dialog || result != QDialog::Accepted)
         co_return;
     const QByteArray jpeg = dialog->capturedJpeg();
@@ -627,7 +628,7 @@ QCoro::Task<> FoodMenuItemDialog::doPickFromGoogleSearch()
     QPointer<GoogleImageSearchDialog> page = new GoogleImageSearchDialog(this);
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->open();
-    const int result = co_await qCoro(page.data(), &QDialog::finished);
+    const int result = co_await dialogs::result(page.data());
     if (!self || !page || result != QDialog::Accepted)
         co_return;
     const QByteArray bytes = page->pictureBytes();
@@ -645,7 +646,7 @@ QCoro::Task<> FoodMenuItemDialog::doEditChoiceGroup()
         m_state->nameController, &m_state->productChoice(), &m_state->record(), price, cost, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_await dialogs::result(dialog.data());
     if (!self)
         co_return;
     m_state->choicesEdited();

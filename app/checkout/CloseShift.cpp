@@ -11,6 +11,7 @@
 #include "shell/PageTitleBar.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
+#include "shell/DialogResult.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -213,7 +214,7 @@ QCoro::Task<> CloseShift::pickDate(bool from)
     connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
     connect(calendar, &QCalendarWidget::clicked, dialog, &QDialog::accept);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const int result = co_await dialogs::result(dialog);
     const QDate picked = calendar->selectedDate();
     dialog->deleteLater();
     if (!self || result != QDialog::Accepted)

@@ -12,6 +12,7 @@
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
+#include "shell/DialogResult.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -259,7 +260,7 @@ QCoro::Task<> ReceiptMan::pickDate()
     connect(calendar, &QCalendarWidget::clicked, dialog, &QDialog::accept);
     connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const int result = co_await dialogs::result(dialog);
     const QDate picked = calendar->selectedDate();
     dialog->deleteLater();
     if (self && result == QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include "ReportFormat.h"
 
 #include "shell/TitleDialogClose.h"
+#include "shell/DialogResult.h"
 
 #include <QCalendarWidget>
 #include <QCoro/QCoroSignal>
@@ -22,7 +23,7 @@ QCoro::Task<int> runDialog(QDialog *d)
 {
     QPointer<QDialog> guard(d);
     d->open();
-    const int result = co_await qCoro(d, &QDialog::finished);
+    const int result = co_await dialogs::result(d);
     co_return result;
 }
 

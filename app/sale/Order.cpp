@@ -23,6 +23,7 @@
 
 #include "MoveTableDialog.h"
 #include "MoveTableDialogState.h"
+#include "shell/DialogResult.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -287,7 +288,7 @@ QCoro::Task<> Order::moveTable(int row)
     auto *dialog = new MoveTableDialog(t.tableNo, t.tableName, QString(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const int result = co_await dialogs::result(dialog);
     if (!self || result != QDialog::Accepted)
         co_return;
     const QString to = dialog->state()->selectedRecordID;

@@ -14,6 +14,7 @@
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
+#include "shell/DialogResult.h"
 
 #include <QLabel>
 #include <QListView>
@@ -198,7 +199,7 @@ QCoro::Task<> OrderTrans::onSelectItem(int row)
     auto *dialog = new PreviewOrderDialog(o.orderID, o.tableNo, o.tableName, o.customerCode, m_state->mode, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    co_await qCoro(dialog, &QDialog::finished);
+    co_await dialogs::result(dialog);
     if (self)
         m_state->doGetOrderTrans();
 }
@@ -212,7 +213,7 @@ QCoro::Task<> OrderTrans::showMoveTableDialog(int row)
     auto *dialog = new MoveTableDialog(o.tableNo, o.tableName, o.orderID, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const int result = co_await dialogs::result(dialog);
     if (!self || result != QDialog::Accepted)
         co_return;
     const QString to = dialog->state()->selectedRecordID;

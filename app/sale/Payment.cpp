@@ -265,8 +265,13 @@ void Payment::placeAtCorner()
     QRect area = host ? host->geometry() : (screen() ? screen()->availableGeometry() : QRect());
     if (area.isEmpty())
         return;
-    adjustSize();
-    const QSize s = size().boundedTo(QSize(330, area.height() - 20));
+    // The whole body's height, not adjustSize(): that caps a window at two
+    // thirds of the screen and would cut the command row off.
+    auto *scroll = findChild<QScrollArea *>();
+    QSize want = sizeHint();
+    if (scroll && scroll->widget())
+        want.setHeight(scroll->widget()->sizeHint().height() + 2 * scroll->frameWidth());
+    const QSize s = QSize(330, want.height()).boundedTo(QSize(330, area.height() - 20));
     resize(s);
     move(area.right() - s.width() - 10, area.bottom() - s.height() - 10);
 }

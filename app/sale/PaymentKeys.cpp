@@ -15,7 +15,8 @@ NumberPress::NumberPress(const QString &key, std::function<void(const QString &)
     setMinimumSize(64, 52);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QFont f = font();
-    f.setPointSize(20);
+    // "00" and "000" must fit a key of the narrowest dialog.
+    f.setPointSize(key.size() > 2 ? 14 : key.size() > 1 ? 17 : 20);
     setFont(f);
     if (key == QStringLiteral("⌫")) {
         setIcon(Icons::icon(QStringLiteral("backspace"), palette().color(QPalette::ButtonText), 28));

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ReceiptNoDialog::ReceiptNoDialog(const QStringList &lines, std::function<QCoro::Task<bool>()> onClose,
                                  QWidget *parent)
@@ -44,7 +47,12 @@ ReceiptNoDialog::ReceiptNoDialog(const QStringList &lines, std::function<QCoro::
     row->addWidget(m_close);
     layout->addLayout(row);
     connect(m_close, &QPushButton::clicked, this, [this] { doClose(); });
-    resize(380, 220);
+    // Every line shown at once; the scroll only serves a short screen.
+    const QSize text = body->sizeHint();
+    int height = text.height() + 20 + 16 + layout->spacing() + m_close->sizeHint().height() + 8;
+    if (QScreen *scr = screen())
+        height = std::min(height, scr->availableGeometry().height() * 9 / 10);
+    resize(std::max(380, text.width() + 24 + 24 + 16), height);
 }
 
 QCoro::Task<> ReceiptNoDialog::doClose()

@@ -26,6 +26,7 @@
 #include "shell/TextFormat.h"
 #include "shell/TtsHelper.h"
 #include "shell/Utils.h"
+#include "shell/DialogResult.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -908,7 +909,7 @@ QCoro::Task<int> pickOne(QWidget *parent, QString title, QString label, QStringL
     row->addWidget(box, 1);
     col->addLayout(row);
     dlg->open();
-    const int result = co_await qCoro(dlg.data(), &QDialog::finished);
+    const int result = co_await dialogs::result(dlg.data());
     if (result != QDialog::Accepted || !box)
         co_return -1;
     co_return box->currentIndex();

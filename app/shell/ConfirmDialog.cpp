@@ -1,6 +1,7 @@
 #include "ConfirmDialog.h"
 
 #include "Icons.h"
+#include "DialogResult.h"
 
 #include <QDebug>
 
@@ -88,7 +89,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString tex
     // dialog already deleted by then would never resume us.
     QPointer<ConfirmDialog> dialog = new ConfirmDialog(title, text, parent, look);
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await dialogs::result(dialog.data());
     if (dialog)
         dialog->deleteLater();
     co_return result == QDialog::Accepted;

@@ -2,6 +2,7 @@
 
 #include "ScreenRegistry.h"
 #include "SnackBar.h"
+#include "DialogResult.h"
 
 #include <qcorosignal.h>
 #include <QDialog>
@@ -17,7 +18,7 @@ QCoro::Task<int> runDialog(QString menuCode, QStringList args, QWidget *parent)
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const int result = co_await dialogs::result(dialog);
     co_return result;
 }
 

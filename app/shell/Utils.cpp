@@ -1,6 +1,7 @@
 #include "Utils.h"
 
 #include "MyApp.h"
+#include "DialogResult.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,7 +26,7 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
     box->addButton(qtTrId("app.OK"), QMessageBox::AcceptRole);
     box->open();
     // Deleted only after the (queued) finished signal has reached us.
-    co_await qCoro(box.data(), &QDialog::finished);
+    co_await dialogs::result(box.data());
     if (box)
         box->deleteLater();
 }

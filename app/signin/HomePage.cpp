@@ -23,6 +23,7 @@
 #include "shell/Translation.h"
 #include "shell/Utils.h"
 #include "client/ProgressDialogs.h"
+#include "shell/DialogResult.h"
 
 #include <QApplication>
 #include <QCoroSignal>
@@ -62,7 +63,7 @@ QCoro::Task<int> runDialog(QDialog *dialog)
     QPointer<QDialog> guard(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    const int result = co_await dialogs::result(dialog);
     if (guard)
         guard->deleteLater();
     co_return result;

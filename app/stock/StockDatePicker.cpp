@@ -1,4 +1,5 @@
 #include "StockDatePicker.h"
+#include "shell/DialogResult.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ QCoro::Task<std::optional<QDate>> StockDatePicker::pick(QWidget *parent, QDate i
     QPointer<StockDatePicker> dlg = new StockDatePicker(initial, first, last, parent);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->open();
-    const int result = co_await qCoro(dlg.data(), &QDialog::finished);
+    const int result = co_await dialogs::result(dlg.data());
     if (!dlg || result != QDialog::Accepted)
         co_return std::nullopt;
     co_return dlg->calendar()->selectedDate();
