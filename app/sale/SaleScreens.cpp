@@ -1,5 +1,6 @@
 #include "SaleScreens.h"
 
+#include "ParingScreen.h"
 #include "TakeOrder.h"
 
 #include "shell/ScreenRegistry.h"
@@ -28,6 +29,14 @@ void registerScreens()
     order.right = screens::Right::AccessOrder;
     order.open = [](const QStringList &, QWidget *parent) { return new TakeOrder(parent); };
     screens::add(order);
+
+    // Customer-display pairing: a page pushed over the sale screen or the
+    // check-out board.
+    screens::Entry pairing;
+    pairing.menuCode = QStringLiteral("ParingScreen");
+    pairing.opening = screens::Opening::Fade;
+    pairing.open = [](const QStringList &, QWidget *parent) { return new ParingScreen(parent); };
+    screens::add(pairing);
 }
 
 } // namespace sale
