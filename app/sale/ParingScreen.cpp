@@ -41,7 +41,8 @@ ParingScreen::ParingScreen(QWidget *parent) : QWidget(parent), m_state(new Parin
     scroll->setObjectName(QStringLiteral("pairingCard"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMaximumSize(300, 380);
+    scroll->setFixedSize(300, 380);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea#pairingCard, QWidget#pairingBody { background: white; "
                                          "border-radius: 10px; } QLabel { color: #263238; background: transparent; }"));
     outer->addWidget(scroll, 0, Qt::AlignCenter);
@@ -49,8 +50,8 @@ ParingScreen::ParingScreen(QWidget *parent) : QWidget(parent), m_state(new Parin
     body->setObjectName(QStringLiteral("pairingBody"));
     scroll->setWidget(body);
     auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 12);
-    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(2);
 
     QPointer<ParingScreen> self(this);
     layout->addWidget(new TitleDialogClose(qtTrId("app.ParingScreen"), [self] {
@@ -62,7 +63,7 @@ ParingScreen::ParingScreen(QWidget *parent) : QWidget(parent), m_state(new Parin
     picture->setObjectName(QStringLiteral("pairingPicture"));
     picture->setAlignment(Qt::AlignCenter);
     picture->setFixedHeight(100);
-    picture->setPixmap(Icons::pixmap(QStringLiteral("poscds"), QColor(0x26, 0x32, 0x38), 88, devicePixelRatioF()));
+    picture->setPixmap(Icons::pixmap(QStringLiteral("poscds"), QColor(0x26, 0x32, 0x38), 80, devicePixelRatioF()));
     picture->setAccessibleName(qtTrId("app.ParingScreen"));
     layout->addWidget(picture);
     layout->addWidget(line(qtTrId("msg.ParingScreenDesc"), body));
@@ -73,7 +74,7 @@ ParingScreen::ParingScreen(QWidget *parent) : QWidget(parent), m_state(new Parin
     layout->addWidget(m_server);
     m_code = line(QString(), body, QStringLiteral("paringCode"));
     QFont big = m_code->font();
-    big.setPointSize(40);
+    big.setPointSize(28);
     big.setBold(true);
     big.setLetterSpacing(QFont::AbsoluteSpacing, 6);
     m_code->setFont(big);

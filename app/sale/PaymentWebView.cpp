@@ -1,8 +1,8 @@
 #include "PaymentWebView.h"
 
 #include "PaymentWebViewState.h"
+#include "QrPaymentDialog.h"
 
-#include "printing/PrintUtils.h"
 #include "shell/DialogTitleBar.h"
 
 #include <QDebug>
@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -52,23 +53,6 @@ private:
     QPointer<PaymentWebViewState> m_state;
 };
 
-// Black modules on white with a quiet margin, 220 x 220.
-QImage linkQr(const QString &url)
-{
-    QImage code;
-    try {
-        code = PrintUtils::qrCodeImage(url);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "payment link: no QR code:" << e.what();
-        return QImage();
-    }
-    QImage out(220, 220, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(QRect(10, 10, 200, 200), code);
-    return out;
-}
-
 } // namespace
 
 PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader reader, QWidget *parent)
@@ -108,7 +92,7 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
     scan->setWordWrap(true);
     scan->setAlignment(Qt::AlignCenter);
     sideLayout->addWidget(scan);
-    m_qr = linkQr(url);
+    m_qr = QrPaymentDialog::drawQr(url);
     auto *qr = new QLabel(side);
     qr->setObjectName(QStringLiteral("linkQr"));
     qr->setAlignment(Qt::AlignCenter);
@@ -116,14 +100,19 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
     if (!m_qr.isNull())
         qr->setPixmap(QPixmap::fromImage(m_qr));
     sideLayout->addWidget(qr);
-    auto *link = new QLabel(url, side);
+    // Read-only text that wraps anywhere: the link has no spaces to break at.
+    auto *link = new QPlainTextEdit(url, side);
     link->setObjectName(QStringLiteral("linkText"));
-    link->setWordWrap(true);
-    link->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    link->setReadOnly(true);
+    link->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    link->setFrameShape(QFrame::NoFrame);
+    link->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     link->setAccessibleName(qtTrId("payment.PaymentLink"));
+    link->setStyleSheet(QStringLiteral("background: #f4f6f8; color: #263238;"));
     QFont small = link->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     link->setFont(small);
+    link->setFixedHeight(QFontMetrics(small).lineSpacing() * 4 + 12);
     sideLayout->addWidget(link);
     m_open = new QPushButton(qtTrId("payment.OpenInBrowser"), side);
     m_open->setObjectName(QStringLiteral("openInBrowser"));
