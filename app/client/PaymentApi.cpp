@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 
 namespace myAPI {
@@ -53,6 +54,12 @@ QString securePaymentLinkUrl()
 {
     return setting(kPaymentGatewayKey, defaults::serverName)
         + QStringLiteral("/secure/v3/secure/encryptz/Fenwarde");
+}
+
+QString paymentPageUrl()
+{
+    return setting(kPaymentPageKey, setting(kPaymentGatewayKey, defaults::serverName)
+                                        + QStringLiteral("/secure/v3/payment"));
 }
 
 QString supportEMail()
@@ -168,6 +175,40 @@ QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString mer
         co_return link;
     } catch (const std::exception &e) {
         qDebug().noquote() << "securePaymentLink error: " + QString::fromUtf8(e.what());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<GatewayPaymentStatus>> gatewayPaymentStatus(QString merchant, QString merchantKey,
+                                                                      QString referenceNo)
+{
+    try {
+        const QByteArray json = "{\"merchant\":" + jsonText(merchant) + ",\"refNo\":" + jsonText(referenceNo) + '}';
+        Headers headers;
+        headers.append({QByteArrayLiteral("apikey"), merchantKey.toUtf8()});
+        const QUrl url(setting(kPaymentGatewayKey, defaults::serverName) + QStringLiteral("/secure/v3/secure/status"),
+                       QUrl::StrictMode);
+        PostOptions o;
+        o.timeoutMs = 10000;   // read again and again while the page shows: never long
+        o.logBody = false;
+        const Reply reply = co_await postJson(url, json, headers, o);
+        qDebug().noquote() << "gatewayPaymentStatus status: " + QString::number(reply.status);
+        if (reply.status != 200)
+            co_return std::nullopt;
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
+        if (!doc.isObject())
+            co_return std::nullopt;
+        const QJsonObject obj = doc.object();
+        GatewayPaymentStatus s;
+        s.merchant = obj.value(QStringLiteral("merchant")).toString();
+        s.refNo = obj.value(QStringLiteral("refNo")).toString();
+        s.payValue = obj.value(QStringLiteral("payValue")).toString();
+        s.status = obj.value(QStringLiteral("status")).toString();
+        if (s.status.isEmpty())
+            co_return std::nullopt;
+        co_return s;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << "gatewayPaymentStatus error: " + QString::fromUtf8(e.what());
     }
     co_return std::nullopt;
 }

@@ -22,6 +22,7 @@ namespace myAPI {
 // Preference keys of these calls; absent keys give the built-in defaults.
 inline constexpr const char *kMakerServerKey = "MakerServerName";      // default: the built-in server address
 inline constexpr const char *kPaymentGatewayKey = "PaymentGatewayUrl"; // default: the built-in server address
+inline constexpr const char *kPaymentPageKey = "PaymentPageUrl";       // default: the gateway + "/secure/v3/payment"
 inline constexpr const char *kSupportEMailKey = "SupportEMail";
 inline constexpr const char *kSupportTelNoKey = "SupportTelNo";
 
@@ -30,6 +31,8 @@ inline constexpr const char *kSupportTelNoKey = "SupportTelNo";
 QString makerScriptsUrl();
 // The gateway's secure-link address (base + its fixed path).
 QString securePaymentLinkUrl();
+// The base of the gateway's payment pages (merchant / amount / detail follow).
+QString paymentPageUrl();
 QString supportEMail();
 QString supportTelNo();
 
@@ -46,5 +49,20 @@ QCoro::Task<QList<CloudList>> getCloudList();
 // The merchant key goes only into the request header and is never logged.
 QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString merchant, QString merchantKey,
                                                                      QString amount, QString referenceNo);
+
+// What the gateway says of one payment link: "PENDING", "PAID" or "FAILED",
+// with the amount the link asked for.
+struct GatewayPaymentStatus {
+    QString merchant;
+    QString refNo;
+    QString payValue;
+    QString status;
+};
+
+// Reads a link's status from the gateway (merchant and reference, with the
+// merchant key in the header); nothing when the gateway gave no answer it
+// could stand by (never throws).
+QCoro::Task<std::optional<GatewayPaymentStatus>> gatewayPaymentStatus(QString merchant, QString merchantKey,
+                                                                      QString referenceNo);
 
 } // namespace myAPI

@@ -232,18 +232,18 @@ QCoro::Task<WriteResult> updatePaymentCDS(QString sourceId, QString docNo, QStri
     co_return co_await write(QStringLiteral("UpdatePaymentCDS.php"), f);
 }
 
-QCoro::Task<WriteResult> updateParingPosCDS(QString sourceId, QString pairingCode)
+QCoro::Task<WriteResult> updateParingPosCDS(QString sourceId, QString pairingCode, PostOptions options)
 {
     Fields f = sourceOnly(sourceId);
     f.append(field("sTargetID", QString()));
     f.append(field("sDescription", QString()));
     f.append(field("sParingCode", pairingCode));
-    co_return co_await write(QStringLiteral("UpdatePairPOSCDS.php"), f);
+    co_return co_await postWrite(QStringLiteral("UpdatePairPOSCDS.php"), f, options);
 }
 
-QCoro::Task<WriteResult> resetParingPosCDS(QString sourceId)
+QCoro::Task<WriteResult> resetParingPosCDS(QString sourceId, PostOptions options)
 {
-    co_return co_await write(QStringLiteral("ResetParingPOSCDS.php"), sourceOnly(sourceId));
+    co_return co_await postWrite(QStringLiteral("ResetParingPOSCDS.php"), sourceOnly(sourceId), options);
 }
 
 } // namespace myAPI

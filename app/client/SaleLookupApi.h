@@ -51,7 +51,8 @@ QCoro::Task<WriteResult> activeQrCDS(QString sourceId, QString accountId, QStrin
 QCoro::Task<WriteResult> inActiveCDS(QString sourceId);
 QCoro::Task<WriteResult> updatePaymentCDS(QString sourceId, QString docNo, QString payWith,
                                QString productAmount, QString receiveAmount, QString changeAmount);
-QCoro::Task<WriteResult> updateParingPosCDS(QString sourceId, QString pairingCode);
-QCoro::Task<WriteResult> resetParingPosCDS(QString sourceId);
+// The pairing screen gives its own time-out: a 20 s offer cannot wait 30 s.
+QCoro::Task<WriteResult> updateParingPosCDS(QString sourceId, QString pairingCode, PostOptions options = {});
+QCoro::Task<WriteResult> resetParingPosCDS(QString sourceId, PostOptions options = {});
 
 } // namespace myAPI

@@ -4,6 +4,7 @@
 #include "PayWithDialog.h"
 #include "PaymentKeys.h"
 #include "PaymentState.h"
+#include "PaymentWebView.h"
 #include "QrPaymentDialog.h"
 #include "client/ProgressDialogs.h"
 #include "shell/SnackBar.h"
@@ -152,6 +153,14 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     connect(m_state, &PaymentState::message, this, [this](const QString &text) { showSnackBar(this, text); });
     connect(m_state, &PaymentState::closeRequested, this, &QDialog::reject);
     connect(m_state, &PaymentState::qrRequested, this, &Payment::openQr);
+    // The gateway's payment page shows over the whole window.
+    QPointer<Payment> page(this);
+    m_state->gateway()->setPageOpener([page](QString url, GatewayPayment::StatusReader reader)
+                                          -> QCoro::Task<QVariantMap> {
+        if (!page)
+            co_return QVariantMap{};
+        co_return co_await PaymentWebView::openUrl(url, reader, page);
+    });
     connect(m_state, &PaymentState::saveRequested, this, [this] {
         // Closed before the save starts; the save's progress takes over.
         QWidget *host = m_host ? m_host.data() : parentWidget();

@@ -47,6 +47,7 @@ PaymentState::PaymentState(PaymentArgs a, QObject *parent)
             QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString(),
             QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("000"), QStringLiteral(".")})
 {
+    m_gateway = new GatewayPayment(this);
     amountDue = twoDecimals(decimal::parse(args.amount));
     displayValue = amountDue;
     guideText = qtTrId("app.ReceiptAmountGuide");
@@ -178,6 +179,16 @@ PaymentState::PayStep PaymentState::pay()
         return PayStep::NotEnough;
     }
     if (keypadMode == ChangeAmount) {
+        if (!gatewayAllowsSave()) {
+            // An online payment nobody has confirmed is not a payment.
+            const char *why = m_gateway->isRunning() ? "payment.GatewayRunning"
+                              : coPayments.isEmpty()  ? "payment.GatewayNotConfirmed"
+                                                      : "payment.GatewayNotInSplit";
+            guideText = qtTrId(why);
+            emit displayChanged();
+            emit message(guideText);
+            return PayStep::Ignored;
+        }
         keypadMode = qtTrId("app.Save");
         guideText = keypadMode;
         displayCaption = keypadMode;
@@ -223,6 +234,7 @@ bool PaymentState::doPayWith()
         emit message(qtTrId(loadFailed ? "payment.PaymentTypesNotLoaded" : "payment.NoPaymentTypes"));
         return false;
     }
+    forgetGateway();
     selectedIndex = 0;
     choiceIndex = 0;
     paymentTypeID = paymentTypes.first().recordID;
@@ -243,6 +255,7 @@ bool PaymentState::doCoPayment()
 
 void PaymentState::saveCoPayment(const QList<myAPI::CoPayment> &rows)
 {
+    forgetGateway();
     coPayments = rows;
     keypadMode = ChangeAmount;
     paymentTypeID = QStringLiteral("0");
@@ -262,6 +275,7 @@ void PaymentState::selectPaymentType(int index)
 {
     if (index < 0 || index >= paymentTypes.size())
         return;
+    forgetGateway();
     selectedIndex = index;
     const PaymentTypeModel &t = paymentTypes.at(index);
     paymentTypeID = t.recordID;
@@ -271,6 +285,7 @@ void PaymentState::selectPaymentType(int index)
     const QString kind = t.type.left(2);
     if (kind == QLatin1String("AP")) {
         emit gatewayRequested(t.paymentGateway, t.accountID, amountDue);
+        doPaymentGateway(t.paymentGateway, t.accountID, amountDue);
         return;
     }
     if (kind != QLatin1String("QR") && kind != QLatin1String("QM"))
@@ -291,24 +306,96 @@ QCoro::Task<> PaymentState::showQrOnCustomerDisplay()
 {
     QPointer<PaymentState> self(this);
     const PaymentTypeModel *t = selectedType();
-    if (!t)
+    if (!t || *m_closed)
         co_return;
     const PaymentTypeModel type = *t;
     const QString device = deviceID;
     const QString amount = amountDueText();
+    const std::shared_ptr<bool> closed = m_closed;
     // The close's clearing goes first, so the new QR is the one that stays.
     const myAPI::WriteResult cleared = co_await myAPI::inActiveCDS(device);
     if (!cleared)
         qDebug().noquote() << "customer display not cleared:" << cleared.userMessage();
+    // Closed meanwhile, or already paid and saving: no QR for this bill any more.
+    if (*closed || !self || self->isSaving())
+        co_return;
     const myAPI::WriteResult shown = co_await myAPI::activeQrCDS(device, type.accountID, type.accountName, amount,
                                                                  type.remark);
     if (!shown)
         qDebug().noquote() << "customer display QR not shown:" << shown.userMessage();
-    Q_UNUSED(self);
+    if (*closed) {
+        // The cashier closed the payment while the QR was on its way: its
+        // clearing may have landed first, so clear once more.
+        const myAPI::WriteResult again = co_await myAPI::inActiveCDS(device);
+        if (!again)
+            qDebug().noquote() << "customer display not cleared:" << again.userMessage();
+    }
+}
+
+QCoro::Task<> PaymentState::doPaymentGateway(QString provider, QString merchantId, QString amount)
+{
+    QPointer<PaymentState> self(this);
+    const GatewayResult result = co_await m_gateway->doPaymentGateway(provider, merchantId, amount);
+    if (!self)
+        co_return;
+    referenceNo = m_gateway->referenceNo.isEmpty() ? referenceNo : m_gateway->referenceNo;
+    gatewayFinished(result);
+}
+
+void PaymentState::gatewayFinished(const GatewayResult &result)
+{
+    if (isSaving() || *m_closed)
+        return;
+    const PaymentTypeModel *t = selectedType();
+    if (!t || !t->type.startsWith(QLatin1String("AP")))
+        return;   // another type was chosen meanwhile
+    if (result.paid()) {
+        gatewayProvider = result.provider;
+        gatewayReference = result.reference;
+        keypadMode = ChangeAmount;
+        displayValue = amountDue;
+        doCalcChangeAmount();
+        guideText = qtTrId("payment.GatewayPaidPressPay");
+        emit displayChanged();
+        return;
+    }
+    // Not paid: the "AP" choice goes, the amount due is back for another way.
+    forgetGateway();
+    selectedIndex = 0;
+    if (!paymentTypes.isEmpty()) {
+        paymentTypeID = paymentTypes.first().recordID;
+        paymentTypeDescription = paymentTypes.first().description;
+        paymentTypeCode = paymentTypes.first().type;
+    }
+    keypadMode = Receive;
+    setDisplay(amountDue, "app.ReceiptAmountGuide", "app.ProductAmount");
+    guideText = result.message;
+    emit selectionChanged();
+    emit displayChanged();
+    emit message(result.message);
+}
+
+bool PaymentState::gatewayAllowsSave() const
+{
+    for (const myAPI::CoPayment &part : coPayments)
+        if (part.type.startsWith(QLatin1String("AP")))
+            return false;
+    if (!coPayments.isEmpty())
+        return true;
+    if (!paymentTypeCode.startsWith(QLatin1String("AP")))
+        return true;
+    return !gatewayReference.isEmpty() && !gatewayProvider.isEmpty();
+}
+
+void PaymentState::forgetGateway()
+{
+    gatewayProvider.clear();
+    gatewayReference.clear();
 }
 
 void PaymentState::closeDialog()
 {
+    *m_closed = true;
     [](QString device) -> QCoro::Task<> {
         const myAPI::WriteResult r = co_await myAPI::inActiveCDS(device);
         if (!r)

@@ -3,6 +3,7 @@
 // received and the change, the payment types and the chosen one, split rows,
 // the QR of a QR payment and what Pay hands to the caller's save.
 
+#include "GatewayPayment.h"
 #include "PaymentOutcome.h"
 #include "client/SaleReplyRecords.h"
 #include "records/PaymentTypeModel.h"
@@ -14,6 +15,8 @@
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
+
+#include <memory>
 
 class TtsHelper;
 
@@ -87,8 +90,19 @@ public:
     // After the QR dialog was closed: the display's old QR cleared, then this
     // payment's QR shown on the customer display.
     QCoro::Task<> showQrOnCustomerDisplay();
-    // The close button: clears the customer display's QR without waiting.
+    // The close button: clears the customer display's QR without waiting; a
+    // QR still on its way to the display is withdrawn again once it lands.
     void closeDialog();
+
+    // The online payment of an "AP" type (the dialog gives it the page).
+    GatewayPayment *gateway() const { return m_gateway; }
+    QCoro::Task<> doPaymentGateway(QString provider, QString merchantId, QString amount);
+    // The gateway's result: paid keeps the exact payment ready for Pay with
+    // the provider and reference; anything else takes the "AP" choice back.
+    void gatewayFinished(const GatewayResult &result);
+    // Whether Pay may save what is chosen: an "AP" payment only once the
+    // gateway reported it paid, and never as part of a split.
+    bool gatewayAllowsSave() const;
 
     bool isSaving() const { return keypadMode != Receive && keypadMode != ChangeAmount; }
     // The keys' tap rules (true: the key takes taps).
@@ -115,5 +129,9 @@ signals:
 private:
     void setDisplay(const QString &value, const char *guideId, const char *captionId);
     void speechProductAmount(const QString &amount);
+    void forgetGateway();
     QPointer<TtsHelper> m_speech;
+    GatewayPayment *m_gateway = nullptr;
+    // Set by the close button; shared with a QR show still on its way.
+    std::shared_ptr<bool> m_closed = std::make_shared<bool>(false);
 };

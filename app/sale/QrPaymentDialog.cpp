@@ -13,8 +13,20 @@
 
 namespace {
 
-// Black square modules on white with a margin of 10, 220 x 220.
-QImage drawQr(const QString &payload)
+QLabel *centred(const QString &text, QWidget *parent, int pointSize = 11)
+{
+    auto *l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPointSize(pointSize);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+QImage QrPaymentDialog::drawQr(const QString &payload)
 {
     QImage code;
     try {
@@ -30,19 +42,6 @@ QImage drawQr(const QString &payload)
     p.drawImage(QRect(10, 10, 200, 200), code);
     return out;
 }
-
-QLabel *centred(const QString &text, QWidget *parent, int pointSize = 11)
-{
-    auto *l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPointSize(pointSize);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
 
 QrPaymentDialog::QrPaymentDialog(const QString &payload, const QString &code, const PaymentTypeModel &type,
                                  const QString &amountDue, const QString &dateTime, QWidget *parent)

@@ -18,6 +18,9 @@ public:
 
     // The drawn code, 220 x 220 (null when the payload cannot be drawn).
     QImage qrImage() const { return m_qr; }
+    // Black square modules on white with a margin of 10, 220 x 220; null when
+    // the payload cannot be drawn.
+    static QImage drawQr(const QString &payload);
 
 private:
     QImage m_qr;

@@ -2,6 +2,7 @@
 
 #include "Order.h"
 #include "PreviewReceiptDialog.h"
+#include "ParingScreen.h"
 #include "TakeOrder.h"
 
 #include "shell/ScreenRegistry.h"
@@ -40,6 +41,14 @@ void registerScreens()
         return new PreviewReceiptDialog(args.value(0), args.value(1), args.value(2), parent);
     };
     screens::add(bill);
+
+    // Customer-display pairing: a page pushed over the sale screen or the
+    // check-out board.
+    screens::Entry pairing;
+    pairing.menuCode = QStringLiteral("ParingScreen");
+    pairing.opening = screens::Opening::Fade;
+    pairing.open = [](const QStringList &, QWidget *parent) { return new ParingScreen(parent); };
+    screens::add(pairing);
 }
 
 } // namespace sale

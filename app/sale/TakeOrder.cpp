@@ -22,6 +22,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/QRScanPage.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 #include "shell/TtsHelper.h"
@@ -961,8 +962,10 @@ QMenu *TakeOrder::buildOptionMenu()
     };
     entry(qtTrId("app.Delete"), qtTrId("app.Delete"));
     entry(qtTrId("app.Zone"), qtTrId("app.Zone"));
-    if (m_state->isPosMode())
+    if (m_state->isPosMode()) {
+        entry(qtTrId("app.ParingScreen"), qtTrId("app.ParingScreen"));
         entry(qtTrId("app.DefaultTable"), qtTrId("app.DefaultTable"));
+    }
     entry(m_state->showBarcodeInput() ? qtTrId("app.HideScanQrCode") : qtTrId("app.ShowScanQrCode"),
           QStringLiteral("ToggleBarcodeInput"));
     entry(m_state->enableTTS() ? qtTrId("app.DisableTTS") : qtTrId("app.EnableTTS"), QStringLiteral("ToggleTTS"));
@@ -995,6 +998,16 @@ void TakeOrder::optionMenuClick(const QString &value)
         }(this);
     } else if (value == qtTrId("app.Zone")) {
         showZoneDialog();
+    } else if (value == qtTrId("app.ParingScreen")) {
+        // The customer-display pairing, pushed over the sale screen.
+        QWidget *pairing = screens::open(QStringLiteral("ParingScreen"), nullptr);
+        Navigator *nav = Navigator::of(this);
+        if (pairing && nav)
+            nav->push(pairing);
+        else
+            delete pairing;
+        if (!pairing || !nav)
+            showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
     } else if (value == qtTrId("app.DefaultTable")) {
         showDefaultTableDialog();
     } else if (value == QLatin1String("ToggleBarcodeInput")) {

@@ -466,7 +466,7 @@ private slots:
         int chosen = -1;
         QPointer<PayWithDialog> dialog = new PayWithDialog(state->paymentTypes, 0, [&](int i) { chosen = i; }, {});
         dialog->show();
-        QCOMPARE(dialog->list()->count(), 4);
+        QCOMPARE(dialog->list()->count(), int(state->paymentTypes.size()));   // one row per active type
         QCOMPARE(dialog->list()->currentRow(), 0);
         dialog->list()->setCurrentRow(2);
         dialog->saveData();

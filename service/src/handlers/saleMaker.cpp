@@ -2,6 +2,7 @@
 // of the online payment gateway's secure-link service.
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -131,7 +132,123 @@ Response secureLink(const Request &rq) {
                {":u", out["userEMail"].get<std::string>()}, {":t", out["userTelNo"].get<std::string>()},
                {":r", out["returnURL"].get<std::string>()}, {":n", out["refNo"].get<std::string>()},
                {":c", now()}});
+    // The page of this link: its address carries a token nobody can guess,
+    // handed out in place of the order detail.
+    unsigned char raw[16];
+    randombytes_buf(raw, sizeof raw);
+    char hex[sizeof raw * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
+    sql::exec(rq.db,
+              "INSERT INTO payment_page (token, merchant, refNo, payValue, returnURL, status, createdAt, updatedAt) "
+              "VALUES (:k, :m, :n, :v, :r, 'PENDING', :t, :t)",
+              {{":k", hex}, {":m", out["merchant"].get<std::string>()}, {":n", out["refNo"].get<std::string>()},
+               {":v", out["payValue"].get<std::string>()}, {":r", out["returnURL"].get<std::string>()},
+               {":t", now()}});
+    out["orderDetail"] = hex;
     return Response::json(out, 201);
+}
+
+// --- The payment page of a link, for a person trying the stand-in and for
+// tests: GET shows the amount with Pay and Fail; a form post of "result"
+// ("paid" or "failed") settles a pending link once.
+
+std::string html(const std::string &s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The link behind a page address: the token must exist and the merchant and
+// amount segments must be the link's own.
+std::optional<json> pageLink(const Request &rq) {
+    if (rq.pathParams.size() != 3)
+        return std::nullopt;
+    json rows = sql::queryJson(rq.db,
+                               "SELECT token, merchant, refNo, payValue, returnURL, status FROM payment_page "
+                               "WHERE token = :k AND merchant = :m AND payValue = :v",
+                               {{":k", rq.pathParams[2]}, {":m", rq.pathParams[0]}, {":v", rq.pathParams[1]}});
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+Response pageHtml(const json &link) {
+    const std::string status = link["status"].get<std::string>();
+    std::string body =
+        "<!DOCTYPE html><html><head><meta charset='utf-8'>"
+        "<meta name='viewport' content='width=device-width, initial-scale=1'>"
+        "<title>Payment</title><style>"
+        "body{font-family:sans-serif;background:#f4f6f8;margin:0;padding:24px;color:#263238}"
+        ".card{max-width:420px;margin:auto;background:#fff;border-radius:12px;padding:24px;"
+        "box-shadow:0 2px 8px rgba(0,0,0,.15);text-align:center}"
+        ".amount{font-size:40px;font-weight:bold;color:#2e7d32;margin:12px 0}"
+        "button{font-size:20px;padding:12px 28px;margin:8px;border:0;border-radius:8px;color:#fff}"
+        "#pay{background:#2e7d32}#fail{background:#c62828}.status{font-size:22px;margin-top:12px}"
+        "</style></head><body><div class='card'>"
+        "<div>" + html(link["merchant"].get<std::string>()) + "</div>"
+        "<div class='amount' id='amount'>" + html(link["payValue"].get<std::string>()) + " THB</div>"
+        "<div>Ref. <span id='ref'>" + html(link["refNo"].get<std::string>()) + "</span></div>";
+    if (status == "PENDING") {
+        body += "<form method='post'><button id='pay' name='result' value='paid'>Pay</button>"
+                "<button id='fail' name='result' value='failed'>Fail</button></form>";
+    } else {
+        const std::string back = link["returnURL"].get<std::string>() + "?refNo=" +
+                                 link["refNo"].get<std::string>() + "&status=" + status;
+        body += "<div class='status' id='status'>" + html(status) + "</div>"
+                "<p><a id='back' href='" + html(back) + "'>Back to the shop</a></p>";
+    }
+    body += "</div></body></html>";
+    Response r = Response::text(body);
+    r.contentType = "text/html; charset=utf-8";
+    return r;
+}
+
+Response showPage(const Request &rq) {
+    const auto link = pageLink(rq);
+    if (!link)
+        return Response::text("unknown payment link", 404);
+    return pageHtml(*link);
+}
+
+Response settlePage(const Request &rq) {
+    const auto link = pageLink(rq);
+    if (!link)
+        return Response::text("unknown payment link", 404);
+    const std::string result = rq.form.value("result");
+    if (result != "paid" && result != "failed")
+        return Response::text("result must be paid or failed", 400);
+    // Settled once: a paid link never turns failed, nor the other way round.
+    sql::exec(rq.db, "UPDATE payment_page SET status = :s, updatedAt = :t WHERE token = :k AND status = 'PENDING'",
+              {{":s", result == "paid" ? "PAID" : "FAILED"}, {":t", now()},
+               {":k", (*link)["token"].get<std::string>()}});
+    return showPage(rq);
+}
+
+// The status of a link for the terminal: merchant and reference, with the
+// merchant's key. PENDING, PAID or FAILED, with the amount of the link.
+Response linkStatus(const Request &rq) {
+    if (!sameKey(rq.header("apikey"), gatewayKey()))
+        return Response::json(json{{"error", "invalid api key"}}, 401);
+    json in = json::parse(rq.body, nullptr, false);
+    if (!in.is_object() || !in.contains("merchant") || !in.contains("refNo") || !in["merchant"].is_string() ||
+        !in["refNo"].is_string())
+        return Response::json(json{{"error", "merchant and refNo are required"}}, 400);
+    json rows = sql::queryJson(rq.db,
+                               "SELECT merchant, refNo, payValue, status FROM payment_page "
+                               "WHERE merchant = :m AND refNo = :n ORDER BY rowid DESC LIMIT 1",
+                               {{":m", in["merchant"].get<std::string>()}, {":n", in["refNo"].get<std::string>()}});
+    if (rows.empty())
+        return Response::json(json{{"error", "unknown link"}}, 404);
+    return Response::json(rows.front());
 }
 
 const service::Registration r1(service::Area::Maker, "GetMerchantInfo.php", getMerchantInfo);
@@ -141,5 +258,8 @@ const service::Registration r4(service::Area::Maker, "GetBankList.php", getBankL
 const service::Registration r5(service::Area::Maker, "GetPaymentProviderList.php", getPaymentProviderList);
 const service::Registration r6(service::Area::Maker, "GetCloudList.php", getCloudList);
 const service::Registration r7("POST", "/secure/v3/secure/encryptz/Fenwarde", secureLink);
+const service::Registration r8("POST", "/secure/v3/secure/status", linkStatus);
+const service::Registration r9("GET", "/secure/v3/payment/([^/]+)/([^/]+)/([0-9a-f]{32})", showPage);
+const service::Registration r10("POST", "/secure/v3/payment/([^/]+)/([^/]+)/([0-9a-f]{32})", settlePage);
 
 }  // namespace

@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>brontel</name>
+    <message id="app.RemainTime">
+        <source>Time left</source>
+        <translation>Time left</translation>
+    </message>
+    <message id="app.ServerName">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="msg.ParingScreenDesc">
+        <source>Open the customer display app on the screen facing the customer.</source>
+        <translation>Open the customer display app on the screen facing the customer.</translation>
+    </message>
+    <message id="msg.ParingScreenDesc2">
+        <source>Enter this code on the customer display before the time runs out.</source>
+        <translation>Enter this code on the customer display before the time runs out.</translation>
+    </message>
+    <message id="pairing.Code">
+        <source>Pairing code</source>
+        <translation>Pairing code</translation>
+    </message>
+    <message id="pairing.CodeNotRegistered">
+        <source>The pairing code could not be registered: %1</source>
+        <translation>The pairing code could not be registered: %1</translation>
+    </message>
+    <message id="payment.GatewayFailed">
+        <source>The online payment failed; nothing was saved.</source>
+        <translation>The online payment failed; nothing was saved.</translation>
+    </message>
+    <message id="payment.GatewayNoLink">
+        <source>No payment link could be made; nothing was charged.</source>
+        <translation>No payment link could be made; nothing was charged.</translation>
+    </message>
+    <message id="payment.GatewayNoMerchant">
+        <source>This shop has no online payment account for this payment type.</source>
+        <translation>This shop has no online payment account for this payment type.</translation>
+    </message>
+    <message id="payment.GatewayNotConfirmed">
+        <source>An online payment is saved only once the payment service confirms it.</source>
+        <translation>An online payment is saved only once the payment service confirms it.</translation>
+    </message>
+    <message id="payment.GatewayNotInSplit">
+        <source>An online payment cannot be part of a split payment.</source>
+        <translation>An online payment cannot be part of a split payment.</translation>
+    </message>
+    <message id="payment.GatewayNotPaid">
+        <source>The payment page was closed before payment; nothing was saved.</source>
+        <translation>The payment page was closed before payment; nothing was saved.</translation>
+    </message>
+    <message id="payment.GatewayNotReached">
+        <source>The payment service could not be reached; nothing was charged.</source>
+        <translation>The payment service could not be reached; nothing was charged.</translation>
+    </message>
+    <message id="payment.GatewayNotSupported">
+        <source>This online payment provider is not supported; choose another payment type.</source>
+        <translation>This online payment provider is not supported; choose another payment type.</translation>
+    </message>
+    <message id="payment.GatewayPage">
+        <source>Payment page</source>
+        <translation>Payment page</translation>
+    </message>
+    <message id="payment.GatewayPaid">
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message id="payment.GatewayPaidPressPay">
+        <source>Paid online. Press Pay to save.</source>
+        <translation>Paid online. Press Pay to save.</translation>
+    </message>
+    <message id="payment.GatewayRunning">
+        <source>Waiting for the online payment.</source>
+        <translation>Waiting for the online payment.</translation>
+    </message>
+    <message id="payment.GatewayUnknown">
+        <source>The payment service did not confirm the payment; nothing was saved.</source>
+        <translation>The payment service did not confirm the payment; nothing was saved.</translation>
+    </message>
+    <message id="payment.GatewayWaiting">
+        <source>Waiting for the customer to pay…</source>
+        <translation>Waiting for the customer to pay…</translation>
+    </message>
+    <message id="payment.OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message id="payment.PaymentLink">
+        <source>Payment link</source>
+        <translation>Payment link</translation>
+    </message>
+    <message id="payment.ScanPaymentLink">
+        <source>Scan to pay on a phone</source>
+        <translation>Scan to pay on a phone</translation>
+    </message>
+</context>
+</TS>

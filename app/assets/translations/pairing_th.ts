@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>brontel</name>
+    <message id="app.RemainTime">
+        <source>Time left</source>
+        <translation>เวลาที่เหลือ</translation>
+    </message>
+    <message id="app.ServerName">
+        <source>Server</source>
+        <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message id="msg.ParingScreenDesc">
+        <source>Open the customer display app on the screen facing the customer.</source>
+        <translation>เปิดแอปจอแสดงผลลูกค้าบนจอที่หันไปทางลูกค้า</translation>
+    </message>
+    <message id="msg.ParingScreenDesc2">
+        <source>Enter this code on the customer display before the time runs out.</source>
+        <translation>ป้อนรหัสนี้ที่จอแสดงผลลูกค้าก่อนหมดเวลา</translation>
+    </message>
+    <message id="pairing.Code">
+        <source>Pairing code</source>
+        <translation>รหัสจับคู่</translation>
+    </message>
+    <message id="pairing.CodeNotRegistered">
+        <source>The pairing code could not be registered: %1</source>
+        <translation>ลงทะเบียนรหัสจับคู่ไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="payment.GatewayFailed">
+        <source>The online payment failed; nothing was saved.</source>
+        <translation>การชำระออนไลน์ไม่สำเร็จ ไม่ได้บันทึกรายการ</translation>
+    </message>
+    <message id="payment.GatewayNoLink">
+        <source>No payment link could be made; nothing was charged.</source>
+        <translation>สร้างลิงก์ชำระเงินไม่ได้ ยังไม่มีการเรียกเก็บเงิน</translation>
+    </message>
+    <message id="payment.GatewayNoMerchant">
+        <source>This shop has no online payment account for this payment type.</source>
+        <translation>ร้านนี้ไม่มีบัญชีชำระออนไลน์สำหรับวิธีชำระเงินนี้</translation>
+    </message>
+    <message id="payment.GatewayNotConfirmed">
+        <source>An online payment is saved only once the payment service confirms it.</source>
+        <translation>การชำระออนไลน์จะบันทึกได้เมื่อบริการชำระเงินยืนยันแล้วเท่านั้น</translation>
+    </message>
+    <message id="payment.GatewayNotInSplit">
+        <source>An online payment cannot be part of a split payment.</source>
+        <translation>การชำระออนไลน์แบ่งจ่ายร่วมกับวิธีอื่นไม่ได้</translation>
+    </message>
+    <message id="payment.GatewayNotPaid">
+        <source>The payment page was closed before payment; nothing was saved.</source>
+        <translation>ปิดหน้าชำระเงินก่อนชำระ ไม่ได้บันทึกรายการ</translation>
+    </message>
+    <message id="payment.GatewayNotReached">
+        <source>The payment service could not be reached; nothing was charged.</source>
+        <translation>ติดต่อบริการชำระเงินไม่ได้ ยังไม่มีการเรียกเก็บเงิน</translation>
+    </message>
+    <message id="payment.GatewayNotSupported">
+        <source>This online payment provider is not supported; choose another payment type.</source>
+        <translation>ไม่รองรับผู้ให้บริการชำระออนไลน์นี้ กรุณาเลือกวิธีชำระเงินอื่น</translation>
+    </message>
+    <message id="payment.GatewayPage">
+        <source>Payment page</source>
+        <translation>หน้าชำระเงิน</translation>
+    </message>
+    <message id="payment.GatewayPaid">
+        <source>Paid</source>
+        <translation>ชำระแล้ว</translation>
+    </message>
+    <message id="payment.GatewayPaidPressPay">
+        <source>Paid online. Press Pay to save.</source>
+        <translation>ชำระออนไลน์แล้ว กดชำระเงินเพื่อบันทึก</translation>
+    </message>
+    <message id="payment.GatewayRunning">
+        <source>Waiting for the online payment.</source>
+        <translation>กำลังรอผลการชำระออนไลน์</translation>
+    </message>
+    <message id="payment.GatewayUnknown">
+        <source>The payment service did not confirm the payment; nothing was saved.</source>
+        <translation>บริการชำระเงินไม่ได้ยืนยันการชำระ ไม่ได้บันทึกรายการ</translation>
+    </message>
+    <message id="payment.GatewayWaiting">
+        <source>Waiting for the customer to pay…</source>
+        <translation>กำลังรอลูกค้าชำระเงิน…</translation>
+    </message>
+    <message id="payment.OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>เปิดในเบราว์เซอร์</translation>
+    </message>
+    <message id="payment.PaymentLink">
+        <source>Payment link</source>
+        <translation>ลิงก์ชำระเงิน</translation>
+    </message>
+    <message id="payment.ScanPaymentLink">
+        <source>Scan to pay on a phone</source>
+        <translation>สแกนเพื่อชำระผ่านมือถือ</translation>
+    </message>
+</context>
+</TS>

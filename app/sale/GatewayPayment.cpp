@@ -1,0 +1,177 @@
+#include "GatewayPayment.h"
+
+#include "client/ApiCore.h"
+#include "client/PaymentApi.h"
+#include "shell/Decimal.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+const QString kPaySolution = QStringLiteral("PaySolution");
+
+GatewayResult notStarted(const char *messageId)
+{
+    GatewayResult r;
+    r.outcome = GatewayResult::Outcome::NotStarted;
+    r.message = qtTrId(messageId);
+    return r;
+}
+
+} // namespace
+
+GatewayPayment::GatewayPayment(QObject *parent) : QObject(parent) {}
+
+QCoro::Task<GatewayResult> GatewayPayment::doPaymentGateway(QString provider, QString merchantId, QString amount)
+{
+    if (provider != kPaySolution)
+        co_return notStarted("payment.GatewayNotSupported");
+    co_return co_await doPaySolution(merchantId, amount);
+}
+
+QCoro::Task<GatewayResult> GatewayPayment::doPaySolution(QString merchantId, QString amount)
+{
+    co_return co_await createUrlPayment(merchantId, amount);
+}
+
+QCoro::Task<GatewayResult> GatewayPayment::createUrlPayment(QString merchantId, QString amount)
+{
+    if (m_running)
+        co_return notStarted("payment.GatewayRunning");
+    m_running = true;
+    QPointer<GatewayPayment> self(this);
+    struct Done {
+        QPointer<GatewayPayment> g;
+        ~Done() { if (g) g->m_running = false; }
+    } done{self};
+
+    QList<MerchantInfoModel> merchants;
+    try {
+        merchants = co_await myAPI::getMerchantInfo(merchantId);
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "merchant record:" << e.what();
+        co_return notStarted("payment.GatewayNotReached");
+    }
+    if (!self)
+        co_return GatewayResult{};
+    if (merchants.isEmpty())
+        co_return notStarted("payment.GatewayNoMerchant");
+    m_merchant = merchants.first();
+    m_amount = amount;
+
+    const QString reference = co_await getReferenceNo(merchantId);
+    if (!self)
+        co_return GatewayResult{};
+    referenceNo = reference;
+    if (reference.isEmpty())   // nothing to read the result back by
+        co_return notStarted("payment.GatewayNoLink");
+
+    const std::optional<SecurePaymentLinkModel> link =
+        co_await myAPI::securePaymentLink(m_merchant.merchantName, m_merchant.apiKey, amount, reference);
+    if (!self)
+        co_return GatewayResult{};
+    if (!link || !link->payValue || !link->orderDetail)
+        co_return notStarted("payment.GatewayNoLink");
+    pageUrl = pageAddress(m_merchant.merchantName, *link);
+    if (!m_openUrl)
+        co_return notStarted("error.CouldNotLaunch");
+
+    const StatusReader reader = [self]() -> QCoro::Task<QString> {
+        if (!self)
+            co_return QString();
+        co_return co_await self->readStatus();
+    };
+    const PageOpener open = m_openUrl;
+    const QString url = pageUrl;
+    const QVariantMap pageResult = co_await open(url, reader);
+    if (!self)
+        co_return GatewayResult{};
+    qDebug().noquote() << "Payment open result:" << pageResult;
+
+    // The page's word is not taken: the gateway is asked for this link.
+    const QString status = co_await readStatus();
+    if (!self)
+        co_return GatewayResult{};
+    GatewayResult r;
+    if (status == QLatin1String("PAID")) {
+        r.outcome = GatewayResult::Outcome::Paid;
+        r.provider = kPaySolution;
+        r.reference = reference;
+    } else if (status == QLatin1String("FAILED")) {
+        r.outcome = GatewayResult::Outcome::Failed;
+        r.message = qtTrId("payment.GatewayFailed");
+    } else if (status == QLatin1String("PENDING")) {
+        r.outcome = GatewayResult::Outcome::NotPaid;
+        r.message = qtTrId("payment.GatewayNotPaid");
+    } else {
+        r.outcome = GatewayResult::Outcome::Unknown;
+        r.message = qtTrId("payment.GatewayUnknown");
+    }
+    co_return r;
+}
+
+QCoro::Task<QString> GatewayPayment::readStatus()
+{
+    const QString merchant = m_merchant.merchantName;
+    const QString key = m_merchant.apiKey;
+    const QString reference = referenceNo;
+    const QString amount = m_amount;
+    if (reference.isEmpty())
+        co_return QString();
+    const std::optional<myAPI::GatewayPaymentStatus> s = co_await myAPI::gatewayPaymentStatus(merchant, key, reference);
+    if (!s)
+        co_return QString();
+    // Only an answer about this very link counts: same reference, same merchant,
+    // and the amount that was asked for.
+    if (s->refNo != reference || s->merchant != merchant || s->payValue.trimmed().isEmpty()
+        || decimal::parse(s->payValue) != decimal::parse(amount)) {
+        qDebug().noquote() << "gateway status does not match the link" << reference;
+        co_return QString();
+    }
+    co_return s->status;
+}
+
+QCoro::Task<QString> GatewayPayment::getReferenceNo(QString merchantId)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sMerchantID"), merchantId});
+    myAPI::PostOptions o;
+    o.baseUrl = myAPI::makerScriptsUrl();
+    o.sendDbf = false;
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetReferenceNo.php"), f, o);
+        if (!reply.ok())
+            co_return QString();
+        QJsonParseError error{};
+        // A bare JSON text is a document only inside a list.
+        const QJsonDocument doc = QJsonDocument::fromJson("[" + reply.body + "]", &error);
+        if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
+            co_return QString();
+        const QJsonValue v = doc.array().first();
+        if (v.isObject()) {
+            const QJsonValue ref = v.toObject().value(QStringLiteral("referenceNo"));
+            if (ref.isUndefined() || ref.isNull())
+                co_return QString();
+            if (ref.isString())
+                co_return ref.toString();
+            co_return QString::fromUtf8(QJsonDocument(QJsonArray{ref}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+        }
+        if (v.isString())
+            co_return v.toString();
+    } catch (const std::exception &e) {
+        qDebug().noquote() << "getReferenceNo error: " + QString::fromUtf8(e.what());
+    }
+    co_return QString();
+}
+
+QString GatewayPayment::pageAddress(const QString &merchantName, const SecurePaymentLinkModel &link)
+{
+    auto segment = [](const QString &s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
+    return myAPI::paymentPageUrl() + QLatin1Char('/') + segment(merchantName) + QLatin1Char('/')
+           + segment(link.payValue.value_or(QString())) + QLatin1Char('/') + segment(link.orderDetail.value_or(QString()));
+}

@@ -1,0 +1,185 @@
+#include "PaymentWebView.h"
+
+#include "PaymentWebViewState.h"
+#include "QrPaymentDialog.h"
+
+#include "shell/DialogResult.h"
+#include "shell/DialogTitleBar.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <qcorosignal.h>
+
+#include <memory>
+
+namespace {
+
+// The page's bar: the caption, with the close button at the leading edge.
+class PaymentPageBar : public DialogTitleBar
+{
+public:
+    PaymentPageBar(const QString &title, Callback onClose, QWidget *parent) : DialogTitleBar(parent)
+    {
+        setObjectName(QStringLiteral("PaymentPageBar"));
+        setCaption(title, ElidedLabel::Overflow::Ellipsis);
+        setCaptionIndent(8);
+        addLeadingButton(QStringLiteral("close"), QT_TRID_NOOP("app.Close"), std::move(onClose));
+    }
+};
+
+// Lets the state decide what the page may follow.
+class GatewayPage : public QWebEnginePage
+{
+public:
+    GatewayPage(PaymentWebViewState *state, QObject *parent) : QWebEnginePage(parent), m_state(state) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        if (m_state && !m_state->acceptNavigation(url))
+            return false;
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+
+private:
+    QPointer<PaymentWebViewState> m_state;
+};
+
+} // namespace
+
+PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader reader, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_state(new PaymentWebViewState(url, std::move(reader), this))
+{
+    setObjectName(QStringLiteral("PaymentWebView"));
+    setAccessibleName(qtTrId("app.Payment"));
+    setModal(true);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    QPointer<PaymentWebViewState> state = m_state;
+    outer->addWidget(new PaymentPageBar(qtTrId("app.Payment"), [state] {
+        if (state)
+            state->closePressed();
+    }, this));
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("paymentPage"));
+    m_view->setAccessibleName(qtTrId("payment.GatewayPage"));
+    m_view->setPage(new GatewayPage(m_state, m_view));
+    body->addWidget(m_view, 1);
+
+    // The link beside the page: for the customer's phone, or a browser.
+    auto *side = new QWidget(this);
+    side->setObjectName(QStringLiteral("paymentLink"));
+    side->setFixedWidth(260);
+    side->setStyleSheet(QStringLiteral("QWidget#paymentLink { background: white; } QLabel { color: #263238; }"));
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(16, 16, 16, 16);
+    sideLayout->setSpacing(8);
+    auto *scan = new QLabel(qtTrId("payment.ScanPaymentLink"), side);
+    scan->setWordWrap(true);
+    scan->setAlignment(Qt::AlignCenter);
+    sideLayout->addWidget(scan);
+    m_qr = QrPaymentDialog::drawQr(url);
+    auto *qr = new QLabel(side);
+    qr->setObjectName(QStringLiteral("linkQr"));
+    qr->setAlignment(Qt::AlignCenter);
+    qr->setAccessibleName(qtTrId("payment.ScanPaymentLink"));
+    if (!m_qr.isNull())
+        qr->setPixmap(QPixmap::fromImage(m_qr));
+    sideLayout->addWidget(qr);
+    // Read-only text that wraps anywhere: the link has no spaces to break at.
+    auto *link = new QPlainTextEdit(url, side);
+    link->setObjectName(QStringLiteral("linkText"));
+    link->setReadOnly(true);
+    link->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    link->setFrameShape(QFrame::NoFrame);
+    link->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    link->setAccessibleName(qtTrId("payment.PaymentLink"));
+    link->setStyleSheet(QStringLiteral("background: #f4f6f8; color: #263238;"));
+    QFont small = link->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    link->setFont(small);
+    link->setFixedHeight(QFontMetrics(small).lineSpacing() * 4 + 12);
+    sideLayout->addWidget(link);
+    m_open = new QPushButton(qtTrId("payment.OpenInBrowser"), side);
+    m_open->setObjectName(QStringLiteral("openInBrowser"));
+    m_open->setAccessibleName(qtTrId("payment.OpenInBrowser"));
+    connect(m_open, &QPushButton::clicked, this, [this, url] {
+        if (!QDesktopServices::openUrl(QUrl(url)))
+            m_status->setText(qtTrId("error.CouldNotLaunch"));
+    });
+    sideLayout->addWidget(m_open);
+    m_status = new QLabel(side);
+    m_status->setObjectName(QStringLiteral("gatewayStatus"));
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignCenter);
+    sideLayout->addWidget(m_status);
+    sideLayout->addStretch(1);
+    body->addWidget(side);
+    outer->addLayout(body, 1);
+
+    connect(m_state, &PaymentWebViewState::statusChanged, this, &PaymentWebView::redrawStatus);
+    connect(m_state, &PaymentWebViewState::finished, this, [this](const QVariantMap &result) {
+        m_result = result;
+        accept();
+    });
+    redrawStatus();
+    m_view->load(QUrl(url));
+    m_state->start();
+}
+
+void PaymentWebView::redrawStatus()
+{
+    const QString s = m_state->lastStatus;
+    m_status->setText(s == QLatin1String("PAID")     ? qtTrId("payment.GatewayPaid")
+                      : s == QLatin1String("FAILED") ? qtTrId("payment.GatewayFailed")
+                                                     : qtTrId("payment.GatewayWaiting"));
+}
+
+void PaymentWebView::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        m_state->closePressed();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, GatewayPayment::StatusReader reader, QWidget *parent)
+{
+    if (!parent)
+        co_return QVariantMap{};
+    auto *page = new PaymentWebView(url, std::move(reader), parent);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the whole window, like a page of its own.
+    QWidget *window = parent->window();
+    QRect area = window ? window->geometry() : QRect();
+    if (window == parent && parent->parentWidget())
+        area = parent->parentWidget()->window()->geometry();
+    if (area.isEmpty() && page->screen())
+        area = page->screen()->availableGeometry();
+    page->setGeometry(area);
+    // Taken as it finishes: the page deletes itself on close.
+    auto result = std::make_shared<QVariantMap>();
+    QObject::connect(page, &QDialog::finished, page, [page, result] { *result = page->pageResult(); },
+                     Qt::DirectConnection);
+    page->open();
+    co_await dialogs::result(page);
+    co_return *result;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The gateway's payment page over the whole window: the page in an embedded
+// web view, and beside it the link as text, its QR code for the customer's
+// phone and a button that opens it in the browser. It closes with a map:
+// {"closed": true} from its close button, {"status": "PAID"/"FAILED"} when
+// the gateway's status read settled the link while it showed.
+
+#include "GatewayPayment.h"
+
+#include <QDialog>
+#include <QVariantMap>
+
+class PaymentWebViewState;
+class QLabel;
+class QPushButton;
+class QWebEngineView;
+
+class PaymentWebView : public QDialog
+{
+    Q_OBJECT
+public:
+    PaymentWebView(const QString &url, GatewayPayment::StatusReader reader, QWidget *parent = nullptr);
+
+    PaymentWebViewState *state() const { return m_state; }
+    QVariantMap pageResult() const { return m_result; }
+    QWebEngineView *view() const { return m_view; }
+    QPushButton *openInBrowserButton() const { return m_open; }
+    QImage qrImage() const { return m_qr; }
+
+    // Shows the page over `parent`'s window, modal, and completes with its result.
+    static QCoro::Task<QVariantMap> openUrl(QString url, GatewayPayment::StatusReader reader, QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void redrawStatus();
+
+    PaymentWebViewState *m_state = nullptr;
+    QWebEngineView *m_view = nullptr;
+    QLabel *m_status = nullptr;
+    QPushButton *m_open = nullptr;
+    QImage m_qr;
+    QVariantMap m_result;
+};

@@ -1,0 +1,436 @@
+// Customer-display pairing and the gateway payment against the real
+// stand-in service: the countdown's end and the pairing code's withdrawal, a
+// service that does not answer, a payment link closed, failed or paid, and
+// the customer display through one counter sale.
+#include "CounterSalePay.h"
+#include "CounterSaleReceipt.h"
+#include "GatewayPayment.h"
+#include "ParingScreen.h"
+#include "ParingScreenState.h"
+#include "Payment.h"
+#include "PaymentState.h"
+#include "PaymentWebViewState.h"
+#include "QrPaymentDialog.h"
+#include "ReceiptNoDialog.h"
+#include "SaleScreens.h"
+#include "ScreenTest.h"
+
+#include "CallRunner.h"
+#include "client/CartApi.h"
+#include "client/PaymentApi.h"
+#include "client/SaleLookupApi.h"
+#include "shell/AppSetting.h"
+#include "shell/Navigator.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using brontel::test::ScreenTest;
+using brontel::test::spinUntil;
+
+namespace {
+
+const QString kDevice = QStringLiteral("PAIRTEST1");
+constexpr int kWait = 30000;
+
+myAPI::SaleItem cartRow(const QString &product, const QString &name, const QString &qty, const QString &price)
+{
+    myAPI::SaleItem r;
+    r.productID = product;
+    r.productItem = product;
+    r.productName = name;
+    r.qty = qty;
+    r.unitPrice = price;
+    r.productCost = QStringLiteral("10");
+    r.stock = QStringLiteral("N");
+    r.discountAble = QStringLiteral("1");
+    r.optionID = QStringLiteral("0");
+    for (QString *v : {&r.optionValue1, &r.optionValue2, &r.optionValue3, &r.optionValue4, &r.optionValue5,
+                       &r.optionValue6})
+        *v = QStringLiteral("0");
+    return r;
+}
+
+// One coconut water of 60: a counter sale of 60.00.
+CounterSaleInput sixty()
+{
+    CounterSaleInput in;
+    in.saleItemList = {cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60")};
+    in.productAmount = in.allowDiscountAmount = in.totalAfterDiscount = in.grandTotalValue = 60;
+    in.productAmountAfterServiceCharge = 60;
+    in.grandTotal = QStringLiteral("60.0");
+    in.tableNo = in.tableName = QStringLiteral("POS");
+    in.userName = QStringLiteral("cashier");
+    in.deviceID = kDevice;
+    in.taxType = QStringLiteral("N");
+    in.taxRateText = in.serviceChargeText = QStringLiteral("0");
+    in.posCheckoutShowKds = QStringLiteral("N");
+    return in;
+}
+
+// A listener that takes connections and never answers.
+class SilentService
+{
+public:
+    SilentService()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection())
+                m_held << s;
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket *> m_held;
+};
+
+} // namespace
+
+class TestPairing : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    std::unique_ptr<QWidget> m_screen;
+
+    ScreenTest &env() { return *m_env; }
+    QString scalar(const QString &sql, const QStringList &values = {})
+    {
+        return env().service().scalar(sql, values);
+    }
+    QString paringCodeOnService()
+    {
+        return scalar("SELECT ParingCode FROM customer_display WHERE SourceID = ?1", {kDevice});
+    }
+    void fillCart(const CounterSaleInput &in)
+    {
+        AWAIT_DONE(myAPI::truncateFile("_sit_" + kDevice));
+        for (const myAPI::SaleItem &row : in.saleItemList)
+            AWAIT_DONE(myAPI::addSaleItem(row, QStringLiteral("A")));
+    }
+    // The stand-in's payment page of a link: Pay, Fail, or nothing.
+    int settle(const QString &url, const QString &result)
+    {
+        const QString path = QUrl(url).path(QUrl::FullyEncoded);
+        return env().service().postRaw(path, "result=" + result.toUtf8(), "application/x-www-form-urlencoded").status;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
+        QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
+        env().useDevice(kDevice);
+        QSettings s;
+        s.setValue(QStringLiteral("PosID"), QStringLiteral("01"));
+        s.setValue(QLatin1String(myAPI::kMakerServerKey), env().service().baseUrl());
+        s.setValue(QLatin1String(myAPI::kPaymentGatewayKey), env().service().baseUrl());
+        // No receipt printer on this till's print path: the sale prints nothing.
+        appSetting.printReceiptPath = QStringLiteral("LOCAL");
+        sale::registerScreens();
+        m_screen = std::make_unique<QWidget>();
+        m_screen->resize(1024, 700);
+        m_screen->show();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->isVisible())
+                w->close();
+        Payment::progressDone();
+        QSettings().setValue(QStringLiteral("ServerName"), env().service().baseUrl());
+    }
+
+    // Opened over a screen as the sale screen and the check-out board do:
+    // the code registered, 20 ticks count down to 0, the 21st withdraws the
+    // code and pops the page, whose timer goes with it; nothing withdraws twice.
+    void countdownEndsOnce()
+    {
+        Navigator nav;
+        nav.resize(800, 600);
+        nav.push(new QWidget);
+        nav.show();
+        QPointer<QWidget> page = screens::open(QStringLiteral("ParingScreen"), nullptr);
+        QVERIFY(qobject_cast<ParingScreen *>(page));
+        ParingScreenState *state = static_cast<ParingScreen *>(page.data())->state();
+        state->countdownTimer->stop();   // the test ticks
+        QPointer<QTimer> timer = state->countdownTimer;
+        nav.push(page);
+        QSignalSpy closing(state, &ParingScreenState::closeRequested);
+        QTRY_VERIFY_WITH_TIMEOUT(state->paringCode != QLatin1String("0"), kWait);
+        const int code = state->paringCode.toInt();
+        QVERIFY2(code >= 1000 && code <= 9998, qPrintable(state->paringCode));
+        QCOMPARE(paringCodeOnService(), state->paringCode);
+        QCOMPARE(state->cloudID, env().service().cloudId());
+        QCOMPARE(state->deviceID, kDevice);
+
+        for (int i = 0; i < 20; ++i)
+            state->tick();
+        QCOMPARE(state->remainingSeconds, 0);
+        QCOMPARE(nav.top(), page.data());
+        QCOMPARE(paringCodeOnService(), state->paringCode);   // still offered at 0
+
+        state->tick();   // the 21st
+        QTRY_COMPARE_WITH_TIMEOUT(closing.count(), 1, kWait);
+        QCOMPARE(paringCodeOnService(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!page, kWait);   // popped and deleted, its timer with it
+        QVERIFY(!timer);
+        // A code set again afterwards is not withdrawn by anything of that screen.
+        QVERIFY(env().service().exec("UPDATE customer_display SET ParingCode = '4242' WHERE SourceID = ?1", {kDevice}));
+        AWAIT_DONE(myAPI::updateTotalCDS("", "", "", "", "", ""));   // a request after anything of that screen
+        QCOMPARE(paringCodeOnService(), QStringLiteral("4242"));
+        QCOMPARE(closing.count(), 1);
+    }
+
+    // The close button and a tick racing it, and a second press: one withdrawal.
+    void closeButtonWithdrawsOnce()
+    {
+        ParingScreenState state;
+        QSignalSpy closing(&state, &ParingScreenState::closeRequested);
+        state.initState();
+        state.countdownTimer->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(state.paringCode != QLatin1String("0"), kWait);
+        state.closeDialog();
+        state.tick();
+        state.closeDialog();
+        QVERIFY(!state.countdownTimer->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(closing.count(), 1, kWait);
+        QCOMPARE(paringCodeOnService(), QString());
+        QCOMPARE(closing.count(), 1);
+        for (int i = 0; i < 2000; ++i) {
+            const int code = ParingScreenState::drawCode().toInt();
+            QVERIFY2(code >= 1000 && code <= 9998, qPrintable(QString::number(code)));
+        }
+    }
+
+    // A service that takes the connection and never answers, or one that is
+    // not there at all: the screen says so and closes after its time-out,
+    // long before its countdown would have ended.
+    void serviceNotReachedClosesScreen_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("stopped") << false;
+    }
+    void serviceNotReachedClosesScreen()
+    {
+        QFETCH(bool, silent);
+        SilentService listener;
+        QString address = listener.base();
+        if (!silent) {
+            QTcpServer gone;
+            QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+            address = QStringLiteral("http://127.0.0.1:%1").arg(gone.serverPort());
+        }   // closed: nothing listens there any more
+        QSettings().setValue(QStringLiteral("ServerName"), address);
+        ParingScreenState state;
+        state.requestTimeoutMs = 1500;
+        QSignalSpy closing(&state, &ParingScreenState::closeRequested);
+        QSignalSpy message(&state, &ParingScreenState::message);
+        state.initState();
+        QTRY_COMPARE_WITH_TIMEOUT(closing.count(), 1, kWait);
+        QCOMPARE(message.count(), 1);
+        QVERIFY2(message.first().first().toString().startsWith(qtTrId("pairing.CodeNotRegistered").section('%', 0, 0)),
+                 qPrintable(message.first().first().toString()));
+        QCOMPARE(state.paringCode, QStringLiteral("0"));
+        QVERIFY(state.remainingSeconds > 0);
+        QVERIFY(!state.countdownTimer->isActive());
+    }
+
+    // A link closed without paying, or failed on its page: nothing stored,
+    // the cashier told, the "AP" choice gone; Pay meanwhile saves nothing. A
+    // return address on the page proves nothing by itself.
+    void linkNotPaidStoresNothing_data()
+    {
+        QTest::addColumn<QString>("onPage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("closed") << QString() << "payment.GatewayNotPaid";
+        QTest::newRow("failed") << "failed" << "payment.GatewayFailed";
+    }
+    void linkNotPaidStoresNothing()
+    {
+        QFETCH(QString, onPage);
+        QFETCH(QString, message);
+        fillCart(sixty());
+        const QString billsBefore = scalar("SELECT COUNT(*) FROM bill_header");
+        int saves = 0;
+        PaymentArgs args;
+        args.amount = QStringLiteral("60.0");
+        args.onSave = [&saves](const PaymentOutcome &) { ++saves; };
+        Payment dialog(args, m_screen.get());
+        PaymentState *state = dialog.state();
+        QVERIFY(spinUntil([&] { return state->typesLoaded; }));
+        const int ap = int(std::find_if(state->paymentTypes.begin(), state->paymentTypes.end(),
+                                        [](const PaymentTypeModel &t) { return t.type == QLatin1String("AP"); })
+                           - state->paymentTypes.begin());
+        QVERIFY(ap < state->paymentTypes.size());
+
+        QString pageUrl;
+        bool payRefused = false;
+        QString statusOnReturn;
+        bool finishedOnReturn = true;
+        bool navigationRefused = false;
+        state->gateway()->setPageOpener([&](QString url, GatewayPayment::StatusReader reader)
+                                            -> QCoro::Task<QVariantMap> {
+            pageUrl = url;
+            payRefused = state->pay() == PaymentState::PayStep::Ignored;
+            // The page heads for the shop's return address claiming success:
+            // not followed, only the gateway is asked.
+            PaymentWebViewState page(url, reader);
+            QSignalSpy done(&page, &PaymentWebViewState::finished);
+            navigationRefused = !page.acceptNavigation(QUrl(QStringLiteral("brontel://payment?status=PAID")));
+            spinUntil([&] { return !page.lastStatus.isEmpty(); }, kWait);
+            statusOnReturn = page.lastStatus;
+            finishedOnReturn = !done.isEmpty();
+            if (!onPage.isEmpty())
+                settle(url, onPage);
+            QVariantMap closed;
+            closed.insert(QStringLiteral("closed"), true);
+            co_return closed;
+        });
+        QVERIFY(state->doPayWith());
+        QSignalSpy told(state, &PaymentState::message);
+        state->selectPaymentType(ap);
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty() && told.last().first().toString() != qtTrId("payment.GatewayRunning"),
+                                 kWait);
+        QCOMPARE(told.last().first().toString(), qtTrId(message.toLatin1()));
+        QVERIFY(pageUrl.contains(QStringLiteral("/60.00/")));
+        QVERIFY(payRefused);
+        QVERIFY(navigationRefused);
+        QCOMPARE(statusOnReturn, QStringLiteral("PENDING"));
+        QVERIFY(!finishedOnReturn);
+        QCOMPARE(state->keypadMode, PaymentState::Receive);
+        QVERIFY(!state->paymentTypeCode.startsWith(QLatin1String("AP")));
+        QVERIFY(state->gatewayReference.isEmpty());
+        QCOMPARE(saves, 0);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header"), billsBefore);
+    }
+
+    // A link paid on its page: the exact payment is ready for Pay, which stores
+    // the receipt with its "AP" payment row carrying the gateway's reference.
+    void linkPaidStoresPaymentAndReference()
+    {
+        const CounterSaleInput input = sixty();
+        fillCart(input);
+        CounterSalePay pay(m_screen.get(), [input] { return input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        Payment *dialog = pay.doPayment(QStringLiteral("60.0"));
+        QVERIFY(dialog);
+        PaymentState *state = dialog->state();
+        QVERIFY(spinUntil([&] { return state->typesLoaded; }));
+        int ap = -1;
+        for (int i = 0; i < state->paymentTypes.size(); ++i)
+            if (state->paymentTypes.at(i).type == QLatin1String("AP"))
+                ap = i;
+        QVERIFY(ap >= 0);
+        QString pageUrl;
+        QString pageHtml;
+        state->gateway()->setPageOpener([&](QString url, GatewayPayment::StatusReader) -> QCoro::Task<QVariantMap> {
+            pageUrl = url;
+            pageHtml = QString::fromUtf8(env().service().get(QUrl(url).path(QUrl::FullyEncoded)).body);
+            settle(url, QStringLiteral("paid"));
+            settle(url, QStringLiteral("failed"));   // settled once: stays paid
+            co_return QVariantMap{{QStringLiteral("closed"), true}};
+        });
+        QVERIFY(state->doPayWith());
+        state->selectPaymentType(ap);
+        QTRY_VERIFY_WITH_TIMEOUT(!state->gatewayReference.isEmpty(), kWait);
+        QVERIFY2(pageHtml.contains(QStringLiteral("id='pay'")) && pageHtml.contains(QStringLiteral("60.00")),
+                 qPrintable(pageHtml));
+        const QString reference = state->gatewayReference;
+        QCOMPARE(reference, state->referenceNo);
+        QCOMPARE(state->gatewayProvider, QStringLiteral("PaySolution"));
+        QCOMPARE(state->keypadMode, PaymentState::ChangeAmount);
+        QCOMPARE(state->paymentTypeCode, QStringLiteral("AP"));
+
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QCOMPARE(saved.first().first().toBool(), true);
+        const QString receiptNo = pay.receipt()->receiptNo;
+        QCOMPARE(scalar("SELECT PayType || '|' || PayAmount || '|' || ReferType || '|' || ReferPayment "
+                        "FROM bill_payment WHERE DocNo = ?1", {receiptNo}),
+                 "AP|60.0|PaySolution|" + reference);
+    }
+
+    // The customer display through one counter sale paid by PromptPay: the
+    // totals, the QR once its dialog closed, the payment, then cleared.
+    void customerDisplayThroughOneSale()
+    {
+        const CounterSaleInput input = sixty();
+        fillCart(input);
+        auto row = [&] {
+            return env().service().query("SELECT FooterValue3, QrActive, QrAmount, DocNo, ChangeAmount "
+                                         "FROM customer_display WHERE SourceID = ?1", {kDevice}).value(0);
+        };
+        AWAIT_DONE(myAPI::inActiveCDS(kDevice));
+        AWAIT_DONE(myAPI::updateTotalCDS(QString(), QStringLiteral("60.00"), QString(), QStringLiteral("0.00"),
+                                         qtTrId("app.TotalAmount"), QStringLiteral("60.00")));
+        QCOMPARE(row().value("FooterValue3"), QStringLiteral("60.00"));
+        QCOMPARE(row().value("QrActive"), QStringLiteral("N"));
+
+        CounterSalePay pay(m_screen.get(), [input] { return input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        Payment *dialog = pay.doPayment(QStringLiteral("60.0"));
+        QVERIFY(dialog);
+        PaymentState *state = dialog->state();
+        QVERIFY(spinUntil([&] { return state->typesLoaded; }));
+        QVERIFY(state->doPayWith());
+        state->selectPaymentType(2);   // PromptPay
+        QrPaymentDialog *qr = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((qr = dialog->findChild<QrPaymentDialog *>()) != nullptr, kWait);
+        qr->accept();
+        QTRY_COMPARE_WITH_TIMEOUT(row().value("QrActive"), QStringLiteral("Y"), kWait);
+        QCOMPARE(row().value("QrAmount"), QStringLiteral("60.0"));
+
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QCOMPARE(row().value("DocNo"), pay.receipt()->receiptNo);
+        QCOMPARE(row().value("ChangeAmount"), QStringLiteral("0.0"));
+
+        QSignalSpy cleared(&pay, &CounterSalePay::saleCleared);
+        QVERIFY(pay.receiptDialog());
+        pay.receiptDialog()->closeButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, kWait);
+        QCOMPARE(row().value("QrActive"), QStringLiteral("N"));
+        QCOMPARE(row().value("DocNo"), QString());
+        QCOMPARE(row().value("FooterValue3"), QStringLiteral("60.00"));
+    }
+
+    // The cashier closes the payment while the QR is on its way to the
+    // display: the display ends without a QR.
+    void closedPaymentLeavesNoQr()
+    {
+        AWAIT_DONE(myAPI::inActiveCDS(kDevice));
+        PaymentArgs args;
+        args.amount = QStringLiteral("60.0");
+        auto *dialog = new Payment(args, m_screen.get());
+        dialog->open();
+        PaymentState *state = dialog->state();
+        QVERIFY(spinUntil([&] { return state->typesLoaded; }));
+        QVERIFY(state->doPayWith());
+        state->selectPaymentType(2);
+        auto shown = brontel::test::start(state->showQrOnCustomerDisplay());   // the QR dialog closed...
+        state->closeDialog();                                                  // ...and at once the payment
+        QVERIFY(spinUntil([&] { return shown->done; }, kWait));
+        AWAIT_DONE(myAPI::updateTotalCDS("", "", "", "", "", ""));
+        QCOMPARE(scalar("SELECT QrActive FROM customer_display WHERE SourceID = ?1", {kDevice}), "N");
+    }
+};
+
+QTEST_MAIN(TestPairing)
+#include "tst_pairing.moc"
