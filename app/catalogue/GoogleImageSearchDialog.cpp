@@ -1,6 +1,7 @@
 #include "GoogleImageSearchDialog.h"
 
 #include "client/ProductEditApi.h"
+#include "shell/WebPages.h"
 #include "shell/Icons.h"
 #include "shell/SnackBar.h"
 
@@ -185,7 +186,7 @@ QUrl GoogleImageSearchDialog::searchUrl(const QString &address, const QString &q
 bool GoogleImageSearchDialog::available()
 {
 #ifdef BRONTEL_HAS_WEBENGINE
-    return true;
+    return webpages::usable();
 #else
     return false;
 #endif

@@ -18,6 +18,8 @@ NumberPress::NumberPress(const QString &key, std::function<void(const QString &)
     // "00" and "000" must fit a key of the narrowest dialog.
     f.setPointSize(key.size() > 2 ? 14 : key.size() > 1 ? 17 : 20);
     setFont(f);
+    // The theme's button padding would leave a 64-wide key no room for "000".
+    setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     if (key == QStringLiteral("⌫")) {
         setIcon(Icons::icon(QStringLiteral("backspace"), palette().color(QPalette::ButtonText), 28));
         setIconSize(QSize(28, 28));

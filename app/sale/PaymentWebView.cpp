@@ -5,6 +5,7 @@
 
 #include "shell/DialogResult.h"
 #include "shell/DialogTitleBar.h"
+#include "shell/WebPages.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -77,11 +78,16 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
     auto *body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    m_view = new QWebEngineView(this);
-    m_view->setObjectName(QStringLiteral("paymentPage"));
-    m_view->setAccessibleName(qtTrId("payment.GatewayPage"));
-    m_view->setPage(new GatewayPage(m_state, m_view));
-    body->addWidget(m_view, 1);
+    const bool embedded = webpages::usable();
+    if (embedded) {
+        m_view = new QWebEngineView(this);
+        m_view->setObjectName(QStringLiteral("paymentPage"));
+        m_view->setAccessibleName(qtTrId("payment.GatewayPage"));
+        m_view->setPage(new GatewayPage(m_state, m_view));
+        body->addWidget(m_view, 1);
+    } else {
+        body->addStretch(1);
+    }
 
     // The link beside the page: for the customer's phone, or a browser.
     auto *side = new QWidget(this);
@@ -132,6 +138,8 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
     sideLayout->addWidget(m_status);
     sideLayout->addStretch(1);
     body->addWidget(side);
+    if (!embedded)
+        body->addStretch(1);
     outer->addLayout(body, 1);
 
     connect(m_state, &PaymentWebViewState::statusChanged, this, &PaymentWebView::redrawStatus);
@@ -140,7 +148,8 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
         accept();
     });
     redrawStatus();
-    m_view->load(QUrl(url));
+    if (m_view)
+        m_view->load(QUrl(url));
     m_state->start();
 }
 
