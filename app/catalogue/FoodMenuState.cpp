@@ -2,6 +2,7 @@
 
 #include "client/CatalogueApi.h"
 #include "client/SaleLookupApi.h"
+#include "shell/Defaults.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -25,9 +26,8 @@ QString FoodMenuState::typeText(const QString &label)
 QCoro::Task<> FoodMenuState::doInitial()
 {
     QPointer<FoodMenuState> self(this);
-    const QSettings s;
-    m_serverName = s.value(QStringLiteral("ServerName")).toString();
-    m_cloudId = s.value(QStringLiteral("CloudID")).toString();
+    m_serverName = defaults::storedServerName();
+    m_cloudId = defaults::storedCloudId();
 
     const QList<catalogue::ProductTypeList> entries = co_await doProductTypeList();
     if (!self)

@@ -104,11 +104,7 @@ QUrl scriptUrl(const QString &script, const PostOptions &options)
     QString base = options.baseUrl;
     if (base.isEmpty()) {
         // Only an absent key selects the default; a stored "" stays "" and fails.
-        QSettings s;
-        const QString server = s.contains(QStringLiteral("ServerName"))
-            ? s.value(QStringLiteral("ServerName")).toString()
-            : defaults::serverName;
-        base = server + kScriptPath;
+        base = defaults::storedServerName() + kScriptPath;
     }
     return QUrl(base + script, QUrl::StrictMode);
 }
@@ -136,10 +132,7 @@ Fields withDbf(const Fields &fields, const PostOptions &options)
         if (options.database) {
             cloud = *options.database;
         } else {
-            QSettings s;
-            cloud = s.contains(QStringLiteral("CloudID"))
-                ? s.value(QStringLiteral("CloudID")).toString()
-                : defaults::cloudId;
+            cloud = defaults::storedCloudId();
         }
         form.append({QStringLiteral("sDBF"), cloud});
     }

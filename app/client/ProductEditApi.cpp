@@ -43,11 +43,8 @@ QCoro::Task<WriteResult> replaceChoiceItems(QString recordId, QList<ProductChoic
 
 QString imagesFolderUrl()
 {
-    const QSettings s;
-    const QString server = s.contains(QStringLiteral("ServerName"))
-        ? s.value(QStringLiteral("ServerName")).toString() : defaults::serverName;
-    const QString cloud = s.contains(QStringLiteral("CloudID"))
-        ? s.value(QStringLiteral("CloudID")).toString() : defaults::cloudId;
+    const QString server = defaults::storedServerName();
+    const QString cloud = defaults::storedCloudId();
     return server + QStringLiteral("/Restaurant/Data/") + cloud + QStringLiteral("/Images");
 }
 

@@ -1,4 +1,5 @@
 #include "LayoutFormState.h"
+#include "shell/Defaults.h"
 
 #include <QDebug>
 #include <QFile>
@@ -173,9 +174,7 @@ QCoro::Task<bool> LayoutFormState::saveFormat()
     if (m_saving)
         co_return false;
     if (m_form.needsServer) {
-        QSettings s;
-        if (s.value(QStringLiteral("CloudID")).toString().isEmpty()
-            || s.value(QStringLiteral("ServerName")).toString().isEmpty()) {
+        if (defaults::storedCloudId().isEmpty() || defaults::storedServerName().isEmpty()) {
             emit message(qtTrId("printsetup.ServerIncomplete"), false);
             co_return false;
         }
@@ -211,12 +210,12 @@ constexpr qint64 kMaxLogoBytes = 1024000;
 
 QString serverName()
 {
-    return QSettings().value(QStringLiteral("ServerName")).toString();
+    return defaults::storedServerName();
 }
 
 QString cloudId()
 {
-    return QSettings().value(QStringLiteral("CloudID")).toString();
+    return defaults::storedCloudId();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "client/SaleLookupApi.h"
 #include "records/OrderKdsModel.h"
 #include "shell/AppSetting.h"
+#include "shell/Defaults.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -295,7 +296,7 @@ QCoro::Task<bool> CounterSaleReceipt::run()
             && (pay.gatewayProvider == QLatin1String("PaySolution") || pay.gatewayProvider == QLatin1String("Velqua"))) {
             const QString status = pay.gatewayProvider == QLatin1String("PaySolution") ? QStringLiteral("A")
                                                                                         : QStringLiteral("I");
-            const QString cloud = QSettings().value(QStringLiteral("CloudID")).toString();
+            const QString cloud = defaults::storedCloudId();
             myAPI::WriteResult r = co_await myAPI::updatePaymentReceiptNo(receiptNo, pay.gatewayReference, cloud,
                                                                           status, in.grandTotal);
             if (!self)

@@ -154,6 +154,7 @@ private slots:
                 w->close();
         Payment::progressDone();
         QSettings().setValue(QStringLiteral("ServerName"), env().service().baseUrl());
+        QSettings().setValue(QStringLiteral("CloudID"), env().service().cloudId());
     }
 
     // Opened over a screen as the sale screen and the check-out board do:
@@ -325,6 +326,9 @@ private slots:
     // the receipt with its "AP" payment row carrying the gateway's reference.
     void linkPaidStoresPaymentAndReference()
     {
+        // A terminal whose server settings were never saved keeps no CloudID;
+        // the built-in one (the demo shop's) must reach the gateway record.
+        QSettings().remove(QStringLiteral("CloudID"));
         const CounterSaleInput input = sixty();
         fillCart(input);
         CounterSalePay pay(m_screen.get(), [input] { return input; }, [] {});
