@@ -158,7 +158,11 @@ Order::Order(QWidget *parent) : QWidget(parent), m_state(new OrderState(this))
             m->popup(m_tiles->viewport()->mapToGlobal(pos));
     });
     connect(gestures, &PressAndHold::pulled, this, [this] { pullToRefresh(); });
-    layout->addWidget(m_tiles, 1);
+    // A margin each side: the grid's columns share the page's width less it.
+    auto *tileRow = new QHBoxLayout;
+    tileRow->setContentsMargins(12, 4, 12, 0);
+    tileRow->addWidget(m_tiles);
+    layout->addLayout(tileRow, 1);
 
     m_empty = new QLabel(qtTrId("app.NoDataFound"), content);
     m_empty->setObjectName(QStringLiteral("noTables"));
@@ -205,7 +209,7 @@ void Order::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     const int columns = std::max(1, width() / 180);
     // The viewport is not laid out yet on the first resize: go by the page.
-    m_tiles->setGridSize(QSize(std::max(120, (width() - 24) / columns), 121));
+    m_tiles->setGridSize(QSize(std::max(120, (width() - 26) / columns), 121));
 }
 
 void Order::redraw()
