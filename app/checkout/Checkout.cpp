@@ -186,7 +186,7 @@ QCoro::Task<> Checkout::openLedger()
 
 void Checkout::openPairing()
 {
-    QWidget *pairing = screens::open(kPairing, nullptr);
+    QWidget *pairing = screens::open(kPairing, this);
     if (!pairing) {
         showSnackBar(this, qtTrId("app.ScreenNotAvailable"));
         return;

@@ -34,6 +34,10 @@ ParingScreen::ParingScreen(QWidget *parent) : QWidget(parent), m_state(new Parin
     setObjectName(QStringLiteral("ParingScreen"));
     setAccessibleName(qtTrId("app.ParingScreen"));
     setFocusPolicy(Qt::StrongFocus);
+    // See-through: the screen that opened it, taken while it still shows (a
+    // page under the navigator's top is hidden and grabs blank).
+    if (parent && parent->isVisible())
+        m_behind = parent->window()->grab();
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);

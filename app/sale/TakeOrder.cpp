@@ -1000,7 +1000,7 @@ void TakeOrder::optionMenuClick(const QString &value)
         showZoneDialog();
     } else if (value == qtTrId("app.ParingScreen")) {
         // The customer-display pairing, pushed over the sale screen.
-        QWidget *pairing = screens::open(QStringLiteral("ParingScreen"), nullptr);
+        QWidget *pairing = screens::open(QStringLiteral("ParingScreen"), this);
         Navigator *nav = Navigator::of(this);
         if (pairing && nav)
             nav->push(pairing);
