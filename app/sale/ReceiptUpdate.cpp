@@ -21,6 +21,30 @@ namespace ReceiptUpdate {
 
 namespace {
 
+using HeaderWriter = QCoro::Task<myAPI::WriteResult> (*)(BillHeaderModel);
+using LineWriter = QCoro::Task<myAPI::WriteResult> (*)(BillDetailModel);
+
+// The header, then the payment line on the customer display.
+QCoro::Task<myAPI::WriteResult> headerThenDisplay(HeaderWriter write, BillHeaderModel header, QString payWith)
+{
+    const myAPI::WriteResult stored = co_await write(header);
+    if (!stored)
+        co_return stored;
+    co_return co_await myAPI::updatePaymentCDS(header.deviceID, header.docNo, payWith, header.productAmount,
+                                               header.receiveAmount, header.changeAmount);
+}
+
+// Each line awaited before the next; the first refusal stops.
+QCoro::Task<myAPI::WriteResult> linesInOrder(LineWriter write, QList<BillDetailModel> lines)
+{
+    for (const BillDetailModel &line : lines) {
+        const myAPI::WriteResult r = co_await write(line);
+        if (!r)
+            co_return r;
+    }
+    co_return myAPI::WriteResult{};
+}
+
 std::optional<double> numberOf(const QString &text)
 {
     bool ok = false;
@@ -78,21 +102,12 @@ QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QLi
 
 QCoro::Task<myAPI::WriteResult> saveBillHeader(BillHeaderModel header, QString payWith)
 {
-    const myAPI::WriteResult stored = co_await myAPI::addBillHeader(header);
-    if (!stored)
-        co_return stored;
-    co_return co_await myAPI::updatePaymentCDS(header.deviceID, header.docNo, payWith, header.productAmount,
-                                               header.receiveAmount, header.changeAmount);
+    co_return co_await headerThenDisplay(&myAPI::addBillHeader, header, payWith);
 }
 
 QCoro::Task<myAPI::WriteResult> saveBillDetail(QList<BillDetailModel> lines)
 {
-    for (const BillDetailModel &line : lines) {
-        const myAPI::WriteResult r = co_await myAPI::addBillDetail(line);
-        if (!r)
-            co_return r;
-    }
-    co_return myAPI::WriteResult{};
+    co_return co_await linesInOrder(&myAPI::addBillDetail, lines);
 }
 
 StockHeaderModel stockHeaderOf(const QString &docType, const QString &stockNo, const QString &receiptNo,
@@ -233,21 +248,12 @@ QList<BillDetailModel> tableBillLinesOf(const QList<OrderGroupItemModel> &items,
 
 QCoro::Task<myAPI::WriteResult> saveCheckListHeader(BillHeaderModel header, QString payWith)
 {
-    const myAPI::WriteResult stored = co_await myAPI::addCheckListHeader(header);
-    if (!stored)
-        co_return stored;
-    co_return co_await myAPI::updatePaymentCDS(header.deviceID, header.docNo, payWith, header.productAmount,
-                                               header.receiveAmount, header.changeAmount);
+    co_return co_await headerThenDisplay(&myAPI::addCheckListHeader, header, payWith);
 }
 
 QCoro::Task<myAPI::WriteResult> saveCheckListDetail(QList<BillDetailModel> lines)
 {
-    for (const BillDetailModel &line : lines) {
-        const myAPI::WriteResult r = co_await myAPI::addCheckListDetail(line);
-        if (!r)
-            co_return r;
-    }
-    co_return myAPI::WriteResult{};
+    co_return co_await linesInOrder(&myAPI::addCheckListDetail, lines);
 }
 
 QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, const QString &received,
