@@ -22,9 +22,8 @@ QStringList BestSeatState::rankChoices()
 
 void BestSeatState::readPreferences()
 {
-    QSettings s;
-    serverName = s.value(QStringLiteral("ServerName"), defaults::serverName).toString();
-    cloudID = s.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    serverName = defaults::storedServerName();
+    cloudID = defaults::storedCloudId();
 }
 
 void BestSeatState::loadPref()

@@ -23,9 +23,8 @@ QStringList ProductBestSellerState::limitChoices()
 
 void ProductBestSellerState::readPreferences()
 {
-    QSettings s;
-    serverName = s.value(QStringLiteral("ServerName"), defaults::serverName).toString();
-    cloudID = s.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    serverName = defaults::storedServerName();
+    cloudID = defaults::storedCloudId();
 }
 
 void ProductBestSellerState::loadPref()

@@ -17,8 +17,8 @@ QCoro::Task<bool> OrderTransState::doInitial()
     loading = true;
     emit loadingChanged(true);
     QSettings prf;
-    serverName = prf.value(QStringLiteral("ServerName"), defaults::serverName).toString();
-    cloudID = prf.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    serverName = defaults::storedServerName();
+    cloudID = defaults::storedCloudId();
     cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();
     co_return co_await doGetOrderTrans();
 }

@@ -48,8 +48,8 @@ QCoro::Task<> ParingScreenState::doInitial()
 {
     QPointer<ParingScreenState> self(this);
     const QSettings settings;
-    serverName = settings.value(QStringLiteral("ServerName"), defaults::serverName).toString();
-    cloudID = settings.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    serverName = defaults::storedServerName();
+    cloudID = defaults::storedCloudId();
     deviceID = settings.value(QStringLiteral("DeviceID")).toString();
     emit codeChanged();
     const QString code = co_await genParingCode();

@@ -39,8 +39,8 @@ QCoro::Task<bool> PreviewOrderDialogState::doInitial()
 {
     QPointer<PreviewOrderDialogState> self(this);
     QSettings prf;
-    serverName = prf.value(QStringLiteral("ServerName"), defaults::serverName).toString();
-    cloudID = prf.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    serverName = defaults::storedServerName();
+    cloudID = defaults::storedCloudId();
     taxType = prf.value(QStringLiteral("TaxType"), QStringLiteral("N")).toString();
     taxRate = prf.value(QStringLiteral("TaxRate"), QStringLiteral("0")).toString();
     cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();

@@ -78,7 +78,7 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const QSettings s;
-    cloudID = s.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    cloudID = defaults::storedCloudId();
     deviceID = s.value(QStringLiteral("DeviceID")).toString();
     userName = s.value(QStringLiteral("UserName")).toString();
     serviceChargeSetting = orZero(s.value(QStringLiteral("ServiceCharge"), QStringLiteral("0")).toString());

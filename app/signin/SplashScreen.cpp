@@ -161,9 +161,8 @@ QCoro::Task<> SplashScreen::navigateToHome()
             const QString user = (co_await secureStore::read(QStringLiteral("saved_username"))).value_or(QString());
             const QString password = (co_await secureStore::read(QStringLiteral("user_password"))).value_or(QString());
             if (self && !user.isEmpty() && !password.isEmpty()) {
-                QSettings store;
-                const QString server = store.value(QStringLiteral("ServerName"), defaults::serverName).toString();
-                const QString cloud = store.value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+                const QString server = defaults::storedServerName();
+                const QString cloud = defaults::storedCloudId();
                 const bool ok = co_await tryAutoLogin(server, cloud, user, password);
                 if (ok && self) {
                     appSetting.loadSystemConfig();

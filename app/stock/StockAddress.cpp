@@ -8,12 +8,12 @@ namespace StockAddress {
 
 QString serverName()
 {
-    return QSettings().value(QStringLiteral("ServerName"), defaults::serverName).toString();
+    return defaults::storedServerName();
 }
 
 QString cloudId()
 {
-    return QSettings().value(QStringLiteral("CloudID"), defaults::cloudId).toString();
+    return defaults::storedCloudId();
 }
 
 myAPI::PostOptions cardOptions()
