@@ -40,6 +40,11 @@ QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableN
 
 } // namespace
 
+namespace {
+// The order and receipt numbers of a counter sale not yet wholly stored.
+const QString kUnfinishedKey = QStringLiteral("UnfinishedCounterSale");
+} // namespace
+
 CounterSaleReceipt::CounterSaleReceipt(QObject *parent) : QObject(parent) {}
 
 OrderHeaderModel CounterSaleReceipt::orderHeaderOf(const CounterSaleInput &in, const QString &orderNo)
@@ -142,6 +147,39 @@ void CounterSaleReceipt::fail(const char *stepId, const QString &why)
     emit failed(message);
 }
 
+void CounterSaleReceipt::rememberUnfinished()
+{
+    ReceiptUpdate::rememberUnfinished(kUnfinishedKey, {orderNo, receiptNo});
+}
+
+QCoro::Task<> CounterSaleReceipt::abandonUnfinished()
+{
+    // This session's half-written sale, or one an earlier run left behind
+    // (the app closed or crashed before the retry): its order must not stay
+    // open on the counter table, nor its receipt count as a sale.
+    QStringList left = ReceiptUpdate::unfinished(kUnfinishedKey);
+    if (m_started && !m_done)
+        left = QStringList{orderNo, receiptNo};
+    if (left.size() != 2)
+        co_return;
+    QPointer<CounterSaleReceipt> self(this);
+    const QString order = left.at(0);
+    const QString receipt = left.at(1);
+    if (!receipt.isEmpty()) {
+        // Refused when it was never stored: nothing to undo.
+        const myAPI::WriteResult r = co_await myAPI::cancelReceipt(receipt);
+        if (!r)
+            qDebug().noquote() << "counter sale: unfinished receipt" << receipt << "not cancelled:" << r.userMessage();
+    }
+    if (!order.isEmpty()) {
+        const myAPI::WriteResult r = co_await myAPI::cancelOrder(order);
+        if (!r)
+            qDebug().noquote() << "counter sale: unfinished order" << order << "not cancelled:" << r.userMessage();
+    }
+    if (self)
+        ReceiptUpdate::forgetUnfinished(kUnfinishedKey);
+}
+
 QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOutcome payment)
 {
     if (m_saving)
@@ -151,16 +189,9 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
 
     const bool sameSale = m_started && !m_done && input == m_input && payment == m_payment;
     if (!sameSale) {
-        if (m_started && !m_done && m_headerStored) {
-            // A receipt left half written for a cart that has changed since:
-            // it must not count as a sale.
-            const myAPI::WriteResult cancelled = co_await myAPI::cancelReceipt(receiptNo);
-            if (!self)
-                co_return false;
-            if (!cancelled)
-                qDebug().noquote() << "counter sale: unfinished receipt" << receiptNo
-                                   << "not cancelled:" << cancelled.userMessage();
-        }
+        co_await abandonUnfinished();
+        if (!self)
+            co_return false;
         m_input = input;
         m_payment = payment;
         m_started = true;
@@ -199,6 +230,7 @@ QCoro::Task<bool> CounterSaleReceipt::run()
                 if (drawn.isEmpty())
                     throw NoNumber{};
                 orderNo = drawn;
+                rememberUnfinished();
             }
             const myAPI::WriteResult header = co_await myAPI::addOrderHeader(orderHeaderOf(in, orderNo));
             if (!self)
@@ -257,6 +289,7 @@ QCoro::Task<bool> CounterSaleReceipt::run()
             if (drawn.isEmpty())
                 throw NoNumber{};
             receiptNo = drawn;
+            rememberUnfinished();
         }
         if (!m_headerStored) {
             bool numeric = false;
@@ -356,6 +389,7 @@ QCoro::Task<bool> CounterSaleReceipt::run()
     }
 
     m_done = true;
+    ReceiptUpdate::forgetUnfinished(kUnfinishedKey);
     emit saved(receiptNo, orderNo);
     co_return true;
 }

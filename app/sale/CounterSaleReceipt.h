@@ -118,6 +118,11 @@ private:
     void fail(const char *stepId, const QString &why);
 
     bool m_saving = false;
+    // A sale's numbers are kept in the preferences from the first drawn until
+    // it is wholly stored, so a later run can undo what a crash left.
+    void rememberUnfinished();
+    QCoro::Task<> abandonUnfinished();
+
     bool m_started = false;
     bool m_done = false;
     CounterSaleInput m_input;

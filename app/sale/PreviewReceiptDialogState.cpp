@@ -391,6 +391,11 @@ void PreviewReceiptDialogState::fail(const char *stepId, const QString &why)
     emit saveFailed(message);
 }
 
+QString PreviewReceiptDialogState::unfinishedKey() const
+{
+    return QStringLiteral("UnfinishedTableBill/") + tableNo;
+}
+
 QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
 {
     if (m_saving)
@@ -403,16 +408,20 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     input.buffet = buffet;
     const bool sameBill = m_started && !m_done && input == m_input && payment == m_payment;
     if (!sameBill) {
-        if (m_started && !m_done && m_progress->headerStored) {
-            // A receipt left half written for another bill or payment must
-            // not count as a sale.
-            const myAPI::WriteResult cancelled = co_await myAPI::cancelReceipt(m_progress->receiptNo);
+        // A receipt left half written for another bill or payment, or by an
+        // earlier preview of this table that was closed (or an app that
+        // stopped) before the retry, must not count as a sale.
+        const QString left = m_started && !m_done ? m_progress->receiptNo
+                                                  : ReceiptUpdate::unfinished(unfinishedKey()).value(0);
+        if (!left.isEmpty()) {
+            const myAPI::WriteResult cancelled = co_await myAPI::cancelReceipt(left);
             if (!self)
                 co_return false;
-            if (!cancelled)
-                qDebug().noquote() << "table bill: unfinished receipt" << m_progress->receiptNo
+            if (!cancelled)   // refused too when it was never stored
+                qDebug().noquote() << "table bill: unfinished receipt" << left
                                    << "not cancelled:" << cancelled.userMessage();
         }
+        ReceiptUpdate::forgetUnfinished(unfinishedKey());
         m_input = input;
         m_payment = payment;
         m_started = true;
@@ -447,6 +456,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::runSave()
             if (drawn.isEmpty())
                 throw NoNumber{};
             p->receiptNo = drawn;
+            ReceiptUpdate::rememberUnfinished(unfinishedKey(), {p->receiptNo});
         }
         emit progress(30);
 
@@ -527,6 +537,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::runSave()
             fail(step, stock.failure);
             co_return false;
         }
+        // Every record of the receipt is stored: never cancel it from here on.
+        ReceiptUpdate::forgetUnfinished(unfinishedKey());
 
         // Only a stored bill closes the table's orders.
         step = "bill.StepTable";

@@ -166,6 +166,7 @@ private:
 
     QCoro::Task<bool> readLines();
     QCoro::Task<bool> runSave();
+    QString unfinishedKey() const;
     void fail(const char *stepId, const QString &why);
 
     bool m_loaded = false;

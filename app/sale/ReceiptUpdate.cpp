@@ -13,6 +13,7 @@
 #include "shell/TextFormat.h"
 
 #include <QDebug>
+#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +266,21 @@ QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, con
     if (decimal::parse(change) > 0)
         lines << qtTrId("app.ChangeAmount") + QStringLiteral(" : ") + change;
     return lines;
+}
+
+void rememberUnfinished(const QString &key, const QStringList &numbers)
+{
+    QSettings().setValue(key, numbers);
+}
+
+void forgetUnfinished(const QString &key)
+{
+    QSettings().remove(key);
+}
+
+QStringList unfinished(const QString &key)
+{
+    return QSettings().value(key).toStringList();
 }
 
 QCoro::Task<StockStep> storeStockOnce(QList<BillDetailModel> lines, QString docType, StockProgress progress,

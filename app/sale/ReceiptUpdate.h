@@ -173,6 +173,13 @@ QCoro::Task<myAPI::WriteResult> saveCheckListDetail(QList<BillDetailModel> lines
 QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, const QString &received,
                            const QString &change);
 
+// The numbers of a sale not yet wholly stored, kept in the preferences from
+// the first number drawn until its last record is stored, so that the next
+// save can cancel what a crash or a closed dialog left behind.
+void rememberUnfinished(const QString &key, const QStringList &numbers);
+void forgetUnfinished(const QString &key);
+QStringList unfinished(const QString &key);
+
 enum class PrintedDocument { Receipt, CheckList };
 
 // Prints a stored receipt (as "NEW") or check list on the first receipt

@@ -383,6 +383,47 @@ private slots:
         QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T04' AND OrderStatus = 'A'"), "0");
         m_printer->waitForJobLog(++m_jobs);
     }
+
+    // A receipt half written (its payments refused), then the preview closed
+    // instead of retried: the next preview of the table cancels it, so only
+    // the receipt that was paid counts.
+    void halfWrittenReceiptOfAClosedPreviewIsCancelled()
+    {
+        seedTable("T05");
+        QVERIFY(env().service().exec("CREATE TRIGGER refuse_payment_t05 BEFORE INSERT ON bill_payment "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QString leftBehind;
+        {
+            PreviewReceiptDialog *dialog = openPreview("T05");
+            QVERIFY(dialog);
+            QSignalSpy failed(dialog->state(), &PreviewReceiptDialogState::saveFailed);
+            PaymentState *pay = openPayment(dialog);
+            QVERIFY(pay);
+            pay->doPayWith();
+            QCOMPARE(pay->pay(), PaymentState::PayStep::Saved);
+            QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
+            leftBehind = dialog->state()->receiptNo();
+            QSignalSpy finished(dialog, &QDialog::finished);
+            dialog->doClose();
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        }
+        QVERIFY(env().service().exec("DROP TRIGGER refuse_payment_t05"));
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "A");
+
+        PreviewReceiptDialog *dialog = openPreview("T05");
+        QVERIFY(dialog);
+        PaymentState *pay = openPayment(dialog);
+        QVERIFY(pay);
+        pay->doPayWith();
+        QCOMPARE(pay->pay(), PaymentState::PayStep::Saved);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->receiptDialog() != nullptr, 60000);
+        const QString paid = dialog->state()->receiptNo();
+        QVERIFY(paid != leftBehind);
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "I");
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {paid}), "A");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T05' AND OrderStatus = 'A'"), "0");
+        m_printer->waitForJobLog(++m_jobs);
+    }
 };
 
 QTEST_MAIN(TestBillPreview)

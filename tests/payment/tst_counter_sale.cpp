@@ -311,6 +311,55 @@ private slots:
         m_printer->waitForJobLog(++m_jobs);
     }
 
+    // A sale stopped half way and never retried (the app closed): the next
+    // run's first sale cancels what it left - its receipt no longer counts
+    // and its order no longer shows on the counter table - and is stored
+    // under numbers of its own.
+    void unfinishedSaleIsUndoneByTheNextRun()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        QVERIFY(env().service().exec("CREATE TRIGGER refuse_payment BEFORE INSERT ON bill_payment "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QString orderNo;
+        QString receiptNo;
+        {
+            CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+            QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+            PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+            QVERIFY(state);
+            QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
+            QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+            QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+            QCOMPARE(saved.first().first().toBool(), false);
+            orderNo = pay.receipt()->orderNo;
+            receiptNo = pay.receipt()->receiptNo;
+            ScreenTest::waitForSnack();
+        }   // the app closes
+        QVERIFY(env().service().exec("DROP TRIGGER refuse_payment"));
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "A");
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "A");
+
+        fillCart(m_input);
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(state);
+        QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QCOMPARE(saved.first().first().toBool(), true);
+        QVERIFY(pay.receipt()->receiptNo != receiptNo);
+        QVERIFY(pay.receipt()->orderNo != orderNo);
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "I");
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "I");
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {pay.receipt()->receiptNo}), "A");
+        QVERIFY(!QSettings().contains(QStringLiteral("UnfinishedCounterSale")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_printer->jobCount() > m_jobs, 60000);
+        m_jobs = m_printer->jobCount();
+        m_printer->waitForJobLog(m_jobs);
+    }
+
     // No stock number from the service: nothing is written under an empty
     // number; the stock step stops with a message and a retry finishes it.
     void noStockNumber()
