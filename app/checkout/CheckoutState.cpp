@@ -1,6 +1,7 @@
 #include "CheckoutState.h"
 
 #include "client/ApiCore.h"
+#include "client/CartApi.h"
 #include "shell/AppSetting.h"
 
 #include <QPointer>
@@ -32,11 +33,9 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
 {
     QPointer<CheckoutState> self(this);
     const int serial = ++m_serial;
-    myAPI::Fields f;
-    f.append({QStringLiteral("sZoneID"), QString()});
-    f.append({QStringLiteral("sShowTable"), QStringLiteral("0")});
-    const myAPI::ListResult<OrderTableModel> rows =
-        co_await myAPI::readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+    const QString allZones;
+    const QString takenOnly = QStringLiteral("0");
+    const myAPI::ListResult<OrderTableModel> rows = co_await myAPI::getTableOrderChecked(allZones, takenOnly);
     if (!self || serial != m_serial)
         co_return false;
     if (!rows) {

@@ -208,6 +208,13 @@ QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo)
     co_return co_await readList<OrderGroupItemModel>(QStringLiteral("GetTable2BillGroupItem.php"), f);
 }
 
+QCoro::Task<ListResult<OrderGroupItemModel>> getOrderGroupItemChecked(QString tableNo)
+{
+    Fields f;
+    f.append(field("sTableNo", tableNo));
+    co_return co_await readListChecked<OrderGroupItemModel>(QStringLiteral("GetTable2BillGroupItem.php"), f);
+}
+
 QCoro::Task<QString> groupCustomerTable(QString tableNo)
 {
     Fields f;
@@ -221,6 +228,14 @@ QCoro::Task<QList<OrderTableModel>> getTableOrder(QString zoneId, QString showTa
     f.append(field("sZoneID", zoneId));
     f.append(field("sShowTable", showTable));
     co_return co_await readList<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+}
+
+QCoro::Task<ListResult<OrderTableModel>> getTableOrderChecked(QString zoneId, QString showTable)
+{
+    Fields f;
+    f.append(field("sZoneID", zoneId));
+    f.append(field("sShowTable", showTable));
+    co_return co_await readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
 }
 
 QCoro::Task<QList<TableList>> getTableDefaultList()

@@ -43,11 +43,15 @@ QCoro::Task<WriteResult> resetOrderHeaderN1(QString tableNo);
 // The N1 reset when showKds is "Y", the plain one otherwise.
 QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo);
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo);
+// The same, telling a failed read (nullopt) from a table without lines.
+QCoro::Task<ListResult<OrderGroupItemModel>> getOrderGroupItemChecked(QString tableNo);
 // The number of different customers among the table's open orders; "0" on failure.
 QCoro::Task<QString> groupCustomerTable(QString tableNo);
 
 // --- Tables and zones
 QCoro::Task<QList<OrderTableModel>> getTableOrder(QString zoneId, QString showTable);
+// The same, telling a failed read (nullopt) from a floor without tables.
+QCoro::Task<ListResult<OrderTableModel>> getTableOrderChecked(QString zoneId, QString showTable);
 // A blank entry first, then the tables (empty on failure).
 QCoro::Task<QList<TableList>> getTableDefaultList();
 // A blank entry first, then the active zones (empty on failure).

@@ -71,12 +71,31 @@ QCoro::Task<QList<Product>> getProductList(QString typeDesc, QString search)
     co_return readListOrThrow<Product>(reply);
 }
 
-QCoro::Task<QList<BuffetList>> getBuffetList()
+namespace {
+Fields buffetListFields()
 {
     Fields f;
     f.append(field("sProductTypeDesc", QStringLiteral("ALL")));
     f.append(field("sSearch", QString()));
-    co_return co_await readList<BuffetList>(QStringLiteral("GetProductSearch.php"), f);
+    return f;
+}
+
+Fields customerFields(const QString &customerCode)
+{
+    Fields f;
+    f.append(field("sCustomerCode", customerCode));
+    return f;
+}
+} // namespace
+
+QCoro::Task<QList<BuffetList>> getBuffetList()
+{
+    co_return co_await readList<BuffetList>(QStringLiteral("GetProductSearch.php"), buffetListFields());
+}
+
+QCoro::Task<ListResult<BuffetList>> getBuffetListChecked()
+{
+    co_return co_await readListChecked<BuffetList>(QStringLiteral("GetProductSearch.php"), buffetListFields());
 }
 
 QCoro::Task<QList<ProductModel>> getProductBarCode(QString barCode)
@@ -144,9 +163,12 @@ QCoro::Task<QList<CustomerModel>> getDefaultCustomer()
 
 QCoro::Task<QList<CustomerModel>> getCustomerInfo(QString customerCode)
 {
-    Fields f;
-    f.append(field("sCustomerCode", customerCode));
-    co_return co_await readList<CustomerModel>(QStringLiteral("GetCustomer.php"), f);
+    co_return co_await readList<CustomerModel>(QStringLiteral("GetCustomer.php"), customerFields(customerCode));
+}
+
+QCoro::Task<ListResult<CustomerModel>> getCustomerInfoChecked(QString customerCode)
+{
+    co_return co_await readListChecked<CustomerModel>(QStringLiteral("GetCustomer.php"), customerFields(customerCode));
 }
 
 QCoro::Task<QString> getCustomerName(QString customerCode)

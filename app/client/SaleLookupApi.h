@@ -22,6 +22,8 @@ namespace myAPI {
 // typeDesc: "ALL", "FAVORITES", "DISCOUNT" or a product type's description.
 QCoro::Task<QList<Product>> getProductList(QString typeDesc, QString search);
 QCoro::Task<QList<BuffetList>> getBuffetList();
+// The same, telling a failed read (nullopt) from an empty list.
+QCoro::Task<ListResult<BuffetList>> getBuffetListChecked();
 // Partial products: record id, name and option group from the reply.
 QCoro::Task<QList<ProductModel>> getProductBarCode(QString barCode);
 QCoro::Task<QList<ProductChoice>> fetchGetProductChoices(QString productRecordId);
@@ -36,6 +38,7 @@ QCoro::Task<QList<OrderTypeList>> getOrderTypeList();
 QCoro::Task<QList<CustomerModel>> getCustomerList();
 QCoro::Task<QList<CustomerModel>> getDefaultCustomer();
 QCoro::Task<QList<CustomerModel>> getCustomerInfo(QString customerCode);
+QCoro::Task<ListResult<CustomerModel>> getCustomerInfoChecked(QString customerCode);
 // The customer's name, "" on any failure (never throws).
 QCoro::Task<QString> getCustomerName(QString customerCode);
 

@@ -86,11 +86,9 @@ QCoro::Task<bool> OrderState::reload(bool withChime)
     QPointer<OrderState> self(this);
     const int serial = ++m_serial;
     const double oldSum = sumOf(orderTableList);
-    myAPI::Fields f;
-    f.append({QStringLiteral("sZoneID"), zoneID});
-    f.append({QStringLiteral("sShowTable"), orderShowTable});
-    const myAPI::ListResult<OrderTableModel> rows =
-        co_await myAPI::readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+    const QString zone = zoneID;
+    const QString showTable = orderShowTable;
+    const myAPI::ListResult<OrderTableModel> rows = co_await myAPI::getTableOrderChecked(zone, showTable);
     if (!self || serial != m_serial)
         co_return false;  // a later reload owns the board
     if (!rows) {

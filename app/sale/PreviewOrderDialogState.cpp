@@ -4,6 +4,7 @@
 
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
+#include "client/SaleLookupApi.h"
 #include "printing/PrintOrder.h"
 #include "records/CustomerModel.h"
 #include "shell/Defaults.h"
@@ -53,20 +54,14 @@ QCoro::Task<bool> PreviewOrderDialogState::doInitial()
         co_return false;
     emit linesChanged();
 
-    myAPI::Fields bf;
-    bf.append({QStringLiteral("sProductTypeDesc"), QStringLiteral("ALL")});
-    bf.append({QStringLiteral("sSearch"), QString()});
-    const myAPI::ListResult<myAPI::BuffetList> flags =
-        co_await myAPI::readListChecked<myAPI::BuffetList>(QStringLiteral("GetProductSearch.php"), bf);
+    const myAPI::ListResult<myAPI::BuffetList> flags = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
     buffetList = flags.value_or(QList<myAPI::BuffetList>{});
     getBuffet();
 
-    myAPI::Fields cf;
-    cf.append({QStringLiteral("sCustomerCode"), customerCode});
-    const myAPI::ListResult<CustomerModel> customer =
-        co_await myAPI::readListChecked<CustomerModel>(QStringLiteral("GetCustomer.php"), cf);
+    const QString code = customerCode;
+    const myAPI::ListResult<CustomerModel> customer = co_await myAPI::getCustomerInfoChecked(code);
     if (!self)
         co_return false;
     customerName.clear();

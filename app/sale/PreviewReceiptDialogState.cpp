@@ -129,17 +129,11 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
 QCoro::Task<bool> PreviewReceiptDialogState::readLines()
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    myAPI::Fields lineFields;
-    lineFields.append({QStringLiteral("sTableNo"), tableNo});
-    const auto lines =
-        co_await myAPI::readListChecked<OrderGroupItemModel>(QStringLiteral("GetTable2BillGroupItem.php"), lineFields);
+    const QString table = tableNo;
+    const auto lines = co_await myAPI::getOrderGroupItemChecked(table);
     if (!self)
         co_return false;
-    myAPI::Fields productFields;
-    productFields.append({QStringLiteral("sProductTypeDesc"), QStringLiteral("ALL")});
-    productFields.append({QStringLiteral("sSearch"), QString()});
-    const auto products =
-        co_await myAPI::readListChecked<myAPI::BuffetList>(QStringLiteral("GetProductSearch.php"), productFields);
+    const auto products = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
     if (!lines || !products) {
