@@ -284,7 +284,6 @@ void PaymentState::selectPaymentType(int index)
     emit selectionChanged();
     const QString kind = t.type.left(2);
     if (kind == QLatin1String("AP")) {
-        emit gatewayRequested(t.paymentGateway, t.accountID, amountDue);
         doPaymentGateway(t.paymentGateway, t.accountID, amountDue);
         return;
     }

@@ -120,8 +120,6 @@ signals:
     void paymentTypesChanged();
     void selectionChanged();
     void qrRequested(const QString &payload, const QString &code);
-    // An online-gateway type was chosen; the gateway flow takes it from here.
-    void gatewayRequested(const QString &provider, const QString &merchantId, const QString &amount);
     void saveRequested();
     void closeRequested();
     void message(const QString &text);
