@@ -115,6 +115,7 @@ void LoginScreen::buildUi()
                                              "QToolButton::menu-indicator { image: none; }"));
     m_language->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_language);
+    menu->setObjectName(QStringLiteral("languageMenu"));
     menu->addAction(QStringLiteral("ไทย"), this, [this] { m_state->setLanguage(QStringLiteral("th")); })
         ->setObjectName(QStringLiteral("languageThai"));
     menu->addAction(QStringLiteral("English"), this, [this] { m_state->setLanguage(QStringLiteral("en")); })
@@ -240,6 +241,7 @@ void LoginScreen::retranslate()
     m_server->setAccessibleName(m_server->toolTip());
     m_language->setToolTip(qtTrId("app.language"));
     m_language->setAccessibleName(m_language->toolTip());
+    m_language->menu()->setAccessibleName(m_language->toolTip());
     m_remember->setText(qtTrId("signin.RememberPassword"));
     m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
     m_busyText->setText(qtTrId("signin.LoggingIn"));
