@@ -2,6 +2,7 @@
 // stand-in kitchen printers: taps into the cart, the item dialogs, Order with
 // its tickets, and the messages of what went wrong.
 #include "CallRunner.h"
+#include "ProductRows.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -54,15 +55,6 @@ void closeMessages()
     for (QWidget *w : QApplication::allWidgets())
         if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
             box->accept();
-}
-
-int rowOf(TakeOrder &w, const QString &recordId)
-{
-    const auto *model = static_cast<ProductGridModel *>(w.productView()->model());
-    for (int i = 0; i < model->rowCount(); ++i)
-        if (model->product(i).recordID == recordId)
-            return i;
-    return -1;
 }
 
 } // namespace

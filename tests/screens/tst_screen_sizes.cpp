@@ -6,7 +6,7 @@
 #include "HomePage.h"
 #include "LoginScreen.h"
 #include "ScreenTest.h"
-#include "sale/ProductGridModel.h"
+#include "../sale/ProductRows.h"
 #include "sale/TakeOrder.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppTheme.h"
@@ -86,16 +86,6 @@ QString outside(const QWidget *w, const QWidget *window)
         const QString why = outside((w), (window));              \
         QVERIFY2(why.isEmpty(), qPrintable(why));                \
     } while (false)
-
-// The grid row of a product that goes into the cart without a dialog.
-int rowOf(TakeOrder &w, const QString &recordId)
-{
-    const auto *model = static_cast<ProductGridModel *>(w.productView()->model());
-    for (int i = 0; i < model->rowCount(); ++i)
-        if (model->product(i).recordID == recordId)
-            return i;
-    return -1;
-}
 
 // BRONTEL_SCREENSHOTS_DIR=/some/dir keeps what each step showed, for a look.
 void keepShot(QWidget *frame, const QString &name)
