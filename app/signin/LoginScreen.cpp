@@ -5,6 +5,7 @@
 #include "LoginScreenState.h"
 #include "ServerSetting.h"
 #include "shell/AudioPlay.h"
+#include "shell/BackgroundPicture.h"
 #include "TermsAndConditionsDialog.h"
 #include "client/ProgressDialogs.h"
 #include "shell/DynamicThemeManager.h"
@@ -316,9 +317,8 @@ void LoginScreen::openServerSettings()
 void LoginScreen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    static const QPixmap bg = assetPixmap(QStringLiteral("assets/images/bg_home_page_red.jpg"));
-    if (!bg.isNull()) {
-        const QPixmap scaled = bg.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPixmap scaled = BackgroundPicture::covering(size());
+    if (!scaled.isNull()) {
         p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
         return;
     }
