@@ -1,12 +1,14 @@
 // Start-up: the app's first window and its resident memory on the sign-in
 // screen, beside a bare Qt Widgets window, run in turns in one run so both
 // see the same machine. Each child starts fresh (its own preference folder)
-// under the platform of this run (offscreen when none is set).
+// under the platform of this run (offscreen with one 1024 x 768 screen when
+// none is set).
 //
 //     bench_startup [rounds]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,12 +23,11 @@ struct Sample
     long rssKb = -1;
 };
 
-Sample runOnce(const QString &program)
+Sample runOnce(const QString &program, const QString &platform)
 {
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
@@ -77,11 +78,23 @@ int main(int argc, char **argv)
     const QString dir = QCoreApplication::applicationDirPath();
     const QString bare = QDir(dir).filePath(QStringLiteral("startup_bare"));
     const QString brontel = QDir(dir).filePath(QStringLiteral("startup_app"));
+    // Both on the same screen: offscreen at 1024 x 768 unless this run has a platform.
+    QTemporaryDir configDir;
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) {
+        QFile config(configDir.filePath(QStringLiteral("screen.json")));
+        if (!config.open(QIODevice::WriteOnly))
+            return 1;
+        config.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,"screens":[)"
+                     R"({"name":"terminal","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96,"logicalBpi":96,"dpr":1}]})");
+        config.close();
+        platform = QStringLiteral("offscreen:configfile=") + config.fileName();
+    }
     QList<double> bareMs, appMs;
     QList<long> bareKb, appKb;
     for (int i = 0; i < rounds; ++i) {
-        const Sample b = runOnce(bare);
-        const Sample a = runOnce(brontel);
+        const Sample b = runOnce(bare, platform);
+        const Sample a = runOnce(brontel, platform);
         if (b.windowMs < 0 || a.windowMs < 0 || b.rssKb < 0 || a.rssKb < 0) {
             std::fprintf(stderr, "round %d: a child did not report (bare %.1f ms %ld kB, app %.1f ms %ld kB)\n", i + 1,
                          b.windowMs, b.rssKb, a.windowMs, a.rssKb);

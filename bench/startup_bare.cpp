@@ -9,7 +9,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     startupProbe::watch();
     QLabel w(QStringLiteral("Brontel"));
-    w.resize(1024, 768);
-    w.show();
+    w.showMaximized();
     return app.exec();
 }
