@@ -2,6 +2,7 @@
 // it between them, as a cashier does through a service. Run under the
 // sanitizer build too: a freed closure or a screen that outlives its state
 // shows up here.
+#include "SaleScreenHelpers.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -21,27 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
-
-template <class D>
-D *visibleDialog()
-{
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-int rowOf(TakeOrder &w, const QString &recordId)
-{
-    const auto *model = static_cast<ProductGridModel *>(w.productView()->model());
-    for (int i = 0; i < model->rowCount(); ++i)
-        if (model->product(i).recordID == recordId)
-            return i;
-    return -1;
-}
-
-} // namespace
+using saletest::openDialog;
+using saletest::rowOf;
 
 class TestRepeatedSales : public QObject
 {
@@ -99,17 +81,17 @@ private slots:
 
             QTest::mouseClick(screen->payButton(), Qt::LeftButton);
             Payment *payment = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((payment = visibleDialog<Payment>()) != nullptr, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT((payment = openDialog<Payment>()) != nullptr, 10000);
             PaymentState *state = payment->state();
             QTRY_VERIFY_WITH_TIMEOUT(state->typesLoaded, 10000);
             QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);   // the amount due, in cash
             QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
 
             ReceiptNoDialog *receipt = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((receipt = visibleDialog<ReceiptNoDialog>()) != nullptr, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT((receipt = openDialog<ReceiptNoDialog>()) != nullptr, 20000);
             QTRY_COMPARE_WITH_TIMEOUT(m_printer->jobCount(), sale, 20000);
             QTest::mouseClick(receipt->closeButton(), Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(!visibleDialog<ReceiptNoDialog>(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!openDialog<ReceiptNoDialog>(), 10000);
             QTRY_COMPARE_WITH_TIMEOUT(screen->state()->saleItemCount(), 0, 10000);
 
             QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), receiptsBefore + sale);
