@@ -2,7 +2,7 @@
 // stand-in kitchen printers: taps into the cart, the item dialogs, Order with
 // its tickets, and the messages of what went wrong.
 #include "CallRunner.h"
-#include "ProductRows.h"
+#include "SaleScreenHelpers.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -35,20 +35,10 @@
 #include <QToolButton>
 
 using brontel::test::run;
+using saletest::openDialog;
+using saletest::rowOf;
 
 namespace {
-
-template <class D>
-D *openDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
-            return d;
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
 
 void closeMessages()
 {

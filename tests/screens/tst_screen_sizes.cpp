@@ -6,7 +6,7 @@
 #include "HomePage.h"
 #include "LoginScreen.h"
 #include "ScreenTest.h"
-#include "../sale/ProductRows.h"
+#include "../sale/SaleScreenHelpers.h"
 #include "sale/TakeOrder.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppTheme.h"
@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+using saletest::rowOf;
 
 namespace {
 
