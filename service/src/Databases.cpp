@@ -200,11 +200,4 @@ Response Databases::withMaker(const std::function<Response(sqlite3 *)> &fn) {
     return transaction(e, fn);
 }
 
-void Databases::createCloud(const std::string &id) {
-    if (!validCloudName(id))
-        throw sql::Error("invalid cloud identifier");
-    fs::create_directories(cloudDir(id) / "Images");
-    open("cloud:" + id, cloudDir(id) / "shop.sqlite", root_ / "schema", true);
-}
-
 }  // namespace service

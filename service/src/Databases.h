@@ -35,9 +35,6 @@ public:
     Response withCloud(const std::string &id, const std::function<Response(sqlite3 *)> &fn);
     Response withMaker(const std::function<Response(sqlite3 *)> &fn);
 
-    // Creates (or opens) a cloud's database and applies the schema; for seeding.
-    void createCloud(const std::string &id);
-
     const std::filesystem::path &dataDir() const { return dataDir_; }
     const std::filesystem::path &root() const { return root_; }
 

@@ -12,6 +12,7 @@
 
 #include "Databases.h"
 #include "Demo.h"
+#include "HttpServer.h"
 #include "ScriptRunner.h"
 #include "Server.h"
 
@@ -100,17 +101,8 @@ int main(int argc, char **argv) {
 
     service::runStartupTasks();
     service::ScriptIndex scripts(root / "scripts");
-    httplib::Server svr;
-    // Clients keep connections alive; enough workers that idle ones do not starve new calls.
-    svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
-    svr.set_keep_alive_timeout(2);
-    // Replies go out at once: with Nagle's algorithm every reply on a kept-alive
-    // connection waited for the client's delayed acknowledgement (~40 ms a call).
-    svr.set_tcp_nodelay(true);
-    // A connection serves many calls (cpp-httplib closes it after 5 by
-    // default, so every fifth call paid for a new one); idle ones still go after 2 s.
-    svr.set_keep_alive_max_count(1000);
-    svr.set_payload_max_length(32 * 1024 * 1024);
+    // Limits on slow clients, bodies and ranges live in HttpServer.
+    service::HttpServer svr;
     service::installRoutes(svr, scripts);
 
     if (port == 0)

@@ -1,0 +1,234 @@
+#include "HttpServer.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace service {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Grows a worker per connection that finds none idle, up to a ceiling;
+// connections past it wait in the queue.
+class ElasticPool : public httplib::TaskQueue {
+public:
+    explicit ElasticPool(std::size_t max) : max_(max) {}
+    ~ElasticPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        jobs_.push_back(std::move(fn));
+        if (jobs_.size() > idle_ && threads_.size() < max_)
+            threads_.emplace_back([this] { work(); });
+        else
+            cv_.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (stopping_)
+                return;
+            stopping_ = true;
+        }
+        cv_.notify_all();
+        for (auto &t : threads_)
+            t.join();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                ++idle_;
+                cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                --idle_;
+                if (jobs_.empty())
+                    return;  // stopping, nothing left
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    const std::size_t max_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+int msUntil(Clock::time_point t) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
+    return left <= 0 ? 0 : int(std::min<long long>(left, 60000));
+}
+
+void addressOf(int fd, bool peer, std::string &ip, int &port) {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    const int rc = peer ? getpeername(fd, reinterpret_cast<sockaddr *>(&addr), &len)
+                        : getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+    if (rc != 0)
+        return;
+    char host[NI_MAXHOST];
+    char serv[NI_MAXSERV];
+    if (getnameinfo(reinterpret_cast<sockaddr *>(&addr), len, host, sizeof host, serv, sizeof serv,
+                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        ip = host;
+        port = std::atoi(serv);
+    }
+}
+
+// One connection's socket with a deadline and a byte budget per request:
+// reads past either fail, so the request fails and the connection closes.
+class ConnectionStream : public httplib::Stream {
+public:
+    explicit ConnectionStream(int fd) : fd_(fd) {}
+
+    void beginRequest() {
+        readDeadline_ = Clock::now() + std::chrono::seconds(limits::kRequestSeconds);
+        writeDeadline_.reset();
+        budget_ = limits::kMaxRequestBytes;
+    }
+
+    // Waits up to `ms` for the next request's first byte.
+    bool waitForRequest(int ms) const {
+        if (begin_ < end_)
+            return true;
+        pollfd p{fd_, POLLIN, 0};
+        return poll(&p, 1, ms) > 0;
+    }
+
+    bool closing = false;
+
+    bool is_readable() const override { return begin_ < end_ || waitFor(POLLIN, msUntil(readDeadline_)); }
+    bool is_writable() const override { return waitFor(POLLOUT, msUntil(writeDeadline())); }
+
+    ssize_t read(char *ptr, size_t size) override {
+        if (budget_ == 0)
+            return -1;
+        if (begin_ == end_) {
+            if (!waitFor(POLLIN, msUntil(readDeadline_)))
+                return -1;
+            const ssize_t n = ::recv(fd_, buffer_, sizeof buffer_, 0);
+            if (n <= 0)
+                return n;
+            begin_ = 0;
+            end_ = std::size_t(n);
+        }
+        const std::size_t n = std::min({size, end_ - begin_, budget_});
+        std::memcpy(ptr, buffer_ + begin_, n);
+        begin_ += n;
+        budget_ -= n;
+        return ssize_t(n);
+    }
+
+    ssize_t write(const char *ptr, size_t size) override {
+        if (!writeDeadline_)
+            writeDeadline_ = Clock::now() + std::chrono::seconds(limits::kReplySeconds);
+        if (!waitFor(POLLOUT, msUntil(*writeDeadline_)))
+            return -1;
+        return ::send(fd_, ptr, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string &ip, int &port) const override { addressOf(fd_, true, ip, port); }
+    void get_local_ip_and_port(std::string &ip, int &port) const override { addressOf(fd_, false, ip, port); }
+    socket_t socket() const override { return fd_; }
+
+private:
+    bool waitFor(short events, int ms) const {
+        if (ms <= 0)
+            return false;
+        pollfd p{fd_, events, 0};
+        return poll(&p, 1, ms) > 0 && (p.revents & (events | POLLHUP | POLLERR));
+    }
+    Clock::time_point writeDeadline() const {
+        return writeDeadline_ ? *writeDeadline_ : Clock::now() + std::chrono::seconds(limits::kReplySeconds);
+    }
+
+    const int fd_;
+    char buffer_[4096];
+    std::size_t begin_ = 0, end_ = 0;
+    std::size_t budget_ = 0;
+    Clock::time_point readDeadline_ = Clock::now();
+    std::optional<Clock::time_point> writeDeadline_;
+};
+
+thread_local ConnectionStream *tConnection = nullptr;
+thread_local bool tMultiRange = false;
+
+}  // namespace
+
+HttpServer::HttpServer() {
+    new_task_queue = [] { return new ElasticPool(limits::kMaxWorkers); };
+    // Replies go out at once: with Nagle's algorithm every reply on a kept-alive
+    // connection waited for the client's delayed acknowledgement (~40 ms a call).
+    set_tcp_nodelay(true);
+    set_keep_alive_timeout(limits::kKeepAliveSeconds);
+    set_keep_alive_max_count(limits::kKeepAliveRequests);
+    set_payload_max_length(limits::kMaxBodyBytes);
+    // Each range is a copy of the reply: many ranges multiply it in memory.
+    set_pre_routing_handler([](const httplib::Request &, httplib::Response &res) {
+        if (!tMultiRange)
+            return Server::HandlerResponse::Unhandled;
+        res.status = 416;
+        return Server::HandlerResponse::Handled;
+    });
+}
+
+void HttpServer::closeAfterReply() {
+    if (tConnection)
+        tConnection->closing = true;
+}
+
+bool HttpServer::process_and_close_socket(socket_t sock) {
+    ConnectionStream stream(sock);
+    tConnection = &stream;
+    const std::function<void(httplib::Request &)> setup = [](httplib::Request &req) {
+        tMultiRange = req.ranges.size() > 1;
+        if (tMultiRange)
+            req.ranges.clear();
+    };
+    bool ok = false;
+    for (std::size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
+        // Idle kept-alive connections go after the keep-alive time; a stop
+        // is noticed within a tenth of a second.
+        bool ready = false;
+        const auto idleUntil = Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);
+        while (!ready && svr_sock_ != INVALID_SOCKET && Clock::now() < idleUntil)
+            ready = stream.waitForRequest(std::min(100, msUntil(idleUntil)));
+        if (!ready)
+            break;
+        stream.beginRequest();
+        tMultiRange = false;
+        bool closed = false;
+        ok = process_request(stream, left == 1, closed, setup);
+        if (!ok || closed || stream.closing)
+            break;
+    }
+    tConnection = nullptr;
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return ok;
+}
+
+}  // namespace service
