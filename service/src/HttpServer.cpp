@@ -1,17 +1,22 @@
 #include "HttpServer.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -32,10 +37,15 @@ public:
     void enqueue(std::function<void()> fn) override {
         std::unique_lock<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(fn));
-        if (jobs_.size() > idle_ && threads_.size() < max_)
-            threads_.emplace_back([this] { work(); });
-        else
-            cv_.notify_one();
+        if (jobs_.size() > idle_ && threads_.size() < max_) {
+            try {
+                threads_.emplace_back([this] { work(); });
+                return;
+            } catch (const std::system_error &) {
+                // No thread to be had: the connection waits for a worker.
+            }
+        }
+        cv_.notify_one();
     }
 
     void shutdown() override {
@@ -120,15 +130,36 @@ public:
 
     bool closing = false;
 
+    // After a refused body: says we are done, then reads (a bounded amount,
+    // briefly) what the client still sends, so closing does not reset the
+    // connection under the refusal before the client has read it.
+    void drain() {
+        ::shutdown(fd_, SHUT_WR);
+        const auto until = Clock::now() + std::chrono::seconds(1);
+        std::size_t left = limits::kMaxRequestBytes;
+        while (left > 0 && waitFor(POLLIN, msUntil(until))) {
+            const ssize_t n = ::recv(fd_, buffer_, sizeof buffer_, 0);
+            if (n <= 0)
+                return;
+            left -= std::min(left, std::size_t(n));
+        }
+    }
+
     bool is_readable() const override { return begin_ < end_ || waitFor(POLLIN, msUntil(readDeadline_)); }
     bool is_writable() const override { return waitFor(POLLOUT, msUntil(writeDeadline())); }
 
     ssize_t read(char *ptr, size_t size) override {
-        if (budget_ == 0)
+        // Past the budget or the deadline the request fails, and so does the
+        // connection: a reply to a half-read request leaves no next request.
+        if (budget_ == 0) {
+            closing = true;
             return -1;
+        }
         if (begin_ == end_) {
-            if (!waitFor(POLLIN, msUntil(readDeadline_)))
+            if (!waitFor(POLLIN, msUntil(readDeadline_))) {
+                closing = true;
                 return -1;
+            }
             const ssize_t n = ::recv(fd_, buffer_, sizeof buffer_, 0);
             if (n <= 0)
                 return n;
@@ -173,21 +204,40 @@ private:
     std::optional<Clock::time_point> writeDeadline_;
 };
 
+// A Content-Length beyond every body limit (digits only; anything else is
+// left to the parser to refuse).
+bool declaredTooLarge(const std::string &length) {
+    if (length.empty() || length.size() > 18 || !std::all_of(length.begin(), length.end(), ::isdigit))
+        return false;
+    return std::stoull(length) > limits::kMaxBodyBytes;
+}
+
 thread_local ConnectionStream *tConnection = nullptr;
 thread_local bool tMultiRange = false;
+thread_local bool tTooLarge = false;
 
 }  // namespace
 
 HttpServer::HttpServer() {
     new_task_queue = [] { return new ElasticPool(limits::kMaxWorkers); };
-    // Replies go out at once: with Nagle's algorithm every reply on a kept-alive
-    // connection waited for the client's delayed acknowledgement (~40 ms a call).
-    set_tcp_nodelay(true);
+    // Address reuse only: with the library's default SO_REUSEPORT a second
+    // service started on the same port bound as well and took half the calls.
+    set_socket_options([](socket_t sock) {
+        int one = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    });
     set_keep_alive_timeout(limits::kKeepAliveSeconds);
     set_keep_alive_max_count(limits::kKeepAliveRequests);
-    set_payload_max_length(limits::kMaxBodyBytes);
+    // Declared lengths are refused before routing (below), bodies by our readers.
+    set_payload_max_length(std::numeric_limits<std::size_t>::max());
     // Each range is a copy of the reply: many ranges multiply it in memory.
     set_pre_routing_handler([](const httplib::Request &, httplib::Response &res) {
+        if (tTooLarge) {
+            // Refused before a byte of it is read.
+            res.status = 413;
+            closeAfterReply();
+            return Server::HandlerResponse::Handled;
+        }
         if (!tMultiRange)
             return Server::HandlerResponse::Unhandled;
         res.status = 416;
@@ -201,12 +251,17 @@ void HttpServer::closeAfterReply() {
 }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
+    // Replies go out at once: with Nagle's algorithm every reply on a kept-alive
+    // connection waited for the client's delayed acknowledgement (~40 ms a call).
+    int one = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     ConnectionStream stream(sock);
     tConnection = &stream;
     const std::function<void(httplib::Request &)> setup = [](httplib::Request &req) {
         tMultiRange = req.ranges.size() > 1;
         if (tMultiRange)
             req.ranges.clear();
+        tTooLarge = declaredTooLarge(req.get_header_value("Content-Length"));
     };
     bool ok = false;
     for (std::size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
@@ -220,12 +275,15 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
             break;
         stream.beginRequest();
         tMultiRange = false;
+        tTooLarge = false;
         bool closed = false;
         ok = process_request(stream, left == 1, closed, setup);
         if (!ok || closed || stream.closing)
             break;
     }
     tConnection = nullptr;
+    if (stream.closing)
+        stream.drain();
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
     return ok;

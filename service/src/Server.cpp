@@ -178,7 +178,8 @@ void serveStatic(const fs::path &base, const std::string &rel, httplib::Response
         return;
     std::ostringstream data;
     data << in.rdbuf();
-    res.status = 200;
+    // Unset, so a single range answers 206 with its part.
+    res.status = -1;
     res.set_content(data.str(), contentTypeFor(real).c_str());
 }
 
