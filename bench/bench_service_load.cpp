@@ -120,7 +120,7 @@ struct Row {
 };
 
 Row run(quint16 port, int clients, const std::string &request, double seconds) {
-    std::vector<std::vector<double>> lat(size_t(clients));
+    std::vector<std::vector<double>> lat(static_cast<size_t>(clients));
     std::atomic<long> failed{0};
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     std::vector<std::thread> threads;

@@ -283,10 +283,24 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
                      }
                      return;
                  }
+                 rq.cloudId = cloud;
+                 rq.cloudDir = dbs.cloudDir(cloud);
+                 if (!handler) {
+                     // A script that only reads runs beside the others on a
+                     // reader, never queueing behind the shop's writes.
+                     auto read = dbs.withCloudReader(cloud, [&](sqlite3 *db) -> std::optional<Response> {
+                         if (!scriptOnlyReads(*file, db))
+                             return std::nullopt;
+                         rq.db = db;
+                         return runScriptFile(*file, rq);
+                     });
+                     if (read) {
+                         send(res, *read);
+                         return;
+                     }
+                 }
                  send(res, dbs.withCloud(cloud, [&](sqlite3 *db) {
                      rq.db = db;
-                     rq.cloudId = cloud;
-                     rq.cloudDir = dbs.cloudDir(cloud);
                      return handler ? handler->handler(rq) : runScriptFile(*file, rq);
                  }));
              });

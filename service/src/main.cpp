@@ -9,6 +9,7 @@
 
 #include <httplib.h>
 #include <sodium.h>
+#include <sqlite3.h>
 
 #include "Databases.h"
 #include "Demo.h"
@@ -68,6 +69,8 @@ int main(int argc, char **argv) {
     if (port < 0 || port > 65535)
         return usage();
 
+    // No global allocation statistics: their lock serialised every connection.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     if (sodium_init() < 0) {
         std::cerr << "libsodium failed to start\n";
         return 1;
