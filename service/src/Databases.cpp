@@ -210,7 +210,7 @@ Response Databases::transaction(Entry *e, const std::function<Response(sqlite3 *
     return r;
 }
 
-Response Databases::withCloud(const std::string &id, const std::function<Response(sqlite3 *)> &fn) {
+std::optional<Response> Databases::refusal(const std::string &id) const {
     switch (check(id)) {
     case Lookup::BadName:
         return Response::empty(400);
@@ -219,30 +219,37 @@ Response Databases::withCloud(const std::string &id, const std::function<Respons
     case Lookup::Ok:
         break;
     }
-    Entry *e;
+    return std::nullopt;
+}
+
+Databases::Entry *Databases::cloudEntry(const std::string &id, Response &refused) {
+    if (auto r = refusal(id)) {
+        refused = *r;
+        return nullptr;
+    }
     try {
-        e = open("cloud:" + id, cloudDir(id) / "shop.sqlite", root_ / "schema", false);
+        return open("cloud:" + id, cloudDir(id) / "shop.sqlite", root_ / "schema", false);
     } catch (const std::exception &ex) {
         std::cerr << ex.what() << "\n";
-        return Response::empty(500);
+        refused = Response::empty(500);
+        return nullptr;
     }
-    return transaction(e, fn);
+}
+
+Response Databases::withCloud(const std::string &id, const std::function<Response(sqlite3 *)> &fn) {
+    Response refused;
+    Entry *e = cloudEntry(id, refused);
+    return e ? transaction(e, fn) : refused;
 }
 
 std::optional<Response> Databases::withCloudReader(const std::string &id,
                                                    const std::function<std::optional<Response>(sqlite3 *)> &fn) {
-    switch (check(id)) {
-    case Lookup::BadName:
-        return Response::empty(400);
-    case Lookup::Missing:
-        return Response::empty(404);
-    case Lookup::Ok:
-        break;
-    }
-    Entry *e;
+    Response refused;
+    Entry *e = cloudEntry(id, refused);
+    if (!e)
+        return refused;
     sqlite3 *db;
     try {
-        e = open("cloud:" + id, cloudDir(id) / "shop.sqlite", root_ / "schema", false);
         db = takeReader(e);
     } catch (const std::exception &ex) {
         std::cerr << ex.what() << "\n";

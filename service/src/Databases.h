@@ -31,6 +31,8 @@ public:
     // The cloud's folder, only for a valid name (no check that it exists).
     std::filesystem::path cloudDir(const std::string &id) const;
     Lookup check(const std::string &id) const;
+    // 400 for a bad name, 404 for a missing database (empty bodies); nothing when usable.
+    std::optional<Response> refusal(const std::string &id) const;
 
     // Runs `fn` with the database open inside one transaction (BEGIN IMMEDIATE),
     // holding the database's mutex. Commits when the status is below 400.
@@ -56,6 +58,7 @@ private:
         std::vector<sqlite3 *> idleReaders;
         std::size_t readers = 0;
     };
+    Entry *cloudEntry(const std::string &id, Response &refused);
     sqlite3 *takeReader(Entry *e);
     void giveBackReader(Entry *e, sqlite3 *db);
     Entry *open(const std::string &key, const std::filesystem::path &file,

@@ -262,19 +262,13 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
                  }
                  rq.dataDir = dbs.dataDir();
                  const std::string cloud = rq.form.value("sDBF");
+                 rq.cloudId = cloud;
+                 rq.cloudDir = dbs.cloudDir(cloud);
                  if (handler && handler->transaction == Transaction::Own) {
-                     switch (dbs.check(cloud)) {
-                     case Databases::Lookup::BadName:
-                         send(res, Response::empty(400));
+                     if (auto refused = dbs.refusal(cloud)) {
+                         send(res, *refused);
                          return;
-                     case Databases::Lookup::Missing:
-                         send(res, Response::empty(404));
-                         return;
-                     case Databases::Lookup::Ok:
-                         break;
                      }
-                     rq.cloudId = cloud;
-                     rq.cloudDir = dbs.cloudDir(cloud);
                      try {
                          send(res, handler->handler(rq));
                      } catch (const std::exception &ex) {
@@ -283,8 +277,6 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
                      }
                      return;
                  }
-                 rq.cloudId = cloud;
-                 rq.cloudDir = dbs.cloudDir(cloud);
                  if (!handler) {
                      // A script that only reads runs beside the others on a
                      // reader, never queueing behind the shop's writes.
