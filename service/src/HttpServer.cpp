@@ -115,8 +115,11 @@ public:
     explicit ConnectionStream(int fd) : fd_(fd) {}
 
     void beginRequest() {
-        readDeadline_ = Clock::now() + std::chrono::seconds(limits::kRequestSeconds);
+        readStart_ = Clock::now();
+        readDeadline_ = readStart_ + std::chrono::seconds(limits::kRequestSeconds);
+        received_ = 0;
         writeDeadline_.reset();
+        sent_ = 0;
         budget_ = limits::kMaxRequestBytes;
     }
 
@@ -165,6 +168,8 @@ public:
                 return n;
             begin_ = 0;
             end_ = std::size_t(n);
+            received_ += std::size_t(n);
+            readDeadline_ = paced(readStart_, limits::kRequestSeconds, received_);
         }
         const std::size_t n = std::min({size, end_ - begin_, budget_});
         std::memcpy(ptr, buffer_ + begin_, n);
@@ -174,11 +179,18 @@ public:
     }
 
     ssize_t write(const char *ptr, size_t size) override {
-        if (!writeDeadline_)
-            writeDeadline_ = Clock::now() + std::chrono::seconds(limits::kReplySeconds);
+        if (!writeDeadline_) {
+            writeStart_ = Clock::now();
+            writeDeadline_ = paced(writeStart_, limits::kReplySeconds, 0);
+        }
         if (!waitFor(POLLOUT, msUntil(*writeDeadline_)))
             return -1;
-        return ::send(fd_, ptr, size, MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd_, ptr, size, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent_ += std::size_t(n);
+            writeDeadline_ = paced(writeStart_, limits::kReplySeconds, sent_);
+        }
+        return n;
     }
 
     void get_remote_ip_and_port(std::string &ip, int &port) const override { addressOf(fd_, true, ip, port); }
@@ -192,6 +204,11 @@ private:
         pollfd p{fd_, events, 0};
         return poll(&p, 1, ms) > 0 && (p.revents & (events | POLLHUP | POLLERR));
     }
+    // The base time plus a second for every kMinBytesPerSecond moved.
+    static Clock::time_point paced(Clock::time_point start, int seconds, std::size_t bytes) {
+        return start + std::chrono::seconds(seconds) +
+               std::chrono::milliseconds(bytes * 1000 / limits::kMinBytesPerSecond);
+    }
     Clock::time_point writeDeadline() const {
         return writeDeadline_ ? *writeDeadline_ : Clock::now() + std::chrono::seconds(limits::kReplySeconds);
     }
@@ -200,6 +217,8 @@ private:
     char buffer_[4096];
     std::size_t begin_ = 0, end_ = 0;
     std::size_t budget_ = 0;
+    std::size_t received_ = 0, sent_ = 0;
+    Clock::time_point readStart_ = Clock::now(), writeStart_ = Clock::now();
     Clock::time_point readDeadline_ = Clock::now();
     std::optional<Clock::time_point> writeDeadline_;
 };

@@ -4,8 +4,10 @@
 // makes the service buffer more than a set amount.
 //
 //  - A request (line, headers and body) must arrive within kRequestSeconds of
-//    its first byte, and may be at most kMaxRequestBytes; a reply must be
-//    taken within kReplySeconds.
+//    its first byte, plus a second for every kMinBytesPerSecond it carries,
+//    and may be at most kMaxRequestBytes; a reply must be taken at the same
+//    pace from kReplySeconds. A slow link uploading a picture gets its time;
+//    a socket trickling headers does not.
 //  - Workers grow with the connections up to kMaxWorkers, so kept-alive
 //    terminals and a few idle or slow sockets never starve a sale.
 //  - A request with more than one byte range answers 416 before routing.
@@ -24,6 +26,7 @@ inline constexpr std::size_t kMaxBodyBytes = 6 * 1024 * 1024;
 inline constexpr std::size_t kMaxRequestBytes = kMaxBodyBytes + 64 * 1024;
 inline constexpr int kRequestSeconds = 10;
 inline constexpr int kReplySeconds = 30;
+inline constexpr std::size_t kMinBytesPerSecond = 32 * 1024;
 inline constexpr int kKeepAliveSeconds = 2;
 inline constexpr std::size_t kKeepAliveRequests = 1000;
 inline constexpr std::size_t kMaxWorkers = 256;

@@ -219,6 +219,30 @@ private slots:
         QCOMPARE(QFile(svc->dataDir() + "/kq47208/Images/Product/4.jpg").size(), qint64(4 << 20));
     }
 
+    // A slow but steady link gets the time its picture needs (here ~13 s,
+    // past the time allowed for a request's headers).
+    void slowSteadyUpload() {
+        const QByteArray b = "sl0w";
+        const QByteArray rq = postRequest("/Restaurant/Data/kq47208/Images/UploadProduct.php",
+                                          "multipart/form-data; boundary=" + b,
+                                          multipart({{"productId", {}, "3"}, {"filUpload", "3.jpg", jpeg(1500 * 1024)}}, b));
+        QTcpSocket s;
+        s.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), svc->port());
+        QVERIFY(s.waitForConnected(5000));
+        constexpr int kChunk = 12 * 1024;
+        for (qsizetype at = 0; at < rq.size() && s.state() == QAbstractSocket::ConnectedState; at += kChunk) {
+            s.write(rq.mid(at, kChunk));
+            s.waitForBytesWritten(1000);
+            QThread::msleep(100);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(s.state() != QAbstractSocket::ConnectedState || s.bytesAvailable() > 0, 30000);
+        if (s.state() == QAbstractSocket::ConnectedState)
+            s.waitForDisconnected(5000);
+        const QByteArray reply = s.readAll();
+        QVERIFY2(reply.startsWith("HTTP/1.1 200"), reply.left(40).constData());
+        QVERIFY(reply.contains("\"StatusID\":\"1\""));
+    }
+
     void ranges_data() {
         QTest::addColumn<QByteArray>("range");
         QTest::addColumn<int>("status");
