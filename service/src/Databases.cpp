@@ -99,7 +99,7 @@ Databases::~Databases() {
 }
 
 namespace {
-constexpr std::size_t kReadersPerDatabase = 8;
+constexpr std::size_t kReadersPerDatabase = 16;
 }
 
 sqlite3 *Databases::takeReader(Entry *e) {
