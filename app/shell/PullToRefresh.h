@@ -1,0 +1,41 @@
+#pragma once
+// Pulling a list down past its top (a drag, a touch or the wheel) asks for a
+// reload, also when the list is short or empty; F5 does the same. A list that
+// scrolls by QScroller is pulled through the scroller's overshoot at the top.
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class PageTitleBar;
+class QAbstractScrollArea;
+
+class PullToRefresh : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PullToRefresh(QAbstractScrollArea *area);
+
+    // How far a drag must pull the list down before it reloads.
+    static constexpr int kPullDistance = 80;
+
+    // The list's pull, F5 and a refresh button ("app.Refresh") added to the
+    // page's title bar all run `reload`.
+    static PullToRefresh *attach(QAbstractScrollArea *area, PageTitleBar *bar, std::function<void()> reload);
+
+signals:
+    void pulled();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool atTop() const;
+    bool scrolledByScroller() const;
+    QAbstractScrollArea *m_area;
+    QPoint m_pressAt;
+    bool m_pressed = false;
+    int m_wheel = 0;
+    qreal m_overshoot = 0;
+};
