@@ -1,7 +1,6 @@
 #pragma once
 // Pulling a list down past its top (a drag, a touch or the wheel) asks for a
-// reload, also when the list is short or empty; F5 does the same. A list that
-// scrolls by QScroller is pulled through the scroller's overshoot at the top.
+// reload, also when the list is short or empty; F5 does the same.
 
 #include <QObject>
 #include <QPoint>
@@ -10,12 +9,14 @@
 
 class PageTitleBar;
 class QAbstractScrollArea;
+class QWidget;
 
 class PullToRefresh : public QObject
 {
     Q_OBJECT
 public:
-    explicit PullToRefresh(QAbstractScrollArea *area);
+    // F5 counts while the focus is in `shortcutScope` (the list when none).
+    explicit PullToRefresh(QAbstractScrollArea *area, QWidget *shortcutScope = nullptr);
 
     // How far a drag must pull the list down before it reloads.
     static constexpr int kPullDistance = 80;
@@ -32,10 +33,8 @@ protected:
 
 private:
     bool atTop() const;
-    bool scrolledByScroller() const;
     QAbstractScrollArea *m_area;
     QPoint m_pressAt;
     bool m_pressed = false;
     int m_wheel = 0;
-    qreal m_overshoot = 0;
 };

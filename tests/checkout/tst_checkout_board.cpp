@@ -101,7 +101,9 @@ private slots:
         QTRY_VERIFY(board.state()->lastSumTotalAmount > -1);
         board.state()->stopTimer();
         const int before = board.tiles()->model()->rowCount();
-        openOrder(QStringLiteral("ODRP") + how, QStringLiteral("T1") + QString::number(before), QStringLiteral("10"));
+        // A demo table with no open order yet.
+        const QString table = QStringLiteral("T0%1").arg(before + 2);
+        openOrder(QStringLiteral("ODRP") + how, table, QStringLiteral("10"));
         ScreenTest::refreshAs(how, board.tiles());
         QTRY_COMPARE(board.tiles()->model()->rowCount(), before + 1);
     }

@@ -327,6 +327,7 @@ private slots:
         QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("old"));
         PrinterItemEditDialogState::resetMacAddress();
         ScanScreen picker;
+        picker.show();
         QCOMPARE(picker.notice()->text(), qtTrId("printsetup.NoBluetoothAdapter"));
         QTest::mouseClick(picker.scanButton(), Qt::LeftButton);
         QTRY_COMPARE(brontel::test::ScreenTest::snackText(),

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QSettings>
@@ -92,6 +93,11 @@ void ScreenTest::refreshAs(const QString &how, QAbstractScrollArea *list)
         return;
     }
     if (how == u"F5") {
+        QWidget *window = list->window();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning() << "window not active for F5";
         list->setFocus();
         QTest::keyClick(list, Qt::Key_F5);
         return;
