@@ -330,7 +330,7 @@ void TakeOrder::buildFooter()
     big.setBold(true);
     m_footerAmounts[3]->setFont(big);
     m_footerLabels[3]->setFont(big);
-    m_footerAmounts[3]->setAccessibleName(qtTrId("app.TotalAmount"));
+    m_footerAmounts[3]->setObjectName(QStringLiteral("GrandTotal"));
     refreshTotals();
 }
 
@@ -576,6 +576,10 @@ void TakeOrder::refreshTotals()
     m_footerAmounts[3]->setText(m_state->totalsStale()
                                     ? QStringLiteral("—")
                                     : TextFormat::numberFormat(sale::numberText(s.grandTotalValue)));
+    // Each amount is heard with its caption, not the caption alone.
+    for (int i = 0; i < 4; ++i)
+        m_footerAmounts[i]->setAccessibleName(
+            (m_footerLabels[i]->text() + QLatin1Char(' ') + m_footerAmounts[i]->text()).trimmed());
     setBadge(m_cartBadge, s.itemCount);
 }
 
