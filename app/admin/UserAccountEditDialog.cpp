@@ -14,28 +14,45 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-// The gallery's largest size: a bigger picture is scaled down and stored as JPEG.
+// As the gallery hands a picture over: at most 1024 by 1024, and a picture
+// larger than that or than the upload limit is stored again as JPEG at 85.
 QByteArray fitPicture(const QByteArray &bytes, QString *extension)
 {
     QImage image;
-    if (!image.loadFromData(bytes) || (image.width() <= 1024 && image.height() <= 1024))
+    if (!image.loadFromData(bytes))
         return bytes;
-    const QImage scaled = image.scaled(1024, 1024, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const bool tooWide = image.width() > 1024 || image.height() > 1024;
+    if (!tooWide && bytes.size() <= UserAccountState::kMaxPictureBytes)
+        return bytes;
+    const QImage scaled = tooWide ? image.scaled(1024, 1024, Qt::KeepAspectRatio, Qt::SmoothTransformation) : image;
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     scaled.save(&buffer, "JPG", 85);
     *extension = QStringLiteral(".jpg");
     return out;
+}
+
+QLabel *emptyPictureBox(const QString &icon, QWidget *parent)
+{
+    auto *box = new QLabel(parent);
+    box->setFixedSize(300, 300);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("background: #EEEEEE;"));
+    box->setPixmap(Icons::icon(icon, QColor(0x9E9E9E), 80).pixmap(80, 80));
+    return box;
 }
 } // namespace
 
@@ -64,7 +81,7 @@ UserAccountEditDialog::UserAccountEditDialog(UserAccountState *state, const User
     m_picture->setToolTip(qtTrId("app.Change"));
     m_picture->setAccessibleName(qtTrId("app.Picture"));
     m_picture->setStyleSheet(QStringLiteral("QToolButton { background: #EEEEEE; border-radius: 8px; }"));
-    connect(m_picture, &QToolButton::clicked, this, &UserAccountEditDialog::pickPicture);
+    connect(m_picture, &QToolButton::clicked, this, &UserAccountEditDialog::showImagePreviewDialog);
     l->addWidget(m_picture, 0, Qt::AlignHCenter);
 
     auto addText = [l](const char *labelId, const QString &value, QString *target) {
@@ -140,7 +157,7 @@ void UserAccountEditDialog::showPicture()
     loader->picture(url);
 }
 
-void UserAccountEditDialog::pickPicture()
+QFileDialog *UserAccountEditDialog::pickPicture()
 {
     auto *picker = new QFileDialog(this, qtTrId("app.Picture"), QString(),
                                    QStringLiteral("Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
@@ -148,6 +165,7 @@ void UserAccountEditDialog::pickPicture()
     picker->setFileMode(QFileDialog::ExistingFile);
     connect(picker, &QFileDialog::fileSelected, this, [this](const QString &path) { takePicture(path); });
     picker->open();
+    return picker;
 }
 
 bool UserAccountEditDialog::takePicture(const QString &path)
@@ -155,15 +173,109 @@ bool UserAccountEditDialog::takePicture(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    // Refused on the picked file's own size, before anything is scaled.
-    if (file.size() > UserAccountState::kMaxPictureBytes)
-        return m_state->selectImage(m_account, path, file.read(UserAccountState::kMaxPictureBytes + 1));
+    // Scaled first, as the gallery does; the size limit applies to what is uploaded.
     QString extension = UserAccountState::extensionOf(path);
     const QByteArray bytes = fitPicture(file.readAll(), &extension);
     if (!m_state->selectImage(m_account, QStringLiteral("picture") + extension, bytes))
         return false;
     showPicture();
     return true;
+}
+
+QDialog *UserAccountEditDialog::showImagePreviewDialog()
+{
+    auto *preview = new QDialog(this);
+    preview->setObjectName(QStringLiteral("ImagePreviewDialog"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(qtTrId("app.ViewImage"));
+    auto *outer = new QVBoxLayout(preview);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(16, 8, 8, 8);
+    auto *caption = new QLabel(qtTrId("app.ViewImage"), preview);
+    caption->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    auto *close = new QToolButton(preview);
+    close->setIcon(Icons::icon(QStringLiteral("close"), QColor(0x616161)));
+    close->setToolTip(qtTrId("app.Close"));
+    close->setAccessibleName(qtTrId("app.Close"));
+    connect(close, &QToolButton::clicked, preview, &QDialog::reject);
+    top->addWidget(caption, 1);
+    top->addWidget(close);
+    outer->addLayout(top);
+    auto rule = [preview] {
+        auto *line = new QFrame(preview);
+        line->setFixedHeight(1);
+        line->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+        return line;
+    };
+    outer->addWidget(rule());
+
+    auto *scroll = new QScrollArea(preview);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *holder = new QWidget;
+    auto *holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(16, 16, 16, 16);
+    QWidget *shown = nullptr;
+    QImage chosen;
+    if (!m_account.chosenPicture.isEmpty() && chosen.loadFromData(m_account.chosenPicture)) {
+        auto *label = new QLabel(holder);
+        label->setPixmap(QPixmap::fromImage(chosen.scaled(468, 468, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        shown = label;
+    } else if (!m_account.imageFileName.isEmpty()) {
+        QLabel *label = emptyPictureBox(QStringLiteral("image"), holder);
+        auto *loader = new PictureLoader(label);
+        const QUrl url(myAPI::profilePictureFolder() + m_account.imageFileName);
+        connect(loader, &PictureLoader::pictureReady, label, [label, loader, url] {
+            const QImage image = loader->picture(url);
+            if (image.isNull()) {
+                label->setPixmap(Icons::icon(QStringLiteral("stock_image_missing"), QColor(0x9E9E9E), 80).pixmap(80, 80));
+                return;
+            }
+            label->setStyleSheet(QString());
+            label->setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            label->setMinimumSize(0, 0);
+            label->setPixmap(QPixmap::fromImage(image.scaled(468, 468, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        });
+        loader->picture(url);
+        shown = label;
+    } else {
+        shown = emptyPictureBox(QStringLiteral("image"), holder);
+    }
+    shown->setObjectName(QStringLiteral("previewPicture"));
+    shown->setAccessibleName(qtTrId("app.Picture"));
+    holderLayout->addWidget(shown, 0, Qt::AlignCenter);
+    scroll->setWidget(holder);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(rule());
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(16, 8, 16, 8);
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    auto *closeText = new QPushButton(qtTrId("app.Close"), preview);
+    closeText->setFlat(true);
+    closeText->setAccessibleName(qtTrId("app.Close"));
+    connect(closeText, &QPushButton::clicked, preview, &QDialog::reject);
+    auto *change = new QPushButton(qtTrId("app.Change"), preview);
+    change->setObjectName(QStringLiteral("changePicture"));
+    change->setAccessibleName(qtTrId("app.Change"));
+    QPointer<UserAccountEditDialog> self(this);
+    connect(change, &QPushButton::clicked, preview, [preview, self] {
+        preview->accept();
+        if (self)
+            self->pickPicture();
+    });
+    buttons->addWidget(closeText);
+    buttons->addWidget(change);
+    outer->addLayout(buttons);
+
+    preview->resize(qMin(500, qMax(360, width())), 520);
+    preview->setMaximumWidth(500);
+    preview->open();
+    return preview;
 }
 
 QCoro::Task<bool> UserAccountEditDialog::saveDialog()

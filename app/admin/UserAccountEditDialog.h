@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QLineEdit;
 class QToolButton;
 
@@ -28,13 +29,17 @@ public:
     QComboBox *startupBox() const { return m_startup; }
     QToolButton *pictureButton() const { return m_picture; }
 
-    // A picked picture file (the gallery's answer).
+    // A picked picture file (the gallery's answer): scaled as the gallery
+    // does, then refused only when still above the upload limit.
     bool takePicture(const QString &path);
+    // The picture as it stands, with Close and "app.Change" (opens the picker).
+    QDialog *showImagePreviewDialog();
+    // The file picker; opened by the preview's Change.
+    QFileDialog *pickPicture();
     QCoro::Task<bool> saveDialog();
     QCoro::Task<bool> deleteDialog();
 
 private:
-    void pickPicture();
     void showPicture();
 
     UserAccountState *m_state;

@@ -11,6 +11,7 @@
 #include "shell/ElidedLabel.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
+#include "shell/PullToRefresh.h"
 #include "shell/SnackBar.h"
 
 #include <QComboBox>
@@ -125,6 +126,9 @@ FoodMenu::FoodMenu(QWidget *parent)
     m_delegate = new FoodMenuCardDelegate(m_grid);
     m_grid->setItemDelegate(m_delegate);
     m_grid->viewport()->installEventFilter(this);
+    // Installed after the drag above, so it sees the release the drag swallows.
+    auto *pull = new PullToRefresh(m_grid);
+    connect(pull, &PullToRefresh::pulled, this, [this] { m_state->refresh(); });
     col->addWidget(m_grid, 1);
 
     auto *frame = new BackgroundApp(content, this);
@@ -242,15 +246,9 @@ bool FoodMenu::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        const auto *e = static_cast<QMouseEvent *>(event);
         const bool dragged = m_dragging;
-        // Pulled down from the top of the list: read it anew.
-        const bool pulled = dragged && m_dragStartValue == bar->minimum()
-            && e->position().y() - m_dragFrom > kPullToRefresh;
         m_dragFrom = -1;
         m_dragging = false;
-        if (pulled)
-            m_state->refresh();
         if (dragged)
             return true;   // a drag is no tap on a card
         break;

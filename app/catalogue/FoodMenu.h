@@ -55,5 +55,4 @@ private:
     int m_dragStartValue = 0;
     bool m_dragging = false;
     static constexpr qreal kDragStart = 10;
-    static constexpr qreal kPullToRefresh = 80;
 };

@@ -7,6 +7,7 @@
 #include "shell/BackgroundApp.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/PullToRefresh.h"
 #include "shell/RowsModel.h"
 #include "shell/ScreenDialog.h"
 #include "shell/ScreenRegistry.h"
@@ -113,6 +114,7 @@ Checkout::Checkout(QWidget *parent) : QWidget(parent), m_state(new CheckoutState
     m_tiles->setModel(m_model);
     m_tiles->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     QScroller::grabGesture(m_tiles->viewport(), QScroller::LeftMouseButtonGesture);
+    PullToRefresh::attach(m_tiles, bar, [this] { m_state->getOrderTable(); });
     connect(m_tiles, &QListView::clicked, this, [this](const QModelIndex &i) { doPreviewReceipt(i.row()); });
     layout->addWidget(m_tiles, 1);
 

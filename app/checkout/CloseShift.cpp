@@ -9,6 +9,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/PullToRefresh.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/DialogResult.h"
@@ -140,6 +141,7 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
     m_receipts->setModel(m_model);
     m_receipts->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     QScroller::grabGesture(m_receipts->viewport(), QScroller::LeftMouseButtonGesture);
+    PullToRefresh::attach(m_receipts, bar, [this] { m_state->loadPrepareCloseShift(); });
     layout->addWidget(m_receipts, 1);
 
     m_footer = new QWidget(content);
@@ -264,7 +266,10 @@ QCoro::Task<> CloseShift::closeShift()
     }
     if (m_state->busy())
         co_return;
-    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.CloseShift"), qtTrId("msg.DoYouWantCloseShift"));
+    const QString title = qtTrId("app.CloseShift");
+    const QString question = qtTrId("msg.DoYouWantCloseShift");
+    const ConfirmDialog::Look look = ConfirmDialog::okCancel();
+    const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
     if (!self || !yes)
         co_return;
     QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));

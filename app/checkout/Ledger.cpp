@@ -9,6 +9,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/PullToRefresh.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -71,6 +72,7 @@ Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this)
     m_list->setShowGrid(false);
     m_list->setStyleSheet(QStringLiteral("QTableView { background: rgba(255,255,255,230); font-size: 14pt; }"));
     QScroller::grabGesture(m_list->viewport(), QScroller::LeftMouseButtonGesture);
+    PullToRefresh::attach(m_list, bar, [this] { m_state->loadData(); });
     connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (const auto entry = m_state->tapLine(index.row()))
             doEntryData(entry->pointer);
@@ -154,7 +156,10 @@ QCoro::Task<> Ledger::closeLedger()
     }
     if (m_state->busy())
         co_return;
-    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("app.LedgerClose"), qtTrId("msg.DoYouWantCloseLedger"));
+    const QString title = qtTrId("app.LedgerClose");
+    const QString question = qtTrId("msg.DoYouWantCloseLedger");
+    const ConfirmDialog::Look look = ConfirmDialog::okCancel();
+    const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
     if (!self || !yes)
         co_return;
     QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Saving"));

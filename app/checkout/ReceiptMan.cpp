@@ -9,6 +9,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/PullToRefresh.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -111,11 +112,12 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     QPointer<ReceiptMan> self(this);
-    layout->addWidget(new PageTitleBar(qtTrId("menu.receipt_manage"), [self] {
+    auto *bar = new PageTitleBar(qtTrId("menu.receipt_manage"), [self] {
         if (self)
             if (Navigator *nav = Navigator::of(self))
                 nav->pop();
-    }, content));
+    }, content);
+    layout->addWidget(bar);
 
     auto *dateBar = new QWidget(content);
     dateBar->setObjectName(QStringLiteral("dateBar"));
@@ -187,6 +189,7 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
     m_cards->setModel(m_model);
     m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     QScroller::grabGesture(m_cards->viewport(), QScroller::LeftMouseButtonGesture);
+    PullToRefresh::attach(m_cards, bar, [this] { m_state->loadBillHeaderList(); });
     connect(m_cards, &QListView::clicked, this, [this](const QModelIndex &index) {
         const QPoint at = m_cards->viewport()->mapFromGlobal(QCursor::pos());
         const bool onMark = index.data(SplitRole).toBool() && markArea(m_cards->visualRect(index)).contains(at);

@@ -1,75 +1,77 @@
 #include "ScanScreenState.h"
 
-#include <QBluetoothDeviceDiscoveryAgent>
-#include <QBluetoothLocalDevice>
+#include "Extra.h"
+
+#include <QPointer>
 #include <QSettings>
 
-ScanScreenState::ScanScreenState(QObject *parent)
-    : QObject(parent)
+ScanScreenState::ScanScreenState(BluetoothLayer *layer, QObject *parent)
+    : QObject(parent), m_layer(layer ? layer : BluetoothLayer::instance())
 {
+    m_scanning = m_layer->isScanning();
+    connect(m_layer, &BluetoothLayer::scanResultsChanged, this, &ScanScreenState::scanResultsChanged);
+    connect(m_layer, &BluetoothLayer::scanningChanged, this, [this](bool on) {
+        m_scanning = on;
+        emit scanningChanged(on);
+    });
+    connect(m_layer, &BluetoothLayer::scanFailed, this, [this](const QString &description) {
+        emit failed(prettyException(QStringLiteral("Scan Error:"), description));
+    });
 }
 
-bool ScanScreenState::hasAdapter()
+QCoro::Task<> ScanScreenState::onScanPressed()
 {
-    return !QBluetoothLocalDevice::allDevices().isEmpty();
-}
-
-void ScanScreenState::setScanning(bool on)
-{
-    if (m_scanning == on)
-        return;
-    m_scanning = on;
-    emit scanningChanged(on);
-}
-
-void ScanScreenState::onScanPressed()
-{
-    if (m_scanning)
-        return;
-    if (!hasAdapter()) {
-        emit failed(QStringLiteral("Scan Error: ") + qtTrId("printsetup.NoBluetoothAdapter"));
-        return;
+    QPointer<ScanScreenState> self(this);
+    const bool granted = co_await m_layer->requestPermissions();
+    if (!self)
+        co_return;
+    if (!granted) {
+        emit failed(QStringLiteral("Bluetooth permission not granted."));
+        co_return;
     }
-    if (!m_agent) {
-        m_agent = new QBluetoothDeviceDiscoveryAgent(this);
-        m_agent->setLowEnergyDiscoveryTimeout(15000);
-        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, [this](const QBluetoothDeviceInfo &d) {
-            for (const auto &known : std::as_const(m_results))
-                if (addressOf(known) == addressOf(d))
-                    return;
-            m_results << d;
-            emit scanResultsChanged();
-        });
-        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this, [this] { setScanning(false); });
-        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::canceled, this, [this] { setScanning(false); });
-        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, [this] {
-            setScanning(false);
-            emit failed(QStringLiteral("Scan Error: ") + m_agent->errorString());
-        });
-    }
-    m_results.clear();
-    emit scanResultsChanged();
-    setScanning(true);
-    m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    const QStringList battery{QStringLiteral("180f")};
+    const QList<BluetoothDevice> known = co_await m_layer->systemDevices(battery);
+    if (!self)
+        co_return;
+    m_systemDevices = known;
+    emit systemDevicesChanged();
+    const BluetoothResult started = m_layer->startScan(printerScanServices());
+    if (!started.ok())
+        emit failed(prettyException(QStringLiteral("Scan Error:"), started.error));
 }
 
 void ScanScreenState::onStopPressed()
 {
-    if (m_agent && m_agent->isActive())
-        m_agent->stop();
-    setScanning(false);
+    const BluetoothResult r = m_layer->stopScan();
+    if (!r.ok())
+        emit failed(prettyException(QStringLiteral("Stop Scan Error:"), r.error));
 }
 
-QString ScanScreenState::addressOf(const QBluetoothDeviceInfo &device)
+void ScanScreenState::onRefresh()
 {
-    // Some platforms hide the address and give a device UUID instead.
-    return device.address().isNull() ? device.deviceUuid().toString(QUuid::WithoutBraces)
-                                     : device.address().toString();
+    if (m_layer->isScanning())
+        return;
+    const BluetoothResult r = m_layer->startScan({});
+    if (!r.ok())
+        emit failed(prettyException(QStringLiteral("Scan Error:"), r.error));
 }
 
-void ScanScreenState::doSavePref(const QBluetoothDeviceInfo &device)
+void ScanScreenState::onConnectPressed(const BluetoothDevice &device)
+{
+    // Not awaited: the screen closes while the connection is being made.
+    // The picker has closed by the time it fails: an open device screen tells it.
+    [](BluetoothLayer *layer, QString id) -> QCoro::Task<> {
+        const BluetoothResult r = co_await Extra::connectAndUpdateStream(layer, id);
+        if (!r.ok() && !r.cancelled)
+            emit Extra::instance().failed(prettyException(QStringLiteral("Connect Error:"), r.error));
+    }(m_layer, device.remoteId);
+    doSavePref(device);
+    emit closeRequested();
+}
+
+void ScanScreenState::doSavePref(const BluetoothDevice &device)
 {
     QSettings s;
-    s.setValue(QStringLiteral("PrinterName"), device.name());
-    s.setValue(QStringLiteral("MacAddress"), addressOf(device));
+    s.setValue(QStringLiteral("PrinterName"), device.advName);
+    s.setValue(QStringLiteral("MacAddress"), device.remoteId);
 }

@@ -2,40 +2,45 @@
 // Finds nearby Bluetooth LE printers; the chosen one leaves its advertised
 // name in the preference PrinterName and its address in MacAddress.
 
-#include <QBluetoothDeviceInfo>
+#include "BluetoothLayer.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-
-class QBluetoothDeviceDiscoveryAgent;
 
 class ScanScreenState : public QObject
 {
     Q_OBJECT
 public:
-    explicit ScanScreenState(QObject *parent = nullptr);
+    // Works on `layer`, or on the process's layer when none is given.
+    explicit ScanScreenState(BluetoothLayer *layer = nullptr, QObject *parent = nullptr);
 
-    // False where this machine has no Bluetooth adapter.
-    static bool hasAdapter();
+    BluetoothLayer *layer() const { return m_layer; }
     bool isScanning() const { return m_scanning; }
-    const QList<QBluetoothDeviceInfo> &scanResults() const { return m_results; }
+    const QList<BluetoothDevice> &systemDevices() const { return m_systemDevices; }
+    QList<BluetoothDevice> scanResults() const { return m_layer->scanResults(); }
 
-    // Starts a scan; a failure (no adapter, Bluetooth off) is reported by
-    // failed() with "Scan Error:" and the reason, and nothing is listed.
-    void onScanPressed();
+    // Permissions, the known battery-service devices, then a scan for the
+    // printer services; every failure is reported by failed().
+    QCoro::Task<> onScanPressed();
     void onStopPressed();
+    // Pull-to-refresh: a scan for every device, unless one is running.
+    void onRefresh();
+    // A system device's connect: starts connecting (not awaited), stores the
+    // device, and asks the screen to close.
+    void onConnectPressed(const BluetoothDevice &device);
     // Stores the device's name and address; the screen then closes.
-    static void doSavePref(const QBluetoothDeviceInfo &device);
-    static QString addressOf(const QBluetoothDeviceInfo &device);
+    static void doSavePref(const BluetoothDevice &device);
 
 signals:
+    void systemDevicesChanged();
     void scanResultsChanged();
     void scanningChanged(bool scanning);
     void failed(const QString &message);
+    void closeRequested();
 
 private:
-    QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
-    QList<QBluetoothDeviceInfo> m_results;
+    BluetoothLayer *m_layer;
+    QList<BluetoothDevice> m_systemDevices;
     bool m_scanning = false;
-    void setScanning(bool on);
 };

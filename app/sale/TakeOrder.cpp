@@ -1,5 +1,6 @@
 #include "TakeOrder.h"
 
+#include "CartDeleteBand.h"
 #include "CartTableModel.h"
 #include "CounterSalePay.h"
 #include "Payment.h"
@@ -106,6 +107,7 @@ TakeOrder::TakeOrder(QWidget *parent)
       m_productModel(new ProductGridModel(this))
 {
     setObjectName(QStringLiteral("TakeOrder"));
+    m_state->setPrintContext(this);
     setAccessibleName(qtTrId("app.Sale"));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -300,9 +302,10 @@ void TakeOrder::buildCart()
                   int(CartTableModel::Remove)})
         h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     m_cartView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_deleteBand = new CartDeleteBand(m_cartView, [this](int row) { deleteCartLine(row); });
     connect(m_cartView, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (i.column() == CartTableModel::Remove)
-            deleteCartLine(i.row());
+            m_deleteBand->show(i.row());
         else
             tapCartLine(i.row());
     });
@@ -659,6 +662,7 @@ void TakeOrder::deleteCartLine(int row)
     const myAPI::SaleItem line = m_cartModel->row(row);
     m_cartModel->removeLine(row);
     m_state->deleteOrderItem(line);
+    showSnackBar(this, qtTrId("app.Delete") + QStringLiteral(" : ") + line.productName);
 }
 
 void TakeOrder::flyToCart(const QString &tileKey, bool animate)

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class CartDeleteBand;
 class CartTableModel;
 class ProductGridModel;
 class QComboBox;
@@ -41,6 +42,7 @@ public:
     QToolButton *cameraButton() const { return m_cameraButton; }
     QListView *productView() const { return m_productView; }
     QTableView *cartView() const { return m_cartView; }
+    CartDeleteBand *deleteBand() const { return m_deleteBand; }
     QComboBox *orderTypeBox() const { return m_orderTypeBox; }
     QComboBox *productTypeBox() const { return m_productTypeBox; }
     QLineEdit *searchField() const { return m_searchField; }
@@ -61,6 +63,7 @@ public:
     // Taps, as the controls do them.
     void tapProduct(int row);
     void tapCartLine(int row);
+    // Deletes at once; the cart's own taps reach it through the delete band.
     void deleteCartLine(int row);
     QCoro::Task<void> doSaveOrder();
     QCoro::Task<void> doPay();
@@ -140,6 +143,7 @@ private:
     QLabel *m_customerText = nullptr;
     QLabel *m_zoneText = nullptr;
     QTableView *m_cartView = nullptr;
+    CartDeleteBand *m_deleteBand = nullptr;
     QWidget *m_footer = nullptr;
     QLabel *m_footerLabels[4] = {};
     QLabel *m_footerAmounts[4] = {};

@@ -869,7 +869,7 @@ OrderOutcome TakeOrderState::failed(const QString &message)
 QCoro::Task<int> TakeOrderState::printOrder(QString orderNo, QString *message)
 {
     PrintOrder job(orderNo);
-    const int printed = co_await job.getData(nullptr);
+    const int printed = co_await job.getData(m_printContext);
     if (message)
         *message = job.errorMessage();
     co_return printed;

@@ -22,6 +22,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+class QWidget;
+
 namespace sale {
 
 // One entry of the product-type drop-down.
@@ -80,6 +82,9 @@ public:
     QString orderTypeID() const { return m_orderTypeID; }
     QString orderTypeDesc() const { return m_orderTypeDesc; }
     QString orderNo() const { return m_orderNo; }
+    // The screen the kitchen tickets report their progress on; the state is
+    // its child, so the screen outlives every print the state starts.
+    void setPrintContext(QWidget *screen) { m_printContext = screen; }
     QString deviceID() const { return m_deviceID; }
     QString posID() const { return m_posID; }
     bool accessOrder() const { return m_accessOrder == QLatin1String("Y"); }
@@ -259,6 +264,7 @@ private:
     QString m_orderTypeID = QStringLiteral("1");
     QString m_orderTypeDesc;
     QString m_orderNo;
+    QWidget *m_printContext = nullptr;
     QString m_userName;
     QString m_deviceID;
     QString m_posID;

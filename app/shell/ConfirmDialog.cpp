@@ -95,6 +95,14 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString tex
     co_return result == QDialog::Accepted;
 }
 
+ConfirmDialog::Look ConfirmDialog::okCancel()
+{
+    Look look;
+    look.yesText = qtTrId("app.Ok");
+    look.noText = qtTrId("app.Cancel");
+    return look;
+}
+
 QCoro::Task<bool> ConfirmDialog::askDelete(QWidget *parent)
 {
     return ask(parent, qtTrId("msg.Warning"), qtTrId("app.WarningDeleteData"));

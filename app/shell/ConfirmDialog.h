@@ -28,6 +28,8 @@ public:
     // Opens the alert over `parent` and completes with true for Yes; closing
     // it any other way answers No.
     static QCoro::Task<bool> ask(QWidget *parent, QString title, QString text, Look look = {});
+    // The buttons "app.Ok" (yes) and "app.Cancel" (no).
+    static Look okCancel();
     // The delete question: "msg.Warning", "app.WarningDeleteData".
     static QCoro::Task<bool> askDelete(QWidget *parent);
 

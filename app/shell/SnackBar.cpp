@@ -15,13 +15,15 @@ namespace {
 class SnackBarLabel : public QLabel
 {
 public:
-    explicit SnackBarLabel(QWidget *host) : QLabel(host)
+    SnackBarLabel(QWidget *host, bool success) : QLabel(host)
     {
         setObjectName(QStringLiteral("SnackBar"));
         setWordWrap(true);
         setMargin(14);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setStyleSheet(QStringLiteral("QLabel#SnackBar { background: #D32F2F; color: white; font-size: 16pt; }"));
+        setProperty("success", success);
+        setStyleSheet(QStringLiteral("QLabel#SnackBar { background: %1; color: white; font-size: 16pt; }")
+                          .arg(success ? QStringLiteral("#1976D2") : QStringLiteral("#D32F2F")));
         host->installEventFilter(this);
     }
     void place()
@@ -65,12 +67,17 @@ QWidget *hostFor(QWidget *context)
 
 void showSnackBar(QWidget *context, const QString &message)
 {
+    showSnackBar(context, message, false);
+}
+
+void showSnackBar(QWidget *context, const QString &message, bool success)
+{
     QWidget *host = hostFor(context);
     if (!host)
         return;
     if (g_current)
         g_current->deleteLater();
-    auto *bar = new SnackBarLabel(host);
+    auto *bar = new SnackBarLabel(host, success);
     bar->setText(message);
     bar->place();
     bar->show();

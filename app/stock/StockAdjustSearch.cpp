@@ -1,7 +1,7 @@
 #include "StockAdjustSearch.h"
 
 #include "ProductGridView.h"
-#include "PullToRefresh.h"
+#include "shell/PullToRefresh.h"
 #include "StockAdjustSearchState.h"
 #include "StockProductDelegate.h"
 #include "StockSearchFilterDialog.h"

@@ -1,7 +1,7 @@
 #include "StockCard.h"
 
 #include "ProductGridView.h"
-#include "PullToRefresh.h"
+#include "shell/PullToRefresh.h"
 #include "StockCardDetail.h"
 #include "StockCardFilterDialog.h"
 #include "StockCardState.h"

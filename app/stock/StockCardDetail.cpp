@@ -1,6 +1,6 @@
 #include "StockCardDetail.h"
 
-#include "PullToRefresh.h"
+#include "shell/PullToRefresh.h"
 #include "StockCardDetailState.h"
 #include "StockDatePicker.h"
 #include "StockFormat.h"

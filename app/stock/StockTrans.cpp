@@ -1,7 +1,7 @@
 #include "StockTrans.h"
 
 #include "ProductGridView.h"
-#include "PullToRefresh.h"
+#include "shell/PullToRefresh.h"
 #include "StockDatePicker.h"
 #include "StockFormat.h"
 #include "StockTitleBar.h"

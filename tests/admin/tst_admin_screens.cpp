@@ -24,6 +24,12 @@
 #include "shell/SaveDeleteDialogTitle.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,6 +209,75 @@ private slots:
         dialog->saveDialog();
         QTRY_VERIFY(!guard);
         QCOMPARE(svc().scalar("SELECT GroupCode FROM app_user WHERE UserID = 'kanya'"), QStringLiteral("A800"));
+    }
+
+    // A tap on the picture shows it with Close and Change; Change opens the
+    // file picker. A camera-sized photo is scaled before the 1,024,000-byte
+    // limit applies, so it is taken; what cannot get below it is refused.
+    void pictureIsPreviewedAndScaledBeforeTheLimit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("noise");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("camera photo") << QSize(4000, 3000) << true << true;
+        QTest::newRow("small picture") << QSize(300, 200) << false << true;
+    }
+    void pictureIsPreviewedAndScaledBeforeTheLimit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, noise);
+        QFETCH(bool, taken);
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(QColor(0x3366AA));
+        if (noise) {
+            quint32 seed = 7;
+            for (int y = 0; y < photo.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+                for (int x = 0; x < photo.width(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    line[x] = qRgb(seed >> 24, seed >> 16, seed >> 8);
+                }
+            }
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.png"));
+        QVERIFY(photo.save(path));
+        if (noise)
+            QVERIFY(QFileInfo(path).size() > UserAccountState::kMaxPictureBytes);
+
+        UserAccount page;
+        page.resize(600, 600);
+        page.show();
+        QTRY_VERIFY(!page.state()->accounts.isEmpty());
+        const auto opened = run(page.doEditItem(0));
+        QVERIFY(opened.ok() && *opened.value);
+        UserAccountEditDialog *editor = *opened.value;
+
+        QTest::mouseClick(editor->pictureButton(), Qt::LeftButton);
+        auto *preview = editor->findChild<QDialog *>(QStringLiteral("ImagePreviewDialog"));
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->isVisible());
+        QVERIFY(!editor->findChild<QFileDialog *>());
+        QPushButton *change = nullptr;
+        for (QPushButton *b : preview->findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("app.Change"))
+                change = b;
+        QVERIFY(change);
+        QTest::mouseClick(change, Qt::LeftButton);
+        QTRY_VERIFY(!preview->isVisible());
+        auto *picker = editor->findChild<QFileDialog *>();
+        QVERIFY(picker);
+        picker->reject();
+
+        QCOMPARE(editor->takePicture(path), taken);
+        const QByteArray stored = editor->account().chosenPicture;
+        QVERIFY(stored.size() <= UserAccountState::kMaxPictureBytes);
+        QImage kept;
+        QVERIFY(kept.loadFromData(stored));
+        QVERIFY(kept.width() <= 1024 && kept.height() <= 1024);
+        QCOMPARE(kept.width() * size.height() / size.width(), kept.height());
+        QCOMPARE(editor->account().chosenExtension, noise ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+        editor->reject();
     }
 
     void customerDetailsAreReadOnly()

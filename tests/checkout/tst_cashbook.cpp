@@ -11,6 +11,7 @@
 #include "client/ReportApi.h"
 #include "shell/ConfirmDialog.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QDialog>
 #include <QLabel>
@@ -256,6 +257,55 @@ private slots:
             return false;
         }()));
         groups->close();
+    }
+
+    // Lines and receipts stored behind the screen's back show after a pull,
+    // the refresh button or F5.
+    void refreshShowsWhatChangedElsewhere_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("how");
+        for (const char *screen : {"ledger", "shift"})
+            for (const char *how : {"drag", "button", "F5"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(screen, how))) << screen << how;
+    }
+    void refreshShowsWhatChangedElsewhere()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, how);
+        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
+        seedShift();
+        std::unique_ptr<QWidget> page;
+        QAbstractItemView *list = nullptr;
+        std::unique_ptr<QSignalSpy> loads;
+        if (screen == u"ledger") {
+            auto *ledger = new Ledger;
+            page.reset(ledger);
+            list = ledger->list();
+            loads = std::make_unique<QSignalSpy>(ledger->state(), &LedgerState::loading);
+        } else {
+            auto *shift = new CloseShift;
+            page.reset(shift);
+            list = shift->receipts();
+            loads = std::make_unique<QSignalSpy>(shift->state(), &CloseShiftState::loading);
+        }
+        page->resize(900, 600);
+        page->show();
+        // The first load has ended before anything changes behind its back.
+        QTRY_VERIFY(std::any_of(loads->cbegin(), loads->cend(), [](const QList<QVariant> &a) { return !a.value(0).toBool(); }));
+        QAbstractItemModel *model = list->model();
+        const int loaded = screen == u"ledger" ? 0 : 3;
+        QCOMPARE(model->rowCount(), loaded);
+        if (screen == u"ledger")
+            svc().exec(QStringLiteral("INSERT INTO ledger_temp (UserName, UpdateType, Description, Amount)"
+                                      " VALUES ('cashier', 'IN', 'Float', '300')"));
+        else
+            svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                                      " VALUES ('RT04', 'A', 'POS', ?1, 'cashier', '12')"),
+                       {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 13:00:00")});
+        ScreenTest::refreshAs(how, list);
+        QTRY_COMPARE(model->rowCount(), loaded + 1);
+        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
     }
 };
 

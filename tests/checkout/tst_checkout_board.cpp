@@ -85,6 +85,28 @@ private slots:
         QCOMPARE(ScreenTest::snackText(), qtTrId("app.ScreenNotAvailable"));
         QVERIFY(board.state()->timerRunning());
     }
+
+    // A table opened on another terminal shows after a pull, the refresh
+    // button or F5, without waiting for the board's own tick.
+    void refreshShowsATableOpenedElsewhere_data()
+    {
+        ScreenTest::refreshRows();
+    }
+    void refreshShowsATableOpenedElsewhere()
+    {
+        QFETCH(QString, how);
+        Checkout board;
+        board.resize(700, 500);
+        board.show();
+        QTRY_VERIFY(board.state()->lastSumTotalAmount > -1);
+        board.state()->stopTimer();
+        const int before = board.tiles()->model()->rowCount();
+        // A demo table with no open order yet.
+        const QString table = QStringLiteral("T0%1").arg(before + 2);
+        openOrder(QStringLiteral("ODRP") + how, table, QStringLiteral("10"));
+        ScreenTest::refreshAs(how, board.tiles());
+        QTRY_COMPARE(board.tiles()->model()->rowCount(), before + 1);
+    }
 };
 
 QTEST_MAIN(TestCheckoutBoard)

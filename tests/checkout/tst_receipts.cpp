@@ -224,6 +224,29 @@ private slots:
         run(view->showDialogCancel());
         QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM bill_header WHERE DocNo = 'R32'")), QStringLiteral("A"));
     }
+
+    // A receipt stored by another terminal shows after a pull, the refresh
+    // button or F5.
+    void refreshShowsAReceiptStoredElsewhere_data()
+    {
+        ScreenTest::refreshRows();
+    }
+    void refreshShowsAReceiptStoredElsewhere()
+    {
+        QFETCH(QString, how);
+        ReceiptMan man;
+        man.resize(900, 700);
+        man.show();
+        QTRY_VERIFY(!man.state()->paymentTypeList.isEmpty());
+        run(man.state()->selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
+        const int before = man.cards()->model()->rowCount();
+        svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
+                                  " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
+                                  " VALUES (?1, 'A', 'POS', ?2, 'cashier', '', '5', '5', '1', 'N')"),
+                   {QStringLiteral("R3P") + how, kDay + QStringLiteral(" 11:00:00")});
+        ScreenTest::refreshAs(how, man.cards());
+        QTRY_COMPARE(man.cards()->model()->rowCount(), before + 1);
+    }
 };
 
 QTEST_MAIN(TestReceipts)

@@ -9,6 +9,7 @@
 #include "PrinterSettingDialog.h"
 #include "PrinterSettingState.h"
 #include "PrintingScreens.h"
+#include "QtBluetoothLayer.h"
 #include "ScanScreen.h"
 
 #include "CallRunner.h"
@@ -321,14 +322,16 @@ private slots:
     // Without an adapter the picker says so, lists nothing and stores nothing.
     void bluetoothPickerWithoutAdapter()
     {
-        if (ScanScreenState::hasAdapter())
+        if (QtBluetoothLayer::hasAdapter())
             QSKIP("this machine has a Bluetooth adapter");
         QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("old"));
         PrinterItemEditDialogState::resetMacAddress();
         ScanScreen picker;
+        picker.show();
         QCOMPARE(picker.notice()->text(), qtTrId("printsetup.NoBluetoothAdapter"));
-        QVERIFY(!picker.scanButton()->isEnabled());
-        picker.state()->onScanPressed();
+        QTest::mouseClick(picker.scanButton(), Qt::LeftButton);
+        QTRY_COMPARE(brontel::test::ScreenTest::snackText(),
+                     QStringLiteral("Scan Error: ") + qtTrId("printsetup.NoBluetoothAdapter"));
         QVERIFY(!picker.state()->isScanning());
         QCOMPARE(picker.deviceList()->count(), 0);
         picker.reject();

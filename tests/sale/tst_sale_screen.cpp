@@ -7,7 +7,9 @@
 #include "StandInPrinter.h"
 
 #include "printing/PrintOrderEthernet.h"
+#include "sale/CartDeleteBand.h"
 #include "sale/CartTableModel.h"
+#include "shell/ConfirmDismissible.h"
 #include "sale/ChoiceList.h"
 #include "sale/CustomerDialog.h"
 #include "sale/DynamicPrice.h"
@@ -164,6 +166,7 @@ private slots:
         // Order, yes: one header, three lines, a kitchen row per department, a ticket per printer.
         const int hotJobs = m_hot->jobCount();
         const int barJobs = m_bar->jobCount();
+        brontel::test::SnackRecorder snacks;
         ConfirmDialog::setNextAnswers({true});
         QTest::mouseClick(w->orderButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
@@ -180,8 +183,71 @@ private slots:
         QCOMPARE(m_hot->jobCount(), hotJobs + 1);
         QCOMPARE(m_bar->jobCount(), barJobs + 1);
         QTRY_VERIFY(brontel::test::ScreenTest::snackText().startsWith(qtTrId("app.PrintedSuccessfully")));
+        // Each ticket says on the sale screen that it is printing.
+        const QString printing = qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ') + no;
+        QCOMPARE(snacks.texts().count(printing), 2);
         QCOMPARE(w->state()->tableNo(), QStringLiteral("T01"));
         QVERIFY(w->isEnabled());
+    }
+
+    // A line is deleted only through the band that replaces its row: reached
+    // by the delete cell or a right-to-left drag, Close brings the row back,
+    // Delete takes the line out and names it.
+    void deleteBandClosesOrDeletes_data()
+    {
+        QTest::addColumn<QString>("reach");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("cell, close") << "cell" << false;
+        QTest::newRow("cell, delete") << "cell" << true;
+        QTest::newRow("drag, close") << "drag" << false;
+        QTest::newRow("drag, delete") << "drag" << true;
+    }
+    void deleteBandClosesOrDeletes()
+    {
+        QFETCH(QString, reach);
+        QFETCH(bool, confirm);
+        newSale("ORDER", "T05", QStringLiteral("โต๊ะ 5 Table 5"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "4"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        w->tapProduct(rowOf(*w, "9"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
+        QTRY_COMPARE(w->state()->saleItemList().size(), 2);
+        QTableView *cart = w->cartView();
+        const QString name = w->state()->saleItemList().first().productName;
+        const QRect removeCell = cart->visualRect(cart->model()->index(0, CartTableModel::Remove));
+        if (reach == u"cell") {
+            QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, removeCell.center());
+        } else {
+            const int y = removeCell.center().y();
+            const int from = cart->viewport()->width() - 10;
+            QTest::mousePress(cart->viewport(), Qt::LeftButton, {}, QPoint(from, y));
+            QTest::mouseMove(cart->viewport(), QPoint(from / 2, y));
+            QTest::mouseRelease(cart->viewport(), Qt::LeftButton, {}, QPoint(10, y));
+        }
+        // Nothing is deleted yet, and no line dialog opened for the drag.
+        QCOMPARE(w->deleteBand()->row(), 0);
+        QVERIFY(w->deleteBand()->band());
+        QVERIFY(w->deleteBand()->band()->isVisible());
+        QVERIFY(!openDialog<OrderItemDialog>());
+        QCOMPARE(cart->model()->rowCount(), 2);
+        brontel::test::SnackRecorder snacks;
+        QToolButton *button = confirm ? w->deleteBand()->band()->deleteButton() : w->deleteBand()->band()->closeButton();
+        QCOMPARE(button->accessibleName(), confirm ? qtTrId("app.Delete") : qtTrId("app.Close"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(w->deleteBand()->row(), -1);
+        if (!confirm) {
+            QTest::qWait(200);
+            QCOMPARE(cart->model()->rowCount(), 2);
+            QCOMPARE(w->state()->saleItemList().size(), 2);
+            QVERIFY(snacks.texts().isEmpty());
+            return;
+        }
+        QCOMPARE(cart->model()->rowCount(), 1);
+        QCOMPARE(snacks.texts().value(0), qtTrId("app.Delete") + QStringLiteral(" : ") + name);
+        QTRY_COMPARE(w->state()->saleItemList().size(), 1);
+        QCOMPARE(w->state()->saleItemList().first().productID, QStringLiteral("9"));
     }
 
     // Two taps on Order make one order.

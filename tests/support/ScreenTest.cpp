@@ -5,10 +5,15 @@
 #include "shell/AppSetting.h"
 #include "shell/Translation.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDebug>
+#include <QEvent>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 namespace brontel::test {
@@ -74,6 +79,57 @@ QString ScreenTest::waitForSnack(int ms)
     QString text;
     spinUntil([&] { return !(text = snackText()).isEmpty(); }, ms);
     return text;
+}
+
+void ScreenTest::refreshAs(const QString &how, QAbstractScrollArea *list)
+{
+    if (how == u"drag") {
+        QWidget *viewport = list->viewport();
+        const int x = viewport->width() / 2;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(x, 4));
+        for (int y = 14; y <= 244; y += 10)
+            QTest::mouseMove(viewport, QPoint(x, y), 10);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(x, 244), 10);
+        return;
+    }
+    if (how == u"F5") {
+        QWidget *window = list->window();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning() << "window not active for F5";
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F5);
+        return;
+    }
+    const QString name = qtTrId("app.Refresh");
+    for (QAbstractButton *b : list->window()->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == name && b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    QFAIL("no refresh button");
+}
+
+void ScreenTest::refreshRows()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"drag", "button", "F5"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+SnackRecorder::SnackRecorder() { qApp->installEventFilter(this); }
+
+SnackRecorder::~SnackRecorder() { qApp->removeEventFilter(this); }
+
+bool SnackRecorder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->objectName() == u"SnackBar")
+        if (auto *label = qobject_cast<QLabel *>(watched)) {
+            m_texts << label->text();
+            m_successes << label->property("success").toBool();
+        }
+    return false;
 }
 
 } // namespace brontel::test

@@ -11,10 +11,13 @@
 
 #include "ServiceFixture.h"
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace brontel::test {
@@ -39,11 +42,34 @@ public:
     static QString snackText();
     // Waits (processing events) until the snack bar shows some text; "" after ms.
     static QString waitForSnack(int ms = 10000);
+    // Asks a list to read its data again as a user would: "drag" pulls it
+    // down from its top with the mouse (a finger's drag arrives the same
+    // way), "button" presses the page's refresh button, "F5" the key.
+    static void refreshAs(const QString &how, QAbstractScrollArea *list);
+    // The column "how" of a _data function with those three ways.
+    static void refreshRows();
 
 private:
     std::unique_ptr<ServiceFixture> m_service;
     std::unique_ptr<PreferenceSandbox> m_prefs;
     QString m_error;
+};
+
+// Every snack bar shown while it lives, in order, and whether it was the blue
+// success bar, so a message replaced by a later one is still seen.
+class SnackRecorder : public QObject {
+public:
+    SnackRecorder();
+    ~SnackRecorder() override;
+    QStringList texts() const { return m_texts; }
+    QList<bool> successes() const { return m_successes; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QStringList m_texts;
+    QList<bool> m_successes;
 };
 
 } // namespace brontel::test

@@ -291,5 +291,9 @@
         <source>Please enter a description</source>
         <translation>Please enter a description</translation>
     </message>
+    <message id="app.ViewImage">
+        <source>View picture</source>
+        <translation>View picture</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,9 @@
         <source>Please enter a description</source>
         <translation>กรุณาระบุรายละเอียด</translation>
     </message>
+    <message id="app.ViewImage">
+        <source>View picture</source>
+        <translation>ดูรูปภาพ</translation>
+    </message>
 </context>
 </TS>

@@ -299,5 +299,17 @@
         <source>Upload failed: %1</source>
         <translation>Upload failed: %1</translation>
     </message>
+    <message id="printsetup.BluetoothDeviceUnknown">
+        <source>This device was not found by a scan</source>
+        <translation>This device was not found by a scan</translation>
+    </message>
+    <message id="printsetup.BluetoothTimeout">
+        <source>The device did not answer in time</source>
+        <translation>The device did not answer in time</translation>
+    </message>
+    <message id="printsetup.BluetoothNotConnected">
+        <source>The device is not connected</source>
+        <translation>The device is not connected</translation>
+    </message>
 </context>
 </TS>

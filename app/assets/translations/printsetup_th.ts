@@ -299,5 +299,17 @@
         <source>Upload failed: %1</source>
         <translation>อัพโหลดไม่สำเร็จ: %1</translation>
     </message>
+    <message id="printsetup.BluetoothDeviceUnknown">
+        <source>This device was not found by a scan</source>
+        <translation>ไม่พบอุปกรณ์นี้จากการค้นหา</translation>
+    </message>
+    <message id="printsetup.BluetoothTimeout">
+        <source>The device did not answer in time</source>
+        <translation>อุปกรณ์ไม่ตอบสนองภายในเวลาที่กำหนด</translation>
+    </message>
+    <message id="printsetup.BluetoothNotConnected">
+        <source>The device is not connected</source>
+        <translation>อุปกรณ์ยังไม่ได้เชื่อมต่อ</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "PullToRefresh.h"
 
+#include "PageTitleBar.h"
+
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,11 +9,21 @@
 #include <QShortcut>
 #include <QWheelEvent>
 
-PullToRefresh::PullToRefresh(QAbstractScrollArea *area) : QObject(area), m_area(area)
+PullToRefresh::PullToRefresh(QAbstractScrollArea *area, QWidget *shortcutScope) : QObject(area), m_area(area)
 {
     area->viewport()->installEventFilter(this);
-    auto *f5 = new QShortcut(QKeySequence::Refresh, area, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    QWidget *scope = shortcutScope ? shortcutScope : area;
+    auto *f5 = new QShortcut(QKeySequence::Refresh, scope, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, &PullToRefresh::pulled);
+}
+
+PullToRefresh *PullToRefresh::attach(QAbstractScrollArea *area, PageTitleBar *bar, std::function<void()> reload)
+{
+    // F5 works wherever the focus is on the page, not only in the list.
+    auto *pull = new PullToRefresh(area, bar->parentWidget());
+    QObject::connect(pull, &PullToRefresh::pulled, area, reload);
+    bar->addAction(QStringLiteral("refresh"), QT_TRID_NOOP("app.Refresh"), std::move(reload));
+    return pull;
 }
 
 bool PullToRefresh::atTop() const
@@ -27,7 +39,9 @@ bool PullToRefresh::eventFilter(QObject *watched, QEvent *event)
         m_pressAt = static_cast<QMouseEvent *>(event)->position().toPoint();
         break;
     case QEvent::MouseButtonRelease:
-        if (m_pressed && atTop() && static_cast<QMouseEvent *>(event)->position().toPoint().y() - m_pressAt.y() > 80)
+        // A QScroller on the list still lets the press and release through.
+        if (m_pressed && atTop()
+            && static_cast<QMouseEvent *>(event)->position().toPoint().y() - m_pressAt.y() > kPullDistance)
             emit pulled();
         m_pressed = false;
         break;
