@@ -165,6 +165,7 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
         doFooter();
     });
     connect(m_state, &CloseShiftState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &CloseShiftState::told, this, [this](const QString &text) { showSnackBar(this, text); });
     auto wait = std::make_shared<QPointer<QDialog>>();
     connect(m_state, &CloseShiftState::loading, this, [this, wait](bool on) {
         if (on && !*wait)

@@ -98,6 +98,7 @@ Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this)
         doFooter();
     });
     connect(m_state, &LedgerState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &LedgerState::told, this, [this](const QString &text) { showSnackBar(this, text); });
     auto wait = std::make_shared<QPointer<QDialog>>();
     connect(m_state, &LedgerState::loading, this, [this, wait](bool on) {
         if (on && !*wait)
