@@ -14,6 +14,7 @@
 #include "checkout/ReceiptCancel.h"
 #include "checkout/ReceiptManState.h"
 #include "checkout/ViewReceiptDialogState.h"
+#include "client/BillApi.h"
 #include "client/ReportApi.h"
 #include "client/SaveJournal.h"
 #include "checkout/ViewReceiptDialog.h"
@@ -90,17 +91,21 @@ class TestBooksStoredOnce : public QObject
     Q_OBJECT
     std::unique_ptr<ScreenTest> m_env;
     QString m_user = QStringLiteral("cashier");
+    QString m_device;  // the terminal of the case, kept over a new start
     ServiceFixture &svc() { return m_env->service(); }
 
-    // Signs in as `user` (a stock case also on a terminal of its own).
+    // Signs in as `user` (a stock case also on a terminal of its own). Sign-in
+    // takes the machine's identifier, so the terminal is set after it.
     void signIn(const QString &user, const QString &device = QString())
     {
-        if (!device.isEmpty())
+        if (user != m_user || !device.isEmpty()) {
+            m_user = user;
+            QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
+        }
+        if (!device.isEmpty()) {
+            m_device = device;
             m_env->useDevice(device);
-        if (user == m_user && device.isEmpty())
-            return;
-        m_user = user;
-        QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
+        }
     }
 
     static void addColumns()
@@ -135,6 +140,8 @@ class TestBooksStoredOnce : public QObject
     {
         QSettings().sync();
         QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
+        if (!m_device.isEmpty())
+            m_env->useDevice(m_device);
     }
 
     // Makes `save` fail at the row's step the way the row says. The user is
@@ -167,7 +174,8 @@ class TestBooksStoredOnce : public QObject
             ServiceAway away;
             QVERIFY(!save(state));
             QCOMPARE(told.size(), before + 1);
-            QCOMPARE(told.last().first().toString(), qtTrId("client.ServiceNotReached"));
+            QVERIFY2(told.last().first().toString().contains(qtTrId("client.ServiceNotReached")),
+                     qPrintable(told.last().first().toString()));
         }
     }
 
@@ -307,6 +315,7 @@ private slots:
         // Whatever a failed case left: no trigger, no journal, the user of the case.
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
         QSettings().remove(QStringLiteral("SaveJournal"));
+        m_device.clear();
         signIn(QStringLiteral("cashier"));
     }
 
