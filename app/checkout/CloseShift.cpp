@@ -259,7 +259,8 @@ void CloseShift::showDialogGroupOrderType()
 QCoro::Task<> CloseShift::closeShift()
 {
     QPointer<CloseShift> self(this);
-    if (m_state->activeReceipts() == 0) {
+    // A shift left part-way is finished even when no receipt is listed any more.
+    if (m_state->activeReceipts() == 0 && m_state->unfinishedShift().isEmpty()) {
         showSnackBar(this, qtTrId("msg.NoData"));
         co_return;
     }

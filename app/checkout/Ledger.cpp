@@ -149,7 +149,7 @@ void Ledger::doEntryData(int pointer)
 QCoro::Task<> Ledger::closeLedger()
 {
     QPointer<Ledger> self(this);
-    if (m_state->ledgerTempList.isEmpty()) {
+    if (m_state->ledgerTempList.isEmpty() && m_state->unfinishedClose().isEmpty()) {
         showSnackBar(this, qtTrId("msg.NoData"));
         co_return;
     }
