@@ -1,6 +1,7 @@
 #include "AdminListState.h"
 
 #include "client/ApiCore.h"
+#include "records/OrderTableModel.h"
 #include "shell/MasterSaveResult.h"
 #include "shell/ReorderListModel.h"
 
@@ -25,6 +26,27 @@ OrderTypeState::OrderTypeState(QObject *parent)
                        "app.OrderType"},
                       parent)
 {
+}
+
+QCoro::Task<QString> AdminListState::reasonToKeep(QString recordID, QString name)
+{
+    Q_UNUSED(recordID);
+    Q_UNUSED(name);
+    co_return QString();
+}
+
+QCoro::Task<QString> SeatState::reasonToKeep(QString recordID, QString name)
+{
+    Q_UNUSED(recordID);
+    // The tables that have open orders, by name (names are unique among tables in use).
+    myAPI::Fields f{{QStringLiteral("sShowTable"), QStringLiteral("0")}, {QStringLiteral("sZoneID"), QString()}};
+    const auto open = co_await myAPI::readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+    if (!open)
+        co_return qtTrId("admin.TableOrdersNotChecked").arg(name);
+    for (const OrderTableModel &t : *open)
+        if (t.tableName == name)
+            co_return qtTrId("admin.TableHasOpenOrder").arg(name);
+    co_return QString();
 }
 
 QCoro::Task<> AdminListState::doInitial()
@@ -121,15 +143,30 @@ QCoro::Task<bool> AdminListState::deleteData(QString recordID, QString name)
         co_return false;
     QPointer<AdminListState> self(this);
     setBusy(true);
+    const QString keep = co_await reasonToKeep(recordID, name);
+    if (!self)
+        co_return false;
+    if (!keep.isEmpty()) {
+        setBusy(false);
+        emit message(keep);
+        co_return false;
+    }
     myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}};
     const myAPI::WriteResult r = co_await myAPI::postWrite(m_scripts.inactive, f);
     if (!self)
         co_return false;
-    setBusy(false);
     if (!r.ok()) {
-        emit message(r.userMessage());
+        // An order may have been opened in between.
+        QString why;
+        if (r.refused())
+            why = co_await reasonToKeep(recordID, name);
+        if (!self)
+            co_return false;
+        setBusy(false);
+        emit message(why.isEmpty() ? r.userMessage() : why);
         co_return false;
     }
+    setBusy(false);
     emit message(qtTrId("app.Delete") + QStringLiteral(" : ") + name);
     // The list as the service now has it: later moves post from these rows.
     co_await getData();

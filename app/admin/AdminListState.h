@@ -50,6 +50,11 @@ signals:
     void busyChanged(bool busy);
     void message(const QString &text);
 
+protected:
+    // Why the row must stay in use ("" when it may go); asked before it is
+    // taken out of use and again when the service refuses.
+    virtual QCoro::Task<QString> reasonToKeep(QString recordID, QString name);
+
 private:
     void showRows();
     void setBusy(bool on);
@@ -59,12 +64,16 @@ private:
     bool m_busy = false;
 };
 
-// The table list.
+// The table list. A table with an open order stays in use: its bill would
+// vanish from the boards while the owner's figures still count it.
 class SeatState : public AdminListState
 {
     Q_OBJECT
 public:
     explicit SeatState(QObject *parent = nullptr);
+
+protected:
+    QCoro::Task<QString> reasonToKeep(QString recordID, QString name) override;
 };
 
 // The order-type list.

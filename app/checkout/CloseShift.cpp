@@ -167,6 +167,7 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
         doFooter();
     });
     connect(m_state, &CloseShiftState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &CloseShiftState::told, this, [this](const QString &text) { showSnackBar(this, text); });
     auto wait = std::make_shared<QPointer<QDialog>>();
     connect(m_state, &CloseShiftState::loading, this, [this, wait](bool on) {
         if (on && !*wait)
@@ -260,7 +261,8 @@ void CloseShift::showDialogGroupOrderType()
 QCoro::Task<> CloseShift::closeShift()
 {
     QPointer<CloseShift> self(this);
-    if (m_state->activeReceipts() == 0) {
+    // A shift left part-way is finished even when no receipt is listed any more.
+    if (m_state->activeReceipts() == 0 && m_state->unfinishedShift().isEmpty()) {
         showSnackBar(this, qtTrId("msg.NoData"));
         co_return;
     }

@@ -2,14 +2,18 @@
 
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
+#include "client/DocumentSteps.h"
 #include "client/ReportApi.h"
 #include "shell/TextFormat.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSettings>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -20,7 +24,128 @@ double amountOf(const QString &text)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
+using journal::ReadBack;
+using journal::SaveJournal;
+using myAPI::WriteResult;
+
+QString userName()
+{
+    return QSettings().value(QStringLiteral("UserName")).toString();
+}
+
+QJsonArray recordedGroups(const SaveJournal &j)
+{
+    return docsteps::list(j, QStringLiteral("groups"));
+}
+
+QCoro::Task<WriteResult> recordShift(SaveJournal j)
+{
+    const QString no = docsteps::docNo(j);
+    const QString total = j.value(QStringLiteral("total")).toString();
+    co_return co_await myAPI::addSaleShift(no, total);
+}
+
+QCoro::Task<WriteResult> stampReceipt(SaveJournal j, QString docNo)
+{
+    const QString no = docsteps::docNo(j);
+    co_return co_await myAPI::updateBillHeaderShift(no, docNo);
+}
+
+// A stamped receipt is no longer among the user's receipts to close.
+QCoro::Task<ReadBack> receiptStamped(SaveJournal j, QString docNo)
+{
+    myAPI::Fields f{{QStringLiteral("sDateFrom"), j.value(QStringLiteral("from")).toString()},
+                    {QStringLiteral("sDateTo"), j.value(QStringLiteral("to")).toString()},
+                    {QStringLiteral("sUserID"), userName()}};
+    const QString script = QStringLiteral("GetCloseShifts.php");
+    const QString key = QStringLiteral("DocNo");
+    const ReadBack listed = co_await docsteps::listHas(script, f, key, docNo);
+    if (listed == ReadBack::Unknown)
+        co_return ReadBack::Unknown;
+    co_return listed == ReadBack::Stored ? ReadBack::NotStored : ReadBack::Stored;
+}
+
+QCoro::Task<WriteResult> stampPayments(SaveJournal j, QString docNo)
+{
+    const QString no = docsteps::docNo(j);
+    co_return co_await myAPI::updateBillPaymentShift(no, docNo);
+}
+
+// The working lines that are this group's booking.
+QCoro::Task<std::optional<int>> bookedCount(QJsonObject group)
+{
+    myAPI::Fields f{{QStringLiteral("sUserName"), userName()}};
+    const QString script = QStringLiteral("GetLedgerTemp.php");
+    const myAPI::ListResult<LedgerTempList> lines = co_await myAPI::readListChecked<LedgerTempList>(script, f);
+    if (!lines)
+        co_return std::nullopt;
+    int n = 0;
+    for (const LedgerTempList &l : *lines)
+        if (l.updateType == u"2" && l.payType == group.value(QStringLiteral("payType")).toString()
+            && l.description == group.value(QStringLiteral("description")).toString()
+            && l.amount == group.value(QStringLiteral("sale")).toString())
+            ++n;
+    co_return n;
+}
+
+QCoro::Task<WriteResult> bookGroup(SaveJournal j, int index)
+{
+    const QJsonObject g = recordedGroups(j).at(index).toObject();
+    // How many such lines there are before this one, for the read-back.
+    const std::optional<int> before = co_await bookedCount(g);
+    if (!before)
+        co_return WriteResult::unreached(QStringLiteral("working lines not read"), false);
+    j.put(QStringLiteral("booked-before-%1").arg(index), *before);
+    const QString none;
+    const QString type = QStringLiteral("2");
+    const QString payType = g.value(QStringLiteral("payType")).toString();
+    const QString description = g.value(QStringLiteral("description")).toString();
+    const QString sale = g.value(QStringLiteral("sale")).toString();
+    co_return co_await myAPI::saveLedgerItemTemp(none, type, payType, description, sale);
+}
+
+QCoro::Task<ReadBack> groupBooked(SaveJournal j, int index)
+{
+    const QJsonObject g = recordedGroups(j).at(index).toObject();
+    const std::optional<int> now = co_await bookedCount(g);
+    if (!now)
+        co_return ReadBack::Unknown;
+    const int before = j.value(QStringLiteral("booked-before-%1").arg(index), 0).toInt();
+    co_return *now > before ? ReadBack::Stored : ReadBack::NotStored;
+}
+
+QList<journal::Step> closeSteps(const SaveJournal &j)
+{
+    QList<journal::Step> out;
+    out.append(docsteps::number(j));
+    // No read-back of a shift record: without a reply it is taken as stored
+    // (a shift recorded twice would count its sales twice).
+    out.append(docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); }));
+    for (const QString &docNo : j.value(QStringLiteral("receipts")).toStringList()) {
+        out.append(docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
+                                  [j, docNo] { return receiptStamped(j, docNo); }));
+        // Only unstamped payments are stamped: a repeat changes nothing.
+        out.append(docsteps::step(QStringLiteral("pay-") + docNo, [j, docNo] { return stampPayments(j, docNo); }, {}, true));
+    }
+    const int groups = int(recordedGroups(j).size());
+    for (int i = 0; i < groups; ++i)
+        out.append(docsteps::step(QStringLiteral("book-%1").arg(i + 1), [j, i] { return bookGroup(j, i); },
+                                  [j, i] { return groupBooked(j, i); }));
+    return out;
+}
+
 } // namespace
+
+SaveJournal CloseShiftState::journal() const
+{
+    return SaveJournal(QStringLiteral("shift-close"), userName());
+}
+
+QString CloseShiftState::unfinishedShift() const
+{
+    const SaveJournal j = journal();
+    return docsteps::started(j) ? docsteps::docNo(j) : QString();
+}
 
 CloseShiftState::CloseShiftState(QObject *parent)
     : QObject(parent), dateFrom(QDate::currentDate()), dateTo(QDate::currentDate())
@@ -29,6 +154,16 @@ CloseShiftState::CloseShiftState(QObject *parent)
 
 QCoro::Task<> CloseShiftState::doInitial()
 {
+    QPointer<CloseShiftState> self(this);
+    const QString open = unfinishedShift();
+    if (!open.isEmpty()) {
+        // A close left part-way (a failure, the screen or the app closed) is finished first.
+        const CloseResult closed = co_await doCloseShiftProcess();
+        if (!self)
+            co_return;
+        if (closed == CloseResult::Closed)
+            emit told(journal::toldFinished(open));
+    }
     co_await loadPrepareCloseShift();
 }
 
@@ -117,78 +252,49 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
 {
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
-    if (!m_progress) {
+    SaveJournal j = journal();
+    // Nothing of an earlier try is stored (at most a number was drawn): the
+    // close starts again from the receipts shown now.
+    if (j.exists() && !docsteps::started(j))
+        j.forget();
+    if (!j.exists()) {
         if (activeReceipts() == 0) {
             emit message(qtTrId("msg.NoData"));
             co_return CloseResult::NoData;
         }
-        Progress p;
+        QStringList receipts;
         for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
             if (r.status == u"A")
-                p.receipts.append(r);
-        p.groups = paymentGroupList;
+                receipts.append(r.docNo);
+        QJsonArray groups;
+        for (const ViewListPaymentGroupModel &g : paymentGroupList)
+            groups.append(QJsonObject{
+                {QStringLiteral("payType"), g.payType.value_or(QString())},
+                {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description.value_or(QString())},
+                {QStringLiteral("sale"), g.sale.value_or(QString())}});
         buildSummary();
-        p.total = QString::number(totalAmount, 'f', 2);
-        m_progress = p;
+        docsteps::begin(j, QStringLiteral("CST"));
+        j.put(QStringLiteral("receipts"), receipts);
+        docsteps::putList(j, QStringLiteral("groups"), groups);
+        j.put(QStringLiteral("total"), QString::number(totalAmount, 'f', 2));
+        j.put(QStringLiteral("from"), rangeFrom());
+        j.put(QStringLiteral("to"), rangeTo());
     }
     m_busy = true;
     QPointer<CloseShiftState> self(this);
-    auto fail = [&](const QString &text) {
-        if (self) {
-            m_busy = false;
-            emit message(text);
-        }
-        return CloseResult::Failed;
-    };
-    try {
-        if (m_progress->shiftNo.isEmpty()) {
-            const QString no = co_await myAPI::getDocNo(QStringLiteral("CST"));
-            if (!self)
-                co_return CloseResult::Failed;
-            if (no.isEmpty())
-                co_return fail(qtTrId("checkout.NoDocumentNumber"));
-            m_progress->shiftNo = no;
-        }
-        const QString shiftNo = m_progress->shiftNo;
-        if (!m_progress->shiftRecorded) {
-            const myAPI::WriteResult r = co_await myAPI::addSaleShift(shiftNo, m_progress->total);
-            if (!self)
-                co_return CloseResult::Failed;
-            if (!r)
-                co_return fail(r.userMessage());
-            m_progress->shiftRecorded = true;
-        }
-        while (m_progress->stamped < m_progress->receipts.size()) {
-            const QString docNo = m_progress->receipts.at(m_progress->stamped).docNo;
-            myAPI::WriteResult r = co_await myAPI::updateBillHeaderShift(shiftNo, docNo);
-            if (!self)
-                co_return CloseResult::Failed;
-            if (r)
-                r = co_await myAPI::updateBillPaymentShift(shiftNo, docNo);
-            if (!self)
-                co_return CloseResult::Failed;
-            if (!r)
-                co_return fail(r.userMessage());
-            ++m_progress->stamped;
-        }
-        while (m_progress->linesWritten < m_progress->groups.size()) {
-            const ViewListPaymentGroupModel &g = m_progress->groups.at(m_progress->linesWritten);
-            const QString description = qtTrId("app.Sale") + QLatin1Char(' ') + g.description.value_or(QString());
-            const QString payType = g.payType.value_or(QString());
-            const QString sale = g.sale.value_or(QString());
-            const myAPI::WriteResult r =
-                co_await myAPI::saveLedgerItemTemp(QString(), QStringLiteral("2"), payType, description, sale);
-            if (!self)
-                co_return CloseResult::Failed;
-            if (!r)
-                co_return fail(r.userMessage());
-            ++m_progress->linesWritten;
-        }
-        m_progress.reset();
-        m_busy = false;
-        co_return CloseResult::Closed;
-    } catch (const myAPI::ApiError &e) {
-        qWarning() << "shift close:" << e.what();
-        co_return fail(qtTrId("client.ServiceNotReached"));
+    const QList<journal::Step> steps = closeSteps(j);
+    const journal::RunResult run = co_await docsteps::run(j, steps);
+    if (!self)
+        co_return CloseResult::Failed;
+    m_busy = false;
+    if (!run.ok) {
+        emit message(run.userMessage());
+        co_return CloseResult::Failed;
     }
+    const bool unconfirmed = j.maybeDone().contains(QStringLiteral("header"));
+    const QString shiftNo = docsteps::docNo(j);
+    j.forget();
+    if (unconfirmed)
+        emit message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo));
+    co_return CloseResult::Closed;
 }

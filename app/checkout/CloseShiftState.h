@@ -6,6 +6,7 @@
 
 #include "records/PrepareCloseShiftModel.h"
 #include "records/ViewListPaymentGroupModel.h"
+#include "client/SaveJournal.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -44,27 +45,23 @@ public:
     int activeReceipts() const;
 
     enum class CloseResult { NoData, Closed, Failed };
-    // Closes the shift. The shift number is drawn before anything is
-    // written; a retry after a failure resumes with the same number and
-    // skips the steps already done, so nothing is booked or stamped twice.
+    // Closes the shift. The receipts, payment groups and total are recorded
+    // on this terminal before the first write; once the shift record may be
+    // stored, a retry, a reopened screen or the next start finishes that
+    // recorded shift with its one number (rule: finish), so no second shift
+    // is begun and nothing is booked or stamped twice.
     QCoro::Task<CloseResult> doCloseShiftProcess();
     bool busy() const { return m_busy; }
+    // The number of a shift close left part-way, or "".
+    QString unfinishedShift() const;
+    journal::SaveJournal journal() const;
 
 signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
+    void told(const QString &text);     // a close left part-way was finished
 
 private:
-    struct Progress {
-        QString shiftNo;
-        bool shiftRecorded = false;
-        int stamped = 0;       // active receipts stamped so far
-        int linesWritten = 0;  // payment-group lines booked so far
-        QList<PrepareCloseShiftModel> receipts;
-        QList<ViewListPaymentGroupModel> groups;
-        QString total;
-    };
     bool m_busy = false;
-    std::optional<Progress> m_progress;
 };

@@ -100,6 +100,7 @@ Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this)
         doFooter();
     });
     connect(m_state, &LedgerState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &LedgerState::told, this, [this](const QString &text) { showSnackBar(this, text); });
     auto wait = std::make_shared<QPointer<QDialog>>();
     connect(m_state, &LedgerState::loading, this, [this, wait](bool on) {
         if (on && !*wait)
@@ -150,7 +151,7 @@ void Ledger::doEntryData(int pointer)
 QCoro::Task<> Ledger::closeLedger()
 {
     QPointer<Ledger> self(this);
-    if (m_state->ledgerTempList.isEmpty()) {
+    if (m_state->ledgerTempList.isEmpty() && m_state->unfinishedClose().isEmpty()) {
         showSnackBar(this, qtTrId("msg.NoData"));
         co_return;
     }

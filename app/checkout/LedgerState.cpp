@@ -2,6 +2,11 @@
 
 #include "client/DocNumbers.h"
 #include "client/BillApi.h"
+#include "client/DocumentSteps.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
 
 #include <QDebug>
 #include <QPointer>
@@ -23,9 +28,104 @@ QString userName()
     return QSettings().value(QStringLiteral("UserName")).toString();
 }
 
+using journal::ReadBack;
+using journal::SaveJournal;
+using myAPI::WriteResult;
+
+QString lineStep(int item) { return QStringLiteral("line-%1").arg(item); }
+
+// The recorded lines: record id, pay type, description, amount.
+QJsonArray recordedLines(const SaveJournal &j)
+{
+    return docsteps::list(j, QStringLiteral("lines"));
+}
+
+QCoro::Task<WriteResult> writeHeader(SaveJournal j)
+{
+    const QString no = docsteps::docNo(j);
+    const QString income = j.value(QStringLiteral("income")).toString();
+    const QString cash = j.value(QStringLiteral("cash")).toString();
+    co_return co_await myAPI::addLedgerHeader(no, income, cash);
+}
+
+// The header is among the user's cash books of the days since the close began.
+QCoro::Task<ReadBack> headerStored(SaveJournal j)
+{
+    myAPI::Fields f = docsteps::dateRange(j);
+    f.prepend({QStringLiteral("sUserID"), userName()});
+    const QString script = QStringLiteral("GetLedgerList.php");
+    const QString key = QStringLiteral("DocNo");
+    const QString no = docsteps::docNo(j);
+    co_return co_await docsteps::listHas(script, f, key, no);
+}
+
+QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
+{
+    const QJsonObject line = recordedLines(j).at(item - 1).toObject();
+    const QString no = docsteps::docNo(j);
+    const QString itemNo = QString::number(item);
+    const QString payType = line.value(QStringLiteral("payType")).toString();
+    const QString description = line.value(QStringLiteral("description")).toString();
+    const QString amount = line.value(QStringLiteral("amount")).toString();
+    co_return co_await myAPI::addLedgerDetail(no, itemNo, payType, description, amount);
+}
+
+QCoro::Task<ReadBack> lineStored(SaveJournal j, int item)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDocNo"), docsteps::docNo(j)});
+    const QString script = QStringLiteral("GetLedgerDetail.php");
+    const QString key = QStringLiteral("ItemNo");
+    const QString want = QString::number(item);
+    co_return co_await docsteps::listHas(script, f, key, want);
+}
+
+// Only the closed lines leave the working list: a line booked meanwhile (a
+// shift closed on another screen) stays.
+QCoro::Task<WriteResult> clearLine(SaveJournal j, int item)
+{
+    const QString recordId = recordedLines(j).at(item - 1).toObject().value(QStringLiteral("recordID")).toString();
+    co_return co_await myAPI::deleteLedgerItemTemp(recordId);
+}
+
+QList<journal::Step> closeSteps(const SaveJournal &j)
+{
+    QList<journal::Step> out;
+    out.append(docsteps::number(j));
+    out.append(docsteps::step(QStringLiteral("header"), [j] { return writeHeader(j); }, [j] { return headerStored(j); }));
+    const int count = int(recordedLines(j).size());
+    for (int item = 1; item <= count; ++item)
+        out.append(docsteps::step(lineStep(item), [j, item] { return writeLine(j, item); },
+                                  [j, item] { return lineStored(j, item); }));
+    // Removing a removed line changes nothing: repeatable.
+    for (int item = 1; item <= count; ++item)
+        out.append(docsteps::step(QStringLiteral("clear-%1").arg(item), [j, item] { return clearLine(j, item); }, {}, true));
+    return out;
+}
+
 } // namespace
 
 LedgerState::LedgerState(QObject *parent) : QObject(parent) {}
+
+journal::SaveJournal LedgerState::journal() const
+{
+    return SaveJournal(QStringLiteral("ledger-close"), userName());
+}
+
+QString LedgerState::unfinishedClose() const
+{
+    const SaveJournal j = journal();
+    return docsteps::started(j) ? docsteps::docNo(j) : QString();
+}
+
+bool LedgerState::refuseChange()
+{
+    const QString open = unfinishedClose();
+    if (open.isEmpty())
+        return false;
+    emit message(qtTrId("checkout.FinishCashBookFirst").arg(open));
+    return true;
+}
 
 QCoro::Task<> LedgerState::doInitial()
 {
@@ -44,6 +144,13 @@ QCoro::Task<> LedgerState::doInitial()
         createUpdateTypeDropdown();
         emit typesChanged();
         co_await std::move(lines);
+        if (!self || unfinishedClose().isEmpty())
+            co_return;
+        // A close left part-way (a failure, the screen or the app closed) is finished first.
+        const QString docNo = unfinishedClose();
+        const CloseResult closed = co_await doSaveLedger();
+        if (self && closed == CloseResult::Closed)
+            emit told(journal::toldFinished(docNo));
     } catch (const myAPI::ApiError &e) {
         qWarning() << "cash book:" << e.what();
         if (self)
@@ -149,6 +256,8 @@ QCoro::Task<bool> LedgerState::saveData(QString mode, QString recordID, int poin
     Q_UNUSED(mode);
     Q_UNUSED(pointer);
     QPointer<LedgerState> self(this);
+    if (refuseChange())
+        co_return false;
     const QString typeCode = myAPI::seekLedgerUpdateTypeName(dataUpdateTypeList, shownType);
     const std::optional<QString> stored = signedAmount(typeCode, amount);
     if (!stored) {
@@ -169,6 +278,8 @@ QCoro::Task<bool> LedgerState::saveData(QString mode, QString recordID, int poin
 QCoro::Task<bool> LedgerState::deleteData(QString recordID, QString description)
 {
     QPointer<LedgerState> self(this);
+    if (refuseChange())
+        co_return false;
     ledgerTempList.removeIf([&](const LedgerTempList &l) { return l.recordID == recordID; });
     doSum();
     emit linesChanged();
@@ -186,61 +297,47 @@ QCoro::Task<bool> LedgerState::deleteData(QString recordID, QString description)
 
 QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
 {
-    if (ledgerTempList.isEmpty()) {
-        emit message(qtTrId("msg.NoData"));
-        co_return CloseResult::NoData;
-    }
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
+    SaveJournal j = journal();
+    // Nothing of an earlier try is stored (at most a number was drawn): the
+    // close starts again from the lines shown now.
+    if (j.exists() && !docsteps::started(j))
+        j.forget();
+    if (!j.exists()) {
+        if (ledgerTempList.isEmpty()) {
+            emit message(qtTrId("msg.NoData"));
+            co_return CloseResult::NoData;
+        }
+        docsteps::begin(j, QStringLiteral("LGN"));
+        QJsonArray lines;
+        for (const LedgerTempList &l : ledgerTempList)
+            lines.append(QJsonObject{{QStringLiteral("recordID"), l.recordID},
+                                     {QStringLiteral("payType"), l.payType},
+                                     {QStringLiteral("description"), l.description},
+                                     {QStringLiteral("amount"), l.amount}});
+        doSum();
+        docsteps::putList(j, QStringLiteral("lines"), lines);
+        j.put(QStringLiteral("income"), myAPI::defaultDecimalText(totalIncome));
+        j.put(QStringLiteral("cash"), myAPI::defaultDecimalText(totalCash));
+    }
     m_busy = true;
     QPointer<LedgerState> self(this);
-    auto fail = [&](const QString &text) {
-        if (self) {
-            m_busy = false;
-            emit message(text);
-        }
-        return CloseResult::Failed;
-    };
-    try {
-        if (m_closingDocNo.isEmpty()) {
-            const QString no = co_await myAPI::getDocNo(QStringLiteral("LGN"));
-            if (!self)
-                co_return CloseResult::Failed;
-            if (no.isEmpty())
-                co_return fail(qtTrId("checkout.NoDocumentNumber"));
-            m_closingDocNo = no;
-        }
-        const QString docNo = m_closingDocNo;
-        const QList<LedgerTempList> lines = ledgerTempList;
-        const QString income = myAPI::defaultDecimalText(totalIncome);
-        const QString cash = myAPI::defaultDecimalText(totalCash);
-        myAPI::WriteResult r = co_await myAPI::addLedgerHeader(docNo, income, cash);
-        if (!self)
-            co_return CloseResult::Failed;
-        if (!r)
-            co_return fail(r.userMessage());
-        for (int i = 0; i < lines.size(); ++i) {
-            const LedgerTempList &line = lines.at(i);
-            const QString itemNo = QString::number(i + 1);
-            r = co_await myAPI::addLedgerDetail(docNo, itemNo, line.payType, line.description, line.amount);
-            if (!self)
-                co_return CloseResult::Failed;
-            if (!r)
-                co_return fail(r.userMessage());
-        }
-        r = co_await myAPI::dropLedgerTemp();
-        if (!self)
-            co_return CloseResult::Failed;
-        if (!r)
-            co_return fail(r.userMessage());
-        m_closingDocNo.clear();
-        m_busy = false;
-        ledgerTempList.clear();
-        doSum();
-        emit linesChanged();
-        co_return CloseResult::Closed;
-    } catch (const myAPI::ApiError &e) {
-        qWarning() << "cash book close:" << e.what();
-        co_return fail(qtTrId("client.ServiceNotReached"));
+    const QList<journal::Step> steps = closeSteps(j);
+    const journal::RunResult run = co_await docsteps::run(j, steps);
+    if (!self)
+        co_return CloseResult::Failed;
+    m_busy = false;
+    if (!run.ok) {
+        emit message(run.userMessage());
+        co_return CloseResult::Failed;
     }
+    QSet<QString> closed;
+    for (const auto &v : recordedLines(j))
+        closed.insert(v.toObject().value(QStringLiteral("recordID")).toString());
+    j.forget();
+    ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
+    doSum();
+    emit linesChanged();
+    co_return CloseResult::Closed;
 }

@@ -4,6 +4,7 @@
 // document.
 
 #include "client/ReportApi.h"
+#include "client/SaveJournal.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -58,11 +59,17 @@ public:
     QCoro::Task<bool> deleteData(QString recordID, QString description);
 
     enum class CloseResult { NoData, Closed, Failed };
-    // Stores the lines as one "LGN" document and clears them. A retry after a
-    // failure keeps the number already drawn; the service takes a header or a
-    // line of that number only once, so nothing is written twice.
+    // Stores the lines as one "LGN" document and takes them off the working
+    // list. The lines and totals are recorded on this terminal before the
+    // first write; once the header may be stored, a retry, a reopened screen
+    // or the next start finishes that recorded document (rule: finish), and
+    // until then the lines cannot be changed, so the header always agrees
+    // with its lines and no second document is begun.
     QCoro::Task<CloseResult> doSaveLedger();
     bool busy() const { return m_busy; }
+    // A close left part-way (its number), or "".
+    QString unfinishedClose() const;
+    journal::SaveJournal journal() const;
 
     // The amount as the cash book stores it, or nullopt when it is no number.
     static std::optional<QString> signedAmount(const QString &typeCode, const QString &amount);
@@ -72,8 +79,11 @@ signals:
     void typesChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
+    void told(const QString &text);     // a close left part-way was finished
 
 private:
+    // Refuses a change to the lines while a close owns them; true when refused.
+    bool refuseChange();
+
     bool m_busy = false;
-    QString m_closingDocNo;  // drawn for a close that has not finished yet
 };

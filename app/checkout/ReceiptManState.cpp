@@ -1,5 +1,7 @@
 #include "ReceiptManState.h"
 
+#include "ReceiptCancel.h"
+
 #include "client/AdminApi.h"
 #include "client/BillApi.h"
 #include "client/ReportApi.h"
@@ -26,8 +28,15 @@ QCoro::Task<> ReceiptManState::doInitial()
     } catch (const myAPI::ApiError &e) {
         qWarning() << "receipt manager: payment types:" << e.what();
     }
-    if (self)
-        co_await loadBillHeaderList();
+    if (!self)
+        co_return;
+    // Cancels left part-way (a failure, a closed view, a closed app) are finished first.
+    const QStringList told = co_await receiptcancel::finishUnfinished();
+    if (!self)
+        co_return;
+    for (const QString &text : told)
+        emit message(text);
+    co_await loadBillHeaderList();
 }
 
 QCoro::Task<bool> ReceiptManState::loadBillHeaderList()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,6 +56,11 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
         },
         this);
     layout->addWidget(title);
+    // Cancel waits for the receipt's lines: without them no stock would go back.
+    if (QToolButton *cancel = title->button(QStringLiteral("app.Cancel"))) {
+        cancel->setEnabled(m_state->canCancel());
+        connect(m_state, &ViewReceiptDialogState::cancelAvailable, cancel, &QToolButton::setEnabled);
+    }
 
     auto *who = new QHBoxLayout;
     who->setContentsMargins(12, 4, 12, 4);
@@ -161,6 +167,9 @@ QCoro::Task<> ViewReceiptDialog::showDialogCancel()
     if (!self || !yes)
         co_return;
     const ViewReceiptDialogState::CancelResult r = co_await m_state->doCancel();
-    if (self && r != ViewReceiptDialogState::CancelResult::NotAllowed)
-        accept();  // this view closes, whatever page is on top
+    // This view closes, whatever page is on top, once the cancel is complete
+    // or refused; with stock still to return it stays for Cancel again.
+    using Result = ViewReceiptDialogState::CancelResult;
+    if (self && (r == Result::Cancelled || r == Result::Refused))
+        accept();
 }

@@ -1,5 +1,7 @@
 #include "ViewReceiptDialogState.h"
 
+#include "ReceiptCancel.h"
+
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
 #include "client/PrinterApi.h"
@@ -25,12 +27,22 @@ bool ViewReceiptDialogState::returnsToStock(const ReceiptListModel &line)
     return ok && qty > 0;
 }
 
+bool ViewReceiptDialogState::canCancel() const
+{
+    const bool unfinished = receiptcancel::started(receiptcancel::journalFor(header.docNo));
+    return cancelReceiptRight == u"Y" && m_linesLoaded && !m_cancelling && (header.status == u"A" || unfinished);
+}
+
 QCoro::Task<> ViewReceiptDialogState::doInitial()
 {
     QPointer<ViewReceiptDialogState> self(this);
     co_await getReceiptList();
-    if (self)
-        getCustomerInfo();
+    if (!self)
+        co_return;
+    getCustomerInfo();
+    // A cancel of this receipt left part-way is finished now.
+    if (receiptcancel::started(receiptcancel::journalFor(header.docNo)))
+        co_await doCancel();
 }
 
 QCoro::Task<bool> ViewReceiptDialogState::getReceiptList()
@@ -53,7 +65,9 @@ QCoro::Task<bool> ViewReceiptDialogState::getReceiptList()
         if (returnsToStock(line))
             ++stockLineCount;
     receiptItemData = *lines;
+    m_linesLoaded = true;
     emit linesChanged();
+    emit cancelAvailable(canCancel());
     co_return true;
 }
 
@@ -112,79 +126,59 @@ QCoro::Task<ViewReceiptDialogState::CancelResult> ViewReceiptDialogState::doCanc
     }
     if (m_cancelling || !m_onCancel)
         co_return CancelResult::Refused;  // a second tap while cancelling
+    journal::SaveJournal j = receiptcancel::journalFor(header.docNo);
+    const bool resuming = receiptcancel::started(j);
+    if (!resuming) {
+        // Without its lines the cancel would return no stock.
+        if (!m_linesLoaded) {
+            emit message(qtTrId("checkout.ReceiptLinesNotLoaded"));
+            co_return CancelResult::NotReady;
+        }
+        QList<stockdoc::Line> stock;
+        for (const ReceiptListModel &line : receiptItemData) {
+            if (!returnsToStock(line))
+                continue;
+            const QString description = mixChoice(
+                line.productName, line.choiceValue1, line.choiceValue2, line.choiceValue3, line.optionName1, QString(),
+                line.optionName2, QString(), line.optionName3, QString(), line.optionName4, QString(), line.optionName5,
+                QString(), line.optionName6, QString(), line.remark);
+            stock.append({line.productCode, line.item, description, line.qty, line.unitCost, line.unitPrice});
+        }
+        j.forget();  // a cancel never sent leaves nothing to keep
+        receiptcancel::record(j, header.docNo, stock);
+    }
     m_cancelling = true;
+    emit cancelAvailable(false);
     QPointer<ViewReceiptDialogState> self(this);
-    const myAPI::WriteResult r = co_await m_onCancel(header.docNo);
+    const receiptcancel::Canceller cancel = m_onCancel;
+    const journal::RunResult r = co_await receiptcancel::run(j, cancel);
     if (!self)
         co_return CancelResult::Refused;
     m_cancelling = false;
-    if (!r) {
-        // Already cancelled elsewhere (refused) or not reached: no stock moves.
-        emit message(r.refused() ? qtTrId("checkout.AlreadyCancelled") : r.userMessage());
+    if (!r.ok && r.step == u"cancel") {
+        // Already cancelled elsewhere (refused as unchanged), refused or not reached: no stock moves.
+        const bool already = r.result.refused() && r.result.status == 422;
+        emit message(already ? qtTrId("checkout.AlreadyCancelled") : r.userMessage());
+        emit cancelAvailable(canCancel());
         co_return CancelResult::Refused;
     }
     header.status = QStringLiteral("I");
-    if (stockLineCount > 0 && !co_await doReturnStock())
+    if (!r.ok) {
+        emit message(qtTrId("checkout.StockNotReturned").arg(header.docNo, r.userMessage()));
+        emit cancelAvailable(canCancel());
         co_return CancelResult::StockNotReturned;
-    co_return CancelResult::Cancelled;
-}
-
-QCoro::Task<bool> ViewReceiptDialogState::doReturnStock()
-{
-    QPointer<ViewReceiptDialogState> self(this);
-    const QList<ReceiptListModel> lines = receiptItemData;
-    const QString docNo = header.docNo;
-    auto fail = [&](const QString &why) {
-        if (self)
-            emit message(qtTrId("checkout.StockNotReturned").arg(docNo, why));
-        return false;
-    };
-    try {
-        const QString sir = co_await myAPI::getDocNo(QStringLiteral("SIR"));
-        if (sir.isEmpty())
-            co_return fail(qtTrId("checkout.NoDocumentNumber"));
-        StockHeaderModel h;
-        h.status = QStringLiteral("A");
-        h.docType = QStringLiteral("SIR");
-        h.docNo = sir;
-        h.docRefer = docNo;
-        h.userName = appSetting.userName;
-        h.deviceID = appSetting.deviceID;
-        myAPI::WriteResult r = co_await myAPI::addStockHeader(h);
-        if (!r)
-            co_return fail(r.userMessage());
-        if (self)
-            stockHeader = h;
-        int item = 0;
-        for (const ReceiptListModel &line : lines) {
-            if (!returnsToStock(line))
-                continue;
-            ++item;
-            const QString before = co_await myAPI::getQuantityForward(line.productCode, line.item);
-            StockDetailModel d;
-            d.status = QStringLiteral("A");
-            d.docType = QStringLiteral("SIR");
-            d.docNo = sir;
-            d.item = QString::number(item);
-            d.productID = line.productCode;
-            d.productItem = line.item;
-            d.description = mixChoice(line.productName, line.choiceValue1, line.choiceValue2, line.choiceValue3,
-                                      line.optionName1, QString(), line.optionName2, QString(), line.optionName3,
-                                      QString(), line.optionName4, QString(), line.optionName5, QString(),
-                                      line.optionName6, QString(), line.remark);
-            d.befQty = before;
-            d.qty = line.qty;
-            d.cost = line.unitCost;
-            d.price = line.unitPrice;
-            r = co_await myAPI::addStockDetail(d);
-            if (r)
-                r = co_await myAPI::updateOnHand(QStringLiteral("I"), line.productCode, line.item, line.qty);
-            if (!r)
-                co_return fail(r.userMessage());
-        }
-        co_return true;
-    } catch (const myAPI::ApiError &e) {
-        qWarning() << "receipt view: stock return:" << e.what();
-        co_return fail(qtTrId("client.ServiceNotReached"));
     }
+    const QString no = stockdoc::docNo(j);
+    if (!no.isEmpty()) {
+        stockHeader.status = QStringLiteral("A");
+        stockHeader.docType = QStringLiteral("SIR");
+        stockHeader.docNo = no;
+        stockHeader.docRefer = header.docNo;
+        stockHeader.userName = appSetting.userName;
+        stockHeader.deviceID = appSetting.deviceID;
+    }
+    if (resuming)
+        emit message(journal::toldFinished(header.docNo));
+    emit cancelAvailable(canCancel());
+    co_return CancelResult::Cancelled;
 }

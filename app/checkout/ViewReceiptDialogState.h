@@ -44,10 +44,18 @@ public:
     // message when no printer took it.
     QCoro::Task<bool> doPrintReceipt(QWidget *context);
 
-    enum class CancelResult { NotAllowed, Refused, Cancelled, StockNotReturned };
+    enum class CancelResult { NotAllowed, NotReady, Refused, Cancelled, StockNotReturned };
     // Cancels through the manager, then puts the stock lines back - only when
-    // the cancel took effect, so a second cancel returns nothing.
+    // the cancel took effect, so a second cancel returns nothing. The lines
+    // must have loaded first (NotReady otherwise). A stock return that failed
+    // after the cancel took effect is finished by the next doCancel(), by this
+    // receipt opened again, or by the receipt manager.
     QCoro::Task<CancelResult> doCancel();
+    // The lines are loaded: Cancel may be offered.
+    bool linesLoaded() const { return m_linesLoaded; }
+    // Cancel is offered: the right, an active receipt (or one whose stock
+    // return is unfinished) and its lines loaded.
+    bool canCancel() const;
 
     static bool returnsToStock(const ReceiptListModel &line);
 
@@ -55,10 +63,10 @@ signals:
     void linesChanged();
     void customerChanged();
     void message(const QString &text);
+    void cancelAvailable(bool on);
 
 private:
-    QCoro::Task<bool> doReturnStock();
-
     OnCancel m_onCancel;
     bool m_cancelling = false;
+    bool m_linesLoaded = false;
 };

@@ -58,7 +58,7 @@ void checkAddress(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.isRelative() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        throw ApiError("invalid service address: " + url.toString().toStdString());
+        throw ApiError("invalid service address: " + url.toString().toStdString(), false);
     }
 }
 
@@ -82,7 +82,9 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
         const QString why = reply->error() == QNetworkReply::OperationCanceledError
             ? QStringLiteral("service did not answer in time")
             : reply->errorString();
-        throw ApiError(("service unreachable: " + why).toStdString());
+        const bool neverSent = reply->error() == QNetworkReply::ConnectionRefusedError
+                               || reply->error() == QNetworkReply::HostNotFoundError;
+        throw ApiError(("service unreachable: " + why).toStdString(), !neverSent);
     }
     Reply out;
     out.status = statusAttr.toInt();
@@ -200,12 +202,13 @@ WriteResult WriteResult::of(const Reply &reply)
     return r;
 }
 
-WriteResult WriteResult::unreached(const QString &why)
+WriteResult WriteResult::unreached(const QString &why, bool mayBeStored)
 {
     WriteResult r;
     r.outcome = Outcome::NotReached;
     r.status = 0;
     r.detail = why;
+    r.mayBeStored = mayBeStored;
     return r;
 }
 
@@ -231,7 +234,7 @@ QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions op
         co_return WriteResult::of(reply);
     } catch (const ApiError &e) {
         qWarning().noquote() << "write not reached:" << script << e.what();
-        co_return WriteResult::unreached(QString::fromUtf8(e.what()));
+        co_return WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
     }
 }
 

@@ -34,6 +34,10 @@ struct Reply {
 // invalid address, a body that is not the expected JSON, a strict key failing.
 struct ApiError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    ApiError(const std::string &what, bool mayHaveArrived) : std::runtime_error(what), mayHaveArrived(mayHaveArrived) {}
+    // false when the request certainly never reached the service (refused
+    // connection, unknown host, invalid address): a write then stored nothing.
+    bool mayHaveArrived = true;
 };
 
 // What became of a write. Every write of the client returns one: a write the
@@ -49,6 +53,7 @@ struct [[nodiscard]] WriteResult {
     int status = 200;      // the HTTP status when the service answered
     QByteArray body;       // the reply body when it answered
     QString detail;        // why it was not reached (for the console, not users)
+    bool mayBeStored = true;   // not reached: false when the request never left
 
     bool ok() const { return outcome == Outcome::Stored; }
     explicit operator bool() const { return ok(); }
@@ -56,7 +61,7 @@ struct [[nodiscard]] WriteResult {
     bool notReached() const { return outcome == Outcome::NotReached; }
 
     static WriteResult of(const Reply &reply);
-    static WriteResult unreached(const QString &why);
+    static WriteResult unreached(const QString &why, bool mayBeStored = true);
     // The first failure of a sequence, or the last success.
     WriteResult andThen(const WriteResult &next) const { return ok() ? next : *this; }
     // A translated text for a snack bar: "not stored" or "service not reached".

@@ -178,8 +178,9 @@ StockAdjust::StockAdjust(QWidget *parent)
     m_barcode->setStyleSheet(QStringLiteral("QLineEdit { background: white; border-radius: 6px; padding: 0 8px; font-size: 16px; }"));
     connect(m_barcode, &QLineEdit::returnPressed, this, [this] { submitBarcode(); });
     row->addWidget(m_barcode, 1);
-    const auto tool = [bottom, row](const QString &icon, const char *tip) {
+    const auto tool = [this, bottom, row](const QString &icon, const char *tip) {
         auto *b = new QToolButton(bottom);
+        m_scanTools.append(b);
         b->setIcon(Icons::icon(icon, Qt::white, 26));
         b->setIconSize(QSize(26, 26));
         b->setAutoRaise(true);
@@ -228,6 +229,9 @@ StockAdjust::StockAdjust(QWidget *parent)
         m_save->setEnabled(!posting);
         m_delete->setEnabled(!posting);
     });
+    // While the lines belong to a posting, nothing can change them.
+    connect(m_state, &StockAdjustState::editableChanged, this, &StockAdjust::showEditable);
+    connect(m_state, &StockAdjustState::told, this, [this](const QString &text) { showPlainSnack(this, text); });
     showLines();
     m_state->doInitial();
 }
@@ -260,8 +264,18 @@ void StockAdjust::focusBarcode(int afterMs)
     });
 }
 
+void StockAdjust::showEditable()
+{
+    const bool on = m_state->editable();
+    m_barcode->setEnabled(on);
+    m_type->setEnabled(on);
+    for (QToolButton *b : m_scanTools)
+        b->setEnabled(on);
+}
+
 void StockAdjust::showLines()
 {
+    showEditable();
     m_model->reset();
     m_count->setText(QString::number(m_state->lineCount()));
     m_linesArea->setCurrentIndex(m_state->lines().isEmpty() ? 0 : 1);
@@ -286,7 +300,7 @@ QCoro::Task<> StockAdjust::submitBarcode()
 
 void StockAdjust::editLine(int row)
 {
-    if (row < 0 || row >= m_state->lines().size())
+    if (row < 0 || row >= m_state->lines().size() || m_state->refuseChange())
         return;
     const StockTempLine line = m_state->lines().at(row);
     auto *dlg = new StockQuantityDialog(line.productName, StockAdjustState::dialogQuantity(line.qty), this);

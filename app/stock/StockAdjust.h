@@ -63,6 +63,7 @@ protected:
 private:
     QCoro::Task<> submitBarcode();
     void showLines();
+    void showEditable();
     void focusBarcode(int afterMs);
     void showPosted(const QString &docNo);
 
@@ -77,5 +78,6 @@ private:
     QListView *m_list = nullptr;
     QLineEdit *m_barcode = nullptr;
     QLabel *m_count = nullptr;
+    QList<QToolButton *> m_scanTools;  // camera and product search
     bool m_asking = false;
 };

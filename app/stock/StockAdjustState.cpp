@@ -3,6 +3,8 @@
 #include "StockFormat.h"
 
 #include "client/BillApi.h"
+#include "client/DocumentSteps.h"
+#include "client/StockDocument.h"
 #include "shell/AppSetting.h"
 
 #include <QDebug>
@@ -18,9 +20,22 @@ namespace {
 const char *const kTypeKeys[] = {QT_TRID_NOOP("app.SIP"), QT_TRID_NOOP("app.SIM"), QT_TRID_NOOP("app.SDM")};
 const char *const kTypeCodes[] = {"SIP", "SIM", "SDM"};
 
-QString lineKey(const QString &productId, const QString &item)
+const QString kJournalKind = QStringLiteral("stock-adjust");
+
+QCoro::Task<WriteResult> clearLines(QString deviceId)
 {
-    return productId + QChar(0x1f) + item;
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDeviceID"), deviceId});
+    const QString script = QStringLiteral("DeleteStockFileTemp.php");
+    co_return co_await myAPI::postWrite(script, f);
+}
+
+int typeIndex(const QString &code)
+{
+    for (int i = 0; i < 3; ++i)
+        if (code == QLatin1String(kTypeCodes[i]))
+            return i;
+    return 0;
 }
 
 QCoro::Task<> pause(int ms)
@@ -34,14 +49,34 @@ QCoro::Task<> pause(int ms)
 }
 } // namespace
 
-StockAdjustState::StockAdjustState(QObject *parent) : QObject(parent) {}
+StockAdjustState::StockAdjustState(QObject *parent)
+    : QObject(parent), m_deviceId(appSetting.deviceID), m_userName(appSetting.userName)
+{
+}
+
+journal::SaveJournal StockAdjustState::journal() const
+{
+    return journal::SaveJournal(kJournalKind, m_deviceId);
+}
+
+bool StockAdjustState::hasUnfinishedDocument() const
+{
+    return stockdoc::started(journal());
+}
 
 QCoro::Task<> StockAdjustState::doInitial()
 {
+    QPointer<StockAdjustState> self(this);
     m_deviceId = appSetting.deviceID;
     m_userName = appSetting.userName;
     doGetUpdateType();
-    co_await doShowData();
+    const bool shown = co_await doShowData();
+    if (!self || !shown || !hasUnfinishedDocument())
+        co_return;
+    // A document left part-way (a failure, the screen or the app closed) is finished first.
+    const PostOutcome out = co_await doSaveTrans();
+    if (self && out == PostOutcome::Posted)
+        emit told(journal::toldFinished(m_lastDocNo));
 }
 
 void StockAdjustState::doGetUpdateType()
@@ -54,12 +89,45 @@ void StockAdjustState::doGetUpdateType()
 
 void StockAdjustState::setSelectedType(int index)
 {
-    m_selectedType = (index < 0 || index >= 3) ? 0 : index;
+    const int wanted = (index < 0 || index >= 3) ? 0 : index;
+    if (wanted != selectedType() && refuseChange()) {
+        emit updateTypesChanged();  // the box shows the document's type again
+        return;
+    }
+    m_selectedType = wanted;
+}
+
+int StockAdjustState::selectedType() const
+{
+    // A document left part-way keeps the type it was started with.
+    if (hasUnfinishedDocument())
+        return typeIndex(stockdoc::recorded(journal()).docType);
+    return m_selectedType;
+}
+
+bool StockAdjustState::refuseChange()
+{
+    if (m_posting) {
+        emit writeFailed(qtTrId("stock.WaitForPosting"));
+        return true;
+    }
+    if (hasUnfinishedDocument()) {
+        emit writeFailed(qtTrId("stock.FinishDocumentFirst").arg(stockdoc::docNo(journal())));
+        return true;
+    }
+    return false;
+}
+
+void StockAdjustState::setPosting(bool on)
+{
+    m_posting = on;
+    emit postingChanged(on);
+    emit editableChanged(editable());
 }
 
 QString StockAdjustState::getUpdateTypeCode() const
 {
-    return QString::fromLatin1(kTypeCodes[m_selectedType]);
+    return QString::fromLatin1(kTypeCodes[selectedType()]);
 }
 
 QCoro::Task<bool> StockAdjustState::doShowData()
@@ -143,6 +211,8 @@ QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::enterBarcode(QStrin
     QPointer<StockAdjustState> self(this);
     if (text.isEmpty())
         co_return ScanOutcome::Ignored;
+    if (refuseChange())
+        co_return ScanOutcome::Locked;
     const Lookup found = co_await doValidBarCodeAsync(text);
     if (!self)
         co_return ScanOutcome::Ignored;
@@ -176,6 +246,8 @@ QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::addPicked(QVariantM
 {
     if (picked.isEmpty())
         co_return ScanOutcome::Ignored;
+    if (refuseChange())
+        co_return ScanOutcome::Locked;
     m_current = Product{picked.value(QStringLiteral("sjProductID")).toString(),
                         picked.value(QStringLiteral("sjProductItem")).toString(),
                         picked.value(QStringLiteral("sjProductName")).toString(),
@@ -195,7 +267,9 @@ QCoro::Task<WriteResult> StockAdjustState::editQuantity(int line, int value)
 {
     QPointer<StockAdjustState> self(this);
     if (line < 0 || line >= m_lines.size())
-        co_return WriteResult::unreached(QStringLiteral("no such line"));
+        co_return WriteResult::unreached(QStringLiteral("no such line"), false);
+    if (refuseChange())
+        co_return WriteResult::unreached(QStringLiteral("lines locked by a posting"), false);
     const StockTempLine &l = m_lines.at(line);
     const Product product{l.productID, l.productItem, l.productName, l.cost, l.price};
     const QString qty = QString::number(qBound(0, value, 99999));
@@ -211,12 +285,12 @@ QCoro::Task<WriteResult> StockAdjustState::editQuantity(int line, int value)
 QCoro::Task<WriteResult> StockAdjustState::deleteAll()
 {
     QPointer<StockAdjustState> self(this);
+    if (refuseChange())
+        co_return WriteResult::unreached(QStringLiteral("lines locked by a posting"), false);
     const WriteResult r = co_await doDeleteData();
     if (!self)
         co_return r;
-    if (r.ok())
-        m_resume = Resume{};
-    else
+    if (!r.ok())
         emit writeFailed(r.userMessage());
     co_await doShowData();
     co_return r;
@@ -224,7 +298,7 @@ QCoro::Task<WriteResult> StockAdjustState::deleteAll()
 
 void StockAdjustState::fail(const WriteResult &r)
 {
-    qDebug() << "Error posting stock document" << m_resume.docNo << r.status << r.detail;
+    qDebug() << "Error posting stock document" << m_lastDocNo << r.status << r.detail;
     emit writeFailed(r.userMessage());
 }
 
@@ -234,144 +308,57 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::doSaveTrans()
     if (m_posting)
         co_return PostOutcome::Busy;
     QPointer<StockAdjustState> self(this);
-    m_posting = true;
-    emit postingChanged(true);
+    setPosting(true);
     const PostOutcome out = co_await postDocument();
-    if (self) {
-        m_posting = false;
-        emit postingChanged(false);
-    }
+    if (self)
+        setPosting(false);
     co_return out;
 }
 
 QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
 {
     QPointer<StockAdjustState> self(this);
-    const QList<StockTempLine> lines = m_lines;
-    if (lines.isEmpty() && m_resume.docNo.isEmpty()) {
-        emit nothingToPost();
-        co_return PostOutcome::NothingToPost;
+    journal::SaveJournal j = journal();
+    // Nothing of an earlier try is stored (at most a number was drawn): the
+    // document is made again from the lines, type and reference shown now.
+    if (j.exists() && !stockdoc::started(j))
+        j.forget();
+    if (!j.exists()) {
+        if (m_lines.isEmpty()) {
+            emit nothingToPost();
+            co_return PostOutcome::NothingToPost;
+        }
+        stockdoc::Document doc;
+        doc.docType = getUpdateTypeCode();
+        doc.direction = StockFormat::directionOf(doc.docType);
+        doc.docRefer = m_reference;
+        for (const StockTempLine &l : m_lines)
+            doc.lines.append({l.productID, l.productItem, l.productName, l.qty, l.cost, l.price});
+        stockdoc::record(j, doc);
     }
+    QList<journal::Step> steps = stockdoc::steps(j, m_userName, m_deviceId);
+    journal::Step clear;
+    clear.name = QStringLiteral("clear");
+    const QString deviceId = m_deviceId;
+    clear.write = [deviceId] { return clearLines(deviceId); };
+    clear.repeatable = true;  // the lines are this document's: emptying twice loses nothing
+    steps.append(clear);
 
-    if (m_resume.docNo.isEmpty()) {
-        const QString docType = getUpdateTypeCode();
-        // The document's own number, drawn by its type.
-        QString docNo;
-        WriteResult drawn;
-        try {
-            myAPI::Fields f;
-            f.append({QStringLiteral("sDocType"), docType});
-            const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetDocNo.php"), f);
-            drawn = WriteResult::of(reply);
-            if (reply.ok())
-                docNo = myAPI::readObjectKeyOrThrow(reply, QStringLiteral("DocNo"));
-        } catch (const myAPI::ApiError &e) {
-            drawn = WriteResult::unreached(QString::fromUtf8(e.what()));
-        }
-        if (!self)
-            co_return PostOutcome::Failed;
-        if (drawn.ok() && docNo.isEmpty())
-            drawn = WriteResult::unreached(QStringLiteral("no document number"));
-        if (!drawn.ok()) {
-            fail(drawn);
-            co_return PostOutcome::Failed;
-        }
-        m_resume = Resume{};
-        m_resume.docNo = docNo;
-        m_resume.docType = docType;
-        m_resume.docRefer = m_reference;
-    }
-    m_lastDocNo = m_resume.docNo;
-    qDebug().noquote() << "Stock no. = " + m_resume.docNo;
-    const QString docNo = m_resume.docNo;
-    const QString docType = m_resume.docType;
-    const QString direction = StockFormat::directionOf(docType);
-
-    if (!m_resume.headerDone) {
-        StockHeaderModel h;
-        h.docType = docType;
-        h.docNo = docNo;
-        h.docRefer = m_resume.docRefer;
-        h.deviceID = m_deviceId;
-        h.userName = m_userName;
-        const WriteResult r = co_await myAPI::addStockHeader(h);
-        if (!self)
-            co_return PostOutcome::Failed;
-        if (!r.ok()) {
-            fail(r);
-            co_return PostOutcome::Failed;
-        }
-        m_resume.headerDone = true;
-    }
-
-    for (const StockTempLine &line : lines) {
-        const QString key = lineKey(line.productID, line.productItem);
-        if (m_resume.moved.contains(key))
-            continue;
-        if (!m_resume.itemNo.contains(key))
-            m_resume.itemNo.insert(key, int(m_resume.itemNo.size()) + 1);
-        const QString itemNo = QString::number(m_resume.itemNo.value(key));
-
-        if (!m_resume.detailDone.contains(key)) {
-            // The quantity before this line; a failed read stops the posting
-            // rather than record a made-up "0".
-            QString before;
-            myAPI::Fields f;
-            f.append({QStringLiteral("sProductID"), line.productID});
-            f.append({QStringLiteral("sProductItem"), line.productItem});
-            WriteResult read;
-            try {
-                const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetQtyForward.php"), f);
-                read = WriteResult::of(reply);
-                before = QString::fromUtf8(reply.body).trimmed();
-            } catch (const myAPI::ApiError &e) {
-                read = WriteResult::unreached(QString::fromUtf8(e.what()));
-            }
-            if (!self)
-                co_return PostOutcome::Failed;
-            if (!read.ok()) {
-                fail(read);
-                co_return PostOutcome::Failed;
-            }
-            StockDetailModel d;
-            d.docType = docType;
-            d.docNo = docNo;
-            d.item = itemNo;
-            d.productID = line.productID;
-            d.productItem = line.productItem;
-            d.description = line.productName;
-            d.befQty = before;
-            d.qty = line.qty;
-            d.cost = line.cost;
-            d.price = line.price;
-            const WriteResult r = co_await myAPI::addStockDetail(d);
-            if (!self)
-                co_return PostOutcome::Failed;
-            if (!r.ok()) {
-                fail(r);
-                co_return PostOutcome::Failed;
-            }
-            m_resume.detailDone.insert(key);
-        }
-
-        const WriteResult moved = co_await myAPI::updateOnHand(direction, line.productID, line.productItem, line.qty);
-        if (!self)
-            co_return PostOutcome::Failed;
-        if (!moved.ok()) {
-            fail(moved);
-            co_return PostOutcome::Failed;
-        }
-        m_resume.moved.insert(key);
-    }
-
-    const WriteResult cleared = co_await doDeleteData();
+    const journal::RunResult run = co_await docsteps::run(j, steps);
     if (!self)
         co_return PostOutcome::Failed;
-    if (!cleared.ok()) {
-        fail(cleared);
+    const QString docNo = stockdoc::docNo(j);
+    m_lastDocNo = docNo;
+    qDebug().noquote() << "Stock no. = " + docNo;
+    if (!run.ok) {
+        fail(run.result);
+        emit editableChanged(editable());
         co_return PostOutcome::Failed;
     }
-    m_resume = Resume{};
+    const QStringList unconfirmed = stockdoc::unconfirmedMoves(j);
+    j.forget();
+    if (!unconfirmed.isEmpty())
+        emit writeFailed(qtTrId("stock.MovesUnconfirmed").arg(docNo, unconfirmed.join(QStringLiteral(", "))));
     emit posted(docNo);
     co_return PostOutcome::Posted;
 }

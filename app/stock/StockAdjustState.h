@@ -6,11 +6,10 @@
 #include "StockReplyRecords.h"
 
 #include "client/ApiCore.h"
+#include "client/SaveJournal.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -21,7 +20,7 @@ class StockAdjustState : public QObject
     Q_OBJECT
 public:
     enum class Lookup { Found, NotFound, Failed };
-    enum class ScanOutcome { Ignored, Added, NotFound, WriteFailed };
+    enum class ScanOutcome { Ignored, Added, NotFound, WriteFailed, Locked };
     enum class PostOutcome { Posted, NothingToPost, Busy, Failed };
 
     // The product last found by barcode or picked.
@@ -55,13 +54,22 @@ public:
     QCoro::Task<myAPI::WriteResult> deleteAll();
 
     // Save after its question: the lines as one document of the chosen type.
+    // The document is recorded on this terminal before its first write; once
+    // anything of it may be stored, a retry, a reopened screen or the next
+    // start finishes that recorded document (its lines, type and reference),
+    // and until then the lines cannot be changed.
     QCoro::Task<PostOutcome> doSaveTrans();
     QString getUpdateTypeCode() const;
+    // Lines, type and quantities can change: nothing posts and no document is
+    // left part-way.
+    bool editable() const { return !m_posting && !hasUnfinishedDocument(); }
+    // Refuses a change while the lines belong to a posting, saying why; true when refused.
+    bool refuseChange();
     // The quantity dialog's start: a whole number, else 0.
     static int dialogQuantity(const QString &qty);
 
     const QStringList &updateTypes() const { return m_updateTypes; }
-    int selectedType() const { return m_selectedType; }
+    int selectedType() const;
     void setSelectedType(int index);
     QString reference() const { return m_reference; }
     void setReference(const QString &text) { m_reference = text; emit referenceChanged(text); }
@@ -72,7 +80,9 @@ public:
     // The number of the document posted last, or of the one a failure left part-way.
     QString lastDocNo() const { return m_lastDocNo; }
     // A failed posting left a document part-way; Save finishes it.
-    bool hasUnfinishedDocument() const { return !m_resume.docNo.isEmpty(); }
+    bool hasUnfinishedDocument() const;
+    // This terminal's record of the document being posted.
+    journal::SaveJournal journal() const;
     // Pause between a scan's write and the reload (ms).
     void setReloadPause(int ms) { m_reloadPauseMs = ms; }
 
@@ -87,6 +97,9 @@ signals:
     void errorSound();
     void barcodeNotFound();
     void postingChanged(bool posting);
+    void editableChanged(bool editable);
+    // A document left part-way was finished (the text says so).
+    void told(const QString &text);
     void posted(const QString &docNo);
     void nothingToPost();
 
@@ -95,6 +108,7 @@ private:
     // One more unit of the product on this terminal's lines, then the lines again.
     QCoro::Task<ScanOutcome> addOne(Product product);
     void fail(const myAPI::WriteResult &r);
+    void setPosting(bool on);
 
     QString m_deviceId;
     QString m_userName;
@@ -107,16 +121,4 @@ private:
     bool m_posting = false;
     QString m_lastDocNo;
     int m_reloadPauseMs = 500;
-
-    // What a posting that stopped has already written, so that a retry
-    // finishes the same document and moves no line twice.
-    struct Resume {
-        QString docNo;
-        QString docType;
-        QString docRefer;
-        bool headerDone = false;
-        QHash<QString, int> itemNo;     // line key -> its item number
-        QSet<QString> detailDone;       // line written
-        QSet<QString> moved;            // on-hand moved
-    } m_resume;
 };

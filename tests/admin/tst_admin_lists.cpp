@@ -177,6 +177,44 @@ private slots:
         QCOMPARE(names.mid(names.size() - n), descriptions(s.rows));
     }
 
+    // A table with an open order stays in use and the user is told why; the
+    // service refuses it too (an order opened between the check and the
+    // write). Once its orders are closed it may go.
+    void tableWithAnOpenOrderStaysInUse_data()
+    {
+        QTest::addColumn<QString>("orderStatus");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("open order") << "A" << true;
+        QTest::newRow("closed order") << "C" << false;
+    }
+    void tableWithAnOpenOrderStaysInUse()
+    {
+        QFETCH(QString, orderStatus);
+        QFETCH(bool, kept);
+        SeatState s;
+        QVERIFY(*run(s.getData()).value);
+        const ListViewModel table = s.rows.first();
+        const QString tableNo = svc().scalar("SELECT TableNo FROM dining_table WHERE RecordID = ?1", {table.recordID});
+        svc().exec("DELETE FROM order_header WHERE OrderID = 'ODRKEEP'");
+        QVERIFY(svc().exec("INSERT INTO order_header (OrderID, OrderStatus, TableNo, OrderAmount) VALUES ('ODRKEEP', ?1, ?2, '180')",
+                           {orderStatus, tableNo}));
+        if (kept) {
+            const HttpReply direct = svc().post("InActiveTable.php", {{"sDBF", svc().cloudId()}, {"sRecordID", table.recordID}});
+            QCOMPARE(direct.status, 422);
+        }
+        QSignalSpy messages(&s, &AdminListState::message);
+        QCOMPARE(*run(s.deleteData(table.recordID, table.description)).value, !kept);
+        QCOMPARE(svc().scalar("SELECT Status FROM dining_table WHERE RecordID = ?1", {table.recordID}),
+                 kept ? QStringLiteral("A") : QStringLiteral("I"));
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.first().first().toString(),
+                 kept ? qtTrId("admin.TableHasOpenOrder").arg(table.description)
+                      : qtTrId("app.Delete") + QStringLiteral(" : ") + table.description);
+        QCOMPARE(descriptions(s.rows).contains(table.description), kept);
+        svc().exec("DELETE FROM order_header WHERE OrderID = 'ODRKEEP'");
+        svc().exec("UPDATE dining_table SET Status = 'A' WHERE RecordID = ?1", {table.recordID});
+    }
+
     void orderTypeDraggedToTheTop()
     {
         OrderTypeState s;

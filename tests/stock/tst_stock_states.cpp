@@ -45,11 +45,12 @@ class TestStockStates : public QObject
                 return i;
         return -1;
     }
-    // A fresh terminal with no adjustment lines.
+    // A fresh terminal with no adjustment lines (after sign-in, which takes
+    // the machine's identifier).
     void freshDevice(const QString &id)
     {
-        m_env->useDevice(id);
         QVERIFY(m_env->signInAs(QStringLiteral("owner")));
+        m_env->useDevice(id);
     }
 
 private slots:

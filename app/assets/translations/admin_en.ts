@@ -295,5 +295,13 @@
         <source>View picture</source>
         <translation>View picture</translation>
     </message>
+    <message id="admin.TableHasOpenOrder">
+        <source>Table %1 has an open order and stays in use. Bill or cancel its orders first.</source>
+        <translation>Table %1 has an open order and stays in use. Bill or cancel its orders first.</translation>
+    </message>
+    <message id="admin.TableOrdersNotChecked">
+        <source>Table %1 stays in use: its open orders could not be checked. Try again.</source>
+        <translation>Table %1 stays in use: its open orders could not be checked. Try again.</translation>
+    </message>
 </context>
 </TS>

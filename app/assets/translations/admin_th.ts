@@ -295,5 +295,13 @@
         <source>View picture</source>
         <translation>ดูรูปภาพ</translation>
     </message>
+    <message id="admin.TableHasOpenOrder">
+        <source>Table %1 has an open order and stays in use. Bill or cancel its orders first.</source>
+        <translation>โต๊ะ %1 ยังมีออเดอร์ค้างอยู่ จึงยกเลิกการใช้งานไม่ได้ กรุณาเก็บเงินหรือยกเลิกออเดอร์ก่อน</translation>
+    </message>
+    <message id="admin.TableOrdersNotChecked">
+        <source>Table %1 stays in use: its open orders could not be checked. Try again.</source>
+        <translation>โต๊ะ %1 ยังใช้งานอยู่ เนื่องจากตรวจสอบออเดอร์ค้างไม่ได้ กรุณาลองอีกครั้ง</translation>
+    </message>
 </context>
 </TS>

@@ -88,8 +88,8 @@
         <translation>Previous day</translation>
     </message>
     <message id="checkout.StockNotReturned">
-        <source>Receipt %1 is cancelled, but its stock could not be returned: %2</source>
-        <translation>Receipt %1 is cancelled, but its stock could not be returned: %2</translation>
+        <source>Receipt %1 is cancelled, but its stock is not all returned yet: %2. Tap Cancel again or open the receipt again to finish returning it.</source>
+        <translation>Receipt %1 is cancelled, but its stock is not all returned yet: %2. Tap Cancel again or open the receipt again to finish returning it.</translation>
     </message>
     <message id="menu.Sort">
         <source>Sort</source>
@@ -106,6 +106,18 @@
     <message id="menu.check_out">
         <source>Check-out</source>
         <translation>Check-out</translation>
+    </message>
+    <message id="checkout.FinishCashBookFirst">
+        <source>Cash book %1 was only partly saved. Save it again to finish it before changing the lines.</source>
+        <translation>Cash book %1 was only partly saved. Save it again to finish it before changing the lines.</translation>
+    </message>
+    <message id="checkout.ShiftRecordUnconfirmed">
+        <source>Shift %1 is closed, but the service did not confirm its shift record. It was not sent again, so that the shift is not counted twice; check the shift report.</source>
+        <translation>Shift %1 is closed, but the service did not confirm its shift record. It was not sent again, so that the shift is not counted twice; check the shift report.</translation>
+    </message>
+    <message id="checkout.ReceiptLinesNotLoaded">
+        <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>
+        <translation>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</translation>
     </message>
 </context>
 </TS>

@@ -88,8 +88,8 @@
         <translation>วันก่อนหน้า</translation>
     </message>
     <message id="checkout.StockNotReturned">
-        <source>Receipt %1 is cancelled, but its stock could not be returned: %2</source>
-        <translation>ยกเลิกใบเสร็จ %1 แล้ว แต่คืนสต็อกไม่สำเร็จ: %2</translation>
+        <source>Receipt %1 is cancelled, but its stock is not all returned yet: %2. Tap Cancel again or open the receipt again to finish returning it.</source>
+        <translation>ยกเลิกใบเสร็จ %1 แล้ว แต่ยังคืนสต๊อกไม่ครบ: %2 กดยกเลิกอีกครั้งหรือเปิดใบเสร็จใหม่เพื่อคืนสต๊อกให้ครบ</translation>
     </message>
     <message id="menu.Sort">
         <source>Sort</source>
@@ -106,6 +106,18 @@
     <message id="menu.check_out">
         <source>Check-out</source>
         <translation>เช็คบิล</translation>
+    </message>
+    <message id="checkout.FinishCashBookFirst">
+        <source>Cash book %1 was only partly saved. Save it again to finish it before changing the lines.</source>
+        <translation>สมุดเงินสด %1 บันทึกไม่ครบ กรุณากดบันทึกอีกครั้งให้เสร็จก่อนแก้ไขรายการ</translation>
+    </message>
+    <message id="checkout.ShiftRecordUnconfirmed">
+        <source>Shift %1 is closed, but the service did not confirm its shift record. It was not sent again, so that the shift is not counted twice; check the shift report.</source>
+        <translation>ปิดกะ %1 แล้ว แต่ระบบไม่ได้ยืนยันการบันทึกกะ จึงไม่ส่งซ้ำเพื่อไม่ให้นับยอดซ้ำ กรุณาตรวจสอบรายงานกะ</translation>
+    </message>
+    <message id="checkout.ReceiptLinesNotLoaded">
+        <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>
+        <translation>ยังโหลดรายการของใบเสร็จไม่เสร็จ จึงคืนสต๊อกไม่ได้ กรุณารอให้รายการแสดงก่อนแล้วจึงยกเลิก</translation>
     </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>The service did not store it (answer %1). Nothing was lost: try again.</source>
         <translation>The service did not store it (answer %1). Nothing was lost: try again.</translation>
     </message>
+    <message id="client.UnfinishedFinished">
+        <source>A document left unfinished (%1) was finished.</source>
+        <translation>A document left unfinished (%1) was finished.</translation>
+    </message>
+    <message id="client.UnfinishedUndone">
+        <source>A document left unfinished (%1) was undone: it does not count.</source>
+        <translation>A document left unfinished (%1) was undone: it does not count.</translation>
+    </message>
 </context>
 </TS>

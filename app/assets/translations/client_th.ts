@@ -23,5 +23,13 @@
         <source>บริการร้านค้าไม่ได้บันทึกข้อมูล (รหัส %1) ข้อมูลยังอยู่ครบ กรุณาลองอีกครั้ง</source>
         <translation>บริการร้านค้าไม่ได้บันทึกข้อมูล (รหัส %1) ข้อมูลยังอยู่ครบ กรุณาลองอีกครั้ง</translation>
     </message>
+    <message id="client.UnfinishedFinished">
+        <source>เอกสารที่บันทึกค้างไว้ (%1) บันทึกจนครบแล้ว</source>
+        <translation>เอกสารที่บันทึกค้างไว้ (%1) บันทึกจนครบแล้ว</translation>
+    </message>
+    <message id="client.UnfinishedUndone">
+        <source>เอกสารที่บันทึกค้างไว้ (%1) ถูกยกเลิกแล้ว ไม่นับรวมในยอด</source>
+        <translation>เอกสารที่บันทึกค้างไว้ (%1) ถูกยกเลิกแล้ว ไม่นับรวมในยอด</translation>
+    </message>
 </context>
 </TS>

@@ -239,5 +239,17 @@
         <source>Scan with the camera</source>
         <translation>Scan with the camera</translation>
     </message>
+    <message id="stock.WaitForPosting">
+        <source>The stock document is being saved. Wait until it is done.</source>
+        <translation>The stock document is being saved. Wait until it is done.</translation>
+    </message>
+    <message id="stock.FinishDocumentFirst">
+        <source>Stock document %1 was only partly saved. Save it again to finish it before changing the lines.</source>
+        <translation>Stock document %1 was only partly saved. Save it again to finish it before changing the lines.</translation>
+    </message>
+    <message id="stock.MovesUnconfirmed">
+        <source>Stock document %1 is saved, but the service did not confirm the stock moves of: %2. They were not sent again; check these items on the stock card.</source>
+        <translation>Stock document %1 is saved, but the service did not confirm the stock moves of: %2. They were not sent again; check these items on the stock card.</translation>
+    </message>
 </context>
 </TS>

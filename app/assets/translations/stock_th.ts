@@ -239,5 +239,17 @@
         <source>Scan with the camera</source>
         <translation>สแกนด้วยกล้อง</translation>
     </message>
+    <message id="stock.WaitForPosting">
+        <source>The stock document is being saved. Wait until it is done.</source>
+        <translation>กำลังบันทึกเอกสารสต๊อก กรุณารอจนเสร็จ</translation>
+    </message>
+    <message id="stock.FinishDocumentFirst">
+        <source>Stock document %1 was only partly saved. Save it again to finish it before changing the lines.</source>
+        <translation>เอกสารสต๊อก %1 บันทึกไม่ครบ กรุณากดบันทึกอีกครั้งให้เสร็จก่อนแก้ไขรายการ</translation>
+    </message>
+    <message id="stock.MovesUnconfirmed">
+        <source>Stock document %1 is saved, but the service did not confirm the stock moves of: %2. They were not sent again; check these items on the stock card.</source>
+        <translation>บันทึกเอกสารสต๊อก %1 แล้ว แต่ระบบไม่ได้ยืนยันการปรับยอดคงเหลือของ: %2 จึงไม่ส่งซ้ำ กรุณาตรวจสอบสินค้าเหล่านี้ในสต๊อกการ์ด</translation>
+    </message>
 </context>
 </TS>

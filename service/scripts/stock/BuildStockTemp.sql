@@ -3,4 +3,4 @@
 SELECT CAST(RecordID AS TEXT) AS RecordID, ProductID, ProductItem, ProductName, Qty, Cost, Price
   FROM stock_temp
  WHERE DeviceID = :sDeviceID AND :sDeviceID <> ''
- ORDER BY RecordID;
+ ORDER BY stock_temp.RecordID;

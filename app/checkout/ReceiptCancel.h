@@ -1,0 +1,39 @@
+#pragma once
+// Cancelling a stored receipt as one journalled document: the cancel, then
+// one "SIR" stock document putting back the receipt's stock lines.
+//
+// Rule: finish. Once the cancel may have taken effect, a retry, the receipt
+// opened again or the receipt manager opened (on the next start too)
+// finishes the stock return with the lines recorded before the cancel; a
+// cancel refused (already cancelled) records nothing and returns no stock.
+
+#include "client/SaveJournal.h"
+#include "client/StockDocument.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace receiptcancel {
+
+using Canceller = std::function<QCoro::Task<myAPI::WriteResult>(QString docNo)>;
+
+journal::SaveJournal journalFor(const QString &receiptNo);
+// Receipts whose cancel was left part-way.
+QStringList unfinished();
+
+// Records the cancel of `receiptNo` with the lines it returns to stock.
+void record(journal::SaveJournal &j, const QString &receiptNo, const QList<stockdoc::Line> &stockLines);
+// True once the cancel may have taken effect.
+bool started(const journal::SaveJournal &j);
+
+// Runs (or finishes) the recorded cancel. `cancel` posts the cancel
+// (the receipt manager's, which reloads its day); empty posts it directly.
+QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel);
+
+// Finishes every cancel left part-way; the texts to tell the user.
+QCoro::Task<QStringList> finishUnfinished();
+
+} // namespace receiptcancel

@@ -1,0 +1,101 @@
+#include "DocumentSteps.h"
+
+#include "DocNumbers.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace docsteps {
+
+namespace {
+
+QCoro::Task<myAPI::WriteResult> drawNumber(journal::SaveJournal j)
+{
+    const QString docType = j.value(QStringLiteral("docType")).toString();
+    const QString no = co_await myAPI::getDocNo(docType);
+    if (no.isEmpty())
+        co_return myAPI::WriteResult::unreached(QStringLiteral("no document number"));
+    j.put(QStringLiteral("docNo"), no);
+    co_return myAPI::WriteResult{};
+}
+
+} // namespace
+
+journal::Step number(const journal::SaveJournal &j)
+{
+    return step(QStringLiteral("number"), [j] { return drawNumber(j); }, {}, true);
+}
+
+journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,
+                   std::function<QCoro::Task<journal::ReadBack>()> readBack, bool repeatable)
+{
+    journal::Step s;
+    s.name = name;
+    s.write = std::move(write);
+    s.readBack = std::move(readBack);
+    s.repeatable = repeatable;
+    return s;
+}
+
+QString docNo(const journal::SaveJournal &j)
+{
+    return j.value(QStringLiteral("docNo")).toString();
+}
+
+void begin(journal::SaveJournal &j, const QString &docType)
+{
+    j.open(journal::Rule::Finish);
+    j.put(QStringLiteral("docType"), docType);
+    j.put(QStringLiteral("date"), QDate::currentDate());
+}
+
+void putList(journal::SaveJournal &j, const QString &name, const QJsonArray &list)
+{
+    j.put(name, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+}
+
+QJsonArray list(const journal::SaveJournal &j, const QString &name)
+{
+    return QJsonDocument::fromJson(j.value(name).toString().toUtf8()).array();
+}
+
+myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &from, const QString &to)
+{
+    QDate began = j.value(QStringLiteral("date")).toDate();
+    if (!began.isValid())
+        began = QDate::currentDate();
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    myAPI::Fields f;
+    f.append({from, began.addDays(-1).toString(format) + QStringLiteral(" 00:00:00")});
+    f.append({to, QDate::currentDate().addDays(1).toString(format) + QStringLiteral(" 23:59:59")});
+    return f;
+}
+
+QCoro::Task<journal::RunResult> run(journal::SaveJournal j, QList<journal::Step> steps)
+{
+    const journal::RunResult out = co_await journal::run(j, steps);
+    if (!out.ok)
+        qWarning().noquote() << j.kind() << docNo(j) << "stopped at" << out.step << out.result.status << out.result.detail;
+    co_return out;
+}
+
+bool started(const journal::SaveJournal &j)
+{
+    return j.exists() && j.state(QStringLiteral("header")) != journal::StepState::Pending;
+}
+
+QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value)
+{
+    const myAPI::Reply reply = co_await myAPI::post(script, f);
+    if (!reply.ok())
+        co_return journal::ReadBack::Unknown;
+    for (const auto &row : myAPI::readJsonListOrThrow(reply))
+        if (row.toObject().value(key).toString() == value)
+            co_return journal::ReadBack::Stored;
+    co_return journal::ReadBack::NotStored;
+}
+
+} // namespace docsteps

@@ -1,0 +1,44 @@
+#pragma once
+// Pieces shared by the journal steps of the documents: drawing the number,
+// reading a list back, and whether anything of a document may be stored.
+
+#include "ApiCore.h"
+#include "SaveJournal.h"
+
+#include <QJsonArray>
+#include <QString>
+
+namespace docsteps {
+
+// The step "number": draws a number of the type recorded as "docType" and
+// keeps it as "docNo". Repeatable: an unused number is only a gap.
+journal::Step number(const journal::SaveJournal &j);
+QString docNo(const journal::SaveJournal &j);
+
+// Opens the record of a new document (rule: finish) with its number's type
+// and today as the day it began (for the read-backs).
+void begin(journal::SaveJournal &j, const QString &docType);
+// A list of records kept as JSON text.
+void putList(journal::SaveJournal &j, const QString &name, const QJsonArray &list);
+QJsonArray list(const journal::SaveJournal &j, const QString &name);
+
+// A step; without a read-back and not repeatable, a write whose reply never
+// came is taken as done and never sent again.
+journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,
+                   std::function<QCoro::Task<journal::ReadBack>()> readBack = {}, bool repeatable = false);
+// "sDateFrom" and "sDateTo" from the day before the document began to
+// tomorrow, so a read-back finds it whatever the clocks did.
+myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &from = QStringLiteral("sDateFrom"),
+                        const QString &to = QStringLiteral("sDateTo"));
+
+// journal::run, with where it stopped written to the console.
+QCoro::Task<journal::RunResult> run(journal::SaveJournal j, QList<journal::Step> steps);
+
+// True once anything of the document may be on the service: its step
+// "header" was sent. Before that, nothing but a number was drawn.
+bool started(const journal::SaveJournal &j);
+
+// A read-back: whether a list read has a row whose `key` is `value`.
+QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value);
+
+} // namespace docsteps

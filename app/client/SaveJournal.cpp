@@ -1,0 +1,235 @@
+#include "SaveJournal.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+#include <QUrl>
+
+namespace journal {
+
+namespace {
+
+const QString kRoot = QStringLiteral("SaveJournal");
+const QString kRuleKey = QStringLiteral("rule");
+const QString kStepsGroup = QStringLiteral("steps");
+const QString kDataGroup = QStringLiteral("data");
+
+// Names become one level of the store: '/' and '%' are escaped.
+QString keyPart(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+QString fromKeyPart(const QString &part)
+{
+    return QUrl::fromPercentEncoding(part.toLatin1());
+}
+
+QString stateText(StepState s)
+{
+    switch (s) {
+    case StepState::Begun:
+        return QStringLiteral("begun");
+    case StepState::Done:
+        return QStringLiteral("done");
+    case StepState::MaybeDone:
+        return QStringLiteral("maybe");
+    case StepState::Pending:
+        break;
+    }
+    return QString();
+}
+
+StepState stateOf(const QString &text)
+{
+    if (text == QLatin1String("begun"))
+        return StepState::Begun;
+    if (text == QLatin1String("done"))
+        return StepState::Done;
+    if (text == QLatin1String("maybe"))
+        return StepState::MaybeDone;
+    return StepState::Pending;
+}
+
+// Written to disk before the caller goes on: a crash right after keeps it.
+void store(const QString &key, const QVariant &value)
+{
+    QSettings s;
+    if (value.isValid())
+        s.setValue(key, value);
+    else
+        s.remove(key);
+    s.sync();
+}
+
+} // namespace
+
+SaveJournal::SaveJournal(QString kind, QString key) : m_kind(std::move(kind)), m_key(std::move(key)) {}
+
+QString SaveJournal::group() const
+{
+    return kRoot + QLatin1Char('/') + keyPart(m_kind) + QLatin1Char('/') + keyPart(m_key);
+}
+
+bool SaveJournal::exists() const
+{
+    return QSettings().contains(group() + QLatin1Char('/') + kRuleKey);
+}
+
+void SaveJournal::open(Rule rule)
+{
+    if (!exists())
+        store(group() + QLatin1Char('/') + kRuleKey,
+              rule == Rule::Finish ? QStringLiteral("finish") : QStringLiteral("undo"));
+}
+
+Rule SaveJournal::rule() const
+{
+    return QSettings().value(group() + QLatin1Char('/') + kRuleKey).toString() == QLatin1String("undo")
+               ? Rule::Undo
+               : Rule::Finish;
+}
+
+StepState SaveJournal::state(const QString &step) const
+{
+    return stateOf(
+        QSettings().value(group() + QLatin1Char('/') + kStepsGroup + QLatin1Char('/') + keyPart(step)).toString());
+}
+
+bool SaveJournal::isDone(const QString &step) const
+{
+    const StepState s = state(step);
+    return s == StepState::Done || s == StepState::MaybeDone;
+}
+
+void SaveJournal::setState(const QString &step, StepState s)
+{
+    const QString text = stateText(s);
+    store(group() + QLatin1Char('/') + kStepsGroup + QLatin1Char('/') + keyPart(step),
+          text.isEmpty() ? QVariant() : QVariant(text));
+}
+
+QStringList SaveJournal::maybeDone() const
+{
+    QSettings s;
+    s.beginGroup(group() + QLatin1Char('/') + kStepsGroup);
+    QStringList out;
+    for (const QString &k : s.childKeys())
+        if (stateOf(s.value(k).toString()) == StepState::MaybeDone)
+            out << fromKeyPart(k);
+    return out;
+}
+
+void SaveJournal::put(const QString &name, const QVariant &value)
+{
+    store(group() + QLatin1Char('/') + kDataGroup + QLatin1Char('/') + keyPart(name), value);
+}
+
+QVariant SaveJournal::value(const QString &name, const QVariant &fallback) const
+{
+    return QSettings().value(group() + QLatin1Char('/') + kDataGroup + QLatin1Char('/') + keyPart(name), fallback);
+}
+
+void SaveJournal::forget()
+{
+    QSettings s;
+    s.remove(group());
+    s.sync();
+}
+
+QStringList SaveJournal::unfinished(const QString &kind)
+{
+    QSettings s;
+    s.beginGroup(kRoot + QLatin1Char('/') + keyPart(kind));
+    QStringList out;
+    for (const QString &k : s.childGroups())
+        out << fromKeyPart(k);
+    return out;
+}
+
+QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
+{
+    RunResult out;
+    for (const Step &step : steps) {
+        const StepState was = journal.state(step.name);
+        if (was == StepState::Done || was == StepState::MaybeDone)
+            continue;
+        if (was == StepState::Begun) {
+            // An earlier try sent it and never heard back.
+            if (step.readBack) {
+                ReadBack seen = ReadBack::Unknown;
+                try {
+                    seen = co_await step.readBack();
+                } catch (const myAPI::ApiError &e) {
+                    qDebug().noquote() << "journal:" << journal.kind() << step.name << "read-back:" << e.what();
+                }
+                if (seen == ReadBack::Stored) {
+                    journal.setState(step.name, StepState::Done);
+                    continue;
+                }
+                if (seen == ReadBack::Unknown) {
+                    out.ok = false;
+                    out.step = step.name;
+                    out.result = myAPI::WriteResult::unreached(QStringLiteral("read-back of ") + step.name);
+                    co_return out;
+                }
+            } else if (!step.repeatable) {
+                qDebug().noquote() << "journal:" << journal.kind() << journal.key() << step.name
+                                   << "outcome unknown, taken as done";
+                journal.setState(step.name, StepState::MaybeDone);
+                continue;
+            }
+        }
+        journal.setState(step.name, StepState::Begun);
+        myAPI::WriteResult r;
+        try {
+            r = co_await step.write();
+        } catch (const myAPI::ApiError &e) {
+            r = myAPI::WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
+        }
+        if (r.ok()) {
+            journal.setState(step.name, StepState::Done);
+            continue;
+        }
+        // A refusal, or a request that never left, stored nothing; a request
+        // without a reply leaves the step begun (outcome unknown).
+        if (r.refused() || !r.mayBeStored)
+            journal.setState(step.name, StepState::Pending);
+        qDebug().noquote() << "journal:" << journal.kind() << journal.key() << "stopped at" << step.name;
+        out.ok = false;
+        out.step = step.name;
+        out.result = r;
+        co_return out;
+    }
+    co_return out;
+}
+
+QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value)
+{
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(script, fields);
+        if (!reply.ok())
+            co_return ReadBack::Unknown;
+        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
+        for (const QJsonValue &row : rows)
+            if (row.toObject().value(key).toVariant().toString() == value)
+                co_return ReadBack::Stored;
+        co_return ReadBack::NotStored;
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "journal: read-back" << script << e.what();
+    }
+    co_return ReadBack::Unknown;
+}
+
+QString toldFinished(const QString &docNo)
+{
+    return qtTrId("client.UnfinishedFinished").arg(docNo);
+}
+
+QString toldUndone(const QString &docNo)
+{
+    return qtTrId("client.UnfinishedUndone").arg(docNo);
+}
+
+} // namespace journal

@@ -1,0 +1,53 @@
+#pragma once
+// A stock document (an adjustment, the stock a cancelled receipt puts back)
+// as journal steps: its number, its header, then each line with its on-hand
+// move. What the steps write is recorded in the journal first, so a retry,
+// a reopened screen or the next start sends the same document.
+//
+// Rule: finish. A header or line whose reply never came is read back from
+// the document list before it is sent again. An on-hand move has no
+// read-back: when its reply never came it is taken as done and never sent
+// again (the safe side: stock is never moved twice), and
+// unconfirmedMoves() names the items for the user to check.
+
+#include "SaveJournal.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace stockdoc {
+
+struct Line {
+    QString productID;
+    QString productItem;
+    QString description;
+    QString qty;
+    QString cost;
+    QString price;
+};
+
+struct Document {
+    QString docType;    // "SIP", "SIM", "SDM", "SIR"
+    QString direction;  // "I" adds to the on-hand stock, "D" takes off
+    QString docRefer;
+    QList<Line> lines;
+};
+
+// Records a new document in the journal (and opens it with the rule finish).
+void record(journal::SaveJournal &j, const Document &doc);
+Document recorded(const journal::SaveJournal &j);
+// The number drawn for it, "" before the number step.
+QString docNo(const journal::SaveJournal &j);
+
+// True once anything of the document may be on the service (its header was
+// sent): from then on only the recorded document can be finished.
+bool started(const journal::SaveJournal &j);
+
+// The steps, in order, for the document recorded in `j`.
+QList<journal::Step> steps(const journal::SaveJournal &j, const QString &userName, const QString &deviceId);
+
+// Items whose move was taken as done without a reply ("Pad Thai, Mango").
+QStringList unconfirmedMoves(const journal::SaveJournal &j);
+
+} // namespace stockdoc

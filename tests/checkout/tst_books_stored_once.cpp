@@ -1,0 +1,722 @@
+// Shift closing, the cash-book close, stock adjustments and receipt cancels
+// against the demo shop, each step made to fail once: refused by the service
+// (a trigger that raises), not reached (the service unreachable when the
+// step is sent), or its reply lost after the service stored it. The retry
+// runs on the same state, on a state made anew (the screen reopened) or
+// after a new start (preferences read again, user signed in again). Each
+// ends with exactly one complete document, stock moved exactly once and the
+// user told what happened.
+#include "CallRunner.h"
+#include "ScreenTest.h"
+
+#include "checkout/CloseShiftState.h"
+#include "checkout/LedgerState.h"
+#include "checkout/ReceiptCancel.h"
+#include "checkout/ReceiptManState.h"
+#include "checkout/ViewReceiptDialogState.h"
+#include "client/BillApi.h"
+#include "client/ReportApi.h"
+#include "client/SaveJournal.h"
+#include "checkout/ViewReceiptDialog.h"
+#include "shell/DialogTitleBar.h"
+#include "stock/StockAdjust.h"
+#include "stock/StockAdjustState.h"
+#include "stock/StockQuantityDialog.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using brontel::test::run;
+using brontel::test::ScreenTest;
+using brontel::test::ServiceFixture;
+
+namespace {
+
+enum class Fault { Refused, NotReached, ReplyLost };
+enum class Retry { SameState, Reopened, NewStart };
+
+const QString kPadThai = QStringLiteral("8850001000011");  // product 1/1
+const QString kMango = QStringLiteral("8850001000073");    // product 7/7
+
+// A trigger that makes one step fail; dropped when it goes out of scope.
+class FailingStep
+{
+public:
+    FailingStep(ServiceFixture &svc, const QString &body) : m_svc(svc)
+    {
+        if (!body.isEmpty())
+            m_ok = svc.exec(QStringLiteral("CREATE TRIGGER fault_step ") + body
+                            + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    }
+    ~FailingStep() { m_svc.exec(QStringLiteral("DROP TRIGGER IF EXISTS fault_step")); }
+    bool ok() const { return m_ok; }
+
+private:
+    ServiceFixture &m_svc;
+    bool m_ok = true;
+};
+
+// The service unreachable until it goes out of scope.
+class ServiceAway
+{
+public:
+    ServiceAway() : m_server(QSettings().value(QStringLiteral("ServerName")).toString())
+    {
+        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:9"));
+    }
+    ~ServiceAway() { QSettings().setValue(QStringLiteral("ServerName"), m_server); }
+
+private:
+    QString m_server;
+};
+
+struct Row {
+    QString step;       // the journal step that fails
+    QString trigger;    // makes that step fail
+    QString nextTrigger;  // makes the step after it fail (reply lost: the step itself is stored)
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Retry)
+
+class TestBooksStoredOnce : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    QString m_user = QStringLiteral("cashier");
+    QString m_device;  // the terminal of the case, kept over a new start
+    ServiceFixture &svc() { return m_env->service(); }
+
+    // Signs in as `user` (a stock case also on a terminal of its own). Sign-in
+    // takes the machine's identifier, so the terminal is set after it.
+    void signIn(const QString &user, const QString &device = QString())
+    {
+        if (user != m_user || !device.isEmpty()) {
+            m_user = user;
+            QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
+        }
+        if (!device.isEmpty()) {
+            m_device = device;
+            m_env->useDevice(device);
+        }
+    }
+
+    static void addColumns()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("nextTrigger");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Retry>("retry");
+    }
+
+    // Every step x every fault x every retry.
+    static void addRows(const QList<Row> &rows)
+    {
+        const QList<QPair<const char *, Fault>> faults{
+            {"refused", Fault::Refused}, {"not reached", Fault::NotReached}, {"reply lost", Fault::ReplyLost}};
+        const QList<QPair<const char *, Retry>> retries{
+            {"same state", Retry::SameState}, {"reopened", Retry::Reopened}, {"new start", Retry::NewStart}};
+        for (const Row &r : rows)
+            for (const auto &f : faults) {
+                if (f.second == Fault::ReplyLost && r.nextTrigger.isEmpty())
+                    continue;
+                for (const auto &t : retries)
+                    QTest::newRow(qPrintable(r.step + QStringLiteral(", ") + QLatin1String(f.first) + QStringLiteral(", ")
+                                             + QLatin1String(t.first)))
+                        << r.step << r.trigger << r.nextTrigger << f.second << t.second;
+            }
+    }
+
+    // As the app starts again: preferences read from disk, the user signed in again.
+    void newStart()
+    {
+        QSettings().sync();
+        QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
+        if (!m_device.isEmpty())
+            m_env->useDevice(m_device);
+    }
+
+    // Makes `save` fail at the row's step the way the row says. The user is
+    // told each time (`told` counts the messages).
+    template <class State, class Save>
+    void failOnce(State &state, Save save, journal::SaveJournal j, const QString &step, const QString &trigger,
+                  const QString &nextTrigger, Fault fault, QSignalSpy &told)
+    {
+        if (fault == Fault::ReplyLost) {
+            // The step is stored; its reply never came (the next step stops the run).
+            {
+                FailingStep next(svc(), nextTrigger);
+                QVERIFY(next.ok());
+                QVERIFY(!save(state));
+            }
+            QCOMPARE(j.state(step), journal::StepState::Done);
+            j.setState(step, journal::StepState::Begun);
+            QVERIFY(!told.isEmpty());
+            return;
+        }
+        {
+            FailingStep failing(svc(), trigger);
+            QVERIFY(failing.ok());
+            QVERIFY(!save(state));
+            QVERIFY(!told.isEmpty());
+        }
+        if (fault == Fault::NotReached) {
+            // The same step is sent again while the service cannot be reached.
+            const int before = int(told.size());
+            ServiceAway away;
+            QVERIFY(!save(state));
+            QCOMPARE(told.size(), before + 1);
+            QVERIFY2(told.last().first().toString().contains(qtTrId("client.ServiceNotReached")),
+                     qPrintable(told.last().first().toString()));
+        }
+    }
+
+    // --- shift closing
+
+    // Receipts of today for the cashier: 100 cash, 250.50 QR and a cancelled 40.
+    void seedShift()
+    {
+        svc().exec("DELETE FROM bill_header WHERE DocNo IN ('RT01', 'RT02', 'RT03')");
+        svc().exec("DELETE FROM bill_payment WHERE DocNo IN ('RT01', 'RT02', 'RT03')");
+        svc().exec("DELETE FROM sale_shift");
+        svc().exec("DELETE FROM ledger_temp");
+        svc().exec("UPDATE bill_header SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''");
+        svc().exec("UPDATE bill_payment SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''");
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QList<QStringList> rows{{"RT01", "A", "100", "CS", "Cash"},
+                                      {"RT02", "A", "250.50", "QR", "QR PromptPay"},
+                                      {"RT03", "I", "40", "CS", "Cash"}};
+        for (const QStringList &r : rows) {
+            svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                       " VALUES (?1, ?2, 'POS', ?3, 'cashier', ?4)",
+                       {r[0], r[1], today + QStringLiteral(" 12:00:00"), r[2]});
+            svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                       " VALUES ('POS', ?1, 1, ?2, ?3, ?4, ?5)",
+                       {r[0], r[1], r[3], r[4], r[2]});
+        }
+    }
+
+    // One shift: one record of 350.50, both active receipts and their
+    // payments stamped with its number, one cash-book line per payment group.
+    void verifyOneShift()
+    {
+        const auto shifts = svc().query("SELECT ShiftsNo, SaleAmount FROM sale_shift");
+        QCOMPARE(shifts.size(), 1);
+        const QString no = shifts.at(0).value("ShiftsNo");
+        QCOMPARE(shifts.at(0).value("SaleAmount"), QStringLiteral("350.50"));
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1", {no}), QStringLiteral("RT01,RT02"));
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_payment WHERE ShiftsNo = ?1", {no}), QStringLiteral("RT01,RT02"));
+        QCOMPARE(svc().scalar("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp"),
+                 QStringLiteral("2/CS/100.00 2/QR/250.50"));
+    }
+
+    static bool closeShift(CloseShiftState &s)
+    {
+        return run(s.doCloseShiftProcess()).value == CloseShiftState::CloseResult::Closed;
+    }
+
+    // --- the cash book
+
+    // Working lines: 100.00 cash in, 30.00 cash out, 250 QR in.
+    void seedCashBook()
+    {
+        svc().exec("DELETE FROM ledger_temp");
+        svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
+                   " ('cashier', '0', 'CS', 'Float', '100.00'), ('cashier', '1', 'CS', 'Ice', '-30.00'),"
+                   " ('cashier', '2', 'QR', 'Sale QR', '250')");
+    }
+
+    // One more cash book, agreeing with its three lines, listed once; the
+    // working lines gone.
+    void verifyOneCashBook(int headersBefore, int headersListed)
+    {
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header").toInt(), headersBefore + 1);
+        const auto header = svc().query("SELECT DocNo, Income, Cash FROM ledger_header ORDER BY rowid DESC LIMIT 1");
+        const QString no = header.at(0).value("DocNo");
+        QCOMPARE(header.at(0).value("Income"), QStringLiteral("320.0"));
+        QCOMPARE(header.at(0).value("Cash"), QStringLiteral("70.0"));
+        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || Amount, ' ') FROM ledger_detail WHERE DocNo = ?1", {no}),
+                 QStringLiteral("1:100.00 2:-30.00 3:250"));
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
+        // The cash-book list shows it once, and no partial document beside it.
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const auto listed = svc().post("GetLedgerList.php", {{"sDBF", svc().cloudId()}, {"sUserID", "cashier"},
+                                                             {"sDateFrom", today}, {"sDateTo", today}});
+        QCOMPARE(listed.status, 200);
+        QCOMPARE(QString::fromUtf8(listed.body).count(QStringLiteral("\"DocNo\"")), headersListed + 1);
+        QCOMPARE(QString::fromUtf8(listed.body).count(no), 1);
+    }
+
+    static bool closeCashBook(LedgerState &s)
+    {
+        return run(s.doSaveLedger()).value == LedgerState::CloseResult::Closed;
+    }
+
+    // --- stock
+
+    QString onHand(const QString &item)
+    {
+        return svc().scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductItem = ?1", {item});
+    }
+
+    static bool post(StockAdjustState &s)
+    {
+        return run(s.doSaveTrans()).value == StockAdjustState::PostOutcome::Posted;
+    }
+
+    // --- receipt cancel
+
+    // A standing receipt selling 2 of item 7 and 1 of item 8 from stock.
+    void seedReceipt(const QString &docNo)
+    {
+        svc().exec("DELETE FROM bill_header WHERE DocNo = ?1", {docNo});
+        svc().exec("DELETE FROM bill_detail WHERE DocNo = ?1", {docNo});
+        svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount, TaxType)"
+                   " VALUES (?1, 'A', 'POS', ?2, 'cashier', '150', 'N')",
+                   {docNo, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:00:00")});
+        const QList<QStringList> lines{{"1", "7", "2"}, {"2", "8", "1"}};
+        for (const QStringList &l : lines)
+            svc().exec("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, ProductCode, Item, ProductName, Qty,"
+                       " UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
+                       " VALUES ('POS', ?1, ?2, 'A', ?3, ?3, 'Dish', ?4, '20', '50', '1', 'N', 'Y')",
+                       {docNo, l[0], l[1], l[2]});
+    }
+
+    static bool cancel(ViewReceiptDialogState &s)
+    {
+        return run(s.doCancel()).value == ViewReceiptDialogState::CancelResult::Cancelled;
+    }
+
+    static ViewReceiptDialogState::OnCancel direct()
+    {
+        return [](QString docNo) { return myAPI::cancelReceipt(docNo); };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Fault>();
+        qRegisterMetaType<Retry>();
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
+    }
+
+    void cleanup()
+    {
+        // Whatever a failed case left: no trigger, no journal, the user of the case.
+        svc().exec("DROP TRIGGER IF EXISTS fault_step");
+        QSettings().remove(QStringLiteral("SaveJournal"));
+        m_device.clear();
+        signIn(QStringLiteral("cashier"));
+    }
+
+    // --- the fault table
+
+    void shiftCloseFaults_data()
+    {
+        addColumns();
+        addRows({{"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'CST'", ""},
+                 {"header", "BEFORE INSERT ON sale_shift", "BEFORE UPDATE ON bill_header WHEN old.DocNo = 'RT01'"},
+                 {"stamp-RT01", "BEFORE UPDATE ON bill_header WHEN old.DocNo = 'RT01'",
+                  "BEFORE UPDATE ON bill_payment WHEN old.DocNo = 'RT01'"},
+                 {"pay-RT02", "BEFORE UPDATE ON bill_payment WHEN old.DocNo = 'RT02'", "BEFORE INSERT ON ledger_temp"},
+                 {"book-2", "BEFORE INSERT ON ledger_temp WHEN new.PayType = 'QR'", ""},
+                 {"book-1", "BEFORE INSERT ON ledger_temp WHEN new.PayType = 'CS'",
+                  "BEFORE INSERT ON ledger_temp WHEN new.PayType = 'QR'"}});
+    }
+    void shiftCloseFaults()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, trigger);
+        QFETCH(QString, nextTrigger);
+        QFETCH(Fault, fault);
+        QFETCH(Retry, retry);
+        seedShift();
+        auto state = std::make_unique<CloseShiftState>();
+        QVERIFY(run(state->loadPrepareCloseShift()).value.value_or(false));
+        QSignalSpy messages(state.get(), &CloseShiftState::message);
+        failOnce(*state, &closeShift, state->journal(), step, trigger, nextTrigger, fault, messages);
+        if (QTest::currentTestFailed())
+            return;
+        const bool started = !state->unfinishedShift().isEmpty();
+        if (retry == Retry::SameState) {
+            QVERIFY(closeShift(*state));
+        } else {
+            state.reset();
+            if (retry == Retry::NewStart)
+                newStart();
+            state = std::make_unique<CloseShiftState>();
+            QSignalSpy told(state.get(), &CloseShiftState::told);
+            run(state->doInitial());
+            if (started) {
+                QCOMPARE(told.size(), 1);  // finished on opening, and said so
+            } else {
+                QVERIFY(closeShift(*state));
+            }
+        }
+        verifyOneShift();
+        QVERIFY(state->unfinishedShift().isEmpty());
+    }
+
+    void cashBookCloseFaults_data()
+    {
+        addColumns();
+        addRows({{"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'LGN'", ""},
+                 {"header", "BEFORE INSERT ON ledger_header", "BEFORE INSERT ON ledger_detail"},
+                 {"line-2", "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 2",
+                  "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 3"},
+                 {"line-3", "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 3", "BEFORE DELETE ON ledger_temp"},
+                 {"clear-1", "BEFORE DELETE ON ledger_temp", ""}});
+    }
+    void cashBookCloseFaults()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, trigger);
+        QFETCH(QString, nextTrigger);
+        QFETCH(Fault, fault);
+        QFETCH(Retry, retry);
+        seedCashBook();
+        const int headers = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
+        const int listed = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'cashier' AND Status = 'A'"
+                                        " AND substr(DocDate, 1, 10) = date('now', 'localtime')").toInt();
+        auto state = std::make_unique<LedgerState>();
+        run(state->doInitial());
+        QCOMPARE(state->ledgerTempList.size(), 3);
+        QSignalSpy messages(state.get(), &LedgerState::message);
+        failOnce(*state, &closeCashBook, state->journal(), step, trigger, nextTrigger, fault, messages);
+        if (QTest::currentTestFailed())
+            return;
+        const bool started = !state->unfinishedClose().isEmpty();
+        if (retry == Retry::SameState) {
+            QVERIFY(closeCashBook(*state));
+        } else {
+            state.reset();
+            if (retry == Retry::NewStart)
+                newStart();
+            state = std::make_unique<LedgerState>();
+            QSignalSpy told(state.get(), &LedgerState::told);
+            run(state->doInitial());
+            if (started)
+                QCOMPARE(told.size(), 1);
+            else
+                QVERIFY(closeCashBook(*state));
+        }
+        verifyOneCashBook(headers, listed);
+        QVERIFY(state->ledgerTempList.isEmpty());
+    }
+
+    void stockPostingFaults_data()
+    {
+        addColumns();
+        addRows({{"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'SIP'", ""},
+                 {"header", "BEFORE INSERT ON stock_header", "BEFORE INSERT ON stock_detail"},
+                 {"line-1", "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 1", "BEFORE INSERT ON stock_onhand"},
+                 {"move-1", "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '1'",
+                  "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 2"},
+                 {"move-2", "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '7'", "BEFORE DELETE ON stock_temp"},
+                 {"clear", "BEFORE DELETE ON stock_temp", ""}});
+    }
+    void stockPostingFaults()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, trigger);
+        QFETCH(QString, nextTrigger);
+        QFETCH(Fault, fault);
+        QFETCH(Retry, retry);
+        static int device = 0;
+        signIn(QStringLiteral("owner"), QStringLiteral("FAULT%1").arg(++device));
+        const double padThai = onHand("1").toDouble();
+        const double mango = onHand("7").toDouble();
+        const int documents = svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt();
+        auto state = std::make_unique<StockAdjustState>();
+        state->setReloadPause(0);
+        run(state->doInitial());
+        QVERIFY(run(state->enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+        QVERIFY(run(state->enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
+        QVERIFY(run(state->editQuantity(1, 3)).value->ok());
+        QSignalSpy messages(state.get(), &StockAdjustState::writeFailed);
+        failOnce(*state, &post, state->journal(), step, trigger, nextTrigger, fault, messages);
+        if (QTest::currentTestFailed())
+            return;
+        const bool started = state->hasUnfinishedDocument();
+        QSignalSpy *posted = nullptr;
+        std::unique_ptr<QSignalSpy> keep;
+        if (retry == Retry::SameState) {
+            QVERIFY(post(*state));
+        } else {
+            state.reset();
+            if (retry == Retry::NewStart)
+                newStart();
+            state = std::make_unique<StockAdjustState>();
+            state->setReloadPause(0);
+            QSignalSpy told(state.get(), &StockAdjustState::told);
+            keep = std::make_unique<QSignalSpy>(state.get(), &StockAdjustState::posted);
+            posted = keep.get();
+            run(state->doInitial());
+            if (started)
+                QCOMPARE(told.size(), 1);
+            else
+                QVERIFY(post(*state));
+            QCOMPARE(posted->size(), 1);
+        }
+        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt(), documents + 1);
+        const QString no = svc().scalar("SELECT DocNo FROM stock_header WHERE DocType = 'SIP' ORDER BY rowid DESC LIMIT 1");
+        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductItem || 'x' || Qty, ' ') FROM stock_detail WHERE DocNo = ?1", {no}),
+                 QStringLiteral("1:1x1 2:7x3"));
+        QCOMPARE(onHand("1").toDouble(), padThai + 1);
+        QCOMPARE(onHand("7").toDouble(), mango + 3);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = ?1", {QSettings().value("DeviceID").toString()}),
+                 QStringLiteral("0"));
+        QVERIFY(!state->hasUnfinishedDocument());
+    }
+
+    void receiptCancelFaults_data()
+    {
+        addColumns();
+        addRows({{"cancel", "BEFORE UPDATE ON bill_header WHEN new.Status = 'I'", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'SIR'"},
+                 {"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'SIR'", ""},
+                 {"header", "BEFORE INSERT ON stock_header", "BEFORE INSERT ON stock_detail"},
+                 {"line-2", "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 2",
+                  "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '8'"},
+                 {"move-1", "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '7'",
+                  "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 2"}});
+    }
+    void receiptCancelFaults()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, trigger);
+        QFETCH(QString, nextTrigger);
+        QFETCH(Fault, fault);
+        QFETCH(Retry, retry);
+        signIn(QStringLiteral("owner"));  // has the right to cancel
+        static int serial = 0;
+        const QString receipt = QStringLiteral("RF%1").arg(++serial, 4, 10, QLatin1Char('0'));
+        seedReceipt(receipt);
+        const double seven = onHand("7").toDouble();
+        const double eight = onHand("8").toDouble();
+        auto state = std::make_unique<ViewReceiptDialogState>(direct(), ViewReceiptDialogState::Header{"A", receipt});
+        run(state->doInitial());
+        QVERIFY(state->canCancel());
+        QSignalSpy messages(state.get(), &ViewReceiptDialogState::message);
+        failOnce(*state, &cancel, receiptcancel::journalFor(receipt), step, trigger, nextTrigger, fault, messages);
+        if (QTest::currentTestFailed())
+            return;
+        const bool started = receiptcancel::started(receiptcancel::journalFor(receipt));
+        if (!started) {
+            QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("A"));
+        } else if (retry == Retry::SameState) {
+            QVERIFY(cancel(*state));
+        } else if (retry == Retry::Reopened) {
+            // The receipt opened again from the manager's list (now cancelled).
+            state = std::make_unique<ViewReceiptDialogState>(direct(), ViewReceiptDialogState::Header{"I", receipt});
+            QSignalSpy told(state.get(), &ViewReceiptDialogState::message);
+            run(state->doInitial());
+            QVERIFY(told.contains(QVariantList{journal::toldFinished(receipt)}));
+        } else {
+            state.reset();
+            newStart();
+            ReceiptManState manager;
+            QSignalSpy told(&manager, &ReceiptManState::message);
+            run(manager.doInitial());
+            QVERIFY(told.contains(QVariantList{journal::toldFinished(receipt)}));
+        }
+        if (!started) {
+            // Nothing took effect: a cancel now is the first one.
+            state = std::make_unique<ViewReceiptDialogState>(direct(), ViewReceiptDialogState::Header{"A", receipt});
+            run(state->doInitial());
+            QVERIFY(cancel(*state));
+        }
+        QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
+        const auto docs = svc().query("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {receipt});
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductID || 'x' || Qty, ' ') FROM stock_detail WHERE DocNo = ?1",
+                              {docs.at(0).value("DocNo")}),
+                 QStringLiteral("1:7x2 2:8x1"));
+        QCOMPARE(onHand("7").toDouble(), seven + 2);
+        QCOMPARE(onHand("8").toDouble(), eight + 1);
+        QVERIFY(receiptcancel::unfinished().isEmpty());
+    }
+
+    // --- what a posting owns cannot change under it
+
+    // After a failure part-way, the lines, quantities and type belong to the
+    // document: a change is refused and said, never dropped silently; the
+    // retry finishes the document as it was started.
+    void stockLinesWaitForAnUnfinishedDocument()
+    {
+        signIn(QStringLiteral("owner"), QStringLiteral("LOCK01"));
+        const double padThai = onHand("1").toDouble();
+        const double mango = onHand("7").toDouble();
+        StockAdjustState s;
+        s.setReloadPause(0);
+        run(s.doInitial());
+        QVERIFY(run(s.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+        QVERIFY(run(s.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
+        {
+            FailingStep failing(svc(), "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '7'");
+            QVERIFY(!post(s));
+        }
+        QVERIFY(s.hasUnfinishedDocument());
+        QVERIFY(!s.editable());
+        const QString no = s.lastDocNo();
+        const QString refusal = qtTrId("stock.FinishDocumentFirst").arg(no);
+        QSignalSpy messages(&s, &StockAdjustState::writeFailed);
+        QVERIFY(!run(s.editQuantity(1, 5)).value->ok());
+        QCOMPARE(messages.last().first().toString(), refusal);
+        s.setSelectedType(2);
+        QCOMPARE(s.selectedType(), 0);
+        QCOMPARE(s.getUpdateTypeCode(), QStringLiteral("SIP"));
+        QVERIFY(run(s.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Locked);
+        QVERIFY(!run(s.deleteAll()).value->ok());
+        QCOMPARE(messages.size(), 4);
+        QCOMPARE(svc().scalar("SELECT group_concat(ProductItem || 'x' || Qty, ' ') FROM stock_temp WHERE DeviceID = 'LOCK01'"),
+                 QStringLiteral("1x1 7x1"));
+
+        QVERIFY(post(s));
+        QCOMPARE(s.lastDocNo(), no);
+        QCOMPARE(onHand("1").toDouble(), padThai + 1);
+        QCOMPARE(onHand("7").toDouble(), mango + 1);
+        QVERIFY(s.editable());
+        s.setSelectedType(2);
+        QCOMPARE(s.getUpdateTypeCode(), QStringLiteral("SDM"));
+    }
+
+    // Nothing stored yet (the header refused): the retry takes the quantity
+    // and the in/out type the user changed meanwhile.
+    void stockRetryBeforeAnythingStoredTakesTheChanges()
+    {
+        signIn(QStringLiteral("owner"), QStringLiteral("LOCK02"));
+        const double padThai = onHand("1").toDouble();
+        StockAdjustState s;
+        s.setReloadPause(0);
+        run(s.doInitial());
+        QVERIFY(run(s.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+        {
+            FailingStep failing(svc(), "BEFORE INSERT ON stock_header");
+            QVERIFY(!post(s));
+        }
+        QVERIFY(!s.hasUnfinishedDocument());
+        QVERIFY(run(s.editQuantity(0, 4)).value->ok());
+        s.setSelectedType(2);  // out
+        QVERIFY(post(s));
+        QVERIFY2(s.lastDocNo().startsWith(QStringLiteral("SDM")), qPrintable(s.lastDocNo()));
+        QCOMPARE(svc().scalar("SELECT group_concat(ProductItem || 'x' || Qty) FROM stock_detail WHERE DocNo = ?1", {s.lastDocNo()}),
+                 QStringLiteral("1x4"));
+        QCOMPARE(onHand("1").toDouble(), padThai - 4);
+    }
+
+    // While a document posts (and while one is left part-way) the barcode
+    // field, the type and the quantity dialog are closed to the user; a scan
+    // that arrives anyway is refused, never erased by the posting.
+    void stockScreenTakesNoEditsWhilePosting()
+    {
+        signIn(QStringLiteral("owner"), QStringLiteral("LOCK03"));
+        StockAdjust screen;
+        screen.state()->setReloadPause(0);
+        screen.resize(600, 800);
+        screen.show();
+        QVERIFY(run(screen.state()->enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+        QVERIFY(screen.barcodeField()->isEnabled());
+        auto posting = brontel::test::start(screen.state()->doSaveTrans());
+        QVERIFY(!posting->done);
+        QVERIFY(!screen.barcodeField()->isEnabled());
+        QVERIFY(!screen.typeBox()->isEnabled());
+        screen.editLine(0);
+        QVERIFY(!screen.findChild<StockQuantityDialog *>());
+        QVERIFY(run(screen.state()->enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Locked);
+        QVERIFY(brontel::test::spinUntil([&] { return posting->done; }));
+        QVERIFY(*posting->value == StockAdjustState::PostOutcome::Posted);
+        QVERIFY(screen.barcodeField()->isEnabled());
+        QVERIFY(screen.typeBox()->isEnabled());
+        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = 'LOCK03'"), QStringLiteral("0"));
+
+        // Left part-way: still closed until the document is finished.
+        QVERIFY(run(screen.state()->enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+        {
+            FailingStep failing(svc(), "BEFORE INSERT ON stock_onhand");
+            QVERIFY(!post(*screen.state()));
+        }
+        QVERIFY(!screen.barcodeField()->isEnabled());
+        QVERIFY(post(*screen.state()));
+        QVERIFY(screen.barcodeField()->isEnabled());
+    }
+
+    // After a failed close, editing or removing a line is refused and said:
+    // the header then still agrees with the lines it was closed with.
+    void cashBookLinesWaitForAnUnfinishedClose()
+    {
+        seedCashBook();
+        LedgerState s;
+        run(s.doInitial());
+        QCOMPARE(s.ledgerTempList.size(), 3);
+        {
+            FailingStep failing(svc(), "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 2");
+            QVERIFY(!closeCashBook(s));
+        }
+        const QString open = s.unfinishedClose();
+        QVERIFY(!open.isEmpty());
+        QSignalSpy messages(&s, &LedgerState::message);
+        const LedgerTempList first = s.ledgerTempList.at(0);
+        QVERIFY(!run(s.saveData("Edit", first.recordID, 0, first.description, "50", "CS", s.updateTypeDropdownValue)).value.value_or(true));
+        QVERIFY(!run(s.deleteData(first.recordID, first.description)).value.value_or(true));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(0).first().toString(), qtTrId("checkout.FinishCashBookFirst").arg(open));
+        QCOMPARE(svc().scalar("SELECT Amount FROM ledger_temp WHERE RecordID = ?1", {first.recordID}), QStringLiteral("100.00"));
+        QVERIFY(closeCashBook(s));
+        QCOMPARE(svc().scalar("SELECT Income FROM ledger_header WHERE DocNo = ?1", {open}), QStringLiteral("320.0"));
+        QCOMPARE(svc().scalar("SELECT printf('%.1f', SUM(CAST(Amount AS REAL))) FROM ledger_detail WHERE DocNo = ?1", {open}),
+                 QStringLiteral("320.0"));
+    }
+
+    // A line booked while a close is unfinished (a shift closed meanwhile)
+    // is not swept away with the closed lines.
+    void cashBookCloseKeepsALineBookedMeanwhile()
+    {
+        seedCashBook();
+        LedgerState s;
+        run(s.doInitial());
+        {
+            FailingStep failing(svc(), "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 3");
+            QVERIFY(!closeCashBook(s));
+        }
+        QVERIFY(run(myAPI::saveLedgerItemTemp("", "2", "CS", "Sale Cash", "75.00")).value->ok());
+        LedgerState reopened;
+        run(reopened.doInitial());
+        QVERIFY(reopened.unfinishedClose().isEmpty());
+        QCOMPARE(svc().scalar("SELECT group_concat(Description || '/' || Amount) FROM ledger_temp"), QStringLiteral("Sale Cash/75.00"));
+        QCOMPARE(reopened.ledgerTempList.size(), 1);
+    }
+
+    // Cancel is not offered, and refused, before the receipt's lines have
+    // loaded: a cancel then would return no stock.
+    void cancelWaitsForTheReceiptLines()
+    {
+        signIn(QStringLiteral("owner"));
+        seedReceipt(QStringLiteral("RW0001"));
+        ViewReceiptDialogState s(direct(), ViewReceiptDialogState::Header{"A", "RW0001"});
+        QVERIFY(!s.canCancel());
+        QSignalSpy messages(&s, &ViewReceiptDialogState::message);
+        QCOMPARE(run(s.doCancel()).value, ViewReceiptDialogState::CancelResult::NotReady);
+        QCOMPARE(messages.last().first().toString(), qtTrId("checkout.ReceiptLinesNotLoaded"));
+        QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = 'RW0001'"), QStringLiteral("A"));
+
+        ViewReceiptDialog view(direct(), ViewReceiptDialogState::Header{"A", "RW0001"});
+        QToolButton *cancelButton = view.findChild<DialogTitleBar *>()->button(QStringLiteral("app.Cancel"));
+        QVERIFY(cancelButton);
+        QVERIFY(!cancelButton->isEnabled());
+        QTRY_VERIFY(view.state()->linesLoaded());
+        QVERIFY(cancelButton->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestBooksStoredOnce)
+#include "tst_books_stored_once.moc"

@@ -1,0 +1,306 @@
+// The step runner against the real stand-in: what it records survives a
+// rebuilt journal, a step recorded done is never sent again (the order
+// scripts refuse a repeat, so a repeat would show), a step whose reply never
+// came is settled by its read-back or taken as "maybe done".
+#include "CallRunner.h"
+#include "LocalResponder.h"
+#include "ServiceFixture.h"
+
+#include "client/CartApi.h"
+#include "client/SaveJournal.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using namespace brontel::test;
+using journal::ReadBack;
+using journal::SaveJournal;
+using journal::StepState;
+
+Q_DECLARE_METATYPE(journal::StepState)
+
+namespace {
+
+const QString kKind = QStringLiteral("TestOrder");
+
+OrderHeaderModel headerOf(const QString &orderNo)
+{
+    OrderHeaderModel h;
+    h.orderID = orderNo;
+    h.orderStatus = QStringLiteral("A");
+    h.orderType = QStringLiteral("1");
+    h.tableNo = QStringLiteral("T07");
+    h.orderAmount = QStringLiteral("100");
+    return h;
+}
+
+OrderDetailModel lineOf(const QString &orderNo, int itemNo)
+{
+    OrderDetailModel d;
+    d.orderID = orderNo;
+    d.itemNo = QString::number(itemNo);
+    d.productCode = QStringLiteral("1");
+    d.productName = QStringLiteral("Tea");
+    d.orderQty = QStringLiteral("1");
+    d.orderPrice = QStringLiteral("50");
+    return d;
+}
+
+// How many times each step's write ran.
+struct Calls {
+    int header = 0;
+    int line = 0;
+};
+
+QCoro::Task<ReadBack> headerStored(QString orderNo)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sTableNo"), QStringLiteral("T07")});
+    co_return co_await journal::rowListed(QStringLiteral("GetOrderHeaderTable.php"), f, QStringLiteral("OrderID"),
+                                          orderNo);
+}
+
+QCoro::Task<ReadBack> alwaysUnknown()
+{
+    co_return ReadBack::Unknown;
+}
+
+// The two steps of a small order: its header (with a read-back when asked)
+// and one line.
+QList<journal::Step> orderSteps(const QString &orderNo, const std::shared_ptr<Calls> &calls, bool withReadBack)
+{
+    journal::Step header;
+    header.name = QStringLiteral("header");
+    header.write = [orderNo, calls]() {
+        ++calls->header;
+        return myAPI::addOrderHeader(headerOf(orderNo));
+    };
+    if (withReadBack)
+        header.readBack = [orderNo]() { return headerStored(orderNo); };
+    journal::Step line;
+    line.name = QStringLiteral("line/1");
+    line.write = [orderNo, calls]() {
+        ++calls->line;
+        return myAPI::addOrderDetail(lineOf(orderNo, 1));
+    };
+    return {header, line};
+}
+
+} // namespace
+
+class TestSaveJournal : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> m_service;
+    std::unique_ptr<PreferenceSandbox> m_prefs;
+    int m_next = 0;
+
+    QString newOrderNo() { return QStringLiteral("ODRJ%1").arg(++m_next, 4, 10, QLatin1Char('0')); }
+
+    QString count(const QString &table, const QString &orderNo) const
+    {
+        return m_service->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OrderID = ?1").arg(table), {orderNo});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<ServiceFixture>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+    }
+
+    void init()
+    {
+        m_prefs->pointAt(*m_service);
+        QSettings().remove(QStringLiteral("ServiceTimeoutMs"));
+    }
+
+    void cleanup()
+    {
+        m_service->exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_line"));
+        for (const QString &key : SaveJournal::unfinished(kKind))
+            SaveJournal(kKind, key).forget();
+    }
+
+    // A refused line stops the run; a journal built anew (a new screen, a
+    // new start) finishes it without sending the stored header again.
+    void refusedStepFinishedByRebuiltJournal()
+    {
+        const QString no = newOrderNo();
+        auto calls = std::make_shared<Calls>();
+        QVERIFY(m_service->exec(QStringLiteral(
+            "CREATE TRIGGER refuse_line BEFORE INSERT ON order_detail BEGIN SELECT RAISE(ABORT, 'no'); END")));
+        {
+            SaveJournal j(kKind, no);
+            j.open(journal::Rule::Finish);
+            j.put(QStringLiteral("orderNo"), no);
+            AWAIT(first, journal::run(j, orderSteps(no, calls, false)));
+            QVERIFY(!first.ok);
+            QCOMPARE(first.step, QStringLiteral("line/1"));
+            QVERIFY(first.result.refused());
+            QCOMPARE(j.state(QStringLiteral("header")), StepState::Done);
+            QCOMPARE(j.state(QStringLiteral("line/1")), StepState::Pending);
+        }
+        QVERIFY(m_service->exec(QStringLiteral("DROP TRIGGER refuse_line")));
+        QSettings().sync();
+
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{no});
+        SaveJournal again(kKind, no);
+        QVERIFY(again.exists());
+        QCOMPARE(again.rule(), journal::Rule::Finish);
+        QCOMPARE(again.value(QStringLiteral("orderNo")).toString(), no);
+        AWAIT(second, journal::run(again, orderSteps(no, calls, false)));
+        QVERIFY2(second.ok, qPrintable(second.step));
+        QCOMPARE(calls->header, 1);
+        QCOMPARE(calls->line, 2);
+        QCOMPARE(count(QStringLiteral("order_header"), no), QStringLiteral("1"));
+        QCOMPARE(count(QStringLiteral("order_detail"), no), QStringLiteral("1"));
+        again.forget();
+        QVERIFY(!SaveJournal(kKind, no).exists());
+        QVERIFY(SaveJournal::unfinished(kKind).isEmpty());
+    }
+
+    // A request that never left (connection refused) stored nothing and is
+    // sent again; one that got no reply is begun and settled by read-back.
+    void notReached_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<StepState>("after");
+        QTest::newRow("connection refused") << false << StepState::Pending;
+        QTest::newRow("no reply in time") << true << StepState::Begun;
+    }
+
+    void notReached()
+    {
+        QFETCH(bool, silent);
+        QFETCH(StepState, after);
+        const QString no = newOrderNo();
+        auto calls = std::make_shared<Calls>();
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Finish);
+        LocalResponder silentService;
+        silentService.mode = LocalResponder::Mode::Hold;
+        QSettings().setValue(QStringLiteral("ServerName"),
+                             silent ? silentService.base() : QStringLiteral("http://127.0.0.1:1"));
+        QSettings().setValue(QStringLiteral("ServiceTimeoutMs"), 300);
+        AWAIT(first, journal::run(j, orderSteps(no, calls, true)));
+        QVERIFY(!first.ok);
+        QVERIFY(first.result.notReached());
+        QCOMPARE(first.result.mayBeStored, silent);
+        QCOMPARE(j.state(QStringLiteral("header")), after);
+
+        m_prefs->pointAt(*m_service);
+        AWAIT(second, journal::run(j, orderSteps(no, calls, true)));
+        QVERIFY2(second.ok, qPrintable(second.userMessage()));
+        QCOMPARE(calls->header, 2);
+        QCOMPARE(count(QStringLiteral("order_header"), no), QStringLiteral("1"));
+        QCOMPARE(count(QStringLiteral("order_detail"), no), QStringLiteral("1"));
+    }
+
+    // A begun step (the reply never came) is settled before it is sent again.
+    void begunStepSettled_data()
+    {
+        QTest::addColumn<bool>("reallyStored");   // did the lost write reach the service
+        QTest::addColumn<QString>("readBack");     // "yes", "none", "unknown"
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("headerWrites");
+        QTest::addColumn<StepState>("after");
+        QTest::addColumn<QString>("headersStored");
+
+        QTest::newRow("stored, read back: not sent again")
+            << true << QStringLiteral("yes") << true << 0 << StepState::Done << QStringLiteral("1");
+        QTest::newRow("not stored, read back: sent")
+            << false << QStringLiteral("yes") << true << 1 << StepState::Done << QStringLiteral("1");
+        QTest::newRow("read-back fails: stop, still begun")
+            << true << QStringLiteral("unknown") << false << 0 << StepState::Begun << QStringLiteral("1");
+        QTest::newRow("no read-back: maybe done, never repeated")
+            << true << QStringLiteral("none") << true << 0 << StepState::MaybeDone << QStringLiteral("1");
+        QTest::newRow("no read-back, not stored: safe side keeps it unsent")
+            << false << QStringLiteral("none") << false << 0 << StepState::MaybeDone << QStringLiteral("0");
+    }
+
+    void begunStepSettled()
+    {
+        QFETCH(bool, reallyStored);
+        QFETCH(QString, readBack);
+        QFETCH(bool, ok);
+        QFETCH(int, headerWrites);
+        QFETCH(StepState, after);
+        QFETCH(QString, headersStored);
+
+        const QString no = newOrderNo();
+        if (reallyStored)
+            AWAIT_DONE(myAPI::addOrderHeader(headerOf(no)));
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Finish);
+        j.setState(QStringLiteral("header"), StepState::Begun);
+
+        auto calls = std::make_shared<Calls>();
+        QList<journal::Step> steps = orderSteps(no, calls, readBack == QLatin1String("yes"));
+        if (readBack == QLatin1String("unknown"))
+            steps[0].readBack = []() { return alwaysUnknown(); };
+        AWAIT(r, journal::run(SaveJournal(kKind, no), steps));
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(calls->header, headerWrites);
+        QCOMPARE(j.state(QStringLiteral("header")), after);
+        QCOMPARE(count(QStringLiteral("order_header"), no), headersStored);
+        if (after == StepState::MaybeDone)
+            QCOMPARE(j.maybeDone(), QStringList{QStringLiteral("header")});
+        if (!ok)
+            QVERIFY(!r.step.isEmpty());
+    }
+
+    // A begun step whose repeat is harmless (drawing a number) is sent again.
+    void begunRepeatableStepSentAgain()
+    {
+        const QString no = newOrderNo();
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Undo);
+        j.setState(QStringLiteral("number"), StepState::Begun);
+        auto drawn = std::make_shared<int>(0);
+        journal::Step number;
+        number.name = QStringLiteral("number");
+        number.repeatable = true;
+        number.write = [drawn, j]() {
+            ++*drawn;
+            SaveJournal(j).put(QStringLiteral("no"), QStringLiteral("N%1").arg(*drawn));
+            return myAPI::addOrderHeader(headerOf(j.key()));
+        };
+        AWAIT(r, journal::run(j, QList<journal::Step>{number}));
+        QVERIFY(r.ok);
+        QCOMPARE(*drawn, 1);
+        QCOMPARE(j.value(QStringLiteral("no")).toString(), QStringLiteral("N1"));
+        QCOMPARE(j.rule(), journal::Rule::Undo);
+        // Done now: a third run sends nothing.
+        AWAIT(again, journal::run(j, QList<journal::Step>{number}));
+        QVERIFY(again.ok);
+        QCOMPARE(*drawn, 1);
+    }
+
+    // Kinds and keys with separators stay apart; forget removes one only.
+    void keysKeptApart()
+    {
+        SaveJournal a(kKind, QStringLiteral("T/01"));
+        SaveJournal b(kKind, QStringLiteral("T%2F01"));
+        SaveJournal c(QStringLiteral("Other"), QStringLiteral("T/01"));
+        a.open(journal::Rule::Finish);
+        b.open(journal::Rule::Undo);
+        c.open(journal::Rule::Finish);
+        a.put(QStringLiteral("x/y"), 1);
+        QCOMPARE(b.value(QStringLiteral("x/y")), QVariant());
+        QStringList keys = SaveJournal::unfinished(kKind);
+        keys.sort();
+        QCOMPARE(keys, (QStringList{QStringLiteral("T%2F01"), QStringLiteral("T/01")}));
+        a.forget();
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("T%2F01")});
+        QVERIFY(c.exists());
+        c.forget();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveJournal)
+#include "tst_savejournal.moc"
