@@ -1,7 +1,7 @@
 -- reply: text
--- sOrderID, when given, closes that one order of the table only.
 -- The table's receipt is saved: its open orders are closed and leave the
 -- kitchen display.
+-- sOrderID, when given, closes that one order of the table only.
 UPDATE order_kds SET Status = 'C'
  WHERE OrderID IN (SELECT OrderID FROM order_header WHERE TableNo = :sTableNo AND OrderStatus = 'A'
                      AND (:sOrderID = '' OR OrderID = :sOrderID));
