@@ -806,12 +806,15 @@ QCoro::Task<void> TakeOrder::openPayment(QString amountDue)
                 state->resetPreference();
             });
     }
+    // Named before the co_await: g++ 12 destroys a capturing closure built
+    // inside the co_await expression twice.
     QPointer<TakeOrderState> state(m_state);
-    co_await m_pay->payAction(m_state->saleItemCount(), m_state->accessReceipt() ? QStringLiteral("Y") : QStringLiteral("N"),
-                              amountDue, [state] {
-                                  if (state)
-                                      state->loadSaleItem();
-                              });
+    auto reloadCart = [state] {
+        if (state)
+            state->loadSaleItem();
+    };
+    const QString accessReceipt = m_state->accessReceipt() ? QStringLiteral("Y") : QStringLiteral("N");
+    co_await m_pay->payAction(m_state->saleItemCount(), accessReceipt, amountDue, reloadCart);
 }
 
 CounterSaleInput TakeOrder::counterSaleInput() const
