@@ -66,9 +66,10 @@ void checkAddress(const QUrl &url)
 }
 
 // A post's body that can be rewound only before any of it was read. Qt sends
-// a request again on its own when the connection closes before the reply,
-// which would store a write twice; with this body it reports the failure
-// instead, and the caller settles the unknown outcome.
+// a request again on its own when the connection closes before the reply
+// (harmless for a read, and it hides a kept-alive connection the service has
+// closed), which would store a write twice; with this body it reports the
+// failure instead, and the caller settles the unknown outcome.
 class OneShotBody : public QIODevice
 {
 public:
@@ -97,13 +98,18 @@ private:
 
 // Sends the request and waits; the reply belongs to the manager and is
 // released here whatever happens to the caller.
-QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody)
+QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody, bool once)
 {
-    request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    auto *body = new OneShotBody(payload);
-    QNetworkReply *raw = manager()->post(request, body);
-    body->setParent(raw);
+    QNetworkReply *raw = nullptr;
+    if (once) {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *body = new OneShotBody(payload);
+        raw = manager()->post(request, body);
+        body->setParent(raw);
+    } else {
+        raw = manager()->post(request, payload);
+    }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(
         raw, [](QNetworkReply *r) { r->deleteLater(); });
     QPointer<QNetworkReply> reply(raw);
@@ -192,7 +198,7 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, encodeForm(form), options.logBody);
+    co_return co_await send(request, encodeForm(form), options.logBody, options.sendOnce);
 }
 
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options)
@@ -203,7 +209,7 @@ QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOpti
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, json, false);
+    co_return co_await send(request, json, false, options.sendOnce);
 }
 
 QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOptions options)
@@ -229,7 +235,7 @@ QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOpt
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=" + boundary);
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, body, options.logBody);
+    co_return co_await send(request, body, options.logBody, options.sendOnce);
 }
 
 WriteResult WriteResult::of(const Reply &reply)
@@ -266,6 +272,7 @@ QString WriteResult::userMessage() const
 
 QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions options)
 {
+    options.sendOnce = true;   // a write is never repeated behind the caller's back
     try {
         const Reply reply = co_await post(script, fields, options);
         if (!reply.ok())
