@@ -34,6 +34,15 @@ struct StepAt {
     int nth;
 };
 
+// A number drawn is read like a list: the network layer may draw again by
+// itself after a lost connection (a gap in the numbers, nothing stored
+// twice), so only a refusal can stop that step.
+bool applies(const char *script, FaultProxy::Fault f)
+{
+    const QLatin1String s(script);
+    return f == FaultProxy::Fault::Refused || (s != QLatin1String("GetDocNo") && s != QLatin1String("GetPosNo"));
+}
+
 const char *faultName(FaultProxy::Fault f)
 {
     switch (f) {
@@ -75,6 +84,8 @@ void faultTable(const QList<StepAt> &steps)
         for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
                                     FaultProxy::Fault::ReplyLost})
             for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart}) {
+                if (!applies(s.script, f))
+                    continue;
                 const bool lostMove = QLatin1String(s.script) == QLatin1String("UpdateOnHand")
                                       && f == FaultProxy::Fault::RequestLost;
                 QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
@@ -415,7 +426,8 @@ private slots:
         for (const StepAt &s : steps)
             for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
                                         FaultProxy::Fault::ReplyLost})
-                QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f))
+                if (applies(s.script, f))
+                    QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f))
                     << QString::fromLatin1(s.script) << s.nth << f;
     }
 
@@ -538,7 +550,8 @@ private slots:
             for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
                                         FaultProxy::Fault::ReplyLost})
                 for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart})
-                    QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
+                    if (applies(s.script, f))
+                        QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
                         << QString::fromLatin1(s.script) << s.nth << f << r;
     }
 
