@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QIODevice>
 #include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,6 +17,8 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace myAPI {
@@ -62,11 +65,51 @@ void checkAddress(const QUrl &url)
     }
 }
 
+// A post's body that can be rewound only before any of it was read. Qt sends
+// a request again on its own when the connection closes before the reply
+// (harmless for a read, and it hides a kept-alive connection the service has
+// closed), which would store a write twice; with this body it reports the
+// failure instead, and the caller settles the unknown outcome.
+class OneShotBody : public QIODevice
+{
+public:
+    explicit OneShotBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos; }
+    bool atEnd() const override { return m_pos >= m_data.size(); }
+    bool reset() override { return m_pos == 0; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_data.size() - m_pos);
+        if (n <= 0)
+            return m_pos >= m_data.size() ? -1 : 0;
+        memcpy(data, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
+};
+
 // Sends the request and waits; the reply belongs to the manager and is
 // released here whatever happens to the caller.
-QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody)
+QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody, bool once)
 {
-    QNetworkReply *raw = manager()->post(request, payload);
+    QNetworkReply *raw = nullptr;
+    if (once) {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *body = new OneShotBody(payload);
+        raw = manager()->post(request, body);
+        body->setParent(raw);
+    } else {
+        raw = manager()->post(request, payload);
+    }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(
         raw, [](QNetworkReply *r) { r->deleteLater(); });
     QPointer<QNetworkReply> reply(raw);
@@ -84,6 +127,8 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
             : reply->errorString();
         const bool neverSent = reply->error() == QNetworkReply::ConnectionRefusedError
                                || reply->error() == QNetworkReply::HostNotFoundError;
+        if (reply->error() == QNetworkReply::ContentReSendError)
+            qWarning().noquote() << "request not sent again after a lost connection:" << request.url().path();
         throw ApiError(("service unreachable: " + why).toStdString(), !neverSent);
     }
     Reply out;
@@ -153,7 +198,7 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, encodeForm(form), options.logBody);
+    co_return co_await send(request, encodeForm(form), options.logBody, options.sendOnce);
 }
 
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options)
@@ -164,7 +209,7 @@ QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOpti
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, json, false);
+    co_return co_await send(request, json, false, options.sendOnce);
 }
 
 QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOptions options)
@@ -190,7 +235,7 @@ QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOpt
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=" + boundary);
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, body, options.logBody);
+    co_return co_await send(request, body, options.logBody, options.sendOnce);
 }
 
 WriteResult WriteResult::of(const Reply &reply)
@@ -227,6 +272,7 @@ QString WriteResult::userMessage() const
 
 QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions options)
 {
+    options.sendOnce = true;   // a write is never repeated behind the caller's back
     try {
         const Reply reply = co_await post(script, fields, options);
         if (!reply.ok())

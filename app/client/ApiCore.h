@@ -80,6 +80,9 @@ struct PostOptions {
     QString baseUrl;
     // false for the few scripts whose form does not start with sDBF.
     bool sendDbf = true;
+    // true: never sent again by the network layer after a lost connection
+    // (writes: postWrite sets it); the call then fails as not reached.
+    bool sendOnce = false;
 };
 
 // Preference keys and the built-in default of the time-out.

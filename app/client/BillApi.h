@@ -34,13 +34,19 @@ QCoro::Task<QList<BillDetailModel>> getBillDetailCheckList(QString docNo);
 QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo);
 
 // --- Receipt writes
+// A header with status "P" is stored pending: it counts nowhere until
+// activateBillHeader, the receipt's last step.
 QCoro::Task<WriteResult> addBillHeader(BillHeaderModel header);
+QCoro::Task<WriteResult> activateBillHeader(QString docNo);
 QCoro::Task<WriteResult> addBillDetail(BillDetailModel line);
 QCoro::Task<WriteResult> addBillPayment(BillPaymentModel payment);
 // One payment line per part, numbered from "1"; with no parts, one line of
 // payType/description/amount as passed.
 QCoro::Task<WriteResult> saveBillPayment(QList<CoPayment> parts, QString docNo, QString updateType,
                               QString payType, QString description, QString amount);
+// The payment lines saveBillPayment writes, for a caller that writes them one by one.
+QList<BillPaymentModel> billPaymentLines(QList<CoPayment> parts, QString docNo, QString updateType,
+                                         QString payType, QString description, QString amount);
 QCoro::Task<WriteResult> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment);
 QCoro::Task<WriteResult> cancelReceipt(QString docNo);
 

@@ -201,6 +201,16 @@ QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo)
     co_return co_await resetOrderHeader(tableNo);
 }
 
+QCoro::Task<WriteResult> closeOrder(QString showKds, QString tableNo, QString orderId)
+{
+    Fields f;
+    f.append(field("sTableNo", tableNo));
+    f.append(field("sOrderID", orderId));
+    const QString script = showKds == QLatin1String("Y") ? QStringLiteral("ResetOrderHeaderN1.php")
+                                                         : QStringLiteral("ResetOrderHeader.php");
+    co_return co_await postWrite(script, f);
+}
+
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo)
 {
     Fields f;

@@ -42,6 +42,9 @@ QCoro::Task<WriteResult> resetOrderHeader(QString tableNo);
 QCoro::Task<WriteResult> resetOrderHeaderN1(QString tableNo);
 // The N1 reset when showKds is "Y", the plain one otherwise.
 QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo);
+// The same for one open order of the table only (a bill closes the orders it
+// billed, never one added meanwhile).
+QCoro::Task<WriteResult> closeOrder(QString showKds, QString tableNo, QString orderId);
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo);
 // The same, telling a failed read (nullopt) from a table without lines.
 QCoro::Task<ListResult<OrderGroupItemModel>> getOrderGroupItemChecked(QString tableNo);

@@ -205,6 +205,30 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
     co_return out;
 }
 
+namespace {
+
+QCoro::Task<myAPI::WriteResult> drawInto(SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw)
+{
+    if (!j.value(key).toString().isEmpty())
+        co_return myAPI::WriteResult{};
+    const QString drawn = co_await draw();
+    if (drawn.isEmpty())
+        co_return myAPI::WriteResult::unreached(QStringLiteral("no number drawn"), false);
+    j.put(key, drawn);
+    co_return myAPI::WriteResult{};
+}
+
+} // namespace
+
+Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw)
+{
+    Step s;
+    s.name = std::move(name);
+    s.repeatable = true;
+    s.write = [j, key, draw]() { return drawInto(j, key, draw); };
+    return s;
+}
+
 QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value)
 {
     try {

@@ -114,6 +114,11 @@ struct RunResult {
 // left (connection refused), stored nothing and is sent again next time.
 QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps);
 
+// A step that draws a document number from the service once and keeps it in
+// the journal under `key` (drawing again only leaves a gap in the numbers,
+// so the step is repeatable); an empty number is a failure.
+Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw);
+
 // A read-back over a list script: Stored when one of its rows has `key` equal
 // to `value`, NotStored when none has, Unknown when the list cannot be read.
 QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value);

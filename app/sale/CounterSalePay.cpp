@@ -21,6 +21,10 @@ CounterSalePay::CounterSalePay(QWidget *screen, std::function<CounterSaleInput()
         if (m_screen)
             Payment::progressStep(m_screen, percent);
     });
+    connect(m_receipt, &CounterSaleReceipt::unfinishedHandled, this, [this](const QString &message) {
+        if (m_screen)
+            showSnackBar(m_screen, message);
+    });
     connect(m_receipt, &CounterSaleReceipt::failed, this, [this](const QString &message) {
         Payment::progressDone();
         if (m_screen)
@@ -129,15 +133,17 @@ void CounterSalePay::showReceiptNoDialog(const QString &receiptNo, const QString
     const QString device = input.deviceID;
     const QString showKds = input.posCheckoutShowKds;
     const QString tableNo = input.tableNo;   // the sale's own table, whatever the reset picks next
-    m_receiptDialog = new ReceiptNoDialog(lines, [self, device, showKds, tableNo]() -> QCoro::Task<bool> {
+    const QString order = orderNo;           // only this sale's order is closed
+    m_receiptDialog = new ReceiptNoDialog(lines, [self, device, showKds, tableNo, order]() -> QCoro::Task<bool> {
         if (!self)
             return []() -> QCoro::Task<bool> { co_return true; }();
-        return self->closeReceiptDialog(device, showKds, tableNo);
+        return self->closeReceiptDialog(device, showKds, tableNo, order);
     }, m_screen);
     m_receiptDialog->open();
 }
 
-QCoro::Task<bool> CounterSalePay::closeReceiptDialog(QString deviceId, QString showKds, QString tableNo)
+QCoro::Task<bool> CounterSalePay::closeReceiptDialog(QString deviceId, QString showKds, QString tableNo,
+                                                     QString orderNo)
 {
     QPointer<CounterSalePay> self(this);
     const myAPI::WriteResult cleared = co_await m_receipt->clearSale(deviceId);
@@ -151,7 +157,7 @@ QCoro::Task<bool> CounterSalePay::closeReceiptDialog(QString deviceId, QString s
     }
     if (m_onCleared)
         m_onCleared();
-    const myAPI::WriteResult reset = co_await m_receipt->resetTable(showKds, tableNo);
+    const myAPI::WriteResult reset = co_await m_receipt->resetTable(showKds, tableNo, orderNo);
     if (!self)
         co_return true;
     if (!reset && m_screen)

@@ -45,13 +45,13 @@ signals:
     // The save ended: stored (the receipt dialog shows) or not (the cart stays).
     void saveFinished(bool stored);
     void printFinished(const ReceiptPrintResult &result);
-    // The receipt dialog closed and the sale's table was reset.
+    // The receipt dialog closed and the sale's own order was closed.
     void saleCleared();
 
 private:
     QCoro::Task<> savePOS(PaymentOutcome payment);
     QCoro::Task<> printReceipt(QString receiptNo);
-    QCoro::Task<bool> closeReceiptDialog(QString deviceId, QString showKds, QString tableNo);
+    QCoro::Task<bool> closeReceiptDialog(QString deviceId, QString showKds, QString tableNo, QString orderNo);
     void showReceiptNoDialog(const QString &receiptNo, const QString &orderNo, const CounterSaleInput &input);
 
     QPointer<QWidget> m_screen;

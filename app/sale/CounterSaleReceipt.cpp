@@ -1,6 +1,10 @@
 #include "CounterSaleReceipt.h"
 
+#include "OrderSteps.h"
+#include "PaidBillSteps.h"
 #include "ReceiptUpdate.h"
+#include "client/SaveJournal.h"
+#include "records/JsonRecord.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
 #include "client/DocNumbers.h"
@@ -11,7 +15,9 @@
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
+#include <QUuid>
 #include <QPointer>
 #include <QSettings>
 
@@ -27,22 +33,11 @@ QString text(double v)
     return myAPI::defaultDecimalText(v);
 }
 
-// A number the service could not draw is a failure, never a record under "".
-struct NoNumber {};
-
-QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo)
-{
-    for (const myAPI::TableList &t : tables)
-        if (t.recordID == tableNo)
-            return t.description;
-    return QString();
-}
-
 } // namespace
 
 namespace {
-// The order and receipt numbers of a counter sale not yet wholly stored.
-const QString kUnfinishedKey = QStringLiteral("UnfinishedCounterSale");
+// What the journal keeps of a counter sale.
+const QString kFingerprintKey = QStringLiteral("fingerprint");
 } // namespace
 
 CounterSaleReceipt::CounterSaleReceipt(QObject *parent) : QObject(parent) {}
@@ -147,37 +142,80 @@ void CounterSaleReceipt::fail(const char *stepId, const QString &why)
     emit failed(message);
 }
 
-void CounterSaleReceipt::rememberUnfinished()
+const QString CounterSaleReceipt::kJournalKind = QStringLiteral("CounterSale");
+
+QString CounterSaleReceipt::fingerprintOf(const CounterSaleInput &in, const PaymentOutcome &pay)
 {
-    ReceiptUpdate::rememberUnfinished(kUnfinishedKey, {orderNo, receiptNo});
+    // What the sale writes, without its numbers.
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(records::toJsonBytes(orderHeaderOf(in, QString())));
+    for (const OrderDetailModel &d : orderLinesOf(in, QString()))
+        h.addData(records::toJsonBytes(d));
+    h.addData(records::toJsonBytes(billHeaderOf(in, pay, QString(), QString(), QString())));
+    for (const BillDetailModel &d : ReceiptUpdate::billLinesOf(in.saleItemList, in.buffetList,
+                                                               QString::fromLatin1(kUpdateType), QString()))
+        h.addData(records::toJsonBytes(d));
+    const QList<BillPaymentModel> payments = myAPI::billPaymentLines(
+        pay.coPayments, QString(), QString::fromLatin1(kUpdateType), pay.typeCode, pay.typeDescription, in.grandTotal);
+    for (const BillPaymentModel &p : payments)
+        h.addData(records::toJsonBytes(p));
+    h.addData((pay.receivedAmount + QLatin1Char('|') + pay.gatewayProvider + QLatin1Char('|') + pay.gatewayReference
+               + QLatin1Char('|') + in.posCheckoutShowKds)
+                  .toUtf8());
+    return QString::fromLatin1(h.result().toHex());
 }
 
-QCoro::Task<> CounterSaleReceipt::abandonUnfinished()
+bool CounterSaleReceipt::hasUnfinishedSave() const
 {
-    // This session's half-written sale, or one an earlier run left behind
-    // (the app closed or crashed before the retry): its order must not stay
-    // open on the counter table, nor its receipt count as a sale.
-    QStringList left = ReceiptUpdate::unfinished(kUnfinishedKey);
-    if (m_started && !m_done)
-        left = QStringList{orderNo, receiptNo};
-    if (left.size() != 2)
-        co_return;
+    return !m_key.isEmpty() && journal::SaveJournal(kJournalKind, m_key).exists();
+}
+
+void CounterSaleReceipt::takeNumbers(const QString &key)
+{
+    const journal::SaveJournal j(kJournalKind, key);
+    orderNo = ordersteps::orderNo(j);
+    receiptNo = paidbill::receiptNo(j);
+    stockNo = paidbill::stockNo(j);
+}
+
+QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
+{
     QPointer<CounterSaleReceipt> self(this);
-    const QString order = left.at(0);
-    const QString receipt = left.at(1);
-    if (!receipt.isEmpty()) {
-        // Refused when it was never stored: nothing to undo.
-        const myAPI::WriteResult r = co_await myAPI::cancelReceipt(receipt);
-        if (!r)
-            qDebug().noquote() << "counter sale: unfinished receipt" << receipt << "not cancelled:" << r.userMessage();
+    journal::SaveJournal j(kJournalKind, key);
+    const QString order = ordersteps::orderNo(j);
+    QList<journal::Step> steps;
+    if (const auto bill = paidbill::keptIn(j))
+        steps << paidbill::undoSteps(j, *bill);
+    steps << ordersteps::undoSteps(j);
+    const journal::RunResult r = co_await journal::run(j, steps);
+    if (!self)
+        co_return false;
+    if (!r.ok) {
+        qDebug().noquote() << "counter sale: unfinished sale" << key << "not undone yet:" << r.userMessage();
+        co_return false;
     }
-    if (!order.isEmpty()) {
-        const myAPI::WriteResult r = co_await myAPI::cancelOrder(order);
-        if (!r)
-            qDebug().noquote() << "counter sale: unfinished order" << order << "not cancelled:" << r.userMessage();
+    const QString receipt = paidbill::receiptNo(j);
+    j.forget();
+    if (!order.isEmpty() || !receipt.isEmpty()) {
+        const QString note = journal::toldUndone(receipt.isEmpty() ? order : receipt);
+        notes << note;
+        emit unfinishedHandled(note);
     }
-    if (self)
-        ReceiptUpdate::forgetUnfinished(kUnfinishedKey);
+    co_return true;
+}
+
+QCoro::Task<bool> CounterSaleReceipt::undoUnfinished()
+{
+    QPointer<CounterSaleReceipt> self(this);
+    notes.clear();
+    bool all = true;
+    for (const QString &key : journal::SaveJournal::unfinished(kJournalKind)) {
+        const bool undone = co_await undo(key);
+        if (!self)
+            co_return false;
+        all = all && undone;
+    }
+    co_return all;
 }
 
 QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOutcome payment)
@@ -186,210 +224,128 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
         co_return false;   // the first Pay is saving this sale
     m_saving = true;
     QPointer<CounterSaleReceipt> self(this);
+    notes.clear();
 
-    const bool sameSale = m_started && !m_done && input == m_input && payment == m_payment;
-    if (!sameSale) {
-        co_await abandonUnfinished();
+    // The same sale left unfinished (by this screen or an earlier one) is
+    // finished; any other is undone first.
+    const QString fingerprint = fingerprintOf(input, payment);
+    QString key;
+    bool leftovers = true;
+    for (const QString &k : journal::SaveJournal::unfinished(kJournalKind)) {
+        if (key.isEmpty() && journal::SaveJournal(kJournalKind, k).value(kFingerprintKey).toString() == fingerprint) {
+            key = k;
+            continue;
+        }
+        const bool undone = co_await undo(k);
         if (!self)
             co_return false;
-        m_input = input;
-        m_payment = payment;
-        m_started = true;
-        m_done = false;
-        m_orderStored = m_headerStored = m_paymentsStored = m_referenceStored = m_linesStored = false;
-        m_stock = {};
-        orderNo.clear();
-        receiptNo.clear();
-        stockNo.clear();
-        stockLineCount = 0;
-        billHeader = BillHeaderModel{};
+        leftovers = leftovers && undone;
     }
+    if (!leftovers) {
+        m_saving = false;
+        fail("payment.StepOrder", qtTrId("client.ServiceNotReached"));
+        co_return false;
+    }
+    if (key.isEmpty()) {
+        bool numeric = false;
+        const double received = payment.receivedAmount.toDouble(&numeric);
+        if (!numeric || !std::isfinite(received)) {
+            m_saving = false;
+            fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
+            co_return false;
+        }
+        key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        journal::SaveJournal j(kJournalKind, key);
+        j.open(journal::Rule::Undo);
+        j.put(kFingerprintKey, fingerprint);
+    }
+    m_key = key;
+    orderNo.clear();
+    receiptNo.clear();
+    stockNo.clear();
+    stockLineCount = 0;
+    billHeader = BillHeaderModel{};
 
-    const bool ok = co_await run();
+    const bool ok = co_await run(key, input, payment);
     if (!self)
         co_return false;
     m_saving = false;
     co_return ok;
 }
 
-QCoro::Task<bool> CounterSaleReceipt::run()
+namespace {
+
+// The step's part of the failure message.
+const char *stepLabel(const QString &step)
+{
+    if (step.startsWith(QLatin1String("order.")))
+        return "payment.StepOrder";
+    if (step.startsWith(QLatin1String("bill.payment")) || step == QLatin1String("bill.reference"))
+        return "payment.StepPayments";
+    if (step.startsWith(QLatin1String("bill.line")))
+        return "payment.StepLines";
+    if (step.startsWith(QLatin1String("stock.")))
+        return "payment.StepStock";
+    return "payment.StepReceipt";
+}
+
+} // namespace
+
+QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, PaymentOutcome pay)
 {
     QPointer<CounterSaleReceipt> self(this);
-    const CounterSaleInput in = m_input;
-    const PaymentOutcome pay = m_payment;
-    const char *step = "payment.StepOrder";
-    try {
-        emit progress(30);
+    journal::SaveJournal j(kJournalKind, key);
+    emit progress(30);
 
-        // The cart as a kitchen order.
-        if (!m_orderStored) {
-            if (orderNo.isEmpty()) {
-                const QString drawn = co_await myAPI::getDocNo(QStringLiteral("ODR"));
-                if (!self)
-                    co_return false;
-                if (drawn.isEmpty())
-                    throw NoNumber{};
-                orderNo = drawn;
-                rememberUnfinished();
-            }
-            const myAPI::WriteResult header = co_await myAPI::addOrderHeader(orderHeaderOf(in, orderNo));
-            if (!self)
-                co_return false;
-            if (!header) {
-                fail(step, header.userMessage());
-                co_return false;
-            }
-            for (const OrderDetailModel &line : orderLinesOf(in, orderNo)) {
-                const myAPI::WriteResult r = co_await myAPI::addOrderDetail(line);
-                if (!self)
-                    co_return false;
-                if (!r) {
-                    fail(step, r.userMessage());
-                    co_return false;
-                }
-            }
-            myAPI::Fields f;
-            f.append({QStringLiteral("sOrderID"), orderNo});
-            const auto kdsRows = co_await myAPI::readListChecked<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
-            if (!self)
-                co_return false;
-            if (!kdsRows) {
-                fail(step, qtTrId("client.ServiceNotReached"));
-                co_return false;
-            }
-            for (const OrderKdsModel &row : *kdsRows) {
-                KdsModel kds;
-                kds.orderID = orderNo;
-                kds.departmentID = row.departmentID;
-                kds.tableNo = row.tableNo;
-                kds.tableName = nameOfTable(in.tableList, row.tableNo);
-                kds.personQTY = row.personQTY;
-                kds.orderDate = row.docDate;
-                kds.userName = row.userName;
-                kds.orderTypeName = row.orderTypeName;
-                kds.totalAmount = row.totalAmount;
-                const myAPI::WriteResult r = co_await myAPI::addKDS(kds);
-                if (!self)
-                    co_return false;
-                if (!r) {
-                    fail(step, r.userMessage());
-                    co_return false;
-                }
-            }
-            m_orderStored = true;
-        }
-        emit progress(60);
+    // The cart as a kitchen order, then the receipt's number and what it
+    // will write, kept before anything of it is sent.
+    QList<journal::Step> steps = ordersteps::storeSteps(j, orderHeaderOf(in, QString()), orderLinesOf(in, QString()),
+                                                        in.tableList);
+    steps << paidbill::receiptNumberStep(j, in.deviceID);
 
-        // The receipt's number and header.
-        step = "payment.StepReceipt";
-        if (receiptNo.isEmpty()) {
-            const QString drawn = co_await myAPI::getPosNo(in.deviceID);
-            if (!self)
-                co_return false;
-            if (drawn.isEmpty())
-                throw NoNumber{};
-            receiptNo = drawn;
-            rememberUnfinished();
-        }
-        if (!m_headerStored) {
-            bool numeric = false;
-            const double received = pay.receivedAmount.toDouble(&numeric);
-            if (!numeric || !std::isfinite(received)) {
-                fail(step, qtTrId("payment.AmountNotANumber").arg(pay.receivedAmount));
-                co_return false;
-            }
-            billHeader = billHeaderOf(in, pay, receiptNo, orderNo, text(received - in.grandTotalValue));
-            const myAPI::WriteResult r = co_await ReceiptUpdate::saveBillHeader(billHeader, pay.typeDescription);
-            if (!self)
-                co_return false;
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-            m_headerStored = true;
-        }
-
-        step = "payment.StepPayments";
-        if (!m_paymentsStored) {
-            const myAPI::WriteResult r = co_await myAPI::saveBillPayment(
-                pay.coPayments, receiptNo, QString::fromLatin1(kUpdateType), pay.typeCode, pay.typeDescription,
-                in.grandTotal);
-            if (!self)
-                co_return false;
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-            m_paymentsStored = true;
-        }
-
-        // An online payment's reference against the receipt (the gateway
-        // hands one over only once it reports a completed payment).
-        if (!m_referenceStored && !pay.gatewayReference.isEmpty()
-            && (pay.gatewayProvider == QLatin1String("PaySolution") || pay.gatewayProvider == QLatin1String("Velqua"))) {
-            const QString status = pay.gatewayProvider == QLatin1String("PaySolution") ? QStringLiteral("A")
-                                                                                        : QStringLiteral("I");
-            const QString cloud = defaults::storedCloudId();
-            myAPI::WriteResult r = co_await myAPI::updatePaymentReceiptNo(receiptNo, pay.gatewayReference, cloud,
-                                                                          status, in.grandTotal);
-            if (!self)
-                co_return false;
-            if (r) {
-                r = co_await myAPI::updateBillPaymentReferenceNo(receiptNo, pay.gatewayProvider,
-                                                                 pay.gatewayReference);
-                if (!self)
-                    co_return false;
-            }
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-        }
-        m_referenceStored = true;
-        emit progress(80);
-
-        // The bill lines.
-        step = "payment.StepLines";
-        const QList<BillDetailModel> lines = ReceiptUpdate::billLinesOf(
-            in.saleItemList, in.buffetList, QString::fromLatin1(kUpdateType), receiptNo);
-        if (!m_linesStored) {
-            const myAPI::WriteResult r = co_await ReceiptUpdate::saveBillDetail(lines);
-            if (!self)
-                co_return false;
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-            m_linesStored = true;
-        }
-        stockLineCount = ReceiptUpdate::stockLineCount(lines);
-        emit progress(90);
-
-        // Stock out, only when something moves.
-        step = "payment.StepStock";
-        const ReceiptUpdate::StockStep stock = co_await ReceiptUpdate::storeStockOnce(
-            lines, QString::fromLatin1(kStockDocType), m_stock, receiptNo, in.userName, in.deviceID);
-        if (!self)
-            co_return false;
-        m_stock = stock.progress;
-        stockNo = m_stock.stockNo;
-        if (!stock.failure.isEmpty()) {
-            fail(step, stock.failure);
-            co_return false;
-        }
-    } catch (const NoNumber &) {
-        if (self)
-            fail(step, qtTrId("payment.NoDocumentNumber"));
+    const journal::RunResult first = co_await journal::run(j, steps);
+    if (!self)
         co_return false;
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "counter sale:" << e.what();
-        if (self)
-            fail(step, qtTrId("client.ServiceNotReached"));
+    takeNumbers(key);
+    if (!first.ok) {
+        fail(stepLabel(first.step), first.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
+                                                                                  : first.userMessage());
         co_return false;
     }
+    emit progress(60);
 
-    m_done = true;
-    ReceiptUpdate::forgetUnfinished(kUnfinishedKey);
+    std::optional<paidbill::PaidBill> kept = paidbill::keptIn(j);
+    if (!kept) {
+        paidbill::PaidBill b;
+        const double received = pay.receivedAmount.toDouble();
+        b.header = billHeaderOf(in, pay, receiptNo, orderNo, text(received - in.grandTotalValue));
+        b.header.status = QStringLiteral("P");
+        b.payWith = pay.typeDescription;
+        b.payments = myAPI::billPaymentLines(pay.coPayments, receiptNo, QString::fromLatin1(kUpdateType),
+                                             pay.typeCode, pay.typeDescription, in.grandTotal);
+        paidbill::setGateway(b, pay.gatewayProvider, pay.gatewayReference, defaults::storedCloudId());
+        b.lines = ReceiptUpdate::billLinesOf(in.saleItemList, in.buffetList, QString::fromLatin1(kUpdateType),
+                                             receiptNo);
+        b.stockDocType = QString::fromLatin1(kStockDocType);
+        paidbill::keep(j, b);
+        kept = b;
+    }
+    billHeader = kept->header;
+    billHeader.status = QStringLiteral("A");
+    stockLineCount = ReceiptUpdate::stockLineCount(kept->lines);
+
+    const journal::RunResult second = co_await journal::run(j, paidbill::storeSteps(j, *kept));
+    if (!self)
+        co_return false;
+    takeNumbers(key);
+    if (!second.ok) {
+        fail(stepLabel(second.step), second.step.endsWith(QLatin1String(".number"))
+                                         ? qtTrId("payment.NoDocumentNumber")
+                                         : second.userMessage());
+        co_return false;
+    }
+    emit progress(90);
+    j.forget();
     emit saved(receiptNo, orderNo);
     co_return true;
 }
@@ -408,7 +364,7 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::clearSale(QString deviceId)
     co_return co_await ReceiptUpdate::clearSale(deviceId);
 }
 
-QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo)
+QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo, QString orderNo)
 {
-    co_return co_await myAPI::clearKDS(showKds, tableNo);
+    co_return co_await myAPI::closeOrder(showKds, tableNo, orderNo);
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The save of a counter sale once it is paid: the cart as a kitchen order,
-// a receipt number, the bill header, the payment rows, the bill lines and the
-// stock-out document; then the receipt print and, when the receipt-number
-// dialog closes, the customer display and the cart cleared and the table's
-// order header reset. No widget here: the sale screen shows the progress,
-// the failures and the dialogs.
+// a receipt number, the bill header (pending), the payment rows, the bill
+// lines, the stock-out document and the header activated; then the receipt
+// print and, when the receipt-number dialog closes, the customer display and
+// the cart cleared and the sale's own order closed. No widget here: the sale
+// screen shows the progress, the failures and the dialogs.
 //
-// One Pay, one receipt: a save that runs ignores a second one. A write that
-// fails stops the save there; nothing after it is sent, and the numbers
-// drawn so far are kept, so paying again for the same cart and payment
-// finishes that receipt instead of starting a second one. Paying for a
-// changed cart starts a new receipt and cancels the unfinished one.
+// Every step runs through the save journal (client/SaveJournal.h), so what
+// is stored survives a failure, a closed screen and a closed app. Rule: a Pay
+// for the same cart and payment finishes the sale left unfinished; any other
+// Pay, and the sale screen's start, undo it (receipt cancelled, order
+// cancelled, moved stock returned) and say so. One Pay, one receipt: a save
+// that runs ignores a second one.
 
 #include "PaymentOutcome.h"
 #include "ReceiptUpdate.h"
@@ -26,6 +27,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -81,7 +83,13 @@ public:
 
     bool isSaving() const { return m_saving; }
     // A save stopped half way and kept its numbers for a retry.
-    bool hasUnfinishedSave() const { return m_started && !m_done; }
+    bool hasUnfinishedSave() const;
+
+    // Undoes every counter sale a closed screen, app or crash left
+    // unfinished; the notes say which (empty: nothing was left). False when
+    // one could not be undone yet (the service not reached): it stays kept.
+    QCoro::Task<bool> undoUnfinished();
+    QStringList notes;   // of the last undoUnfinished or savePOS
 
     // Runs the save; true when every record is stored. Emits progress at 30,
     // 60, 80 and 90 %, then saved(), or failed() with the step and why.
@@ -95,8 +103,9 @@ public:
     // The close of the receipt-number dialog: the customer display's QR
     // cleared and the terminal's cart emptied; stops at the first failure.
     QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);
-    // Then the sale's own table: its order header reset for the kitchen display.
-    QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo);
+    // Then the sale's own order closed for the kitchen display (never the
+    // other open orders of its table).
+    QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo, QString orderNo);
 
     // The records of a save, as written.
     static OrderHeaderModel orderHeaderOf(const CounterSaleInput &in, const QString &orderNo);
@@ -108,30 +117,23 @@ public:
     // cash rows of a split, "0" otherwise.
     static QString cashAmountOf(const CounterSaleInput &in, const PaymentOutcome &pay);
 
+    // The journal kind of counter sales, and what identifies one sale.
+    static const QString kJournalKind;
+    static QString fingerprintOf(const CounterSaleInput &in, const PaymentOutcome &pay);
+
 signals:
     void progress(double percent);
     void saved(const QString &receiptNo, const QString &orderNo);
     void failed(const QString &message);
+    // A sale left unfinished was undone; the message says which.
+    void unfinishedHandled(const QString &message);
 
 private:
-    QCoro::Task<bool> run();
+    QCoro::Task<bool> run(QString key, CounterSaleInput in, PaymentOutcome pay);
+    QCoro::Task<bool> undo(QString key);
     void fail(const char *stepId, const QString &why);
+    void takeNumbers(const QString &key);
 
     bool m_saving = false;
-    // A sale's numbers are kept in the preferences from the first drawn until
-    // it is wholly stored, so a later run can undo what a crash left.
-    void rememberUnfinished();
-    QCoro::Task<> abandonUnfinished();
-
-    bool m_started = false;
-    bool m_done = false;
-    CounterSaleInput m_input;
-    PaymentOutcome m_payment;
-    // how far the current receipt has gone
-    bool m_orderStored = false;
-    bool m_headerStored = false;
-    bool m_paymentsStored = false;
-    bool m_referenceStored = false;
-    bool m_linesStored = false;
-    ReceiptUpdate::StockProgress m_stock;
+    QString m_key;   // journal key of the sale this object saves
 };

@@ -199,6 +199,8 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
         Payment::progressDone();
         showSnackBar(this, m);
     });
+    connect(m_state, &PreviewReceiptDialogState::unfinishedHandled, this,
+            [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &PreviewReceiptDialogState::checkListFailed, this, [this](const QString &m) {
         showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, m);
     });
@@ -349,12 +351,14 @@ QCoro::Task<> PreviewReceiptDialog::onSaveReceipt(PaymentOutcome payment)
     const QString receiptNo = m_state->receiptNo();
     printReceipt(receiptNo);   // beside the receipt dialog
     Payment::progressDone();
-    const double received = sale::readDecimal(payment.receivedAmount).value_or(0.0);
-    const QString receivedText = TextFormat::numberFormat(sale::numberText(received));
+    // The receipt stored may be one an earlier Pay left unfinished: its own amounts.
+    const BillHeaderModel &kept = m_state->savedHeader();
+    const QString receivedText =
+        TextFormat::numberFormat(sale::numberText(sale::readDecimal(kept.receiveAmount).value_or(0.0)));
     const QString changeText =
-        TextFormat::numberFormat(sale::numberText(received - m_state->summary.grandTotalValue));
+        TextFormat::numberFormat(sale::numberText(sale::readDecimal(kept.changeAmount).value_or(0.0)));
     const QStringList lines =
-        ReceiptUpdate::receiptNoLines(receiptNo, payment.typeDescription, receivedText, changeText);
+        ReceiptUpdate::receiptNoLines(receiptNo, m_state->savedPayWith(), receivedText, changeText);
     QPointer<PreviewReceiptDialogState> state = m_state;
     m_receiptDialog = new ReceiptNoDialog(lines, [self, state]() -> QCoro::Task<bool> {
         return [](QPointer<PreviewReceiptDialog> self, QPointer<PreviewReceiptDialogState> state) -> QCoro::Task<bool> {

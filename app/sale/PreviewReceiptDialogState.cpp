@@ -1,6 +1,9 @@
 #include "PreviewReceiptDialogState.h"
 
 #include "BuffetFlags.h"
+#include "PaidBillSteps.h"
+
+#include "client/SaveJournal.h"
 
 #include "client/BillApi.h"
 #include "client/CartApi.h"
@@ -19,9 +22,6 @@ namespace {
 
 constexpr const char *kUpdateType = "RECEIPT";
 constexpr const char *kStockDocType = "SDS";
-
-// A number the service could not draw is a failure, never a record under "".
-struct NoNumber {};
 
 QString orZero(const QString &text)
 {
@@ -93,6 +93,11 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!emptied)
             qDebug().noquote() << "bill preview: cart not emptied:" << emptied.userMessage();
         co_await myAPI::buildSaleTemp();
+        if (!self)
+            co_return;
+        // A bill of this table left unfinished is finished before its
+        // orders are shown again as open.
+        co_await finishUnfinished();
         if (!self)
             co_return;
         const bool linesRead = co_await readLines();
@@ -385,9 +390,104 @@ void PreviewReceiptDialogState::fail(const char *stepId, const QString &why)
     emit saveFailed(message);
 }
 
-QString PreviewReceiptDialogState::unfinishedKey() const
+namespace {
+
+const QString kBillKind = QStringLiteral("TableBill");
+const QString kCheckListKind = QStringLiteral("CheckList");
+const QString kOrders = QStringLiteral("orders");
+const QString kCheckListNo = QStringLiteral("checkListNo");
+
+// The orders a bill's lines come from, each once.
+QStringList ordersOf(const QList<OrderGroupItemModel> &lines)
 {
-    return QStringLiteral("UnfinishedTableBill/") + tableNo;
+    QStringList out;
+    for (const OrderGroupItemModel &l : lines)
+        if (!out.contains(l.orderID))
+            out << l.orderID;
+    return out;
+}
+
+const char *stepLabel(const QString &step)
+{
+    if (step.startsWith(QLatin1String("bill.payment")) || step == QLatin1String("bill.reference"))
+        return "payment.StepPayments";
+    if (step.startsWith(QLatin1String("bill.line")))
+        return "payment.StepLines";
+    if (step.startsWith(QLatin1String("stock.")))
+        return "payment.StepStock";
+    if (step.startsWith(QLatin1String("close/")))
+        return "bill.StepTable";
+    return "payment.StepReceipt";
+}
+
+// The whole check list under its number. It starts by clearing what an
+// earlier try left under that number, so sending it again never doubles.
+QCoro::Task<myAPI::WriteResult> writeCheckList(paidbill::PaidBill c)
+{
+    const QString no = c.header.docNo;
+    myAPI::WriteResult r = co_await myAPI::buildCheckListTemp(no);
+    if (r)
+        r = co_await myAPI::addCheckListHeaderTemp(no);
+    if (r)
+        r = co_await ReceiptUpdate::saveCheckListDetail(c.lines);
+    if (r)
+        r = co_await ReceiptUpdate::saveCheckListHeader(c.header, c.payWith);
+    for (qsizetype i = 0; r && i < c.payments.size(); ++i)
+        r = co_await myAPI::addCheckListPayment(c.payments.at(i));
+    co_return r;
+}
+
+} // namespace
+
+QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    journal::SaveJournal j(kBillKind, tableNo);
+    const std::optional<paidbill::PaidBill> kept = paidbill::keptIn(j);
+    if (!kept)
+        co_return false;
+    m_receiptNo = kept->header.docNo;
+    m_savedHeader = kept->header;
+    m_savedPayWith = kept->payWith;
+    emit progress(30);
+    QList<journal::Step> steps = paidbill::storeSteps(j, *kept);
+    // Only the orders this bill was made of are closed: one added to the
+    // table meanwhile stays open for its own bill.
+    const QString table = tableNo;
+    for (const QString &order : j.value(kOrders).toStringList()) {
+        journal::Step close;
+        close.name = QStringLiteral("close/") + order;
+        close.repeatable = true;   // closing a closed order changes nothing
+        close.write = [table, order]() { return myAPI::closeOrder(QStringLiteral("N"), table, order); };
+        steps << close;
+    }
+    const journal::RunResult r = co_await journal::run(j, steps);
+    if (!self)
+        co_return false;
+    m_stockNo = paidbill::stockNo(j);
+    if (!r.ok) {
+        fail(stepLabel(r.step), r.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
+                                                                          : r.userMessage());
+        co_return false;
+    }
+    j.forget();
+    m_savedHeader.status = QStringLiteral("A");
+    co_return true;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    if (m_saving || !paidbill::keptIn(journal::SaveJournal(kBillKind, tableNo)))
+        co_return true;
+    m_saving = true;
+    const bool ok = co_await finishKeptBill();
+    if (!self)
+        co_return false;
+    m_saving = false;
+    if (ok)
+        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+    co_return ok;
 }
 
 QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
@@ -396,168 +496,60 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         co_return false;   // the first Pay is saving this bill
     m_saving = true;
     QPointer<PreviewReceiptDialogState> self(this);
-    BillInput input;
-    input.bill = tableBill();
-    input.lines = OrderGroupItem;
-    input.buffet = buffet;
-    const bool sameBill = m_started && !m_done && input == m_input && payment == m_payment;
-    if (!sameBill) {
-        // A receipt left half written for another bill or payment, or by an
-        // earlier preview of this table that was closed (or an app that
-        // stopped) before the retry, must not count as a sale.
-        const QString left = m_started && !m_done ? m_progress->receiptNo
-                                                  : ReceiptUpdate::unfinished(unfinishedKey()).value(0);
-        if (!left.isEmpty()) {
-            const myAPI::WriteResult cancelled = co_await myAPI::cancelReceipt(left);
-            if (!self)
-                co_return false;
-            if (!cancelled)   // refused too when it was never stored
-                qDebug().noquote() << "table bill: unfinished receipt" << left
-                                   << "not cancelled:" << cancelled.userMessage();
+    journal::SaveJournal j(kBillKind, tableNo);
+    // A bill of this table left unfinished (here, by an earlier preview or
+    // before the app closed) is finished as it was paid, never written anew.
+    const bool earlier = paidbill::keptIn(j).has_value();
+    if (!earlier) {
+        j.forget();   // at most a number drawn: nothing of it was sent
+        const ReceiptUpdate::TableBill bill = tableBill();
+        const auto change = ReceiptUpdate::changeAmountText(payment.receivedAmount, bill.grandTotal);
+        if (!change) {
+            m_saving = false;
+            releasePay();
+            fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
+            co_return false;
         }
-        ReceiptUpdate::forgetUnfinished(unfinishedKey());
-        m_input = input;
-        m_payment = payment;
-        m_started = true;
-        m_done = false;
-        m_progress = std::make_shared<SaveProgress>();
+        j.open(journal::Rule::Finish);
+        j.put(kOrders, ordersOf(OrderGroupItem));
+        const QList<OrderGroupItemModel> items = OrderGroupItem;
+        const QStringList flags = buffet;
+        QList<journal::Step> number;
+        number << paidbill::receiptNumberStep(j, bill.deviceId);
+        const journal::RunResult drawn = co_await journal::run(j, number);
+        if (!self)
+            co_return false;
+        if (!drawn.ok) {
+            m_saving = false;
+            releasePay();
+            fail("payment.StepReceipt", qtTrId("payment.NoDocumentNumber"));
+            co_return false;
+        }
+        const QString no = paidbill::receiptNo(j);
+        const QString updateType = QString::fromLatin1(kUpdateType);
+        paidbill::PaidBill b;
+        b.header = ReceiptUpdate::tableBillHeaderOf(bill, no, payment.typeRecordId, payment.receivedAmount, *change);
+        b.header.status = QStringLiteral("P");
+        b.payWith = payment.typeDescription;
+        b.payments = myAPI::billPaymentLines(payment.coPayments, no, updateType, payment.typeCode,
+                                             payment.typeDescription, bill.grandTotal);
+        paidbill::setGateway(b, payment.gatewayProvider, payment.gatewayReference, cloudID);
+        b.lines = ReceiptUpdate::tableBillLinesOf(items, flags, updateType, no);
+        b.stockDocType = QString::fromLatin1(kStockDocType);
+        paidbill::keep(j, b);
     }
-    const bool ok = co_await runSave();
+    m_payment = payment;
+    const bool ok = co_await finishKeptBill();
     if (!self)
         co_return false;
     m_saving = false;
-    if (!ok)
+    if (!ok) {
         releasePay();   // Pay can be tapped again to finish this receipt
-    co_return ok;
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::runSave()
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    const std::shared_ptr<SaveProgress> p = m_progress;
-    const ReceiptUpdate::TableBill bill = m_input.bill;
-    const QList<OrderGroupItemModel> items = m_input.lines;
-    const QStringList flags = m_input.buffet;
-    const PaymentOutcome pay = m_payment;
-    const QString updateType = QString::fromLatin1(kUpdateType);
-    const QString stockType = QString::fromLatin1(kStockDocType);
-    const char *step = "payment.StepReceipt";
-    try {
-        if (p->receiptNo.isEmpty()) {
-            const QString drawn = co_await myAPI::getPosNo(bill.deviceId);
-            if (!self)
-                co_return false;
-            if (drawn.isEmpty())
-                throw NoNumber{};
-            p->receiptNo = drawn;
-            ReceiptUpdate::rememberUnfinished(unfinishedKey(), {p->receiptNo});
-        }
-        emit progress(30);
-
-        if (!p->headerStored) {
-            const auto change = ReceiptUpdate::changeAmountText(pay.receivedAmount, bill.grandTotal);
-            if (!change) {
-                fail(step, qtTrId("payment.AmountNotANumber").arg(pay.receivedAmount));
-                co_return false;
-            }
-            const BillHeaderModel header =
-                ReceiptUpdate::tableBillHeaderOf(bill, p->receiptNo, pay.typeRecordId, pay.receivedAmount, *change);
-            const myAPI::WriteResult r = co_await ReceiptUpdate::saveBillHeader(header, pay.typeDescription);
-            if (!self)
-                co_return false;
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-            p->headerStored = true;
-        }
-        emit progress(60);
-
-        step = "payment.StepPayments";
-        if (!p->paymentsStored) {
-            const myAPI::WriteResult r = co_await myAPI::saveBillPayment(
-                pay.coPayments, p->receiptNo, updateType, pay.typeCode, pay.typeDescription, bill.grandTotal);
-            if (!self)
-                co_return false;
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-            p->paymentsStored = true;
-        }
-        if (!p->referenceStored && !pay.gatewayReference.isEmpty()
-            && (pay.gatewayProvider == QLatin1String("PaySolution") || pay.gatewayProvider == QLatin1String("Velqua"))) {
-            const QString status = pay.gatewayProvider == QLatin1String("PaySolution") ? QStringLiteral("A")
-                                                                                        : QStringLiteral("I");
-            myAPI::WriteResult r = co_await myAPI::updatePaymentReceiptNo(p->receiptNo, pay.gatewayReference, cloudID,
-                                                                          status, bill.grandTotal);
-            if (!self)
-                co_return false;
-            if (r) {
-                r = co_await myAPI::updateBillPaymentReferenceNo(p->receiptNo, pay.gatewayProvider,
-                                                                 pay.gatewayReference);
-                if (!self)
-                    co_return false;
-            }
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-        }
-        p->referenceStored = true;
-        emit progress(80);
-
-        step = "payment.StepLines";
-        const QList<BillDetailModel> lines = ReceiptUpdate::tableBillLinesOf(items, flags, updateType, p->receiptNo);
-        if (!p->linesStored) {
-            const myAPI::WriteResult r = co_await ReceiptUpdate::saveBillDetail(lines);
-            if (!self)
-                co_return false;
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-            p->linesStored = true;
-        }
-        emit progress(90);
-
-        step = "payment.StepStock";
-        const ReceiptUpdate::StockStep stock = co_await ReceiptUpdate::storeStockOnce(
-            lines, stockType, p->stock, p->receiptNo, bill.userName, bill.deviceId);
-        if (!self)
-            co_return false;
-        p->stock = stock.progress;
-        if (!stock.failure.isEmpty()) {
-            fail(step, stock.failure);
-            co_return false;
-        }
-        // Every record of the receipt is stored: never cancel it from here on.
-        ReceiptUpdate::forgetUnfinished(unfinishedKey());
-
-        // Only a stored bill closes the table's orders.
-        step = "bill.StepTable";
-        if (!p->tableClosed) {
-            const myAPI::WriteResult r = co_await myAPI::resetOrderHeader(bill.tableNo);
-            if (!self)
-                co_return false;
-            if (!r) {
-                fail(step, r.userMessage());
-                co_return false;
-            }
-            p->tableClosed = true;
-        }
-    } catch (const NoNumber &) {
-        if (self)
-            fail(step, qtTrId("payment.NoDocumentNumber"));
-        co_return false;
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "table bill:" << e.what();
-        if (self)
-            fail(step, qtTrId("client.ServiceNotReached"));
         co_return false;
     }
-    m_done = true;
-    emit receiptSaved(p->receiptNo);
+    if (earlier)
+        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+    emit receiptSaved(m_receiptNo);
     co_return true;
 }
 
@@ -570,63 +562,85 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
         co_return QString();
     m_checkListRunning = true;
     const ReceiptUpdate::TableBill bill = tableBill();
-    const QList<OrderGroupItemModel> items = OrderGroupItem;
-    const QStringList flags = buffet;
-    QString failure;
-    QString no;
-    try {
-        no = co_await myAPI::getDocNo(QStringLiteral("CKL"));
-        if (!self)
-            co_return QString();
-        const auto change = ReceiptUpdate::changeAmountText(payment.receivedAmount, bill.productAmount);
-        if (no.isEmpty()) {
-            failure = qtTrId("payment.NoDocumentNumber");
-        } else if (!change) {
-            failure = qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount);
-        } else {
-            myAPI::WriteResult r = co_await myAPI::buildCheckListTemp(no);
-            if (!self)
-                co_return QString();
-            if (r) {
-                r = co_await myAPI::addCheckListHeaderTemp(no);
-                if (!self)
-                    co_return QString();
-            }
-            if (r) {
-                const QList<BillDetailModel> lines =
-                    ReceiptUpdate::tableBillLinesOf(items, flags, QStringLiteral("CHECK_LIST"), no);
-                r = co_await ReceiptUpdate::saveCheckListDetail(lines);
-                if (!self)
-                    co_return QString();
-            }
-            if (r) {
-                const BillHeaderModel header =
-                    ReceiptUpdate::tableBillHeaderOf(bill, no, payment.typeCode, payment.receivedAmount, *change);
-                r = co_await ReceiptUpdate::saveCheckListHeader(header, payment.typeDescription);
-                if (!self)
-                    co_return QString();
-            }
-            if (r) {
-                r = co_await myAPI::saveCheckListPayment(payment.coPayments, no, payment.typeCode,
-                                                         payment.typeDescription, bill.grandTotal);
-                if (!self)
-                    co_return QString();
-            }
-            if (!r)
-                failure = r.userMessage();
-        }
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "check list:" << e.what();
-        if (!self)
-            co_return QString();
-        failure = qtTrId("client.ServiceNotReached");
-    }
-    m_checkListRunning = false;
-    if (!failure.isEmpty()) {
-        emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(failure));
+    const auto change = ReceiptUpdate::changeAmountText(payment.receivedAmount, bill.productAmount);
+    if (!change) {
+        m_checkListRunning = false;
+        emit checkListFailed(
+            qtTrId("bill.CheckListNotSaved").arg(qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount)));
         co_return QString();
     }
+    // The check list of the same bill left unfinished is finished under its
+    // number; one of another bill is cleared first (it was never printed).
+    journal::SaveJournal j(kCheckListKind, tableNo);
+    paidbill::PaidBill c;
+    c.header = ReceiptUpdate::tableBillHeaderOf(bill, QString(), payment.typeCode, payment.receivedAmount, *change);
+    c.payWith = payment.typeDescription;
+    c.payments = myAPI::billPaymentLines(payment.coPayments, QString(), QStringLiteral("CHECK_LIST"),
+                                         payment.typeCode, payment.typeDescription, bill.grandTotal);
+    c.lines = ReceiptUpdate::tableBillLinesOf(OrderGroupItem, buffet, QStringLiteral("CHECK_LIST"), QString());
+    const QString fingerprint = QString::fromUtf8(paidbill::fingerprintOf(c));
+    if (j.exists() && j.value(QStringLiteral("fingerprint")).toString() != fingerprint) {
+        const bool cleared = co_await undoCheckList();
+        if (!self)
+            co_return QString();
+        if (!cleared) {
+            m_checkListRunning = false;
+            emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(qtTrId("client.ServiceNotReached")));
+            co_return QString();
+        }
+    }
+    j.open(journal::Rule::Finish);
+    j.put(QStringLiteral("fingerprint"), fingerprint);
+
+    const journal::Step number = journal::numberStep(QStringLiteral("number"), j, kCheckListNo,
+                                                     []() { return myAPI::getDocNo(QStringLiteral("CKL")); });
+    journal::Step whole;
+    whole.name = QStringLiteral("checklist");
+    whole.repeatable = true;   // it clears its number's rows first
+    whole.write = [j, c]() {
+        paidbill::PaidBill numbered = c;
+        const QString no = j.value(kCheckListNo).toString();
+        numbered.header.docNo = no;
+        for (BillPaymentModel &p : numbered.payments)
+            p.docNo = no;
+        for (BillDetailModel &l : numbered.lines)
+            l.docNo = no;
+        return writeCheckList(numbered);
+    };
+    QList<journal::Step> steps;
+    steps << number << whole;
+    const journal::RunResult r = co_await journal::run(j, steps);
+    if (!self)
+        co_return QString();
+    m_checkListRunning = false;
+    if (!r.ok) {
+        const QString why = r.step == QLatin1String("number") ? qtTrId("payment.NoDocumentNumber") : r.userMessage();
+        emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(why));
+        co_return QString();
+    }
+    const QString no = j.value(kCheckListNo).toString();
+    j.forget();
     co_return no;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::undoCheckList()
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    journal::SaveJournal j(kCheckListKind, tableNo);
+    const QString no = j.value(kCheckListNo).toString();
+    if (!no.isEmpty()) {
+        journal::Step clear;
+        clear.name = QStringLiteral("undo.checklist");
+        clear.repeatable = true;
+        clear.write = [no]() { return myAPI::buildCheckListTemp(no); };
+        QList<journal::Step> steps;
+        steps << clear;
+        const journal::RunResult r = co_await journal::run(j, steps);
+        if (!self || !r.ok)
+            co_return false;
+    }
+    j.forget();
+    co_return true;
 }
 
 // --- printing and closing

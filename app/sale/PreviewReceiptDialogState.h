@@ -6,9 +6,12 @@
 //
 // One Pay, one receipt: a tap while Pay is under way does nothing, and the
 // guard is released when the payment dialog closes unpaid or a save fails.
-// A save stops at its first failed write before the table's orders are
-// closed; the numbers drawn so far are kept, so paying again for the same
-// bill finishes that receipt and moves each stock line once.
+// The receipt runs through the save journal (rule: finish): a bill of this
+// table left unfinished - by a failure, a closed preview or a closed app - is
+// finished as it was paid by the next Pay or the next opening of the
+// preview, never written anew; it closes only the orders it billed. The
+// check list of the same bill is finished under its number; one of another
+// bill is cleared first.
 
 #include "CounterSaleReceipt.h"
 #include "PaymentOutcome.h"
@@ -109,9 +112,16 @@ public:
     // reference, lines, stock, then the table's orders closed. Emits
     // progress and then receiptSaved or saveFailed.
     QCoro::Task<bool> saveReceipt(PaymentOutcome payment);
-    QString receiptNo() const { return m_progress->receiptNo; }
-    QString stockNo() const { return m_progress->stock.stockNo; }
+    QString receiptNo() const { return m_receiptNo; }
+    QString stockNo() const { return m_stockNo; }
     PaymentOutcome lastPayment() const { return m_payment; }
+    // The header of the receipt the last save stored (it may be one an
+    // earlier preview left unfinished), and its payment line.
+    const BillHeaderModel &savedHeader() const { return m_savedHeader; }
+    QString savedPayWith() const { return m_savedPayWith; }
+    // The preview's opening: a bill of this table left unfinished is
+    // finished (unfinishedHandled says so). False when it could not be yet.
+    QCoro::Task<bool> finishUnfinished();
 
     // The payment dialog's check list: number, the device's preview rows,
     // lines, header, payments. The number on success, "" on failure
@@ -146,36 +156,21 @@ signals:
     void receiptSaved(const QString &receiptNo);
     void saveFailed(const QString &message);
     void checkListFailed(const QString &message);
+    void unfinishedHandled(const QString &message);
 
 private:
-    struct SaveProgress {
-        QString receiptNo;
-        bool headerStored = false;
-        bool paymentsStored = false;
-        bool referenceStored = false;
-        bool linesStored = false;
-        bool tableClosed = false;
-        ReceiptUpdate::StockProgress stock;
-    };
-    struct BillInput {
-        ReceiptUpdate::TableBill bill;
-        QList<OrderGroupItemModel> lines;
-        QStringList buffet;
-        bool operator==(const BillInput &) const = default;
-    };
-
     QCoro::Task<bool> readLines();
-    QCoro::Task<bool> runSave();
-    QString unfinishedKey() const;
+    QCoro::Task<bool> finishKeptBill();
+    QCoro::Task<bool> undoCheckList();
     void fail(const char *stepId, const QString &why);
 
     bool m_loaded = false;
     QString m_loadError;
     bool m_saving = false;
     bool m_checkListRunning = false;
-    bool m_started = false;
-    bool m_done = false;
-    BillInput m_input;
     PaymentOutcome m_payment;
-    std::shared_ptr<SaveProgress> m_progress = std::make_shared<SaveProgress>();
+    QString m_receiptNo;
+    QString m_stockNo;
+    BillHeaderModel m_savedHeader;
+    QString m_savedPayWith;
 };

@@ -101,16 +101,6 @@ QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QLi
     return lines;
 }
 
-QCoro::Task<myAPI::WriteResult> saveBillHeader(BillHeaderModel header, QString payWith)
-{
-    co_return co_await headerThenDisplay(&myAPI::addBillHeader, header, payWith);
-}
-
-QCoro::Task<myAPI::WriteResult> saveBillDetail(QList<BillDetailModel> lines)
-{
-    co_return co_await linesInOrder(&myAPI::addBillDetail, lines);
-}
-
 StockHeaderModel stockHeaderOf(const QString &docType, const QString &stockNo, const QString &receiptNo,
                                const QString &userName, const QString &deviceId)
 {
@@ -124,60 +114,24 @@ StockHeaderModel stockHeaderOf(const QString &docType, const QString &stockNo, c
     return h;
 }
 
-QCoro::Task<myAPI::WriteResult> saveStockHeader(StockHeaderModel header)
+StockDetailModel stockDetailOf(const BillDetailModel &line, const QString &docType, const QString &stockNo,
+                               int itemNo)
 {
-    co_return co_await myAPI::addStockHeader(header);
-}
-
-QCoro::Task<StockResult> saveStockDetail(QList<BillDetailModel> lines, QString docType, QString stockNo,
-                                         int alreadyMoved)
-{
-    StockResult out;
-    out.moved = alreadyMoved;
-    int counter = 0;
-    for (const BillDetailModel &line : lines) {
-        if (!isStockLine(line))
-            continue;
-        ++counter;
-        StockDetailModel d;
-        d.status = QStringLiteral("A");
-        d.docType = docType;
-        d.docNo = stockNo;
-        d.item = QString::number(counter);
-        d.productID = line.productCode;
-        d.productItem = line.item;
-        d.description = mixChoice(line.productName, line.choiceValue1, line.choiceValue2, line.choiceValue3,
-                                  line.optionName1, QString(), line.optionName2, QString(), line.optionName3,
-                                  QString(), line.optionName4, QString(), line.optionName5, QString(),
-                                  line.optionName6, QString(), line.remark);
-        d.befQty = co_await myAPI::getQuantityForward(line.productCode, line.item);
-        d.qty = line.qty;
-        d.cost = line.unitCost;
-        d.price = line.unitPrice;
-        out.result = co_await myAPI::addStockDetail(d);
-        if (!out.result)
-            co_return out;
-        if (counter <= alreadyMoved)
-            continue;   // moved by an earlier try of this save
-        out.result = co_await myAPI::updateOnHand(QStringLiteral("D"), line.productCode, line.item, line.qty);
-        if (!out.result)
-            co_return out;
-        out.moved = std::max(out.moved, counter);
-    }
-    co_return out;
-}
-
-QCoro::Task<StockResult> updateStock(QList<BillDetailModel> lines, QString docType, QString stockNo,
-                                     QString receiptNo, QString userName, QString deviceId, int alreadyMoved)
-{
-    StockResult out;
-    out.moved = alreadyMoved;
-    const StockHeaderModel header = stockHeaderOf(docType, stockNo, receiptNo, userName, deviceId);
-    out.result = co_await saveStockHeader(header);
-    if (!out.result)
-        co_return out;
-    qDebug().noquote() << "Update stock : count : " + QString::number(stockLineCount(lines));
-    co_return co_await saveStockDetail(lines, docType, stockNo, alreadyMoved);
+    StockDetailModel d;
+    d.status = QStringLiteral("A");
+    d.docType = docType;
+    d.docNo = stockNo;
+    d.item = QString::number(itemNo);
+    d.productID = line.productCode;
+    d.productItem = line.item;
+    d.description = mixChoice(line.productName, line.choiceValue1, line.choiceValue2, line.choiceValue3,
+                              line.optionName1, QString(), line.optionName2, QString(), line.optionName3,
+                              QString(), line.optionName4, QString(), line.optionName5, QString(),
+                              line.optionName6, QString(), line.remark);
+    d.qty = line.qty;
+    d.cost = line.unitCost;
+    d.price = line.unitPrice;
+    return d;
 }
 
 BillHeaderModel tableBillHeaderOf(const TableBill &bill, const QString &docNo, const QString &paymentType,
@@ -266,44 +220,6 @@ QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, con
     if (decimal::parse(change) > 0)
         lines << qtTrId("app.ChangeAmount") + QStringLiteral(" : ") + change;
     return lines;
-}
-
-void rememberUnfinished(const QString &key, const QStringList &numbers)
-{
-    QSettings().setValue(key, numbers);
-}
-
-void forgetUnfinished(const QString &key)
-{
-    QSettings().remove(key);
-}
-
-QStringList unfinished(const QString &key)
-{
-    return QSettings().value(key).toStringList();
-}
-
-QCoro::Task<StockStep> storeStockOnce(QList<BillDetailModel> lines, QString docType, StockProgress progress,
-                                      QString receiptNo, QString userName, QString deviceId)
-{
-    StockStep out{progress, {}};
-    if (progress.stored || stockLineCount(lines) == 0)
-        co_return out;
-    if (out.progress.stockNo.isEmpty()) {
-        out.progress.stockNo = co_await myAPI::getDocNo(docType);
-        if (out.progress.stockNo.isEmpty()) {
-            out.failure = qtTrId("payment.NoDocumentNumber");
-            co_return out;
-        }
-    }
-    const StockResult r = co_await updateStock(lines, docType, out.progress.stockNo, receiptNo, userName, deviceId,
-                                               out.progress.moved);
-    out.progress.moved = r.moved;
-    if (!r.result)
-        out.failure = r.result.userMessage();
-    else
-        out.progress.stored = true;
-    co_return out;
 }
 
 QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QString docNo, QString printPath,

@@ -1,15 +1,10 @@
 #pragma once
-// The writers of a paid bill, shared by the counter sale (update type "POS",
-// stock document "SDP") and the table bill ("RECEIPT", "SDS"): header with the
-// customer display's payment line, bill lines, and the stock-out document
-// with its on-hand moves. Each writer stops at its first write that fails and
-// reports it; nothing after a failed write is sent.
+// The records of a paid bill, shared by the counter sale (update type "POS",
+// stock document "SDP") and the table bill ("RECEIPT", "SDS"): header, bill
+// lines and stock lines; the check list's writers; receipt printing.
 //
-// Every post here is safe to send again with the same numbers: the service
-// keeps the first header, line or stock line of a number and answers the
-// repeat as done. Only the on-hand moves are not, so the stock writer is told
-// how many lines already moved and moves the rest, which lets a caller finish
-// a save that stopped half way without counting anything twice.
+// The receipts themselves are written step by step through the save journal
+// (PaidBillSteps.h): a repeat of a stored write is never sent.
 
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
@@ -82,48 +77,12 @@ void copyCartRow(Line &line, const myAPI::SaleItem &r)
 QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QList<myAPI::BuffetList> &buffetList,
                                    const QString &updateType, const QString &docNo);
 
-// Posts the header, then shows the payment on the customer display.
-QCoro::Task<myAPI::WriteResult> saveBillHeader(BillHeaderModel header, QString payWith);
-
-// Posts every line in order (their numbers, update type and document number
-// as given).
-QCoro::Task<myAPI::WriteResult> saveBillDetail(QList<BillDetailModel> lines);
-
 StockHeaderModel stockHeaderOf(const QString &docType, const QString &stockNo, const QString &receiptNo,
                                const QString &userName, const QString &deviceId);
-QCoro::Task<myAPI::WriteResult> saveStockHeader(StockHeaderModel header);
-
-struct StockResult {
-    myAPI::WriteResult result;
-    int moved = 0;   // stock lines whose on-hand quantity has moved, from the first
-};
-// The stock lines of `lines`, numbered from 1 over the stock lines only, each
-// followed by its on-hand move ("D"); the first `alreadyMoved` stock lines
-// are written again (harmless) but not moved again.
-QCoro::Task<StockResult> saveStockDetail(QList<BillDetailModel> lines, QString docType, QString stockNo,
-                                         int alreadyMoved);
-
-// How far a bill's stock-out document has come; the caller keeps it across
-// retries of one save.
-struct StockProgress {
-    QString stockNo;   // drawn once
-    int moved = 0;     // stock lines whose on-hand quantity has moved
-    bool stored = false;
-};
-struct StockStep {
-    StockProgress progress;
-    QString failure;   // empty: stored (or nothing keeps stock)
-};
-// The stock-out of a paid bill, once: draws the stock number when there is
-// none yet, writes the document and moves only what has not moved. Nothing
-// when no line keeps stock. A service that cannot be reached throws.
-QCoro::Task<StockStep> storeStockOnce(QList<BillDetailModel> lines, QString docType, StockProgress progress,
-                                      QString receiptNo, QString userName, QString deviceId);
-
-// The stock document of a receipt under a number the caller drew (and keeps
-// for a retry): header, then the lines and their moves.
-QCoro::Task<StockResult> updateStock(QList<BillDetailModel> lines, QString docType, QString stockNo,
-                                     QString receiptNo, QString userName, QString deviceId, int alreadyMoved);
+// The stock line of a bill line under the stock number (before-quantity left
+// for the caller to read).
+StockDetailModel stockDetailOf(const BillDetailModel &line, const QString &docType, const QString &stockNo,
+                               int itemNo);
 
 // --- The table bill ("RECEIPT") and its check list
 
@@ -172,13 +131,6 @@ QCoro::Task<myAPI::WriteResult> saveCheckListDetail(QList<BillDetailModel> lines
 // line only when the change is above 0. Amounts as already formatted.
 QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, const QString &received,
                            const QString &change);
-
-// The numbers of a sale not yet wholly stored, kept in the preferences from
-// the first number drawn until its last record is stored, so that the next
-// save can cancel what a crash or a closed dialog left behind.
-void rememberUnfinished(const QString &key, const QStringList &numbers);
-void forgetUnfinished(const QString &key);
-QStringList unfinished(const QString &key);
 
 enum class PrintedDocument { Receipt, CheckList };
 

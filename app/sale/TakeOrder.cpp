@@ -142,6 +142,7 @@ TakeOrder::TakeOrder(QWidget *parent)
     connect(m_state, &TakeOrderState::hintChanged, m_hint, &QWidget::setVisible);
     connect(m_state, &TakeOrderState::productAdded, this, &TakeOrder::flyToCart);
     connect(m_state, &TakeOrderState::writeFailed, this, [this](const QString &m) { showSnackBar(this, m); });
+    connect(m_state, &TakeOrderState::unfinishedHandled, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     // Speech starts with the first name spoken, not with the screen.
     auto *tts = new TtsHelper(this);

@@ -1,4 +1,7 @@
 #include "TakeOrderState.h"
+#include "CounterSaleReceipt.h"
+#include "OrderSteps.h"
+#include "client/SaveJournal.h"
 
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
@@ -12,6 +15,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QSettings>
+#include <QUuid>
 
 #include <functional>
 
@@ -117,6 +121,11 @@ QCoro::Task<void> TakeOrderState::start()
     if (!self)
         co_return;
     releaseCart();
+
+    // What a closed screen, app or crash left half stored is undone now.
+    co_await undoUnfinished();
+    if (!self)
+        co_return;
 
     const QString posId = co_await orEmpty(myAPI::getPosID(m_deviceID));
     if (!self)
@@ -875,18 +884,96 @@ QCoro::Task<int> TakeOrderState::printOrder(QString orderNo, QString *message)
     co_return printed;
 }
 
-namespace {
+const QString TakeOrderState::kOrderJournalKind = QStringLiteral("TableOrder");
 
-// A half-written order is taken back, so that the table shows no order
-// without lines and the retry stores a whole one under a new number.
-QCoro::Task<void> abandonOrder(QString orderNo)
+OrderHeaderModel TakeOrderState::orderHeaderDraft() const
 {
-    const myAPI::WriteResult r = co_await myAPI::cancelOrder(orderNo);
-    if (!r.ok())
-        qDebug().noquote() << "half-written order not cancelled:" << orderNo;
+    OrderHeaderModel h;
+    h.docType = QStringLiteral("P");
+    h.orderStatus = QStringLiteral("A");
+    h.orderType = m_orderTypeID;
+    h.personQTY = QString::number(m_personCount);
+    h.tableNo = m_tableNo;
+    h.billto = m_tableNo;
+    h.customerCode = m_customerCode;
+    h.customerType = QStringLiteral("P1");
+    h.discountType = QStringLiteral("CST");
+    h.orderAmount = sale::numberText(m_summary.productAmount);
+    h.allowDiscountAmount = sale::numberText(m_summary.allowDiscountAmount);
+    h.discountPercent = sale::numberText(m_summary.discountPercentValue);
+    h.discountAmount = sale::numberText(m_summary.discountAmount);
+    h.userName = m_userName;
+    h.deviceID = m_deviceID;
+    h.customerName = m_customerName;
+    h.tableName = m_tableName;
+    return h;
 }
 
-} // namespace
+QList<OrderDetailModel> TakeOrderState::orderLinesDraft() const
+{
+    QList<OrderDetailModel> lines;
+    for (int i = 0; i < m_saleItemList.size(); ++i) {
+        const SaleItem &r = m_saleItemList.at(i);
+        OrderDetailModel d;
+        d.itemNo = QString::number(i + 1);
+        d.productCode = r.productID;
+        d.item = r.productItem;
+        d.choiceValue1 = r.choiceValue1;
+        d.choiceValue2 = r.choiceValue2;
+        d.choiceValue3 = r.choiceValue3;
+        d.productName = r.productName;
+        d.orderQty = r.qty;
+        d.orderCost = r.productCost;
+        d.orderPrice = r.unitPrice;
+        d.discountAble = r.discountAble;
+        d.remark = r.remark;
+        d.stock = r.stock;
+        d.optionID = r.optionID;
+        d.optionName1 = r.optionName1; d.optionValue1 = r.optionValue1;
+        d.optionName2 = r.optionName2; d.optionValue2 = r.optionValue2;
+        d.optionName3 = r.optionName3; d.optionValue3 = r.optionValue3;
+        d.optionName4 = r.optionName4; d.optionValue4 = r.optionValue4;
+        d.optionName5 = r.optionName5; d.optionValue5 = r.optionValue5;
+        d.optionName6 = r.optionName6; d.optionValue6 = r.optionValue6;
+        lines.append(d);
+    }
+    return lines;
+}
+
+QCoro::Task<bool> TakeOrderState::undoUnfinishedOrders(bool tell)
+{
+    QPointer<TakeOrderState> self(this);
+    bool all = true;
+    for (const QString &key : journal::SaveJournal::unfinished(kOrderJournalKind)) {
+        journal::SaveJournal j(kOrderJournalKind, key);
+        const journal::RunResult r = co_await journal::run(j, ordersteps::undoSteps(j));
+        if (!self)
+            co_return false;
+        if (!r.ok) {
+            qDebug().noquote() << "half-written order not cancelled yet:" << ordersteps::orderNo(j);
+            all = false;
+            continue;
+        }
+        const QString no = ordersteps::orderNo(j);
+        const bool anything = !ordersteps::undoSteps(j).isEmpty();
+        j.forget();
+        if (tell && anything)
+            emit unfinishedHandled(journal::toldUndone(no));
+    }
+    co_return all;
+}
+
+QCoro::Task<void> TakeOrderState::undoUnfinished()
+{
+    QPointer<TakeOrderState> self(this);
+    CounterSaleReceipt sales;
+    co_await sales.undoUnfinished();
+    if (!self)
+        co_return;
+    for (const QString &note : sales.notes)
+        emit unfinishedHandled(note);
+    co_await undoUnfinishedOrders(true);
+}
 
 QCoro::Task<OrderOutcome> TakeOrderState::saveOrder()
 {
@@ -922,121 +1009,52 @@ QCoro::Task<OrderOutcome> TakeOrderState::saveOrder()
 
     try {
         emit orderStep(10);
-        const QString docNo = co_await myAPI::getDocNo(QStringLiteral("ODR"));
+        // An order an earlier save left half stored is cancelled first: it
+        // must not stay open on its table to be billed.
+        const bool cleared = co_await undoUnfinishedOrders(true);
         if (!self)
             co_return outcome;
-        if (docNo.isEmpty()) {
-            outcome.status = OrderOutcome::Status::NoOrderNumber;
-            outcome.message = qtTrId("sale.NoOrderNumber");
-            co_return finish(outcome);
-        }
-        m_orderNo = docNo;
+        if (!cleared)
+            co_return finish(failed(qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ')
+                                    + qtTrId("client.ServiceNotReached")));
 
-        OrderHeaderModel h;
-        h.docType = QStringLiteral("P");
-        h.orderID = m_orderNo;
-        h.orderStatus = QStringLiteral("A");
-        h.orderType = m_orderTypeID;
-        h.personQTY = QString::number(m_personCount);
-        h.tableNo = m_tableNo;
-        h.billto = m_tableNo;
-        h.customerCode = m_customerCode;
-        h.customerType = QStringLiteral("P1");
-        h.discountType = QStringLiteral("CST");
-        h.orderAmount = sale::numberText(m_summary.productAmount);
-        h.allowDiscountAmount = sale::numberText(m_summary.allowDiscountAmount);
-        h.discountPercent = sale::numberText(m_summary.discountPercentValue);
-        h.discountAmount = sale::numberText(m_summary.discountAmount);
-        h.userName = m_userName;
-        h.deviceID = m_deviceID;
-        h.customerName = m_customerName;
-        h.tableName = m_tableName;
-        const myAPI::WriteResult header = co_await myAPI::addOrderHeader(h);
+        journal::SaveJournal j(kOrderJournalKind, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        j.open(journal::Rule::Undo);
+        auto kitchenRows = std::make_shared<QList<OrderKdsModel>>();
+        const QList<journal::Step> steps =
+            ordersteps::storeSteps(j, orderHeaderDraft(), orderLinesDraft(), m_tableList, kitchenRows);
+        const journal::RunResult stored = co_await journal::run(j, steps);
         if (!self)
             co_return outcome;
-        if (!header.ok())
-            co_return finish(failed(qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + header.userMessage()));
-        emit orderStep(30);
-
-        const QList<SaleItem> rows = m_saleItemList;
-        for (int i = 0; i < rows.size(); ++i) {
-            const SaleItem &r = rows.at(i);
-            OrderDetailModel d;
-            d.orderID = m_orderNo;
-            d.itemNo = QString::number(i + 1);
-            d.productCode = r.productID;
-            d.item = r.productItem;
-            d.choiceValue1 = r.choiceValue1;
-            d.choiceValue2 = r.choiceValue2;
-            d.choiceValue3 = r.choiceValue3;
-            d.productName = r.productName;
-            d.orderQty = r.qty;
-            d.orderCost = r.productCost;
-            d.orderPrice = r.unitPrice;
-            d.discountAble = r.discountAble;
-            d.remark = r.remark;
-            d.stock = r.stock;
-            d.optionID = r.optionID;
-            d.optionName1 = r.optionName1; d.optionValue1 = r.optionValue1;
-            d.optionName2 = r.optionName2; d.optionValue2 = r.optionValue2;
-            d.optionName3 = r.optionName3; d.optionValue3 = r.optionValue3;
-            d.optionName4 = r.optionName4; d.optionValue4 = r.optionValue4;
-            d.optionName5 = r.optionName5; d.optionValue5 = r.optionValue5;
-            d.optionName6 = r.optionName6; d.optionValue6 = r.optionValue6;
-            const myAPI::WriteResult line = co_await myAPI::addOrderDetail(d);
-            if (!self)
-                co_return outcome;
-            if (!line.ok()) {
-                const QString message = qtTrId("sale.OrderLineNotStored").arg(i + 1) + QLatin1Char(' ')
-                                        + line.userMessage();
-                co_await abandonOrder(docNo);
-                if (!self)
-                    co_return outcome;
-                co_return finish(failed(message));
+        m_orderNo = ordersteps::orderNo(j);
+        if (!stored.ok) {
+            QString message;
+            if (stored.step == QLatin1String("order.number")) {
+                outcome.status = OrderOutcome::Status::NoOrderNumber;
+                outcome.message = qtTrId("sale.NoOrderNumber");
+            } else if (stored.step == QLatin1String("order.header")) {
+                message = qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + stored.userMessage();
+            } else if (stored.step.startsWith(QLatin1String("order.line/"))) {
+                message = qtTrId("sale.OrderLineNotStored").arg(stored.step.section(QLatin1Char('/'), 1).toInt())
+                          + QLatin1Char(' ') + stored.userMessage();
+            } else {
+                message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + stored.userMessage();
             }
-        }
-        emit orderStep(60);
-
-        myAPI::Fields kf;
-        kf.append({QStringLiteral("sOrderID"), m_orderNo});
-        const auto kds = co_await myAPI::readListChecked<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), kf);
-        if (!self)
-            co_return outcome;
-        if (!kds) {
-            co_await abandonOrder(docNo);
+            co_await undoUnfinishedOrders(false);
             if (!self)
                 co_return outcome;
-            co_return finish(failed(qtTrId("sale.KitchenRowsNotStored")));
+            if (outcome.status == OrderOutcome::Status::NoOrderNumber)
+                co_return finish(outcome);
+            co_return finish(failed(message));
         }
-        m_orderKdsList = *kds;
-        for (const auto &k : *kds) {
-            KdsModel row;
-            row.orderID = m_orderNo;
-            row.departmentID = k.departmentID;
-            row.tableNo = k.tableNo;
-            row.tableName = getTableName(k.tableNo);
-            row.personQTY = k.personQTY;
-            row.orderDate = k.docDate;
-            row.userName = k.userName;
-            row.orderTypeName = k.orderTypeName;
-            row.totalAmount = k.totalAmount;
-            const myAPI::WriteResult written = co_await myAPI::addKDS(row);
-            if (!self)
-                co_return outcome;
-            if (!written.ok()) {
-                const QString message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + written.userMessage();
-                co_await abandonOrder(docNo);
-                if (!self)
-                    co_return outcome;
-                co_return finish(failed(message));
-            }
-        }
+        j.forget();
+        m_orderKdsList = *kitchenRows;
         emit orderStep(80);
 
         // The order is stored: from here on nothing undoes it.
         outcome.status = OrderOutcome::Status::Saved;
         outcome.orderNo = m_orderNo;
-        outcome.departments = int(kds->size());
+        outcome.departments = int(m_orderKdsList.size());
         QString printMessage;
         outcome.printed = co_await printOrder(m_orderNo, &printMessage);
         if (!self)

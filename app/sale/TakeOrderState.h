@@ -10,6 +10,8 @@
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
 #include "records/CustomerModel.h"
+#include "records/OrderDetailModel.h"
+#include "records/OrderHeaderModel.h"
 #include "records/OrderKdsModel.h"
 #include "records/OrderTableModel.h"
 #include "records/ProductModel.h"
@@ -194,7 +196,13 @@ public:
     // --- Kitchen order: number, header, lines, kitchen-display rows, tickets,
     // then the cart is emptied and the context reset. Stops at the first
     // failed write and keeps the cart for a retry. One save at a time.
+    // Through the save journal; rule: undo. A failed order is cancelled at
+    // once (or, when that fails too, by the next save or the next start).
     QCoro::Task<sale::OrderOutcome> saveOrder();
+    // The screen's start: counter sales and orders left half stored are
+    // undone, each said in unfinishedHandled.
+    QCoro::Task<void> undoUnfinished();
+    static const QString kOrderJournalKind;
     bool isSavingOrder() const { return m_savingOrder; }
 
 signals:
@@ -220,6 +228,7 @@ signals:
     void hintChanged(bool shown);
     void orderSavingChanged(bool saving);
     void orderStep(int percent);        // progress of a kitchen-order save
+    void unfinishedHandled(const QString &message);   // a document left half stored was undone
     void cartIdle();                    // internal: a cart change finished
 
 protected:
@@ -229,6 +238,9 @@ protected:
 
 private:
     QCoro::Task<void> acquireCart();
+    QCoro::Task<bool> undoUnfinishedOrders(bool tell);
+    OrderHeaderModel orderHeaderDraft() const;
+    QList<OrderDetailModel> orderLinesDraft() const;
     void releaseCart();
     QCoro::Task<bool> reloadCartLocked();
     // After a change was posted under the cart lock: reports a refusal, reads

@@ -17,6 +17,7 @@
 #include "client/CartApi.h"
 #include "client/DocNumbers.h"
 #include "client/PromptPay.h"
+#include "client/SaveJournal.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "shell/AppSetting.h"
@@ -385,9 +386,10 @@ private slots:
     }
 
     // A receipt half written (its payments refused), then the preview closed
-    // instead of retried: the next preview of the table cancels it, so only
-    // the receipt that was paid counts.
-    void halfWrittenReceiptOfAClosedPreviewIsCancelled()
+    // instead of retried: its header waits pending, counted nowhere; the next
+    // preview of the table finishes it as it was paid, says so, and the
+    // table's orders are then billed and closed - no second receipt.
+    void halfWrittenReceiptOfAClosedPreviewIsFinished()
     {
         seedTable("T05");
         QVERIFY(env().service().exec("CREATE TRIGGER refuse_payment_t05 BEFORE INSERT ON bill_payment "
@@ -408,21 +410,23 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
         }
         QVERIFY(env().service().exec("DROP TRIGGER refuse_payment_t05"));
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "A");
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "P");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T05' AND OrderStatus = 'A'"), "1");
 
+        const int activeBefore =
+            scalar("SELECT COUNT(*) FROM bill_header WHERE TableNo = 'T05' AND Status = 'A'").toInt();
         PreviewReceiptDialog *dialog = openPreview("T05");
         QVERIFY(dialog);
-        PaymentState *pay = openPayment(dialog);
-        QVERIFY(pay);
-        pay->doPayWith();
-        QCOMPARE(pay->pay(), PaymentState::PayStep::Saved);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->receiptDialog() != nullptr, 60000);
-        const QString paid = dialog->state()->receiptNo();
-        QVERIFY(paid != leftBehind);
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "I");
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {paid}), "A");
+        QTRY_COMPARE(ScreenTest::snackText(), journal::toldFinished(leftBehind));
+        QCOMPARE(dialog->state()->receiptNo(), leftBehind);
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "A");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE TableNo = 'T05' AND Status = 'A'").toInt(),
+                 activeBefore + 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {leftBehind}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {leftBehind}), "3");
         QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T05' AND OrderStatus = 'A'"), "0");
-        m_printer->waitForJobLog(++m_jobs);
+        QVERIFY(dialog->state()->OrderGroupItem.isEmpty());   // nothing left to pay
+        dialog->doClose();
     }
 };
 

@@ -201,6 +201,20 @@ private slots:
         QCOMPARE(count(QStringLiteral("order_detail"), no), QStringLiteral("1"));
     }
 
+    // A connection cut after the service got the request: the network layer
+    // must not send the write again on its own (only the read-back may
+    // decide), and the outcome is unknown.
+    void lostReplyIsNotResentByTheNetworkLayer()
+    {
+        LocalResponder cut;
+        cut.dropAnswer = [](const Request &) { return true; };
+        QSettings().setValue(QStringLiteral("ServerName"), cut.base());
+        AWAIT(r, myAPI::addOrderHeader(headerOf(newOrderNo())));
+        QVERIFY(r.notReached());
+        QVERIFY(r.mayBeStored);
+        QCOMPARE(cut.requests.size(), 1);
+    }
+
     // A begun step (the reply never came) is settled before it is sent again.
     void begunStepSettled_data()
     {

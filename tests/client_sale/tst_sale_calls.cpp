@@ -314,11 +314,12 @@ private slots:
         parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), 50.5, QStringLiteral("QR"), QStringLiteral("0812345678")});
         AWAIT_DONE(myAPI::saveBillPayment(parts, h.docNo, QStringLiteral("RECEIPT"), QStringLiteral("CS"),
                                           QStringLiteral("ignored"), QStringLiteral("999")));
-        // A second save of the same receipt (a double tap) changes nothing.
-        AWAIT_DONE(myAPI::addBillHeader(BillHeaderModel{}));
+        // A second save of the same receipt (a double tap), or one without a
+        // number, is refused and changes nothing: a repeat shows.
+        AWAIT_REFUSED(myAPI::addBillHeader(BillHeaderModel{}));
         BillHeaderModel twice = h;
         twice.grandTotalAmount = QStringLiteral("1.00");
-        AWAIT_DONE(myAPI::addBillHeader(twice));
+        AWAIT_REFUSED(myAPI::addBillHeader(twice));
 
         AWAIT(headers, myAPI::getBillHeader(h.docNo));
         QCOMPARE(headers.size(), 1);

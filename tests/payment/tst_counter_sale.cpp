@@ -12,6 +12,7 @@
 
 #include "CallRunner.h"
 #include "client/CartApi.h"
+#include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
@@ -311,11 +312,11 @@ private slots:
         m_printer->waitForJobLog(++m_jobs);
     }
 
-    // A sale stopped half way and never retried (the app closed): the next
-    // run's first sale cancels what it left - its receipt no longer counts
-    // and its order no longer shows on the counter table - and is stored
-    // under numbers of its own.
-    void unfinishedSaleIsUndoneByTheNextRun()
+    // A sale stopped half way and never retried (the app closed): its header
+    // waits pending, counted nowhere; the sale screen's next start undoes it
+    // - its receipt and order no longer count - and says so; the next sale is
+    // stored under numbers of its own.
+    void unfinishedSaleIsUndoneByTheNextStart()
     {
         m_input = sixtyAndForty();
         fillCart(m_input);
@@ -337,8 +338,16 @@ private slots:
             ScreenTest::waitForSnack();
         }   // the app closes
         QVERIFY(env().service().exec("DROP TRIGGER refuse_payment"));
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "A");
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "P");
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "A");
+
+        CounterSaleReceipt atStart;   // what the sale screen's start runs
+        QSignalSpy told(&atStart, &CounterSaleReceipt::unfinishedHandled);
+        QVERIFY(brontel::test::run(atStart.undoUnfinished()).value.value_or(false));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldUndone(receiptNo));
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "I");
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "I");
 
         fillCart(m_input);
         CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
@@ -351,10 +360,8 @@ private slots:
         QCOMPARE(saved.first().first().toBool(), true);
         QVERIFY(pay.receipt()->receiptNo != receiptNo);
         QVERIFY(pay.receipt()->orderNo != orderNo);
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "I");
-        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "I");
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {pay.receipt()->receiptNo}), "A");
-        QVERIFY(!QSettings().contains(QStringLiteral("UnfinishedCounterSale")));
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(m_printer->jobCount() > m_jobs, 60000);
         m_jobs = m_printer->jobCount();
         m_printer->waitForJobLog(m_jobs);

@@ -39,6 +39,9 @@ public:
     Mode mode = Mode::Answer;
     // Optional: computes the answer from the request (overrides status/body).
     std::function<QPair<int, QByteArray>(const Request &)> handler;
+    // Optional: true cuts the connection instead of answering (a reply that
+    // never comes); the handler, when set, has seen the request first.
+    std::function<bool(const Request &)> dropAnswer;
     QList<Request> requests;
 
     LocalResponder()
@@ -121,6 +124,10 @@ private:
         QByteArray b = body;
         if (handler)
             std::tie(st, b) = handler(r);
+        if (dropAnswer && dropAnswer(r)) {
+            s->abort();
+            return;
+        }
         QByteArray out = "HTTP/1.1 " + QByteArray::number(st) + " X\r\n"
                          "Content-Type: application/json; charset=utf-8\r\n"
                          "Content-Length: " + QByteArray::number(b.size()) + "\r\n"

@@ -1,5 +1,6 @@
 -- reply: list
--- The user's receipts of the period that no shift has closed yet.
+-- The user's receipts of the period that no shift has closed yet (a pending
+-- receipt is still being stored and waits for the next close).
 SELECT h.Status, h.DocDate, h.DocNo, printf('%.2f', CAST(h.GrandTotalAmount AS REAL)) AS SALE,
        printf('%.2f', COALESCE((SELECT SUM(CAST(d.Qty AS REAL) * CAST(d.UnitCost AS REAL))
                                   FROM bill_detail d
@@ -8,6 +9,6 @@ SELECT h.Status, h.DocDate, h.DocNo, printf('%.2f', CAST(h.GrandTotalAmount AS R
        COALESCE((SELECT Description FROM payment_type WHERE CAST(RecordID AS TEXT) = h.PaymentType LIMIT 1),
                 h.PaymentType) AS PaymentTypeDesc
   FROM bill_header h
- WHERE h.UserID = :sUserID AND h.UpdateType IN ('POS', 'RECEIPT') AND h.ShiftsNo = ''
+ WHERE h.UserID = :sUserID AND h.UpdateType IN ('POS', 'RECEIPT') AND h.ShiftsNo = '' AND h.Status <> 'P'
    AND h.DocDate >= :sDateFrom AND h.DocDate <= :sDateTo
  ORDER BY h.DocDate, h.DocNo;

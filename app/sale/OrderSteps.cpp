@@ -1,0 +1,119 @@
+#include "OrderSteps.h"
+
+#include "client/CartApi.h"
+#include "client/DocNumbers.h"
+#include "client/SaleLookupApi.h"
+
+namespace ordersteps {
+
+namespace {
+
+const QString kOrderNo = QStringLiteral("orderNo");
+const QString kHeaderStep = QStringLiteral("order.header");
+
+QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo)
+{
+    for (const myAPI::TableList &t : tables)
+        if (t.recordID == tableNo)
+            return t.description;
+    return QString();
+}
+
+// The kitchen display's rows; a row posted again is refreshed, not doubled.
+QCoro::Task<myAPI::WriteResult> kitchen(QString orderId, QList<myAPI::TableList> tables,
+                                        std::shared_ptr<QList<OrderKdsModel>> seen)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sOrderID"), orderId});
+    const auto rows = co_await myAPI::readListChecked<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
+    if (!rows)
+        co_return myAPI::WriteResult::unreached(QStringLiteral("kitchen rows not read"));
+    for (const OrderKdsModel &row : *rows) {
+        KdsModel kds;
+        kds.orderID = orderId;
+        kds.departmentID = row.departmentID;
+        kds.tableNo = row.tableNo;
+        kds.tableName = nameOfTable(tables, row.tableNo);
+        kds.personQTY = row.personQTY;
+        kds.orderDate = row.docDate;
+        kds.userName = row.userName;
+        kds.orderTypeName = row.orderTypeName;
+        kds.totalAmount = row.totalAmount;
+        const myAPI::WriteResult r = co_await myAPI::addKDS(kds);
+        if (!r)
+            co_return r;
+    }
+    if (seen)
+        *seen = *rows;
+    co_return myAPI::WriteResult{};
+}
+
+} // namespace
+
+QString orderNo(const journal::SaveJournal &j)
+{
+    return j.value(kOrderNo).toString();
+}
+
+QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header, QList<OrderDetailModel> lines,
+                                QList<myAPI::TableList> tables, std::shared_ptr<QList<OrderKdsModel>> kitchenRows)
+{
+    QList<journal::Step> steps;
+    steps << journal::numberStep(QStringLiteral("order.number"), j, kOrderNo,
+                                 []() { return myAPI::getDocNo(QStringLiteral("ODR")); });
+
+    journal::Step head;
+    head.name = kHeaderStep;
+    head.write = [j, header]() {
+        OrderHeaderModel h = header;
+        h.orderID = orderNo(j);
+        return myAPI::addOrderHeader(h);
+    };
+    const QString tableNo = header.tableNo;
+    head.readBack = [j, tableNo]() {
+        myAPI::Fields f;
+        f.append({QStringLiteral("sTableNo"), tableNo});
+        return journal::rowListed(QStringLiteral("GetOrderHeaderTable.php"), f, QStringLiteral("OrderID"), orderNo(j));
+    };
+    steps << head;
+
+    for (const OrderDetailModel &line : lines) {
+        journal::Step s;
+        s.name = QStringLiteral("order.line/") + line.itemNo;
+        s.write = [j, line]() {
+            OrderDetailModel d = line;
+            d.orderID = orderNo(j);
+            return myAPI::addOrderDetail(d);
+        };
+        const QString itemNo = line.itemNo;
+        s.readBack = [j, itemNo]() {
+            myAPI::Fields f;
+            f.append({QStringLiteral("sDocNo"), orderNo(j)});
+            return journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo);
+        };
+        steps << s;
+    }
+
+    journal::Step rows;
+    rows.name = QStringLiteral("order.kds");
+    rows.repeatable = true;
+    rows.write = [j, tables, kitchenRows]() { return kitchen(orderNo(j), tables, kitchenRows); };
+    steps << rows;
+    return steps;
+}
+
+QList<journal::Step> undoSteps(journal::SaveJournal j)
+{
+    QList<journal::Step> steps;
+    const QString order = orderNo(j);
+    if (order.isEmpty() || j.state(kHeaderStep) == journal::StepState::Pending)
+        return steps;
+    journal::Step cancel;
+    cancel.name = QStringLiteral("undo.order");
+    cancel.repeatable = true;
+    cancel.write = [order]() { return myAPI::cancelOrder(order); };
+    steps << cancel;
+    return steps;
+}
+
+} // namespace ordersteps

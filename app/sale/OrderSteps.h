@@ -1,0 +1,31 @@
+#pragma once
+// A kitchen order as steps of the save journal: its number drawn into the
+// journal, the header, each line, then the kitchen display's rows. Shared by
+// the counter sale and the table order. The order's undo cancels it (an
+// order already cancelled stays as it is, so the undo may be sent again).
+
+#include "client/SaleReplyRecords.h"
+#include "client/SaveJournal.h"
+#include "records/OrderDetailModel.h"
+#include "records/OrderHeaderModel.h"
+#include "records/OrderKdsModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace ordersteps {
+
+// The order number kept in the journal ("" until drawn).
+QString orderNo(const journal::SaveJournal &j);
+
+// header and lines carry no number: each step puts the drawn one in.
+// `kitchenRows`, when given, receives the rows the kitchen display got.
+QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header, QList<OrderDetailModel> lines,
+                                QList<myAPI::TableList> tables,
+                                std::shared_ptr<QList<OrderKdsModel>> kitchenRows = {});
+// Empty when nothing of the order can have been stored.
+QList<journal::Step> undoSteps(journal::SaveJournal j);
+
+} // namespace ordersteps

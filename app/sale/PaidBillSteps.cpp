@@ -1,0 +1,322 @@
+#include "PaidBillSteps.h"
+
+#include "ReceiptUpdate.h"
+
+#include "client/BillApi.h"
+#include "client/DocNumbers.h"
+#include "client/PaymentApi.h"
+#include "client/SaleLookupApi.h"
+#include "records/JsonRecord.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace paidbill {
+
+namespace {
+
+const QString kPayload = QStringLiteral("bill");
+const QString kStockNo = QStringLiteral("stockNo");
+const QString kReceiptNo = QStringLiteral("receiptNo");
+const QString kActivate = QStringLiteral("bill.activate");
+
+template <class R>
+QJsonArray arrayOf(const QList<R> &rows)
+{
+    QJsonArray a;
+    for (const R &r : rows)
+        a.append(records::toJson(r));
+    return a;
+}
+
+template <class R>
+std::optional<QList<R>> listOf(const QJsonValue &v)
+{
+    QList<R> out;
+    for (const QJsonValue &e : v.toArray()) {
+        const auto r = records::fromJson<R>(e.toObject());
+        if (!r)
+            return std::nullopt;
+        out.append(*r);
+    }
+    return out;
+}
+
+myAPI::Fields fieldsOf(std::initializer_list<std::pair<const char *, QString>> pairs)
+{
+    myAPI::Fields f;
+    for (const auto &p : pairs)
+        f.append({QString::fromLatin1(p.first), p.second});
+    return f;
+}
+
+QString moveStep(int n)
+{
+    return QStringLiteral("stock.move/%1").arg(n);
+}
+
+QCoro::Task<myAPI::WriteResult> stockHeader(journal::SaveJournal j, PaidBill b)
+{
+    const StockHeaderModel h = ReceiptUpdate::stockHeaderOf(b.stockDocType, j.value(kStockNo).toString(),
+                                                            b.header.docNo, b.header.userID, b.header.deviceID);
+    co_return co_await myAPI::addStockHeader(h);
+}
+
+QCoro::Task<myAPI::WriteResult> stockLine(journal::SaveJournal j, PaidBill b, BillDetailModel line, int n)
+{
+    StockDetailModel d = ReceiptUpdate::stockDetailOf(line, b.stockDocType, j.value(kStockNo).toString(), n);
+    d.befQty = co_await myAPI::getQuantityForward(line.productCode, line.item);
+    co_return co_await myAPI::addStockDetail(d);
+}
+
+QCoro::Task<myAPI::WriteResult> reference(PaidBill b)
+{
+    const myAPI::WriteResult r = co_await myAPI::updatePaymentReceiptNo(
+        b.header.docNo, b.gatewayReference, b.cloudId, b.gatewayStatus, b.header.grandTotalAmount);
+    if (!r)
+        co_return r;
+    co_return co_await myAPI::updateBillPaymentReferenceNo(b.header.docNo, b.gatewayProvider, b.gatewayReference);
+}
+
+// Cancels the receipt only while it stands: a cancel sent again would be refused.
+QCoro::Task<myAPI::WriteResult> cancelIfStanding(QString docNo)
+{
+    const QList<BillHeaderModel> rows = co_await myAPI::getBillHeader(docNo);
+    bool standing = false;
+    for (const BillHeaderModel &h : rows)
+        standing = standing || h.status == QLatin1String("A") || h.status == QLatin1String("P");
+    if (!standing)
+        co_return myAPI::WriteResult{};
+    co_return co_await myAPI::cancelReceipt(docNo);
+}
+
+} // namespace
+
+namespace {
+
+QJsonObject objectOf(const PaidBill &b)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("header"), records::toJson(b.header));
+    o.insert(QStringLiteral("payWith"), b.payWith);
+    o.insert(QStringLiteral("payments"), arrayOf(b.payments));
+    o.insert(QStringLiteral("gatewayProvider"), b.gatewayProvider);
+    o.insert(QStringLiteral("gatewayReference"), b.gatewayReference);
+    o.insert(QStringLiteral("gatewayStatus"), b.gatewayStatus);
+    o.insert(QStringLiteral("cloudId"), b.cloudId);
+    o.insert(QStringLiteral("lines"), arrayOf(b.lines));
+    o.insert(QStringLiteral("stockDocType"), b.stockDocType);
+    return o;
+}
+
+} // namespace
+
+void keep(journal::SaveJournal j, const PaidBill &b)
+{
+    j.put(kPayload, QString::fromUtf8(QJsonDocument(objectOf(b)).toJson(QJsonDocument::Compact)));
+}
+
+QByteArray fingerprintOf(const PaidBill &b)
+{
+    return QCryptographicHash::hash(QJsonDocument(objectOf(b)).toJson(QJsonDocument::Compact),
+                                    QCryptographicHash::Sha1)
+        .toHex();
+}
+
+std::optional<PaidBill> keptIn(const journal::SaveJournal &j)
+{
+    const QJsonObject o = QJsonDocument::fromJson(j.value(kPayload).toString().toUtf8()).object();
+    if (o.isEmpty())
+        return std::nullopt;
+    const auto header = records::fromJson<BillHeaderModel>(o.value(QStringLiteral("header")).toObject());
+    const auto payments = listOf<BillPaymentModel>(o.value(QStringLiteral("payments")));
+    const auto lines = listOf<BillDetailModel>(o.value(QStringLiteral("lines")));
+    if (!header || !payments || !lines)
+        return std::nullopt;
+    PaidBill b;
+    b.header = *header;
+    b.payWith = o.value(QStringLiteral("payWith")).toString();
+    b.payments = *payments;
+    b.gatewayProvider = o.value(QStringLiteral("gatewayProvider")).toString();
+    b.gatewayReference = o.value(QStringLiteral("gatewayReference")).toString();
+    b.gatewayStatus = o.value(QStringLiteral("gatewayStatus")).toString();
+    b.cloudId = o.value(QStringLiteral("cloudId")).toString();
+    b.lines = *lines;
+    b.stockDocType = o.value(QStringLiteral("stockDocType")).toString();
+    return b;
+}
+
+QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
+{
+    QList<journal::Step> steps;
+    const QString docNo = b.header.docNo;
+
+    journal::Step header;
+    header.name = QStringLiteral("bill.header");
+    header.write = [b]() { return myAPI::addBillHeader(b.header); };
+    header.readBack = [docNo]() {
+        return journal::rowListed(QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
+                                  QStringLiteral("DocNo"), docNo);
+    };
+    steps << header;
+
+    journal::Step display;
+    display.name = QStringLiteral("bill.display");
+    display.repeatable = true;
+    display.write = [b]() {
+        return myAPI::updatePaymentCDS(b.header.deviceID, b.header.docNo, b.payWith, b.header.productAmount,
+                                       b.header.receiveAmount, b.header.changeAmount);
+    };
+    steps << display;
+
+    for (const BillPaymentModel &p : b.payments) {
+        journal::Step pay;
+        pay.name = QStringLiteral("bill.payment/") + p.itemNo;
+        pay.write = [p]() { return myAPI::addBillPayment(p); };
+        pay.readBack = [p]() {
+            return journal::rowListed(QStringLiteral("GetBillPayment.php"),
+                                      fieldsOf({{"sUpdateType", p.updateType}, {"sBillNo", p.docNo}}),
+                                      QStringLiteral("ItemNo"), p.itemNo);
+        };
+        steps << pay;
+    }
+
+    if (!b.gatewayProvider.isEmpty()) {
+        journal::Step ref;
+        ref.name = QStringLiteral("bill.reference");
+        ref.repeatable = true;   // both writes set the same values again
+        ref.write = [b]() { return reference(b); };
+        steps << ref;
+    }
+
+    for (const BillDetailModel &line : b.lines) {
+        journal::Step s;
+        s.name = QStringLiteral("bill.line/") + line.itemNo;
+        s.write = [line]() { return myAPI::addBillDetail(line); };
+        s.readBack = [line]() {
+            return journal::rowListed(QStringLiteral("GetBillDetail.php"), fieldsOf({{"sDocNo", line.docNo}}),
+                                      QStringLiteral("ItemNo"), line.itemNo);
+        };
+        steps << s;
+    }
+
+    if (ReceiptUpdate::stockLineCount(b.lines) > 0) {
+        const QString docType = b.stockDocType;
+        steps << journal::numberStep(QStringLiteral("stock.number"), j, kStockNo,
+                                     [docType]() { return myAPI::getDocNo(docType); });
+
+        journal::Step sh;
+        sh.name = QStringLiteral("stock.header");
+        sh.write = [j, b]() { return stockHeader(j, b); };
+        sh.readBack = [j]() {
+            const QString stockNo = j.value(kStockNo).toString();
+            return journal::rowListed(QStringLiteral("GetStockTrans.php"),
+                                      fieldsOf({{"sDateFrom", QStringLiteral("0")}, {"sDateTo", QStringLiteral("9")}}),
+                                      QStringLiteral("DocNo"), stockNo);
+        };
+        steps << sh;
+
+        int n = 0;
+        for (const BillDetailModel &line : b.lines) {
+            if (!ReceiptUpdate::isStockLine(line))
+                continue;
+            ++n;
+            journal::Step sl;
+            sl.name = QStringLiteral("stock.line/%1").arg(n);
+            sl.write = [j, b, line, n]() { return stockLine(j, b, line, n); };
+            sl.readBack = [j, n]() {
+                return journal::rowListed(QStringLiteral("GetStockTransDetail.php"),
+                                          fieldsOf({{"sDocNo", j.value(kStockNo).toString()}}),
+                                          QStringLiteral("Item"), QString::number(n));
+            };
+            steps << sl;
+
+            // No read-back of an on-hand quantity: a move whose reply never
+            // came is taken as done and never sent again.
+            journal::Step mv;
+            mv.name = moveStep(n);
+            mv.write = [line]() {
+                return myAPI::updateOnHand(QStringLiteral("D"), line.productCode, line.item, line.qty);
+            };
+            steps << mv;
+        }
+    }
+
+    journal::Step activate;
+    activate.name = kActivate;
+    activate.write = [docNo]() { return myAPI::activateBillHeader(docNo); };
+    activate.readBack = [docNo]() {
+        return journal::rowListed(QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
+                                  QStringLiteral("Status"), QStringLiteral("A"));
+    };
+    steps << activate;
+    return steps;
+}
+
+QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill b)
+{
+    QList<journal::Step> steps;
+    const QString docNo = b.header.docNo;
+    journal::Step cancel;
+    cancel.name = QStringLiteral("undo.bill");
+    cancel.repeatable = true;   // looks before it cancels
+    cancel.write = [docNo]() { return cancelIfStanding(docNo); };
+    steps << cancel;
+
+    int n = 0;
+    for (const BillDetailModel &line : b.lines) {
+        if (!ReceiptUpdate::isStockLine(line))
+            continue;
+        ++n;
+        if (j.state(moveStep(n)) == journal::StepState::Pending)
+            continue;   // never moved
+        journal::Step back;
+        back.name = QStringLiteral("undo.move/%1").arg(n);
+        back.write = [line]() {
+            return myAPI::updateOnHand(QStringLiteral("I"), line.productCode, line.item, line.qty);
+        };
+        steps << back;
+    }
+    return steps;
+}
+
+journal::Step receiptNumberStep(journal::SaveJournal j, QString deviceId)
+{
+    return journal::numberStep(QStringLiteral("receipt.number"), j, kReceiptNo,
+                               [deviceId]() { return myAPI::getPosNo(deviceId); });
+}
+
+QString receiptNo(const journal::SaveJournal &j)
+{
+    return j.value(kReceiptNo).toString();
+}
+
+void setGateway(PaidBill &b, const QString &provider, const QString &reference, const QString &cloudId)
+{
+    if (reference.isEmpty()
+        || (provider != QLatin1String("PaySolution") && provider != QLatin1String("Velqua")))
+        return;
+    b.gatewayProvider = provider;
+    b.gatewayReference = reference;
+    b.gatewayStatus = provider == QLatin1String("PaySolution") ? QStringLiteral("A") : QStringLiteral("I");
+    b.cloudId = cloudId;
+}
+
+QString stockNo(const journal::SaveJournal &j)
+{
+    return j.value(kStockNo).toString();
+}
+
+bool isComplete(const journal::SaveJournal &j)
+{
+    return j.isDone(kActivate);
+}
+
+bool anythingSent(const journal::SaveJournal &j)
+{
+    return j.state(QStringLiteral("bill.header")) != journal::StepState::Pending;
+}
+
+} // namespace paidbill

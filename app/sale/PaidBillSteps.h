@@ -1,0 +1,63 @@
+#pragma once
+// A paid bill (counter sale "POS" or table bill "RECEIPT") as steps of the
+// journal: its header stored pending, the customer display's payment line,
+// each payment line, the gateway reference, each bill line, the stock-out
+// document (number, header, each line and its on-hand move) and, last, the
+// header activated, so a receipt counts only once it is complete.
+//
+// Everything the steps send is kept in the journal first (PaidBill), so a
+// new screen or a new start sends exactly what the first try would have.
+
+#include "client/SaveJournal.h"
+#include "records/BillDetailModel.h"
+#include "records/BillHeaderModel.h"
+#include "records/BillPaymentModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace paidbill {
+
+struct PaidBill {
+    BillHeaderModel header;   // status "P"
+    QString payWith;          // the customer display's payment line
+    QList<BillPaymentModel> payments;
+    // An online payment's reference against the receipt; empty provider: none.
+    QString gatewayProvider;
+    QString gatewayReference;
+    QString gatewayStatus;
+    QString cloudId;
+    QList<BillDetailModel> lines;
+    QString stockDocType;     // "SDP" or "SDS"
+};
+
+// An online payment's reference goes against the receipt for the two
+// gateways that hand one over; nothing for any other payment.
+void setGateway(PaidBill &bill, const QString &provider, const QString &reference, const QString &cloudId);
+
+void keep(journal::SaveJournal j, const PaidBill &bill);
+// A digest of everything the bill writes (to tell the same bill again).
+QByteArray fingerprintOf(const PaidBill &bill);
+std::optional<PaidBill> keptIn(const journal::SaveJournal &j);
+
+// The steps that store the bill kept in the journal.
+QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill bill);
+// The steps that take a bill back: the receipt cancelled when it stands
+// (pending or active), each on-hand move recorded done or maybe done (its
+// reply never came: the safe side takes it as done) returned once.
+QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill bill);
+
+// The receipt number, drawn once into the journal by the step "receipt.number"
+// (a number drawn twice only leaves a gap).
+journal::Step receiptNumberStep(journal::SaveJournal j, QString deviceId);
+QString receiptNo(const journal::SaveJournal &j);
+// The stock document's number kept in the journal ("" until drawn).
+QString stockNo(const journal::SaveJournal &j);
+// The receipt's last step has been stored.
+bool isComplete(const journal::SaveJournal &j);
+// Anything of the receipt may be on the service.
+bool anythingSent(const journal::SaveJournal &j);
+
+} // namespace paidbill

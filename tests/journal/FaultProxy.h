@@ -1,0 +1,75 @@
+#pragma once
+// A proxy in front of the stand-in service that makes one write fail once:
+// every post is passed on, except the Nth post of one script, which is
+// refused (422, not passed on), lost on its way (the connection cut before
+// the service sees it) or answered never (passed on and stored, then the
+// connection cut). Posts go through ServiceFixture::rawRequest, which blocks
+// without an event loop.
+#include "LocalResponder.h"
+#include "ServiceFixture.h"
+
+#include <QString>
+
+namespace brontel::test {
+
+class FaultProxy
+{
+public:
+    enum class Fault { Refused, RequestLost, ReplyLost };
+
+    explicit FaultProxy(const ServiceFixture &service) : m_service(service)
+    {
+        m_responder.handler = [this](const Request &r) { return pass(r); };
+        m_responder.dropAnswer = [this](const Request &) {
+            const bool drop = m_dropThis;
+            m_dropThis = false;
+            return drop;
+        };
+    }
+
+    QString base() const { return m_responder.base(); }
+
+    void arm(const QString &script, int nth, Fault fault)
+    {
+        m_script = script;
+        m_nth = nth;
+        m_fault = fault;
+        m_seen = 0;
+        m_fired = false;
+    }
+    void disarm() { m_script.clear(); }
+    bool fired() const { return m_fired; }
+
+private:
+    QPair<int, QByteArray> pass(const Request &r)
+    {
+        const bool target = !m_script.isEmpty() && r.path.endsWith("/" + m_script.toUtf8() + ".php")
+                            && ++m_seen == m_nth;
+        if (target) {
+            m_fired = true;
+            m_script.clear();
+            if (m_fault == Fault::Refused)
+                return {422, QByteArray()};
+            m_dropThis = true;
+            if (m_fault == Fault::RequestLost)
+                return {200, QByteArray()};
+        }
+        const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                   "Content-Type: application/x-www-form-urlencoded\r\n"
+                                   "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
+                                   "Connection: close\r\n\r\n" + r.body;
+        const HttpReply reply = m_service.rawRequest(request, 30000);
+        return {reply.status == 0 ? 502 : reply.status, reply.body};
+    }
+
+    const ServiceFixture &m_service;
+    LocalResponder m_responder;
+    QString m_script;
+    int m_nth = 0;
+    int m_seen = 0;
+    Fault m_fault = Fault::Refused;
+    bool m_fired = false;
+    bool m_dropThis = false;
+};
+
+} // namespace brontel::test

@@ -1,0 +1,635 @@
+// Each step of the counter sale, the table order, the table bill and its
+// check list made to fail once - refused, lost on its way, or stored with
+// its reply lost - then retried on the same state, on a new state (the
+// screen closed and reopened), or after a new start; every case must end
+// with exactly one complete document, stock moved once, the table's orders
+// closed only when billed, and the user told what happened.
+#include "CounterSaleReceipt.h"
+#include "FaultProxy.h"
+#include "PreviewReceiptDialogState.h"
+#include "ScreenTest.h"
+#include "TakeOrderState.h"
+
+#include "CallRunner.h"
+#include "client/CartApi.h"
+#include "client/SaveJournal.h"
+#include "shell/AppSetting.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using brontel::test::FaultProxy;
+using brontel::test::run;
+using brontel::test::ScreenTest;
+
+namespace {
+
+const QString kDevice = QStringLiteral("FAULTS1");
+
+enum class Retry { Same, Reopened, Restart };
+
+struct StepAt {
+    const char *script;
+    int nth;
+};
+
+// A number drawn is read like a list: the network layer may draw again by
+// itself after a lost connection (a gap in the numbers, nothing stored
+// twice), so only a refusal can stop that step.
+bool applies(const char *script, FaultProxy::Fault f)
+{
+    const QLatin1String s(script);
+    return f == FaultProxy::Fault::Refused || (s != QLatin1String("GetDocNo") && s != QLatin1String("GetPosNo"));
+}
+
+const char *faultName(FaultProxy::Fault f)
+{
+    switch (f) {
+    case FaultProxy::Fault::Refused:
+        return "refused";
+    case FaultProxy::Fault::RequestLost:
+        return "request lost";
+    case FaultProxy::Fault::ReplyLost:
+        return "reply lost";
+    }
+    return "";
+}
+
+const char *retryName(Retry r)
+{
+    switch (r) {
+    case Retry::Same:
+        return "same state";
+    case Retry::Reopened:
+        return "reopened";
+    case Retry::Restart:
+        return "new start";
+    }
+    return "";
+}
+
+// Every step x fault x retry, with the on-hand change expected for the
+// products of the two stock lines: an on-hand move lost on its way has no
+// read-back and is never sent again (the safe side), so it stays unmoved.
+void faultTable(const QList<StepAt> &steps)
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<FaultProxy::Fault>("fault");
+    QTest::addColumn<Retry>("retry");
+    QTest::addColumn<int>("firstMoved");
+    QTest::addColumn<int>("secondMoved");
+    for (const StepAt &s : steps)
+        for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
+                                    FaultProxy::Fault::ReplyLost})
+            for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart}) {
+                if (!applies(s.script, f))
+                    continue;
+                const bool lostMove = QLatin1String(s.script) == QLatin1String("UpdateOnHand")
+                                      && f == FaultProxy::Fault::RequestLost;
+                QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
+                    << QString::fromLatin1(s.script) << s.nth << f << r << (lostMove && s.nth == 1 ? 0 : -1)
+                    << (lostMove && s.nth == 2 ? 0 : -1);
+            }
+}
+
+myAPI::SaleItem cartRow(const QString &product, const QString &name, const QString &price)
+{
+    myAPI::SaleItem r;
+    r.productID = product;
+    r.productItem = product;
+    r.productName = name;
+    r.qty = QStringLiteral("1");
+    r.unitPrice = price;
+    r.productCost = QStringLiteral("10");
+    r.stock = QStringLiteral("Y");
+    r.discountAble = QStringLiteral("1");
+    r.optionID = QStringLiteral("0");
+    for (QString *v : {&r.optionValue1, &r.optionValue2, &r.optionValue3, &r.optionValue4, &r.optionValue5,
+                       &r.optionValue6})
+        *v = QStringLiteral("0");
+    return r;
+}
+
+CounterSaleInput saleOf(const QString &tableNo)
+{
+    CounterSaleInput in;
+    in.saleItemList = {cartRow("9", QStringLiteral("Coconut water"), "60"), cartRow("7", QStringLiteral("Mango"), "40")};
+    in.productAmount = 100;
+    in.allowDiscountAmount = 100;
+    in.totalAfterDiscount = 100;
+    in.grandTotalValue = 100;
+    in.productAmountAfterServiceCharge = 100;
+    in.grandTotal = QStringLiteral("100.0");
+    in.tableNo = tableNo;
+    in.tableName = tableNo;
+    in.userName = QStringLiteral("cashier");
+    in.deviceID = kDevice;
+    in.taxType = QStringLiteral("N");
+    in.taxRateText = QStringLiteral("0");
+    in.serviceChargeText = QStringLiteral("0");
+    in.posCheckoutShowKds = QStringLiteral("N");
+    return in;
+}
+
+PaymentOutcome cash(const QString &received)
+{
+    PaymentOutcome p;
+    p.typeRecordId = QStringLiteral("1");
+    p.typeCode = QStringLiteral("CS");
+    p.typeDescription = QStringLiteral("Cash");
+    p.receivedAmount = received;
+    return p;
+}
+
+OrderHeaderModel orderHeader(const QString &orderId, const QString &tableNo, const QString &amount)
+{
+    OrderHeaderModel h;
+    h.orderID = orderId;
+    h.orderStatus = QStringLiteral("A");
+    h.orderType = QStringLiteral("1");
+    h.personQTY = QStringLiteral("2");
+    h.tableNo = tableNo;
+    h.billto = tableNo;
+    h.customerCode = QStringLiteral("C0000");
+    h.orderAmount = amount;
+    h.userName = QStringLiteral("waiter");
+    h.deviceID = QStringLiteral("WAITER1");
+    return h;
+}
+
+OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &product, const QString &price,
+                           const QString &stock = QStringLiteral("Y"))
+{
+    OrderDetailModel d;
+    d.orderID = orderId;
+    d.itemNo = QString::number(itemNo);
+    d.productCode = product;
+    d.item = product;
+    d.productName = QStringLiteral("Product ") + product;
+    d.orderQty = QStringLiteral("1");
+    d.orderCost = QStringLiteral("10");
+    d.orderPrice = price;
+    d.discountAble = QStringLiteral("1");
+    d.stock = stock;
+    d.optionID = QStringLiteral("0");
+    for (QString *v : {&d.optionValue1, &d.optionValue2, &d.optionValue3, &d.optionValue4, &d.optionValue5,
+                       &d.optionValue6})
+        *v = QStringLiteral("0");
+    return d;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FaultProxy::Fault)
+Q_DECLARE_METATYPE(Retry)
+
+class TestSaveFaults : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    std::unique_ptr<FaultProxy> m_proxy;
+
+    brontel::test::ServiceFixture &svc() { return m_env->service(); }
+    QString scalar(const QString &sql, const QStringList &values = {}) { return svc().scalar(sql, values); }
+    int count(const QString &sql, const QStringList &values = {}) { return scalar(sql, values).toInt(); }
+    int onHand(const QString &product)
+    {
+        return qRound(scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1", {product})
+                          .toDouble());
+    }
+    void throughProxy() { QSettings().setValue(QStringLiteral("ServerName"), m_proxy->base()); }
+    void direct() { QSettings().setValue(QStringLiteral("ServerName"), svc().baseUrl()); }
+
+    // A table with one waiter's order of two stock lines, 60 + 40.
+    void seedTable(const QString &tableNo, const QString &orderId)
+    {
+        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(orderId, tableNo, QStringLiteral("100.0"))));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 1, "9", "60")));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 2, "7", "40")));
+    }
+
+    // The one complete receipt, its lines, payments and stock lines, and
+    // nothing pending.
+    void checkOneCompleteReceipt(const QString &updateType, int firstMoved, int secondMoved, int lines = 2,
+                                 const QString &total = QStringLiteral("100.00"))
+    {
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = ?1", {updateType}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'P'"), 0);
+        const QString receipt = scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'");
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1 AND Status = 'A'", {receipt}), lines);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1 AND Status = 'A'", {receipt}), 1);
+        const QString stock = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1", {receipt});
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
+        QCOMPARE(onHand("9"), firstMoved);
+        QCOMPARE(onHand("7"), secondMoved);
+        // What the reports and the dashboard count: this one receipt.
+        QCOMPARE(scalar("SELECT printf('%.2f', SUM(CAST(GrandTotalAmount AS REAL))) FROM bill_header "
+                        "WHERE Status = 'A'"),
+                 total);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+        m_env->useDevice(kDevice);
+        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("01"));
+        appSetting.posID = QStringLiteral("01");
+        QSettings s;
+        s.setValue(QStringLiteral("ServiceCharge"), QStringLiteral("0"));
+        s.setValue(QStringLiteral("TaxType"), QStringLiteral("N"));
+        s.setValue(QStringLiteral("TaxRate"), QStringLiteral("0"));
+        // No kitchen printer answers: order tickets fail fast.
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
+        m_proxy = std::make_unique<FaultProxy>(svc());
+    }
+
+    // Each case starts from an empty day and no journal.
+    void init()
+    {
+        for (const char *table : {"bill_header", "bill_detail", "bill_payment", "order_header", "order_detail",
+                                  "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp",
+                                  "preview_bill_header", "preview_bill_detail", "preview_bill_payment"})
+            QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+        QSettings().remove(QStringLiteral("SaveJournal"));
+        m_proxy->disarm();
+        direct();
+    }
+
+    void cleanup()
+    {
+        m_proxy->disarm();
+        direct();
+    }
+
+    // --- counter sale (rule: the same sale finishes, a new start undoes)
+
+    void counterSale_data()
+    {
+        faultTable({{"GetDocNo", 1}, {"AddOrderHeader", 1}, {"AddOrderDetail", 2}, {"GetPosNo", 1},
+                    {"AddBillHeader", 1}, {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1}, {"AddBillDetail", 2},
+                    {"GetDocNo", 2}, {"AddStockHeader", 1}, {"AddStockDetail", 2}, {"UpdateOnHand", 1},
+                    {"UpdateOnHand", 2}, {"UpdateBillHeaderActive", 1}});
+    }
+
+    void counterSale()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        QFETCH(Retry, retry);
+        QFETCH(int, firstMoved);
+        QFETCH(int, secondMoved);
+
+        const CounterSaleInput in = saleOf(QStringLiteral("POS"));
+        const PaymentOutcome pay = cash(QStringLiteral("100.0"));
+        auto first = std::make_unique<CounterSaleReceipt>();
+        QSignalSpy failed(first.get(), &CounterSaleReceipt::failed);
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(stored, first->savePOS(in, pay));
+        QVERIFY(m_proxy->fired());
+        QVERIFY(!stored);
+        QCOMPARE(failed.count(), 1);   // the cashier is told it is not saved
+        const QString leftOrder = first->orderNo;
+        direct();
+
+        bool saved = false;
+        if (retry == Retry::Same) {
+            AWAIT(again, first->savePOS(in, pay));
+            saved = again;
+        } else {
+            first.reset();   // the screen closes
+            CounterSaleReceipt next;
+            QSignalSpy told(&next, &CounterSaleReceipt::unfinishedHandled);
+            if (retry == Retry::Restart) {
+                AWAIT(undone, next.undoUnfinished());
+                QVERIFY(undone);
+                QCOMPARE(told.count(), leftOrder.isEmpty() ? 0 : 1);
+                QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+                // The day counts nothing of the sale left behind.
+                QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status IN ('A', 'P')"), 0);
+                QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
+            }
+            AWAIT(again, next.savePOS(in, pay));
+            saved = again;
+        }
+        QVERIFY(saved);
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+        checkOneCompleteReceipt(QStringLiteral("POS"), firstMoved, secondMoved);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 1);
+        const QString order = scalar("SELECT OrderID FROM order_header WHERE OrderStatus = 'A'");
+        QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {order}), 2);
+        QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE Status = 'A'"), order);
+    }
+
+    // --- table bill (rule: finish as first paid)
+
+    void tableBill_data()
+    {
+        faultTable({{"GetPosNo", 1}, {"AddBillHeader", 1}, {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1},
+                    {"AddBillDetail", 2}, {"GetDocNo", 1}, {"AddStockHeader", 1}, {"AddStockDetail", 2},
+                    {"UpdateOnHand", 1}, {"UpdateOnHand", 2}, {"UpdateBillHeaderActive", 1},
+                    {"ResetOrderHeader", 1}});
+    }
+
+    void tableBill()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        QFETCH(Retry, retry);
+        QFETCH(int, firstMoved);
+        QFETCH(int, secondMoved);
+
+        const QString table = QStringLiteral("T08");
+        seedTable(table, QStringLiteral("ODR-T08-A"));
+        auto state = std::make_unique<PreviewReceiptDialogState>(table, QStringLiteral("Table 8"),
+                                                                 QStringLiteral("C0000"));
+        run(state->doInitial());
+        QVERIFY(state->loaded());
+        QCOMPARE(state->grandTotal.toDouble(), 100.0);
+        // A waiter adds an order while the bill is open: it is not on this bill.
+        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-T08-B"), table, QStringLiteral("180.0"))));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T08-B"), 1, "4", "180", "N")));
+
+        QSignalSpy failed(state.get(), &PreviewReceiptDialogState::saveFailed);
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(stored, state->saveReceipt(cash(QStringLiteral("100.0"))));
+        QVERIFY(m_proxy->fired());
+        QVERIFY(!stored);
+        QCOMPARE(failed.count(), 1);
+        direct();
+
+        // Without a receipt number nothing of the bill was kept: the retry
+        // is a new bill of what is open then.
+        const bool nothingKept = script == QLatin1String("GetPosNo");
+        QString received = QStringLiteral("100.0");
+        if (retry == Retry::Same) {
+            // Paid again with another amount: the receipt is finished as first paid.
+            QSignalSpy saved(state.get(), &PreviewReceiptDialogState::receiptSaved);
+            AWAIT(again, state->saveReceipt(cash(QStringLiteral("500.0"))));
+            QVERIFY(again);
+            QCOMPARE(saved.count(), 1);
+            if (nothingKept)
+                received = QStringLiteral("500.0");
+            QCOMPARE(state->savedHeader().receiveAmount, received);
+        } else {
+            state.reset();
+            if (retry == Retry::Restart)
+                appSetting.loadSaleConfig();
+            PreviewReceiptDialogState reopened(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
+            QSignalSpy told(&reopened, &PreviewReceiptDialogState::unfinishedHandled);
+            run(reopened.doInitial());
+            if (nothingKept) {
+                QCOMPARE(told.count(), 0);
+                QCOMPARE(reopened.OrderGroupItem.size(), 3);
+                AWAIT(paid, reopened.saveReceipt(cash(QStringLiteral("280.0"))));
+                QVERIFY(paid);
+                checkOneCompleteReceipt(QStringLiteral("RECEIPT"), firstMoved, secondMoved, 3,
+                                        QStringLiteral("280.00"));
+                QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
+                return;
+            }
+            QCOMPARE(told.count(), 1);
+            QCOMPARE(told.first().first().toString(), journal::toldFinished(reopened.receiptNo()));
+            // Only the order added meanwhile is still to pay.
+            QCOMPARE(reopened.OrderGroupItem.size(), 1);
+            QCOMPARE(reopened.OrderGroupItem.first().orderID, QStringLiteral("ODR-T08-B"));
+        }
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
+        checkOneCompleteReceipt(QStringLiteral("RECEIPT"), firstMoved, secondMoved);
+        QCOMPARE(scalar("SELECT ReceiveAmount FROM bill_header WHERE Status = 'A'"), received);
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-A'"), QStringLiteral("C"));
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-B'"), QStringLiteral("A"));
+    }
+
+    // --- check list (rule: the same bill's check list finishes under its number)
+
+    void checkList_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        const StepAt steps[] = {{"GetDocNo", 1},
+                                {"BuildPreviewBillDetailTemp", 1},
+                                {"AddPreviewBillHeaderTemp", 1},
+                                {"AddPreviewBillDetailTemp", 2},
+                                {"AddPreviewBillHeaderTemp", 2},
+                                {"AddPreviewBillPaymentTemp", 1}};
+        for (const StepAt &s : steps)
+            for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
+                                        FaultProxy::Fault::ReplyLost})
+                if (applies(s.script, f))
+                    QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f))
+                    << QString::fromLatin1(s.script) << s.nth << f;
+    }
+
+    void checkList()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        const QString table = QStringLiteral("T09");
+        seedTable(table, QStringLiteral("ODR-T09-A"));
+        PreviewReceiptDialogState state(table, QStringLiteral("Table 9"), QStringLiteral("C0000"));
+        run(state.doInitial());
+        QVERIFY(state.loaded());
+        QSignalSpy failed(&state, &PreviewReceiptDialogState::checkListFailed);
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(none, state.saveCheckList(cash(QStringLiteral("100.0"))));
+        QVERIFY(m_proxy->fired());
+        QCOMPARE(none, QString());
+        QCOMPARE(failed.count(), 1);
+        direct();
+
+        AWAIT(no, state.saveCheckList(cash(QStringLiteral("100.0"))));
+        QVERIFY(!no.isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM preview_bill_header WHERE DocNo = ?1", {no}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM preview_bill_detail WHERE DocNo = ?1", {no}), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM preview_bill_payment WHERE DocNo = ?1", {no}), 1);
+        QCOMPARE(scalar("SELECT UpdateType FROM preview_bill_detail WHERE DocNo = ?1 LIMIT 1", {no}),
+                 QStringLiteral("CHECK_LIST"));
+        // Only this check list on the terminal: nothing of a half one left.
+        QCOMPARE(count("SELECT COUNT(DISTINCT DocNo) FROM preview_bill_detail"), 1);
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("CheckList")).isEmpty());
+        // The table is not billed by a check list.
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T09-A'"), QStringLiteral("A"));
+    }
+
+    // A counter sale at a dining table closes its own order only: a waiter's
+    // unpaid order of that table stays open to be billed.
+    void counterSaleAtTableClosesOnlyItsOrder_data()
+    {
+        QTest::addColumn<QString>("showKds");
+        QTest::newRow("kitchen display cleared") << QStringLiteral("N");
+        QTest::newRow("kitchen display kept") << QStringLiteral("Y");
+    }
+
+    void counterSaleAtTableClosesOnlyItsOrder()
+    {
+        QFETCH(QString, showKds);
+        seedTable(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"));
+        CounterSaleReceipt sale;
+        CounterSaleInput in = saleOf(QStringLiteral("T05"));
+        in.posCheckoutShowKds = showKds;
+        AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+        QVERIFY(stored);
+        AWAIT_DONE(sale.resetTable(showKds, QStringLiteral("T05"), sale.orderNo));
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {sale.orderNo}),
+                 QStringLiteral("C"));
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-WAITER'"), QStringLiteral("A"));
+    }
+
+    // A bill stopped after its header (the service gone before its payments)
+    // counts nowhere: not on the dashboard, the sale report, the receipt
+    // list or a shift's close; once finished it counts once.
+    void pendingReceiptCountsNowhere_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("dashboard") << QStringLiteral("GetDailySale");
+        QTest::newRow("sale report") << QStringLiteral("GetSaleReport");
+        QTest::newRow("receipt list") << QStringLiteral("GetBillHeaderTrans");
+        QTest::newRow("shift close") << QStringLiteral("GetCloseShifts");
+        QTest::newRow("payments by type") << QStringLiteral("GetSalePaymentN2");
+    }
+
+    void pendingReceiptCountsNowhere()
+    {
+        QFETCH(QString, script);
+        const QString table = QStringLiteral("T12");
+        seedTable(table, QStringLiteral("ODR-T12"));
+        auto state = std::make_unique<PreviewReceiptDialogState>(table, QStringLiteral("Table 12"),
+                                                                 QStringLiteral("C0000"));
+        run(state->doInitial());
+        m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
+        throughProxy();
+        AWAIT(stored, state->saveReceipt(cash(QStringLiteral("100.0"))));
+        QVERIFY(!stored);
+        direct();
+        const QString receipt = state->receiptNo();
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("P"));
+
+        brontel::test::FormFields f{{"sDBF", svc().cloudId()},
+                                    {"sDateFrom", "0000-00-00 00:00:00"},
+                                    {"sDateTo", "9999-12-31 23:59:59"},
+                                    {"sUserID", QSettings().value("UserName").toString()},
+                                    {"sCashier", QSettings().value("UserName").toString()},
+                                    {"sSort", "DES"},
+                                    {"sLimit", "0"},
+                                    {"sPeriod", "Daily"}};
+        const auto before = svc().post(script + QStringLiteral(".php"), f);
+        QCOMPARE(before.status, 200);
+        QVERIFY2(!before.body.contains(receipt.toUtf8()), before.body.constData());
+        QVERIFY2(!before.body.contains("100.00"), before.body.constData());
+
+        AWAIT(finished, state->saveReceipt(cash(QStringLiteral("100.0"))));
+        QVERIFY(finished);
+        const auto after = svc().post(script + QStringLiteral(".php"), f);
+        QCOMPARE(after.status, 200);
+        QVERIFY2(after.body != before.body, after.body.constData());
+    }
+
+    // --- table order (rule: undo)
+
+    void tableOrder_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        QTest::addColumn<Retry>("retry");
+        const StepAt steps[] = {{"GetDocNo", 1}, {"AddOrderHeader", 1}, {"AddOrderDetail", 1}, {"AddOrderDetail", 2}};
+        for (const StepAt &s : steps)
+            for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
+                                        FaultProxy::Fault::ReplyLost})
+                for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart})
+                    if (applies(s.script, f))
+                        QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
+                        << QString::fromLatin1(s.script) << s.nth << f << r;
+    }
+
+    void tableOrder()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        QFETCH(Retry, retry);
+        QSettings s;
+        s.setValue("Mode", "ORDER");
+        s.setValue("TableNo", "T10");
+        s.setValue("TableName", "Table 10");
+        s.setValue("ProductType", "ALL");
+        s.setValue("PersonQty", 2);
+
+        auto state = std::make_unique<TakeOrderState>();
+        run(state->start());
+        QVERIFY(state->isStarted());
+        QList<myAPI::Product> products;
+        for (const auto &p : state->productList())
+            if (p.recordID == QLatin1String("4") || p.recordID == QLatin1String("9"))
+                products << p;
+        QCOMPARE(products.size(), 2);
+        run(state->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        run(state->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        QCOMPARE(state->saleItemCount(), 2);
+
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(first, state->saveOrder());
+        QVERIFY(m_proxy->fired());
+        QVERIFY(first.status != sale::OrderOutcome::Status::Saved);
+        QVERIFY(!first.message.isEmpty());   // the waiter is told
+        QCOMPARE(state->saleItemCount(), 2);  // the cart stays for the retry
+        direct();
+
+        if (retry != Retry::Same) {
+            state = std::make_unique<TakeOrderState>();
+            QSignalSpy told(state.get(), &TakeOrderState::unfinishedHandled);
+            run(state->start());
+            QVERIFY(state->isStarted());
+            // The undo ran at once after the failure; nothing is left to say.
+            QCOMPARE(told.count(), 0);
+            QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
+            run(state->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+            run(state->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        }
+        AWAIT(again, state->saveOrder());
+        QCOMPARE(again.status, sale::OrderOutcome::Status::Saved);
+        QVERIFY(journal::SaveJournal::unfinished(TakeOrderState::kOrderJournalKind).isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A' AND TableNo = 'T10'"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {again.orderNo}), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_detail d JOIN order_header h ON h.OrderID = d.OrderID "
+                       "WHERE h.OrderStatus = 'A'"),
+                 2);
+    }
+
+    // An order the undo could not reach at once is undone by the sale
+    // screen's next start, which says so.
+    void orderLeftByAClosedAppIsUndoneAtStart()
+    {
+        journal::SaveJournal j(TakeOrderState::kOrderJournalKind, QStringLiteral("left"));
+        j.open(journal::Rule::Undo);
+        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-LEFT"), QStringLiteral("T11"),
+                                                     QStringLiteral("60.0"))));
+        j.put(QStringLiteral("orderNo"), QStringLiteral("ODR-LEFT"));
+        j.setState(QStringLiteral("order.header"), journal::StepState::Done);
+        QSettings().setValue("Mode", "ORDER");
+        TakeOrderState state;
+        QSignalSpy told(&state, &TakeOrderState::unfinishedHandled);
+        run(state.start());
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldUndone(QStringLiteral("ODR-LEFT")));
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-LEFT'"), QStringLiteral("I"));
+        QVERIFY(!j.exists());
+    }
+};
+
+QTEST_MAIN(TestSaveFaults)
+#include "tst_save_faults.moc"
