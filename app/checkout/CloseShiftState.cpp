@@ -13,11 +13,9 @@
 
 namespace {
 
-double amountOf(const QString &text)
+Money amountOf(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    return Money::parseOrZero(text);
 }
 
 } // namespace
@@ -95,11 +93,11 @@ QString CloseShiftState::buildSummary()
 {
     if (PrepareShiftCloseData.isEmpty())
         return QStringLiteral("0");
-    totalAmount = 0;
+    totalAmount = Money();
     for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
         if (r.status == u"A")
             totalAmount += amountOf(r.sale);
-    return TextFormat::numberFormat(QString::number(totalAmount, 'f', 2));
+    return totalAmount.displayText();
 }
 
 QString CloseShiftState::totalText() const
@@ -128,7 +126,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
                 p.receipts.append(r);
         p.groups = paymentGroupList;
         buildSummary();
-        p.total = QString::number(totalAmount, 'f', 2);
+        p.total = totalAmount.postText();
         m_progress = p;
     }
     m_busy = true;

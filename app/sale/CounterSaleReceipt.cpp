@@ -22,9 +22,15 @@ namespace {
 constexpr const char *kUpdateType = "POS";
 constexpr const char *kStockDocType = "SDP";
 
-QString text(double v)
+QString text(Money v)
 {
     return myAPI::defaultDecimalText(v);
+}
+
+// A rate as posted: "10.0".
+QString text(double rate)
+{
+    return decimal::shortestText(rate);
 }
 
 // A number the service could not draw is a failure, never a record under "".
@@ -93,7 +99,7 @@ QString CounterSaleReceipt::cashAmountOf(const CounterSaleInput &in, const Payme
 {
     if (pay.coPayments.isEmpty())
         return pay.typeCode == QLatin1String("CS") ? in.grandTotal : QStringLiteral("0");
-    double cash = 0;
+    Money cash;
     for (const myAPI::CoPayment &part : pay.coPayments)
         if (part.type == QLatin1String("CS"))
             cash += part.amount;
@@ -292,13 +298,12 @@ QCoro::Task<bool> CounterSaleReceipt::run()
             rememberUnfinished();
         }
         if (!m_headerStored) {
-            bool numeric = false;
-            const double received = pay.receivedAmount.toDouble(&numeric);
-            if (!numeric || !std::isfinite(received)) {
+            const std::optional<Money> received = Money::parse(pay.receivedAmount);
+            if (!received) {
                 fail(step, qtTrId("payment.AmountNotANumber").arg(pay.receivedAmount));
                 co_return false;
             }
-            billHeader = billHeaderOf(in, pay, receiptNo, orderNo, text(received - in.grandTotalValue));
+            billHeader = billHeaderOf(in, pay, receiptNo, orderNo, text(*received - in.grandTotalValue));
             const myAPI::WriteResult r = co_await ReceiptUpdate::saveBillHeader(billHeader, pay.typeDescription);
             if (!self)
                 co_return false;

@@ -347,10 +347,9 @@ QCoro::Task<> PreviewReceiptDialog::onSaveReceipt(PaymentOutcome payment)
     const QString receiptNo = m_state->receiptNo();
     printReceipt(receiptNo);   // beside the receipt dialog
     Payment::progressDone();
-    const double received = sale::readDecimal(payment.receivedAmount).value_or(0.0);
-    const QString receivedText = TextFormat::numberFormat(sale::numberText(received));
-    const QString changeText =
-        TextFormat::numberFormat(sale::numberText(received - m_state->summary.grandTotalValue));
+    const Money received = Money::parseOrZero(payment.receivedAmount);
+    const QString receivedText = received.displayText();
+    const QString changeText = (received - m_state->summary.grandTotalValue).displayText();
     const QStringList lines =
         ReceiptUpdate::receiptNoLines(receiptNo, payment.typeDescription, receivedText, changeText);
     QPointer<PreviewReceiptDialogState> state = m_state;

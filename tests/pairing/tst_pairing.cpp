@@ -67,8 +67,8 @@ CounterSaleInput sixty()
 {
     CounterSaleInput in;
     in.saleItemList = {cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60")};
-    in.productAmount = in.allowDiscountAmount = in.totalAfterDiscount = in.grandTotalValue = 60;
-    in.productAmountAfterServiceCharge = 60;
+    in.productAmount = in.allowDiscountAmount = in.totalAfterDiscount = in.grandTotalValue = Money::fromBaht(60);
+    in.productAmountAfterServiceCharge = Money::fromBaht(60);
     in.grandTotal = QStringLiteral("60.0");
     in.tableNo = in.tableName = QStringLiteral("POS");
     in.userName = QStringLiteral("cashier");

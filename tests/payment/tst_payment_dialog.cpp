@@ -205,7 +205,7 @@ private slots:
         auto state = loaded(QStringLiteral("100"));
         QVERIFY(state->doCoPayment());
         QCOMPARE(state->displayValue, QStringLiteral("0.00"));
-        state->saveCoPayment({{"1", "Cash", 60.0, "CS", ""}, {"2", "Card", 40.0, "CR", "X1"}});
+        state->saveCoPayment({{"1", "Cash", Money::fromBaht(60), "CS", ""}, {"2", "Card", Money::fromBaht(40), "CR", "X1"}});
         state->calcPad("C");
         for (const QString &k : {"1", "0", "0"})
             state->calcPad(k);
@@ -265,7 +265,7 @@ private slots:
         }
         QStringList got;
         for (const auto &r : state.coPayments)
-            got << r.description + ":" + QString::number(r.amount);
+            got << r.description + ":" + QString::number(double(r.amount.satang()) / 100);
         QCOMPARE(got, rows);
         QCOMPARE(state.errorText, error);
         QCOMPARE(state.showError, !error.isEmpty());
@@ -278,7 +278,7 @@ private slots:
                                    loaded("100")->paymentTypes);
         state.doAddPayment("60");
         state.updateItem(0, "150");   // no over-pay test in the editor
-        QCOMPARE(state.sumAmount, 150.0);
+        QCOMPARE(state.sumAmount, Money::fromBaht(150));
         QVERIFY(!state.save());
         state.updateItem(0, "");
         QVERIFY(state.coPayments.isEmpty());

@@ -121,10 +121,10 @@ private slots:
         QVERIFY(added.value && *added.value);
         QVERIFY(!totals.isEmpty());
         const auto &t = s->summary();
-        QCOMPARE(t.productAmount, 130.0);
-        QCOMPARE(t.discountAmount, 13.0);
-        QCOMPARE(t.serviceAmount, 11.7);
-        QCOMPARE(t.grandTotal, QStringLiteral("128.7"));
+        QCOMPARE(t.productAmount.postText(), QStringLiteral("130.00"));
+        QCOMPARE(t.discountAmount.postText(), QStringLiteral("13.00"));
+        QCOMPARE(t.serviceAmount.postText(), QStringLiteral("11.70"));
+        QCOMPARE(t.grandTotal, QStringLiteral("128.70"));
         QCOMPARE(t.itemCount, 2);
         QVERIFY(s->canPay());
         QTRY_COMPARE(svc().scalar("SELECT FooterValue3 FROM customer_display WHERE SourceID = ?1", {s->deviceID()}),

@@ -291,5 +291,9 @@
         <source>Please enter a description</source>
         <translation>Please enter a description</translation>
     </message>
+    <message id="admin.MustBeRate">
+        <source>must be a number of 0 or more, such as 7 or 6.5, without %</source>
+        <translation>must be a number of 0 or more, such as 7 or 6.5, without %</translation>
+    </message>
 </context>
 </TS>

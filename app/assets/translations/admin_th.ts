@@ -291,5 +291,9 @@
         <source>Please enter a description</source>
         <translation>กรุณาระบุรายละเอียด</translation>
     </message>
+    <message id="admin.MustBeRate">
+        <source>must be a number of 0 or more, such as 7 or 6.5, without %</source>
+        <translation>ต้องเป็นตัวเลขตั้งแต่ 0 ขึ้นไป เช่น 7 หรือ 6.5 โดยไม่ต้องใส่ %</translation>
+    </message>
 </context>
 </TS>

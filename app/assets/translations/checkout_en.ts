@@ -107,5 +107,13 @@
         <source>Check-out</source>
         <translation>Check-out</translation>
     </message>
+    <message id="checkout.ShiftLineNotEditable">
+        <source>Shift closing wrote this sales line; it cannot be changed or deleted here.</source>
+        <translation>Shift closing wrote this sales line; it cannot be changed or deleted here.</translation>
+    </message>
+    <message id="checkout.ReceiptTotalNotNumber">
+        <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
+        <translation>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,13 @@
         <source>Check-out</source>
         <translation>เช็คบิล</translation>
     </message>
+    <message id="checkout.ShiftLineNotEditable">
+        <source>Shift closing wrote this sales line; it cannot be changed or deleted here.</source>
+        <translation>บรรทัดยอดขายนี้มาจากการปิดกะ แก้ไขหรือลบที่นี่ไม่ได้</translation>
+    </message>
+    <message id="checkout.ReceiptTotalNotNumber">
+        <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
+        <translation>ยอดรวมของใบเสร็จ %1 ไม่ใช่ตัวเลข ("%2") จึงไม่ได้นับยอดของวันนี้</translation>
+    </message>
 </context>
 </TS>
