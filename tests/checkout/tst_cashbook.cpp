@@ -205,7 +205,7 @@ private slots:
         QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
         QCOMPARE(s.PrepareShiftCloseData.size(), 3);
         QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
-        QCOMPARE(s.totalText(), QStringLiteral("350.5"));
+        QCOMPARE(s.totalText(), QStringLiteral("350.50"));
         QCOMPARE(s.paymentGroupList.size(), 2);
 
         QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
@@ -257,7 +257,7 @@ private slots:
         Ledger ledger;
         ledger.resize(800, 600);
         ledger.show();
-        QTRY_COMPARE(ledger.state()->updateTypeDropdownItems.size(), 3);
+        QTRY_COMPARE(ledger.state()->updateTypeDropdownItems.size(), 2);
         QVERIFY(!ledger.findChild<QWidget *>(QStringLiteral("ledgerFooter"))->isVisible());
         ledger.doEntryData(-1);
         auto *dialog = ledger.findChild<LedgerItemDialog *>();

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(scalar("SELECT UpdateType || '|' || ReceiveAmount || '|' || ChangeAmount || '|' || PaymentType || "
                         "'|' || OrderNo || '|' || GrandTotalAmount FROM bill_header WHERE DocNo = ?1",
                         {receiptNo}),
-                 "POS|500.0|400.0|1|" + orderNo + "|100.0");
+                 "POS|500.00|400.00|1|" + orderNo + "|100.0");
         QCOMPARE(column(env(), "SELECT ItemNo || ':' || ProductCode || ':' || Buffet FROM bill_detail "
                                "WHERE DocNo = ?1 ORDER BY CAST(ItemNo AS INTEGER)", {receiptNo}),
                  QStringList({"1:9:N", "2:7:N"}));
@@ -239,7 +239,7 @@ private slots:
                  QStringList({"1:9:1", "2:7:1"}));
         QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '9'").toDouble(),
                  coconutBefore.toDouble() - 1);
-        QCOMPARE(scalar("SELECT ChangeAmount FROM customer_display WHERE SourceID = ?1", {kDevice}), "400.0");
+        QCOMPARE(scalar("SELECT ChangeAmount FROM customer_display WHERE SourceID = ?1", {kDevice}), "400.00");
         // The kept header names the cash taken for the bill.
         QCOMPARE(pay.receipt()->billHeader.cashAmount, QStringLiteral("100.0"));
 
@@ -273,7 +273,7 @@ private slots:
         QTest::addColumn<int>("payWithIndex");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<bool>("drawer");
-        QTest::newRow("split cash 60 + card 40") << true << -1 << QStringList({"1:CS:60.0", "2:CR:40.0"}) << true;
+        QTest::newRow("split cash 60 + card 40") << true << -1 << QStringList({"1:CS:60.00", "2:CR:40.00"}) << true;
         QTest::newRow("card only") << false << 1 << QStringList{"1:CR:100.0"} << false;
     }
     void paymentRows()
@@ -548,8 +548,8 @@ private slots:
         QCOMPARE(lines.at(3).buffet, QStringLiteral("Y"));
         QCOMPARE(lines.at(4).itemNo, QStringLiteral("5"));
         QCOMPARE(ReceiptUpdate::stockLineCount(lines), 2);
-        QCOMPARE(ReceiptUpdate::changeAmountText("500", "428").value(), QStringLiteral("72.0"));
-        QCOMPARE(ReceiptUpdate::changeAmountText("100", "93.5").value(), QStringLiteral("6.5"));
+        QCOMPARE(ReceiptUpdate::changeAmountText("500", "428").value(), QStringLiteral("72.00"));
+        QCOMPARE(ReceiptUpdate::changeAmountText("100", "93.5").value(), QStringLiteral("6.50"));
         QVERIFY(!ReceiptUpdate::changeAmountText("abc", "1").has_value());
     }
 
@@ -659,7 +659,10 @@ private slots:
 
         // Reported: the day's receipts sum to two decimals, this one among them.
         ReceiptManState day;
-        QVERIFY(run(day.selectDateFrom(QDate::currentDate())).value.value_or(false));
+        QSignalSpy said(&day, &ReceiptManState::message);
+        day.dateFrom = QDate::currentDate();
+        const bool loaded = run(day.loadBillHeaderList()).value.value_or(false);
+        QVERIFY2(loaded, said.isEmpty() ? "" : qPrintable(said.first().first().toString()));
         Money standing;
         for (const auto &r : day.receiptItemListData) {
             QVERIFY2(twoDecimals.match(r.grandTotalAmount).hasMatch() || r.docNo != receiptNo,
@@ -679,7 +682,7 @@ private slots:
         QTest::addColumn<QString>("cash");
         QTest::newRow("cash") << "CS" << false << "100.0";
         QTest::newRow("card") << "CR" << false << "0";
-        QTest::newRow("split") << "CS" << true << "60.0";
+        QTest::newRow("split") << "CS" << true << "60.00";
     }
     void cashAmount()
     {

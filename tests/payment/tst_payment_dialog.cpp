@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(closing.count(), 1);
         QCOMPARE(m_saved.size(), 1);
         const PaymentOutcome &o = m_saved.first();
-        QCOMPARE(o.receivedAmount, QStringLiteral("200.0"));
+        QCOMPARE(o.receivedAmount, QStringLiteral("200.00"));
         QCOMPARE(o.typeRecordId, QStringLiteral("1"));
         QCOMPARE(o.typeCode, QStringLiteral("CS"));
         QVERIFY(o.coPayments.isEmpty());
@@ -191,7 +191,7 @@ private slots:
         auto receipt = loaded(QStringLiteral("150"), QStringLiteral("RECEIPT"));
         QVERIFY(receipt->checkList());
         QCOMPARE(m_checkLists.size(), 1);
-        QCOMPARE(m_checkLists.first().receivedAmount, QStringLiteral("0.0"));
+        QCOMPARE(m_checkLists.first().receivedAmount, QStringLiteral("0.00"));
         QCOMPARE(receipt->keypadMode, PaymentState::Receive);
         auto pos = loaded(QStringLiteral("150"));
         QVERIFY(!pos->checkList());
@@ -339,7 +339,7 @@ private slots:
         brontel::test::run(state->showQrOnCustomerDisplay());
         QCOMPARE(m_env->service().scalar("SELECT QrActive || '|' || QrAmount || '|' || AccountID FROM customer_display "
                                          "WHERE SourceID = ?1", {kDevice}),
-                 QStringLiteral("Y|350.0|0812345678"));
+                 QStringLiteral("Y|350.00|0812345678"));
         // The payment dialog's close takes it off the display again.
         QSignalSpy closing(state.get(), &PaymentState::closeRequested);
         state->closeDialog();
@@ -349,7 +349,7 @@ private slots:
         // Pay then saves the exact payment with the PromptPay type.
         QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
         QCOMPARE(m_saved.first().typeRecordId, QStringLiteral("3"));
-        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("350.0"));
+        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("350.00"));
     }
 
     // A stored QR is shown as it is, without the PromptPay logo; a card only
@@ -424,7 +424,7 @@ private slots:
         QVERIFY(pay->isEnabled());
         QTest::mouseClick(pay, Qt::LeftButton);
         QCOMPARE(m_saved.size(), 1);
-        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("200.0"));
+        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("200.00"));
         QTRY_VERIFY(!dialog);
         Payment::progressDone();
     }

@@ -177,7 +177,7 @@ private slots:
         DailySaleReportState s;
         loadDaily(s, d, d);
         QCOMPARE(s.ReportListData.size(), 1);
-        QCOMPARE(s.dayCosts, QStringList{"350.5"});
+        QCOMPARE(s.dayCosts, QStringList{"350.50"});
         const QList<ReportCard> cards = DailySaleReport::cardsOf(s);
         QCOMPARE(cards.size(), 1);
         QCOMPARE(cards[0].lines[1].right, QStringLiteral("1,000.00"));
@@ -240,7 +240,7 @@ private slots:
         loadDaily(s, from, to);
         QVERIFY(s.ReportListData.isEmpty());
         QVERIFY(s.failure().isEmpty());
-        QCOMPARE(s.saleTotal, 0.0);
+        QVERIFY(s.saleTotal.isZero());
         // An empty range still clears what was stored for it.
         QVERIFY(s.accumulationStored);
         QCOMPARE(accumulated("2016-01-03"), QString());

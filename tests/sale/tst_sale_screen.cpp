@@ -173,7 +173,7 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 3);
         const auto row = w->state()->saleItemList().last();
         QCOMPARE(row.productItem, QStringLiteral("2-002"));
-        QCOMPARE(row.unitPrice, QStringLiteral("80.0"));
+        QCOMPARE(row.unitPrice, QStringLiteral("80.00"));
         QCOMPARE(row.optionValue1, QStringLiteral("10"));
         QCOMPARE(row.optionValue4, QStringLiteral("5"));
         QCOMPARE(row.qty, QStringLiteral("2"));
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("130.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("120.0"));
+        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
         QCOMPARE(w->state()->saleItemList().first().optionValue1, QStringLiteral("10"));
         QVERIFY(svc().exec("UPDATE product SET OptionID = '0' WHERE RecordID = 12"));
     }
@@ -353,7 +353,7 @@ private slots:
     // price: no price field, and a price typed before is not taken.
     void pricedChoiceRowsOverrideAZeroPrice()
     {
-        QVERIFY(svc().exec("UPDATE product SET Price = '0' WHERE RecordID = 8"));
+        QVERIFY(svc().exec("UPDATE product SET NetPrice = '0', RetailPrice = '0' WHERE RecordID = 8"));
         newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
         auto w = openScreen();
         QVERIFY(w);
@@ -370,8 +370,8 @@ private slots:
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         QCOMPARE(w->state()->saleItemList().first().productItem, QStringLiteral("8-001"));
-        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("70.0"));
-        QVERIFY(svc().exec("UPDATE product SET Price = '55' WHERE RecordID = 8"));
+        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
+        QVERIFY(svc().exec("UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8"));
     }
 
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.
