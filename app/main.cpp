@@ -12,12 +12,19 @@
 #include "signin/SplashScreen.h"
 #include "stock/StockScreens.h"
 
+#ifdef BRONTEL_STARTUP_PROBE
+#include "StartupProbe.h"
+#include <QWidget>
+#endif
+
 #include <QApplication>
 #include <QDebug>
 #include <QSettings>
 
 int main(int argc, char *argv[])
 {
+    // The web engine module, loaded later, needs this set before the app starts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
@@ -40,8 +47,16 @@ int main(int argc, char *argv[])
     MyApp::setFirstPageFactory([] { return new SplashScreen; });
     MyApp::setHomeRouteFactory([] { return new LoginScreen; });
 
+#ifdef BRONTEL_STARTUP_PROBE
+    startupProbe::watch([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *login = w->findChild<QWidget *>(QStringLiteral("LoginScreen")); login && login->isVisible())
+                return true;
+        return false;
+    });
+#endif
     MyApp frame;
     frame.start();
-    frame.show();
+    frame.showOnScreen();
     return app.exec();
 }

@@ -20,11 +20,15 @@ function(brontel_add_test name)
     BRONTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BRONTEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  # The app's modules, found where the build puts them.
+  if(TARGET brontel_modules)
+    add_dependencies(${name} brontel_modules)
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${A_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;BRONTEL_MODULE_PATH=${BRONTEL_MODULE_DIR};${A_ENV}"
     LABELS "${A_LABELS}")
 endfunction()

@@ -1,9 +1,12 @@
 #include "GoogleImageSearchDialog.h"
 
 #include "client/ProductEditApi.h"
+#include "shell/Modules.h"
+#include "shell/WebModule.h"
 #include "shell/WebPages.h"
 #include "shell/Icons.h"
 #include "shell/SnackBar.h"
+#include "shell/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,10 +22,6 @@
 
 #include <qcoro/qcorosignal.h>
 
-#ifdef BRONTEL_HAS_WEBENGINE
-#include <QWebEnginePage>
-#include <QWebEngineView>
-#endif
 
 namespace {
 
@@ -67,7 +66,7 @@ GoogleImageSearchDialog::GoogleImageSearchDialog(QWidget *parent)
     setAccessibleName(qtTrId("app.SearchFromGoogle"));
     setModal(true);
     if (parent && parent->window())
-        resize(parent->window()->size());
+        resize(screenfit::visibleArea(parent).size());
     else
         resize(900, 700);
 
@@ -185,11 +184,7 @@ QUrl GoogleImageSearchDialog::searchUrl(const QString &address, const QString &q
 
 bool GoogleImageSearchDialog::available()
 {
-#ifdef BRONTEL_HAS_WEBENGINE
-    return webpages::usable();
-#else
-    return false;
-#endif
+    return webpages::usable() && modules::get<WebModule>(webpages::moduleName);
 }
 
 void GoogleImageSearchDialog::search()
@@ -205,30 +200,38 @@ void GoogleImageSearchDialog::search()
         return;
     }
     m_query->clearFocus();
-#ifdef BRONTEL_HAS_WEBENGINE
     if (!m_view) {
-        m_view = new QWebEngineView(m_stack);
-        m_view->setObjectName(QStringLiteral("results"));
-        m_view->setAccessibleName(qtTrId("app.SearchFromGoogle"));
-        m_stack->addWidget(m_view);
-        connect(m_view, &QWebEngineView::loadStarted, this, [this] {
-            m_loading = true;
-            m_progress->setValue(0);
-            m_progress->show();
-        });
-        connect(m_view, &QWebEngineView::loadProgress, m_progress, &QProgressBar::setValue);
-        connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
-            m_loading = false;
-            m_progress->hide();
-            m_view->page()->runJavaScript(QString::fromLatin1(kPickScript));
-            emit pageLoaded(ok);
-        });
+        QPointer<GoogleImageSearchDialog> self(this);
+        WebView::Hooks hooks;
+        hooks.loadStarted = [self] {
+            if (!self)
+                return;
+            self->m_loading = true;
+            self->m_progress->setValue(0);
+            self->m_progress->show();
+        };
+        hooks.loadProgress = [self](int percent) {
+            if (self)
+                self->m_progress->setValue(percent);
+        };
+        hooks.loadFinished = [self](bool ok) {
+            if (!self)
+                return;
+            self->m_loading = false;
+            self->m_progress->hide();
+            self->m_view->runJavaScript(QString::fromLatin1(kPickScript), {});
+            emit self->pageLoaded(ok);
+        };
+        m_view = modules::get<WebModule>(webpages::moduleName)->createView(m_stack, std::move(hooks));
+        QWidget *view = m_view->widget();
+        view->setObjectName(QStringLiteral("results"));
+        view->setAccessibleName(qtTrId("app.SearchFromGoogle"));
+        m_stack->addWidget(view);
     }
-    m_stack->setCurrentWidget(m_view);
+    m_stack->setCurrentWidget(m_view->widget());
     m_searched = true;
     m_use->setVisible(!m_downloading);
     m_view->load(url);
-#endif
 }
 
 void GoogleImageSearchDialog::showError()
@@ -247,12 +250,11 @@ void GoogleImageSearchDialog::setDownloading(bool on)
 
 QCoro::Task<> GoogleImageSearchDialog::tryGetFocused()
 {
-#ifdef BRONTEL_HAS_WEBENGINE
     if (!m_view || m_downloading)
         co_return;
     QPointer<GoogleImageSearchDialog> self(this);
     // The page answers later, through the event loop.
-    m_view->page()->runJavaScript(QString::fromLatin1(kSelectedScript), [self](const QVariant &v) {
+    m_view->runJavaScript(QString::fromLatin1(kSelectedScript), [self](const QVariant &v) {
         if (self)
             emit self->selectionAnswered(v.toString());
     });
@@ -276,8 +278,4 @@ QCoro::Task<> GoogleImageSearchDialog::tryGetFocused()
     }
     m_bytes = *bytes;
     accept();
-#else
-    showError();
-    co_return;
-#endif
 }

@@ -18,9 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
-#ifdef BRONTEL_HAS_WEBENGINE
-class QWebEngineView;
-#endif
+class WebView;
 
 class GoogleImageSearchDialog : public QDialog
 {
@@ -33,7 +31,7 @@ public:
     static void setSearchAddress(const QString &address);
     // address + "/search?q=" + the query, encoded, + "&tbm=isch&source=lnms".
     static QUrl searchUrl(const QString &address, const QString &query);
-    // Whether this build has a web view at all.
+    // Whether a web view can show here (the web engine module loads).
     static bool available();
 
     QLineEdit *searchInput() const { return m_query; }
@@ -58,9 +56,7 @@ private:
     QProgressBar *m_progress = nullptr;
     QPushButton *m_use = nullptr;
     QWidget *m_overlay = nullptr;
-#ifdef BRONTEL_HAS_WEBENGINE
-    QWebEngineView *m_view = nullptr;
-#endif
+    WebView *m_view = nullptr;
     QByteArray m_bytes;
     bool m_searched = false;
     bool m_loading = false;

@@ -81,6 +81,8 @@ Checkout::Checkout(QWidget *parent) : QWidget(parent), m_state(new CheckoutState
     }, content);
     QToolButton *menuButton = bar->addAction(QStringLiteral("tune"), QT_TRID_NOOP("app.Menu"), nullptr);
     auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("checkoutMenu"));
+    menu->setAccessibleName(menuButton->accessibleName());
     menu->addAction(qtTrId("app.Ledger"), this, [this] { openLedger(); });
     menu->addAction(qtTrId("app.ParingScreen"), this, [this] { openPairing(); });
     connect(menuButton, &QToolButton::clicked, this, [menu, menuButton] {

@@ -1,4 +1,5 @@
 #include "SummaryDialog.h"
+#include "shell/ScreenFit.h"
 
 #include "shell/DynamicThemeManager.h"
 #include "shell/ElidedLabel.h"
@@ -112,7 +113,7 @@ void SummaryDialog::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     // At the right-hand side of the window, centred in height.
     if (QWidget *w = parentWidget() ? parentWidget()->window() : nullptr) {
-        const QRect area = w->geometry();
+        const QRect area = screenfit::visibleArea(w);
         resize(qMin(480, area.width()), height());
         move(area.right() - width() - 8, area.top() + (area.height() - height()) / 2);
     }

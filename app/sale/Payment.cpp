@@ -1,4 +1,5 @@
 #include "Payment.h"
+#include "shell/ScreenFit.h"
 
 #include "CoPaymentDialog.h"
 #include "PayWithDialog.h"
@@ -270,8 +271,7 @@ void Payment::showEvent(QShowEvent *e)
 
 void Payment::placeAtCorner()
 {
-    QWidget *host = m_host ? m_host->window() : nullptr;
-    QRect area = host ? host->geometry() : (screen() ? screen()->availableGeometry() : QRect());
+    const QRect area = screenfit::visibleArea(m_host ? m_host.data() : static_cast<QWidget *>(this));
     if (area.isEmpty())
         return;
     // The whole body's height, not adjustSize(): that caps a window at two

@@ -5,6 +5,9 @@
 
 #include "shell/DialogResult.h"
 #include "shell/DialogTitleBar.h"
+#include "shell/ScreenFit.h"
+#include "shell/Modules.h"
+#include "shell/WebModule.h"
 #include "shell/WebPages.h"
 
 #include <QDebug>
@@ -18,8 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <qcorosignal.h>
 
 #include <memory>
@@ -37,24 +38,6 @@ public:
         setCaptionIndent(8);
         addLeadingButton(QStringLiteral("close"), QT_TRID_NOOP("app.Close"), std::move(onClose));
     }
-};
-
-// Lets the state decide what the page may follow.
-class GatewayPage : public QWebEnginePage
-{
-public:
-    GatewayPage(PaymentWebViewState *state, QObject *parent) : QWebEnginePage(parent), m_state(state) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        if (m_state && !m_state->acceptNavigation(url))
-            return false;
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    }
-
-private:
-    QPointer<PaymentWebViewState> m_state;
 };
 
 } // namespace
@@ -78,15 +61,24 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
     auto *body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    const bool embedded = webpages::usable();
-    if (embedded) {
-        m_view = new QWebEngineView(this);
+    // The web engine loads with the first page that shows one; without it
+    // the link and its QR still show.
+    WebModule *web = webpages::usable() ? modules::get<WebModule>(webpages::moduleName) : nullptr;
+    if (web) {
+        WebView::Hooks hooks;
+        hooks.acceptNavigation = [state](const QUrl &target) { return !state || state->acceptNavigation(target); };
+        m_page = web->createView(this, std::move(hooks));
+        m_view = m_page->widget();
         m_view->setObjectName(QStringLiteral("paymentPage"));
         m_view->setAccessibleName(qtTrId("payment.GatewayPage"));
-        m_view->setPage(new GatewayPage(m_state, m_view));
         body->addWidget(m_view, 1);
     } else {
-        body->addStretch(1);
+        auto *missing = new QLabel(qtTrId("payment.PageNotAvailable"), this);
+        missing->setObjectName(QStringLiteral("pageNotAvailable"));
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setMargin(24);
+        body->addWidget(missing, 1);
     }
 
     // The link beside the page: for the customer's phone, or a browser.
@@ -138,8 +130,6 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
     sideLayout->addWidget(m_status);
     sideLayout->addStretch(1);
     body->addWidget(side);
-    if (!embedded)
-        body->addStretch(1);
     outer->addLayout(body, 1);
 
     connect(m_state, &PaymentWebViewState::statusChanged, this, &PaymentWebView::redrawStatus);
@@ -148,8 +138,8 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
         accept();
     });
     redrawStatus();
-    if (m_view)
-        m_view->load(QUrl(url));
+    if (m_page)
+        m_page->load(QUrl(url));
     m_state->start();
 }
 
@@ -178,12 +168,9 @@ QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, GatewayPayment::St
     page->setAttribute(Qt::WA_DeleteOnClose);
     // Over the whole window, like a page of its own.
     QWidget *window = parent->window();
-    QRect area = window ? window->geometry() : QRect();
     if (window == parent && parent->parentWidget())
-        area = parent->parentWidget()->window()->geometry();
-    if (area.isEmpty() && page->screen())
-        area = page->screen()->availableGeometry();
-    page->setGeometry(area);
+        window = parent->parentWidget()->window();
+    page->setGeometry(screenfit::visibleArea(window));
     // Taken as it finishes: the page deletes itself on close.
     auto result = std::make_shared<QVariantMap>();
     QObject::connect(page, &QDialog::finished, page, [page, result] { *result = page->pageResult(); },

@@ -13,7 +13,7 @@
 class PaymentWebViewState;
 class QLabel;
 class QPushButton;
-class QWebEngineView;
+class WebView;
 
 class PaymentWebView : public QDialog
 {
@@ -23,7 +23,8 @@ public:
 
     PaymentWebViewState *state() const { return m_state; }
     QVariantMap pageResult() const { return m_result; }
-    QWebEngineView *view() const { return m_view; }
+    // The embedded page; nullptr when the web engine is not available here.
+    QWidget *view() const { return m_view; }
     QPushButton *openInBrowserButton() const { return m_open; }
     QImage qrImage() const { return m_qr; }
 
@@ -37,7 +38,8 @@ private:
     void redrawStatus();
 
     PaymentWebViewState *m_state = nullptr;
-    QWebEngineView *m_view = nullptr;
+    WebView *m_page = nullptr;
+    QWidget *m_view = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_open = nullptr;
     QImage m_qr;

@@ -1,4 +1,5 @@
 #include "PreviewReceiptDialog.h"
+#include "shell/ScreenFit.h"
 
 #include "CustomerDialog.h"
 #include "Payment.h"
@@ -45,6 +46,13 @@ QLabel *amountLabel(QWidget *parent, const char *accessibleId)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAccessibleName(qtTrId(accessibleId));
     return l;
+}
+
+// A screen reader hears the row's caption with its amount, not the caption alone.
+void showAmount(QLabel *amount, const QString &caption, const QString &text)
+{
+    amount->setText(text);
+    amount->setAccessibleName((caption + QLatin1Char(' ') + text).trimmed());
 }
 
 } // namespace
@@ -215,13 +223,7 @@ void PreviewReceiptDialog::showEvent(QShowEvent *e)
 void PreviewReceiptDialog::placeAtRight()
 {
     // At the right-hand side of the window it covers, its full height.
-    QRect area;
-    if (parentWidget() && parentWidget()->window()->isVisible()) {
-        const QWidget *w = parentWidget()->window();
-        area = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    } else if (QScreen *s = screen()) {
-        area = s->availableGeometry();
-    }
+    const QRect area = screenfit::visibleArea(parentWidget() ? parentWidget() : static_cast<QWidget *>(this));
     if (area.isEmpty())
         return;
     const int w = std::min(kMaxWidth, area.width());
@@ -247,13 +249,13 @@ void PreviewReceiptDialog::refreshCustomer()
 void PreviewReceiptDialog::refreshTotals()
 {
     const sale::SaleSummary &s = m_state->summary;
-    m_productAmount->setText(TextFormat::numberFormat(sale::numberText(s.productAmount)));
+    showAmount(m_productAmount, qtTrId("app.ProductAmount"), TextFormat::numberFormat(sale::numberText(s.productAmount)));
     m_discountLabel->setText(m_state->discountText);
-    m_discount->setText(TextFormat::numberFormat(sale::numberText(s.discountAmount)));
+    showAmount(m_discount, m_state->discountText, TextFormat::numberFormat(sale::numberText(s.discountAmount)));
     m_serviceLabel->setText(m_state->serviceText);
-    m_service->setText(TextFormat::numberFormat(sale::numberText(s.serviceAmount)));
+    showAmount(m_service, m_state->serviceText, TextFormat::numberFormat(sale::numberText(s.serviceAmount)));
     m_taxLabel->setText(m_state->taxText.isEmpty() ? qtTrId("app.TotalAmount") : m_state->taxText);
-    m_total->setText(TextFormat::numberFormat(m_state->grandTotal));
+    showAmount(m_total, m_taxLabel->text(), TextFormat::numberFormat(m_state->grandTotal));
 }
 
 void PreviewReceiptDialog::showCustomerDialog()

@@ -327,7 +327,7 @@ void TakeOrder::buildFooter()
     big.setBold(true);
     m_footerAmounts[3]->setFont(big);
     m_footerLabels[3]->setFont(big);
-    m_footerAmounts[3]->setAccessibleName(qtTrId("app.TotalAmount"));
+    m_footerAmounts[3]->setObjectName(QStringLiteral("GrandTotal"));
     refreshTotals();
 }
 
@@ -573,6 +573,10 @@ void TakeOrder::refreshTotals()
     m_footerAmounts[3]->setText(m_state->totalsStale()
                                     ? QStringLiteral("—")
                                     : TextFormat::numberFormat(sale::numberText(s.grandTotalValue)));
+    // Each amount is heard with its caption, not the caption alone.
+    for (int i = 0; i < 4; ++i)
+        m_footerAmounts[i]->setAccessibleName(
+            (m_footerLabels[i]->text() + QLatin1Char(' ') + m_footerAmounts[i]->text()).trimmed());
     setBadge(m_cartBadge, s.itemCount);
 }
 
@@ -805,12 +809,15 @@ QCoro::Task<void> TakeOrder::openPayment(QString amountDue)
                 state->resetPreference();
             });
     }
+    // Named before the co_await: g++ 12 destroys a capturing closure built
+    // inside the co_await expression twice.
     QPointer<TakeOrderState> state(m_state);
-    co_await m_pay->payAction(m_state->saleItemCount(), m_state->accessReceipt() ? QStringLiteral("Y") : QStringLiteral("N"),
-                              amountDue, [state] {
-                                  if (state)
-                                      state->loadSaleItem();
-                              });
+    auto reloadCart = [state] {
+        if (state)
+            state->loadSaleItem();
+    };
+    const QString accessReceipt = m_state->accessReceipt() ? QStringLiteral("Y") : QStringLiteral("N");
+    co_await m_pay->payAction(m_state->saleItemCount(), accessReceipt, amountDue, reloadCart);
 }
 
 CounterSaleInput TakeOrder::counterSaleInput() const

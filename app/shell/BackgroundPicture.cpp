@@ -1,25 +1,38 @@
 #include "BackgroundPicture.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace BackgroundPicture {
 
-const QPixmap &pixmap()
+QPixmap covering(const QSize &size)
 {
-    static const QPixmap pm(QStringLiteral(":/assets/images/bg_home_page_red.jpg"));
-    return pm;
+    static QSize cachedFor;
+    static QPixmap cached;
+    if (size.isEmpty())
+        return {};
+    if (size == cachedFor)
+        return cached;
+    QImageReader reader(QStringLiteral(":/assets/images/bg_home_page_red.jpg"));
+    const QSize full = reader.size();
+    if (!full.isValid())
+        return {};
+    reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatioByExpanding));
+    cached = QPixmap::fromImage(reader.read());
+    cachedFor = size;
+    return cached;
 }
 
 void paint(QPainter &p, const QRect &area)
 {
-    const QPixmap &pm = pixmap();
-    if (pm.isNull() || area.isEmpty())
+    if (area.isEmpty())
         return;
-    const QSize scaled = pm.size().scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+    const QPixmap pm = covering(area.size());
+    if (pm.isNull())
+        return;
     p.save();
     p.setClipRect(area);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(area.topLeft(), scaled), pm);
+    p.drawPixmap(area.topLeft(), pm);
     p.restore();
 }
 

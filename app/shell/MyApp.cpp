@@ -3,10 +3,14 @@
 #include "AppTheme.h"
 #include "DynamicThemeManager.h"
 #include "Navigator.h"
+#include "PopupAccessibility.h"
+#include "ScreenFit.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,7 +53,10 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     m_navigator->setRoute(QStringLiteral("/home"), [] { return g_homeRoute ? g_homeRoute() : plainFirstPage(); });
     connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, &MyApp::onThemeChanged);
     AppTheme::apply(DynamicThemeManager::instance().colors());
-    resize(1280, 800);
+    screenfit::install();
+    popupaccessibility::install();
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
 }
 
 MyApp::~MyApp() = default;
@@ -72,6 +79,14 @@ void MyApp::setAmbientInsets(const QMargins &ambient)
         return;
     m_insets = next;
     emit insetsChanged(m_insets);
+}
+
+void MyApp::showOnScreen()
+{
+    // Without a window manager "maximised" is only a wish: set the area too.
+    if (QScreen *s = screen())
+        setGeometry(s->availableGeometry());
+    showMaximized();
 }
 
 void MyApp::start()

@@ -32,6 +32,8 @@ public:
 
     // Shows the first page; main calls it once the theme is loaded.
     void start();
+    // Fills the available area of its screen, as the app fills its device's.
+    void showOnScreen();
 
 signals:
     void insetsChanged(const QMargins &insets);

@@ -1,6 +1,7 @@
 #include "SnackBar.h"
 
 #include "MyApp.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -26,9 +27,17 @@ public:
     void place()
     {
         QWidget *host = parentWidget();
-        const int w = host->width();
+        // On the part of the window the screen shows, not below its edge.
+        QRect seen = host->rect();
+        if (host->isVisible()) {
+            const QRect area = screenfit::visibleArea(host);
+            seen = seen.intersected(QRect(host->mapFromGlobal(area.topLeft()), area.size()));
+            if (seen.isEmpty())
+                seen = host->rect();
+        }
+        const int w = seen.width();
         const int h = heightForWidth(w) > 0 ? heightForWidth(w) : sizeHint().height();
-        setGeometry(0, host->height() - h, w, h);
+        setGeometry(seen.left(), seen.bottom() + 1 - h, w, h);
         raise();
     }
 

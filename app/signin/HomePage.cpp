@@ -645,6 +645,7 @@ void HomePage::showLanguageMenu()
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("languageMenu"));
+    menu.setAccessibleName(m_languageButton->accessibleName());
     for (const QString &code : Translation::supportedLanguages()) {
         QAction *a = menu.addAction(code == u"th" ? qtTrId("app.languageThai") : qtTrId("app.languageEnglish"));
         a->setData(code);
@@ -665,6 +666,7 @@ void HomePage::showCommandMenu()
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("commandMenu"));
+    menu.setAccessibleName(m_menuButton->accessibleName());
     // Every entry has a drawn icon of the same size, so captions line up.
     auto add = [&](const char *icon, const QString &caption, const char *name, auto action) {
         QAction *a = menu.addAction(Icons::icon(QString::fromLatin1(icon), Qt::black, 22), caption, this, action);

@@ -5,6 +5,7 @@
 #include "LoginScreenState.h"
 #include "ServerSetting.h"
 #include "shell/AudioPlay.h"
+#include "shell/BackgroundPicture.h"
 #include "TermsAndConditionsDialog.h"
 #include "client/ProgressDialogs.h"
 #include "shell/DynamicThemeManager.h"
@@ -115,6 +116,7 @@ void LoginScreen::buildUi()
                                              "QToolButton::menu-indicator { image: none; }"));
     m_language->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_language);
+    menu->setObjectName(QStringLiteral("languageMenu"));
     menu->addAction(QStringLiteral("ไทย"), this, [this] { m_state->setLanguage(QStringLiteral("th")); })
         ->setObjectName(QStringLiteral("languageThai"));
     menu->addAction(QStringLiteral("English"), this, [this] { m_state->setLanguage(QStringLiteral("en")); })
@@ -240,6 +242,7 @@ void LoginScreen::retranslate()
     m_server->setAccessibleName(m_server->toolTip());
     m_language->setToolTip(qtTrId("app.language"));
     m_language->setAccessibleName(m_language->toolTip());
+    m_language->menu()->setAccessibleName(m_language->toolTip());
     m_remember->setText(qtTrId("signin.RememberPassword"));
     m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
     m_busyText->setText(qtTrId("signin.LoggingIn"));
@@ -314,9 +317,8 @@ void LoginScreen::openServerSettings()
 void LoginScreen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    static const QPixmap bg = assetPixmap(QStringLiteral("assets/images/bg_home_page_red.jpg"));
-    if (!bg.isNull()) {
-        const QPixmap scaled = bg.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPixmap scaled = BackgroundPicture::covering(size());
+    if (!scaled.isNull()) {
         p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
         return;
     }

@@ -1,4 +1,5 @@
 #include "TermsAndConditionsDialog.h"
+#include "shell/ScreenFit.h"
 
 #include "LoginScreenState.h"
 
@@ -44,8 +45,8 @@ TermsAndConditionsDialog::TermsAndConditionsDialog(std::function<void()> onAccep
     setModal(true);
     setWindowTitle(qtTrId("signin.TermsTitle"));
     if (parent) {
-        const int w = std::min(900, int(parent->window()->width() * 0.8));
-        resize(w, int(parent->window()->height() * 0.8));
+        const QSize area = screenfit::visibleArea(parent).size();
+        resize(std::min(900, int(area.width() * 0.8)), int(area.height() * 0.8));
     }
     auto *layout = new QVBoxLayout(this);
     auto *titleRow = new QHBoxLayout;

@@ -77,7 +77,9 @@ CREATE TABLE IF NOT EXISTS app_user (
   Status TEXT NOT NULL DEFAULT 'A'
 );
 
--- Failed sign-ins per typed user id and terminal (device id or address).
+-- Failed sign-ins per typed user id and terminal (device id @ caller address);
+-- Terminal '*' counts a user's failures on terminals new to the user, UserKey
+-- '*' those of one caller address.
 CREATE TABLE IF NOT EXISTS login_failure (
   UserKey TEXT NOT NULL,
   Terminal TEXT NOT NULL,

@@ -6,7 +6,7 @@
 -- Column names are the reply keys; every text column is NOT NULL DEFAULT ''
 -- so no reply key is ever null. Amounts and quantities are decimal texts
 -- (CAST(x AS REAL) to compute), except on-hand stock, which is a REAL so that
--- concurrent moves add up inside the database.
+-- concurrent moves add up inside the database, rounded to the thousandth.
 
 CREATE TABLE IF NOT EXISTS product_type (
   RecordID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -339,6 +339,8 @@ CREATE TABLE IF NOT EXISTS stock_onhand (
   Qty REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (ProductID, ProductItem)
 );
+-- Kept to the thousandth: every move rounds, and older noise is rounded here.
+UPDATE stock_onhand SET Qty = round(Qty, 3) WHERE Qty <> round(Qty, 3);
 
 -- The customer display of each terminal (SourceID): foot totals, the QR
 -- request, the last payment and the pairing code.

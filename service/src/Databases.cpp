@@ -91,8 +91,47 @@ void applySchemaDir(sqlite3 *db, const fs::path &dir) {
 Databases::Databases(fs::path dataDir, fs::path root) : dataDir_(std::move(dataDir)), root_(std::move(root)) {}
 
 Databases::~Databases() {
-    for (auto &[k, e] : entries_)
+    for (auto &[k, e] : entries_) {
+        for (sqlite3 *r : e->idleReaders)
+            sqlite3_close_v2(r);
         sqlite3_close_v2(e->db);
+    }
+}
+
+namespace {
+constexpr std::size_t kReadersPerDatabase = 16;
+}
+
+sqlite3 *Databases::takeReader(Entry *e) {
+    {
+        std::unique_lock<std::mutex> l(e->readersMutex);
+        e->readerFree.wait(l, [e] { return !e->idleReaders.empty() || e->readers < kReadersPerDatabase; });
+        if (!e->idleReaders.empty()) {
+            sqlite3 *db = e->idleReaders.back();
+            e->idleReaders.pop_back();
+            return db;
+        }
+        ++e->readers;
+    }
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(e->file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        std::lock_guard<std::mutex> l(e->readersMutex);
+        --e->readers;
+        e->readerFree.notify_one();
+        throw sql::Error("cannot open a reader of " + e->file.string());
+    }
+    sqlite3_busy_timeout(db, 15000);
+    // A reader never writes, whatever it is given.
+    sql::execScript(db, "PRAGMA query_only=1;");
+    return db;
+}
+
+void Databases::giveBackReader(Entry *e, sqlite3 *db) {
+    std::lock_guard<std::mutex> l(e->readersMutex);
+    e->idleReaders.push_back(db);
+    e->readerFree.notify_one();
 }
 
 bool Databases::validCloudName(const std::string &id) {
@@ -117,6 +156,7 @@ Databases::Entry *Databases::open(const std::string &key, const fs::path &file, 
     if (it != entries_.end())
         return it->second.get();
     auto e = std::make_unique<Entry>();
+    e->file = file;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
@@ -170,7 +210,7 @@ Response Databases::transaction(Entry *e, const std::function<Response(sqlite3 *
     return r;
 }
 
-Response Databases::withCloud(const std::string &id, const std::function<Response(sqlite3 *)> &fn) {
+std::optional<Response> Databases::refusal(const std::string &id) const {
     switch (check(id)) {
     case Lookup::BadName:
         return Response::empty(400);
@@ -179,14 +219,53 @@ Response Databases::withCloud(const std::string &id, const std::function<Respons
     case Lookup::Ok:
         break;
     }
-    Entry *e;
+    return std::nullopt;
+}
+
+Databases::Entry *Databases::cloudEntry(const std::string &id, Response &refused) {
+    if (auto r = refusal(id)) {
+        refused = *r;
+        return nullptr;
+    }
     try {
-        e = open("cloud:" + id, cloudDir(id) / "shop.sqlite", root_ / "schema", false);
+        return open("cloud:" + id, cloudDir(id) / "shop.sqlite", root_ / "schema", false);
+    } catch (const std::exception &ex) {
+        std::cerr << ex.what() << "\n";
+        refused = Response::empty(500);
+        return nullptr;
+    }
+}
+
+Response Databases::withCloud(const std::string &id, const std::function<Response(sqlite3 *)> &fn) {
+    Response refused;
+    Entry *e = cloudEntry(id, refused);
+    return e ? transaction(e, fn) : refused;
+}
+
+std::optional<Response> Databases::withCloudReader(const std::string &id,
+                                                   const std::function<std::optional<Response>(sqlite3 *)> &fn) {
+    Response refused;
+    Entry *e = cloudEntry(id, refused);
+    if (!e)
+        return refused;
+    sqlite3 *db;
+    try {
+        db = takeReader(e);
     } catch (const std::exception &ex) {
         std::cerr << ex.what() << "\n";
         return Response::empty(500);
     }
-    return transaction(e, fn);
+    std::optional<Response> r;
+    try {
+        sql::execScript(db, "BEGIN");
+        r = fn(db);
+    } catch (const std::exception &ex) {
+        std::cerr << "script failed: " << ex.what() << "\n";
+        r = Response::empty(500);
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);  // nothing was written
+    giveBackReader(e, db);
+    return r;
 }
 
 Response Databases::withMaker(const std::function<Response(sqlite3 *)> &fn) {
@@ -198,13 +277,6 @@ Response Databases::withMaker(const std::function<Response(sqlite3 *)> &fn) {
         return Response::empty(500);
     }
     return transaction(e, fn);
-}
-
-void Databases::createCloud(const std::string &id) {
-    if (!validCloudName(id))
-        throw sql::Error("invalid cloud identifier");
-    fs::create_directories(cloudDir(id) / "Images");
-    open("cloud:" + id, cloudDir(id) / "shop.sqlite", root_ / "schema", true);
 }
 
 }  // namespace service

@@ -15,7 +15,4 @@ inline constexpr const char *kDemoCloud = "kq47208";
 // Returns false when the demo already exists (nothing changes).
 bool seedDemo(Databases &dbs);
 
-// crypto_pwhash_str of a password (interactive limits).
-std::string hashPassword(const std::string &password);
-
 }  // namespace service

@@ -10,8 +10,8 @@ namespace service {
 
 namespace {
 struct Tables {
-    std::map<std::string, Handler> shop;
-    std::map<std::string, Handler> maker;
+    std::map<std::string, NamedHandler> shop;
+    std::map<std::string, NamedHandler> maker;
     std::vector<RawRoute> raw;
     std::vector<std::function<void()>> startup;
 };
@@ -65,18 +65,18 @@ Response Response::empty(int status) {
     return r;
 }
 
-Registration::Registration(Area area, std::string name, Handler handler) {
+Registration::Registration(Area area, std::string name, Handler handler, Transaction transaction) {
     auto &map = area == Area::Shop ? tables().shop : tables().maker;
     if (map.count(name))
         std::cerr << "handler registered twice: " << name << "\n";
-    map[std::move(name)] = std::move(handler);
+    map[std::move(name)] = {std::move(handler), transaction};
 }
 
 Registration::Registration(std::string method, std::string pathRegex, Handler handler) {
     tables().raw.push_back({std::move(method), std::move(pathRegex), std::move(handler)});
 }
 
-const Handler *findHandler(Area area, const std::string &name) {
+const NamedHandler *findHandler(Area area, const std::string &name) {
     const auto &map = area == Area::Shop ? tables().shop : tables().maker;
     auto it = map.find(name);
     return it == map.end() ? nullptr : &it->second;

@@ -54,6 +54,15 @@ std::optional<fs::path> ScriptIndex::find(const std::string &phpName) {
 
 namespace {
 
+std::string readScript(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw sql::Error("cannot read " + file.string());
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 enum class Reply { List, Object, Text, None };
 
 Reply replyKind(const std::string &text) {
@@ -93,13 +102,43 @@ void bindParameters(sqlite3_stmt *st, const Request &rq) {
 
 }  // namespace
 
+bool scriptOnlyReads(const fs::path &file, sqlite3 *db) {
+    static std::mutex mutex;
+    static std::map<fs::path, std::pair<fs::file_time_type, bool>> known;
+    std::error_code ec;
+    const auto stamp = fs::last_write_time(file, ec);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = known.find(file);
+        if (!ec && it != known.end() && it->second.first == stamp)
+            return it->second.second;
+    }
+    const std::string text = readScript(file);
+    bool reads = true;
+    const char *tail = text.c_str();
+    const char *end = tail + text.size();
+    while (reads && tail < end) {
+        sqlite3_stmt *st = nullptr;
+        const char *next = nullptr;
+        // A statement that does not prepare here is left to the writer.
+        if (sqlite3_prepare_v2(db, tail, int(end - tail), &st, &next) != SQLITE_OK) {
+            reads = false;
+            break;
+        }
+        tail = next;
+        if (st && !sqlite3_stmt_readonly(st))
+            reads = false;
+        sqlite3_finalize(st);
+    }
+    if (!ec) {
+        std::lock_guard<std::mutex> lock(mutex);
+        known[file] = {stamp, reads};
+    }
+    return reads;
+}
+
 Response runScriptFile(const fs::path &file, const Request &rq) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw sql::Error("cannot read " + file.string());
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    const std::string text = readScript(file);
     const Reply kind = replyKind(text);
     // A write whose checks let nothing through answers 422, so the caller sees
     // the refusal instead of a silent 200.

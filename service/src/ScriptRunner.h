@@ -33,4 +33,8 @@ private:
 
 Response runScriptFile(const std::filesystem::path &file, const Request &rq);
 
+// True when every statement of the script only reads (prepared on `db` to
+// tell); remembered per file and modification time.
+bool scriptOnlyReads(const std::filesystem::path &file, sqlite3 *db);
+
 }  // namespace service

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <httplib.h>
 
 #include "Databases.h"
+#include "HttpServer.h"
 #include "ScriptRunner.h"
 #include "handlers/Registry.h"
 
@@ -61,20 +63,66 @@ Request makeRequest(const httplib::Request &req) {
     rq.remoteAddr = req.remote_addr;
     for (const auto &[k, v] : req.headers)
         rq.headers[lower(k)] = v;
-    if (req.is_multipart_form_data()) {
-        for (const auto &[name, part] : req.files) {
-            if (part.filename.empty())
-                rq.form.fields.emplace_back(name, part.content);
-            else
-                rq.files.push_back({name, part.filename, part.content_type, part.content});
-        }
-    } else {
-        rq.body = req.body;
-        if (lower(req.get_header_value("Content-Type")).find("application/x-www-form-urlencoded") !=
-            std::string::npos)
-            rq.form.fields = parseForm(req.body);
-    }
     return rq;
+}
+
+// Reads the body through the content reader with our own limits, so no
+// compiled-in form limit refuses a long order and no body grows without
+// bound: a url-encoded or JSON body, and the text parts of a multipart form
+// together, at most kMaxFormBytes; a whole multipart body at most
+// kMaxBodyBytes. Answers 0, or the status to refuse with.
+int readBody(const httplib::Request &req, const httplib::Response &res, const httplib::ContentReader &reader,
+             Request &rq) {
+    bool over = false;
+    bool ok;
+    if (req.is_multipart_form_data()) {
+        std::size_t total = 0, text = 0;
+        std::optional<UploadedFile> part;
+        const auto finish = [&] {
+            if (!part)
+                return;
+            if (part->filename.empty())
+                rq.form.fields.emplace_back(part->field, std::move(part->content));
+            else
+                rq.files.push_back(std::move(*part));
+            part.reset();
+        };
+        ok = reader(
+            [&](const httplib::MultipartFormData &header) {
+                finish();
+                part = UploadedFile{header.name, header.filename, header.content_type, {}};
+                return true;
+            },
+            [&](const char *data, size_t n) {
+                total += n;
+                if (part && part->filename.empty())
+                    text += n;
+                if (!part || total > limits::kMaxBodyBytes || text > limits::kMaxFormBytes) {
+                    over = part.has_value();
+                    return false;
+                }
+                part->content.append(data, n);
+                return true;
+            });
+        finish();
+    } else {
+        ok = reader([&](const char *data, size_t n) {
+            if (rq.body.size() + n > limits::kMaxFormBytes) {
+                over = true;
+                return false;
+            }
+            rq.body.append(data, n);
+            return true;
+        });
+        if (ok && lower(req.get_header_value("Content-Type")).find("application/x-www-form-urlencoded") !=
+                      std::string::npos)
+            rq.form.fields = parseForm(rq.body);
+    }
+    if (ok)
+        return 0;
+    // What is left of a refused body is no next request.
+    HttpServer::closeAfterReply();
+    return over || res.status == 413 ? 413 : 400;
 }
 
 void send(httplib::Response &res, const Response &r) {
@@ -130,7 +178,8 @@ void serveStatic(const fs::path &base, const std::string &rel, httplib::Response
         return;
     std::ostringstream data;
     data << in.rdbuf();
-    res.status = 200;
+    // Unset, so a single range answers 206 with its part.
+    res.status = -1;
     res.set_content(data.str(), contentTypeFor(real).c_str());
 }
 
@@ -159,8 +208,7 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
 
     // Raw routes first, so a handler may claim a path of its own.
     for (const auto &route : rawRoutes()) {
-        auto fn = [&route, &dbs](const httplib::Request &req, httplib::Response &res) {
-            Request rq = makeRequest(req);
+        auto run = [&route, &dbs](const httplib::Request &req, httplib::Response &res, Request &rq) {
             rq.dataDir = dbs.dataDir();
             for (size_t i = 1; i < req.matches.size(); ++i)
                 rq.pathParams.push_back(req.matches[i].str());
@@ -169,22 +217,36 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
                 return route.handler(rq);
             }));
         };
-        if (route.method == "GET")
-            svr.Get(route.pathRegex, fn);
-        else if (route.method == "POST")
-            svr.Post(route.pathRegex, fn);
-        else if (route.method == "PUT")
-            svr.Put(route.pathRegex, fn);
-        else if (route.method == "DELETE")
-            svr.Delete(route.pathRegex, fn);
-        else
+        auto withBody = [run](const httplib::Request &req, httplib::Response &res,
+                              const httplib::ContentReader &reader) {
+            Request rq = makeRequest(req);
+            if (int refused = readBody(req, res, reader, rq)) {
+                send(res, Response::empty(refused));
+                return;
+            }
+            run(req, res, rq);
+        };
+        if (route.method == "GET") {
+            svr.Get(route.pathRegex, [run](const httplib::Request &req, httplib::Response &res) {
+                Request rq = makeRequest(req);
+                run(req, res, rq);
+            });
+        } else if (route.method == "POST") {
+            svr.Post(route.pathRegex, withBody);
+        } else if (route.method == "PUT") {
+            svr.Put(route.pathRegex, withBody);
+        } else if (route.method == "DELETE") {
+            svr.Delete(route.pathRegex, withBody);
+        } else {
             std::cerr << "raw route with unsupported method " << route.method << "\n";
+        }
     }
 
     svr.Post(R"(/Restaurant/v01-01/Scripts/([A-Za-z0-9_]{1,80}\.php))",
-             [&scripts, &dbs](const httplib::Request &req, httplib::Response &res) {
+             [&scripts, &dbs](const httplib::Request &req, httplib::Response &res,
+                              const httplib::ContentReader &reader) {
                  const std::string name = req.matches[1].str();
-                 const Handler *handler = findHandler(Area::Shop, name);
+                 const NamedHandler *handler = findHandler(Area::Shop, name);
                  std::optional<fs::path> file;
                  if (!handler) {
                      file = scripts.find(name);
@@ -194,28 +256,63 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
                      }
                  }
                  Request rq = makeRequest(req);
+                 if (int refused = readBody(req, res, reader, rq)) {
+                     send(res, Response::empty(refused));
+                     return;
+                 }
                  rq.dataDir = dbs.dataDir();
                  const std::string cloud = rq.form.value("sDBF");
+                 rq.cloudId = cloud;
+                 rq.cloudDir = dbs.cloudDir(cloud);
+                 if (handler && handler->transaction == Transaction::Own) {
+                     if (auto refused = dbs.refusal(cloud)) {
+                         send(res, *refused);
+                         return;
+                     }
+                     try {
+                         send(res, handler->handler(rq));
+                     } catch (const std::exception &ex) {
+                         std::cerr << "script failed: " << ex.what() << "\n";
+                         send(res, Response::empty(500));
+                     }
+                     return;
+                 }
+                 if (!handler) {
+                     // A script that only reads runs beside the others on a
+                     // reader, never queueing behind the shop's writes.
+                     auto read = dbs.withCloudReader(cloud, [&](sqlite3 *db) -> std::optional<Response> {
+                         if (!scriptOnlyReads(*file, db))
+                             return std::nullopt;
+                         rq.db = db;
+                         return runScriptFile(*file, rq);
+                     });
+                     if (read) {
+                         send(res, *read);
+                         return;
+                     }
+                 }
                  send(res, dbs.withCloud(cloud, [&](sqlite3 *db) {
                      rq.db = db;
-                     rq.cloudId = cloud;
-                     rq.cloudDir = dbs.cloudDir(cloud);
-                     return handler ? (*handler)(rq) : runScriptFile(*file, rq);
+                     return handler ? handler->handler(rq) : runScriptFile(*file, rq);
                  }));
              });
 
     svr.Post(R"(/kxSec/Scripts/([A-Za-z0-9_]{1,80}\.php))",
-             [&dbs](const httplib::Request &req, httplib::Response &res) {
-                 const Handler *handler = findHandler(Area::Maker, req.matches[1].str());
+             [&dbs](const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader) {
+                 const NamedHandler *handler = findHandler(Area::Maker, req.matches[1].str());
                  if (!handler) {
                      send(res, Response::empty(404));
                      return;
                  }
                  Request rq = makeRequest(req);
+                 if (int refused = readBody(req, res, reader, rq)) {
+                     send(res, Response::empty(refused));
+                     return;
+                 }
                  rq.dataDir = dbs.dataDir();
                  send(res, dbs.withMaker([&](sqlite3 *db) {
                      rq.db = db;
-                     return (*handler)(rq);
+                     return handler->handler(rq);
                  }));
              });
 

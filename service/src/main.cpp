@@ -9,9 +9,11 @@
 
 #include <httplib.h>
 #include <sodium.h>
+#include <sqlite3.h>
 
 #include "Databases.h"
 #include "Demo.h"
+#include "HttpServer.h"
 #include "ScriptRunner.h"
 #include "Server.h"
 
@@ -67,6 +69,8 @@ int main(int argc, char **argv) {
     if (port < 0 || port > 65535)
         return usage();
 
+    // No global allocation statistics: their lock serialised every connection.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     if (sodium_init() < 0) {
         std::cerr << "libsodium failed to start\n";
         return 1;
@@ -100,17 +104,8 @@ int main(int argc, char **argv) {
 
     service::runStartupTasks();
     service::ScriptIndex scripts(root / "scripts");
-    httplib::Server svr;
-    // Clients keep connections alive; enough workers that idle ones do not starve new calls.
-    svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
-    svr.set_keep_alive_timeout(2);
-    // Replies go out at once: with Nagle's algorithm every reply on a kept-alive
-    // connection waited for the client's delayed acknowledgement (~40 ms a call).
-    svr.set_tcp_nodelay(true);
-    // A connection serves many calls (cpp-httplib closes it after 5 by
-    // default, so every fifth call paid for a new one); idle ones still go after 2 s.
-    svr.set_keep_alive_max_count(1000);
-    svr.set_payload_max_length(32 * 1024 * 1024);
+    // Limits on slow clients, bodies and ranges live in HttpServer.
+    service::HttpServer svr;
     service::installRoutes(svr, scripts);
 
     if (port == 0)

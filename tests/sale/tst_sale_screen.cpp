@@ -2,6 +2,7 @@
 // stand-in kitchen printers: taps into the cart, the item dialogs, Order with
 // its tickets, and the messages of what went wrong.
 #include "CallRunner.h"
+#include "SaleScreenHelpers.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -34,35 +35,16 @@
 #include <QToolButton>
 
 using brontel::test::run;
+using saletest::openDialog;
+using saletest::rowOf;
 
 namespace {
-
-template <class D>
-D *openDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
-            return d;
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
 
 void closeMessages()
 {
     for (QWidget *w : QApplication::allWidgets())
         if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
             box->accept();
-}
-
-int rowOf(TakeOrder &w, const QString &recordId)
-{
-    const auto *model = static_cast<ProductGridModel *>(w.productView()->model());
-    for (int i = 0; i < model->rowCount(); ++i)
-        if (model->product(i).recordID == recordId)
-            return i;
-    return -1;
 }
 
 } // namespace

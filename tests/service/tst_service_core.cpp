@@ -395,6 +395,8 @@ private slots:
     }
 
     void lockOut() {
+        // Counts per user and per address span the cases above: start clean.
+        QVERIFY(svc->exec("DELETE FROM login_failure"));
         const QString right = svc->demoPassword();
         auto status = [](const HttpReply &r) { return parse(r).object().value("STATUS").toString(); };
         // Four failures, then success, clears the count.
@@ -411,26 +413,28 @@ private slots:
         auto locked = login("owner", right, "LOCK1");
         QCOMPARE(status(locked), QStringLiteral("01"));
         QCOMPARE(locked.body, login("nobody-x", "bad", "LOCK-OTHER").body);
-        // Another terminal and another user are not locked.
+        // Another terminal and another user are not locked. A terminal is the
+        // device id at the caller's address.
         QCOMPARE(status(login("owner", right, "LOCK2")), QStringLiteral("00"));
         QCOMPARE(status(login("cashier", right, "LOCK1")), QStringLiteral("00"));
         // Attempts during the lock do not lengthen it.
-        const QString until = svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1'");
+        const QString until = svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1@127.0.0.1'");
         QVERIFY(until.toLongLong() > QDateTime::currentSecsSinceEpoch());
         QVERIFY(until.toLongLong() <= QDateTime::currentSecsSinceEpoch() + 60);
         login("owner", "bad", "LOCK1");
-        QCOMPARE(svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1'"), until);
+        QCOMPARE(svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1@127.0.0.1'"), until);
 
         // Once the lock has run out the right password works again ...
-        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK1'"));
+        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK1@127.0.0.1'"));
         QCOMPARE(status(login("owner", right, "LOCK1")), QStringLiteral("00"));
         // ... and a failure after an expired lock starts a new count of one.
         for (int i = 0; i < 5; ++i)
-            login("owner", "bad", "LOCK3");
-        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK3'"));
-        login("owner", "bad", "LOCK3");
-        QCOMPARE(svc->scalar("SELECT Failures FROM login_failure WHERE Terminal = 'LOCK3'"), QStringLiteral("1"));
-        QCOMPARE(status(login("owner", right, "LOCK3")), QStringLiteral("00"));
+            login("waiter", "bad", "LOCK3");
+        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK3@127.0.0.1'"));
+        login("waiter", "bad", "LOCK3");
+        QCOMPARE(svc->scalar("SELECT Failures FROM login_failure WHERE Terminal = 'LOCK3@127.0.0.1'"),
+                 QStringLiteral("1"));
+        QCOMPARE(status(login("waiter", right, "LOCK3")), QStringLiteral("00"));
     }
 
     void lockOutOfUnknownUser() {
@@ -438,7 +442,7 @@ private slots:
         // itself tells nothing about who exists.
         for (int i = 0; i < 5; ++i)
             login("ghost", "bad", "LOCK4");
-        QCOMPARE(svc->scalar("SELECT LockedUntil > 0 FROM login_failure WHERE UserKey='ghost' AND Terminal='LOCK4'"),
+        QCOMPARE(svc->scalar("SELECT LockedUntil > 0 FROM login_failure WHERE UserKey='ghost' AND Terminal='LOCK4@127.0.0.1'"),
                  QStringLiteral("1"));
     }
 

@@ -59,6 +59,10 @@
         <source>This online payment provider is not supported; choose another payment type.</source>
         <translation>This online payment provider is not supported; choose another payment type.</translation>
     </message>
+    <message id="payment.PageNotAvailable">
+        <source>The payment page cannot be shown on this device. Scan the QR code or open the link in the browser.</source>
+        <translation>The payment page cannot be shown on this device. Scan the QR code or open the link in the browser.</translation>
+    </message>
     <message id="payment.GatewayPage">
         <source>Payment page</source>
         <translation>Payment page</translation>

@@ -59,6 +59,10 @@
         <source>This online payment provider is not supported; choose another payment type.</source>
         <translation>ไม่รองรับผู้ให้บริการชำระออนไลน์นี้ กรุณาเลือกวิธีชำระเงินอื่น</translation>
     </message>
+    <message id="payment.PageNotAvailable">
+        <source>The payment page cannot be shown on this device. Scan the QR code or open the link in the browser.</source>
+        <translation>เครื่องนี้แสดงหน้าชำระเงินไม่ได้ สแกนคิวอาร์โค้ดหรือเปิดลิงก์ในเบราว์เซอร์</translation>
+    </message>
     <message id="payment.GatewayPage">
         <source>Payment page</source>
         <translation>หน้าชำระเงิน</translation>

@@ -12,3 +12,5 @@ CREATE TABLE IF NOT EXISTS payment_page (
   updatedAt TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS payment_page_ref ON payment_page (merchant, refNo);
+-- When a page stops taking payment ("yyyy-MM-dd HH:mm:ss", local time; "" never).
+ALTER TABLE payment_page ADD COLUMN expireAt TEXT NOT NULL DEFAULT '';

@@ -95,9 +95,16 @@ using Handler = std::function<Response(const Request &)>;
 
 enum class Area { Shop, Maker };
 
+// How a Shop handler meets its database.
+enum class Transaction {
+    Held,  // `db` open inside one transaction, holding the database's lock
+    Own,   // `db` is null: the handler runs short steps through withCloud(), so
+           // slow work (password hashing) never holds the shop's lock
+};
+
 struct Registration {
     // Registers `name` (e.g. "Login.php") under the area's path prefix.
-    Registration(Area area, std::string name, Handler handler);
+    Registration(Area area, std::string name, Handler handler, Transaction transaction = Transaction::Held);
     // Registers a raw route: `method` ("GET", "POST", ...) and a regular
     // expression over the whole decoded path.
     Registration(std::string method, std::string pathRegex, Handler handler);
@@ -111,7 +118,11 @@ struct StartupTask {
 void runStartupTasks();
 
 // Lookup used by the server.
-const Handler *findHandler(Area area, const std::string &name);
+struct NamedHandler {
+    Handler handler;
+    Transaction transaction = Transaction::Held;
+};
+const NamedHandler *findHandler(Area area, const std::string &name);
 struct RawRoute {
     std::string method;
     std::string pathRegex;

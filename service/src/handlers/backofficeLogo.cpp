@@ -1,6 +1,8 @@
 // The shop's logo: one picture part "filUpload" stored as the cloud's
 // Images/Logo/logo_header.bmp, the file the print jobs fetch. The sender's
-// file name is never used; the size is capped.
+// file name is never used; the size is capped and only a BMP, PNG, JPEG or
+// GIF picture is taken.
+#include "Pictures.h"
 #include "handlers/Registry.h"
 
 #include <filesystem>
@@ -30,6 +32,10 @@ service::Response uploadLogo(const service::Request &rq)
             return answer(false, "no file");
         if (part->content.size() > kMaxLogoBytes)
             return answer(false, "file too large");
+        namespace pic = service::pictures;
+        const std::string &b = part->content;
+        if (!pic::isBmp(b) && !pic::isPng(b) && !pic::isJpeg(b) && !pic::isGif(b))
+            return answer(false, "not a picture");
         const fs::path dir = in.cloudDir / "Images" / "Logo";
         std::error_code ec;
         fs::create_directories(dir, ec);

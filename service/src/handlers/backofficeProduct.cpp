@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Pictures.h"
 #include "Sql.h"
 #include "handlers/Registry.h"
 
@@ -119,11 +120,6 @@ Response status(const std::string &id, const std::string &error = {}) {
     return Response::json(o);
 }
 
-bool isJpeg(const std::string &bytes) {
-    return bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-           static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
-}
-
 // A bare picture file name: no folder, no dot-dot, a picture's extension.
 bool isPictureName(const std::string &name) {
     static const std::regex re("[A-Za-z0-9_][A-Za-z0-9_.-]{0,99}\\.(jpg|jpeg|png|JPG|JPEG|PNG)");
@@ -150,7 +146,7 @@ Response uploadProduct(const Request &raw) {
             return status("0", "no picture");
         if (file->content.size() > kMaxPictureBytes)
             return status("0", "picture too large");
-        if (!isJpeg(file->content))
+        if (!service::pictures::isJpeg(file->content))
             return status("0", "not a JPEG picture");
 
         std::error_code ec;
@@ -171,15 +167,17 @@ Response uploadProduct(const Request &raw) {
     });
 }
 
-// Removes a picture no other product shows.
+// Removes a picture no product shows.
 Response removeProductFile(const Request &raw) {
     return service::withCloud(raw, raw.pathParams.at(0), [](Request &rq) {
         const std::string name = rq.form.value("imageFileName");
         if (!isPictureName(name))
             return status("0", "not a picture file name");
+        // The editor names the new picture on its product before removing the
+        // old one, so any product still naming this file shows it.
         const auto users = sql::queryText(rq.db, "SELECT count(*) FROM product WHERE ProductImageFile = :f",
                                           {{":f", name}}, "0");
-        if (users != "0" && users != "1")
+        if (users != "0")
             return status("0", "picture in use");
         std::error_code ec;
         if (!fs::remove(productFolder(rq) / name, ec) || ec)

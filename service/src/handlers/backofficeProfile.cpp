@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "Pictures.h"
 #include "Sql.h"
 #include "handlers/Registry.h"
 
@@ -27,13 +28,6 @@ Response status(const std::string &id, const std::string &error = {}) {
     if (!error.empty())
         o["Error"] = error;
     return Response::json(o);
-}
-
-bool isPicture(const std::string &b) {
-    const auto u = [&b](std::size_t i) { return static_cast<unsigned char>(b[i]); };
-    const bool jpeg = b.size() > 3 && u(0) == 0xFF && u(1) == 0xD8 && u(2) == 0xFF;
-    const bool png = b.size() > 8 && u(0) == 0x89 && b.compare(1, 3, "PNG") == 0;
-    return jpeg || png;
 }
 
 Response uploadProfile(const Request &raw) {
@@ -56,7 +50,7 @@ Response uploadProfile(const Request &raw) {
             return status("0", "no picture");
         if (file->content.size() > kMaxProfileBytes)
             return status("0", "picture too large");
-        if (!isPicture(file->content))
+        if (!service::pictures::isJpeg(file->content) && !service::pictures::isPng(file->content))
             return status("0", "not a JPEG or PNG picture");
 
         std::error_code ec;

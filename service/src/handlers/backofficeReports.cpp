@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,20 @@ bool isCalendarDay(sqlite3 *db, const std::string &day) {
     return st.step() && st.integer(0) == 1;
 }
 
-Response rebuildDailySaleAccumulate(const Request &rq) {
+// The range sDateFrom .. sDateTo as two real days, or nothing.
+std::optional<std::pair<std::string, std::string>> dayRange(const Request &rq) {
     const auto from = isoDay(rq.form.value("sDateFrom"));
     const auto to = isoDay(rq.form.value("sDateTo"));
     if (!from || !to || !isCalendarDay(rq.db, *from) || !isCalendarDay(rq.db, *to))
+        return std::nullopt;
+    return std::make_pair(*from, *to);
+}
+
+Response rebuildDailySaleAccumulate(const Request &rq) {
+    const auto range = dayRange(rq);
+    if (!range)
         return Response::empty(422);
+    const auto &[from, to] = *range;
 
     // The days, in the order posted: sDate opens a day, sSale and sCost complete it.
     std::vector<Day> days;
@@ -91,7 +101,7 @@ Response rebuildDailySaleAccumulate(const Request &rq) {
             return Response::empty(422);
         if (expect == 0) {
             const auto d = isoDay(value);
-            if (!d || !isCalendarDay(rq.db, *d) || *d < *from || *d > *to)
+            if (!d || !isCalendarDay(rq.db, *d) || *d < from || *d > to)
                 return Response::empty(422);
             days.push_back({*d, 0, 0});
         } else {
@@ -105,7 +115,7 @@ Response rebuildDailySaleAccumulate(const Request &rq) {
     if (expect != 0)
         return Response::empty(422);
 
-    sql::exec(rq.db, "DELETE FROM daily_sale_accu WHERE SaleDate BETWEEN :f AND :t", {{":f", *from}, {":t", *to}});
+    sql::exec(rq.db, "DELETE FROM daily_sale_accu WHERE SaleDate BETWEEN :f AND :t", {{":f", from}, {":t", to}});
     for (const Day &d : days) {
         sql::Stmt st(rq.db,
                      "INSERT INTO daily_sale_accu (SaleDate, SaleCents, CostCents) VALUES (:d, :s, :c) "
@@ -116,6 +126,19 @@ Response rebuildDailySaleAccumulate(const Request &rq) {
     return Response::text("REBUILD-COMPLETE");
 }
 
+// DeleteDailySaleAccumulate.php: removes the stored totals of sDateFrom ..
+// sDateTo. Both days must be real days: a missing one would widen the range
+// to every stored day.
+Response deleteDailySaleAccumulate(const Request &rq) {
+    const auto range = dayRange(rq);
+    if (!range)
+        return Response::empty(422);
+    sql::exec(rq.db, "DELETE FROM daily_sale_accu WHERE SaleDate BETWEEN :f AND :t",
+              {{":f", range->first}, {":t", range->second}});
+    return Response::text("DELETE-COMPLETE");
+}
+
 const service::Registration reg(service::Area::Shop, "RebuildDailySaleAccumulate.php", rebuildDailySaleAccumulate);
+const service::Registration deleteReg(service::Area::Shop, "DeleteDailySaleAccumulate.php", deleteDailySaleAccumulate);
 
 } // namespace

@@ -3,7 +3,7 @@
 // stored hash. The reply is the account's member id, "0" when nothing was saved.
 #include <string>
 
-#include "Demo.h"
+#include "Passwords.h"
 #include "Sql.h"
 #include "handlers/Registry.h"
 
@@ -24,13 +24,12 @@ bool isWholeNumber(const std::string &v) {
     return true;
 }
 
-Response saveUserAccount(const Request &rq) {
+Response saveAccount(const Request &rq, const std::string &hash) {
     const auto &f = rq.form;
     const std::string memberId = f.value("sMemberID");
     const std::string userName = f.value("sUserName");
     const std::string status = f.value("sStatus") == "A" ? "A" : "I";
-    const std::string *password = f.find("sPassword");
-    const bool newPassword = password && !password->empty();
+    const bool newPassword = !hash.empty();
     if (userName.empty() || userName.size() > 128 || (memberId != "-1" && !isWholeNumber(memberId)))
         return Response::text("0");
 
@@ -57,7 +56,7 @@ Response saveUserAccount(const Request &rq) {
     long long id = 0;
     if (memberId == "-1") {
         sql::Params p = common;
-        p.push_back({":hash", newPassword ? service::hashPassword(*password) : std::string()});
+        p.push_back({":hash", hash});
         sql::exec(rq.db,
                   "INSERT INTO app_user (UserID, UserName, PasswordHash, GroupCode, StartUp, ImageFileName, "
                   "UpdateIP, AccessOrder, AccessReceipt, CancelReceipt, Status) "
@@ -81,7 +80,7 @@ Response saveUserAccount(const Request &rq) {
                   p);
         if (newPassword) {
             sql::exec(rq.db, "UPDATE app_user SET PasswordHash = :hash WHERE RecordID = :id",
-                      {{":hash", service::hashPassword(*password)}, {":id", memberId}});
+                      {{":hash", hash}, {":id", memberId}});
         }
     }
     sql::exec(rq.db,
@@ -91,6 +90,15 @@ Response saveUserAccount(const Request &rq) {
     return Response::text(std::to_string(id));
 }
 
-const service::Registration reg(service::Area::Shop, "SaveUserAccount.php", saveUserAccount);
+// The hash (~70 ms) is made before the save's transaction, so the shop's
+// lock is never held while it runs.
+Response saveUserAccount(const Request &rq) {
+    const std::string *password = rq.form.find("sPassword");
+    const std::string hash = password && !password->empty() ? service::hashPassword(*password) : std::string();
+    return service::withCloud(rq, rq.cloudId, [&hash](Request &in) { return saveAccount(in, hash); });
+}
+
+const service::Registration reg(service::Area::Shop, "SaveUserAccount.php", saveUserAccount,
+                                service::Transaction::Own);
 
 }  // namespace

@@ -1,12 +1,22 @@
-// Login.php: sign-in against crypto_pwhash_str hashes, with a lock-out per
-// typed user id and terminal kept in the shop's database.
+// Login.php: sign-in against crypto_pwhash_str hashes, with lock-outs kept in
+// the shop's database. The hash is checked between two short steps, never
+// while holding the shop's lock: a sign-in costs ~70 ms of Argon2id.
+//
+// Failures are counted three ways:
+//  - per user and terminal (device id @ caller address): 5 lock that pair 60 s;
+//  - per user, on terminals where that user never signed in: every 10 lock
+//    such terminals, 60 s doubling up to an hour;
+//  - per caller address, the same on its new terminals: every 20.
+// So changing the device id buys no guesses, and a stranger can lock a user
+// out only of terminals the user has not used, never out of their own.
+#include <algorithm>
 #include <ctime>
 #include <mutex>
 #include <string>
 
 #include <sodium.h>
 
-#include "Demo.h"
+#include "Passwords.h"
 #include "Sql.h"
 #include "handlers/Registry.h"
 
@@ -16,8 +26,14 @@ using service::Request;
 using service::Response;
 namespace sql = service::sql;
 
-constexpr int kMaxFailures = 5;
-constexpr long long kLockSeconds = 60;
+constexpr long long kTerminalFailures = 5;
+constexpr long long kTerminalLockSeconds = 60;
+constexpr long long kUserFailures = 10;
+constexpr long long kAddressFailures = 20;
+constexpr long long kWideLockSeconds = 60;
+constexpr long long kWideLockMaxSeconds = 3600;
+constexpr long long kWideForgetSeconds = 86400;
+const std::string kAny = "*";
 
 // Verified when the user does not exist, so both refusals cost the same.
 const std::string &dummyHash() {
@@ -31,10 +47,6 @@ const std::string &dummyHash() {
     return hash;
 }
 
-bool verify(const std::string &hash, const std::string &password) {
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
-}
-
 nlohmann::ordered_json refusal() {
     // The same keys as a success, so the screen reads every key it knows; no
     // hint whether the user exists (the picture is never named on a refusal).
@@ -42,33 +54,106 @@ nlohmann::ordered_json refusal() {
             {"CancelReceipt", "N"}, {"AuthenCode", ""},    {"UserLevel", "0"},     {"StartUp", ""}};
 }
 
-Response login(const Request &rq) {
-    const std::string userId = rq.form.value("sUserID").substr(0, 128);
-    const std::string password = rq.form.value("sPassword");
-    std::string terminal = rq.form.value("sDeviceID").substr(0, 128);
-    if (terminal.empty())
-        terminal = "addr:" + rq.remoteAddr;
-    const long long now = static_cast<long long>(std::time(nullptr));
+struct Count {
+    long long failures = 0;
+    long long lockedUntil = 0;
+};
 
-    long long failures = 0, lockedUntil = 0;
-    {
-        sql::Stmt st(rq.db, "SELECT Failures, LockedUntil FROM login_failure WHERE UserKey = :u AND Terminal = :t");
-        st.bind(":u", userId).bind(":t", terminal);
-        if (st.step()) {
-            failures = st.integer(0);
-            lockedUntil = st.integer(1);
-        }
+Count readCount(sqlite3 *db, const std::string &user, const std::string &terminal) {
+    Count c;
+    sql::Stmt st(db, "SELECT Failures, LockedUntil FROM login_failure WHERE UserKey = :u AND Terminal = :t");
+    st.bind(":u", user).bind(":t", terminal);
+    if (st.step()) {
+        c.failures = st.integer(0);
+        c.lockedUntil = st.integer(1);
     }
-    const bool locked = lockedUntil > now;
+    return c;
+}
 
+void writeCount(sqlite3 *db, const std::string &user, const std::string &terminal, const Count &c) {
+    sql::Stmt st(db,
+                 "INSERT INTO login_failure (UserKey, Terminal, Failures, LockedUntil) VALUES (:u, :t, :f, :l) "
+                 "ON CONFLICT (UserKey, Terminal) DO UPDATE SET Failures = excluded.Failures, "
+                 "LockedUntil = excluded.LockedUntil");
+    st.bind(":u", user).bind(":t", terminal).bind(":f", c.failures).bind(":l", c.lockedUntil);
+    st.step();
+}
+
+// Where an attempt stands, read inside one short step.
+struct Standing {
+    Count terminal, user, address;
+    bool known = false;
+
+    bool locked(long long now) const {
+        return terminal.lockedUntil > now || (!known && (user.lockedUntil > now || address.lockedUntil > now));
+    }
+};
+
+struct Attempt {
+    std::string user, terminal, address;
+
+    Standing read(sqlite3 *db) const {
+        Standing s;
+        s.terminal = readCount(db, user, terminal);
+        s.user = readCount(db, user, kAny);
+        s.address = readCount(db, kAny, address);
+        s.known = !sql::queryText(db, "SELECT 1 FROM login_known WHERE UserKey = :u AND Terminal = :t",
+                                  {{":u", user}, {":t", terminal}})
+                       .empty();
+        return s;
+    }
+
+    void recordFailure(sqlite3 *db, Standing s, long long now) const {
+        // A lock that has run out starts a fresh count.
+        s.terminal.failures = (s.terminal.lockedUntil != 0 ? 0 : s.terminal.failures) + 1;
+        s.terminal.lockedUntil = s.terminal.failures >= kTerminalFailures ? now + kTerminalLockSeconds : 0;
+        writeCount(db, user, terminal, s.terminal);
+        if (s.known)
+            return;
+        writeCount(db, user, kAny, widened(s.user, kUserFailures, now));
+        writeCount(db, kAny, address, widened(s.address, kAddressFailures, now));
+    }
+
+    void recordSuccess(sqlite3 *db, long long now) const {
+        sql::exec(db, "DELETE FROM login_failure WHERE UserKey = :u AND Terminal = :t",
+                  {{":u", user}, {":t", terminal}});
+        sql::Stmt st(db,
+                     "INSERT INTO login_known (UserKey, Terminal, LastSignIn) VALUES (:u, :t, :n) "
+                     "ON CONFLICT (UserKey, Terminal) DO UPDATE SET LastSignIn = excluded.LastSignIn");
+        st.bind(":u", user).bind(":t", terminal).bind(":n", now);
+        st.step();
+    }
+
+    // Every `limit` failures lock again, each lock twice as long as the last.
+    static Count widened(Count c, long long limit, long long now) {
+        if (c.lockedUntil != 0 && now > c.lockedUntil + kWideForgetSeconds)
+            c = Count{};
+        ++c.failures;
+        if (c.failures % limit == 0) {
+            const long long shift = std::min<long long>(c.failures / limit - 1, 6);
+            c.lockedUntil = now + std::min(kWideLockSeconds << shift, kWideLockMaxSeconds);
+        }
+        return c;
+    }
+};
+
+Response login(const Request &rq) {
+    Attempt attempt;
+    attempt.user = rq.form.value("sUserID").substr(0, 128);
+    attempt.address = rq.remoteAddr;
+    attempt.terminal = rq.form.value("sDeviceID").substr(0, 128) + "@" + rq.remoteAddr;
+    const std::string password = rq.form.value("sPassword");
+
+    Standing before;
     bool found = false;
     std::string hash;
     nlohmann::ordered_json ok;
-    {
-        sql::Stmt st(rq.db,
+    Response read = service::withCloud(rq, rq.cloudId, [&](Request &in) {
+        before = attempt.read(in.db);
+        sql::Stmt st(in.db,
                      "SELECT PasswordHash, ImageFileName, AccessReceipt, AccessOrder, CancelReceipt, GroupCode, "
                      "UserLevel, StartUp FROM app_user WHERE UserID = :u AND Status = 'A'");
-        st.bind(":u", userId);
+        st.bind(":u", attempt.user);
         if (st.step()) {
             found = true;
             hash = st.text(0);
@@ -81,30 +166,34 @@ Response login(const Request &rq) {
                   {"UserLevel", st.text(6)},
                   {"StartUp", st.text(7)}};
         }
-    }
-    const bool usable = found && hash.rfind("$argon2", 0) == 0;
-    const bool match = verify(usable ? hash : dummyHash(), password) && usable;
+        return Response::empty(200);
+    });
+    if (read.status != 200)
+        return read;
+    // A locked attempt is refused without the costly check; the lock is the
+    // same for users who do not exist, so it tells nothing about them.
+    if (before.locked(static_cast<long long>(std::time(nullptr))))
+        return Response::json(refusal());
 
-    if (match && !locked && !password.empty()) {
-        sql::exec(rq.db, "DELETE FROM login_failure WHERE UserKey = :u AND Terminal = :t",
-                  {{":u", userId}, {":t", terminal}});
-        return Response::json(ok);
-    }
-    if (!locked) {
-        // A lock that has run out starts a fresh count.
-        failures = (lockedUntil != 0 ? 0 : failures) + 1;
-        lockedUntil = failures >= kMaxFailures ? now + kLockSeconds : 0;
-        sql::Stmt st(rq.db,
-                     "INSERT INTO login_failure (UserKey, Terminal, Failures, LockedUntil) VALUES (:u, :t, :f, :l) "
-                     "ON CONFLICT (UserKey, Terminal) DO UPDATE SET Failures = excluded.Failures, "
-                     "LockedUntil = excluded.LockedUntil");
-        st.bind(":u", userId).bind(":t", terminal).bind(":f", failures).bind(":l", lockedUntil);
-        st.step();
-    }
-    return Response::json(refusal());
+    const bool usable = found && hash.rfind("$argon2", 0) == 0;
+    const bool match = service::verifyPassword(usable ? hash : dummyHash(), password) && usable && !password.empty();
+
+    return service::withCloud(rq, rq.cloudId, [&](Request &in) {
+        const long long now = static_cast<long long>(std::time(nullptr));
+        // Read again: attempts running alongside may have locked it meanwhile.
+        const Standing s = attempt.read(in.db);
+        if (s.locked(now))
+            return Response::json(refusal());
+        if (match) {
+            attempt.recordSuccess(in.db, now);
+            return Response::json(ok);
+        }
+        attempt.recordFailure(in.db, s, now);
+        return Response::json(refusal());
+    });
 }
 
-const service::Registration reg(service::Area::Shop, "Login.php", login);
+const service::Registration reg(service::Area::Shop, "Login.php", login, service::Transaction::Own);
 // The first refusal of an unknown user should not be the slow one.
 const service::StartupTask warmUp([] { (void)dummyHash(); });
 

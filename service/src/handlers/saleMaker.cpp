@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,29 @@ std::string now() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
     return buf;
+}
+
+// "yyyy-MM-dd-HH-mm-ss" as the link request writes it, turned into the form
+// of now(), so the two compare as texts; nothing when malformed.
+std::optional<std::string> expiryOf(const std::string &text) {
+    static const std::regex re("^([0-9]{4}-[0-9]{2}-[0-9]{2})-([0-9]{2})-([0-9]{2})-([0-9]{2})$");
+    std::smatch m;
+    if (!std::regex_match(text, m, re))
+        return std::nullopt;
+    return m[1].str() + " " + m[2].str() + ":" + m[3].str() + ":" + m[4].str();
+}
+
+// A back link the page may show: the app's own scheme or the web, never a
+// script or data address.
+bool safeReturnUrl(const std::string &url) {
+    static const std::regex re("^(https?|brontel)://[^\\s\"'<>]*$", std::regex::icase);
+    return url.empty() || std::regex_match(url, re);
+}
+
+bool referencePaid(sqlite3 *db, const std::string &merchant, const std::string &refNo) {
+    return !sql::queryText(db, "SELECT 1 FROM payment_page WHERE merchant = :m AND refNo = :n AND status = 'PAID'",
+                           {{":m", merchant}, {":n", refNo}})
+                .empty();
 }
 
 std::string lang(const std::string &value) {
@@ -124,6 +148,14 @@ Response secureLink(const Request &rq) {
     }
     if (out["merchant"].get<std::string>().empty() || out["refNo"].get<std::string>().empty())
         return Response::json(json{{"error", "merchant and refNo are required"}}, 400);
+    const auto expireAt = expiryOf(out["expireDate"].get<std::string>());
+    if (!expireAt || *expireAt <= now())
+        return Response::json(json{{"error", "expireDate must be a later yyyy-MM-dd-HH-mm-ss"}}, 400);
+    if (!safeReturnUrl(out["returnURL"].get<std::string>()))
+        return Response::json(json{{"error", "returnURL must be an http, https or brontel address"}}, 400);
+    // A paid reference stays paid: a second link for it would read PENDING.
+    if (referencePaid(rq.db, out["merchant"].get<std::string>(), out["refNo"].get<std::string>()))
+        return Response::json(json{{"error", "refNo is paid already"}}, 409);
     sql::exec(rq.db,
               "INSERT INTO payment_link (merchant, payValue, orderDetail, expireDate, userEMail, userTelNo, "
               "returnURL, refNo, createdAt) VALUES (:m, :v, :o, :e, :u, :t, :r, :n, :c)",
@@ -139,11 +171,11 @@ Response secureLink(const Request &rq) {
     char hex[sizeof raw * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
     sql::exec(rq.db,
-              "INSERT INTO payment_page (token, merchant, refNo, payValue, returnURL, status, createdAt, updatedAt) "
-              "VALUES (:k, :m, :n, :v, :r, 'PENDING', :t, :t)",
+              "INSERT INTO payment_page (token, merchant, refNo, payValue, returnURL, status, createdAt, updatedAt, "
+              "expireAt) VALUES (:k, :m, :n, :v, :r, 'PENDING', :t, :t, :x)",
               {{":k", hex}, {":m", out["merchant"].get<std::string>()}, {":n", out["refNo"].get<std::string>()},
                {":v", out["payValue"].get<std::string>()}, {":r", out["returnURL"].get<std::string>()},
-               {":t", now()}});
+               {":t", now()}, {":x", *expireAt}});
     out["orderDetail"] = hex;
     return Response::json(out, 201);
 }
@@ -173,7 +205,7 @@ std::optional<json> pageLink(const Request &rq) {
     if (rq.pathParams.size() != 3)
         return std::nullopt;
     json rows = sql::queryJson(rq.db,
-                               "SELECT token, merchant, refNo, payValue, returnURL, status FROM payment_page "
+                               "SELECT token, merchant, refNo, payValue, returnURL, status, expireAt FROM payment_page "
                                "WHERE token = :k AND merchant = :m AND payValue = :v",
                                {{":k", rq.pathParams[2]}, {":m", rq.pathParams[0]}, {":v", rq.pathParams[1]}});
     if (rows.empty())
@@ -181,8 +213,14 @@ std::optional<json> pageLink(const Request &rq) {
     return rows.front();
 }
 
+bool expired(const json &link) {
+    const std::string at = link["expireAt"].get<std::string>();
+    return !at.empty() && now() > at;
+}
+
 Response pageHtml(const json &link) {
-    const std::string status = link["status"].get<std::string>();
+    const std::string stored = link["status"].get<std::string>();
+    const std::string status = stored == "PENDING" && expired(link) ? "EXPIRED" : stored;
     std::string body =
         "<!DOCTYPE html><html><head><meta charset='utf-8'>"
         "<meta name='viewport' content='width=device-width, initial-scale=1'>"
@@ -201,10 +239,13 @@ Response pageHtml(const json &link) {
         body += "<form method='post'><button id='pay' name='result' value='paid'>Pay</button>"
                 "<button id='fail' name='result' value='failed'>Fail</button></form>";
     } else {
-        const std::string back = link["returnURL"].get<std::string>() + "?refNo=" +
-                                 link["refNo"].get<std::string>() + "&status=" + status;
-        body += "<div class='status' id='status'>" + html(status) + "</div>"
-                "<p><a id='back' href='" + html(back) + "'>Back to the shop</a></p>";
+        const std::string returnUrl = link["returnURL"].get<std::string>();
+        body += "<div class='status' id='status'>" + html(status) + "</div>";
+        // Links stored before return addresses were checked are checked here too.
+        if (!returnUrl.empty() && safeReturnUrl(returnUrl)) {
+            const std::string back = returnUrl + "?refNo=" + link["refNo"].get<std::string>() + "&status=" + status;
+            body += "<p><a id='back' href='" + html(back) + "'>Back to the shop</a></p>";
+        }
     }
     body += "</div></body></html>";
     Response r = Response::text(body);
@@ -226,6 +267,13 @@ Response settlePage(const Request &rq) {
     const std::string result = rq.form.value("result");
     if (result != "paid" && result != "failed")
         return Response::text("result must be paid or failed", 400);
+    if ((*link)["status"].get<std::string>() == "PENDING") {
+        if (expired(*link))
+            return Response::text("payment link expired", 410);
+        if (result == "paid" &&
+            referencePaid(rq.db, (*link)["merchant"].get<std::string>(), (*link)["refNo"].get<std::string>()))
+            return Response::text("this reference is paid already", 409);
+    }
     // Settled once: a paid link never turns failed, nor the other way round.
     sql::exec(rq.db, "UPDATE payment_page SET status = :s, updatedAt = :t WHERE token = :k AND status = 'PENDING'",
               {{":s", result == "paid" ? "PAID" : "FAILED"}, {":t", now()},
@@ -244,7 +292,7 @@ Response linkStatus(const Request &rq) {
         return Response::json(json{{"error", "merchant and refNo are required"}}, 400);
     json rows = sql::queryJson(rq.db,
                                "SELECT merchant, refNo, payValue, status FROM payment_page "
-                               "WHERE merchant = :m AND refNo = :n ORDER BY rowid DESC LIMIT 1",
+                               "WHERE merchant = :m AND refNo = :n ORDER BY status = 'PAID' DESC, rowid DESC LIMIT 1",
                                {{":m", in["merchant"].get<std::string>()}, {":n", in["refNo"].get<std::string>()}});
     if (rows.empty())
         return Response::json(json{{"error", "unknown link"}}, 404);

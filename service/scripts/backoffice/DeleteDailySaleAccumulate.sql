@@ -1,3 +1,0 @@
--- reply: text
-DELETE FROM daily_sale_accu WHERE SaleDate BETWEEN :sDateFrom AND :sDateTo;
-SELECT 'DELETE-COMPLETE';

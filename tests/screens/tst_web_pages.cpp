@@ -1,0 +1,109 @@
+// The two pages with an embedded web view load the web engine module when
+// they open. Without the module (not installed, or its libraries missing)
+// each page says so and keeps what works without it: the payment link, its
+// QR code and the browser button.
+#include "GoogleImageSearchDialog.h"
+#include "sale/PaymentWebView.h"
+#include "shell/Modules.h"
+#include "shell/WebModule.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWebPages : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_prefs;
+    QTemporaryDir m_empty;
+    QStringList m_paths;
+
+    // Missing rows first: a module once loaded stays loaded.
+    static void moduleRows()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("module missing") << false;
+        QTest::newRow("module present") << true;
+    }
+
+    void useModule(bool present)
+    {
+        modules::setSearchPaths(present ? m_paths : QStringList{m_empty.path()});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_prefs.path());
+        m_paths = modules::searchPaths();
+    }
+
+    void cleanup() { modules::setSearchPaths(m_paths); }
+
+    void missingModuleIsReported()
+    {
+        useModule(false);
+        QCOMPARE(modules::get<WebModule>(webpages::moduleName), nullptr);
+        QVERIFY2(modules::lastError(webpages::moduleName).contains(QLatin1String("libbrontel_web.so")),
+                 qPrintable(modules::lastError(webpages::moduleName)));
+    }
+
+    void pagesWithAWebView_data() { moduleRows(); }
+    void pagesWithAWebView()
+    {
+        QFETCH(bool, present);
+        useModule(present);
+        checkPaymentPage(present);
+        if (QTest::currentTestFailed())
+            return;
+        checkImageSearch(present);
+    }
+
+private:
+    void checkPaymentPage(bool present)
+    {
+        QWidget window;
+        window.resize(1024, 768);
+        window.show();
+        const QString url = QStringLiteral("http://127.0.0.1:9/pay/link-1");
+        auto reader = []() -> QCoro::Task<QString> { co_return QString(); };
+        PaymentWebView page(url, reader, &window);
+        page.show();
+        QCOMPARE(page.view() != nullptr, present);
+        auto *missing = page.findChild<QLabel *>(QStringLiteral("pageNotAvailable"));
+        QCOMPARE(missing != nullptr, !present);
+        if (missing)
+            QCOMPARE(missing->text(), qtTrId("payment.PageNotAvailable"));
+        if (page.view())
+            QCOMPARE(page.view()->accessibleName(), qtTrId("payment.GatewayPage"));
+        // What works without the engine is there either way.
+        QVERIFY(!page.qrImage().isNull());
+        QVERIFY(page.openInBrowserButton()->isVisible());
+    }
+
+    void checkImageSearch(bool present)
+    {
+        GoogleImageSearchDialog::setSearchAddress(QString());
+        QCOMPARE(GoogleImageSearchDialog::available(), present);
+        GoogleImageSearchDialog page;
+        page.show();
+        const QString expected = present ? qtTrId("app.ImageSearchNotSetUp") : qtTrId("app.ImageSearchNotAvailable");
+        bool shown = false;
+        for (QLabel *l : page.findChildren<QLabel *>())
+            shown = shown || (l->text() == expected && l->isVisible());
+        QVERIFY2(shown, qPrintable(expected));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestWebPages t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_web_pages.moc"

@@ -1,0 +1,149 @@
+#include "CoAwaitScan.h"
+
+#include <QRegularExpression>
+
+namespace sourcecheck {
+namespace {
+
+// The source with comments and literals blanked out (newlines kept, so line
+// numbers and offsets still match).
+QString codeOnly(const QString &s)
+{
+    QString out = s;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    auto blank = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to && k < n; ++k)
+            if (out[k] != QLatin1Char('\n'))
+                out[k] = QLatin1Char(' ');
+    };
+    while (i < n) {
+        const QChar c = s[i];
+        const QChar next = i + 1 < n ? s[i + 1] : QChar();
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            const qsizetype end = s.indexOf(QLatin1Char('\n'), i);
+            const qsizetype stop = end < 0 ? n : end;
+            blank(i, stop);
+            i = stop;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = s.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            blank(i, stop);
+            i = stop;
+        } else if (c == QLatin1Char('R') && next == QLatin1Char('"')
+                   && (i == 0 || !(s[i - 1].isLetterOrNumber() || s[i - 1] == QLatin1Char('_')))) {
+            // raw string R"delim( ... )delim"
+            const qsizetype open = s.indexOf(QLatin1Char('('), i + 2);
+            if (open < 0) {
+                ++i;
+                continue;
+            }
+            const QString close = QLatin1Char(')') + s.mid(i + 2, open - i - 2) + QLatin1Char('"');
+            const qsizetype end = s.indexOf(close, open);
+            const qsizetype stop = end < 0 ? n : end + close.size();
+            blank(i, stop);
+            i = stop;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            // a digit separator (1'000) is no character literal
+            if (c == QLatin1Char('\'') && i > 0 && s[i - 1].isDigit()) {
+                ++i;
+                continue;
+            }
+            qsizetype k = i + 1;
+            while (k < n && s[k] != c && s[k] != QLatin1Char('\n')) {
+                if (s[k] == QLatin1Char('\\'))
+                    ++k;
+                ++k;
+            }
+            blank(i, k + 1);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool isIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The end of the expression that starts at `from`: the ';' or ',' at depth 0,
+// or the bracket that closes one opened before it.
+qsizetype expressionEnd(const QString &code, qsizetype from)
+{
+    int depth = 0;
+    for (qsizetype i = from; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (--depth < 0)
+                return i;
+        } else if ((c == QLatin1Char(';') || c == QLatin1Char(',')) && depth == 0) {
+            return i;
+        }
+    }
+    return code.size();
+}
+
+// A capture that copies something into the closure (so the closure has a
+// destructor that may matter): a name, an init-capture, '=' or '*this'.
+bool copiesSomething(const QString &captureList)
+{
+    for (QString item : captureList.split(QLatin1Char(','))) {
+        item = item.trimmed();
+        if (item.isEmpty() || item == QLatin1String("this") || item.startsWith(QLatin1Char('&')))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QList<Finding> closuresInCoAwait(const QString &source)
+{
+    const QString code = codeOnly(source);
+    static const QRegularExpression coAwait(QStringLiteral("\\bco_await\\b"));
+    QList<Finding> found;
+    qsizetype reported = -1;
+    for (auto m = coAwait.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        const qsizetype start = match.capturedEnd();
+        const qsizetype end = expressionEnd(code, start);
+        for (qsizetype i = start; i < end; ++i) {
+            if (code[i] != QLatin1Char('[') || i <= reported)
+                continue;
+            // A subscript follows a name, a ')' or a ']'; a lambda does not.
+            qsizetype p = i - 1;
+            while (p >= 0 && code[p].isSpace())
+                --p;
+            if (p >= 0 && (isIdentChar(code[p]) || code[p] == QLatin1Char(')') || code[p] == QLatin1Char(']')))
+                continue;
+            const qsizetype close = code.indexOf(QLatin1Char(']'), i);
+            if (close < 0 || close > end)
+                continue;
+            const QString captures = code.mid(i + 1, close - i - 1);
+            if (!copiesSomething(captures))
+                continue;
+            // What follows a lambda's captures: a parameter list, a body, a
+            // specifier or a template parameter list.
+            qsizetype q = close + 1;
+            while (q < code.size() && code[q].isSpace())
+                ++q;
+            if (q >= code.size())
+                continue;
+            const QChar after = code[q];
+            if (after != QLatin1Char('(') && after != QLatin1Char('{') && after != QLatin1Char('<')
+                && !code.mid(q).startsWith(QLatin1String("mutable")))
+                continue;
+            reported = i;
+            found.append({int(source.left(i).count(QLatin1Char('\n'))) + 1, captures.simplified()});
+        }
+    }
+    return found;
+}
+
+} // namespace sourcecheck

@@ -1,0 +1,20 @@
+#pragma once
+// Finds closures with by-copy captures built inside a co_await expression.
+// g++ 12 destroys such a closure twice (heap corruption far from the cause);
+// the closure must be built in its own statement before the co_await.
+
+#include <QList>
+#include <QString>
+
+namespace sourcecheck {
+
+struct Finding {
+    int line = 0;         // 1-based line of the lambda's '['
+    QString capture;      // the capture list as written
+};
+
+// `source` is one C++ file. Comments, string and character literals are
+// skipped; an expression may span several lines.
+QList<Finding> closuresInCoAwait(const QString &source);
+
+} // namespace sourcecheck
