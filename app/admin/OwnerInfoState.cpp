@@ -5,6 +5,7 @@
 #include "client/AdminApi.h"
 #include "client/StoreAdminApi.h"
 #include "records/OwnerModel.h"
+#include "shell/Money.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -112,6 +113,19 @@ QString OwnerInfoState::firstMissing() const
     return QString();
 }
 
+QString OwnerInfoState::firstNotRate() const
+{
+    // Every sale reads these as numbers; "7%" would refuse Pay from then on.
+    const std::pair<const QString *, const char *> checks[] = {
+        {&taxRate, "app.TaxRate"}, {&serviceCharge, "app.ServiceCharge"}};
+    for (const auto &[value, label] : checks) {
+        const std::optional<double> rate = readRate(*value);
+        if (!rate || *rate < 0)
+            return QString::fromLatin1(label);
+    }
+    return QString();
+}
+
 QCoro::Task<bool> OwnerInfoState::save()
 {
     if (m_saving || m_loading)
@@ -120,6 +134,12 @@ QCoro::Task<bool> OwnerInfoState::save()
     if (!missing.isEmpty()) {
         const QByteArray id = missing.toLatin1();
         emit message(qtTrId(id.constData()) + QLatin1Char(' ') + qtTrId("app.MustBeEnter"));
+        co_return false;
+    }
+    const QString notRate = firstNotRate();
+    if (!notRate.isEmpty()) {
+        const QByteArray id = notRate.toLatin1();
+        emit message(qtTrId(id.constData()) + QLatin1Char(' ') + qtTrId("admin.MustBeRate"));
         co_return false;
     }
     QPointer<OwnerInfoState> self(this);

@@ -39,6 +39,9 @@ public:
     QCoro::Task<> doInitial();
     // The label key of the first value still missing, "" when every one is there.
     QString firstMissing() const;
+    // The label id of the first rate (tax, service charge) that is no number
+    // of 0 or more; "" when both are.
+    QString firstNotRate() const;
     // Checks, then saves; true once the service stored the record.
     QCoro::Task<bool> save();
 

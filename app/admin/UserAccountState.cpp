@@ -15,7 +15,7 @@ const char *const kRowKeys[][2] = {
     {"mStatus", "Status"},           {"mMemberID", "MemberID"},       {"mUserName", "Username"},
     {"mUserGroup", "AuthenCode"},    {"mStartUp", "StartUp"},         {"mImageFileName", "ImageFileName"},
     {"mUpdateIP", "UpdateIP"},       {"mAccessOrder", "AccessOrder"}, {"mAccessReceipt", "AccessReceipt"},
-    {"mCancelReceipt", "CancelReceipt"},
+    {"mCancelReceipt", "CancelReceipt"}, {"mRemark", "Remark"},
 };
 
 QString yn(const QString &v) { return v == QLatin1String("Y") ? v : QStringLiteral("N"); }
@@ -84,6 +84,7 @@ UserAccountState::Account UserAccountState::accountFor(int index) const
     a.imageFileName = r.value(QStringLiteral("mImageFileName"));
     a.userGroup = r.value(QStringLiteral("mUserGroup"));
     a.startUp = r.value(QStringLiteral("mStartUp"));
+    a.remark = r.value(QStringLiteral("mRemark"));
     return a;
 }
 

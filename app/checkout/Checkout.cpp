@@ -157,7 +157,7 @@ void Checkout::redraw()
 {
     m_model->reset();
     m_footer->setVisible(!m_state->listData.isEmpty());
-    m_total->setText(TextFormat::numberFormat(QString::number(m_state->sumTotalAmount, 'f', 2)));
+    m_total->setText(m_state->sumTotalAmount.displayText());
 }
 
 QCoro::Task<> Checkout::doPreviewReceipt(int row)

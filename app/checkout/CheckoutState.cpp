@@ -43,19 +43,18 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
         emit message(qtTrId("client.ServiceNotReached"));
         co_return false;
     }
-    double sum = 0;
+    Money sum;
     for (const OrderTableModel &r : *rows) {
-        bool ok = false;
-        const double v = r.totalAmount.toDouble(&ok);
-        if (!ok || !std::isfinite(v)) {
+        const std::optional<Money> v = Money::parse(r.totalAmount);
+        if (!v) {
             emit message(qtTrId("client.ServiceNotReached"));
             co_return false;
         }
-        sum += v;
+        sum += *v;
     }
     sumTotalAmount = sum;
     if (sumTotalAmount != lastSumTotalAmount) {
-        if (lastSumTotalAmount > -1)
+        if (lastSumTotalAmount)
             emit chime();
         lastSumTotalAmount = sumTotalAmount;
     }

@@ -3,11 +3,14 @@
 // sum, the 7 s refresh and the chime rule.
 
 #include "records/OrderTableModel.h"
+#include "shell/Money.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QTimer>
+
+#include <optional>
 
 class CheckoutState : public QObject
 {
@@ -16,8 +19,8 @@ public:
     explicit CheckoutState(QObject *parent = nullptr);
 
     QList<OrderTableModel> listData;
-    double sumTotalAmount = 0;
-    double lastSumTotalAmount = -1;  // -1: nothing loaded yet
+    Money sumTotalAmount;
+    std::optional<Money> lastSumTotalAmount;  // nullopt: nothing loaded yet
     int refreshIntervalMs = 7000;
 
     QCoro::Task<> doInitial();

@@ -17,11 +17,9 @@
 
 namespace {
 
-double amountOf(const QString &text)
+Money amountOf(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    return Money::parseOrZero(text);
 }
 
 using journal::ReadBack;
@@ -230,11 +228,11 @@ QString CloseShiftState::buildSummary()
 {
     if (PrepareShiftCloseData.isEmpty())
         return QStringLiteral("0");
-    totalAmount = 0;
+    totalAmount = Money();
     for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
         if (r.status == u"A")
             totalAmount += amountOf(r.sale);
-    return TextFormat::numberFormat(QString::number(totalAmount, 'f', 2));
+    return totalAmount.displayText();
 }
 
 QString CloseShiftState::totalText() const
@@ -276,7 +274,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
         docsteps::begin(j, QStringLiteral("CST"));
         j.put(QStringLiteral("receipts"), receipts);
         docsteps::putList(j, QStringLiteral("groups"), groups);
-        j.put(QStringLiteral("total"), QString::number(totalAmount, 'f', 2));
+        j.put(QStringLiteral("total"), totalAmount.postText());
         j.put(QStringLiteral("from"), rangeFrom());
         j.put(QStringLiteral("to"), rangeTo());
     }

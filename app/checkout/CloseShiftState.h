@@ -4,6 +4,7 @@
 // (shift number, shift record, receipts stamped, one cash-book line per
 // payment group).
 
+#include "shell/Money.h"
 #include "records/PrepareCloseShiftModel.h"
 #include "records/ViewListPaymentGroupModel.h"
 #include "client/SaveJournal.h"
@@ -24,7 +25,7 @@ public:
     QDate dateTo;
     QList<PrepareCloseShiftModel> PrepareShiftCloseData;
     QList<ViewListPaymentGroupModel> paymentGroupList;
-    double totalAmount = 0;
+    Money totalAmount;
 
     QCoro::Task<> doInitial();
     // Both lists of the range; false when a read failed (the lists stay).

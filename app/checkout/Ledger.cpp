@@ -118,9 +118,9 @@ void Ledger::doFooter()
 {
     m_footer->setVisible(!m_state->ledgerTempList.isEmpty());
     m_income->setText(qtTrId("app.Income") + QLatin1Char(' ')
-                      + TextFormat::numberFormat(QString::number(m_state->totalIncome, 'f', 2)));
+                      + m_state->totalIncome.displayText());
     m_cash->setText(qtTrId("app.Cash") + QLatin1Char(' ')
-                    + TextFormat::numberFormat(QString::number(m_state->totalCash, 'f', 2)));
+                    + m_state->totalCash.displayText());
 }
 
 void Ledger::doEntryData(int pointer)

@@ -16,11 +16,14 @@
 
 namespace {
 
-double amountOf(const QString &text)
+Money amountOf(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    return Money::parseOrZero(text);
+}
+
+Money absolute(Money m)
+{
+    return m < Money() ? -m : m;
 }
 
 QString userName()
@@ -181,10 +184,10 @@ QCoro::Task<bool> LedgerState::loadData()
 
 void LedgerState::doSum()
 {
-    totalCash = 0;
-    totalIncome = 0;
+    totalCash = Money();
+    totalIncome = Money();
     for (const LedgerTempList &line : ledgerTempList) {
-        const double v = amountOf(line.amount);
+        const Money v = amountOf(line.amount);
         totalIncome += v;
         if (line.payType == u"CS")
             totalCash += v;
@@ -195,7 +198,8 @@ void LedgerState::createUpdateTypeDropdown()
 {
     updateTypeDropdownItems.clear();
     for (const myAPI::ReferCodeList &type : dataUpdateTypeList)
-        updateTypeDropdownItems.append(myAPI::ledgerTypeCaption(type));
+        if (!isShiftLine(type.referCode))
+            updateTypeDropdownItems.append(myAPI::ledgerTypeCaption(type));
     updateTypeDropdownValue = updateTypeDropdownItems.isEmpty() ? QString() : updateTypeDropdownItems.first();
 }
 
@@ -211,6 +215,10 @@ std::optional<LedgerState::Entry> LedgerState::tapLine(int index)
 {
     if (index < 0 || index >= ledgerTempList.size())
         return std::nullopt;
+    if (isShiftLine(ledgerTempList.at(index).updateType)) {
+        emit message(qtTrId("checkout.ShiftLineNotEditable"));
+        return std::nullopt;
+    }
     updateTypeDropdownValue = myAPI::seekLedgerUpdateType(dataUpdateTypeList, ledgerTempList.at(index).updateType);
     emit typesChanged();
     if (updateTypeDropdownValue.isEmpty()) {
@@ -235,19 +243,30 @@ LedgerState::Entry LedgerState::doEntryData(int pointer) const
     e.recordID = line.recordID;
     e.description = line.description;
     // The sign is the type's business, not the user's.
-    e.amount = QString::number(std::fabs(amountOf(line.amount)), 'f', 2);
+    e.amount = absolute(amountOf(line.amount)).postText();
     e.updateTypeDropdownValue = myAPI::seekLedgerUpdateType(dataUpdateTypeList, line.updateType);
     return e;
 }
 
 std::optional<QString> LedgerState::signedAmount(const QString &typeCode, const QString &amount)
 {
-    bool ok = false;
-    const double v = amount.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const std::optional<Money> v = Money::parse(amount);
+    if (!v)
         return std::nullopt;
-    const double x = std::fabs(v);
-    return QString::number(typeCode == u"0" ? x : -x, 'f', 2);
+    const Money x = absolute(*v);
+    const bool moneyIn = typeCode == u"0" || isShiftLine(typeCode);
+    return (moneyIn ? x : -x).postText();
+}
+
+bool LedgerState::refusesShiftLine(const QString &recordID)
+{
+    for (const LedgerTempList &l : ledgerTempList) {
+        if (!recordID.isEmpty() && l.recordID == recordID && isShiftLine(l.updateType)) {
+            emit message(qtTrId("checkout.ShiftLineNotEditable"));
+            return true;
+        }
+    }
+    return false;
 }
 
 QCoro::Task<bool> LedgerState::saveData(QString mode, QString recordID, int pointer, QString description,
@@ -259,6 +278,8 @@ QCoro::Task<bool> LedgerState::saveData(QString mode, QString recordID, int poin
     if (refuseChange())
         co_return false;
     const QString typeCode = myAPI::seekLedgerUpdateTypeName(dataUpdateTypeList, shownType);
+    if (refusesShiftLine(recordID))
+        co_return false;
     const std::optional<QString> stored = signedAmount(typeCode, amount);
     if (!stored) {
         emit message(qtTrId("checkout.AmountNotNumber").arg(amount));
@@ -278,7 +299,7 @@ QCoro::Task<bool> LedgerState::saveData(QString mode, QString recordID, int poin
 QCoro::Task<bool> LedgerState::deleteData(QString recordID, QString description)
 {
     QPointer<LedgerState> self(this);
-    if (refuseChange())
+    if (refuseChange() || refusesShiftLine(recordID))
         co_return false;
     ledgerTempList.removeIf([&](const LedgerTempList &l) { return l.recordID == recordID; });
     doSum();

@@ -5,6 +5,7 @@
 
 #include "client/ReportApi.h"
 #include "client/SaveJournal.h"
+#include "shell/Money.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -21,8 +22,8 @@ public:
     explicit LedgerState(QObject *parent = nullptr);
 
     QList<LedgerTempList> ledgerTempList;
-    double totalCash = 0;
-    double totalIncome = 0;
+    Money totalCash;
+    Money totalIncome;
     QList<myAPI::ReferCodeList> dataUpdateTypeList;
     QStringList updateTypeDropdownItems;
     QString updateTypeDropdownValue;
@@ -45,16 +46,16 @@ public:
     void createUpdateTypeDropdown();
     void setUpdateTypeValue(const QString &caption);
     // A tapped line: the dialog to open, or nothing when its type is unknown
-    // ("msg.CanNotEdit" is reported).
+    // ("msg.CanNotEdit" is reported) or shift closing wrote it.
     std::optional<Entry> tapLine(int index);
     Entry doEntryData(int pointer) const;
 
-    // Stores a line: type "0" is money in, any other money out, two
-    // decimals. false (with a message) when the amount is not a number or the
+    // Stores a line: types "0" (cash in) and "2" (sales) are money in, any
+    // other money out, two decimals. false (with a message) when the amount is not a number or the
     // service did not store it.
     QCoro::Task<bool> saveData(QString mode, QString recordID, int pointer, QString description,
                                QString amount, QString payType, QString caption);
-    // Removes a line; when the service refuses, the list is read again so the
+    // Removes a line (never one shift closing wrote); when the service refuses, the list is read again so the
     // line shows where it still is.
     QCoro::Task<bool> deleteData(QString recordID, QString description);
 
@@ -73,6 +74,8 @@ public:
 
     // The amount as the cash book stores it, or nullopt when it is no number.
     static std::optional<QString> signedAmount(const QString &typeCode, const QString &amount);
+    // The sales type: its lines come from shift closing and stay as written.
+    static bool isShiftLine(const QString &typeCode) { return typeCode == u"2"; }
 
 signals:
     void linesChanged();
@@ -84,6 +87,7 @@ signals:
 private:
     // Refuses a change to the lines while a close owns them; true when refused.
     bool refuseChange();
-
+    // True (with the message) when the line of this record id is a shift line.
+    bool refusesShiftLine(const QString &recordID);
     bool m_busy = false;
 };

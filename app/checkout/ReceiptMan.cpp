@@ -246,7 +246,7 @@ void ReceiptMan::redraw()
     m_day->setAccessibleName(qtTrId("app.Date") + QLatin1Char(' ') + m_day->text());
     m_sort->setText(m_state->sortOrder == u"ASC" ? QStringLiteral("↑") : QStringLiteral("↓"));
     m_footer->setVisible(!m_state->receiptItemListData.isEmpty());
-    m_total->setText(TextFormat::numberFormat(QString::number(m_state->totalSale, 'f', 2)));
+    m_total->setText(m_state->totalSale.displayText());
 }
 
 QCoro::Task<> ReceiptMan::pickDate()

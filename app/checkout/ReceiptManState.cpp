@@ -63,21 +63,27 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
         emit message(qtTrId("client.ServiceNotReached"));
         co_return finish(false);
     }
-    double sale = 0;
-    double cost = 0;
+    // A grand total that is no number fails the whole load: the day's
+    // figures would be short by it.
+    for (const ReceiptItemModel &r : *rows) {
+        if (r.status == u"A" && !Money::parse(r.grandTotalAmount)) {
+            emit message(qtTrId("checkout.ReceiptTotalNotNumber").arg(r.docNo, r.grandTotalAmount));
+            co_return finish(false);
+        }
+    }
+    Money sale;
+    Money cost;
     bool costsRead = true;
     for (const ReceiptItemModel &r : *rows) {
         if (r.status != u"A")
             continue;  // listed, neither summed nor costed
-        bool ok = false;
-        const double amount = r.grandTotalAmount.toDouble(&ok);
-        if (ok && std::isfinite(amount))
-            sale += amount;
+        sale += Money::parseOrZero(r.grandTotalAmount);
         const std::optional<double> c = co_await myAPI::getBillCostChecked(r.docNo);
         if (!self)
             co_return false;
-        if (c)
-            cost += *c;
+        const std::optional<Money> costMoney = c ? Money::fromNumber(*c) : std::nullopt;
+        if (costMoney)
+            cost += *costMoney;
         else
             costsRead = false;
     }
@@ -93,8 +99,9 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
         emit message(qtTrId("checkout.CostNotRead"));
         co_return finish(true);
     }
-    const myAPI::WriteResult r =
-        co_await myAPI::genDailySaleAccumulate(day, myAPI::defaultDecimalText(sale), myAPI::defaultDecimalText(cost));
+    const QString saleText = myAPI::defaultDecimalText(sale);
+    const QString costText = myAPI::defaultDecimalText(cost);
+    const myAPI::WriteResult r = co_await myAPI::genDailySaleAccumulate(day, saleText, costText);
     if (!self)
         co_return false;
     if (!r)

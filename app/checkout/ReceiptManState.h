@@ -3,6 +3,7 @@
 // of the standing ones, the day's sale and cost handed to the accumulation,
 // day steps, sort order and cancellation.
 
+#include "shell/Money.h"
 #include "client/ApiCore.h"
 #include "records/PaymentTypeModel.h"
 #include "records/ReceiptItemModel.h"
@@ -22,8 +23,8 @@ public:
     QDate dateFrom;
     QString sortOrder;  // "ASC" or "DES", kept in preference rcmSort
     QList<ReceiptItemModel> receiptItemListData;
-    double totalSale = 0;
-    double totalCost = 0;
+    Money totalSale;
+    Money totalCost;
     QList<PaymentTypeModel> paymentTypeList;
 
     QCoro::Task<> doInitial();

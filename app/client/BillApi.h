@@ -80,10 +80,10 @@ QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
 // transType "D" takes qty off the on-hand stock, "I" adds it back.
 QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty);
 
-// An amount as posted to the service (decimal::shortestText: "100000.0").
-inline QString defaultDecimalText(double amount)
+// An amount as posted to the service: two decimals ("30.69", "100000.00").
+inline QString defaultDecimalText(Money amount)
 {
-    return decimal::shortestText(amount);
+    return amount.postText();
 }
 
 } // namespace myAPI

@@ -3,6 +3,7 @@
 // Each lists its fields once (records/JsonRecord.h); the reading rule of every
 // key is the one its reader uses.
 
+#include "shell/Money.h"
 #include "records/JsonRecord.h"
 
 #include <QString>
@@ -127,7 +128,7 @@ struct ReferCodeList {
 struct CoPayment {
     QString recordID;
     QString description;
-    double amount = 0.0;
+    Money amount;
     QString type;
     QString accountID;
     bool operator==(const CoPayment &) const = default;

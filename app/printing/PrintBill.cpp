@@ -111,6 +111,7 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
                                                           printAddress, mode);
     }
     const bool ok = co_await renderer->print();
+    printedLines = renderer->printedLines();
     if (!ok)
         m_errorMessage = renderer->errorMessage();
     co_return ok;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
@@ -41,6 +42,7 @@ public:
     QList<BillPaymentModel> billPayments;
     QString customerName;
     QList<PaymentTypeModel> paymentTypes;
+    QStringList printedLines;  // the renderer's, after print
 
 private:
     // Reads the bill from its source; throws what the client throws.

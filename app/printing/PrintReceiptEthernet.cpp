@@ -4,6 +4,7 @@
 #include "PrintUtils.h"
 #include "client/PromptPay.h"
 #include "shell/AudioPlay.h"
+#include "shell/Money.h"
 #include "shell/TextFormat.h"
 
 #include <QDateTime>
@@ -48,11 +49,45 @@ QString PrintReceiptEthernet::_getItemFullName(const BillDetailModel &l)
 
 QString PrintReceiptEthernet::_formatOptionValue(const QString &value)
 {
+    return PrintText::amountOrNothing(value).value_or(value);
+}
+
+void PrintReceiptEthernet::noteUnreadable(const QString &field, const QString &value)
+{
+    const QString note = field + QStringLiteral(": \"") + value + QLatin1Char('"');
+    qDebug().noquote() << QStringLiteral("Error printing via Ethernet: not a number, ") + note;
+    m_unreadable.append(note);
+}
+
+QString PrintReceiptEthernet::amountText(const QString &field, const QString &value)
+{
+    if (const auto formatted = PrintText::amountOrNothing(value))
+        return *formatted;
+    noteUnreadable(field, value);
+    return value;
+}
+
+std::optional<long long> PrintReceiptEthernet::lineQty(const BillDetailModel &line)
+{
     try {
-        return PrintText::amount(value);
+        return PrintText::wholeNumber(line.qty);
     } catch (const PrintError &) {
-        return value;
+        noteUnreadable(QStringLiteral("Qty"), line.qty);
+        return std::nullopt;
     }
+}
+
+bool PrintReceiptEthernet::isSplitPayment() const
+{
+    if (m_payments.size() > 1)
+        return true;
+    // A split sale's header names no payment type of its own but "0".
+    if (!isCheckList() && m_header.paymentType == QLatin1String("0") && !m_payments.isEmpty())
+        return true;
+    if (m_paymentTypes.isEmpty())
+        return false;
+    const PaymentTypeModel &pt = m_paymentTypes.at(qBound(0, m_paymentIndex, int(m_paymentTypes.size()) - 1));
+    return pt.type == QLatin1String("CO");
 }
 
 int PrintReceiptEthernet::paymentTypeIndex() const
@@ -76,11 +111,13 @@ int PrintReceiptEthernet::paymentTypeIndex() const
 QCoro::Task<void> PrintReceiptEthernet::text(PrinterConnection *printer, QString line, QString size, bool bold,
                                              bool center)
 {
+    m_printed.append(line);
     co_await PrintUtils::printGraphicText(printer, m_paperSize, line, size, bold, center);
 }
 
 QCoro::Task<void> PrintReceiptEthernet::columns(PrinterConnection *printer, QString left, QString right)
 {
+    m_printed.append(left + QStringLiteral(" | ") + right);
     co_await PrintUtils::printReceiptLineAsImage(printer, m_paperSize, left, right);
 }
 
@@ -94,6 +131,8 @@ QCoro::Task<void> PrintReceiptEthernet::printHorizonLine(PrinterConnection *prin
 QCoro::Task<bool> PrintReceiptEthernet::print()
 {
     m_errorMessage.clear();
+    m_unreadable.clear();
+    m_printed.clear();
     m_logoUrl = PrintUtils::logoUrl();
     if (!isCheckList())
         qDebug().noquote() << "URL Logo: " + m_logoUrl;
@@ -120,6 +159,11 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
     } catch (...) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: unknown failure");
         m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_docNo);
+        ok = false;
+    }
+    if (ok && !m_unreadable.isEmpty()) {
+        // The receipt went out whole, with these values printed as stored.
+        m_errorMessage = qtTrId("printing.NumbersUnreadable").arg(m_docNo, m_unreadable.join(QStringLiteral(", ")));
         ok = false;
     }
     ok = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
@@ -180,8 +224,14 @@ QCoro::Task<void> PrintReceiptEthernet::doPrintDetail(PrinterConnection *printer
         if (line.buffet == QLatin1String("Y")) {
             amount = QStringLiteral("0.00");
         } else {
-            amount = (line.discountAble == QLatin1String("0") ? QStringLiteral("*") : QString())
-                     + PrintText::lineAmount(line.qty, line.unitPrice);
+            QString lineTotal;
+            try {
+                lineTotal = PrintText::lineAmount(line.qty, line.unitPrice);
+            } catch (const PrintError &) {
+                noteUnreadable(QStringLiteral("Amount"), line.qty + QStringLiteral(" x ") + line.unitPrice);
+                lineTotal = line.unitPrice;
+            }
+            amount = (line.discountAble == QLatin1String("0") ? QStringLiteral("*") : QString()) + lineTotal;
         }
         co_await columns(printer, QString::number(number) + QStringLiteral(". ") + _getItemFullName(line), amount);
         const QString names[6] = {line.optionName1, line.optionName2, line.optionName3,
@@ -197,7 +247,8 @@ QCoro::Task<void> PrintReceiptEthernet::doPrintDetail(PrinterConnection *printer
         }
         if (!line.remark.isEmpty())
             co_await columns(printer, QStringLiteral("   * ") + line.remark, QString());
-        if (PrintText::wholeNumber(line.qty) > 1)
+        const std::optional<long long> qty = lineQty(line);
+        if (qty && *qty > 1)
             co_await columns(printer, QStringLiteral("    ") + line.qty + QStringLiteral(" x ") + line.unitPrice,
                              QString());
     }
@@ -207,55 +258,67 @@ QCoro::Task<void> PrintReceiptEthernet::doPrintDetail(PrinterConnection *printer
 QCoro::Task<void> PrintReceiptEthernet::doPrintFooter(PrinterConnection *printer)
 {
     const BillHeaderModel &h = m_header;
-    co_await columns(printer, setting("TotalAmountText"), PrintText::amount(h.productAmount));
+    const QString productAmount = amountText(QStringLiteral("ProductAmount"), h.productAmount);
+    co_await columns(printer, setting("TotalAmountText"), productAmount);
     int adjustments = 0;
     if (PrintText::numberOrZero(h.discountPercent) > 0) {
-        co_await columns(printer,
-                         setting("DiscountText") + QLatin1Char(' ') + h.allowDiscountAmount + QLatin1Char('-')
-                             + h.discountPercent + QLatin1Char('%'),
-                         PrintText::amount(h.discountAmount));
+        // The base as two decimals, so noise of an older row stays off the paper.
+        const std::optional<Money> base = Money::parse(h.allowDiscountAmount);
+        const QString label = setting("DiscountText") + QLatin1Char(' ')
+                              + (base ? base->postText() : h.allowDiscountAmount) + QLatin1Char('-')
+                              + h.discountPercent + QLatin1Char('%');
+        const QString discount = amountText(QStringLiteral("DiscountAmount"), h.discountAmount);
+        co_await columns(printer, label, discount);
         ++adjustments;
     }
     if (PrintText::numberOrZero(h.serviceCharge) > 0) {
-        co_await columns(printer, setting("ChargeText") + QLatin1Char(' ') + h.serviceCharge + QStringLiteral("% "),
-                         PrintText::amount(h.serviceAmount));
+        const QString label = setting("ChargeText") + QLatin1Char(' ') + h.serviceCharge + QStringLiteral("% ");
+        const QString service = amountText(QStringLiteral("ServiceAmount"), h.serviceAmount);
+        co_await columns(printer, label, service);
         ++adjustments;
     }
     if (h.taxType == QLatin1String("I") || h.taxType == QLatin1String("E")) {
-        const QString label = h.taxType == QLatin1String("I") ? qtTrId("app.TaxInclude") : qtTrId("app.TaxExclude");
-        co_await columns(printer, label + QLatin1Char(' ') + h.taxRate + QLatin1Char('%'),
-                         PrintText::amount(h.taxAmount));
+        const QString name = h.taxType == QLatin1String("I") ? qtTrId("app.TaxInclude") : qtTrId("app.TaxExclude");
+        const QString label = name + QLatin1Char(' ') + h.taxRate + QLatin1Char('%');
+        const QString tax = amountText(QStringLiteral("TaxAmount"), h.taxAmount);
+        co_await columns(printer, label, tax);
         // On the check list the tax alone does not bring out the grand total.
         if (!isCheckList())
             ++adjustments;
     }
     co_await printHorizonLine(printer);
+    const QString grandTotal = amountText(QStringLiteral("GrandTotalAmount"), h.grandTotalAmount);
     if (adjustments > 0) {
-        co_await columns(printer, setting("GrandTotalAmountText"), PrintText::amount(h.grandTotalAmount));
+        co_await columns(printer, setting("GrandTotalAmountText"), grandTotal);
         co_await printHorizonLine(printer);
     }
 
-    if (!m_paymentTypes.isEmpty()) {
+    if (isSplitPayment()) {
+        co_await doCoPayment(printer);
+    } else if (!m_paymentTypes.isEmpty()) {
         const PaymentTypeModel &pt = m_paymentTypes.at(qBound(0, m_paymentIndex, int(m_paymentTypes.size()) - 1));
         if (pt.type == QLatin1String("CS")) {
-            if (PrintText::number(h.changeAmount) > 0) {
-                co_await columns(printer, setting("ReceiptAmountText"), PrintText::amount(h.receiveAmount));
-                co_await columns(printer, setting("ChangeAmountText"), PrintText::amount(h.changeAmount));
+            // Compared in satang: a change of 3.55e-15 is no change.
+            const std::optional<Money> change = Money::parse(h.changeAmount);
+            if (!change)
+                noteUnreadable(QStringLiteral("ChangeAmount"), h.changeAmount);
+            if (change && *change > Money()) {
+                const QString received = amountText(QStringLiteral("ReceiveAmount"), h.receiveAmount);
+                co_await columns(printer, setting("ReceiptAmountText"), received);
+                co_await columns(printer, setting("ChangeAmountText"), change->displayText());
                 co_await printHorizonLine(printer);
             }
         } else if (pt.type == QLatin1String("QR") || pt.type == QLatin1String("QM")) {
             co_await columns(printer, setting("PayWithOtherText") + QLatin1Char(' ') + pt.description, QString());
-            co_await columns(printer, QStringLiteral("ID. ") + maskAccountID(pt.accountID), h.grandTotalAmount);
+            co_await columns(printer, QStringLiteral("ID. ") + maskAccountID(pt.accountID), grandTotal);
             co_await printHorizonLine(printer);
         } else if (pt.type == QLatin1String("CR")) {
             co_await columns(printer, setting("PayWithCreditText"), QString());
-            co_await columns(printer, QStringLiteral("ID. ") + maskAccountID(pt.accountID), h.grandTotalAmount);
+            co_await columns(printer, QStringLiteral("ID. ") + maskAccountID(pt.accountID), grandTotal);
             co_await printHorizonLine(printer);
-        } else if (pt.type == QLatin1String("CO")) {
-            co_await doCoPayment(printer);
         } else {
             co_await columns(printer, setting("PayWithOtherText") + QLatin1Char(' ') + pt.description, QString());
-            co_await columns(printer, QStringLiteral("ID. ") + pt.accountID, h.grandTotalAmount);
+            co_await columns(printer, QStringLiteral("ID. ") + pt.accountID, grandTotal);
             co_await printHorizonLine(printer);
         }
     }
@@ -268,7 +331,10 @@ QCoro::Task<void> PrintReceiptEthernet::doPrintFooter(PrinterConnection *printer
                                     ? QString()
                                     : m_paymentTypes.at(qBound(0, m_paymentIndex, int(m_paymentTypes.size()) - 1))
                                           .accountID;
-        const QString payload = myAPI::genQrCode(account, PrintText::number(m_payments.first().payAmount));
+        const std::optional<Money> due = Money::parse(m_payments.first().payAmount);
+        if (!due)
+            noteUnreadable(QStringLiteral("PayAmount"), m_payments.first().payAmount);
+        const QString payload = due ? myAPI::genQrCode(account, double(due->satang()) / 100) : QString();
         qDebug().noquote() << "PromptPay payload: " + payload;
         if (payload.isEmpty()) {
             // An account the payload cannot carry would print a code that pays no one.
@@ -314,13 +380,18 @@ QCoro::Task<void> PrintReceiptEthernet::doPrintFooter(PrinterConnection *printer
 
 QCoro::Task<void> PrintReceiptEthernet::doCoPayment(PrinterConnection *printer)
 {
-    const PaymentTypeModel &pt = m_paymentTypes.at(qBound(0, m_paymentIndex, int(m_paymentTypes.size()) - 1));
-    co_await columns(printer, pt.description, QString());
+    // The shop's split type names the block; without one, the split's own name.
+    QString title = qtTrId("app.CoPay");
+    for (const PaymentTypeModel &pt : m_paymentTypes)
+        if (pt.type == QLatin1String("CO"))
+            title = pt.description;
+    co_await columns(printer, title, QString());
     int n = 0;
     for (const BillPaymentModel &p : m_payments) {
         ++n;
-        co_await columns(printer, QLatin1Char(' ') + QString::number(n) + QStringLiteral(". ") + p.description,
-                         p.payAmount);
+        const QString label = QLatin1Char(' ') + QString::number(n) + QStringLiteral(". ") + p.description;
+        const QString paid = amountText(QStringLiteral("PayAmount"), p.payAmount);
+        co_await columns(printer, label, paid);
     }
     co_await printHorizonLine(printer);
 }

@@ -10,6 +10,9 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 // Prints one stored bill (table bill "RECEIPT" or counter sale "POS") on a
@@ -30,6 +33,9 @@ public:
     QCoro::Task<bool> print();
     // A translated text of what went wrong when print() gave false.
     QString errorMessage() const { return m_errorMessage; }
+    // The texts of the last print's lines as sent, a two-column line as
+    // "left | right": what the paper says, without reading the bitmaps.
+    QStringList printedLines() const { return m_printed; }
 
     void buildFormat(const QList<QJsonObject> &formats);
 
@@ -55,6 +61,15 @@ protected:
     QString setting(const char *key) const { return m_format.value(QLatin1String(key)).toString(); }
     bool on(const char *key) const { return setting(key) == QLatin1String("1"); }
 
+    // An amount of the document in "#,##0.00". A text that is no number is
+    // printed as stored and noted, so the receipt still reaches its end.
+    QString amountText(const QString &field, const QString &value);
+    // The quantity of a line as a whole number; noted and nullopt otherwise.
+    std::optional<long long> lineQty(const BillDetailModel &line);
+    void noteUnreadable(const QString &field, const QString &value);
+    // A split payment: the sale's own payment rows make the payment block.
+    bool isSplitPayment() const;
+
     QList<BillDetailModel> m_details;
     QList<BillFormatModel> m_formats;
     QList<BillHeaderModel> m_headers;
@@ -71,4 +86,6 @@ protected:
     QString m_logoUrl;
     int m_paymentIndex = 0;
     QString m_errorMessage;
+    QStringList m_unreadable; // "field: text" of each number that could not be read
+    QStringList m_printed;
 };

@@ -3,6 +3,7 @@
 #include "PrintUtils.h"
 #include "PrinterConnection.h"
 #include "shell/Decimal.h"
+#include "shell/Money.h"
 #include "shell/TextFormat.h"
 
 #include <QDebug>
@@ -12,10 +13,12 @@
 namespace PrintText {
 
 namespace {
-// Plain decimal texts as the service stores them: "12", "-3.5", "1,234.50".
+// Decimal texts as the service stores them: "12", "-3.5", "1,234.50", and
+// the exponent form a double leaves in older rows ("3.552713678800501e-15").
 const QRegularExpression &decimalPattern()
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*[-+]?(\d{1,3}(,\d{3})+|\d+)(\.\d+)?\s*$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*[-+]?(\d{1,3}(,\d{3})+|\d+)(\.\d+)?([eE][-+]?\d{1,4})?\s*$)"));
     return re;
 }
 } // namespace
@@ -46,10 +49,12 @@ long long wholeNumber(const QString &text)
     return (long long)v;
 }
 
-QString amount(const QString &text)
+std::optional<QString> amountOrNothing(const QString &text)
 {
-    number(text);
-    return TextFormat::numberFormat(text);
+    const std::optional<Money> m = Money::parse(text);
+    if (!m)
+        return std::nullopt;
+    return m->displayText();
 }
 
 QString lineAmount(const QString &qty, const QString &unitPrice)

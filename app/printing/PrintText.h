@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 class PrinterConnection;
@@ -14,8 +16,9 @@ double number(const QString &text);
 double numberOrZero(const QString &text);
 // The text as a whole number ("3", "3.0"); throws PrintError otherwise.
 long long wholeNumber(const QString &text);
-// "#,##0.00" of a decimal text; throws PrintError when it is no number.
-QString amount(const QString &text);
+// "#,##0.00" of a decimal text, rounded to the satang; nullopt when it is no
+// number.
+std::optional<QString> amountOrNothing(const QString &text);
 // "#,##0.00" of quantity x unit price, both decimal texts; throws on a non-number.
 QString lineAmount(const QString &qty, const QString &unitPrice);
 

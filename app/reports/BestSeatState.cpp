@@ -53,7 +53,7 @@ QCoro::Task<> BestSeatState::getDatalist()
         co_return;
     if (isLatest(ticket)) {
         menuListData = rows.value_or(QList<BestSeatModel>());
-        amountTotal = 0;
+        amountTotal = Money();
         for (const BestSeatModel &row : std::as_const(menuListData))
             amountTotal += amountOf(row.totalAmount);
         emit rowsChanged();

@@ -2,6 +2,7 @@
 // The best tables report without its window: the tables ranked by their
 // sales in a range, as many as the chosen count.
 
+#include "shell/Money.h"
 #include "ReportRangeState.h"
 
 #include "records/BestSeatModel.h"
@@ -21,7 +22,7 @@ public:
     QString rank = QStringLiteral("10");
     static QStringList rankChoices();
     QList<BestSeatModel> menuListData;
-    double amountTotal = 0;
+    Money amountTotal;
 
     void loadPref();
     void reload() override { loadPref(); }

@@ -49,7 +49,7 @@ QCoro::Task<std::optional<QString>> DailySaleReportState::getCostSale(QString da
     if (!rows)
         co_return std::nullopt;
     QString result = QStringLiteral("0");
-    double sum = 0;
+    Money sum;
     for (const CostSaleModel &row : *rows) {
         bool ok = false;
         sum += amountOf(row.cost.value_or(QString()), &ok);
@@ -106,11 +106,11 @@ void DailySaleReportState::takeDays(const DayList &list)
     dayCosts = list.costs;
     profits.clear();
     profitPercents.clear();
-    saleTotal = 0;
-    costTotal = 0;
+    saleTotal = Money();
+    costTotal = Money();
     for (int i = 0; i < ReportListData.size(); ++i) {
-        const double sale = amountOf(ReportListData[i].sale.value_or(QString()));
-        const double cost = amountOf(dayCosts.value(i));
+        const Money sale = amountOf(ReportListData[i].sale.value_or(QString()));
+        const Money cost = amountOf(dayCosts.value(i));
         profits.append(sale - cost);
         profitPercents.append(profitPercent(sale, cost));
         saleTotal += sale;

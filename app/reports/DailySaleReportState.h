@@ -3,6 +3,7 @@
 // sale, cost and profit, the range's totals, and the rewrite of the stored
 // per-day totals that the monthly and yearly reports read.
 
+#include "shell/Money.h"
 #include "ReportRangeState.h"
 
 #include "records/DailySaleModel.h"
@@ -23,10 +24,10 @@ public:
     QString cloudID;
     QList<DailySaleModel> ReportListData;
     QStringList dayCosts;          // per day: the cost text of getCostSale
-    QList<double> profits;         // per day: sale - cost
+    QList<Money> profits;         // per day: sale - cost
     QList<double> profitPercents;  // per day
-    double saleTotal = 0;
-    double costTotal = 0;
+    Money saleTotal;
+    Money costTotal;
     // Whether the last finished load stored its days on the service.
     bool accumulationStored = false;
 

@@ -33,7 +33,7 @@ QCoro::Task<> LedgerListState::loadData()
         co_return;
     if (isLatest(ticket)) {
         rows = read.value_or(QList<LedgerListModel>());
-        cashTotal = 0;
+        cashTotal = Money();
         for (const LedgerListModel &r : std::as_const(rows))
             cashTotal += amountOf(r.cash.value_or(QString()));
         emit rowsChanged();

@@ -1,6 +1,7 @@
 #pragma once
 // The signed-in user's closed cash books of a range, and their cash total.
 
+#include "shell/Money.h"
 #include "ReportRangeState.h"
 
 #include "records/LedgerListModel.h"
@@ -18,7 +19,7 @@ public:
     QString cloudID;
     QString userName;
     QList<LedgerListModel> rows;
-    double cashTotal = 0;
+    Money cashTotal;
 
     void doInitial();
     void reload() override { loadData(); }

@@ -15,12 +15,12 @@
 namespace {
 
 // A shop's amount as the view counts it: "," removed; nullopt when not a number.
-std::optional<double> amountIn(const QString &text)
+std::optional<Money> amountIn(const QString &text)
 {
     QString t = text;
     t.remove(QLatin1Char(','));
     bool ok = false;
-    const double v = reports::amountOf(t, &ok);
+    const Money v = reports::amountOf(t, &ok);
     if (!ok)
         return std::nullopt;
     return v;
@@ -75,19 +75,19 @@ QCoro::Task<> OwnerViewState::refresh()
     try {
         // Open orders, shop after shop.
         QStringList orders;
-        double orderSum = 0;
+        Money orderSum;
         for (const CloudList &shop : shops) {
             const QList<AllOrderAmount> rows = co_await myAPI::getCloudOrderAmount(shop.riDatabase);
             if (!self || !alive())
                 co_return;
             const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().orderAmount.value_or(QStringLiteral("0"));
-            const std::optional<double> v = amountIn(text);
+            const std::optional<Money> v = amountIn(text);
             if (!v)
                 throw myAPI::ApiError("open-order amount is not a number");
             orders << text;
             orderSum += *v;
         }
-        qDebug().noquote() << "orders" << orderSum << "was" << orderAmount << "changed" << (orderSum != orderAmount || orders != arOrder);
+        qDebug().noquote() << "orders" << orderSum.postText() << "was" << orderAmount.postText() << "changed" << (orderSum != orderAmount || orders != arOrder);
         if (orderSum != orderAmount || orders != arOrder) {
             orderAmount = orderSum;
             arOrder = orders;
@@ -95,7 +95,7 @@ QCoro::Task<> OwnerViewState::refresh()
         }
         // Today's sales, shop after shop.
         QStringList sales;
-        double saleSum = 0;
+        Money saleSum;
         for (const CloudList &shop : shops) {
             const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
             const QString from = day + QStringLiteral(" 00:00:00");
@@ -104,13 +104,13 @@ QCoro::Task<> OwnerViewState::refresh()
             if (!self || !alive())
                 co_return;
             const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("0"));
-            const std::optional<double> v = amountIn(text);
+            const std::optional<Money> v = amountIn(text);
             if (!v)
                 throw myAPI::ApiError("sale amount is not a number");
             sales << text;
             saleSum += *v;
         }
-        qDebug().noquote() << "sales" << saleSum << "was" << saleAmount << "changed" << (saleSum != saleAmount || sales != arSale);
+        qDebug().noquote() << "sales" << saleSum.postText() << "was" << saleAmount.postText() << "changed" << (saleSum != saleAmount || sales != arSale);
         if (saleSum != saleAmount || sales != arSale) {
             saleAmount = saleSum;
             arSale = sales;
@@ -118,12 +118,12 @@ QCoro::Task<> OwnerViewState::refresh()
         }
         QStringList totals;
         for (int i = 0; i < shops.size(); ++i)
-            totals << reports::sumText(amountIn(arOrder.value(i)).value_or(0) + amountIn(arSale.value(i)).value_or(0));
+            totals << reports::sumText(amountIn(arOrder.value(i)).value_or(Money()) + amountIn(arSale.value(i)).value_or(Money()));
         arSalary = totals;
         grandTotal = orderAmount + saleAmount;
         emit figuresChanged();
         if (grandTotal != lastGrandTotal) {
-            if (lastGrandTotal > -1) {
+            if (lastGrandTotal) {
                 emit chimed();
                 AudioPlay::playChime();
             }

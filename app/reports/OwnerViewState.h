@@ -3,6 +3,9 @@
 // every shop the terminal can see, refreshed every 3 s, with a chime when the
 // grand total changes (never on the first pass or for an unchanged total).
 
+#include "shell/Money.h"
+
+#include <optional>
 #include "records/CloudList.h"
 
 #include <QCoro/QCoroTask>
@@ -22,10 +25,10 @@ public:
     QStringList arOrder;
     QStringList arSale;
     QStringList arSalary;
-    double orderAmount = 0;
-    double saleAmount = 0;
-    double grandTotal = 0;
-    double lastGrandTotal = -1;
+    Money orderAmount;
+    Money saleAmount;
+    Money grandTotal;
+    std::optional<Money> lastGrandTotal;  // nullopt: no pass finished yet
     int intervalMs = 3000;
 
     // The shop list, then one pass; and the timer.

@@ -51,13 +51,13 @@ QCoro::Task<> PeriodSaleReportState::loadData()
 
 void PeriodSaleReportState::doCalcProfit()
 {
-    saleTotal = 0;
-    costTotal = 0;
+    saleTotal = Money();
+    costTotal = Money();
     profits.clear();
     for (const DailySaleModel &row : std::as_const(ReportListData)) {
-        const double sale = amountOf(row.sale.value_or(QString()));
-        const double cost = amountOf(row.cost.value_or(QString()));
-        profits.append(sale != 0.0 ? sale - cost : 0.0);
+        const Money sale = amountOf(row.sale.value_or(QString()));
+        const Money cost = amountOf(row.cost.value_or(QString()));
+        profits.append(!sale.isZero() ? sale - cost : Money());
         saleTotal += sale;
         costTotal += cost;
     }
@@ -94,6 +94,6 @@ QList<ReportItem> PeriodSaleReportState::pieItems() const
 {
     QList<ReportItem> items;
     for (const DailySaleModel &row : ReportListData)
-        items.append(ReportItem{row.date.value_or(QString()).left(7), amountOf(row.sale.value_or(QString()))});
+        items.append(ReportItem{row.date.value_or(QString()).left(7), chartValue(amountOf(row.sale.value_or(QString())))});
     return items;
 }

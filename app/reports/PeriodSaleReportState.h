@@ -3,6 +3,7 @@
 // of a range as the stored per-day totals sum them, with profits and totals.
 // The two differ only in the period (Kind); each has its own class.
 
+#include "shell/Money.h"
 #include "ReportItem.h"
 #include "ReportRangeState.h"
 
@@ -28,9 +29,9 @@ public:
     const char *titleId() const;
 
     QList<DailySaleModel> ReportListData;
-    QList<double> profits;   // per period: sale - cost, 0 when the sale is 0
-    double saleTotal = 0;
-    double costTotal = 0;
+    QList<Money> profits;   // per period: sale - cost, 0 when the sale is 0
+    Money saleTotal;
+    Money costTotal;
 
     void doInitial() { loadData(); }
     void reload() override { loadData(); }

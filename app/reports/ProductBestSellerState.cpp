@@ -71,7 +71,7 @@ QCoro::Task<> ProductBestSellerState::getDatalist()
         co_return;
     if (isLatest(ticket)) {
         menuListData = rows.value_or(QList<ProductBestSellerModel>());
-        amountTotal = 0;
+        amountTotal = Money();
         for (const ProductBestSellerModel &row : std::as_const(menuListData))
             amountTotal += amountOf(row.sumAmount);
         emit rowsChanged();
@@ -95,7 +95,7 @@ QList<ReportItem> ProductBestSellerState::pieItems() const
 {
     QList<ReportItem> items;
     for (const ProductBestSellerModel &row : menuListData)
-        items.append(ReportItem{row.productFullName, amountOf(sort == u"Qty" ? row.sumQTY : row.sumAmount)});
+        items.append(ReportItem{row.productFullName, numberOf(sort == u"Qty" ? row.sumQTY : row.sumAmount)});
     return items;
 }
 

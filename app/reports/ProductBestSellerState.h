@@ -2,6 +2,7 @@
 // The best-selling products report without its window: products ranked by
 // quantity or amount over a range, and the pie items of the same rows.
 
+#include "shell/Money.h"
 #include "ReportItem.h"
 #include "ReportRangeState.h"
 
@@ -25,7 +26,7 @@ public:
     QString selectedItemsOnly = QStringLiteral("1");
     static QStringList limitChoices();
     QList<ProductBestSellerModel> menuListData;
-    double amountTotal = 0;   // SumAmount of the rows, whatever the sort
+    Money amountTotal;   // SumAmount of the rows, whatever the sort
 
     void loadPref();
     void reload() override { loadPref(); }

@@ -23,32 +23,51 @@ QString dayEnd(const QDateTime &when)
     return dayText(when) + QStringLiteral(" 23:59:59");
 }
 
-double amountOf(const QString &text, bool *ok)
+namespace {
+const QRegularExpression &plainNumber()
 {
     static const QRegularExpression plain(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?\\s*$"));
-    const bool good = plain.match(text).hasMatch();
+    return plain;
+}
+} // namespace
+
+Money amountOf(const QString &text, bool *ok)
+{
+    const std::optional<Money> m =
+        plainNumber().match(text).hasMatch() ? Money::parse(text) : std::optional<Money>();
     if (ok)
-        *ok = good;
-    if (!good)
+        *ok = m.has_value();
+    return m.value_or(Money());
+}
+
+double numberOf(const QString &text)
+{
+    if (!plainNumber().match(text).hasMatch())
         return 0.0;
     const double v = text.trimmed().toDouble();
     return std::isfinite(v) ? v : 0.0;
 }
 
-QString sumText(double value)
+double chartValue(Money amount)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0.0");
-    if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value)) + QStringLiteral(".0");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return double(amount.satang()) / 100.0;
 }
 
-double profitPercent(double sale, double cost)
+QString sumText(Money value)
 {
-    if (sale == 0.0)
+    return value.postText();
+}
+
+double profitPercent(Money sale, Money cost)
+{
+    if (sale.isZero())
         return 0.0;
-    return (sale - cost) * 100.0 / sale;
+    return double((sale - cost).satang()) * 100.0 / double(sale.satang());
+}
+
+QString money(Money value)
+{
+    return value.displayText();
 }
 
 QString money(double value)

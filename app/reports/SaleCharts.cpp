@@ -16,13 +16,25 @@
 #include <QSplineSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chartRules {
 
+QList<DailySaleModel> oldestFirst(QList<DailySaleModel> rows)
+{
+    const auto key = [](const DailySaleModel &r) {
+        const QString day = r.docDate.value_or(QString());
+        return day.isEmpty() ? r.date.value_or(QString()) : day;
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&key](const DailySaleModel &a, const DailySaleModel &b) { return key(a) < key(b); });
+    return rows;
+}
+
 double rowValue(const DailySaleModel &row)
 {
-    return reports::amountOf(row.sale.value_or(QString()));
+    return reports::chartValue(reports::amountOf(row.sale.value_or(QString())));
 }
 
 QString axisLabel(const QList<DailySaleModel> &rows, const QString &period, double value)
@@ -96,7 +108,7 @@ QString visible(QString s)
 
 SaleSeriesChart::SaleSeriesChart(QList<DailySaleModel> rows, QString periodName, QWidget *parent)
     : QChartView(parent)
-    , saleRows(std::move(rows))
+    , saleRows(chartRules::oldestFirst(std::move(rows)))
     , period(std::move(periodName))
 {
     setRenderHint(QPainter::Antialiasing);

@@ -14,6 +14,9 @@
 class QLabel;
 
 namespace chartRules {
+// The rows in time order, oldest first: the daily list comes latest first.
+// Keyed by DocDate ("yyyy-MM-dd"), or DATE where a row has none ("yyyy-MM").
+QList<DailySaleModel> oldestFirst(QList<DailySaleModel> rows);
 // The row's SALE as a number; missing or not a number is 0.
 double rowValue(const DailySaleModel &row);
 // The horizontal label at an axis value: the row at the value cut towards

@@ -33,11 +33,11 @@ void SaleReportState::takeReceipts(const QList<ReportBillModel> &rows)
     ReportListData = rows;
     profits.clear();
     profitPercents.clear();
-    saleTotal = 0;
-    costTotal = 0;
+    saleTotal = Money();
+    costTotal = Money();
     for (const ReportBillModel &row : rows) {
-        const double sale = amountOf(row.sale);
-        const double cost = amountOf(row.cost);
+        const Money sale = amountOf(row.sale);
+        const Money cost = amountOf(row.cost);
         profits.append(sale - cost);
         profitPercents.append(profitPercent(sale, cost));
         if (row.status == u"A") {

@@ -2,6 +2,7 @@
 // The receipt list report without its window: every receipt of a range with
 // its profit, and the totals of the standing ones.
 
+#include "shell/Money.h"
 #include "ReportRangeState.h"
 
 #include "records/ReportBillModel.h"
@@ -21,10 +22,10 @@ public:
     QString serverName;
     QString cloudID;
     QList<ReportBillModel> ReportListData;
-    QList<double> profits;
+    QList<Money> profits;
     QList<double> profitPercents;
-    double saleTotal = 0;   // receipts with Status "A" only
-    double costTotal = 0;
+    Money saleTotal;   // receipts with Status "A" only
+    Money costTotal;
 
     void doInitial();
     void reload() override { loadBillHeaderList(); }

@@ -166,8 +166,8 @@ void CoPaymentDialog::refresh()
     m_rows->clear();
     for (const myAPI::CoPayment &p : m_state->coPayments) {
         auto *item = new QListWidgetItem(p.description, m_rows);
-        item->setData(Qt::UserRole, myAPI::defaultDecimalText(p.amount));
-        item->setData(Qt::AccessibleTextRole, p.description + QLatin1Char(' ') + myAPI::defaultDecimalText(p.amount));
+        item->setData(Qt::UserRole, p.amount.displayText());
+        item->setData(Qt::AccessibleTextRole, p.description + QLatin1Char(' ') + p.amount.displayText());
         item->setSizeHint(QSize(0, 36));
     }
     m_error->setText(m_state->errorText);
@@ -205,7 +205,7 @@ QDialog *CoPaymentDialog::doEditData(int row)
     layout->setContentsMargins(0, 0, 0, 8);
     auto *field = amountEdit(false, editor);
     field->setObjectName(QStringLiteral("itemAmount"));
-    field->setText(myAPI::defaultDecimalText(p.amount));
+    field->setText(p.amount.postText());
     QPointer<CoPaymentDialog> self(this);
     QPointer<QDialog> ed(editor);
     auto save = [self, ed, field, row] {

@@ -1,26 +1,11 @@
 #include "CoPaymentDialogState.h"
 
-#include <cmath>
-
-namespace {
-double numberOf(const QString &text)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
-}
-} // namespace
 
 CoPaymentDialogState::CoPaymentDialogState(QString description, QString amount,
                                            QList<PaymentTypeModel> types, QObject *parent)
     : QObject(parent), selectedDescription(std::move(description)), paymentTypes(std::move(types)),
-      amountDue(numberOf(amount))
+      amountDue(Money::parseOrZero(amount))
 {
-}
-
-long long CoPaymentDialogState::cents(double amount)
-{
-    return std::llround(amount * 100.0);
 }
 
 void CoPaymentDialogState::setError(const char *id)
@@ -34,11 +19,11 @@ bool CoPaymentDialogState::doAddPayment(const QString &amountText)
 {
     if (amountText.trimmed().isEmpty())
         return false;
-    const double amount = numberOf(amountText);
-    if (cents(amount) <= 0)
+    const Money amount = Money::parseOrZero(amountText);
+    if (amount <= Money())
         return false;
     setError(nullptr);
-    if (cents(amount) > cents(amountDue) - cents(sumAmount)) {
+    if (amount > amountDue - sumAmount) {
         setError("app.OverPaid");
         return false;
     }
@@ -69,11 +54,10 @@ bool CoPaymentDialogState::doAddPayment(const QString &amountText)
 
 void CoPaymentDialogState::doSumPayment()
 {
-    // Summed in cents: the rows' texts have at most two decimals.
-    long long sum = 0;
+    Money sum;
     for (const myAPI::CoPayment &p : coPayments)
-        sum += cents(p.amount);
-    sumAmount = double(sum) / 100.0;
+        sum += p.amount;
+    sumAmount = sum;
     emit rowsChanged();
 }
 
@@ -81,8 +65,8 @@ void CoPaymentDialogState::updateItem(int row, const QString &amountText)
 {
     if (row < 0 || row >= coPayments.size())
         return;
-    const double amount = amountText.trimmed().isEmpty() ? 0.0 : numberOf(amountText);
-    if (cents(amount) <= 0)
+    const Money amount = Money::parseOrZero(amountText);
+    if (amount <= Money())
         coPayments.removeAt(row);
     else
         coPayments[row].amount = amount;
@@ -92,7 +76,7 @@ void CoPaymentDialogState::updateItem(int row, const QString &amountText)
 bool CoPaymentDialogState::save()
 {
     setError(nullptr);
-    if (coPayments.isEmpty() || cents(sumAmount) != cents(amountDue)) {
+    if (coPayments.isEmpty() || sumAmount != amountDue) {
         setError("app.ReceiveMoneyNotEnough");
         return false;
     }

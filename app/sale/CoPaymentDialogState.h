@@ -1,6 +1,6 @@
 #pragma once
 // The split payment's logic: rows of a payment type and an amount that must
-// add up to the amount due, compared to the cent.
+// add up to the amount due, to the satang.
 
 #include "client/SaleReplyRecords.h"
 #include "records/PaymentTypeModel.h"
@@ -20,8 +20,8 @@ public:
     QList<PaymentTypeModel> paymentTypes;
     QList<myAPI::CoPayment> coPayments;
     int matchedIndex = 0;
-    double sumAmount = 0.0;
-    double amountDue = 0.0;
+    Money sumAmount;
+    Money amountDue;
     bool showError = false;
     QString errorText;
 
@@ -33,9 +33,6 @@ public:
     void updateItem(int row, const QString &amountText);
     // True when the rows add up to the amount due; otherwise the error shows.
     bool save();
-
-    // Amounts in whole cents, so 0.1 + 0.2 matches 0.30.
-    static long long cents(double amount);
 
 signals:
     void rowsChanged();

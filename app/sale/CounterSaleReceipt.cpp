@@ -13,6 +13,7 @@
 #include "client/SaleLookupApi.h"
 #include "records/OrderKdsModel.h"
 #include "shell/AppSetting.h"
+#include "shell/Decimal.h"
 #include "shell/Defaults.h"
 
 #include <QCryptographicHash>
@@ -28,9 +29,15 @@ namespace {
 constexpr const char *kUpdateType = "POS";
 constexpr const char *kStockDocType = "SDP";
 
-QString text(double v)
+QString text(Money v)
 {
     return myAPI::defaultDecimalText(v);
+}
+
+// A rate as posted: "10.0".
+QString text(double rate)
+{
+    return decimal::shortestText(rate);
 }
 
 } // namespace
@@ -88,7 +95,7 @@ QString CounterSaleReceipt::cashAmountOf(const CounterSaleInput &in, const Payme
 {
     if (pay.coPayments.isEmpty())
         return pay.typeCode == QLatin1String("CS") ? in.grandTotal : QStringLiteral("0");
-    double cash = 0;
+    Money cash;
     for (const myAPI::CoPayment &part : pay.coPayments)
         if (part.type == QLatin1String("CS"))
             cash += part.amount;
@@ -247,9 +254,7 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
         co_return false;
     }
     if (key.isEmpty()) {
-        bool numeric = false;
-        const double received = payment.receivedAmount.toDouble(&numeric);
-        if (!numeric || !std::isfinite(received)) {
+        if (!Money::parse(payment.receivedAmount)) {
             m_saving = false;
             fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
             co_return false;
@@ -317,7 +322,7 @@ QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, Paym
     std::optional<paidbill::PaidBill> kept = paidbill::keptIn(j);
     if (!kept) {
         paidbill::PaidBill b;
-        const double received = pay.receivedAmount.toDouble();
+        const Money received = Money::parseOrZero(pay.receivedAmount);
         b.header = billHeaderOf(in, pay, receiptNo, orderNo, text(received - in.grandTotalValue));
         b.header.status = QStringLiteral("P");
         b.payWith = pay.typeDescription;

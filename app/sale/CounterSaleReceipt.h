@@ -22,6 +22,7 @@
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "records/StockHeaderModel.h"
+#include "shell/Money.h"
 
 #include <QList>
 #include <QMetaType>
@@ -40,15 +41,15 @@ struct CounterSaleInput {
     QList<myAPI::BuffetList> buffetList;
     QList<myAPI::TableList> tableList;   // names of the kitchen-display rows' tables
     // the bill totals
-    double productAmount = 0;
-    double allowDiscountAmount = 0;
+    Money productAmount;
+    Money allowDiscountAmount;
     double discountPercentValue = 0;
-    double discountAmount = 0;
-    double totalAfterDiscount = 0;
-    double serviceAmount = 0;
-    double taxAmount = 0;
-    double grandTotalValue = 0;
-    double productAmountAfterServiceCharge = 0;
+    Money discountAmount;
+    Money totalAfterDiscount;
+    Money serviceAmount;
+    Money taxAmount;
+    Money grandTotalValue;
+    Money productAmountAfterServiceCharge;
     QString grandTotal = QStringLiteral("0");   // the text of grandTotalValue: the amount due
     // the sale context
     QString orderTypeID = QStringLiteral("1");

@@ -64,7 +64,7 @@ void DynamicPrice::setQuantity(const QString &qty)
     m_qty->setCursorPosition(int(qty.size()));
 }
 
-void DynamicPrice::setTotal(double total)
+void DynamicPrice::setTotal(Money total)
 {
-    m_total->setText(sale::numberText(total));
+    m_total->setText(total.displayText());
 }

@@ -2,6 +2,8 @@
 // The quantity stepper of the item dialogs: minus, the quantity field,
 // plus, and the line total.
 
+#include "shell/Money.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +18,7 @@ public:
     QLineEdit *quantityField() const { return m_qty; }
     QLabel *totalLabel() const { return m_total; }
     void setQuantity(const QString &qty);
-    void setTotal(double total);
+    void setTotal(Money total);
 
 signals:
     void stepped(int step);

@@ -2,7 +2,7 @@
 
 #include "client/ApiCore.h"
 #include "client/PaymentApi.h"
-#include "shell/Decimal.h"
+#include "shell/Money.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -128,8 +128,8 @@ QCoro::Task<QString> GatewayPayment::readStatus()
         co_return QString();
     // Only an answer about this very link counts: same reference, same merchant,
     // and the amount that was asked for.
-    if (s->refNo != reference || s->merchant != merchant || s->payValue.trimmed().isEmpty()
-        || decimal::parse(s->payValue) != decimal::parse(amount)) {
+    const std::optional<Money> paid = Money::parse(s->payValue);
+    if (s->refNo != reference || s->merchant != merchant || !paid || *paid != Money::parseOrZero(amount)) {
         qDebug().noquote() << "gateway status does not match the link" << reference;
         co_return QString();
     }

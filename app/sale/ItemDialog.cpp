@@ -52,6 +52,7 @@ void ItemDialog::build(DialogTitleBar *title, bool withPriceField)
         m_priceField->setValidator(cap);
         m_priceField->setAccessibleName(qtTrId("app.PriceSet"));
         label->setBuddy(m_priceField);
+        m_priceLabel = label;
         auto *row = new QHBoxLayout;
         row->setContentsMargins(12, 0, 12, 0);
         row->addWidget(label);
@@ -139,4 +140,12 @@ void ItemDialog::takeTypedRemark()
         return;
     m_base->appendRemark(typed);
     m_remarkField->clear();
+}
+
+void ItemDialog::showPriceField(bool on)
+{
+    if (!m_priceField)
+        return;
+    m_priceField->setVisible(on);
+    m_priceLabel->setVisible(on);
 }

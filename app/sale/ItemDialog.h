@@ -28,6 +28,8 @@ public:
     ChoiceList *choiceList() const { return m_choiceList; }
     OptionList *optionList() const { return m_optionList; }
     QLineEdit *priceField() const { return m_priceField; }
+    // Shows or hides the price field with its label (when there is one).
+    void showPriceField(bool on);
     // Save as the title bar's button does.
     virtual void save() = 0;
 
@@ -46,6 +48,7 @@ private:
     QVBoxLayout *m_listColumn = nullptr;
     DynamicPrice *m_stepper = nullptr;
     QLineEdit *m_priceField = nullptr;
+    QLabel *m_priceLabel = nullptr;
     QLineEdit *m_remarkField = nullptr;
     QWidget *m_remarkRow = nullptr;
     QLabel *m_remarkLine = nullptr;

@@ -10,9 +10,9 @@
 #include <QDebug>
 #include <QPointer>
 
-double priceOf(const QString &text)
+Money priceOf(const QString &text)
 {
-    return sale::readDecimal(text).value_or(0.0);
+    return sale::readDecimal(text) ? Money::parseOrZero(text) : Money();
 }
 
 QString choiceTitle(const QString &level1, const QString &level2, const QString &level3)
@@ -104,9 +104,9 @@ QStringList ItemDialogState::remarkSuggestions(const QString &typed) const
     return out;
 }
 
-double ItemDialogState::sumOptionsPrice() const
+Money ItemDialogState::sumOptionsPrice() const
 {
-    double sum = 0;
+    Money sum;
     for (int i = 0; i < m_selected.size() && i < m_options.size(); ++i)
         if (m_selected.at(i))
             sum += priceOf(m_options.at(i).charge);
@@ -120,7 +120,7 @@ void ItemDialogState::resetSelectedOptions()
 
 void ItemDialogState::calculateTotalPrice()
 {
-    const double qty = double(sale::readWholeNumber(m_qty).value_or(0));
+    const qint64 qty = sale::readWholeNumber(m_qty).value_or(0);
     m_totalPrice = (basePrice() + sumOptionsPrice()) * qty;
     emit totalChanged(m_totalPrice);
 }

@@ -4,6 +4,7 @@
 // ProductItemDialogState (a new line) and OrderItemDialogState (a line of the
 // cart) differ in how they start and what Save hands on.
 
+#include "shell/Money.h"
 #include "client/SaleReplyRecords.h"
 
 #include <QList>
@@ -28,7 +29,7 @@ public:
     int selectedChoiceIdx() const { return m_selectedChoiceIdx; }
     QString quantity() const { return m_qty; }
     QString remark() const { return m_remark; }
-    double totalPrice() const { return m_totalPrice; }
+    Money totalPrice() const { return m_totalPrice; }
     bool isLoaded() const { return m_loaded; }
 
     // Stepper: empty gives "1", else the number plus the step within 0..999.
@@ -46,7 +47,7 @@ public:
 
     // (base + ticked charges) x quantity; unreadable texts count as 0.
     void calculateTotalPrice();
-    double sumOptionsPrice() const;
+    Money sumOptionsPrice() const;
     void resetSelectedOptions();
 
 signals:
@@ -54,13 +55,13 @@ signals:
     void choicesChanged();
     void optionsChanged();
     void quantityChanged(const QString &qty);
-    void totalChanged(double total);
+    void totalChanged(Money total);
     void remarkChanged(const QString &remark);
     void refused(const QString &message);
     void speak(const QString &text);
 
 protected:
-    virtual double basePrice() const = 0;
+    virtual Money basePrice() const = 0;
     QCoro::Task<void> loadChoices(QString productId);
     QCoro::Task<void> loadOptions(QString optionId);
     void setSelectedChoice(int index) { m_selectedChoiceIdx = index; }
@@ -72,13 +73,13 @@ protected:
     QString m_qty = QStringLiteral("1");
     QString m_remark;
     int m_selectedChoiceIdx = 0;
-    double m_totalPrice = 0.0;
+    Money m_totalPrice;
     bool m_loaded = false;
     int m_optionGeneration = 0;
 };
 
 // A number read for a total: unreadable text counts as 0.
-double priceOf(const QString &text);
+Money priceOf(const QString &text);
 // "app.Choice", a blank, then the level names joined by "/".
 QString choiceTitle(const QString &level1, const QString &level2, const QString &level3);
 // A row's non-empty choice values joined by "/".

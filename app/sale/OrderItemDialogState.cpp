@@ -24,7 +24,7 @@ int OrderItemDialogState::chosenRow() const
     return idx >= 0 && idx < m_choices.size() ? idx : -1;
 }
 
-double OrderItemDialogState::basePrice() const
+Money OrderItemDialogState::basePrice() const
 {
     // Until a row is known, the line's own price.
     const int row = chosenRow();

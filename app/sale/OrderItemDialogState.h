@@ -35,7 +35,7 @@ public:
     std::optional<Result> saveOrderItem();
 
 protected:
-    double basePrice() const override;
+    Money basePrice() const override;
 
 private:
     int chosenRow() const;

@@ -3,6 +3,7 @@
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
 #include "shell/AppSetting.h"
+#include "shell/Money.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -13,15 +14,11 @@ namespace {
 const QString kHintKey = QStringLiteral("hasClosedOrderLongPressHint");
 
 // The sum of the tables' totals; a total that is not a number counts as 0.
-double sumOf(const QList<OrderTableModel> &rows)
+Money sumOf(const QList<OrderTableModel> &rows)
 {
-    double sum = 0;
-    for (const OrderTableModel &r : rows) {
-        bool ok = false;
-        const double v = r.totalAmount.toDouble(&ok);
-        if (ok)
-            sum += v;
-    }
+    Money sum;
+    for (const OrderTableModel &r : rows)
+        sum += Money::parseOrZero(r.totalAmount);
     return sum;
 }
 
@@ -85,7 +82,7 @@ QCoro::Task<bool> OrderState::reload(bool withChime)
 {
     QPointer<OrderState> self(this);
     const int serial = ++m_serial;
-    const double oldSum = sumOf(orderTableList);
+    const Money oldSum = sumOf(orderTableList);
     const QString zone = zoneID;
     const QString showTable = orderShowTable;
     const myAPI::ListResult<OrderTableModel> rows = co_await myAPI::getTableOrderChecked(zone, showTable);

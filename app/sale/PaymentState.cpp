@@ -17,12 +17,6 @@
 
 namespace {
 
-// A fixed-point amount with two decimals and no grouping ("1234.50").
-QString twoDecimals(decimal::Int value)
-{
-    return decimal::format(value, decimal::kScale, 2, true).remove(QLatin1Char(','));
-}
-
 // The entry as a number, or nothing for a lone or second point.
 bool isNumber(const QString &text)
 {
@@ -48,7 +42,7 @@ PaymentState::PaymentState(PaymentArgs a, QObject *parent)
             QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("000"), QStringLiteral(".")})
 {
     m_gateway = new GatewayPayment(this);
-    amountDue = twoDecimals(decimal::parse(args.amount));
+    amountDue = Money::parseOrZero(args.amount).postText();
     displayValue = amountDue;
     guideText = qtTrId("app.ReceiptAmountGuide");
     displayCaption = qtTrId("app.ProductAmount");
@@ -147,9 +141,9 @@ void PaymentState::calcPad(const QString &key)
 
 void PaymentState::doCalcChangeAmount()
 {
-    receivedAmount = numberOf(displayValue);
-    changeAmount = receivedAmount - numberOf(amountDue);
-    displayValue = twoDecimals(decimal::parse(displayValue) - decimal::parse(amountDue));
+    receivedAmount = Money::parseOrZero(displayValue);
+    changeAmount = receivedAmount - Money::parseOrZero(amountDue);
+    displayValue = changeAmount.postText();
     guideText = qtTrId("app.PayAgainToSave");
     displayCaption = qtTrId("app.ChangeAmount");
 }
@@ -166,8 +160,8 @@ PaymentState::PayStep PaymentState::pay()
             emit displayChanged();
             return PayStep::NotEnough;
         }
-        // Compared as exact decimals: 0.1 + 0.2 is not short of 0.30.
-        if (decimal::parse(displayValue) >= decimal::parse(amountDue)) {
+        // Compared in satang: 0.1 + 0.2 is not short of 0.30.
+        if (Money::parseOrZero(displayValue) >= Money::parseOrZero(amountDue)) {
             keypadMode = ChangeAmount;
             doCalcChangeAmount();
             emit displayChanged();
@@ -415,7 +409,7 @@ bool PaymentState::commandKeyAccepts(bool isPay, const QString &mode)
 
 QString PaymentState::amountDueText() const
 {
-    return myAPI::defaultDecimalText(numberOf(amountDue));
+    return myAPI::defaultDecimalText(Money::parseOrZero(amountDue));
 }
 
 void PaymentState::speechProductAmount(const QString &amount)

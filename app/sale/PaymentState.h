@@ -3,6 +3,7 @@
 // received and the change, the payment types and the chosen one, split rows,
 // the QR of a QR payment and what Pay hands to the caller's save.
 
+#include "shell/Money.h"
 #include "GatewayPayment.h"
 #include "PaymentOutcome.h"
 #include "client/SaleReplyRecords.h"
@@ -38,8 +39,8 @@ public:
     const QStringList keys;       // four rows of four
     QString guideText;
     QString keypadMode = Receive;
-    double receivedAmount = 0.0;
-    double changeAmount = 0.0;
+    Money receivedAmount;
+    Money changeAmount;
     QString displayCaption;
     QList<PaymentTypeModel> paymentTypes;
     QString paymentTypeID;

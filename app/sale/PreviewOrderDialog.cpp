@@ -181,9 +181,9 @@ void PreviewOrderDialog::redrawTotals()
                          + TextFormat::serviceChargeDescription(sale::numberText(m_state->serviceCharge),
                                                                 m_state->serviceAmountText()));
     m_labels[3]->setText(qtTrId("app.TotalAmount"));
-    const double values[4] = {s.productAmount, s.discountAmount, s.serviceAmount, s.grandTotalValue};
+    const Money values[4] = {s.productAmount, s.discountAmount, s.serviceAmount, s.grandTotalValue};
     for (int i = 0; i < 4; ++i)
-        m_amounts[i]->setText(TextFormat::numberFormat(sale::numberText(values[i])));
+        m_amounts[i]->setText(values[i].displayText());
 }
 
 QCoro::Task<> PreviewOrderDialog::cancelLine(int row)

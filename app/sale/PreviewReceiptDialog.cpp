@@ -1,4 +1,5 @@
 #include "PreviewReceiptDialog.h"
+#include "shell/Money.h"
 #include "shell/ScreenFit.h"
 
 #include "CustomerDialog.h"
@@ -353,10 +354,8 @@ QCoro::Task<> PreviewReceiptDialog::onSaveReceipt(PaymentOutcome payment)
     Payment::progressDone();
     // The receipt stored may be one an earlier Pay left unfinished: its own amounts.
     const BillHeaderModel &kept = m_state->savedHeader();
-    const QString receivedText =
-        TextFormat::numberFormat(sale::numberText(sale::readDecimal(kept.receiveAmount).value_or(0.0)));
-    const QString changeText =
-        TextFormat::numberFormat(sale::numberText(sale::readDecimal(kept.changeAmount).value_or(0.0)));
+    const QString receivedText = Money::parseOrZero(kept.receiveAmount).displayText();
+    const QString changeText = Money::parseOrZero(kept.changeAmount).displayText();
     const QStringList lines =
         ReceiptUpdate::receiptNoLines(receiptNo, m_state->savedPayWith(), receivedText, changeText);
     QPointer<PreviewReceiptDialogState> state = m_state;

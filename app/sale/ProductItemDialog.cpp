@@ -19,6 +19,7 @@ ProductItemDialog::ProductItemDialog(const myAPI::Product &product, const QList<
     connect(m_state, &ItemDialogState::choicesChanged, this, [this] {
         const auto &p = m_state->product();
         rebuildChoices(0, choiceTitle(p.choiceLevel1, p.choiceLevel2, p.choiceLevel3));
+        showPriceField(m_state->hasOpenPrice());
     });
     m_state->doGetData();
 }
@@ -26,6 +27,7 @@ ProductItemDialog::ProductItemDialog(const myAPI::Product &product, const QList<
 void ProductItemDialog::choicePicked(int index)
 {
     m_state->handleChoiceChanged(index);
+    showPriceField(m_state->hasOpenPrice());
 }
 
 void ProductItemDialog::save()

@@ -17,7 +17,17 @@ void ProductItemDialogState::setPriceText(const QString &text)
     calculateTotalPrice();
 }
 
-double ProductItemDialogState::basePrice() const
+bool ProductItemDialogState::hasOpenPrice() const
+{
+    if (m_product.price != QLatin1String("0"))
+        return false;
+    if (m_choices.isEmpty())
+        return true;
+    const int idx = std::clamp<int>(m_selectedChoiceIdx, 0, int(m_choices.size()) - 1);
+    return priceOf(m_choices.at(idx).price) <= Money();
+}
+
+Money ProductItemDialogState::basePrice() const
 {
     // An open price counts like any price, options and all.
     if (hasOpenPrice())
@@ -85,10 +95,10 @@ std::optional<ProductItemDialogState::Result> ProductItemDialogState::saveOrderI
             r.options.optionValues[i] = m_options.at(i).charge;
         }
     }
-    double unit = 0;
+    Money unit;
     if (hasOpenPrice()) {
         unit = priceOf(m_price);
-        if (unit <= 0) {
+        if (unit <= Money()) {
             emit refused(qtTrId("sale.PriceRequired"));
             return std::nullopt;
         }

@@ -25,8 +25,9 @@ public:
     ProductItemDialogState(myAPI::Product product, QList<myAPI::RemarkList> remarks, QObject *parent = nullptr);
 
     const myAPI::Product &product() const { return m_product; }
-    // The price field is offered for a product whose price is exactly "0".
-    bool hasOpenPrice() const { return m_product.price == QLatin1String("0"); }
+    // The price field is offered for a product whose price is exactly "0",
+    // unless the chosen choice row carries a price of its own.
+    bool hasOpenPrice() const;
     QString priceText() const { return m_price; }
     void setPriceText(const QString &text);
 
@@ -37,7 +38,7 @@ public:
     std::optional<Result> saveOrderItem();
 
 protected:
-    double basePrice() const override;
+    Money basePrice() const override;
 
 private:
     myAPI::Product m_product;

@@ -46,21 +46,12 @@ QCoro::Task<myAPI::WriteResult> linesInOrder(LineWriter write, QList<BillDetailM
     co_return myAPI::WriteResult{};
 }
 
-std::optional<double> numberOf(const QString &text)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
-
 } // namespace
 
 std::optional<QString> changeAmountText(const QString &received, const QString &total)
 {
-    const auto r = numberOf(received);
-    const auto t = numberOf(total);
+    const auto r = Money::parse(received);
+    const auto t = Money::parse(total);
     if (!r || !t)
         return std::nullopt;
     return myAPI::defaultDecimalText(*r - *t);
@@ -217,7 +208,7 @@ QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, con
     QStringList lines{qtTrId("app.ReceiptNo") + QStringLiteral(" : ") + receiptNo, QString(),
                       qtTrId("app.PaymentType") + QStringLiteral(" : ") + payWith,
                       qtTrId("app.ReceiveAmount") + QStringLiteral(" : ") + received};
-    if (decimal::parse(change) > 0)
+    if (Money::parseOrZero(change) > Money())
         lines << qtTrId("app.ChangeAmount") + QStringLiteral(" : ") + change;
     return lines;
 }

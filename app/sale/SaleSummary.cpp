@@ -1,5 +1,6 @@
 #include "SaleSummary.h"
 
+#include "shell/Decimal.h"
 #include "shell/TextFormat.h"
 
 #include <QLocale>
@@ -86,7 +87,7 @@ std::optional<SaleSummary> doSaleSummary(const QList<SummaryLine> &lines, const 
     const auto discountPercent = readDecimal(rates.discountPercent);
     if (!discountPercent)
         return std::nullopt;
-    double product = 0, discountable = 0;
+    Money product, discountable;
     qint64 count = 0;
     for (const auto &l : lines) {
         if (l.buffet != QLatin1String("N"))
@@ -96,35 +97,34 @@ std::optional<SaleSummary> doSaleSummary(const QList<SummaryLine> &lines, const 
         if (!q || !price)
             return std::nullopt;
         count += *q;
-        double unit = *price;
+        Money unit = Money::parseOrZero(l.unitPrice);
         for (const QString &v : l.optionValues) {
-            const auto charge = readDecimal(v);
-            if (!charge)
+            if (!readDecimal(v))
                 return std::nullopt;
-            unit += *charge;
+            unit += Money::parseOrZero(v);
         }
-        const double amount = double(*q) * unit;
+        const Money amount = unit * *q;
         product += amount;
         if (l.discountAble == QLatin1String("1"))
             discountable += amount;
     }
-    const double discount = *discountPercent > 0 ? discountable * *discountPercent / 100 : 0.0;
-    const double service = rates.serviceCharge > 0 ? (product - discount) * rates.serviceCharge / 100 : 0.0;
-    const double base = product - discount + service;
+    const Money discount = *discountPercent > 0 ? discountable.percent(rates.discountPercent) : Money();
+    const Money afterDiscount = product - discount;
+    const Money service =
+        rates.serviceCharge > 0 ? afterDiscount.percent(decimal::shortestText(rates.serviceCharge)) : Money();
+    const Money base = afterDiscount + service;
     const auto rate = readDecimal(rates.taxRateText);
     if (!rate)
         return std::nullopt;
-    double tax = 0, grand = 0;
+    Money tax, grand;
     if (rates.taxType == QLatin1String("N")) {
         grand = base;
-    } else if (rates.taxType == QLatin1String("I") || rates.taxType == QLatin1String("E")) {
-        if (rates.taxType == QLatin1String("I")) {
-            grand = base;
-            tax = base - (base * 100) / (*rate + 100);
-        } else {
-            tax = base * (*rate / 100);
-            grand = base + tax;
-        }
+    } else if (rates.taxType == QLatin1String("I")) {
+        grand = base;
+        tax = base.includedPercent(rates.taxRateText);
+    } else if (rates.taxType == QLatin1String("E")) {
+        tax = base.percent(rates.taxRateText);
+        grand = base + tax;
     }
     s.productAmount = product;
     s.allowDiscountAmount = discountable;
@@ -134,8 +134,8 @@ std::optional<SaleSummary> doSaleSummary(const QList<SummaryLine> &lines, const 
     s.taxAmount = tax;
     s.grandTotalValue = grand;
     s.itemCount = int(count);
-    s.totalAfterDiscount = product - discount;
-    s.productAmountAfterServiceCharge = s.totalAfterDiscount + service;
+    s.totalAfterDiscount = afterDiscount;
+    s.productAmountAfterServiceCharge = base;
     s.grandTotal = numberText(grand);
     return s;
 }

@@ -6,6 +6,7 @@
 // SummaryLine.
 
 #include "client/SaleReplyRecords.h"
+#include "shell/Money.h"
 
 #include <QList>
 #include <QString>
@@ -33,15 +34,15 @@ struct SaleRates {
 };
 
 struct SaleSummary {
-    double productAmount = 0.0;
-    double allowDiscountAmount = 0.0;
+    Money productAmount;
+    Money allowDiscountAmount;
     double discountPercentValue = 0.0;
-    double discountAmount = 0.0;
-    double serviceAmount = 0.0;
-    double taxAmount = 0.0;
-    double grandTotalValue = 0.0;
-    double totalAfterDiscount = 0.0;
-    double productAmountAfterServiceCharge = 0.0;
+    Money discountAmount;
+    Money serviceAmount;
+    Money taxAmount;
+    Money grandTotalValue;
+    Money totalAfterDiscount;
+    Money productAmountAfterServiceCharge;
     int itemCount = 0;
     QString grandTotal = QStringLiteral("0");
     bool operator==(const SaleSummary &) const = default;
@@ -62,6 +63,8 @@ QList<SummaryLine> summaryLines(const QList<myAPI::SaleItem> &rows, const QList<
 // reads back as the same double, always with a point (100 -> "100.0"); the
 // exponent form from 1e21 up and below 1e-6.
 QString numberText(double value);
+// An amount as posted: two decimals ("30.69", "100000.00").
+inline QString numberText(Money value) { return value.postText(); }
 
 // Strict readers: a decimal number ("12", "-3.5", "0.25"), a whole number
 // (digits with an optional sign). nullopt for "" or anything else.

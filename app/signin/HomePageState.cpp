@@ -6,6 +6,7 @@
 #include "client/CartApi.h"
 #include "client/ReportApi.h"
 #include "shell/AppSetting.h"
+#include "shell/Money.h"
 
 #include <QDate>
 #include <QDebug>
@@ -180,7 +181,10 @@ QCoro::Task<> HomePageState::refreshIncome()
     co_await loadDailySale();
     if (!self || !alive())
         co_return;
-    totalAmountText = QString::number(amountOf(orderAmountText) + amountOf(saleAmountText), 'f', 2);
+    QString orderText = orderAmountText;
+    QString saleText = saleAmountText;
+    totalAmountText =
+        (Money::parseOrZero(orderText.remove(u',')) + Money::parseOrZero(saleText.remove(u','))).postText();
     emit changed();
     const bool order = orderAmountText != prevOrder;
     const bool sale = saleAmountText != prevSale;

@@ -146,6 +146,44 @@ private slots:
         QCOMPARE(svc().scalar("SELECT Name FROM owner"), before);
     }
 
+    // A rate every later sale must read as a number is refused with its
+    // field named: "7%" would refuse Pay, "10%" would drop the service charge.
+    void ownerRatesMustBeNumbers_data()
+    {
+        QTest::addColumn<QString>("taxRate");
+        QTest::addColumn<QString>("serviceCharge");
+        QTest::addColumn<QString>("label"); // "" = saved
+        QTest::newRow("tax with a percent sign") << "7%" << "5" << "app.TaxRate";
+        QTest::newRow("service with a percent sign") << "7" << "10%" << "app.ServiceCharge";
+        QTest::newRow("tax in words") << "seven" << "5" << "app.TaxRate";
+        QTest::newRow("negative service") << "7" << "-5" << "app.ServiceCharge";
+        QTest::newRow("decimal rates") << "6.5" << "2.5" << "";
+    }
+    void ownerRatesMustBeNumbers()
+    {
+        QFETCH(QString, taxRate);
+        QFETCH(QString, serviceCharge);
+        QFETCH(QString, label);
+        OwnerInfoState s;
+        run(s.doInitial());
+        fillOwner(s);
+        s.taxRate = taxRate;
+        s.serviceCharge = serviceCharge;
+        const QString before = svc().scalar("SELECT TaxRate || '/' || ServiceCharge FROM owner");
+        QSignalSpy messages(&s, &OwnerInfoState::message);
+        const auto saved = run(s.save());
+        QVERIFY(saved.ok());
+        QCOMPARE(*saved.value, label.isEmpty());
+        if (label.isEmpty()) {
+            QCOMPARE(svc().scalar("SELECT TaxRate || '/' || ServiceCharge FROM owner"), taxRate + "/" + serviceCharge);
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        const QByteArray id = label.toLatin1();
+        QCOMPARE(messages.first().first().toString(), qtTrId(id.constData()) + " " + qtTrId("admin.MustBeRate"));
+        QCOMPARE(svc().scalar("SELECT TaxRate || '/' || ServiceCharge FROM owner"), before);
+    }
+
     void ownerSaveReachesTheNextSignIn()
     {
         OwnerInfoState s;
@@ -407,11 +445,18 @@ private slots:
         edit.remark = QStringLiteral("evening shift");
         QVERIFY(*run(s.doSaveProcess(edit)).value);
         QVERIFY(signInWith("somsri", "first-Pass-1"));
+        // The remark comes back into the editor and survives the next save.
+        QVERIFY(*run(s.doShowData()).value);
+        QCOMPARE(s.accountFor(row).remark, QStringLiteral("evening shift"));
+        edit = s.accountFor(row);
 
         edit.password = QStringLiteral("second-Pass-2");
         QVERIFY(*run(s.doSaveProcess(edit)).value);
         QVERIFY(!signInWith("somsri", "first-Pass-1"));
         QVERIFY(signInWith("somsri", "second-Pass-2"));
+        QCOMPARE(svc().scalar("SELECT r.Remark FROM bo_user_remark r JOIN app_user u ON u.RecordID = r.RecordID"
+                              " WHERE u.UserID = 'somsri'"),
+                 QStringLiteral("evening shift"));
         QVERIFY(m_env->signInAs(QStringLiteral("owner")));
     }
 

@@ -201,7 +201,7 @@ private slots:
         QVERIFY2(state->loaded(), qPrintable(state->loadError()));
         QCOMPARE(state->OrderGroupItem.size(), 3);
         QCOMPARE(state->buffet, QStringList({"Y", "N", "N"}));
-        QCOMPARE(state->grandTotal, QStringLiteral("230.0"));
+        QCOMPARE(state->grandTotal, QStringLiteral("230.00"));
         QCOMPARE(cartRows(), 3);
         QCOMPARE(dialog->linesView()->model()->index(0, 2).data().toString(), QStringLiteral("0.00"));
         QVERIFY(dialog->width() <= 480);
@@ -224,12 +224,12 @@ private slots:
         QCOMPARE(tableBills("T01"), billsBefore + 1);
         QCOMPARE(scalar("SELECT UpdateType || '|' || GrandTotalAmount || '|' || ReceiveAmount || '|' || ChangeAmount "
                         "|| '|' || CustomerCode FROM bill_header WHERE DocNo = ?1", {receiptNo}),
-                 "RECEIPT|230.0|230.0|0.0|C0000");
+                 "RECEIPT|230.00|230.00|0.00|C0000");
         QCOMPARE(column("SELECT ItemNo || ':' || ProductCode || ':' || Buffet || ':' || UpdateType FROM bill_detail "
                         "WHERE DocNo = ?1 ORDER BY CAST(ItemNo AS INTEGER)", {receiptNo}),
                  QStringList({"1:10:Y:RECEIPT", "2:9:N:RECEIPT", "3:4:N:RECEIPT"}));
         QCOMPARE(column("SELECT PayType || ':' || PayAmount FROM bill_payment WHERE DocNo = ?1", {receiptNo}),
-                 QStringList{"CS:230.0"});
+                 QStringList{"CS:230.00"});
         const QString stockNo = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1 AND DocType = 'SDS'",
                                        {receiptNo});
         QVERIFY(stockNo.startsWith("SDS"));
@@ -289,8 +289,8 @@ private slots:
         PreviewReceiptDialogState *state = dialog->state();
         QCOMPARE(state->buffet.size(), state->OrderGroupItem.size());
         // 10 % off the coconut water only (the tom yum takes no discount).
-        QCOMPARE(state->summary.discountAmount, 5.0);
-        QCOMPARE(state->grandTotal, QStringLiteral("225.0"));
+        QCOMPARE(state->summary.discountAmount, Money::fromBaht(5));
+        QCOMPARE(state->grandTotal, QStringLiteral("225.00"));
         QCOMPARE(state->tableBill().customerCode, QStringLiteral("C0001"));
 
         QSignalSpy finished(dialog, &QDialog::finished);

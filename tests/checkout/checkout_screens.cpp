@@ -37,7 +37,7 @@ int main(int argc, char **argv)
             Checkout w;
             w.resize(1024, 700);
             w.show();
-            brontel::test::spinUntil([&] { return w.state()->lastSumTotalAmount > -1; }, 10000);
+            brontel::test::spinUntil([&] { return w.state()->lastSumTotalAmount.has_value(); }, 10000);
             QTest::qWait(300);
             w.grab().save(out + "/checkout-" + lang + ".png");
         }

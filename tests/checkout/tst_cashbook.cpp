@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("in, typed negative") << "0" << "-50" << "50.00";
         QTest::newRow("out") << "1" << "50" << "-50.00";
         QTest::newRow("out, three decimals") << "1" << "12.345" << "-12.35";
+        QTest::newRow("sales, as shift closing writes it") << "2" << "550" << "550.00";
+        QTest::newRow("sales, typed negative") << "2" << "-550" << "550.00";
         QTest::newRow("not a number") << "0" << "12abc" << "";
         QTest::newRow("empty") << "1" << "" << "";
     }
@@ -96,7 +98,8 @@ private slots:
         LedgerState s;
         run(s.doInitial());
         QVERIFY(s.ledgerTempList.isEmpty());
-        QCOMPARE(s.updateTypeDropdownItems.size(), 3);
+        // The sales type comes from shift closing only.
+        QCOMPARE(s.updateTypeDropdownItems.size(), 2);
         const QString in = myAPI::seekLedgerUpdateType(s.dataUpdateTypeList, "0");
         const QString out = myAPI::seekLedgerUpdateType(s.dataUpdateTypeList, "1");
         QVERIFY(run(s.saveData("Add", "", -1, "Float", "100", "", in)).value.value_or(false));
@@ -105,8 +108,8 @@ private slots:
         QVERIFY(run(s.loadData()).value.value_or(false));
         QCOMPARE(s.ledgerTempList.size(), 3);
         QCOMPARE(s.ledgerTempList.at(1).amount, QStringLiteral("-30.00"));
-        QCOMPARE(s.totalIncome, 320.0);
-        QCOMPARE(s.totalCash, 70.0);
+        QCOMPARE(s.totalIncome.postText(), QStringLiteral("320.00"));
+        QCOMPARE(s.totalCash.postText(), QStringLiteral("70.00"));
 
         // Editing opens the amount without its sign; the shift line's type is known too.
         const auto edit = s.tapLine(1);
@@ -121,12 +124,47 @@ private slots:
         const auto header = svc().query(QStringLiteral("SELECT DocNo, Income, Cash FROM ledger_header ORDER BY rowid DESC LIMIT 1"));
         QCOMPARE(header.size(), 1);
         QVERIFY(header.at(0).value("DocNo").startsWith(QStringLiteral("LGN")));
-        QCOMPARE(header.at(0).value("Income"), QStringLiteral("320.0"));
-        QCOMPARE(header.at(0).value("Cash"), QStringLiteral("70.0"));
+        QCOMPARE(header.at(0).value("Income"), QStringLiteral("320.00"));
+        QCOMPARE(header.at(0).value("Cash"), QStringLiteral("70.00"));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(ItemNo || ':' || Amount, ' ') FROM ledger_detail WHERE DocNo = ?1"),
                               {header.at(0).value("DocNo")}),
                  QStringLiteral("1:100.00 2:-30.00 3:250"));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("0"));
+    }
+
+    // Lines of 10.10, 20.20 and 30.30 close with header totals of 60.60,
+    // not the 60.599999999999994 of summed doubles.
+    void headerTotalsAreExact()
+    {
+        LedgerState s;
+        run(s.doInitial());
+        const QString in = myAPI::seekLedgerUpdateType(s.dataUpdateTypeList, "0");
+        for (const char *amount : {"10.10", "20.20", "30.30"})
+            QVERIFY(run(s.saveData("Add", "", -1, "Float", QString::fromLatin1(amount), "", in)).value.value_or(false));
+        QCOMPARE(s.totalIncome.postText(), QStringLiteral("60.60"));
+        QCOMPARE(run(s.doSaveLedger()).value, LedgerState::CloseResult::Closed);
+        const auto header = svc().query(QStringLiteral("SELECT Income, Cash FROM ledger_header ORDER BY rowid DESC LIMIT 1"));
+        QCOMPARE(header.at(0).value("Income"), QStringLiteral("60.60"));
+        QCOMPARE(header.at(0).value("Cash"), QStringLiteral("60.60"));
+    }
+
+    // The sales line shift closing wrote opens no editor and cannot be saved
+    // over or deleted: its income of 550 stays 550.
+    void shiftSalesLineStaysAsWritten()
+    {
+        QVERIFY(run(myAPI::saveLedgerItemTemp("", "2", "CS", "Sale Cash", "550")).value->ok());
+        LedgerState s;
+        run(s.doInitial());
+        QCOMPARE(s.ledgerTempList.size(), 1);
+        const QString recordID = s.ledgerTempList.at(0).recordID;
+        QSignalSpy messages(&s, &LedgerState::message);
+        QVERIFY(!s.tapLine(0));
+        QCOMPARE(messages.takeFirst().first().toString(), qtTrId("checkout.ShiftLineNotEditable"));
+        const QString sale = myAPI::seekLedgerUpdateType(s.dataUpdateTypeList, "2");
+        QVERIFY(!run(s.saveData("Edit", recordID, 0, "Sale Cash", "550", "CS", sale)).value.value_or(true));
+        QVERIFY(!run(s.deleteData(recordID, "Sale Cash")).value.value_or(true));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(Amount) FROM ledger_temp")), QStringLiteral("550"));
+        QCOMPARE(s.totalIncome.postText(), QStringLiteral("550.00"));
     }
 
     // A refused or unreadable amount, no lines, and a refused write all say so
@@ -168,7 +206,7 @@ private slots:
         QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
         QCOMPARE(s.PrepareShiftCloseData.size(), 3);
         QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
-        QCOMPARE(s.totalText(), QStringLiteral("350.5"));
+        QCOMPARE(s.totalText(), QStringLiteral("350.50"));
         QCOMPARE(s.paymentGroupList.size(), 2);
 
         QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
@@ -220,7 +258,7 @@ private slots:
         Ledger ledger;
         ledger.resize(800, 600);
         ledger.show();
-        QTRY_COMPARE(ledger.state()->updateTypeDropdownItems.size(), 3);
+        QTRY_COMPARE(ledger.state()->updateTypeDropdownItems.size(), 2);
         QVERIFY(!ledger.findChild<QWidget *>(QStringLiteral("ledgerFooter"))->isVisible());
         ledger.doEntryData(-1);
         auto *dialog = ledger.findChild<LedgerItemDialog *>();

@@ -44,14 +44,14 @@ private slots:
         QSignalSpy chimes(&s, &CheckoutState::chime);
         QVERIFY(run(s.getOrderTable()).value.value_or(false));
         QCOMPARE(s.listData.size(), 1);
-        QCOMPARE(s.sumTotalAmount, 150.0);
+        QCOMPARE(s.sumTotalAmount.postText(), QStringLiteral("150.00"));
         QCOMPARE(chimes.size(), 0);
         QVERIFY(run(s.getOrderTable()).value.value_or(false));
         QCOMPARE(chimes.size(), 0);  // the same sum
         openOrder(QStringLiteral("ODRT2"), QStringLiteral("T02"), QStringLiteral("80.50"));
         QVERIFY(run(s.getOrderTable()).value.value_or(false));
         QCOMPARE(s.listData.size(), 2);
-        QCOMPARE(s.sumTotalAmount, 230.5);
+        QCOMPARE(s.sumTotalAmount.postText(), QStringLiteral("230.50"));
         QCOMPARE(chimes.size(), 1);
         // A table paid: the sum falls, one more chime.
         svc().exec(QStringLiteral("UPDATE order_header SET OrderStatus = 'I' WHERE OrderID = 'ODRT1'"));

@@ -101,8 +101,8 @@ private slots:
         run(s.doInitial());
         QVERIFY(run(s.selectDateFrom(QDate::fromString(kDay, Qt::ISODate))).value.value_or(false));
         QCOMPARE(s.receiptItemListData.size(), 3);
-        QCOMPARE(s.totalSale, 1334.5);
-        QCOMPARE(s.totalCost, 2 * 20.0 + 30.0 + 10.0);
+        QCOMPARE(s.totalSale.postText(), QStringLiteral("1334.50"));
+        QCOMPARE(s.totalCost, Money::fromBaht(2 * 20 + 30 + 10));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT SaleCents || '/' || CostCents FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
                  QStringLiteral("133450/8000"));
         QCOMPARE(s.paymentTypeDesc(QStringLiteral("1")).isEmpty(), false);
@@ -118,6 +118,28 @@ private slots:
         QCOMPARE(s.receiptItemListData.first().docNo, QStringLiteral("R33"));
         QCOMPARE(ReceiptManState().sortOrder, QStringLiteral("DES"));
         QVERIFY(run(s.onSelectSort()).value.value_or(false));
+    }
+
+    // A standing receipt whose grand total is no number fails the load: the
+    // day's figures are neither shown short nor stored.
+    void totalThatIsNoNumberFailsTheLoad()
+    {
+        const QString day = QStringLiteral("2031-06-02");
+        svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {day});
+        for (const QStringList &h : QList<QStringList>{{"R3N1", "100"}, {"R3N2", "12O.50"}})
+            svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
+                                      " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
+                                      " VALUES (?1, 'A', 'POS', ?2, 'cashier', '', ?3, ?3, '1', 'N')"),
+                       {h[0], day + QStringLiteral(" 10:00:00"), h[1]});
+        ReceiptManState s;
+        QSignalSpy messages(&s, &ReceiptManState::message);
+        QCOMPARE(run(s.selectDateFrom(QDate::fromString(day, Qt::ISODate))).value.value_or(true), false);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().first().toString().contains(QStringLiteral("R3N2")));
+        QVERIFY(s.totalSale.isZero());
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {day}),
+                 QStringLiteral("0"));
+        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('R3N1', 'R3N2')"));
     }
 
     // A load whose cost reads fail stores no day's figures and says so.

@@ -309,9 +309,9 @@ private slots:
             AWAIT_DONE(myAPI::addBillDetail(d));
         }
         QList<myAPI::CoPayment> parts;
-        // A large split part posts as "100000.0", never "1e+05".
-        parts.append({QStringLiteral("1"), QStringLiteral("Cash"), 100000.0, QStringLiteral("CS"), QString()});
-        parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), 50.5, QStringLiteral("QR"), QStringLiteral("0812345678")});
+        // A large split part posts as "100000.00", never "1e+05".
+        parts.append({QStringLiteral("1"), QStringLiteral("Cash"), Money::fromBaht(100000), QStringLiteral("CS"), QString()});
+        parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), Money::fromSatang(5050), QStringLiteral("QR"), QStringLiteral("0812345678")});
         AWAIT_DONE(myAPI::saveBillPayment(parts, h.docNo, QStringLiteral("RECEIPT"), QStringLiteral("CS"),
                                           QStringLiteral("ignored"), QStringLiteral("999")));
         // A second save of the same receipt (a double tap), or one without a
@@ -334,10 +334,10 @@ private slots:
         AWAIT(pays, myAPI::getBillPayment(QStringLiteral("RECEIPT"), h.docNo));
         QCOMPARE(pays.size(), 2);
         QCOMPARE(pays.at(0).itemNo, QStringLiteral("1"));
-        QCOMPARE(pays.at(0).payAmount, QStringLiteral("100000.0"));
+        QCOMPARE(pays.at(0).payAmount, QStringLiteral("100000.00"));
         QCOMPARE(pays.at(0).payType, QStringLiteral("CS"));
         QCOMPARE(pays.at(1).itemNo, QStringLiteral("2"));
-        QCOMPARE(pays.at(1).payAmount, QStringLiteral("50.5"));
+        QCOMPARE(pays.at(1).payAmount, QStringLiteral("50.50"));
         QCOMPARE(pays.at(1).referNo, QStringLiteral("0812345678"));
 
         AWAIT(cost, myAPI::getBillCost(h.docNo));
@@ -402,7 +402,7 @@ private slots:
         h.grandTotalAmount = QStringLiteral("120.00");
         AWAIT_DONE(myAPI::addCheckListHeader(h));
         QList<myAPI::CoPayment> parts;
-        parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), 120.0, QStringLiteral("QR"), QStringLiteral("0812345678")});
+        parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), Money::fromBaht(120), QStringLiteral("QR"), QStringLiteral("0812345678")});
         AWAIT_DONE(myAPI::saveCheckListPayment(parts, no, QStringLiteral("CS"), QStringLiteral("Cash"), QStringLiteral("0")));
 
         AWAIT(headers, myAPI::getBillHeaderCheckList(no));
@@ -413,7 +413,7 @@ private slots:
         AWAIT(pays, myAPI::getBillPaymentCheckList(no));
         QCOMPARE(pays.size(), 1);
         QCOMPARE(pays.at(0).updateType, QStringLiteral("CHECK_LIST"));
-        QCOMPARE(pays.at(0).payAmount, QStringLiteral("120.0"));
+        QCOMPARE(pays.at(0).payAmount, QStringLiteral("120.00"));
 
         useDevice(QStringLiteral("CKLDEV2"));
         AWAIT(foreign, myAPI::getBillHeaderCheckList(no));

@@ -67,8 +67,8 @@ CounterSaleInput sixty()
 {
     CounterSaleInput in;
     in.saleItemList = {cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60")};
-    in.productAmount = in.allowDiscountAmount = in.totalAfterDiscount = in.grandTotalValue = 60;
-    in.productAmountAfterServiceCharge = 60;
+    in.productAmount = in.allowDiscountAmount = in.totalAfterDiscount = in.grandTotalValue = Money::fromBaht(60);
+    in.productAmountAfterServiceCharge = Money::fromBaht(60);
     in.grandTotal = QStringLiteral("60.0");
     in.tableNo = in.tableName = QStringLiteral("POS");
     in.userName = QStringLiteral("cashier");
@@ -399,12 +399,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((qr = dialog->findChild<QrPaymentDialog *>()) != nullptr, kWait);
         qr->accept();
         QTRY_COMPARE_WITH_TIMEOUT(row().value("QrActive"), QStringLiteral("Y"), kWait);
-        QCOMPARE(row().value("QrAmount"), QStringLiteral("60.0"));
+        QCOMPARE(row().value("QrAmount"), QStringLiteral("60.00"));
 
         QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
         QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
         QCOMPARE(row().value("DocNo"), pay.receipt()->receiptNo);
-        QCOMPARE(row().value("ChangeAmount"), QStringLiteral("0.0"));
+        QCOMPARE(row().value("ChangeAmount"), QStringLiteral("0.00"));
 
         QSignalSpy cleared(&pay, &CounterSalePay::saleCleared);
         QVERIFY(pay.receiptDialog());

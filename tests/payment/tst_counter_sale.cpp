@@ -8,11 +8,15 @@
 #include "ReceiptNoDialog.h"
 #include "ReceiptUpdate.h"
 #include "ScreenTest.h"
+#include "SaleSummary.h"
 #include "StandInPrinter.h"
 
 #include "CallRunner.h"
+#include "checkout/ReceiptManState.h"
 #include "client/CartApi.h"
 #include "client/SaveJournal.h"
+#include "printing/PrintReceipt.h"
+#include "shell/Decimal.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
@@ -20,11 +24,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+using brontel::test::run;
 using brontel::test::ScreenTest;
 using brontel::test::spinUntil;
 
@@ -58,11 +64,11 @@ CounterSaleInput sixtyAndForty()
     CounterSaleInput in;
     in.saleItemList = {cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60"),
                        cartRow("7", QStringLiteral("ข้าวเหนียวมะม่วง Mango sticky rice"), "1", "40")};
-    in.productAmount = 100;
-    in.allowDiscountAmount = 100;
-    in.totalAfterDiscount = 100;
-    in.grandTotalValue = 100;
-    in.productAmountAfterServiceCharge = 100;
+    in.productAmount = Money::fromBaht(100);
+    in.allowDiscountAmount = Money::fromBaht(100);
+    in.totalAfterDiscount = Money::fromBaht(100);
+    in.grandTotalValue = Money::fromBaht(100);
+    in.productAmountAfterServiceCharge = Money::fromBaht(100);
     in.grandTotal = QStringLiteral("100.0");
     in.tableNo = QStringLiteral("POS");
     in.tableName = QStringLiteral("POS");
@@ -84,6 +90,47 @@ QStringList column(ScreenTest &env, const QString &sql, const QStringList &value
     return out;
 }
 
+
+// A cart of `prices` (one of each) with its totals worked out by the sale
+// screen's rule at the given rates.
+CounterSaleInput cartOf(const QStringList &prices, const QString &discount, double service, const QString &taxType,
+                        const QString &taxRate)
+{
+    CounterSaleInput in;
+    for (int i = 0; i < prices.size(); ++i)
+        in.saleItemList.append(cartRow(i % 2 ? "7" : "9", QStringLiteral("Dish %1").arg(i + 1), "1", prices.at(i)));
+    sale::SaleRates rates;
+    rates.discountPercent = discount;
+    rates.serviceCharge = service;
+    rates.taxType = taxType;
+    rates.taxRateText = taxRate;
+    const auto s = sale::doSaleSummary(sale::summaryLines(in.saleItemList, {}), rates);
+    if (!s)
+        return in;
+    in.productAmount = s->productAmount;
+    in.allowDiscountAmount = s->allowDiscountAmount;
+    in.discountPercentValue = s->discountPercentValue;
+    in.discountAmount = s->discountAmount;
+    in.totalAfterDiscount = s->totalAfterDiscount;
+    in.serviceAmount = s->serviceAmount;
+    in.taxAmount = s->taxAmount;
+    in.grandTotalValue = s->grandTotalValue;
+    in.productAmountAfterServiceCharge = s->productAmountAfterServiceCharge;
+    in.grandTotal = s->grandTotal;
+    in.tableNo = in.tableName = QStringLiteral("POS");
+    in.userName = QStringLiteral("cashier");
+    in.deviceID = kDevice;
+    in.taxType = taxType;
+    in.taxRateText = taxRate;
+    in.serviceChargeText = decimal::shortestText(service);
+    in.posCheckoutShowKds = QStringLiteral("N");
+    return in;
+}
+
+Money amount(const QString &text)
+{
+    return Money::parse(text).value_or(Money::fromSatang(-999999999));
+}
 } // namespace
 
 class TestCounterSale : public QObject
@@ -178,7 +225,7 @@ private slots:
         QCOMPARE(scalar("SELECT UpdateType || '|' || ReceiveAmount || '|' || ChangeAmount || '|' || PaymentType || "
                         "'|' || OrderNo || '|' || GrandTotalAmount FROM bill_header WHERE DocNo = ?1",
                         {receiptNo}),
-                 "POS|500.0|400.0|1|" + orderNo + "|100.0");
+                 "POS|500.00|400.00|1|" + orderNo + "|100.0");
         QCOMPARE(column(env(), "SELECT ItemNo || ':' || ProductCode || ':' || Buffet FROM bill_detail "
                                "WHERE DocNo = ?1 ORDER BY CAST(ItemNo AS INTEGER)", {receiptNo}),
                  QStringList({"1:9:N", "2:7:N"}));
@@ -193,7 +240,7 @@ private slots:
                  QStringList({"1:9:1", "2:7:1"}));
         QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '9'").toDouble(),
                  coconutBefore.toDouble() - 1);
-        QCOMPARE(scalar("SELECT ChangeAmount FROM customer_display WHERE SourceID = ?1", {kDevice}), "400.0");
+        QCOMPARE(scalar("SELECT ChangeAmount FROM customer_display WHERE SourceID = ?1", {kDevice}), "400.00");
         // The kept header names the cash taken for the bill.
         QCOMPARE(pay.receipt()->billHeader.cashAmount, QStringLiteral("100.0"));
 
@@ -227,7 +274,7 @@ private slots:
         QTest::addColumn<int>("payWithIndex");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<bool>("drawer");
-        QTest::newRow("split cash 60 + card 40") << true << -1 << QStringList({"1:CS:60.0", "2:CR:40.0"}) << true;
+        QTest::newRow("split cash 60 + card 40") << true << -1 << QStringList({"1:CS:60.00", "2:CR:40.00"}) << true;
         QTest::newRow("card only") << false << 1 << QStringList{"1:CR:100.0"} << false;
     }
     void paymentRows()
@@ -245,8 +292,8 @@ private slots:
         QVERIFY(state);
         if (split) {
             QVERIFY(state->doCoPayment());
-            myAPI::CoPayment cash{"1", QStringLiteral("เงินสด Cash"), 60.0, "CS", ""};
-            myAPI::CoPayment card{"2", QStringLiteral("บัตรเครดิต Card"), 40.0, "CR", ""};
+            myAPI::CoPayment cash{"1", QStringLiteral("เงินสด Cash"), Money::fromBaht(60), "CS", ""};
+            myAPI::CoPayment card{"2", QStringLiteral("บัตรเครดิต Card"), Money::fromBaht(40), "CR", ""};
             state->saveCoPayment({cash, card});
         } else {
             QVERIFY(state->doPayWith());
@@ -508,9 +555,130 @@ private slots:
         QCOMPARE(lines.at(3).buffet, QStringLiteral("Y"));
         QCOMPARE(lines.at(4).itemNo, QStringLiteral("5"));
         QCOMPARE(ReceiptUpdate::stockLineCount(lines), 2);
-        QCOMPARE(ReceiptUpdate::changeAmountText("500", "428").value(), QStringLiteral("72.0"));
-        QCOMPARE(ReceiptUpdate::changeAmountText("100", "93.5").value(), QStringLiteral("6.5"));
+        QCOMPARE(ReceiptUpdate::changeAmountText("500", "428").value(), QStringLiteral("72.00"));
+        QCOMPARE(ReceiptUpdate::changeAmountText("100", "93.5").value(), QStringLiteral("6.50"));
         QVERIFY(!ReceiptUpdate::changeAmountText("abc", "1").has_value());
+    }
+
+    // Amounts as customers meet them: every stored, printed and reported
+    // figure has two decimals, the bill's lines add up to its total, and the
+    // receipt runs to its footer, cut and drawer.
+    void amountsAgreeEverywhere_data()
+    {
+        QTest::addColumn<QStringList>("prices");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<double>("service");
+        QTest::addColumn<QString>("taxType");
+        QTest::addColumn<QStringList>("keys");   // typed amount; empty: exact, "split3": three ways
+        QTest::addColumn<QString>("grandTotal");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("10.10 + 20.20, exact cash")
+            << QStringList{"10.10", "20.20"} << "0" << 0.0 << "N" << QStringList{} << "30.30" << "0.00";
+        QTest::newRow("31 with 10 % discount and 10 % service, cash 100")
+            << QStringList{"31"} << "10" << 10.0 << "N" << QStringList{"1", "0", "0"} << "30.69" << "69.31";
+        QTest::newRow("100000 with 7 % included, exact cash")
+            << QStringList{"100000"} << "0" << 0.0 << "I" << QStringList{} << "100000.00" << "0.00";
+        QTest::newRow("100 in three payments")
+            << QStringList{"60", "40"} << "0" << 0.0 << "N" << QStringList{"split3"} << "100.00" << "0.00";
+    }
+    void amountsAgreeEverywhere()
+    {
+        QFETCH(QStringList, prices);
+        QFETCH(QString, discount);
+        QFETCH(double, service);
+        QFETCH(QString, taxType);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, grandTotal);
+        QFETCH(QString, change);
+        m_input = cartOf(prices, discount, service, taxType, QStringLiteral("7"));
+        QCOMPARE(m_input.grandTotal, grandTotal);
+        fillCart(m_input);
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        const bool split = keys == QStringList{"split3"};
+        PaymentState *state = openAndKey(pay, m_input.grandTotal, split ? QStringList{} : keys);
+        QVERIFY(state);
+        if (split) {
+            QVERIFY(state->doCoPayment());
+            QList<myAPI::CoPayment> parts;
+            const Money due = amount(grandTotal);
+            for (int i = 0; i < 3; ++i) {
+                const PaymentTypeModel &t = state->paymentTypes.at(i);
+                parts.append({t.recordID, t.description, due.share(3, i), t.type, t.accountID});
+            }
+            state->saveCoPayment(parts);
+        } else {
+            QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
+            QCOMPARE(state->displayValue, change);
+        }
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        QVERIFY(saved.first().first().toBool());
+        const QString receiptNo = pay.receipt()->receiptNo;
+
+        // Stored: two decimals, and the lines add up.
+        static const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        const auto header = env().service().query(
+            "SELECT ProductAmount, AllowDiscountAmount, DiscountAmount, TotalAfterDiscount, ServiceAmount, TaxAmount,"
+            " GrandTotalAmount, ReceiveAmount, ChangeAmount, ProductAmountAfterServiceCharge FROM bill_header"
+            " WHERE DocNo = ?1", {receiptNo});
+        QCOMPARE(header.size(), 1);
+        const auto h = header.first();
+        for (auto it = h.cbegin(); it != h.cend(); ++it)
+            QVERIFY2(twoDecimals.match(it.value()).hasMatch(), qPrintable(it.key() + " = " + it.value()));
+        QCOMPARE(h.value("GrandTotalAmount"), grandTotal);
+        QCOMPARE(h.value("ChangeAmount"), change);
+        const Money onTop = taxType == QLatin1String("E") ? amount(h.value("TaxAmount")) : Money();
+        QCOMPARE(amount(h.value("ProductAmount")) - amount(h.value("DiscountAmount")) + amount(h.value("ServiceAmount"))
+                     + onTop,
+                 amount(grandTotal));
+        QCOMPARE(amount(h.value("ReceiveAmount")) - amount(grandTotal), amount(change));
+        Money paid;
+        for (const QString &p : column(env(), "SELECT PayAmount FROM bill_payment WHERE DocNo = ?1", {receiptNo})) {
+            QVERIFY2(twoDecimals.match(p).hasMatch(), qPrintable(p));
+            paid += amount(p);
+        }
+        QCOMPARE(paid, amount(grandTotal));
+        Money lines;
+        for (const auto &l : env().service().query("SELECT Qty, UnitPrice FROM bill_detail WHERE DocNo = ?1", {receiptNo}))
+            lines += amount(l.value("UnitPrice")) * l.value("Qty").toLongLong();
+        QCOMPARE(lines, amount(h.value("ProductAmount")));
+
+        // Printed to the end: the queue number, the footer, the cut, the drawer.
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        QVERIFY(printed.first().first().value<ReceiptPrintResult>().printed);
+        const QStringList log = m_printer->waitForJobLog(++m_jobs);
+        const qsizetype cut = log.indexOf(QStringLiteral("cut full"));
+        QVERIFY2(cut > 0 && log.indexOf(kDrawer) > cut, qPrintable(log.join('\n')));
+        PrintReceipt again(receiptNo, QStringLiteral("80"), m_printer->address(), QStringLiteral("REPRINT"),
+                           QStringLiteral("Ethernet"));
+        QVERIFY2(QCoro::waitFor(again.print(nullptr)), qPrintable(again.errorMessage()));
+        m_printer->waitForJobLog(++m_jobs);
+        const QString paper = again.printedLines.join('\n');
+        QVERIFY2(paper.contains(QStringLiteral(" | ") + amount(grandTotal).displayText()), qPrintable(paper));
+        QVERIFY2(!paper.contains(QStringLiteral("e-")) && !paper.contains(QStringLiteral("e+")), qPrintable(paper));
+        QVERIFY(paper.contains(QStringLiteral("Q-") + pay.receipt()->orderNo.right(4)));
+        QVERIFY(paper.contains(QStringLiteral("Thank you")));
+        if (split)
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(paper.contains(amount(grandTotal).share(3, i).displayText()), qPrintable(paper));
+
+        // Reported: the day's receipts sum to two decimals, this one among them.
+        ReceiptManState day;
+        QSignalSpy said(&day, &ReceiptManState::message);
+        day.dateFrom = QDate::currentDate();
+        const bool loaded = run(day.loadBillHeaderList()).value.value_or(false);
+        QVERIFY2(loaded, said.isEmpty() ? "" : qPrintable(said.first().first().toString()));
+        Money standing;
+        for (const auto &r : day.receiptItemListData) {
+            QVERIFY2(twoDecimals.match(r.grandTotalAmount).hasMatch() || r.docNo != receiptNo,
+                     qPrintable(r.grandTotalAmount));
+            if (r.status == QLatin1String("A"))
+                standing += amount(r.grandTotalAmount);
+        }
+        QCOMPARE(day.totalSale, standing);
+        QVERIFY(twoDecimals.match(day.totalSale.postText()).hasMatch());
     }
 
     // The part of a bill paid in cash.
@@ -521,7 +689,7 @@ private slots:
         QTest::addColumn<QString>("cash");
         QTest::newRow("cash") << "CS" << false << "100.0";
         QTest::newRow("card") << "CR" << false << "0";
-        QTest::newRow("split") << "CS" << true << "60.0";
+        QTest::newRow("split") << "CS" << true << "60.00";
     }
     void cashAmount()
     {
@@ -531,7 +699,7 @@ private slots:
         PaymentOutcome pay;
         pay.typeCode = code;
         if (split)
-            pay.coPayments = {{"1", "Cash", 60.0, "CS", ""}, {"2", "Card", 40.0, "CR", ""}};
+            pay.coPayments = {{"1", "Cash", Money::fromBaht(60), "CS", ""}, {"2", "Card", Money::fromBaht(40), "CR", ""}};
         QCOMPARE(CounterSaleReceipt::cashAmountOf(sixtyAndForty(), pay), cash);
     }
 };

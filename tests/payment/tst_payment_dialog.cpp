@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(closing.count(), 1);
         QCOMPARE(m_saved.size(), 1);
         const PaymentOutcome &o = m_saved.first();
-        QCOMPARE(o.receivedAmount, QStringLiteral("200.0"));
+        QCOMPARE(o.receivedAmount, QStringLiteral("200.00"));
         QCOMPARE(o.typeRecordId, QStringLiteral("1"));
         QCOMPARE(o.typeCode, QStringLiteral("CS"));
         QVERIFY(o.coPayments.isEmpty());
@@ -191,7 +191,7 @@ private slots:
         auto receipt = loaded(QStringLiteral("150"), QStringLiteral("RECEIPT"));
         QVERIFY(receipt->checkList());
         QCOMPARE(m_checkLists.size(), 1);
-        QCOMPARE(m_checkLists.first().receivedAmount, QStringLiteral("0.0"));
+        QCOMPARE(m_checkLists.first().receivedAmount, QStringLiteral("0.00"));
         QCOMPARE(receipt->keypadMode, PaymentState::Receive);
         auto pos = loaded(QStringLiteral("150"));
         QVERIFY(!pos->checkList());
@@ -205,7 +205,7 @@ private slots:
         auto state = loaded(QStringLiteral("100"));
         QVERIFY(state->doCoPayment());
         QCOMPARE(state->displayValue, QStringLiteral("0.00"));
-        state->saveCoPayment({{"1", "Cash", 60.0, "CS", ""}, {"2", "Card", 40.0, "CR", "X1"}});
+        state->saveCoPayment({{"1", "Cash", Money::fromBaht(60), "CS", ""}, {"2", "Card", Money::fromBaht(40), "CR", "X1"}});
         state->calcPad("C");
         for (const QString &k : {"1", "0", "0"})
             state->calcPad(k);
@@ -265,7 +265,7 @@ private slots:
         }
         QStringList got;
         for (const auto &r : state.coPayments)
-            got << r.description + ":" + QString::number(r.amount);
+            got << r.description + ":" + QString::number(double(r.amount.satang()) / 100);
         QCOMPARE(got, rows);
         QCOMPARE(state.errorText, error);
         QCOMPARE(state.showError, !error.isEmpty());
@@ -278,7 +278,7 @@ private slots:
                                    loaded("100")->paymentTypes);
         state.doAddPayment("60");
         state.updateItem(0, "150");   // no over-pay test in the editor
-        QCOMPARE(state.sumAmount, 150.0);
+        QCOMPARE(state.sumAmount, Money::fromBaht(150));
         QVERIFY(!state.save());
         state.updateItem(0, "");
         QVERIFY(state.coPayments.isEmpty());
@@ -339,7 +339,7 @@ private slots:
         brontel::test::run(state->showQrOnCustomerDisplay());
         QCOMPARE(m_env->service().scalar("SELECT QrActive || '|' || QrAmount || '|' || AccountID FROM customer_display "
                                          "WHERE SourceID = ?1", {kDevice}),
-                 QStringLiteral("Y|350.0|0812345678"));
+                 QStringLiteral("Y|350.00|0812345678"));
         // The payment dialog's close takes it off the display again.
         QSignalSpy closing(state.get(), &PaymentState::closeRequested);
         state->closeDialog();
@@ -349,7 +349,7 @@ private slots:
         // Pay then saves the exact payment with the PromptPay type.
         QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
         QCOMPARE(m_saved.first().typeRecordId, QStringLiteral("3"));
-        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("350.0"));
+        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("350.00"));
     }
 
     // A stored QR is shown as it is, without the PromptPay logo; a card only
@@ -424,7 +424,7 @@ private slots:
         QVERIFY(pay->isEnabled());
         QTest::mouseClick(pay, Qt::LeftButton);
         QCOMPARE(m_saved.size(), 1);
-        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("200.0"));
+        QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("200.00"));
         QTRY_VERIFY(!dialog);
         Payment::progressDone();
     }

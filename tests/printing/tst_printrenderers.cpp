@@ -271,7 +271,8 @@ private slots:
     }
 
     // A quantity above 1 gets its own line; a quantity that is no whole
-    // number, or a price that is no number, stops the document with a reason.
+    // number, or a price that is no number, is printed as stored and the
+    // receipt still runs to its cut, reporting what it could not read.
     void lineQuantities_data()
     {
         QTest::addColumn<QString>("qty");
@@ -301,10 +302,139 @@ private slots:
         if (ok) {
             QCOMPARE(count(other.log, "raster") - count(one.log, "raster"), extraRasters);
         } else {
-            QVERIFY(!other.message.isEmpty());
-            QVERIFY(!other.log.contains(QStringLiteral("cut full")));
-            QVERIFY(count(other.log, "raster") > 0); // what was sent stays printed
+            QVERIFY(other.message.contains(QStringLiteral("R2")));
+            QVERIFY(other.message.contains(qty == QLatin1String("1") ? price : qty));
+            QVERIFY(other.log.contains(QStringLiteral("cut full")));
         }
+    }
+
+    // What the service stored with binary noise, or in the exponent form,
+    // prints as two decimals; the receipt always reaches its queue number,
+    // footer, cut and drawer.
+    void amountsPrintAsTwoDecimals_data()
+    {
+        QTest::addColumn<QString>("payType");
+        QTest::addColumn<QString>("grandTotal");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("paymentLine"); // "" for none
+        QTest::newRow("exact cash, change noise")
+            << "CS" << "30.3" << "30.3" << "3.552713678800501e-15" << "";
+        QTest::newRow("exact cash, negative noise")
+            << "CS" << "30.69" << "30.69" << "-3.552713678800501e-15" << "";
+        QTest::newRow("cash with change noise")
+            << "CS" << "30.689999999999998" << "100" << "69.31000000000001" << "เงินทอน | 69.31";
+        QTest::newRow("card total noise")
+            << "CR" << "30.689999999999998" << "30.689999999999998" << "0.0" << "ID. 41XXXXXXXXXXXX11 | 30.69";
+        QTest::newRow("QR total noise")
+            << "QR" << "60.599999999999994" << "0" << "0" << "ID. 08XXXXXX78 | 60.60";
+        QTest::newRow("100000") << "CR" << "100000.0" << "0" << "0" << "ID. 41XXXXXXXXXXXX11 | 100,000.00";
+    }
+    void amountsPrintAsTwoDecimals()
+    {
+        QFETCH(QString, payType);
+        QFETCH(QString, grandTotal);
+        QFETCH(QString, received);
+        QFETCH(QString, change);
+        QFETCH(QString, paymentLine);
+        BillHeaderModel h = header();
+        h.updateType = "POS";
+        h.orderNo = "O0001234";
+        h.productAmount = grandTotal;
+        h.grandTotalAmount = grandTotal;
+        h.receiveAmount = received;
+        h.changeAmount = change;
+        h.paymentType = payType == QLatin1String("CS") ? "1" : payType == QLatin1String("CR") ? "2" : "3";
+        BillFormatModel f = layout("RECEIPT80");
+        f.openDrawer = "1";
+        PrintReceiptEthernet r({line("ชาไทย", "1", grandTotal)}, {f}, {h}, {payment(payType, grandTotal)}, "",
+                               "R0009", "80", paymentTypes(), m_printer->address(), "NEW");
+        const Printed p = printOn(*m_printer, ++m_jobs, r);
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const QStringList lines = r.printedLines();
+        for (const QString &l : lines)
+            QVERIFY2(!l.contains(QStringLiteral("e-")) && !l.contains(QStringLiteral("e+")), qPrintable(l));
+        if (paymentLine.isEmpty())
+            QVERIFY(!lines.join('\n').contains(QStringLiteral("เงินทอน")));
+        else
+            QVERIFY2(lines.contains(paymentLine), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("Q-1234")));
+        QVERIFY(lines.contains(QStringLiteral("ขอบคุณที่ใช้บริการ")));
+        QVERIFY(p.log.contains(QStringLiteral("cut full")));
+        QCOMPARE(p.log.contains(QStringLiteral("drawer pin=2 on=51 off=48")), payType == QLatin1String("CS"));
+    }
+
+    // An amount that is no number is printed as stored; the receipt goes on
+    // to its footer, cut and drawer and then says which value it could not read.
+    void unreadableAmountPrintsToTheEnd_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("ProductAmount") << "ProductAmount";
+        QTest::newRow("GrandTotalAmount") << "GrandTotalAmount";
+        QTest::newRow("ChangeAmount") << "ChangeAmount";
+    }
+    void unreadableAmountPrintsToTheEnd()
+    {
+        QFETCH(QString, field);
+        BillHeaderModel h = header();
+        h.discountPercent = "10";
+        h.discountAmount = "24.0";
+        if (field == QLatin1String("ProductAmount"))
+            h.productAmount = "ๆ240";
+        else if (field == QLatin1String("GrandTotalAmount"))
+            h.grandTotalAmount = "ๆ240";
+        else
+            h.changeAmount = "ๆ240";
+        BillFormatModel f = layout("RECEIPT80");
+        f.openDrawer = "1";
+        PrintReceiptEthernet r({line("ข้าวผัด", "2", "120.00")}, {f}, {h}, {payment("CS", "240.0")}, "", "R0010",
+                               "80", paymentTypes(), m_printer->address(), "NEW");
+        const Printed p = printOn(*m_printer, ++m_jobs, r);
+        QVERIFY(!p.ok);
+        QVERIFY2(p.message.contains(field) && p.message.contains(QStringLiteral("ๆ240")), qPrintable(p.message));
+        QVERIFY(r.printedLines().contains(QStringLiteral("ขอบคุณที่ใช้บริการ")));
+        QVERIFY(p.log.contains(QStringLiteral("cut full")));
+        QVERIFY(p.log.contains(QStringLiteral("drawer pin=2 on=51 off=48")));
+    }
+
+    // A split sale lists each payment made with its amount, whatever payment
+    // types the shop has.
+    void splitPaymentListsEachPayment_data()
+    {
+        QTest::addColumn<bool>("shopHasSplitType");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no split type") << false << "แบ่งจ่าย";
+        QTest::newRow("split type of its own id") << true << "ชำระหลายช่องทาง";
+    }
+    void splitPaymentListsEachPayment()
+    {
+        QFETCH(bool, shopHasSplitType);
+        QFETCH(QString, title);
+        BillHeaderModel h = header();
+        h.paymentType = "0";
+        h.grandTotalAmount = "100.0";
+        QList<PaymentTypeModel> types = paymentTypes();
+        if (shopHasSplitType) {
+            PaymentTypeModel co;
+            co.recordID = "9";
+            co.type = "CO";
+            co.description = "ชำระหลายช่องทาง";
+            types.append(co);
+        }
+        QList<BillPaymentModel> pays{payment("CS", "33.34"), payment("CR", "33.33"), payment("QR", "33.33")};
+        pays[0].description = "เงินสด";
+        pays[1].description = "บัตรเครดิต";
+        pays[2].description = "พร้อมเพย์";
+        PrintReceiptEthernet r({line("ข้าว", "1", "100")}, {layout("RECEIPT80")}, {h}, pays, "", "R0011", "80",
+                               types, m_printer->address(), "NEW");
+        const Printed p = printOn(*m_printer, ++m_jobs, r);
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const QStringList lines = r.printedLines();
+        const qsizetype at = lines.indexOf(title + QStringLiteral(" | "));
+        QVERIFY2(at >= 0, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.mid(at + 1, 3), QStringList({" 1. เงินสด | 33.34", " 2. บัตรเครดิต | 33.33",
+                                                   " 3. พร้อมเพย์ | 33.33"}));
+        QVERIFY(!lines.join('\n').contains(QStringLiteral("เงินทอน")));
     }
 
     void unreachablePrinter()

@@ -38,22 +38,27 @@ class TestReportsCharts : public QObject
     Q_OBJECT
 
 private slots:
+    // Sums travel as two decimals, summed in satang.
     void sumText_data()
     {
-        QTest::addColumn<double>("value");
+        QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << 150.0 << "150.0";
-        QTest::newRow("zero") << 0.0 << "0.0";
-        QTest::newRow("half") << 350.5 << "350.5";
-        QTest::newRow("sum of two") << (200.0 + 150.5) << "350.5";
-        QTest::newRow("satang") << 12345.25 << "12345.25";
-        QTest::newRow("binary noise kept") << (0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("whole") << QStringList{"150"} << "150.00";
+        QTest::newRow("zero") << QStringList{} << "0.00";
+        QTest::newRow("half") << QStringList{"350.5"} << "350.50";
+        QTest::newRow("sum of two") << QStringList{"200", "150.5"} << "350.50";
+        QTest::newRow("satang") << QStringList{"12345.25"} << "12345.25";
+        QTest::newRow("0.1 + 0.2") << QStringList{"0.1", "0.2"} << "0.30";
+        QTest::newRow("10.10 + 20.20 + 30.30") << QStringList{"10.10", "20.20", "30.30"} << "60.60";
     }
     void sumText()
     {
-        QFETCH(double, value);
+        QFETCH(QStringList, amounts);
         QFETCH(QString, text);
-        QCOMPARE(reports::sumText(value), text);
+        Money sum;
+        for (const QString &a : amounts)
+            sum += reports::amountOf(a);
+        QCOMPARE(reports::sumText(sum), text);
     }
 
     void percentAndProfit_data()
@@ -199,6 +204,29 @@ private slots:
                 || pixelsLike(img, QColor(0xC0, 0x55, 0x70)) > 0);
         if (qEnvironmentVariableIsSet("BRONTEL_CHART_DIR"))
             img.save(qEnvironmentVariable("BRONTEL_CHART_DIR") + QStringLiteral("/bar.png"));
+    }
+
+    // The daily list comes latest first; its charts run forward in time.
+    void dailyChartsRunForward()
+    {
+        auto day = [](const QString &iso, const QString &sale) {
+            DailySaleModel r = row(iso.mid(8, 2) + "/" + iso.mid(5, 2) + "/" + iso.left(4), sale);
+            r.docDate = iso;
+            return r;
+        };
+        const QList<DailySaleModel> latestFirst{day("2024-03-02", "300"), day("2024-03-01", "200"),
+                                                day("2024-02-28", "100")};
+        const QList<DailySaleModel> sorted = chartRules::oldestFirst(latestFirst);
+        QStringList days;
+        for (const DailySaleModel &r : sorted)
+            days << r.docDate.value_or(QString());
+        QCOMPARE(days, (QStringList{"2024-02-28", "2024-03-01", "2024-03-02"}));
+        SaleLineChart chart(latestFirst, QStringLiteral("Daily"));
+        QCOMPARE(chart.saleRows.first().sale.value_or(QString()), QStringLiteral("100"));
+        QCOMPARE(chart.saleRows.last().sale.value_or(QString()), QStringLiteral("300"));
+        // Rows without a DocDate (months, years) keep their own order key.
+        QCOMPARE(chartRules::oldestFirst({row("2024-02", "1"), row("2024-01", "2")}).first().date,
+                 std::optional<QString>(QStringLiteral("2024-01")));
     }
 
     void lineChartAndEmptyCharts()

@@ -48,6 +48,11 @@ qint64 cents(const QString &text)
     return cents(text.toDouble());
 }
 
+qint64 cents(Money m)
+{
+    return m.satang();
+}
+
 QDateTime at(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
@@ -172,7 +177,7 @@ private slots:
         DailySaleReportState s;
         loadDaily(s, d, d);
         QCOMPARE(s.ReportListData.size(), 1);
-        QCOMPARE(s.dayCosts, QStringList{"350.5"});
+        QCOMPARE(s.dayCosts, QStringList{"350.50"});
         const QList<ReportCard> cards = DailySaleReport::cardsOf(s);
         QCOMPARE(cards.size(), 1);
         QCOMPARE(cards[0].lines[1].right, QStringLiteral("1,000.00"));
@@ -235,7 +240,7 @@ private slots:
         loadDaily(s, from, to);
         QVERIFY(s.ReportListData.isEmpty());
         QVERIFY(s.failure().isEmpty());
-        QCOMPARE(s.saleTotal, 0.0);
+        QVERIFY(s.saleTotal.isZero());
         // An empty range still clears what was stored for it.
         QVERIFY(s.accumulationStored);
         QCOMPARE(accumulated("2016-01-03"), QString());
@@ -445,6 +450,34 @@ private slots:
             else
                 QCOMPARE(picture, svc().baseUrl() + "/Restaurant/Data/kq47208/Images/Product/" + p.productImageFile);
         }
+    }
+
+    // The best-seller amounts follow the bill totals: option charges count,
+    // buffet lines count nothing; the ranking and its pie follow.
+    void bestSellerAmountsFollowTheBillTotals()
+    {
+        const QDate d(2019, 7, 7);
+        const QString when = day(d) + " 12:00:00";
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount) "
+                           "VALUES ('RBS1', 'A', 'POS', ?1, 'cashier', '250.10')", {when}));
+        QVERIFY(svc().exec("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, ProductCode, Item, ProductName,"
+                           " Qty, UnitPrice, Buffet, OptionValue1, OptionValue2) VALUES "
+                           "('POS', 'RBS1', 1, 'A', '5', '5', 'Green curry', '2', '50.10', 'N', '10', '4.95'),"
+                           "('POS', 'RBS1', 2, 'A', '6', '6', 'Som Tam', '1', '120', 'N', '0', '0'),"
+                           "('POS', 'RBS1', 3, 'A', '6', '6', 'Som Tam', '3', '100', 'Y', '0', '0')"));
+        ProductBestSellerState products;
+        products.dateFrom = at(d);
+        products.dateTo = at(d);
+        products.selectedItemsOnly = QStringLiteral("0");
+        QVERIFY(products.chooseSort("Amount"));
+        QTRY_VERIFY(!products.isLoading());
+        QCOMPARE(products.menuListData.size(), 2);
+        QCOMPARE(products.menuListData[0].productFullName, QStringLiteral("Green curry"));
+        QCOMPARE(products.menuListData[0].sumAmount, QStringLiteral("130.10"));
+        QCOMPARE(products.menuListData[1].sumAmount, QStringLiteral("120.00"));
+        QCOMPARE(products.menuListData[1].sumQTY, QStringLiteral("4"));
+        QCOMPARE(products.amountTotal.postText(), QStringLiteral("250.10"));
+        QCOMPARE(products.pieItems()[0].value, 130.1);
     }
 
     void closedCashBooksWithTheirLines()

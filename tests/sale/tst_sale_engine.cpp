@@ -121,14 +121,14 @@ private slots:
         QVERIFY(added.value && *added.value);
         QVERIFY(!totals.isEmpty());
         const auto &t = s->summary();
-        QCOMPARE(t.productAmount, 130.0);
-        QCOMPARE(t.discountAmount, 13.0);
-        QCOMPARE(t.serviceAmount, 11.7);
-        QCOMPARE(t.grandTotal, QStringLiteral("128.7"));
+        QCOMPARE(t.productAmount.postText(), QStringLiteral("130.00"));
+        QCOMPARE(t.discountAmount.postText(), QStringLiteral("13.00"));
+        QCOMPARE(t.serviceAmount.postText(), QStringLiteral("11.70"));
+        QCOMPARE(t.grandTotal, QStringLiteral("128.70"));
         QCOMPARE(t.itemCount, 2);
         QVERIFY(s->canPay());
         QTRY_COMPARE(svc().scalar("SELECT FooterValue3 FROM customer_display WHERE SourceID = ?1", {s->deviceID()}),
-                     QStringLiteral("128.7"));
+                     QStringLiteral("128.70"));
         // The name as the customer's record has it.
         QCOMPARE(s->customerName(), QStringLiteral("คุณสมชาย ใจดี Somchai Jaidee"));
         QCOMPARE(svc().scalar("SELECT FooterText1 FROM customer_display WHERE SourceID = ?1", {s->deviceID()}),
@@ -275,7 +275,7 @@ private slots:
         run(s->loadSaleItem());
         QVERIFY(s->totalsStale());
         QVERIFY(!s->canPay());
-        QCOMPARE(s->summary().grandTotal, QStringLiteral("120.0"));  // the last good run, not offered
+        QCOMPARE(s->summary().grandTotal, QStringLiteral("120.00"));  // the last good run, not offered
         const QString orders = svc().scalar("SELECT COUNT(*) FROM order_header");
         const auto o = run(s->saveOrder());
         QVERIFY(o.value);
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T01'"), QStringLiteral("1"));
         const auto header = svc().query("SELECT OrderAmount, PersonQTY, CustomerCode, OrderType FROM order_header "
                                         "WHERE OrderID = ?1", {no});
-        QCOMPARE(header.first().value("OrderAmount"), QStringLiteral("290.0"));
+        QCOMPARE(header.first().value("OrderAmount"), QStringLiteral("290.00"));
         QCOMPARE(header.first().value("PersonQTY"), QStringLiteral("2"));
         QCOMPARE(header.first().value("CustomerCode"), QStringLiteral("C0000"));
         QCOMPARE(header.first().value("OrderType"), s->orderTypeID());

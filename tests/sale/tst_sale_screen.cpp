@@ -152,12 +152,12 @@ private slots:
         QVERIFY(plus);
         QTest::mouseClick(plus, Qt::LeftButton);
         QCOMPARE(dlg->stepper()->quantityField()->text(), QStringLiteral("2"));
-        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("190.0"));
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("190.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 3);
         const auto row = w->state()->saleItemList().last();
         QCOMPARE(row.productItem, QStringLiteral("2-002"));
-        QCOMPARE(row.unitPrice, QStringLiteral("80.0"));
+        QCOMPARE(row.unitPrice, QStringLiteral("80.00"));
         QCOMPARE(row.optionValue1, QStringLiteral("10"));
         QCOMPARE(row.optionValue4, QStringLiteral("5"));
         QCOMPARE(row.qty, QStringLiteral("2"));
@@ -339,7 +339,7 @@ private slots:
         QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.QuantityRequired"));
         // A typed quantity counts in the total at once.
         QTest::keyClicks(dlg->stepper()->quantityField(), "3");
-        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("165.0"));
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("165.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         QCOMPARE(w->state()->saleItemList().first().qty, QStringLiteral("3"));
@@ -361,9 +361,9 @@ private slots:
         QTRY_VERIFY(dlg->state()->isLoaded());
         QTRY_COMPARE(dlg->optionList()->boxes().size(), 7);
         dlg->optionList()->boxes().at(5)->click();
-        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.0"));
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.00"));
         dlg->optionList()->boxes().at(6)->click();
-        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.0"));
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.00"));
         QTRY_VERIFY(!dlg->optionList()->boxes().at(6)->isChecked());
         QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.OptionSlotsFull").arg(6));
         dlg->save();
@@ -389,12 +389,37 @@ private slots:
         QTest::keyClicks(dlg->priceField(), "120");
         QTRY_COMPARE(dlg->optionList()->boxes().size(), 4);
         dlg->optionList()->boxes().at(0)->click();
-        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("130.0"));
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("130.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("120.0"));
+        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
         QCOMPARE(w->state()->saleItemList().first().optionValue1, QStringLiteral("10"));
         QVERIFY(svc().exec("UPDATE product SET OptionID = '0' WHERE RecordID = 12"));
+    }
+
+    // A product priced "0" whose choice rows carry prices sells at the row's
+    // price: no price field, and a price typed before is not taken.
+    void pricedChoiceRowsOverrideAZeroPrice()
+    {
+        QVERIFY(svc().exec("UPDATE product SET NetPrice = '0', RetailPrice = '0' WHERE RecordID = 8"));
+        newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "8"));
+        ProductItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QVERIFY(!dlg->state()->hasOpenPrice());
+        QVERIFY(!dlg->priceField() || !dlg->priceField()->isVisible());
+        dlg->state()->setPriceText(QStringLiteral("1"));
+        auto radios = dlg->choiceList()->findChildren<QRadioButton *>();
+        QCOMPARE(radios.size(), 2);
+        radios.at(1)->click();
+        dlg->save();
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        QCOMPARE(w->state()->saleItemList().first().productItem, QStringLiteral("8-001"));
+        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
+        QVERIFY(svc().exec("UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8"));
     }
 
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.

@@ -2,6 +2,7 @@
 // the three tax types, unreadable numbers and the number texts.
 #include "sale/SaleSummary.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using sale::SaleRates;
@@ -42,41 +43,58 @@ class TestSaleSummary : public QObject
 {
     Q_OBJECT
 private slots:
+    // Amounts in satang; every figure rounded half away from zero, so the
+    // lines of a bill add up to its total.
     void amounts_data()
     {
         QTest::addColumn<Lines>("lines");
         QTest::addColumn<SaleRates>("rates");
-        QTest::addColumn<double>("product");
-        QTest::addColumn<double>("discount");
-        QTest::addColumn<double>("service");
-        QTest::addColumn<double>("tax");
+        QTest::addColumn<qint64>("product");
+        QTest::addColumn<qint64>("discount");
+        QTest::addColumn<qint64>("service");
+        QTest::addColumn<qint64>("tax");
         QTest::addColumn<QString>("grandTotal");
         QTest::addColumn<int>("items");
 
         QTest::newRow("discount, service, no tax")
-            << Lines{line("2", "50", {"10", "5"})} << rates("10", 10, "N", "0") << 130.0 << 13.0 << 11.7 << 0.0
-            << "128.7" << 2;
-        QTest::newRow("tax added on top") << Lines{line("1", "100")} << rates("0", 0, "E", "7") << 100.0 << 0.0
-                                          << 0.0 << 100 * 0.07 << "107.0" << 1;
-        QTest::newRow("tax included, 250") << Lines{line("1", "250")} << rates("0", 0, "I", "7") << 250.0 << 0.0
-                                           << 0.0 << 16.35514018691589 << "250.0" << 1;
-        QTest::newRow("tax included, 107") << Lines{line("1", "107")} << rates("0", 0, "I", "7") << 107.0 << 0.0
-                                           << 0.0 << 7.0 << "107.0" << 1;
-        QTest::newRow("unknown tax type") << Lines{line("1", "100")} << rates("0", 0, "X", "7") << 100.0 << 0.0
-                                          << 0.0 << 0.0 << "0.0" << 1;
-        QTest::newRow("empty cart") << Lines{} << rates("10", 10, "N", "0") << 0.0 << 0.0 << 0.0 << 0.0 << "0.0"
-                                    << 0;
+            << Lines{line("2", "50", {"10", "5"})} << rates("10", 10, "N", "0") << qint64(13000) << qint64(1300)
+            << qint64(1170) << qint64(0) << "128.70" << 2;
+        QTest::newRow("tax added on top") << Lines{line("1", "100")} << rates("0", 0, "E", "7") << qint64(10000)
+                                          << qint64(0) << qint64(0) << qint64(700) << "107.00" << 1;
+        QTest::newRow("tax included, 250") << Lines{line("1", "250")} << rates("0", 0, "I", "7") << qint64(25000)
+                                           << qint64(0) << qint64(0) << qint64(1636) << "250.00" << 1;
+        QTest::newRow("tax included, 107") << Lines{line("1", "107")} << rates("0", 0, "I", "7") << qint64(10700)
+                                           << qint64(0) << qint64(0) << qint64(700) << "107.00" << 1;
+        QTest::newRow("unknown tax type") << Lines{line("1", "100")} << rates("0", 0, "X", "7") << qint64(10000)
+                                          << qint64(0) << qint64(0) << qint64(0) << "0.00" << 1;
+        QTest::newRow("empty cart") << Lines{} << rates("10", 10, "N", "0") << qint64(0) << qint64(0) << qint64(0)
+                                    << qint64(0) << "0.00" << 0;
         QTest::newRow("buffet lines count nowhere")
             << Lines{line("2", "399", {}, "1", "Y"), line("1", "50", {}, "1", ""), line("1", "60")}
-            << rates("0", 0, "N", "0") << 60.0 << 0.0 << 0.0 << 0.0 << "60.0" << 1;
+            << rates("0", 0, "N", "0") << qint64(6000) << qint64(0) << qint64(0) << qint64(0) << "60.00" << 1;
         QTest::newRow("discount only on discountable lines")
             << Lines{line("1", "100", {}, "0"), line("1", "100", {}, "")  , line("1", "100")}
-            << rates("10", 0, "N", "0") << 300.0 << 10.0 << 0.0 << 0.0 << "290.0" << 3;
+            << rates("10", 0, "N", "0") << qint64(30000) << qint64(1000) << qint64(0) << qint64(0) << "290.00" << 3;
         QTest::newRow("no negative discount or service")
-            << Lines{line("1", "100")} << rates("-5", -10, "N", "0") << 100.0 << 0.0 << 0.0 << 0.0 << "100.0" << 1;
-        QTest::newRow("sums without rounding")
-            << Lines{line("1", "0.1"), line("1", "0.2")} << rates("0", 0, "N", "0") << 0.1 + 0.2 << 0.0 << 0.0
-            << 0.0 << "0.30000000000000004" << 2;
+            << Lines{line("1", "100")} << rates("-5", -10, "N", "0") << qint64(10000) << qint64(0) << qint64(0)
+            << qint64(0) << "100.00" << 1;
+        QTest::newRow("0.1 + 0.2 is 0.30")
+            << Lines{line("1", "0.1"), line("1", "0.2")} << rates("0", 0, "N", "0") << qint64(30) << qint64(0)
+            << qint64(0) << qint64(0) << "0.30" << 2;
+        QTest::newRow("10.10 + 20.20")
+            << Lines{line("1", "10.10"), line("1", "20.20")} << rates("0", 0, "N", "0") << qint64(3030)
+            << qint64(0) << qint64(0) << qint64(0) << "30.30" << 2;
+        QTest::newRow("31 with 10 % discount and 10 % service")
+            << Lines{line("1", "31")} << rates("10", 10, "N", "0") << qint64(3100) << qint64(310) << qint64(279)
+            << qint64(0) << "30.69" << 1;
+        QTest::newRow("31 with 10 %, 10 % and 7 % on top")
+            << Lines{line("1", "31")} << rates("10", 10, "E", "7") << qint64(3100) << qint64(310) << qint64(279)
+            << qint64(215) << "32.84" << 1;
+        QTest::newRow("half a satang of discount rounds up")
+            << Lines{line("1", "0.05")} << rates("10", 0, "N", "0") << qint64(5) << qint64(1) << qint64(0)
+            << qint64(0) << "0.04" << 1;
+        QTest::newRow("100000") << Lines{line("1", "100000")} << rates("0", 0, "I", "7") << qint64(10000000)
+                                << qint64(0) << qint64(0) << qint64(654206) << "100000.00" << 1;
     }
     void amounts()
     {
@@ -84,14 +102,19 @@ private slots:
         QFETCH(SaleRates, rates);
         const auto s = sale::doSaleSummary(lines, rates);
         QVERIFY(s);
-        QTEST(s->productAmount, "product");
-        QTEST(s->discountAmount, "discount");
-        QTEST(s->serviceAmount, "service");
-        QTEST(s->taxAmount, "tax");
+        QTEST(s->productAmount.satang(), "product");
+        QTEST(s->discountAmount.satang(), "discount");
+        QTEST(s->serviceAmount.satang(), "service");
+        QTEST(s->taxAmount.satang(), "tax");
         QTEST(s->grandTotal, "grandTotal");
         QTEST(s->itemCount, "items");
         QCOMPARE(s->totalAfterDiscount, s->productAmount - s->discountAmount);
         QCOMPARE(s->productAmountAfterServiceCharge, s->totalAfterDiscount + s->serviceAmount);
+        // The footer's lines add up to the grand total, whatever the tax type.
+        const Money onTop = rates.taxType == QLatin1String("E") ? s->taxAmount : Money();
+        if (rates.taxType != QLatin1String("X"))
+            QCOMPARE(s->productAmountAfterServiceCharge + onTop, s->grandTotalValue);
+        QCOMPARE(s->grandTotalValue.postText(), s->grandTotal);
     }
 
     void unreadableNumbersGiveNoTotals_data()
@@ -135,6 +158,28 @@ private slots:
     {
         QFETCH(double, value);
         QTEST(sale::numberText(value), "text");
+    }
+
+    // Every whole-baht price from 20 to 3,000 with 10 % discount and 10 %
+    // service (and 7 % on top): two-decimal totals, never binary noise.
+    void wholeBahtTotalsHaveTwoDecimals_data()
+    {
+        QTest::addColumn<QString>("taxType");
+        QTest::newRow("no tax") << "N";
+        QTest::newRow("7 % on top") << "E";
+        QTest::newRow("7 % included") << "I";
+    }
+    void wholeBahtTotalsHaveTwoDecimals()
+    {
+        QFETCH(QString, taxType);
+        static const QRegularExpression twoDecimals(QStringLiteral("^\\d+\\.\\d\\d$"));
+        for (int baht = 20; baht <= 3000; ++baht) {
+            const auto s = sale::doSaleSummary(Lines{line("1", QString::number(baht))}, rates("10", 10, taxType, "7"));
+            QVERIFY(s);
+            QVERIFY2(twoDecimals.match(s->grandTotal).hasMatch(), qPrintable(s->grandTotal));
+            for (const Money m : {s->discountAmount, s->serviceAmount, s->taxAmount})
+                QVERIFY(twoDecimals.match(m.postText()).hasMatch());
+        }
     }
 
     void footerTexts()

@@ -215,30 +215,30 @@ private slots:
         QCOMPARE(s.buffet, QStringList({"N", "N", "Y"}));
         QCOMPARE(s.discountPercent, 10.0);
         QVERIFY(s.totalsKnown);
-        QCOMPARE(s.summary.productAmount, 350.0);      // 2 x 130 + 90; the buffet line left out
-        QCOMPARE(s.summary.allowDiscountAmount, 260.0);
-        QCOMPARE(s.summary.discountAmount, 26.0);
-        QCOMPARE(s.summary.grandTotalValue, 324.0);
+        QCOMPARE(s.summary.productAmount.postText(), QStringLiteral("350.00"));      // 2 x 130 + 90; the buffet line left out
+        QCOMPARE(s.summary.allowDiscountAmount.postText(), QStringLiteral("260.00"));
+        QCOMPARE(s.summary.discountAmount.postText(), QStringLiteral("26.00"));
+        QCOMPARE(s.summary.grandTotalValue.postText(), QStringLiteral("324.00"));
 
         const auto done = run(s.cancelLine(0)).value;
         QVERIFY(done && done->ok());
         QCOMPARE(s.ListData.at(0).orderQty, QStringLiteral("0"));
-        QCOMPARE(s.summary.productAmount, 90.0);
+        QCOMPARE(s.summary.productAmount.postText(), QStringLiteral("90.00"));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM order_detail WHERE OrderID = 'ODRP1' AND ItemNo = 1")),
                  QStringLiteral("I"));
         const auto header = svc().query(QStringLiteral("SELECT OrderAmount, AllowDiscountAmount, DiscountPercent,"
                                                        " DiscountAmount FROM order_header WHERE OrderID = 'ODRP1'"));
-        QCOMPARE(header.first().value("OrderAmount"), QStringLiteral("90.0"));
-        QCOMPARE(header.first().value("AllowDiscountAmount"), QStringLiteral("0.0"));
+        QCOMPARE(header.first().value("OrderAmount"), QStringLiteral("90.00"));
+        QCOMPARE(header.first().value("AllowDiscountAmount"), QStringLiteral("0.00"));
         QCOMPARE(header.first().value("DiscountPercent"), QStringLiteral("10.0"));
-        QCOMPARE(header.first().value("DiscountAmount"), QStringLiteral("0.0"));
+        QCOMPARE(header.first().value("DiscountAmount"), QStringLiteral("0.00"));
 
         // Opened again, the cancelled line is gone and the totals agree.
         PreviewOrderDialogState again(QStringLiteral("ODRP1"), QString(), QString(), QStringLiteral("C0001"),
                                       QStringLiteral("ORDER"));
         QVERIFY(run(again.doInitial()).value.value_or(false));
         QCOMPARE(again.ListData.size(), 2);
-        QCOMPARE(again.summary.productAmount, 90.0);
+        QCOMPARE(again.summary.productAmount.postText(), QStringLiteral("90.00"));
     }
 
     // Without the cancel right nothing is posted and the buttons are hidden.

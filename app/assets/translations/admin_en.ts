@@ -303,5 +303,9 @@
         <source>Table %1 stays in use: its open orders could not be checked. Try again.</source>
         <translation>Table %1 stays in use: its open orders could not be checked. Try again.</translation>
     </message>
+    <message id="admin.MustBeRate">
+        <source>must be a number of 0 or more, such as 7 or 6.5, without %</source>
+        <translation>must be a number of 0 or more, such as 7 or 6.5, without %</translation>
+    </message>
 </context>
 </TS>

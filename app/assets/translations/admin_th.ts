@@ -303,5 +303,9 @@
         <source>Table %1 stays in use: its open orders could not be checked. Try again.</source>
         <translation>โต๊ะ %1 ยังใช้งานอยู่ เนื่องจากตรวจสอบออเดอร์ค้างไม่ได้ กรุณาลองอีกครั้ง</translation>
     </message>
+    <message id="admin.MustBeRate">
+        <source>must be a number of 0 or more, such as 7 or 6.5, without %</source>
+        <translation>ต้องเป็นตัวเลขตั้งแต่ 0 ขึ้นไป เช่น 7 หรือ 6.5 โดยไม่ต้องใส่ %</translation>
+    </message>
 </context>
 </TS>

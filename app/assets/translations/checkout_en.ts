@@ -119,5 +119,13 @@
         <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>
         <translation>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</translation>
     </message>
+    <message id="checkout.ShiftLineNotEditable">
+        <source>Shift closing wrote this sales line; it cannot be changed or deleted here.</source>
+        <translation>Shift closing wrote this sales line; it cannot be changed or deleted here.</translation>
+    </message>
+    <message id="checkout.ReceiptTotalNotNumber">
+        <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
+        <translation>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,13 @@
         <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>
         <translation>ยังโหลดรายการของใบเสร็จไม่เสร็จ จึงคืนสต๊อกไม่ได้ กรุณารอให้รายการแสดงก่อนแล้วจึงยกเลิก</translation>
     </message>
+    <message id="checkout.ShiftLineNotEditable">
+        <source>Shift closing wrote this sales line; it cannot be changed or deleted here.</source>
+        <translation>บรรทัดยอดขายนี้มาจากการปิดกะ แก้ไขหรือลบที่นี่ไม่ได้</translation>
+    </message>
+    <message id="checkout.ReceiptTotalNotNumber">
+        <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
+        <translation>ยอดรวมของใบเสร็จ %1 ไม่ใช่ตัวเลข ("%2") จึงไม่ได้นับยอดของวันนี้</translation>
+    </message>
 </context>
 </TS>

@@ -35,6 +35,10 @@
         <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
         <translation>The printer at %1 stopped answering while printing; the printout may be incomplete.</translation>
     </message>
+    <message id="printing.NumbersUnreadable">
+        <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
+        <translation>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</translation>
+    </message>
     <message id="printing.DocumentDataInvalid">
         <source>Printing of %1 stopped: the document holds a value that is not a valid number.</source>
         <translation>Printing of %1 stopped: the document holds a value that is not a valid number.</translation>

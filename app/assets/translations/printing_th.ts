@@ -35,6 +35,10 @@
         <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
         <translation>เครื่องพิมพ์ %1 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
     </message>
+    <message id="printing.NumbersUnreadable">
+        <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
+        <translation>พิมพ์ใบเสร็จ %1 จนจบแล้ว แต่ค่าต่อไปนี้ไม่ใช่ตัวเลขและพิมพ์ตามที่บันทึกไว้: %2</translation>
+    </message>
     <message id="printing.DocumentDataInvalid">
         <source>Printing of %1 stopped: the document holds a value that is not a valid number.</source>
         <translation>หยุดพิมพ์ %1 เนื่องจากเอกสารมีค่าที่ไม่ใช่ตัวเลขที่ถูกต้อง</translation>
