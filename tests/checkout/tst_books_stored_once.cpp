@@ -241,8 +241,8 @@ class TestBooksStoredOnce : public QObject
         QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header").toInt(), headersBefore + 1);
         const auto header = svc().query("SELECT DocNo, Income, Cash FROM ledger_header ORDER BY rowid DESC LIMIT 1");
         const QString no = header.at(0).value("DocNo");
-        QCOMPARE(header.at(0).value("Income"), QStringLiteral("320.0"));
-        QCOMPARE(header.at(0).value("Cash"), QStringLiteral("70.0"));
+        QCOMPARE(header.at(0).value("Income"), QStringLiteral("320.00"));
+        QCOMPARE(header.at(0).value("Cash"), QStringLiteral("70.00"));
         QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || Amount, ' ') FROM ledger_detail WHERE DocNo = ?1", {no}),
                  QStringLiteral("1:100.00 2:-30.00 3:250"));
         QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
@@ -672,9 +672,9 @@ private slots:
         QCOMPARE(messages.at(0).first().toString(), qtTrId("checkout.FinishCashBookFirst").arg(open));
         QCOMPARE(svc().scalar("SELECT Amount FROM ledger_temp WHERE RecordID = ?1", {first.recordID}), QStringLiteral("100.00"));
         QVERIFY(closeCashBook(s));
-        QCOMPARE(svc().scalar("SELECT Income FROM ledger_header WHERE DocNo = ?1", {open}), QStringLiteral("320.0"));
-        QCOMPARE(svc().scalar("SELECT printf('%.1f', SUM(CAST(Amount AS REAL))) FROM ledger_detail WHERE DocNo = ?1", {open}),
-                 QStringLiteral("320.0"));
+        QCOMPARE(svc().scalar("SELECT Income FROM ledger_header WHERE DocNo = ?1", {open}), QStringLiteral("320.00"));
+        QCOMPARE(svc().scalar("SELECT printf('%.2f', SUM(CAST(Amount AS REAL))) FROM ledger_detail WHERE DocNo = ?1", {open}),
+                 QStringLiteral("320.00"));
     }
 
     // A line booked while a close is unfinished (a shift closed meanwhile)

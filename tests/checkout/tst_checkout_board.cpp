@@ -98,7 +98,7 @@ private slots:
         Checkout board;
         board.resize(700, 500);
         board.show();
-        QTRY_VERIFY(board.state()->lastSumTotalAmount > -1);
+        QTRY_VERIFY(board.state()->lastSumTotalAmount.has_value());
         board.state()->stopTimer();
         const int before = board.tiles()->model()->rowCount();
         // A demo table with no open order yet.

@@ -116,11 +116,11 @@ CounterSaleInput saleOf(const QString &tableNo)
 {
     CounterSaleInput in;
     in.saleItemList = {cartRow("9", QStringLiteral("Coconut water"), "60"), cartRow("7", QStringLiteral("Mango"), "40")};
-    in.productAmount = 100;
-    in.allowDiscountAmount = 100;
-    in.totalAfterDiscount = 100;
-    in.grandTotalValue = 100;
-    in.productAmountAfterServiceCharge = 100;
+    in.productAmount = Money::fromBaht(100);
+    in.allowDiscountAmount = Money::fromBaht(100);
+    in.totalAfterDiscount = Money::fromBaht(100);
+    in.grandTotalValue = Money::fromBaht(100);
+    in.productAmountAfterServiceCharge = Money::fromBaht(100);
     in.grandTotal = QStringLiteral("100.0");
     in.tableNo = tableNo;
     in.tableName = tableNo;
