@@ -19,12 +19,15 @@ PressAndHold::PressAndHold(QAbstractItemView *view) : QObject(view), m_view(view
         m_fired = true;
         emit held(m_pressPos);
     });
-    view->viewport()->installEventFilter(this);
+    m_viewport = view->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 bool PressAndHold::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view->viewport())
+    // Compared with the viewport kept at start: while the view is being
+    // destroyed it is no longer a scroll area to ask.
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -24,6 +24,7 @@ protected:
 
 private:
     QAbstractItemView *m_view;
+    QObject *m_viewport = nullptr;
     QTimer m_hold;
     QPoint m_pressPos;
     bool m_pressed = false;

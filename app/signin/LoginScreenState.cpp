@@ -66,9 +66,11 @@ QCoro::Task<> LoginScreenState::doInitial()
     // Credentials never stay in the preference store: a legacy clear-text
     // password moves to the secure store, or is dropped when none answers.
     const QString legacy = QSettings().value(QStringLiteral("Password")).toString();
-    secureStoreAvailable = co_await secureStore::available();
+    // Into a local first: the screen may be gone when the store answers.
+    const bool available = co_await secureStore::available();
     if (!self)
         co_return;
+    secureStoreAvailable = available;
     if (!legacy.isEmpty() && secureStoreAvailable) {
         co_await secureStore::write(kPasswordKey, legacy);
         if (!self)

@@ -435,7 +435,7 @@ private slots:
         else if (answer == "close")
             question->close();
         else
-            QTRY_VERIFY_WITH_TIMEOUT(!question->isVisible(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);   // it may delete itself once answered
         int count = -1;
         if (guard) {
             QVERIFY(!question->timerActive());
