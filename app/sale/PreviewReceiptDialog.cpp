@@ -252,11 +252,11 @@ void PreviewReceiptDialog::refreshCustomer()
 void PreviewReceiptDialog::refreshTotals()
 {
     const sale::SaleSummary &s = m_state->summary;
-    showAmount(m_productAmount, qtTrId("app.ProductAmount"), TextFormat::numberFormat(sale::numberText(s.productAmount)));
+    showAmount(m_productAmount, qtTrId("app.ProductAmount"), s.productAmount.displayText());
     m_discountLabel->setText(m_state->discountText);
-    showAmount(m_discount, m_state->discountText, TextFormat::numberFormat(sale::numberText(s.discountAmount)));
+    showAmount(m_discount, m_state->discountText, s.discountAmount.displayText());
     m_serviceLabel->setText(m_state->serviceText);
-    showAmount(m_service, m_state->serviceText, TextFormat::numberFormat(sale::numberText(s.serviceAmount)));
+    showAmount(m_service, m_state->serviceText, s.serviceAmount.displayText());
     m_taxLabel->setText(m_state->taxText.isEmpty() ? qtTrId("app.TotalAmount") : m_state->taxText);
     showAmount(m_total, m_taxLabel->text(), TextFormat::numberFormat(m_state->grandTotal));
 }

@@ -567,16 +567,16 @@ void TakeOrder::refreshTotals()
     const auto &s = m_state->summary();
     const auto &r = m_state->rates();
     m_footerLabels[0]->setText(qtTrId("app.ProductAmount"));
-    m_footerAmounts[0]->setText(TextFormat::numberFormat(sale::numberText(s.productAmount)));
+    m_footerAmounts[0]->setText(s.productAmount.displayText());
     m_footerLabels[1]->setText(sale::discountText(s));
-    m_footerAmounts[1]->setText(TextFormat::numberFormat(sale::numberText(s.discountAmount)));
+    m_footerAmounts[1]->setText(s.discountAmount.displayText());
     m_footerLabels[2]->setText(sale::serviceText(s, m_state->serviceChargeText()));
-    m_footerAmounts[2]->setText(TextFormat::numberFormat(sale::numberText(s.serviceAmount)));
+    m_footerAmounts[2]->setText(s.serviceAmount.displayText());
     m_footerLabels[3]->setText(sale::taxText(s, r));
     // Totals that could not be worked out are not shown as due.
     m_footerAmounts[3]->setText(m_state->totalsStale()
                                     ? QStringLiteral("—")
-                                    : TextFormat::numberFormat(sale::numberText(s.grandTotalValue)));
+                                    : s.grandTotalValue.displayText());
     // Each amount is heard with its caption, not the caption alone.
     for (int i = 0; i < 4; ++i)
         m_footerAmounts[i]->setAccessibleName(
