@@ -1,10 +1,12 @@
 # Shared helpers for the subsystem libraries and their tests.
 
 # brontel_add_library(<name> SOURCES ... LIBS ...)
-# One static library per subsystem folder; the folder is its include root.
+# One library per subsystem folder; the folder is its include root.
 function(brontel_add_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  # Shared, so the many test programs share one copy of the code: a static
+  # build put 130 MB into each of them and filled the CI machine's disk.
+  add_library(${name} SHARED ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/app)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
