@@ -7,7 +7,7 @@
 #include "PaymentState.h"
 #include "PaymentWebView.h"
 #include "QrPaymentDialog.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/SnackBar.h"
 #include "shell/TitleDialogClose.h"
 

@@ -8,7 +8,7 @@
 #include "ReceiptNoDialog.h"
 #include "ReceiptUpdate.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/CheckOutPreviewTitle.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/Icons.h"

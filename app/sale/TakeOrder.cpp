@@ -14,7 +14,7 @@
 #include "SaleSummary.h"
 
 #include "client/DocNumbers.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
 #include "shell/AudioPlay.h"
