@@ -14,8 +14,8 @@
 // The print job of a stored bill, read from one of two sources: a receipt
 // (the bill tables) or a table's check list (this terminal's preview rows).
 // Loads the bill, its layout and the payment types, asks `question` first
-// when the layout says so (no question: not printed), and prints. Reports true or false and never throws;
-// errorMessage() says why it gave false.
+// when the layout says so (no question: not printed), and prints. Reports
+// true or false and never throws; errorMessage() says why it gave false.
 class PrintBill
 {
 public:
