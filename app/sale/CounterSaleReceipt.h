@@ -32,8 +32,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class QWidget;
-
 // Everything the save reads of the sale screen, taken when Pay saves.
 struct CounterSaleInput {
     // the cart
@@ -98,8 +96,8 @@ public:
     QCoro::Task<bool> savePOS(CounterSaleInput input, PaymentOutcome payment);
 
     // The receipt printers of the terminal's print path; the first one prints
-    // the receipt ("NEW"). `context` is where the print question shows.
-    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, QWidget *context);
+    // the receipt ("NEW"). The screen's `prompts` ask the print question.
+    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts = {});
 
     // The close of the receipt-number dialog: the customer display's QR
     // cleared and the terminal's cart emptied; stops at the first failure.

@@ -29,6 +29,7 @@
 #include "shell/TtsHelper.h"
 #include "shell/Utils.h"
 #include "shell/DialogResult.h"
+#include "printing/PrintQuestion.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -107,7 +108,7 @@ TakeOrder::TakeOrder(QWidget *parent)
       m_productModel(new ProductGridModel(this))
 {
     setObjectName(QStringLiteral("TakeOrder"));
-    m_state->setPrintContext(this);
+    m_state->setPrintPrompts(PrintQuestion::promptsOver(this));
     setAccessibleName(qtTrId("app.Sale"));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

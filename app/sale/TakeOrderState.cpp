@@ -7,7 +7,6 @@
 #include "client/CartApi.h"
 #include "client/DocNumbers.h"
 #include "client/SaleLookupApi.h"
-#include "printing/PrintOrder.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "shell/AppSetting.h"
@@ -877,11 +876,11 @@ OrderOutcome TakeOrderState::failed(const QString &message)
 
 QCoro::Task<int> TakeOrderState::printOrder(QString orderNo, QString *message)
 {
-    PrintOrder job(orderNo);
-    const int printed = co_await job.getData(m_printContext);
+    const PrintJobs::Prompts prompts = m_printPrompts;
+    const PrintJobs::Result job = co_await PrintJobs::order(orderNo, prompts);
     if (message)
-        *message = job.errorMessage();
-    co_return printed;
+        *message = job.errorMessage;
+    co_return job.printed;
 }
 
 const QString TakeOrderState::kOrderJournalKind = QStringLiteral("TableOrder");

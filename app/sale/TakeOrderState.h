@@ -9,6 +9,7 @@
 
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
+#include "printing/PrintJobs.h"
 #include "records/CustomerModel.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
@@ -23,8 +24,6 @@
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
-
-class QWidget;
 
 namespace sale {
 
@@ -84,9 +83,8 @@ public:
     QString orderTypeID() const { return m_orderTypeID; }
     QString orderTypeDesc() const { return m_orderTypeDesc; }
     QString orderNo() const { return m_orderNo; }
-    // The screen the kitchen tickets report their progress on; the state is
-    // its child, so the screen outlives every print the state starts.
-    void setPrintContext(QWidget *screen) { m_printContext = screen; }
+    // What the kitchen tickets tell the screen of their progress.
+    void setPrintPrompts(PrintJobs::Prompts prompts) { m_printPrompts = std::move(prompts); }
     QString deviceID() const { return m_deviceID; }
     QString posID() const { return m_posID; }
     bool accessOrder() const { return m_accessOrder == QLatin1String("Y"); }
@@ -276,7 +274,7 @@ private:
     QString m_orderTypeID = QStringLiteral("1");
     QString m_orderTypeDesc;
     QString m_orderNo;
-    QWidget *m_printContext = nullptr;
+    PrintJobs::Prompts m_printPrompts;
     QString m_userName;
     QString m_deviceID;
     QString m_posID;

@@ -22,6 +22,7 @@
 #include "records/OrderHeaderModel.h"
 #include "shell/AppSetting.h"
 #include "shell/ScreenRegistry.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -157,6 +158,7 @@ class TestBillPreview : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));

@@ -22,6 +22,7 @@
 #include "stock/StockAdjust.h"
 #include "stock/StockAdjustState.h"
 #include "stock/StockQuantityDialog.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -303,6 +304,7 @@ class TestBooksStoredOnce : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         qRegisterMetaType<Fault>();
         qRegisterMetaType<Retry>();
         m_env = std::make_unique<ScreenTest>();

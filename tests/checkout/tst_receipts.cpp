@@ -12,6 +12,7 @@
 #include "checkout/ViewReceiptDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QDate>
 #include <QLabel>
@@ -62,9 +63,18 @@ class TestReceipts : public QObject
         return svc().scalar(QStringLiteral("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1"), {product});
     }
 
+    // The network receipt printer is `printer`, and receipts print there.
+    void printReceiptsOn(const StandInPrinter &printer)
+    {
+        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {printer.address()});
+        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("NETWORK"));
+        appSetting.loadSystemConfig();
+    }
+
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
@@ -162,17 +172,34 @@ private slots:
     {
         StandInPrinter printer(QStringLiteral("127.0.0.61"));
         QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
-        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {printer.address()});
-        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("NETWORK"));
-        appSetting.loadSystemConfig();
+        printReceiptsOn(printer);
         ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
         run(s.doInitial());
         QCOMPARE(s.receiptItemData.size(), 3);
         QCOMPARE(s.stockLineCount, 2);
-        QVERIFY(run(s.doPrintReceipt(nullptr)).value.value_or(false));
+        QVERIFY(run(s.doPrintReceipt()).value.value_or(false));
         const QStringList log = printer.waitForJobLog(1);
         QVERIFY(!log.isEmpty());
         QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("drawer")));
+    }
+
+    // Without installed print jobs the reprint fails and says why; nothing is sent.
+    void reprintWithoutPrintJobs()
+    {
+        StandInPrinter printer(QStringLiteral("127.0.0.62"));
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        printReceiptsOn(printer);
+        ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
+        run(s.doInitial());
+        QSignalSpy messages(&s, &ViewReceiptDialogState::message);
+        PrintJobs::install(nullptr);
+        const auto printed = run(s.doPrintReceipt());
+        PrinterJobs::install();
+        QVERIFY(printed.ok());
+        QVERIFY(!*printed.value);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(), qtTrId("printing.NoPrintJobs"));
+        QCOMPARE(printer.jobCount(), 0);
     }
 
     // Cancelling a receipt with two stock lines writes one SIR document with

@@ -14,6 +14,7 @@
 #include "client/CartApi.h"
 #include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -234,6 +235,7 @@ class TestSaveFaults : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));

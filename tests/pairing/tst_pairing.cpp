@@ -22,6 +22,7 @@
 #include "shell/AppSetting.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -131,6 +132,7 @@ class TestPairing : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));

@@ -20,6 +20,7 @@
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -175,6 +176,7 @@ class TestCounterSale : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));

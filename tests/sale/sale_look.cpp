@@ -13,6 +13,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/DynamicThemeManager.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    PrinterJobs::install();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     brontel::test::ScreenTest env;
     if (!env.isRunning())

@@ -14,6 +14,7 @@
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QApplication>
 #include <QListView>
@@ -37,6 +38,7 @@ class TestRepeatedSales : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));

@@ -8,6 +8,7 @@
 #include "printing/PrintOrderEthernet.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -88,6 +89,7 @@ class TestSaleEngine : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));

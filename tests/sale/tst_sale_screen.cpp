@@ -21,6 +21,7 @@
 #include "sale/ProductItemDialog.h"
 #include "sale/TakeOrder.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,6 +96,7 @@ class TestSaleScreen : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));

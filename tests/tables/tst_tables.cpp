@@ -15,6 +15,8 @@
 #include "sale/PreviewOrderDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
+#include "printing/PrintQuestion.h"
 
 #include <QDialog>
 #include <QListView>
@@ -68,6 +70,7 @@ class TestTables : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
@@ -337,7 +340,7 @@ private slots:
         PreviewOrderDialog dialog(QStringLiteral("ODRK1"), QStringLiteral("T01"), QStringLiteral("Table 1"),
                                   QStringLiteral("C0000"), QStringLiteral("ORDER"));
         QTRY_VERIFY(!dialog.state()->loading);
-        const int printed = run(dialog.state()->doPrintOrder(&dialog)).value.value_or(0);
+        const int printed = run(dialog.state()->doPrintOrder(PrintQuestion::promptsOver(&dialog))).value.value_or(0);
         QCOMPARE(printed, 1);
         QVERIFY(kitchen.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)")));
