@@ -574,13 +574,15 @@ private slots:
         run(state->start());
         QVERIFY(state->isStarted());
         QList<myAPI::Product> products;
-        for (const auto &p : state->productList())
+        for (const auto &p : state->products()->productList())
             if (p.recordID == QLatin1String("4") || p.recordID == QLatin1String("9"))
                 products << p;
         QCOMPARE(products.size(), 2);
-        run(state->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
-        run(state->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
-        QCOMPARE(state->saleItemCount(), 2);
+        run(state->cart()->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
+        run(state->cart()->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
+        QCOMPARE(state->cart()->saleItemCount(), 2);
 
         m_proxy->arm(script, nth, fault);
         throughProxy();
@@ -588,7 +590,7 @@ private slots:
         QVERIFY(m_proxy->fired());
         QVERIFY(first.status != sale::OrderOutcome::Status::Saved);
         QVERIFY(!first.message.isEmpty());   // the waiter is told
-        QCOMPARE(state->saleItemCount(), 2);  // the cart stays for the retry
+        QCOMPARE(state->cart()->saleItemCount(), 2);  // the cart stays for the retry
         direct();
 
         if (retry != Retry::Same) {
@@ -599,12 +601,14 @@ private slots:
             // The undo ran at once after the failure; nothing is left to say.
             QCOMPARE(told.count(), 0);
             QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
-            run(state->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
-            run(state->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+            run(state->cart()->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
+            run(state->cart()->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
         }
         AWAIT(again, state->saveOrder());
         QCOMPARE(again.status, sale::OrderOutcome::Status::Saved);
-        QVERIFY(journal::SaveJournal::unfinished(TakeOrderState::kOrderJournalKind).isEmpty());
+        QVERIFY(journal::SaveJournal::unfinished(OrderWriter::kOrderJournalKind).isEmpty());
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A' AND TableNo = 'T10'"), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {again.orderNo}), 2);
         QCOMPARE(count("SELECT COUNT(*) FROM order_detail d JOIN order_header h ON h.OrderID = d.OrderID "
@@ -616,7 +620,7 @@ private slots:
     // screen's next start, which says so.
     void orderLeftByAClosedAppIsUndoneAtStart()
     {
-        journal::SaveJournal j(TakeOrderState::kOrderJournalKind, QStringLiteral("left"));
+        journal::SaveJournal j(OrderWriter::kOrderJournalKind, QStringLiteral("left"));
         j.open(journal::Rule::Undo);
         AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-LEFT"), QStringLiteral("T11"),
                                                      QStringLiteral("60.0"))));

@@ -98,7 +98,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < model->rowCount(); ++i)
             if (model->product(i).recordID == u"4" || model->product(i).recordID == u"9" || model->product(i).recordID == u"6")
                 w->tapProduct(i);
-        QTest::qWaitFor([&] { return w->state()->saleItemCount() == 3; }, 10000);
+        QTest::qWaitFor([&] { return w->state()->cart()->saleItemCount() == 3; }, 10000);
         ConfirmDialog::setNextAnswers({true});
         w->doSaveOrder();
         QTest::qWait(800);
@@ -107,7 +107,7 @@ int main(int argc, char **argv)
                 d->grab().save(out + "/waiter-tables-" + lang + ".png");
                 d->tiles().at(tableTile++)->click();
             }
-        QTest::qWaitFor([&] { return w->state()->saleItemCount() == 0; }, 30000);
+        QTest::qWaitFor([&] { return w->state()->cart()->saleItemCount() == 0; }, 30000);
         QTest::qWait(1500);
         w->grab().save(out + "/waiter-ordered-" + lang + ".png");
         for (QWidget *top : QApplication::topLevelWidgets())

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("190.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 3);
-        const auto row = w->state()->saleItemList().last();
+        const auto row = w->state()->cart()->saleItemList().last();
         QCOMPARE(row.productItem, QStringLiteral("2-002"));
         QCOMPARE(row.unitPrice, QStringLiteral("80.00"));
         QCOMPARE(row.optionValue1, QStringLiteral("10"));
@@ -188,7 +188,7 @@ private slots:
         // Each ticket says on the sale screen that it is printing.
         const QString printing = qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ') + no;
         QCOMPARE(snacks.texts().count(printing), 2);
-        QCOMPARE(w->state()->tableNo(), QStringLiteral("T01"));
+        QCOMPARE(w->state()->context()->tableNo(), QStringLiteral("T01"));
         QVERIFY(w->isEnabled());
     }
 
@@ -215,9 +215,9 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         w->tapProduct(rowOf(*w, "9"));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
-        QTRY_COMPARE(w->state()->saleItemList().size(), 2);
+        QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 2);
         QTableView *cart = w->cartView();
-        const QString name = w->state()->saleItemList().first().productName;
+        const QString name = w->state()->cart()->saleItemList().first().productName;
         const QRect removeCell = cart->visualRect(cart->model()->index(0, CartTableModel::Remove));
         if (reach == u"cell") {
             QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, removeCell.center());
@@ -242,14 +242,14 @@ private slots:
         if (!confirm) {
             QTest::qWait(200);
             QCOMPARE(cart->model()->rowCount(), 2);
-            QCOMPARE(w->state()->saleItemList().size(), 2);
+            QCOMPARE(w->state()->cart()->saleItemList().size(), 2);
             QVERIFY(snacks.texts().isEmpty());
             return;
         }
         QCOMPARE(cart->model()->rowCount(), 1);
         QCOMPARE(snacks.texts().value(0), qtTrId("app.Delete") + QStringLiteral(" : ") + name);
-        QTRY_COMPARE(w->state()->saleItemList().size(), 1);
-        QCOMPARE(w->state()->saleItemList().first().productID, QStringLiteral("9"));
+        QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 1);
+        QCOMPARE(w->state()->cart()->saleItemList().first().productID, QStringLiteral("9"));
     }
 
     // Two taps on Order make one order.
@@ -299,13 +299,13 @@ private slots:
         auto w = openScreen();
         QVERIFY(w);
         myAPI::Product padThai;
-        for (const auto &p : w->state()->productList())
+        for (const auto &p : w->state()->products()->productList())
             if (p.recordID == QLatin1String("1"))
                 padThai = p;
         OrderItemOption options;
         options.optionNames[0] = QStringLiteral("ไม่เผ็ด Not spicy");  // option 3 of the group, in slot 1
         options.optionValues[0] = QStringLiteral("0");
-        run(w->state()->addProductToSaleItemList(padThai, std::nullopt, options, -1, "1", "-9999", "", ""));
+        run(w->state()->cart()->addProductToSaleItemList(padThai, std::nullopt, options, -1, "1", "-9999", "", ""));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
 
         w->tapCartLine(0);
@@ -316,8 +316,9 @@ private slots:
         QVERIFY(!dlg->optionList()->boxes().at(0)->isChecked());
         QVERIFY(dlg->optionList()->boxes().at(2)->isChecked());
         dlg->save();
-        QTRY_COMPARE(w->state()->saleItemList().first().optionName3, QStringLiteral("ไม่เผ็ด Not spicy"));
-        const auto line = w->state()->saleItemList().first();
+        QTRY_COMPARE(w->state()->cart()->saleItemList().first().optionName3,
+                     QStringLiteral("ไม่เผ็ด Not spicy"));
+        const auto line = w->state()->cart()->saleItemList().first();
         QCOMPARE(line.optionName1, QString());
         QCOMPARE(line.optionValue1, QStringLiteral("0"));
         QCOMPARE(line.optionValue3, QStringLiteral("0"));
@@ -344,7 +345,7 @@ private slots:
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("165.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().qty, QStringLiteral("3"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().qty, QStringLiteral("3"));
     }
 
     // A line has six option slots: a seventh option is refused, never charged.
@@ -370,7 +371,7 @@ private slots:
         QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.OptionSlotsFull").arg(6));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().optionName6, QStringLiteral("Topping 3"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().optionName6, QStringLiteral("Topping 3"));
         QVERIFY(svc().exec("DELETE FROM option_item WHERE ItemID >= 20"));
     }
 
@@ -394,8 +395,8 @@ private slots:
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("130.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
-        QCOMPARE(w->state()->saleItemList().first().optionValue1, QStringLiteral("10"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().optionValue1, QStringLiteral("10"));
         QVERIFY(svc().exec("UPDATE product SET OptionID = '0' WHERE RecordID = 12"));
     }
 
@@ -419,8 +420,8 @@ private slots:
         radios.at(1)->click();
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().productItem, QStringLiteral("8-001"));
-        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().productItem, QStringLiteral("8-001"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
         QVERIFY(svc().exec("UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8"));
     }
 
@@ -521,7 +522,7 @@ private slots:
         p.optionID = optionId;
         p.choiceLevel1 = level1;
         p.price = price;
-        QTEST(TakeOrderState::isProductExtend(p), "dialog");
+        QTEST(CartState::isProductExtend(p), "dialog");
     }
 };
 
