@@ -1,6 +1,7 @@
 // The print jobs end to end: the demo shop's data on the real stand-in
 // service, printed on real stand-in printers.
 #include "PrintCheckList.h"
+#include "UndoOnExit.h"
 #include "PrintOrder.h"
 #include "PrintOrderEthernet.h"
 #include "PrintQuestion.h"
@@ -413,6 +414,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, expectPrint);
+        brontel::test::UndoOnExit askNoMore(*m_service, "UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'");
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'N' WHERE DocType = 'RECEIPT58'"));
         const QString docNo = "PTASK-" + answer;
         const QString saved = saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
@@ -452,7 +454,7 @@ private slots:
         if (expectPrint)
             m_receiptPrinter->waitForJobLog(++m_receiptJobs);
         QCOMPARE(m_receiptPrinter->jobCount(), before + (expectPrint ? 1 : 0));
-        QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'"));
+        QVERIFY(askNoMore.now());
     }
 };
 
