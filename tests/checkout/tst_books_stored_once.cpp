@@ -7,6 +7,7 @@
 // ends with exactly one complete document, stock moved exactly once and the
 // user told what happened.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 
 #include "checkout/CloseShiftState.h"
@@ -63,18 +64,10 @@ private:
 };
 
 // The service unreachable until it goes out of scope.
-class ServiceAway
+brontel::test::UndoOnExit serviceAway()
 {
-public:
-    ServiceAway() : m_server(QSettings().value(QStringLiteral("ServerName")).toString())
-    {
-        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:9"));
-    }
-    ~ServiceAway() { QSettings().setValue(QStringLiteral("ServerName"), m_server); }
-
-private:
-    QString m_server;
-};
+    return brontel::test::changedPreference(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:9"));
+}
 
 struct Row {
     QString step;       // the journal step that fails
@@ -172,7 +165,7 @@ class TestBooksStoredOnce : public QObject
         if (fault == Fault::NotReached) {
             // The same step is sent again while the service cannot be reached.
             const int before = int(told.size());
-            ServiceAway away;
+            const auto away = serviceAway();
             QVERIFY(!save(state));
             QCOMPARE(told.size(), before + 1);
             QVERIFY2(told.last().first().toString().contains(qtTrId("client.ServiceNotReached")),

@@ -2,6 +2,7 @@
 // stand-in receipt printer: day steps, the day's totals handed on, reprint,
 // and cancellation with its stock returned exactly once.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -136,6 +137,7 @@ private slots:
     {
         const QString day = QStringLiteral("2031-06-02");
         svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {day});
+        brontel::test::UndoOnExit removeReceipts(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('R3N1', 'R3N2')"));
         for (const QStringList &h : QList<QStringList>{{"R3N1", "100"}, {"R3N2", "12O.50"}})
             svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
                                       " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
@@ -149,7 +151,7 @@ private slots:
         QVERIFY(s.totalSale.isZero());
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {day}),
                  QStringLiteral("0"));
-        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('R3N1', 'R3N2')"));
+        removeReceipts.now();
     }
 
     // A load whose cost reads fail stores no day's figures and says so.

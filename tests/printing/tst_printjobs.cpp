@@ -2,6 +2,7 @@
 // service, printed on real stand-in printers.
 #include "PrintCheckList.h"
 #include "PrintJobsImpl.h"
+#include "UndoOnExit.h"
 #include "PrintOrder.h"
 #include "PrintOrderEthernet.h"
 #include "PrintQuestion.h"
@@ -416,6 +417,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, expectPrint);
+        brontel::test::UndoOnExit askNoMore(*m_service, "UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'");
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'N' WHERE DocType = 'RECEIPT58'"));
         const QString docNo = "PTASK-" + answer;
         const QString saved = saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
@@ -455,7 +457,7 @@ private slots:
         if (expectPrint)
             m_receiptPrinter->waitForJobLog(++m_receiptJobs);
         QCOMPARE(m_receiptPrinter->jobCount(), before + (expectPrint ? 1 : 0));
-        QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'"));
+        QVERIFY(askNoMore.now());
     }
 
     // Through the jobs logic code calls: the screen's answer decides, no one

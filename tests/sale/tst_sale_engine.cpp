@@ -2,6 +2,7 @@
 // the service, repeats and merges, totals and the customer display, the
 // sale context, and the kitchen-order save with its failures.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -312,6 +313,7 @@ private slots:
         StandInPrinter hot(QStringLiteral("127.0.0.61"));
         StandInPrinter bar(QStringLiteral("127.0.0.62"));
         QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        brontel::test::UndoOnExit offAgain(svc(), "UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)");
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
 
@@ -361,7 +363,7 @@ private slots:
         QCOMPARE(QSettings().value("TableName").toString(), QString());
         QVERIFY(!s->isSavingOrder());
 
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
+        QVERIFY(offAgain.now());
     }
 
     // A kitchen printer that refuses leaves the order stored and says so.
@@ -393,10 +395,11 @@ private slots:
                                                 "", ""));
         run(s->cart()->addProductToSaleItemList(demoProduct(*s, "9"), std::nullopt, std::nullopt, -1, "1", "-9999",
                                                 "", ""));
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER refuse_lines");
         QVERIFY(svc().exec("CREATE TRIGGER refuse_lines BEFORE INSERT ON order_detail WHEN NEW.ItemNo = 2 "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const auto o = run(s->saveOrder());
-        QVERIFY(svc().exec("DROP TRIGGER refuse_lines"));
+        QVERIFY(dropTrigger.now());
         QVERIFY(o.value);
         QCOMPARE(o.value->status, OrderOutcome::Status::Failed);
         QVERIFY(!o.value->message.isEmpty());

@@ -5,6 +5,7 @@
 #include "SaleScreenHelpers.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
+#include "UndoOnExit.h"
 
 #include "printing/PrintOrderEthernet.h"
 #include "sale/CartDeleteBand.h"
@@ -39,6 +40,7 @@
 
 using brontel::test::run;
 using saletest::openDialog;
+using saletest::openProductDialog;
 using saletest::rowOf;
 
 namespace {
@@ -135,10 +137,8 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
 
         // Pad Kra Pao opens the dialog: chicken regular (row 2, 80), egg 10 and sauce 5, two of them.
-        w->tapProduct(rowOf(*w, "2"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "2");
+        QVERIFY(dlg);
         QVERIFY(dlg->choiceList());
         auto radios = dlg->choiceList()->findChildren<QRadioButton *>();
         QCOMPARE(radios.size(), 4);
@@ -331,10 +331,8 @@ private slots:
         newSale("ORDER", "T04", QStringLiteral("โต๊ะ 4 Table 4"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "8"));  // Thai tea: choice rows
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "8");  // Thai tea: choice rows
+        QVERIFY(dlg);
         dlg->state()->changeCount(-1);
         QCOMPARE(dlg->stepper()->quantityField()->text(), QStringLiteral("0"));
         dlg->save();
@@ -351,6 +349,7 @@ private slots:
     // A line has six option slots: a seventh option is refused, never charged.
     void seventhOptionIsRefused()
     {
+        brontel::test::UndoOnExit undo(svc(), "DELETE FROM option_item WHERE ItemID >= 20");
         for (int i = 0; i < 5; ++i)
             QVERIFY(svc().exec("INSERT INTO option_item (ItemID, OptionID, Item, Description, Charge, Status) "
                                "VALUES (?1, 2, ?2, ?3, '7', 'A')",
@@ -358,10 +357,8 @@ private slots:
         newSale("ORDER", "T05", QStringLiteral("โต๊ะ 5 Table 5"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "8"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "8");
+        QVERIFY(dlg);
         QTRY_COMPARE(dlg->optionList()->boxes().size(), 7);
         dlg->optionList()->boxes().at(5)->click();
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.00"));
@@ -372,20 +369,19 @@ private slots:
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         QCOMPARE(w->state()->cart()->saleItemList().first().optionName6, QStringLiteral("Topping 3"));
-        QVERIFY(svc().exec("DELETE FROM option_item WHERE ItemID >= 20"));
+        QVERIFY(undo.now());
     }
 
     // An open-price product: the typed price, options on top of it.
     void openPriceCountsWithOptions()
     {
+        brontel::test::UndoOnExit undo(svc(), "UPDATE product SET OptionID = '0' WHERE RecordID = 12");
         QVERIFY(svc().exec("UPDATE product SET OptionID = '1' WHERE RecordID = 12"));
         newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "12"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "12");
+        QVERIFY(dlg);
         QVERIFY(dlg->priceField());
         dlg->save();  // no price yet
         QVERIFY(dlg->isVisible());
@@ -397,21 +393,20 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
         QCOMPARE(w->state()->cart()->saleItemList().first().optionValue1, QStringLiteral("10"));
-        QVERIFY(svc().exec("UPDATE product SET OptionID = '0' WHERE RecordID = 12"));
+        QVERIFY(undo.now());
     }
 
     // A product priced "0" whose choice rows carry prices sells at the row's
     // price: no price field, and a price typed before is not taken.
     void pricedChoiceRowsOverrideAZeroPrice()
     {
+        brontel::test::UndoOnExit undo(svc(), "UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8");
         QVERIFY(svc().exec("UPDATE product SET NetPrice = '0', RetailPrice = '0' WHERE RecordID = 8"));
         newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "8"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "8");
+        QVERIFY(dlg);
         QVERIFY(!dlg->state()->hasOpenPrice());
         QVERIFY(!dlg->priceField() || !dlg->priceField()->isVisible());
         dlg->state()->setPriceText(QStringLiteral("1"));
@@ -422,12 +417,13 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         QCOMPARE(w->state()->cart()->saleItemList().first().productItem, QStringLiteral("8-001"));
         QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
-        QVERIFY(svc().exec("UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8"));
+        QVERIFY(undo.now());
     }
 
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.
     void refusedPrinterIsReported()
     {
+        brontel::test::UndoOnExit undo(svc(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()});
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 3"));
         newSale("ORDER", "B01", QStringLiteral("ระเบียง 1 Terrace 1"));
         auto w = openScreen();
@@ -440,7 +436,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'B01'"), 1);
         QTRY_VERIFY(brontel::test::ScreenTest::snackText().startsWith(
             qtTrId("sale.OrderSavedPrintFailed").arg(0).arg(1)));
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()}));
+        QVERIFY(undo.now());
     }
 
     void messagesOfTheScreen()

@@ -3,6 +3,7 @@
 // code, logout, server settings before sign-in, and no remembered password
 // without a secret service.
 #include "HomePage.h"
+#include "UndoOnExit.h"
 #include "HomePageState.h"
 #include "LoginScreen.h"
 #include "LoginScreenState.h"
@@ -335,6 +336,7 @@ private slots:
     void dashboardSignalsChangesAfterTheFirst()
     {
         m_service->exec(QStringLiteral("DELETE FROM order_header"));
+        brontel::test::UndoOnExit clearOrders(*m_service, QStringLiteral("DELETE FROM order_header"));
         HomePage *home = signIn(QStringLiteral("cashier"));
         QVERIFY(home);
         HomePageState *s = home->state();
@@ -378,7 +380,7 @@ private slots:
         refresh();
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         QCOMPARE(sounds.count(), 2);
-        m_service->exec(QStringLiteral("DELETE FROM order_header"));
+        clearOrders.now();
     }
 
     // The title band shrinks with the scrolled distance, never below its bar,
@@ -434,6 +436,7 @@ private slots:
         QVERIFY(brontel::test::run(s->refreshIncome()).ok());
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         const QString saleBefore = s->saleAmountText;
+        brontel::test::UndoOnExit serviceBack([this] { QSettings().setValue("ServerName", m_service->baseUrl()); });
         if (unreachable)
             QSettings().setValue("ServerName", QStringLiteral("http://127.0.0.1:9"));
         else
@@ -442,7 +445,7 @@ private slots:
         QCOMPARE(s->orderAmountText, expected);
         // Refused: both figures read "0"; unreachable: both keep their last text.
         QCOMPARE(s->saleAmountText, unreachable ? saleBefore : QStringLiteral("0"));
-        QSettings().setValue("ServerName", m_service->baseUrl());
+        serviceBack.now();
     }
 
     // Every button says what it is to a screen reader: glyph and icon buttons
@@ -543,6 +546,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        brontel::test::UndoOnExit backToTheShop([this] { QSettings().setValue("CloudID", m_service->cloudId()); });
         auto *login = freshLogin();
         QTest::mouseClick(login->findChild<QToolButton *>(QStringLiteral("serverSettingsButton")), Qt::LeftButton);
         auto *settings = top<ServerSetting>();
@@ -556,7 +560,7 @@ private slots:
         QSettings s;
         QCOMPARE(s.value("CloudID").toString(), stored);
         QCOMPARE(s.value("ServerName").toString(), m_service->baseUrl());
-        s.setValue("CloudID", m_service->cloudId());
+        backToTheShop.now();
     }
 
     void noSecretServiceMeansNoRememberedPassword()

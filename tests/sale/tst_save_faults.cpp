@@ -7,6 +7,7 @@
 #include "CounterSaleReceipt.h"
 #include "FaultProxy.h"
 #include "PreviewReceiptDialogState.h"
+#include "SaleRows.h"
 #include "ScreenTest.h"
 #include "TakeOrderState.h"
 
@@ -95,43 +96,12 @@ void faultTable(const QList<StepAt> &steps)
             }
 }
 
-myAPI::SaleItem cartRow(const QString &product, const QString &name, const QString &price)
-{
-    myAPI::SaleItem r;
-    r.productID = product;
-    r.productItem = product;
-    r.productName = name;
-    r.qty = QStringLiteral("1");
-    r.unitPrice = price;
-    r.productCost = QStringLiteral("10");
-    r.stock = QStringLiteral("Y");
-    r.discountAble = QStringLiteral("1");
-    r.optionID = QStringLiteral("0");
-    for (QString *v : {&r.optionValue1, &r.optionValue2, &r.optionValue3, &r.optionValue4, &r.optionValue5,
-                       &r.optionValue6})
-        *v = QStringLiteral("0");
-    return r;
-}
-
 CounterSaleInput saleOf(const QString &tableNo)
 {
-    CounterSaleInput in;
-    in.saleItemList = {cartRow("9", QStringLiteral("Coconut water"), "60"), cartRow("7", QStringLiteral("Mango"), "40")};
-    in.productAmount = Money::fromBaht(100);
-    in.allowDiscountAmount = Money::fromBaht(100);
-    in.totalAfterDiscount = Money::fromBaht(100);
-    in.grandTotalValue = Money::fromBaht(100);
-    in.productAmountAfterServiceCharge = Money::fromBaht(100);
-    in.grandTotal = QStringLiteral("100.0");
-    in.tableNo = tableNo;
-    in.tableName = tableNo;
-    in.userName = QStringLiteral("cashier");
-    in.deviceID = kDevice;
-    in.taxType = QStringLiteral("N");
-    in.taxRateText = QStringLiteral("0");
-    in.serviceChargeText = QStringLiteral("0");
-    in.posCheckoutShowKds = QStringLiteral("N");
-    return in;
+    using brontel::test::cartRow;
+    return brontel::test::plainCounterSale(
+        {cartRow("9", QStringLiteral("Coconut water"), "1", "60"), cartRow("7", QStringLiteral("Mango"), "1", "40")},
+        QStringLiteral("100.0"), tableNo, kDevice);
 }
 
 PaymentOutcome cash(const QString &received)
@@ -144,41 +114,21 @@ PaymentOutcome cash(const QString &received)
     return p;
 }
 
-OrderHeaderModel orderHeader(const QString &orderId, const QString &tableNo, const QString &amount)
+// An order a waiter's terminal stored.
+OrderHeaderModel waiterOrder(const QString &orderId, const QString &tableNo, const QString &amount)
 {
-    OrderHeaderModel h;
-    h.orderID = orderId;
-    h.orderStatus = QStringLiteral("A");
-    h.orderType = QStringLiteral("1");
-    h.personQTY = QStringLiteral("2");
-    h.tableNo = tableNo;
-    h.billto = tableNo;
-    h.customerCode = QStringLiteral("C0000");
-    h.orderAmount = amount;
+    OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, amount);
     h.userName = QStringLiteral("waiter");
     h.deviceID = QStringLiteral("WAITER1");
     return h;
 }
 
+// One of a product.
 OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &product, const QString &price,
                            const QString &stock = QStringLiteral("Y"))
 {
-    OrderDetailModel d;
-    d.orderID = orderId;
-    d.itemNo = QString::number(itemNo);
-    d.productCode = product;
-    d.item = product;
-    d.productName = QStringLiteral("Product ") + product;
-    d.orderQty = QStringLiteral("1");
-    d.orderCost = QStringLiteral("10");
-    d.orderPrice = price;
-    d.discountAble = QStringLiteral("1");
-    d.stock = stock;
-    d.optionID = QStringLiteral("0");
-    for (QString *v : {&d.optionValue1, &d.optionValue2, &d.optionValue3, &d.optionValue4, &d.optionValue5,
-                       &d.optionValue6})
-        *v = QStringLiteral("0");
-    return d;
+    return brontel::test::orderLine(orderId, itemNo, product, QStringLiteral("Product ") + product,
+                                    QStringLiteral("1"), price, stock);
 }
 
 } // namespace
@@ -206,7 +156,7 @@ class TestSaveFaults : public QObject
     // A table with one waiter's order of two stock lines, 60 + 40.
     void seedTable(const QString &tableNo, const QString &orderId)
     {
-        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(orderId, tableNo, QStringLiteral("100.0"))));
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(orderId, tableNo, QStringLiteral("100.0"))));
         AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 1, "9", "60")));
         AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 2, "7", "40")));
     }
@@ -357,7 +307,7 @@ private slots:
         QVERIFY(state->loaded());
         QCOMPARE(state->grandTotal.toDouble(), 100.0);
         // A waiter adds an order while the bill is open: it is not on this bill.
-        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-T08-B"), table, QStringLiteral("180.0"))));
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T08-B"), table, QStringLiteral("180.0"))));
         AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T08-B"), 1, "4", "180", "N")));
 
         QSignalSpy failed(state.get(), &PreviewReceiptDialogState::saveFailed);
@@ -622,7 +572,7 @@ private slots:
     {
         journal::SaveJournal j(OrderWriter::kOrderJournalKind, QStringLiteral("left"));
         j.open(journal::Rule::Undo);
-        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-LEFT"), QStringLiteral("T11"),
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-LEFT"), QStringLiteral("T11"),
                                                      QStringLiteral("60.0"))));
         j.put(QStringLiteral("orderNo"), QStringLiteral("ODR-LEFT"));
         j.setState(QStringLiteral("order.header"), journal::StepState::Done);
