@@ -3,6 +3,7 @@
 // product types a department serves.
 #include "ScreenTest.h"
 #include "CallRunner.h"
+#include "MasterLists.h"
 
 #include "catalogue/DepartmentItemDialogState.h"
 #include "catalogue/DepartmentState.h"
@@ -14,18 +15,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::descriptions;
+using brontel::test::Messages;
 using brontel::test::run;
+using brontel::test::Unreachable;
 using brontel::test::spinUntil;
 
 namespace {
-
-QStringList descriptions(const QList<ListViewModel> &rows)
-{
-    QStringList out;
-    for (const ListViewModel &r : rows)
-        out << r.description;
-    return out;
-}
 
 QStringList shown(const ReorderListModel &m)
 {
@@ -34,16 +30,6 @@ QStringList shown(const ReorderListModel &m)
         out << r.text;
     return out;
 }
-
-// The texts of a state's messages, in order.
-struct Messages {
-    QStringList texts;
-    explicit Messages(CatalogueState *s)
-    {
-        QObject::connect(s, &CatalogueState::message, s, [this](const QString &t) { texts << t; });
-    }
-    QString last() const { return texts.value(texts.size() - 1); }
-};
 
 } // namespace
 
@@ -63,17 +49,6 @@ class TestMastersLists : public QObject
             QVERIFY(run(state.saveData("Add", "-1", -1, n)).done);
         QCOMPARE(descriptions(state.rows()), names);
     }
-
-    // Points the client at a port where nothing listens, for the length of a scope.
-    struct Unreachable {
-        QString saved;
-        Unreachable()
-        {
-            saved = QSettings().value("ServerName").toString();
-            QSettings().setValue("ServerName", "http://127.0.0.1:9");
-        }
-        ~Unreachable() { QSettings().setValue("ServerName", saved); }
-    };
 
 private slots:
     void initTestCase()
@@ -113,8 +88,8 @@ private slots:
         ProductTypeState state;
         productTypesAre(state, {"A", "B", "C"});
         Messages messages(&state);
-        QSignalSpy posted(&state, &ProductTypeState::positionsPosted);
-        QSignalSpy busy(&state, &CatalogueState::processing);
+        QSignalSpy posted(&state, &SortableListState::positionsPosted);
+        QSignalSpy busy(&state, &SortableListState::processing);
 
         // The drop moves the row on screen at once and reports old and new.
         QVERIFY(state.model()->moveRow({}, from, {}, to));
@@ -146,7 +121,7 @@ private slots:
         QVERIFY(run(state.deleteData(b, "B")).done);
         QCOMPARE(descriptions(state.rows()), (QStringList{"A", "C", "D"}));
         QCOMPARE(state.positions(), (QList<int>{0, 1, 2}));
-        QSignalSpy posted(&state, &ProductTypeState::positionsPosted);
+        QSignalSpy posted(&state, &SortableListState::positionsPosted);
         QVERIFY(run(state.moveRow(2, 0)).done);
         QCOMPARE(posted.at(0).at(0).toInt(), 3);
         QCOMPARE(descriptions(state.rows()), (QStringList{"D", "A", "C"}));
@@ -259,10 +234,10 @@ private slots:
         QVERIFY(!state.readFailed());
         Messages messages(&state);
 
-        QVERIFY(run(state.updateData(QStringLiteral("ไม่เผ็ด"), "-1", -1)).done);
-        QVERIFY(run(state.updateData(QStringLiteral("No ice"), "-1", -1)).done);
+        QVERIFY(run(state.saveData("Add", "-1", -1, QStringLiteral("ไม่เผ็ด"))).done);
+        QVERIFY(run(state.saveData("Add", "-1", -1, QStringLiteral("No ice"))).done);
         QCOMPARE(descriptions(state.rows()), (QStringList{QStringLiteral("ไม่เผ็ด"), "No ice"}));
-        QVERIFY(run(state.updateData(QStringLiteral("No ice"), "-1", -1)).done);
+        QVERIFY(run(state.saveData("Add", "-1", -1, QStringLiteral("No ice"))).done);
         QCOMPARE(messages.last(), qtTrId("error.FoundDuplicateData") + " : No ice");
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM remark"), QStringLiteral("2"));
 
@@ -292,7 +267,7 @@ private slots:
     void listThatCannotBeReadSaysSo()
     {
         RemarkState state;
-        QSignalSpy failed(&state, &CatalogueState::loadFailed);
+        QSignalSpy failed(&state, &SortableListState::loadFailed);
         {
             Unreachable down;
             QVERIFY(run(state.doInitial()).done);
