@@ -175,8 +175,13 @@ QCoro::Task<bool> SortableListState::deleteData(QString recordID, QString text)
 
 QCoro::Task<bool> SortableListState::moveRow(int from, int to)
 {
-    if (m_busy || !m_calls.sort || from < 0 || from >= m_rows.size())
+    if (!m_calls.sort || from < 0 || from >= m_rows.size())
         co_return false;
+    if (m_busy) {
+        // The list already moved the row on screen: put it back.
+        setRows(m_rows);
+        co_return false;
+    }
     QPointer<SortableListState> self(this);
     setBusy(true);
     m_positions = ReorderListModel::movePosition(m_positions, from, to);

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
         frame.navigator()->setRoot(types);
         settle(1500);
         shot("producttype_" + lang);
-        types->doEditData(1);
+        types->openItemDialog(1);
         settle(400);
         shot("producttype_edit_" + lang);
         closeDialogs();

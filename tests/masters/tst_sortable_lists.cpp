@@ -123,6 +123,12 @@ private slots:
         if (!list->rows().isEmpty())
             QCOMPARE(*run(list->deleteData(list->rows().first().recordID, list->rows().first().description)).value,
                      false);
+        if (list->model()->reorderable()) {
+            // A drop meanwhile is not stored and does not stay on screen.
+            const QList<ReorderListModel::Row> shown = list->model()->rows();
+            QVERIFY(list->model()->moveRow({}, 0, {}, int(shown.size())));
+            QCOMPARE(list->model()->rows(), shown);
+        }
         QCOMPARE(*run(std::move(first)).value, true);
         QVERIFY(!list->busy());
         QCOMPARE(busy.size(), 2);
