@@ -1,9 +1,10 @@
 #include "AdminScreens.h"
 
 #include "Customer.h"
-#include "MasterListPage.h"
+#include "OrderType.h"
 #include "OwnerInfo.h"
 #include "PaymentType.h"
+#include "Seat.h"
 #include "UserAccount.h"
 #include "UserGroup.h"
 #include "Zone.h"

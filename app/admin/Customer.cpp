@@ -18,7 +18,7 @@ Customer::Customer(QWidget *parent) : QWidget(parent), m_state(new CustomerState
     bar->addAction(QStringLiteral("refresh"), "app.Refresh", [this] { m_state->loadData(); });
     m_view = new PictureCardView(PictureCardView::Shape::Row, 280, 111, 100);
     m_view->setAccessibleName(qtTrId("app.Customer"));
-    m_view->setModel(m_state->model());
+    m_view->setModel(PictureCardModel::following(m_state, &CustomerState::customersChanged, this));
     adminPageFrame(this, bar, m_view);
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { openCustomer(i.row()); });
     connect(m_state, &CustomerState::message, this, [this](const QString &t) { showSnackBar(this, t); });

@@ -1,13 +1,11 @@
 #include "CustomerState.h"
 
-#include "PictureCardModel.h"
-
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
 
 #include <QPointer>
 
-CustomerState::CustomerState(QObject *parent) : QObject(parent), m_model(new PictureCardModel(this)) {}
+CustomerState::CustomerState(QObject *parent) : QObject(parent) {}
 
 QCoro::Task<> CustomerState::doInitial()
 {
@@ -28,12 +26,12 @@ QCoro::Task<bool> CustomerState::loadData()
         co_return false;
     }
     m_customers = *list;
-    QList<PictureCardModel::Card> cards;
+    QList<PictureCard> cards;
     for (const auto &c : m_customers) {
         const QUrl picture = c.imageFileName.isEmpty() ? QUrl() : QUrl(m_pictureBase + c.imageFileName);
         cards.append({c.customerName, discountLine(c), picture, QStringLiteral("block")});
     }
-    m_model->setCards(cards);
+    m_cards = cards;
     emit customersChanged();
     co_return true;
 }

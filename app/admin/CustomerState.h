@@ -2,6 +2,7 @@
 // The customers of the shop, read from the service and shown as cards. The
 // service has no script that changes a customer, so nothing here writes.
 
+#include "PictureCard.h"
 #include "records/CustomerModel.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 #include <QString>
 
 #include <qcoro/qcorotask.h>
-
-class PictureCardModel;
 
 class CustomerState : public QObject
 {
@@ -20,7 +19,8 @@ public:
 
     QString pictureBase() const { return m_pictureBase; }
     const QList<CustomerModel> &customers() const { return m_customers; }
-    PictureCardModel *model() const { return m_model; }
+    // One card per customer: name, discount line, picture.
+    const QList<PictureCard> &cards() const { return m_cards; }
 
     QCoro::Task<> doInitial();
     // Reads the active customers; a failed read keeps what was shown and says so.
@@ -36,5 +36,5 @@ signals:
 private:
     QString m_pictureBase;
     QList<CustomerModel> m_customers;
-    PictureCardModel *m_model = nullptr;
+    QList<PictureCard> m_cards;
 };

@@ -34,7 +34,7 @@ PaymentType::PaymentType(QWidget *parent) : QWidget(parent), m_state(new Payment
     bar->addAction(QStringLiteral("add"), "app.Add", [this] { doEditProcess(-1); });
     m_view = new PictureCardView(PictureCardView::Shape::Row, 320, 80, 56);
     m_view->setAccessibleName(qtTrId("app.PaymentType"));
-    m_view->setModel(m_state->model());
+    m_view->setModel(PictureCardModel::following(m_state, &PaymentTypeState::listChanged, this));
     adminPageFrame(this, bar, m_view);
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { doEditProcess(i.row()); });
     connect(m_state, &PaymentTypeState::message, this, [this](const QString &t) { showSnackBar(this, t); });

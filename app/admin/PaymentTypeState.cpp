@@ -1,7 +1,5 @@
 #include "PaymentTypeState.h"
 
-#include "PictureCardModel.h"
-
 #include "client/AdminApi.h"
 #include "client/PaymentApi.h"
 
@@ -9,7 +7,7 @@
 #include <QPointer>
 #include <QSettings>
 
-PaymentTypeState::PaymentTypeState(QObject *parent) : QObject(parent), m_model(new PictureCardModel(this)) {}
+PaymentTypeState::PaymentTypeState(QObject *parent) : QObject(parent) {}
 
 QString PaymentTypeState::language()
 {
@@ -60,10 +58,10 @@ QCoro::Task<bool> PaymentTypeState::loadData()
         co_return false;
     }
     paymentTypes = *list;
-    QList<PictureCardModel::Card> cards;
+    QList<PictureCard> cards;
     for (const auto &p : paymentTypes)
         cards.append({p.description, QString(), QUrl(), iconFor(p.type)});
-    m_model->setCards(cards);
+    m_cards = cards;
     emit listChanged();
     co_return true;
 }

@@ -2,6 +2,8 @@
 // The shop's payment types and the three lists their editor offers (kinds,
 // banks, online providers); saves and deactivations, each checked.
 
+#include "PictureCard.h"
+
 #include "client/SaleReplyRecords.h"
 #include "records/BankMasterModel.h"
 #include "records/PaymentProviderModel.h"
@@ -11,8 +13,6 @@
 #include <QObject>
 
 #include <qcoro/qcorotask.h>
-
-class PictureCardModel;
 
 class PaymentTypeState : public QObject
 {
@@ -25,7 +25,8 @@ public:
     QList<BankMasterModel> banks;
     QList<PaymentProviderModel> providers;
 
-    PictureCardModel *model() const { return m_model; }
+    // One card per payment type: its name and the icon of its kind.
+    const QList<PictureCard> &cards() const { return m_cards; }
     bool busy() const { return m_busy; }
 
     QCoro::Task<> doInitial();
@@ -48,6 +49,6 @@ signals:
 
 private:
     void setBusy(bool on);
-    PictureCardModel *m_model = nullptr;
+    QList<PictureCard> m_cards;
     bool m_busy = false;
 };

@@ -21,6 +21,11 @@ void PictureCardModel::setCards(const QList<Card> &cards)
     endResetModel();
 }
 
+void PictureCardModel::clearPictures()
+{
+    m_loader->clear();
+}
+
 int PictureCardModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_cards.size());

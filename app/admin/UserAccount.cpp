@@ -18,7 +18,7 @@ UserAccount::UserAccount(QWidget *parent) : QWidget(parent), m_state(new UserAcc
     bar->addAction(QStringLiteral("add"), "app.Add", [this] { doEditItem(-1); });
     m_view = new PictureCardView(PictureCardView::Shape::Tile, 138, 200, 130);
     m_view->setAccessibleName(qtTrId("app.UserAccount"));
-    m_view->setModel(m_state->model());
+    m_view->setModel(PictureCardModel::following(m_state, &UserAccountState::accountsChanged, this, true));
     adminPageFrame(this, bar, m_view);
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { doEditItem(i.row()); });
     connect(m_state, &UserAccountState::message, this, [this](const QString &t) { showSnackBar(this, t); });

@@ -1,8 +1,6 @@
 #include "UserAccountState.h"
 
 #include "AdminText.h"
-#include "PictureCardModel.h"
-#include "PictureLoader.h"
 
 #include "client/ApiCore.h"
 #include "client/StoreAdminApi.h"
@@ -21,7 +19,7 @@ const char *const kRowKeys[][2] = {
 QString yn(const QString &v) { return v == QLatin1String("Y") ? v : QStringLiteral("N"); }
 } // namespace
 
-UserAccountState::UserAccountState(QObject *parent) : QObject(parent), m_model(new PictureCardModel(this)) {}
+UserAccountState::UserAccountState(QObject *parent) : QObject(parent) {}
 
 QCoro::Task<> UserAccountState::doInitial()
 {
@@ -50,14 +48,13 @@ QCoro::Task<bool> UserAccountState::doShowData()
         qDebug().noquote() << QStringLiteral("✅ โหลดบัญชีผู้ใช้ %1 บัญชี").arg(rows.size());
         accounts = rows;
         const QString folder = myAPI::profilePictureFolder();
-        QList<PictureCardModel::Card> cards;
+        QList<PictureCard> cards;
         for (const auto &r : accounts) {
             const QString file = r.value(QStringLiteral("mImageFileName"));
             cards.append({r.value(QStringLiteral("mUserName")), QString(),
                           file.isEmpty() ? QUrl() : QUrl(folder + file), QStringLiteral("person")});
         }
-        m_model->loader()->clear();
-        m_model->setCards(cards);
+        m_cards = cards;
         emit accountsChanged();
         co_return true;
     } catch (const myAPI::ApiError &e) {

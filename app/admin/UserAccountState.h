@@ -4,6 +4,8 @@
 // travels to the service, which keeps a hash of it; nothing here keeps one
 // beyond the open editor.
 
+#include "PictureCard.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -12,7 +14,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class PictureCardModel;
 
 class UserAccountState : public QObject
 {
@@ -48,7 +49,8 @@ public:
     QList<Row> accounts;
     QList<Startup> startups;
     int chosenStartup = -1;
-    PictureCardModel *model() const { return m_model; }
+    // One card per account: user name and profile picture (fetched anew with each read).
+    const QList<PictureCard> &cards() const { return m_cards; }
     bool saving() const { return m_saving; }
 
     QCoro::Task<> doInitial();
@@ -72,6 +74,6 @@ signals:
 
 private:
     QCoro::Task<bool> savePicture(QString memberID, Account account);
-    PictureCardModel *m_model = nullptr;
+    QList<PictureCard> m_cards;
     bool m_saving = false;
 };

@@ -1,26 +1,24 @@
 #pragma once
-// The zone list; "+" adds a zone, a tap opens its name and tables.
+#include "shell/SortableListPage.h"
 
-#include <QWidget>
-
-#include <qcoro/qcorotask.h>
-
-class ReorderListView;
 class ZoneItemDialog;
 class ZoneState;
 
-class Zone : public QWidget
+// The zone list (menu code "Zone"); "+" adds a zone, a tap opens its name and tables.
+class Zone : public SortableListPage
 {
     Q_OBJECT
 public:
     explicit Zone(QWidget *parent = nullptr);
 
     ZoneState *state() const { return m_state; }
-    ReorderListView *view() const { return m_view; }
     ZoneItemDialog *doAddProcess();
     QCoro::Task<ZoneItemDialog *> doEditProcess(int index);
 
+protected:
+    void addRow() override { doAddProcess(); }
+    void editRow(int row) override { doEditProcess(row); }
+
 private:
     ZoneState *m_state = nullptr;
-    ReorderListView *m_view = nullptr;
 };

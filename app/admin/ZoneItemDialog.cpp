@@ -3,7 +3,6 @@
 #include "AdminDialog.h"
 #include "ZoneState.h"
 
-#include "shell/ProgressDialogs.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"
 
@@ -15,7 +14,7 @@
 
 ZoneItemDialog::ZoneItemDialog(ZoneState *state, const QString &mode, int index, const QString &recordID,
                                const QString &name, QWidget *parent)
-    : QDialog(parent), m_state(state), m_mode(mode), m_index(index), m_recordID(recordID)
+    : QDialog(parent), m_state(state), m_mode(mode), m_index(index), m_recordID(recordID), m_storedName(name)
 {
     setObjectName(QStringLiteral("ZoneItemDialog"));
     setWindowTitle(qtTrId("app.Zone"));
@@ -55,9 +54,8 @@ QCoro::Task<bool> ZoneItemDialog::saveDialog()
     if (m_state->busy())
         co_return false;
     QPointer<ZoneItemDialog> self(this);
-    QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
+    // The zone page shows the save under "app.Processing".
     const bool saved = co_await m_state->saveZone(m_mode, m_index, m_recordID, m_name->text());
-    myAPI::closeProgressDialog(wait);
     if (self && saved)
         accept();
     co_return saved;
@@ -71,7 +69,7 @@ QCoro::Task<bool> ZoneItemDialog::actionDelete()
     const bool yes = co_await ConfirmDialog::askDelete(this);
     if (!self || !yes)
         co_return false;
-    const bool done = co_await m_state->deleteZone(m_recordID);
+    const bool done = co_await m_state->deleteData(m_recordID, m_storedName);
     if (self && done)
         accept();
     co_return done;

@@ -27,6 +27,7 @@ private:
     QString m_mode;
     int m_index;
     QString m_recordID;
+    QString m_storedName;  // as the list shows it, for the delete's message
     QLineEdit *m_name = nullptr;
     QListWidget *m_tables = nullptr;
 };

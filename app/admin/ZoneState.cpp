@@ -1,17 +1,15 @@
 #include "ZoneState.h"
 
-#include "AdminListState.h"
-
 #include "client/AdminApi.h"
-#include "shell/MasterSaveResult.h"
-#include "shell/ReorderListModel.h"
+#include "client/WriteAll.h"
 
-#include <QDebug>
 #include <QPointer>
 
-ZoneState::ZoneState(QObject *parent) : QObject(parent), m_model(new ReorderListModel(this))
+ZoneState::ZoneState(QObject *parent)
+    : SortableListState({QStringLiteral("GetZoneActiveList.php"), &myAPI::updateZone, &myAPI::deleteZone, nullptr,
+                         "app.Zone"},
+                        parent)
 {
-    m_model->setReorderable(false);  // zones keep the service's order
 }
 
 QCoro::Task<> ZoneState::doInitial()
@@ -30,41 +28,15 @@ QCoro::Task<> ZoneState::doInitial()
     co_await getData();
 }
 
-void ZoneState::showZones()
-{
-    AdminListState::showIn(m_model, zones);
-    emit zonesChanged();
-}
-
-void ZoneState::setBusy(bool on)
-{
-    m_busy = on;
-    emit busyChanged(on);
-}
-
-QCoro::Task<bool> ZoneState::getData()
-{
-    QPointer<ZoneState> self(this);
-    myAPI::Fields f;
-    const auto read = co_await myAPI::readListChecked<ListViewModel>(QStringLiteral("GetZoneActiveList.php"), f);
-    if (!self)
-        co_return false;
-    zones = read.value_or(QList<ListViewModel>{});
-    showZones();
-    if (!read)
-        emit message(qtTrId("app.ErrorLoading"));
-    co_return read.has_value();
-}
-
 QCoro::Task<bool> ZoneState::doEditProcess(int index)
 {
-    if (m_busy || index < 0 || index >= zones.size())
+    if (busy() || index < 0 || index >= rows().size())
         co_return false;
     QPointer<ZoneState> self(this);
     setBusy(true);
-    const QString zoneID = zones.at(index).recordID;
+    const QString zoneID = rows().at(index).recordID;
     myAPI::WriteResult linked;
-    for (const auto &t : tables) {
+    for (const auto &t : std::as_const(tables)) {
         linked = co_await myAPI::addNotExistZoneTable(zoneID, t.recordID);
         if (!self)
             co_return false;
@@ -88,40 +60,27 @@ QCoro::Task<bool> ZoneState::doEditProcess(int index)
 
 QCoro::Task<bool> ZoneState::saveZone(QString mode, int index, QString recordID, QString name)
 {
-    if (m_busy)
-        co_return false;
-    if (name.trimmed().isEmpty()) {
-        emit message(qtTrId("app.Zone") + QLatin1Char(' ') + qtTrId("app.MustBeEnter"));
-        co_return false;
+    if (mode == QLatin1String("Add")) {
+        const QString added = QStringLiteral("-1");
+        co_return co_await saveData(mode, added, -1, name);
     }
+    if (busy() || refuseBlank(name))
+        co_return false;
     QPointer<ZoneState> self(this);
     setBusy(true);
-    const bool adding = mode == QLatin1String("Add");
-    MasterSaveResult result = MasterSaveResult::notReached();
-    try {
-        const QString id = adding ? QStringLiteral("-1") : recordID;  // named first: g++ 12 and co_await
-        const QString reply = co_await myAPI::updateZone(id, name);
-        qDebug().noquote() << "Return = " + reply;
-        result = MasterSaveResult::fromReply(reply);
-    } catch (const myAPI::ApiError &e) {
-        qWarning() << "zone save not reached:" << e.what();
-    }
+    QCoro::Task<QString> save = myAPI::updateZone(recordID, name);
+    const MasterSaveResult result = co_await saveResultOf(std::move(save));
     if (!self)
         co_return false;
     if (!result.isDone()) {
         setBusy(false);
-        emit message(result.problemText(result.isDuplicate() ? name : QString()));
+        emit message(result.problemText(name));
         co_return false;
-    }
-    if (adding) {
-        setBusy(false);
-        co_await getData();
-        co_return true;
     }
     // The name went through: now every tick, in list order, each one awaited.
     myAPI::WriteResult ticks;
-    const auto rows = links;
-    for (const auto &l : rows) {
+    const auto ticked = links;
+    for (const auto &l : ticked) {
         ticks = co_await myAPI::updateZoneTableItem(l.zoneID, l.tableID, l.selectCheck);
         if (!self)
             co_return false;
@@ -133,28 +92,7 @@ QCoro::Task<bool> ZoneState::saveZone(QString mode, int index, QString recordID,
         emit message(ticks.userMessage());
         co_return false;
     }
-    if (index >= 0 && index < zones.size()) {
-        zones[index].description = name;
-        m_model->setText(index, name);
-    }
+    renameRow(index, name);
     emit message(qtTrId("app.Save"));
-    co_return true;
-}
-
-QCoro::Task<bool> ZoneState::deleteZone(QString recordID)
-{
-    if (m_busy)
-        co_return false;
-    QPointer<ZoneState> self(this);
-    setBusy(true);
-    const myAPI::WriteResult r = co_await myAPI::deleteZone(recordID);
-    if (!self)
-        co_return false;
-    setBusy(false);
-    if (!r.ok()) {
-        emit message(r.userMessage());
-        co_return false;
-    }
-    co_await getData();
     co_return true;
 }

@@ -3,7 +3,6 @@
 #include "DialogPlacement.h"
 #include "CouponItemEditDialog.h"
 #include "CouponState.h"
-#include "MasterListScreen.h"
 #include "shell/ReorderListView.h"
 
 #include <QEvent>
@@ -11,7 +10,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -63,16 +61,13 @@ private:
 
 } // namespace
 
-Coupon::Coupon(QWidget *parent) : QWidget(parent), m_state(new CouponState(this))
+Coupon::Coupon(QWidget *parent)
+    : SortableListPage(qtTrId("app.Coupon"), parent, Frame::Menu), m_state(new CouponState(this))
 {
     setObjectName(QStringLiteral("Coupon"));
-    m_screen = new MasterListScreen(qtTrId("app.Coupon"), m_state->model(), m_state, this,
-                                    MasterListScreen::Frame::Menu);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screen);
+    attach<SortableListState>(m_state);  // its own saveData(coupon) hides the list's
 
-    ReorderListView *grid = m_screen->list();
+    ReorderListView *grid = list();
     grid->setViewMode(QListView::IconMode);
     grid->setFlow(QListView::LeftToRight);
     grid->setWrapping(true);
@@ -82,11 +77,6 @@ Coupon::Coupon(QWidget *parent) : QWidget(parent), m_state(new CouponState(this)
     grid->setItemDelegate(new CouponTileDelegate(grid));
     grid->refreshDragMode();  // the icon mode turns dropping on; tiles are not reordered
     grid->viewport()->installEventFilter(this);
-
-    connect(m_screen, &MasterListScreen::addRequested, this, [this] { doEditProcess(-1, QStringLiteral("Add")); });
-    connect(m_screen, &MasterListScreen::rowClicked, this, [this](int row) { doEditProcess(row, QStringLiteral("Edit")); });
-    connect(m_screen, &MasterListScreen::refreshRequested, m_state, [this] { m_state->loadData(); });
-    m_state->doInitial();
 }
 
 int Coupon::columnsFor(int width)
@@ -97,14 +87,14 @@ int Coupon::columnsFor(int width)
 bool Coupon::eventFilter(QObject *watched, QEvent *event)
 {
     // The columns follow the grid's own width.
-    if (event->type() == QEvent::Resize && watched == m_screen->list()->viewport())
+    if (event->type() == QEvent::Resize && watched == list()->viewport())
         layoutTiles();
     return QWidget::eventFilter(watched, event);
 }
 
 void Coupon::layoutTiles()
 {
-    ReorderListView *grid = m_screen->list();
+    ReorderListView *grid = list();
     const int width = grid->viewport()->width();
     const int columns = columnsFor(width);
     // 1 point between tiles.

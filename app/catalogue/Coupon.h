@@ -1,18 +1,16 @@
 #pragma once
-#include <QWidget>
+#include "shell/SortableListPage.h"
 
 class CouponState;
-class MasterListScreen;
 
 // The coupons as a grid of tiles (menu code "Coupon"); a tile opens its editor.
-class Coupon : public QWidget
+class Coupon : public SortableListPage
 {
     Q_OBJECT
 public:
     explicit Coupon(QWidget *parent = nullptr);
 
     CouponState *state() const { return m_state; }
-    MasterListScreen *screen() const { return m_screen; }
 
     // Tiles per row: floor(width / 180), at least one.
     static int columnsFor(int width);
@@ -21,11 +19,12 @@ public:
     void doEditProcess(int index, const QString &mode);
 
 protected:
+    void addRow() override { doEditProcess(-1, QStringLiteral("Add")); }
+    void editRow(int row) override { doEditProcess(row, QStringLiteral("Edit")); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutTiles();
 
     CouponState *m_state = nullptr;
-    MasterListScreen *m_screen = nullptr;
 };

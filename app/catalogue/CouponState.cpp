@@ -1,13 +1,12 @@
 #include "CouponState.h"
 
 #include "client/CatalogueApi.h"
-#include "shell/ReorderListModel.h"
 
 #include <QPointer>
 
-CouponState::CouponState(QObject *parent) : CatalogueState(parent), m_model(new ReorderListModel(this))
+CouponState::CouponState(QObject *parent)
+    : SortableListState({QString(), nullptr, nullptr, nullptr, "app.Coupon"}, parent)
 {
-    m_model->setReorderable(false);
 }
 
 CouponModel CouponState::newCoupon()
@@ -19,34 +18,16 @@ CouponModel CouponState::newCoupon()
     return c;
 }
 
-QCoro::Task<> CouponState::doInitial()
+QCoro::Task<std::optional<QList<ListViewModel>>> CouponState::readRows()
 {
-    co_await loadData();
-}
-
-QCoro::Task<> CouponState::loadData()
-{
-    QPointer<CouponState> self(this);
-    try {
-        const QList<CouponModel> coupons = co_await myAPI::getCouponList();
-        if (!self)
-            co_return;
-        m_coupons = coupons;
-        QList<ReorderListModel::Row> tiles;
-        for (const CouponModel &c : coupons)
-            tiles.append({c.recordID, c.productName});
-        m_model->setRows(tiles);
-        emit couponsChanged();
-    } catch (const myAPI::ApiError &) {
-        if (self)
-            emit loadFailed(qtTrId("masters.ListNotRead"));
-    }
+    QCoro::Task<QList<CouponModel>> read = myAPI::getCouponList();
+    co_return co_await readRecords(std::move(read), m_coupons, &CouponModel::recordID, &CouponModel::productName);
 }
 
 QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
 {
     QPointer<CouponState> self(this);
-    emit processing(true);
+    setBusy(true);
     const myAPI::WriteResult r = co_await myAPI::updateCoupon(coupon);
     if (!self)
         co_return false;
@@ -55,9 +36,9 @@ QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
     const bool stored = r.ok() && !reply.isEmpty() && reply != QLatin1String("0");
     if (!stored)
         emit message(r.ok() ? qtTrId("error.UnableSaveData") : r.userMessage());
-    co_await loadData();
+    co_await getData();
     if (self)
-        emit processing(false);
+        setBusy(false);
     co_return stored;
 }
 
@@ -65,7 +46,7 @@ QCoro::Task<bool> CouponState::deleteData(CouponModel coupon)
 {
     QPointer<CouponState> self(this);
     const QString id = coupon.recordID;
-    emit processing(true);
+    setBusy(true);
     QString failure;
     try {
         // An empty answer is a delete the service did not make.
@@ -81,8 +62,8 @@ QCoro::Task<bool> CouponState::deleteData(CouponModel coupon)
         co_return false;
     if (!failure.isEmpty())
         emit message(failure);
-    co_await loadData();
+    co_await getData();
     if (self)
-        emit processing(false);
+        setBusy(false);
     co_return failure.isEmpty();
 }

@@ -1,39 +1,32 @@
 #pragma once
-#include "CatalogueState.h"
+#include "client/SortableListState.h"
 #include "records/CouponModel.h"
 
 #include <QList>
 
-#include <qcoro/qcorotask.h>
-
-class ReorderListModel;
-
-// The coupons: products whose price is minus their discount.
-class CouponState : public CatalogueState
+// The coupons: products whose price is minus their discount. The tiles
+// (rows()) are record id and name of each coupon; a coupon opens in its editor.
+class CouponState : public SortableListState
 {
     Q_OBJECT
 public:
     explicit CouponState(QObject *parent = nullptr);
 
+    // The coupons as read, tile for tile with rows().
     const QList<CouponModel> &coupons() const { return m_coupons; }
-    // The tiles: record id and name of each coupon.
-    ReorderListModel *model() const { return m_model; }
 
     // A coupon not yet stored: record id "-1", the numbers "0", every other field "".
     static CouponModel newCoupon();
 
-    QCoro::Task<> doInitial();
-    QCoro::Task<> loadData();
     // Stores the coupon and reads the list anew. False, with the message
     // shown, when the service did not store it (the editor keeps its input).
     QCoro::Task<bool> saveData(CouponModel coupon);
     // Deletes the coupon and its sellable row, then reads the list anew.
     QCoro::Task<bool> deleteData(CouponModel coupon);
 
-signals:
-    void couponsChanged();
+protected:
+    QCoro::Task<std::optional<QList<ListViewModel>>> readRows() override;
 
 private:
     QList<CouponModel> m_coupons;
-    ReorderListModel *m_model = nullptr;
 };

@@ -3,23 +3,20 @@
 #include "DialogPlacement.h"
 #include "DepartmentItemDialog.h"
 #include "DepartmentState.h"
-#include "MasterListScreen.h"
 
 #include <QPointer>
-#include <QVBoxLayout>
 
-Department::Department(QWidget *parent) : QWidget(parent), m_state(new DepartmentState(this))
+Department::Department(QWidget *parent)
+    : SortableListPage(qtTrId("menu.department"), parent), m_state(new DepartmentState(this))
 {
     setObjectName(QStringLiteral("Department"));
-    m_screen = new MasterListScreen(qtTrId("menu.department"), m_state->model(), m_state, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screen);
-    connect(m_screen, &MasterListScreen::addRequested, this, &Department::doAddProcess);
-    connect(m_screen, &MasterListScreen::rowClicked, m_state, [this](int row) { m_state->doEditProcess(row); });
     connect(m_state, &DepartmentState::editRequested, this, &Department::doEditData);
-    connect(m_screen, &MasterListScreen::refreshRequested, m_state, [this] { m_state->getData(); });
-    m_state->doInitial();
+    attach(m_state);
+}
+
+void Department::editRow(int row)
+{
+    m_state->doEditProcess(row);
 }
 
 void Department::doAddProcess()

@@ -1,26 +1,28 @@
 #pragma once
-#include <QWidget>
+#include "shell/SortableListPage.h"
 
 class DepartmentState;
-class MasterListScreen;
 
 // The kitchen departments (menu code "Department"); each opens in
 // DepartmentItemDialog with the product types it serves.
-class Department : public QWidget
+class Department : public SortableListPage
 {
     Q_OBJECT
 public:
     explicit Department(QWidget *parent = nullptr);
 
     DepartmentState *state() const { return m_state; }
-    MasterListScreen *screen() const { return m_screen; }
 
     void doAddProcess();
     void doEditData(int index);
+
+protected:
+    void addRow() override { doAddProcess(); }
+    // Opens once the department's links are read (editRequested).
+    void editRow(int row) override;
 
 private:
     void openEditor(const QString &mode, int index);
 
     DepartmentState *m_state = nullptr;
-    MasterListScreen *m_screen = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "DepartmentState.h"
 
-#include "WriteAll.h"
+#include "client/WriteAll.h"
 #include "client/CatalogueApi.h"
 
 #include <QPointer>
@@ -8,7 +8,7 @@
 #include <vector>
 
 DepartmentState::DepartmentState(QObject *parent)
-    : MasterListState(QStringLiteral("GetDepartmentList.php"), parent)
+    : SortableListState({QStringLiteral("GetDepartmentList.php"), nullptr, nullptr, nullptr, "menu.department"}, parent)
 {
 }
 
@@ -32,10 +32,10 @@ QCoro::Task<> DepartmentState::doInitial()
 QCoro::Task<> DepartmentState::doEditProcess(int index)
 {
     QPointer<DepartmentState> self(this);
-    if (index < 0 || index >= rows().size())
+    if (busy() || index < 0 || index >= rows().size())
         co_return;
     const QString departmentID = rows().at(index).recordID;
-    emit processing(true);
+    setBusy(true);
     // The service adds a link row only where none exists yet; all are
     // answered before the links are read, so none is missing from the editor.
     std::vector<QCoro::Task<myAPI::WriteResult>> pending;
@@ -55,7 +55,7 @@ QCoro::Task<> DepartmentState::doEditProcess(int index)
     }
     if (!self)
         co_return;
-    emit processing(false);
+    setBusy(false);
     if (!failure.isEmpty() || !links) {
         emit message(failure.isEmpty() ? qtTrId("masters.ListNotRead") : failure);
         co_return;

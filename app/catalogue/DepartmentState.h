@@ -1,10 +1,10 @@
 #pragma once
-#include "MasterListState.h"
+#include "client/SortableListState.h"
 #include "records/DepartmentProductTypeModel.h"
 
 // The kitchen departments; each serves some product types, which decides the
 // kitchen printer a line goes to.
-class DepartmentState : public MasterListState
+class DepartmentState : public SortableListState
 {
     Q_OBJECT
 public:
@@ -15,7 +15,7 @@ public:
     const QList<DepartmentProductTypeModel> &links() const { return m_links; }
 
     // The product types, then the departments.
-    QCoro::Task<> doInitial();
+    QCoro::Task<> doInitial() override;
     // Makes sure the department has a link row for every product type, reads
     // its links and then asks for its editor (editRequested). Nothing opens
     // when a step failed; the failure shows.

@@ -1,6 +1,6 @@
 #include "EditOptionItemDialogState.h"
 
-#include "WriteAll.h"
+#include "client/WriteAll.h"
 #include "client/CatalogueApi.h"
 #include "shell/MasterSaveResult.h"
 

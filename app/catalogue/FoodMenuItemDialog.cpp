@@ -17,6 +17,7 @@
 #include "shell/Utils.h"
 #include "shell/DialogResult.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,6 +75,19 @@ int screenWidth(const QWidget *w)
 
 } // namespace
 
+QByteArray FoodMenuItemDialog::jpegOf(const QByteArray &bytes)
+{
+    QImage image;
+    if (!image.loadFromData(bytes) || image.isNull())
+        return {};
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 90))
+        return {};
+    return jpeg;
+}
+
 FoodMenuItemDialog::FoodMenuItemDialog(int index, QString mode, QList<ProductModel> products,
                                        FoodMenuItemDialogState::CallBack callBack, QString productTypeDesc,
                                        QString searchText, QString defaultProductTypeID, QList<myAPI::Product> productList,
@@ -83,6 +98,7 @@ FoodMenuItemDialog::FoodMenuItemDialog(int index, QString mode, QList<ProductMod
                                           std::move(defaultProductTypeID), std::move(productList), this))
 {
     setObjectName(QStringLiteral("FoodMenuItemDialog"));
+    m_state->setJpegEncoder(&FoodMenuItemDialog::jpegOf);
     setModal(true);
     setAccessibleName(qtTrId(mode == QLatin1String("Edit") ? "app.Edit" : "app.Add"));
     setStyleSheet(QStringLiteral("#FoodMenuItemDialog { background: #F5F5F5; }"));

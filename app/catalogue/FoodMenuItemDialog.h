@@ -31,6 +31,8 @@ public:
                        QList<myAPI::Product> productList, QWidget *parent = nullptr);
 
     FoodMenuItemDialogState *state() const { return m_state; }
+    // Picture bytes re-encoded as a JPEG of quality 90; "" when they are no picture.
+    static QByteArray jpegOf(const QByteArray &bytes);
     DepartmentEditTitle *titleBar() const { return m_title; }
 
     // The title bar's actions (public for tests and automation).

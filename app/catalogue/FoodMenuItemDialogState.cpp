@@ -3,14 +3,11 @@
 #include "client/CatalogueApi.h"
 #include "client/ProductEditApi.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QPointer>
 #include <QSaveFile>
 
@@ -205,15 +202,10 @@ QCoro::Task<> FoodMenuItemDialogState::preLoadImage()
     emit pictureChanged();
 }
 
-QString FoodMenuItemDialogState::writeTempJpeg(const QByteArray &bytes, const QString &fileName)
+QString FoodMenuItemDialogState::writeTempJpeg(const QByteArray &bytes, const QString &fileName) const
 {
-    QImage image;
-    if (!image.loadFromData(bytes) || image.isNull())
-        return {};
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPEG", 90) || jpeg.isEmpty())
+    const QByteArray jpeg = m_jpegEncoder ? m_jpegEncoder(bytes) : QByteArray();
+    if (jpeg.isEmpty())
         return {};
     QString name = QFileInfo(fileName).fileName();
     if (!name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))

@@ -98,7 +98,11 @@ public:
     // The bytes of the web image search; false (and nothing kept) when they are no picture.
     bool applyDownloadedImage(const QByteArray &bytes);
     // Writes bytes (a decodable picture as JPEG 90) to the temporary folder; "" on failure.
-    static QString writeTempJpeg(const QByteArray &bytes, const QString &fileName);
+    QString writeTempJpeg(const QByteArray &bytes, const QString &fileName) const;
+    // Picture bytes as a JPEG of quality 90, "" when they are no picture:
+    // decoding pictures is the widgets' side, so the dialog gives it.
+    using JpegEncoder = std::function<QByteArray(const QByteArray &bytes)>;
+    void setJpegEncoder(JpegEncoder encoder) { m_jpegEncoder = std::move(encoder); }
     QCoro::Task<bool> uploadImageToServer();
 
     enum class SaveOutcome { Saved, Failed, Busy, NotAllowed };
@@ -167,4 +171,5 @@ private:
     QByteArray m_imageBytes;
     bool m_hasImageBytes = false;
     QString m_pickedImageFile;
+    JpegEncoder m_jpegEncoder;
 };

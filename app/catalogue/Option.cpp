@@ -1,24 +1,15 @@
 #include "Option.h"
 
 #include "DialogPlacement.h"
-#include "MasterListScreen.h"
 #include "OptionItemDialog.h"
 #include "OptionState.h"
 
 #include <QPointer>
-#include <QVBoxLayout>
 
-Option::Option(QWidget *parent) : QWidget(parent), m_state(new OptionState(this))
+Option::Option(QWidget *parent) : SortableListPage(qtTrId("app.Option"), parent), m_state(new OptionState(this))
 {
     setObjectName(QStringLiteral("Option"));
-    m_screen = new MasterListScreen(qtTrId("app.Option"), m_state->model(), m_state, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screen);
-    connect(m_screen, &MasterListScreen::addRequested, this, &Option::doAddProcess);
-    connect(m_screen, &MasterListScreen::rowClicked, this, &Option::doEditProcess);
-    connect(m_screen, &MasterListScreen::refreshRequested, m_state, [this] { m_state->getData(); });
-    m_state->doInitial();
+    attach(m_state);
 }
 
 void Option::doAddProcess()
@@ -28,9 +19,9 @@ void Option::doAddProcess()
 
 void Option::doEditProcess(int index)
 {
-    if (index < 0 || index >= m_state->rows().size())
+    if (index < 0 || index >= m_state->options().size())
         return;
-    const OptionModel &row = m_state->rows().at(index);
+    const OptionModel &row = m_state->options().at(index);
     openGroup(QStringLiteral("Edit"), index, row.recordID, row.optionName);
 }
 

@@ -1,25 +1,26 @@
 #pragma once
-#include <QWidget>
+#include "shell/SortableListPage.h"
 
-class MasterListScreen;
 class OptionState;
 
 // The option groups (menu code "Option"); a group opens in OptionItemDialog.
-class Option : public QWidget
+class Option : public SortableListPage
 {
     Q_OBJECT
 public:
     explicit Option(QWidget *parent = nullptr);
 
     OptionState *state() const { return m_state; }
-    MasterListScreen *screen() const { return m_screen; }
 
     void doAddProcess();
     void doEditProcess(int index);
+
+protected:
+    void addRow() override { doAddProcess(); }
+    void editRow(int row) override { doEditProcess(row); }
 
 private:
     void openGroup(const QString &mode, int index, const QString &recordID, const QString &name);
 
     OptionState *m_state = nullptr;
-    MasterListScreen *m_screen = nullptr;
 };

@@ -1,41 +1,17 @@
 #include "OptionState.h"
 
 #include "client/CatalogueApi.h"
-#include "shell/ReorderListModel.h"
 
-#include <QPointer>
 
-OptionState::OptionState(QObject *parent) : CatalogueState(parent), m_model(new ReorderListModel(this))
+OptionState::OptionState(QObject *parent)
+    : SortableListState({QString(), nullptr, nullptr, nullptr, "app.Option"}, parent)
 {
-    m_model->setReorderable(false);
 }
 
-void OptionState::setRows(const QList<OptionModel> &rows)
+QCoro::Task<std::optional<QList<ListViewModel>>> OptionState::readRows()
 {
-    m_rows = rows;
-    QList<ReorderListModel::Row> shown;
-    for (const OptionModel &r : rows)
-        shown.append({r.recordID, r.optionName});
-    m_model->setRows(shown);
-    emit rowsChanged();
-}
-
-QCoro::Task<> OptionState::doInitial()
-{
-    co_await getData();
-}
-
-QCoro::Task<> OptionState::getData()
-{
-    QPointer<OptionState> self(this);
-    try {
-        const QList<OptionModel> rows = co_await myAPI::getOptionList();
-        if (self)
-            setRows(rows);
-    } catch (const myAPI::ApiError &) {
-        if (self)
-            emit loadFailed(qtTrId("masters.ListNotRead"));
-    }
+    QCoro::Task<QList<OptionModel>> read = myAPI::getOptionList();
+    co_return co_await readRecords(std::move(read), m_options, &OptionModel::recordID, &OptionModel::optionName);
 }
 
 void OptionState::actionBack(const QString &mode, int index, const QString &recordID, const QString &name)
@@ -45,9 +21,8 @@ void OptionState::actionBack(const QString &mode, int index, const QString &reco
         getData();
         return;
     }
-    if (index < 0 || index >= m_rows.size())
+    if (index < 0 || index >= m_options.size())
         return;
-    m_rows[index].optionName = name;
-    m_model->setText(index, name);
-    emit rowsChanged();
+    m_options[index].optionName = name;
+    renameRow(index, name);
 }

@@ -1,35 +1,26 @@
 #pragma once
-#include "CatalogueState.h"
+#include "client/SortableListState.h"
 #include "records/OptionModel.h"
 
 #include <QList>
 
-#include <qcoro/qcorotask.h>
-
-class ReorderListModel;
-
-// The option groups, in the service's order.
-class OptionState : public CatalogueState
+// The option groups, in the service's order; a group opens in its own editor.
+class OptionState : public SortableListState
 {
     Q_OBJECT
 public:
     explicit OptionState(QObject *parent = nullptr);
 
-    const QList<OptionModel> &rows() const { return m_rows; }
-    ReorderListModel *model() const { return m_model; }
+    // The groups as read, row for row with rows().
+    const QList<OptionModel> &options() const { return m_options; }
 
-    QCoro::Task<> doInitial();
-    QCoro::Task<> getData();
     // The group dialog's callback after a save: "Add" reads the groups anew,
     // "Edit" renames the row in place.
     void actionBack(const QString &mode, int index, const QString &recordID, const QString &name);
 
-signals:
-    void rowsChanged();
+protected:
+    QCoro::Task<std::optional<QList<ListViewModel>>> readRows() override;
 
 private:
-    void setRows(const QList<OptionModel> &rows);
-
-    QList<OptionModel> m_rows;
-    ReorderListModel *m_model = nullptr;
+    QList<OptionModel> m_options;
 };

@@ -1,25 +1,17 @@
 #pragma once
-#include <QWidget>
+#include "shell/SortableListPage.h"
 
-class MasterListScreen;
 class ProductTypeState;
 
 // The product types and their order (menu code "ProductType").
-class ProductType : public QWidget
+class ProductType : public SortableListPage
 {
     Q_OBJECT
 public:
     explicit ProductType(QWidget *parent = nullptr);
 
     ProductTypeState *state() const { return m_state; }
-    MasterListScreen *screen() const { return m_screen; }
-
-    void doAddData();
-    void doEditData(int index);
 
 private:
-    void openItem(const QString &mode, int index, const QString &recordID, const QString &text);
-
     ProductTypeState *m_state = nullptr;
-    MasterListScreen *m_screen = nullptr;
 };

@@ -2,19 +2,9 @@
 
 #include "client/CatalogueApi.h"
 
-RemarkState::RemarkState(QObject *parent) : MasterListState(QStringLiteral("GetRemarkList.php"), parent) {}
-
-QCoro::Task<> RemarkState::doInitial()
+RemarkState::RemarkState(QObject *parent)
+    : SortableListState({QStringLiteral("GetRemarkList.php"), &myAPI::updateRemark, &myAPI::deleteRemark, nullptr,
+                         "app.Remark"},
+                        parent)
 {
-    co_await getData();
-}
-
-QCoro::Task<> RemarkState::updateData(QString text, QString recordID, int index)
-{
-    co_await saveThrough(myAPI::updateRemark(recordID, text), index, text);
-}
-
-QCoro::Task<> RemarkState::deleteData(QString recordID, QString text)
-{
-    co_await deleteThrough(myAPI::deleteRemark(recordID), recordID, text);
 }

@@ -4,9 +4,12 @@
 #include "UndoOnExit.h"
 
 #include "CallRunner.h"
+#include "MasterLists.h"
 
-#include "admin/MasterListPage.h"
-#include "admin/AdminListState.h"
+#include "admin/OrderType.h"
+#include "admin/OrderTypeState.h"
+#include "admin/Seat.h"
+#include "admin/SeatState.h"
 #include "admin/Zone.h"
 #include "admin/ZoneItemDialog.h"
 #include "admin/ZoneState.h"
@@ -21,16 +24,6 @@
 #include <QTest>
 
 using namespace brontel::test;
-
-namespace {
-QStringList descriptions(const QList<ListViewModel> &rows)
-{
-    QStringList out;
-    for (const auto &r : rows)
-        out.append(r.description);
-    return out;
-}
-} // namespace
 
 class TestAdminLists : public QObject
 {
@@ -52,7 +45,7 @@ private slots:
         QVERIFY(run(s.doInitial()).ok());
         QVERIFY(!s.tables.isEmpty());
         QVERIFY(*run(s.saveZone(QStringLiteral("Add"), -1, QStringLiteral("-1"), QStringLiteral("ห้องวีไอพี VIP"))).value);
-        const int index = int(descriptions(s.zones).indexOf(QStringLiteral("ห้องวีไอพี VIP")));
+        const int index = int(descriptions(s.rows()).indexOf(QStringLiteral("ห้องวีไอพี VIP")));
         QVERIFY(index >= 0);
         QVERIFY(*run(s.doEditProcess(index)).value);
         QCOMPARE(s.links.size(), s.tables.size());
@@ -61,7 +54,7 @@ private slots:
             s.links[i].selectCheck = QStringLiteral("1");
             ticked.append(s.links[i].tableID);
         }
-        const QString id = s.zones[index].recordID;
+        const QString id = s.rows()[index].recordID;
         QVERIFY(*run(s.saveZone(QStringLiteral("Edit"), index, id, QStringLiteral("ห้องวีไอพี VIP"))).value);
 
         ZoneState again;
@@ -91,7 +84,7 @@ private slots:
         QFETCH(QString, expected);
         Zone page;
         page.show();
-        QTRY_VERIFY(!page.state()->zones.isEmpty());
+        QTRY_VERIFY(!page.state()->rows().isEmpty());
         const auto opened = run(page.doEditProcess(0));
         QVERIFY(opened.ok() && *opened.value);
         QPointer<ZoneItemDialog> dialog = *opened.value;
@@ -110,13 +103,13 @@ private slots:
         ZoneState s;
         QVERIFY(run(s.doInitial()).ok());
         QVERIFY(*run(s.saveZone(QStringLiteral("Add"), -1, QStringLiteral("-1"), QStringLiteral("ชั่วคราว Temp"))).value);
-        const int index = int(descriptions(s.zones).indexOf(QStringLiteral("ชั่วคราว Temp")));
-        const QString id = s.zones[index].recordID;
+        const int index = int(descriptions(s.rows()).indexOf(QStringLiteral("ชั่วคราว Temp")));
+        const QString id = s.rows()[index].recordID;
         QVERIFY(svc().exec("DELETE FROM dining_zone WHERE RecordID = ?1", {id}));
-        QSignalSpy messages(&s, &ZoneState::message);
+        QSignalSpy messages(&s, &SortableListState::message);
         QVERIFY(!*run(s.saveZone(QStringLiteral("Edit"), index, id, QStringLiteral("ใหม่ New"))).value);
         QCOMPARE(messages.last().first().toString(), qtTrId("error.UnableSaveData"));
-        QCOMPARE(s.zones[index].description, QStringLiteral("ชั่วคราว Temp"));
+        QCOMPARE(s.rows()[index].description, QStringLiteral("ชั่วคราว Temp"));
     }
 
     void zoneDeleteAsksFirst()
@@ -124,41 +117,41 @@ private slots:
         ZoneState s;
         QVERIFY(run(s.doInitial()).ok());
         QVERIFY(*run(s.saveZone(QStringLiteral("Add"), -1, QStringLiteral("-1"), QStringLiteral("ลบ Gone"))).value);
-        const int index = int(descriptions(s.zones).indexOf(QStringLiteral("ลบ Gone")));
+        const int index = int(descriptions(s.rows()).indexOf(QStringLiteral("ลบ Gone")));
         QVERIFY(*run(s.doEditProcess(index)).value);
-        ZoneItemDialog dialog(&s, QStringLiteral("Edit"), index, s.zones[index].recordID, QStringLiteral("ลบ Gone"));
+        ZoneItemDialog dialog(&s, QStringLiteral("Edit"), index, s.rows()[index].recordID, QStringLiteral("ลบ Gone"));
         ConfirmDialog::setNextAnswers({false});
         QVERIFY(!*run(dialog.actionDelete()).value);
-        QVERIFY(descriptions(s.zones).contains(QStringLiteral("ลบ Gone")));
+        QVERIFY(descriptions(s.rows()).contains(QStringLiteral("ลบ Gone")));
         ConfirmDialog::setNextAnswers({true});
         QVERIFY(*run(dialog.actionDelete()).value);
-        QVERIFY(!descriptions(s.zones).contains(QStringLiteral("ลบ Gone")));
+        QVERIFY(!descriptions(s.rows()).contains(QStringLiteral("ลบ Gone")));
     }
 
     void duplicateTableNameAnswersTheDuplicateCode()
     {
         SeatState s;
         QVERIFY(*run(s.getData()).value);
-        const QString existing = s.rows.first().description;
-        QSignalSpy messages(&s, &AdminListState::message);
-        const int before = int(s.rows.size());
+        const QString existing = s.rows().first().description;
+        QSignalSpy messages(&s, &SortableListState::message);
+        const int before = int(s.rows().size());
         QVERIFY(!*run(s.saveData(QStringLiteral("Add"), QStringLiteral("-1"), -1, existing)).value);
         QCOMPARE(messages.last().first().toString(), qtTrId("error.FoundDuplicateData") + " : " + existing);
-        QCOMPARE(s.rows.size(), before);
+        QCOMPARE(s.rows().size(), before);
         QVERIFY(!*run(s.saveData(QStringLiteral("Add"), QStringLiteral("-1"), -1, QStringLiteral("  "))).value);
-        QCOMPARE(s.rows.size(), before);
+        QCOMPARE(s.rows().size(), before);
     }
 
     void deleteThenDragPostsTheRemainingRowsOnly()
     {
         SeatState s;
         QVERIFY(*run(s.getData()).value);
-        const ListViewModel gone = s.rows.at(1);
+        const ListViewModel gone = s.rows().at(1);
         QVERIFY(*run(s.deleteData(gone.recordID, gone.description)).value);
         QCOMPARE(svc().scalar("SELECT Status FROM dining_table WHERE RecordID = ?1", {gone.recordID}), QStringLiteral("I"));
-        QVERIFY(!descriptions(s.rows).contains(gone.description));
-        const int n = int(s.rows.size());
-        const QString first = s.rows.first().recordID;
+        QVERIFY(!descriptions(s.rows()).contains(gone.description));
+        const int n = int(s.rows().size());
+        const QString first = s.rows().first().recordID;
         // The first row dragged to the end.
         QVERIFY(*run(s.moveRow(0, n)).value);
         const auto order = svc().query("SELECT RecordID, SortID FROM dining_table WHERE Status = 'A' AND IsPosDefault <> 'Y' "
@@ -167,7 +160,7 @@ private slots:
         for (int i = 0; i < n; ++i)
             QCOMPARE(order[i].value("SortID"), QString::number(i));
         QCOMPARE(order.last().value("RecordID"), first);
-        QCOMPARE(s.rows.last().recordID, first);
+        QCOMPARE(s.rows().last().recordID, first);
 
         // The sale screen's table picker shows the new order.
         const auto board = run(myAPI::getTableOrder(QString(), QStringLiteral("1")));
@@ -175,7 +168,7 @@ private slots:
         QStringList names;
         for (const auto &t : *board.value)
             names.append(t.tableName);
-        QCOMPARE(names.mid(names.size() - n), descriptions(s.rows));
+        QCOMPARE(names.mid(names.size() - n), descriptions(s.rows()));
     }
 
     // A table with an open order stays in use and the user is told why; the
@@ -194,7 +187,7 @@ private slots:
         QFETCH(bool, kept);
         SeatState s;
         QVERIFY(*run(s.getData()).value);
-        const ListViewModel table = s.rows.first();
+        const ListViewModel table = s.rows().first();
         const QString tableNo = svc().scalar("SELECT TableNo FROM dining_table WHERE RecordID = ?1", {table.recordID});
         svc().exec("DELETE FROM order_header WHERE OrderID = 'ODRKEEP'");
         brontel::test::UndoOnExit undo([&] {
@@ -207,7 +200,7 @@ private slots:
             const HttpReply direct = svc().post("InActiveTable.php", {{"sDBF", svc().cloudId()}, {"sRecordID", table.recordID}});
             QCOMPARE(direct.status, 422);
         }
-        QSignalSpy messages(&s, &AdminListState::message);
+        QSignalSpy messages(&s, &SortableListState::message);
         QCOMPARE(*run(s.deleteData(table.recordID, table.description)).value, !kept);
         QCOMPARE(svc().scalar("SELECT Status FROM dining_table WHERE RecordID = ?1", {table.recordID}),
                  kept ? QStringLiteral("A") : QStringLiteral("I"));
@@ -215,7 +208,7 @@ private slots:
         QCOMPARE(messages.first().first().toString(),
                  kept ? qtTrId("admin.TableHasOpenOrder").arg(table.description)
                       : qtTrId("app.Delete") + QStringLiteral(" : ") + table.description);
-        QCOMPARE(descriptions(s.rows).contains(table.description), kept);
+        QCOMPARE(descriptions(s.rows()).contains(table.description), kept);
         undo.now();
     }
 
@@ -223,12 +216,12 @@ private slots:
     {
         OrderTypeState s;
         QVERIFY(*run(s.getData()).value);
-        QVERIFY(s.rows.size() >= 3);
-        const QStringList ids{s.rows[2].recordID, s.rows[0].recordID, s.rows[1].recordID};
+        QVERIFY(s.rows().size() >= 3);
+        const QStringList ids{s.rows()[2].recordID, s.rows()[0].recordID, s.rows()[1].recordID};
         QVERIFY(*run(s.moveRow(2, 0)).value);
         QStringList now;
         for (int i = 0; i < 3; ++i)
-            now.append(s.rows[i].recordID);
+            now.append(s.rows()[i].recordID);
         QCOMPARE(now, ids);
         QCOMPARE(svc().scalar("SELECT SortID FROM order_type WHERE RecordID = ?1", {ids[0]}), QStringLiteral("0"));
     }
@@ -237,17 +230,17 @@ private slots:
     {
         Seat page;
         page.show();
-        QTRY_VERIFY(!page.state()->rows.isEmpty());
+        QTRY_VERIFY(!page.state()->rows().isEmpty());
         auto *state = page.state();
-        const ListViewModel row = state->rows.first();
+        const ListViewModel row = state->rows().first();
         QVERIFY(*run(state->saveData(QStringLiteral("Edit"), row.recordID, 0, QStringLiteral("โต๊ะริมหน้าต่าง Window"))).value);
-        QCOMPARE(state->rows.first().description, QStringLiteral("โต๊ะริมหน้าต่าง Window"));
+        QCOMPARE(state->rows().first().description, QStringLiteral("โต๊ะริมหน้าต่าง Window"));
         QCOMPARE(state->model()->rows().first().text, QStringLiteral("โต๊ะริมหน้าต่าง Window"));
         QCOMPARE(ScreenTest::snackText(), qtTrId("app.Save"));
 
         // A rename the service refuses comes back in the dialog as typed.
-        const QString taken = state->rows.at(0).description;
-        DataItemDialog *dialog = page.doEditData(1);
+        const QString taken = state->rows().at(0).description;
+        DataItemDialog *dialog = page.openItemDialog(1);
         dialog->field()->setText(taken);
         dialog->saveDialog();
         QTRY_COMPARE(ScreenTest::snackText(), qtTrId("error.FoundDuplicateData") + " : " + taken);
@@ -261,13 +254,13 @@ private slots:
     {
         OrderType page;
         page.show();
-        QTRY_VERIFY(page.state()->rows.size() >= 3);
-        const QString moved = page.state()->rows.at(0).recordID;
-        const int n = int(page.state()->rows.size());
+        QTRY_VERIFY(page.state()->rows().size() >= 3);
+        const QString moved = page.state()->rows().at(0).recordID;
+        const int n = int(page.state()->rows().size());
         // What the list view does on a drop below the last row.
         QVERIFY(page.state()->model()->moveRows(QModelIndex(), 0, 1, QModelIndex(), n));
         QTRY_COMPARE(ScreenTest::snackText(), qtTrId("app.Save"));
-        QTRY_COMPARE(page.state()->rows.last().recordID, moved);
+        QTRY_COMPARE(page.state()->rows().last().recordID, moved);
         QCOMPARE(svc().scalar("SELECT SortID FROM order_type WHERE RecordID = ?1", {moved}), QString::number(n - 1));
     }
 };

@@ -10,7 +10,7 @@
 #include "catalogue/CouponState.h"
 #include "catalogue/Department.h"
 #include "catalogue/DepartmentItemDialog.h"
-#include "catalogue/MasterListScreen.h"
+#include "shell/SortableListPage.h"
 #include "catalogue/Option.h"
 #include "catalogue/OptionItemDialog.h"
 #include "catalogue/ProductType.h"
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
         frame.navigator()->setRoot(types);
         settle(1500);
         shot("producttype_" + lang);
-        types->doEditData(1);
+        types->openItemDialog(1);
         settle(400);
         shot("producttype_edit_" + lang);
         closeDialogs();
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         frame.navigator()->setRoot(departments);
         settle(1500);
         shot("department_" + lang);
-        emit departments->screen()->rowClicked(0);
+        emit departments->rowClicked(0);
         settle(2000);
         shot("department_edit_" + lang);
         closeDialogs();

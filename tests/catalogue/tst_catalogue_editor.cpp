@@ -62,6 +62,7 @@ std::unique_ptr<FoodMenuItemDialogState> openAdd(CallBackArgs &args)
                                                        QList<ProductModel>{FoodMenuState::newProduct()},
                                                        recordInto(args), QStringLiteral("All"), QString(),
                                                        QStringLiteral("1"), QList<myAPI::Product>{});
+    s->setJpegEncoder(&FoodMenuItemDialog::jpegOf);  // as the dialog gives it
     s->initState();
     return s;
 }
@@ -74,6 +75,7 @@ std::unique_ptr<FoodMenuItemDialogState> openEdit(const QString &id, CallBackArg
     auto s = std::make_unique<FoodMenuItemDialogState>(0, QStringLiteral("Edit"), *records.value, recordInto(args),
                                                        QStringLiteral("All"), QString(), QStringLiteral("1"),
                                                        QList<myAPI::Product>{});
+    s->setJpegEncoder(&FoodMenuItemDialog::jpegOf);
     s->initState();
     return s;
 }

@@ -4,6 +4,7 @@
 #include "ScreenTest.h"
 #include "UndoOnExit.h"
 #include "CallRunner.h"
+#include "MasterLists.h"
 
 #include "catalogue/DepartmentItemDialogState.h"
 #include "catalogue/DepartmentState.h"
@@ -15,18 +16,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::descriptions;
+using brontel::test::Messages;
 using brontel::test::run;
+using brontel::test::Unreachable;
 using brontel::test::spinUntil;
 
 namespace {
-
-QStringList descriptions(const QList<ListViewModel> &rows)
-{
-    QStringList out;
-    for (const ListViewModel &r : rows)
-        out << r.description;
-    return out;
-}
 
 QStringList shown(const ReorderListModel &m)
 {
@@ -35,16 +31,6 @@ QStringList shown(const ReorderListModel &m)
         out << r.text;
     return out;
 }
-
-// The texts of a state's messages, in order.
-struct Messages {
-    QStringList texts;
-    explicit Messages(CatalogueState *s)
-    {
-        QObject::connect(s, &CatalogueState::message, s, [this](const QString &t) { texts << t; });
-    }
-    QString last() const { return texts.value(texts.size() - 1); }
-};
 
 } // namespace
 
@@ -63,12 +49,6 @@ class TestMastersLists : public QObject
         for (const QString &n : names)
             QVERIFY(run(state.saveData("Add", "-1", -1, n)).done);
         QCOMPARE(descriptions(state.rows()), names);
-    }
-
-    // Points the client at a port where nothing listens, for the length of a scope.
-    static brontel::test::UndoOnExit unreachable()
-    {
-        return brontel::test::changedPreference("ServerName", "http://127.0.0.1:9");
     }
 
 private slots:
@@ -109,8 +89,8 @@ private slots:
         ProductTypeState state;
         productTypesAre(state, {"A", "B", "C"});
         Messages messages(&state);
-        QSignalSpy posted(&state, &ProductTypeState::positionsPosted);
-        QSignalSpy busy(&state, &CatalogueState::processing);
+        QSignalSpy posted(&state, &SortableListState::positionsPosted);
+        QSignalSpy busy(&state, &SortableListState::processing);
 
         // The drop moves the row on screen at once and reports old and new.
         QVERIFY(state.model()->moveRow({}, from, {}, to));
@@ -142,7 +122,7 @@ private slots:
         QVERIFY(run(state.deleteData(b, "B")).done);
         QCOMPARE(descriptions(state.rows()), (QStringList{"A", "C", "D"}));
         QCOMPARE(state.positions(), (QList<int>{0, 1, 2}));
-        QSignalSpy posted(&state, &ProductTypeState::positionsPosted);
+        QSignalSpy posted(&state, &SortableListState::positionsPosted);
         QVERIFY(run(state.moveRow(2, 0)).done);
         QCOMPARE(posted.at(0).at(0).toInt(), 3);
         QCOMPARE(descriptions(state.rows()), (QStringList{"D", "A", "C"}));
@@ -215,7 +195,7 @@ private slots:
 
         // No service: said so, nothing changes.
         {
-            const auto down = unreachable();
+            const Unreachable down;
             QVERIFY(run(state.saveData("Edit", b, 1, "Bumble")).done);
         }
         QCOMPARE(messages.last(), qtTrId("client.ServiceNotReached"));
@@ -257,10 +237,10 @@ private slots:
         QVERIFY(!state.readFailed());
         Messages messages(&state);
 
-        QVERIFY(run(state.updateData(QStringLiteral("ไม่เผ็ด"), "-1", -1)).done);
-        QVERIFY(run(state.updateData(QStringLiteral("No ice"), "-1", -1)).done);
+        QVERIFY(run(state.saveData("Add", "-1", -1, QStringLiteral("ไม่เผ็ด"))).done);
+        QVERIFY(run(state.saveData("Add", "-1", -1, QStringLiteral("No ice"))).done);
         QCOMPARE(descriptions(state.rows()), (QStringList{QStringLiteral("ไม่เผ็ด"), "No ice"}));
-        QVERIFY(run(state.updateData(QStringLiteral("No ice"), "-1", -1)).done);
+        QVERIFY(run(state.saveData("Add", "-1", -1, QStringLiteral("No ice"))).done);
         QCOMPARE(messages.last(), qtTrId("error.FoundDuplicateData") + " : No ice");
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM remark"), QStringLiteral("2"));
 
@@ -274,7 +254,7 @@ private slots:
         QCOMPARE(state.rows().size(), 2);
         QCOMPARE(messages.last(), myAPI::WriteResult::of({500, {}}).userMessage());
         {
-            const auto down = unreachable();
+            const Unreachable down;
             QVERIFY(run(state.deleteData(noIce, "No ice")).done);
         }
         QCOMPARE(state.rows().size(), 2);
@@ -291,9 +271,9 @@ private slots:
     void listThatCannotBeReadSaysSo()
     {
         RemarkState state;
-        QSignalSpy failed(&state, &CatalogueState::loadFailed);
+        QSignalSpy failed(&state, &SortableListState::loadFailed);
         {
-            const auto down = unreachable();
+            const Unreachable down;
             QVERIFY(run(state.doInitial()).done);
         }
         QVERIFY(state.readFailed());

@@ -2,6 +2,7 @@
 // stand-in service.
 #include "ScreenTest.h"
 #include "CallRunner.h"
+#include "MasterLists.h"
 
 #include "catalogue/CouponItemEditDialogState.h"
 #include "catalogue/CouponState.h"
@@ -14,19 +15,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::Messages;
 using brontel::test::run;
 using brontel::test::spinUntil;
 
 namespace {
-
-struct Messages {
-    QStringList texts;
-    explicit Messages(CatalogueState *s)
-    {
-        QObject::connect(s, &CatalogueState::message, s, [this](const QString &t) { texts << t; });
-    }
-    QString last() const { return texts.value(texts.size() - 1); }
-};
 
 QStringList names(const QList<OptionModel> &rows)
 {
@@ -56,7 +49,7 @@ private slots:
     {
         OptionState list;
         QVERIFY(run(list.doInitial()).done);
-        QCOMPARE(names(list.rows()), (QStringList{QStringLiteral("เพิ่มเติม Extras"), QStringLiteral("ความหวาน Sweetness")}));
+        QCOMPARE(names(list.options()), (QStringList{QStringLiteral("เพิ่มเติม Extras"), QStringLiteral("ความหวาน Sweetness")}));
 
         // Added: the list reads its groups anew.
         OptionItemDialogState add("Add", -1, "-1", QString());
@@ -65,8 +58,8 @@ private slots:
         QVERIFY(run(add.saveDialog()).done);
         QCOMPARE(saved.size(), 1);
         list.actionBack("Add", -1, "-1", add.name);
-        QVERIFY(spinUntil([&] { return list.rows().size() == 3; }));
-        const int toppings = int(names(list.rows()).indexOf("Toppings"));
+        QVERIFY(spinUntil([&] { return list.options().size() == 3; }));
+        const int toppings = int(names(list.options()).indexOf("Toppings"));
         QVERIFY(toppings >= 0);
 
         // Added twice: the duplicate said, the dialog closes, nothing saved.
@@ -82,7 +75,7 @@ private slots:
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM option_group WHERE OptionName = 'Toppings'"), QStringLiteral("1"));
 
         // Renamed to a name that exists: said, the dialog stays with what was typed.
-        const QString id = list.rows().at(toppings).recordID;
+        const QString id = list.options().at(toppings).recordID;
         OptionItemDialogState edit("Edit", toppings, id, "Toppings");
         Messages editSays(&edit);
         QSignalSpy editSaved(&edit, &OptionItemDialogState::saved);
@@ -104,7 +97,7 @@ private slots:
         QCOMPARE(editSaved.size(), 2);
         const QList<QVariant> back = editSaved.last();
         list.actionBack(back.at(0).toString(), back.at(1).toInt(), back.at(2).toString(), back.at(3).toString());
-        QCOMPARE(list.rows().at(toppings).optionName, QStringLiteral("Toppings+"));
+        QCOMPARE(list.options().at(toppings).optionName, QStringLiteral("Toppings+"));
         QCOMPARE(list.model()->rows().at(toppings).text, QStringLiteral("Toppings+"));
 
         // A group the service no longer has answers "": said, the dialog stays.
@@ -121,7 +114,7 @@ private slots:
         QVERIFY(run(edit.deleteDialog()).done);
         QCOMPARE(deleted.size(), 1);
         QVERIFY(run(list.getData()).done);
-        QVERIFY(!names(list.rows()).contains("Toppings+"));
+        QVERIFY(!names(list.options()).contains("Toppings+"));
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM option_item WHERE OptionID = ?1", {id}), QStringLiteral("0"));
     }
 

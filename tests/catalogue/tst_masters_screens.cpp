@@ -11,7 +11,7 @@
 #include "catalogue/Department.h"
 #include "catalogue/DepartmentItemDialog.h"
 #include "catalogue/DepartmentState.h"
-#include "catalogue/MasterListScreen.h"
+#include "shell/SortableListPage.h"
 #include "catalogue/Option.h"
 #include "catalogue/OptionItemDialog.h"
 #include "catalogue/ProductType.h"
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(screen);
         screen->resize(420, 640);
         screen->show();
-        auto *frame = screen->findChild<MasterListScreen *>();
+        auto *frame = qobject_cast<SortableListPage *>(screen.get());
         QVERIFY(frame);
         const QString title = qtTrId(titleId.toLatin1().constData());
         QVERIFY(title != titleId);
@@ -136,15 +136,15 @@ private slots:
     {
         ProductType screen;
         screen.show();
-        QTRY_VERIFY(screen.screen()->list()->model()->rowCount() > 0);
-        const int before = screen.screen()->list()->model()->rowCount();
-        QTest::mouseClick(screen.screen()->addButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.list()->model()->rowCount() > 0);
+        const int before = screen.list()->model()->rowCount();
+        QTest::mouseClick(screen.addButton(), Qt::LeftButton);
         DataItemDialog *dialog = openDialog<DataItemDialog>();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), qtTrId("app.ProductType"));
         dialog->field()->setText(QStringLiteral("ย่าง Grilled"));
         dialog->saveDialog();
-        QTRY_COMPARE(screen.screen()->list()->model()->rowCount(), before + 1);
+        QTRY_COMPARE(screen.list()->model()->rowCount(), before + 1);
         QCOMPARE(ScreenTest::waitForSnack(), qtTrId("app.Add") + QStringLiteral(" : ย่าง Grilled"));
     }
 
@@ -153,10 +153,10 @@ private slots:
     {
         Department screen;
         screen.show();
-        QTRY_COMPARE(screen.screen()->list()->model()->rowCount(), 3);
+        QTRY_COMPARE(screen.list()->model()->rowCount(), 3);
         QTRY_VERIFY(!screen.state()->productTypes().isEmpty());
-        const QRect first = screen.screen()->list()->visualRect(screen.screen()->list()->model()->index(0, 0));
-        QTest::mouseClick(screen.screen()->list()->viewport(), Qt::LeftButton, {}, first.center());
+        const QRect first = screen.list()->visualRect(screen.list()->model()->index(0, 0));
+        QTest::mouseClick(screen.list()->viewport(), Qt::LeftButton, {}, first.center());
         DepartmentItemDialog *dialog = nullptr;
         QVERIFY(spinUntil([&] { return (dialog = openDialog<DepartmentItemDialog>()) != nullptr; }, 20000));
         QCOMPARE(dialog->ticks().size(), screen.state()->productTypes().size());
@@ -176,7 +176,7 @@ private slots:
     {
         Option screen;
         screen.show();
-        QTRY_COMPARE(screen.screen()->list()->model()->rowCount(), 2);
+        QTRY_COMPARE(screen.list()->model()->rowCount(), 2);
         screen.doEditProcess(0);
         OptionItemDialog *dialog = openDialog<OptionItemDialog>();
         QVERIFY(dialog);
@@ -203,7 +203,7 @@ private slots:
         Coupon screen;
         screen.resize(400, 600);
         screen.show();
-        QTest::mouseClick(screen.screen()->addButton(), Qt::LeftButton);
+        QTest::mouseClick(screen.addButton(), Qt::LeftButton);
         QPointer<CouponItemEditDialog> dialog = openDialog<CouponItemEditDialog>();
         QVERIFY(dialog);
         QCOMPARE(dialog->amountInput()->text(), QStringLiteral("0.0"));

@@ -1,5 +1,5 @@
 #pragma once
-// Awaiting the catalogue's writes: master saves read as result codes, and
+// Awaiting the masters' writes: master saves read as result codes, and
 // writes started together (every one carries all it needs, so they may land
 // in any order) and awaited until the last has answered.
 
