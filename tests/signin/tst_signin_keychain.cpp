@@ -130,6 +130,10 @@ private slots:
         QFETCH(bool, serviceUp);
         QFETCH(QString, picture);
         QFETCH(bool, signedIn);
+        // The window's own sign-in screen must not act on the session stored here.
+        QPointer<QWidget> before = m_app->navigator()->top();
+        m_app->navigator()->setRoot(new QWidget);
+        QTRY_VERIFY_WITH_TIMEOUT(!before, kWait);
         QSettings s;
         s.setValue(QStringLiteral("ServerName"), serviceUp ? m_service->baseUrl() : QStringLiteral("http://127.0.0.1:9"));
         s.setValue(QStringLiteral("RememberPassword"), remembered);
