@@ -1,7 +1,6 @@
 #include "AppTheme.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStyle>
@@ -127,9 +126,15 @@ void apply(const ThemeColors &colors)
 
 void loadFonts()
 {
-    QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
-    while (it.hasNext())
-        QFontDatabase::addApplicationFont(it.next());
+    // Only the weights the screens and printouts ask for (normal, 500, 600,
+    // bold, 900; Quicksand bold in the PromptPay mark): each file costs the
+    // start a few milliseconds, and the others are never matched.
+    static const char *const used[] = {
+        ":/fonts/Kanit_400Regular.ttf",  ":/fonts/Kanit_500Medium.ttf", ":/fonts/Kanit_600SemiBold.ttf",
+        ":/fonts/Kanit_700Bold.ttf",     ":/fonts/Kanit_900Black.ttf",  ":/fonts/Quicksand_700Bold.ttf",
+    };
+    for (const char *file : used)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont font(QStringLiteral("Kanit"));
     font.setFamilies({QStringLiteral("Kanit"), QStringLiteral("Loma")});
     font.setPointSize(11);

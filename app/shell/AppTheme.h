@@ -12,8 +12,8 @@ QString styleSheet(const ThemeColors &colors);
 // Fusion style, the palette and the style sheet on the running application.
 void apply(const ThemeColors &colors);
 
-// Loads every TTF under :/fonts and makes Kanit (Loma as fallback) the
-// application font, so Thai keeps its stacked tone marks.
+// Loads the font weights in use from :/fonts and makes Kanit (Loma as
+// fallback) the application font, so Thai keeps its stacked tone marks.
 void loadFonts();
 
 // Colour as a style sheet value with its alpha: "rgba(r,g,b,a)".

@@ -2,40 +2,23 @@
 
 #include "CircleAvatar.h"
 #include "HomePage.h"
-#include "SecureStore.h"
-#include "SignInRequest.h"
+#include "SplashScreenState.h"
 #include "shell/Spinner.h"
-#include "client/ApiCore.h"
-#include "shell/AppSetting.h"
 #include "shell/AudioPlay.h"
-#include "shell/Defaults.h"
 #include "shell/Navigator.h"
-#include "shell/Utils.h"
 
-#include <QCoreApplication>
-#include <QCoroTimer>
-#include <QDebug>
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-int g_waitMs = 3000;
-int g_greetingMs = 2500;
 constexpr int kCrossFadeMs = 400;
 } // namespace
-
-void SplashScreen::setDelays(int waitMs, int greetingMs)
-{
-    g_waitMs = waitMs;
-    g_greetingMs = greetingMs;
-}
 
 SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
 {
@@ -45,12 +28,13 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("splashLogo"));
     const QPixmap round = assetPixmap(QStringLiteral("assets/icons/ic_logo_round.png"));
-    m_logo->setPixmap(!round.isNull() ? round.scaledToWidth(120, Qt::SmoothTransformation)
-                                      : QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(120, 120));
+    // The drawn logo is rendered once, for the page and the greeting's avatar.
+    const QPixmap mark = !round.isNull() ? round : QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(120, 120);
+    m_logo->setPixmap(!round.isNull() ? round.scaledToWidth(120, Qt::SmoothTransformation) : mark);
     m_logo->setAlignment(Qt::AlignCenter);
     m_avatar = new CircleAvatar(120, this);
     m_avatar->setBorder(3);
-    m_avatar->setFallback(!round.isNull() ? round : QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(120, 120));
+    m_avatar->setFallback(mark);
     m_avatar->hide();
     m_name = new QLabel(qtTrId("app.AppName"), this);
     m_name->setObjectName(QStringLiteral("splashName"));
@@ -80,17 +64,18 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_versionLabel);
     layout->addWidget(maker);
 
-    QTimer::singleShot(0, this, &SplashScreen::loadPackageInfo);
-    navigateToHome();
+    m_state = new SplashScreenState(this);
+    connect(m_state, &SplashScreenState::greeting, this, &SplashScreen::showGreeting);
+    connect(m_state, &SplashScreenState::signedIn, this, &SplashScreen::openHome);
+    connect(m_state, &SplashScreenState::signInNeeded, this, &SplashScreen::openSignIn);
+    QTimer::singleShot(0, this, &SplashScreen::showVersion);
+    m_state->run();
 }
 
-void SplashScreen::loadPackageInfo()
+void SplashScreen::showVersion()
 {
-    m_version = QCoreApplication::applicationVersion();
-    if (m_version.isEmpty())
-        m_version = QStringLiteral(BRONTEL_VERSION);
-    m_versionLabel->setText(m_version.isEmpty() ? qtTrId("app.Version")
-                                                : qtTrId("app.Version") + u' ' + m_version);
+    const QString version = m_state->version;
+    m_versionLabel->setText(version.isEmpty() ? qtTrId("app.Version") : qtTrId("app.Version") + u' ' + version);
 }
 
 void SplashScreen::showGreeting(const QString &picture, const QString &user)
@@ -133,60 +118,18 @@ void SplashScreen::showGreeting(const QString &picture, const QString &user)
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-QCoro::Task<bool> SplashScreen::tryAutoLogin(QString serverName, QString cloudID, QString userID, QString password)
-{
-    try {
-        const myAPI::Reply reply = co_await signInRequest::post(serverName, cloudID, userID, password, 10000);
-        if (!reply.ok())
-            co_return false;
-        // The silent sign-in only proves the credentials: of the answer it
-        // keeps the start-up menu, whatever the verdict.
-        const QJsonObject o = myAPI::readJsonObjectOrThrow(reply);
-        signInRequest::storeStartUp(o);
-        co_return signInRequest::status(o) == u"00";
-    } catch (const std::exception &e) {
-        qWarning() << "Auto-login request failed:" << e.what();
-        co_return false;
-    }
-}
-
-QCoro::Task<> SplashScreen::navigateToHome()
+QCoro::Task<> SplashScreen::openHome()
 {
     QPointer<SplashScreen> self(this);
-    co_await Utils::sleepMs(g_waitMs);
+    co_await AudioPlay::playLogin();
     if (!self)
         co_return;
-    try {
-        if (QSettings().value(QStringLiteral("RememberPassword"), false).toBool()) {
-            const QString user = (co_await secureStore::read(QStringLiteral("saved_username"))).value_or(QString());
-            const QString password = (co_await secureStore::read(QStringLiteral("user_password"))).value_or(QString());
-            if (self && !user.isEmpty() && !password.isEmpty()) {
-                const QString server = defaults::storedServerName();
-                const QString cloud = defaults::storedCloudId();
-                const bool ok = co_await tryAutoLogin(server, cloud, user, password);
-                if (ok && self) {
-                    appSetting.loadSystemConfig();
-                    const QString picture = QSettings().value(QStringLiteral("imageProfile")).toString();
-                    if (!picture.isEmpty()) {
-                        self->showGreeting(picture, user);
-                        co_await Utils::sleepMs(g_greetingMs);
-                        if (!self)
-                            co_return;
-                    }
-                    co_await AudioPlay::playLogin();
-                    if (self) {
-                        if (Navigator *nav = Navigator::of(self))
-                            nav->replace(new HomePage);
-                    }
-                    co_return;
-                }
-            }
-        }
-    } catch (const std::exception &e) {
-        qWarning() << "SplashScreen auto-login error:" << e.what();
-    }
-    if (self) {
-        if (Navigator *nav = Navigator::of(self))
-            nav->replaceNamed(QStringLiteral("/home"));
-    }
+    if (Navigator *nav = Navigator::of(self))
+        nav->replace(new HomePage);
+}
+
+void SplashScreen::openSignIn()
+{
+    if (Navigator *nav = Navigator::of(this))
+        nav->replaceNamed(QStringLiteral("/home"));
 }

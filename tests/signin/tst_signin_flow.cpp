@@ -11,6 +11,7 @@
 #include "SecureStore.h"
 #include "ServerSetting.h"
 #include "SplashScreen.h"
+#include "SplashScreenState.h"
 #include "CallRunner.h"
 #include "ServiceFixture.h"
 #include "shell/ConfirmDialog.h"
@@ -114,7 +115,7 @@ private slots:
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
         m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
         secureStore::setTimeoutMs(3000);
-        SplashScreen::setDelays(50, 50);
+        SplashScreenState::setDelays(50, 50);
         MyApp::setFirstPageFactory([] { return new SplashScreen; });
         MyApp::setHomeRouteFactory([] { return new LoginScreen; });
         m_app = std::make_unique<MyApp>();
@@ -169,7 +170,7 @@ private slots:
         QFETCH(QString, startUp);
         for (const char *k : {"StartApp", "StartUp", "UserGroup", "AccessReceipt"})
             QSettings().remove(QString::fromLatin1(k));
-        const auto ok = brontel::test::run(SplashScreen::tryAutoLogin(
+        const auto ok = brontel::test::run(SplashScreenState::tryAutoLogin(
             server.isEmpty() ? m_service->baseUrl() : server, m_service->cloudId(), user,
             rightPassword ? m_service->demoPassword() : QStringLiteral("nope")));
         QVERIFY2(ok.ok(), qPrintable(ok.why()));

@@ -8,6 +8,7 @@
 #include "SecureStore.h"
 #include "ServiceFixture.h"
 #include "SplashScreen.h"
+#include "SplashScreenState.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 using brontel::test::PreferenceSandbox;
@@ -49,7 +51,7 @@ private slots:
         secureStore::setTimeoutMs(10000);
         if (!QCoro::waitFor(secureStore::available()))
             QSKIP("no secret service in this session");
-        SplashScreen::setDelays(50, 50);
+        SplashScreenState::setDelays(50, 50);
         MyApp::setHomeRouteFactory([] { return new LoginScreen; });
         m_app = std::make_unique<MyApp>();
         m_app->show();
@@ -81,7 +83,7 @@ private slots:
         // A restart: the start screen signs the remembered user in by itself,
         // greeting with the stored picture (here one that cannot load).
         QSettings().setValue(QStringLiteral("imageProfile"), QStringLiteral("http://127.0.0.1:9/none.jpg"));
-        SplashScreen::setDelays(50, 3000);
+        SplashScreenState::setDelays(50, 3000);
         QPointer<SplashScreen> splash = new SplashScreen;
         nav->setRoot(splash);
         QTRY_VERIFY_WITH_TIMEOUT(splash && splash->greetingShown(), kWait);
@@ -91,7 +93,7 @@ private slots:
         QVERIFY(!splash->findChild<QLabel *>(QStringLiteral("splashLogo"))->isVisible());
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("splashName"))->text(), QStringLiteral("owner"));
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePage *>(nav->top()), kWait);
-        SplashScreen::setDelays(50, 50);
+        SplashScreenState::setDelays(50, 50);
         QSettings().remove(QStringLiteral("imageProfile"));
 
         // Logout forgets the credentials.
@@ -105,6 +107,62 @@ private slots:
         // And the next start goes to the sign-in screen.
         nav->setRoot(new SplashScreen);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginScreen *>(nav->top()), kWait);
+    }
+
+    // The start screen's state alone, no window: what a stored session leads to.
+    void splashStateSignsInSilently_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::addColumn<bool>("rightPassword");
+        QTest::addColumn<bool>("serviceUp");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("stored session signs in") << true << true << true << "" << true;
+        QTest::newRow("greets with the stored picture first") << true << true << true << "http://127.0.0.1:9/me.jpg" << true;
+        QTest::newRow("password changed since") << true << false << true << "" << false;
+        QTest::newRow("service down") << true << true << false << "" << false;
+        QTest::newRow("remembering switched off") << false << true << true << "" << false;
+    }
+    void splashStateSignsInSilently()
+    {
+        QFETCH(bool, remembered);
+        QFETCH(bool, rightPassword);
+        QFETCH(bool, serviceUp);
+        QFETCH(QString, picture);
+        QFETCH(bool, signedIn);
+        // The window's own sign-in screen must not act on the session stored here.
+        QPointer<QWidget> before = m_app->navigator()->top();
+        m_app->navigator()->setRoot(new QWidget);
+        QTRY_VERIFY_WITH_TIMEOUT(!before, kWait);
+        QSettings s;
+        s.setValue(QStringLiteral("ServerName"), serviceUp ? m_service->baseUrl() : QStringLiteral("http://127.0.0.1:9"));
+        s.setValue(QStringLiteral("RememberPassword"), remembered);
+        s.setValue(QStringLiteral("imageProfile"), picture);
+        const QString password = rightPassword ? m_service->demoPassword() : QStringLiteral("changed-since");
+        QVERIFY(QCoro::waitFor(secureStore::write(QStringLiteral("saved_username"), QStringLiteral("cashier"))));
+        QVERIFY(QCoro::waitFor(secureStore::write(QStringLiteral("user_password"), password)));
+
+        SplashScreenState state;
+        QSignalSpy greeting(&state, &SplashScreenState::greeting);
+        QSignalSpy home(&state, &SplashScreenState::signedIn);
+        QSignalSpy signIn(&state, &SplashScreenState::signInNeeded);
+        state.run();
+        QTRY_COMPARE_WITH_TIMEOUT(home.count() + signIn.count(), 1, kWait);
+        QCOMPARE(home.count(), signedIn ? 1 : 0);
+        const bool greets = signedIn && !picture.isEmpty();
+        QCOMPARE(greeting.count(), greets ? 1 : 0);
+        if (greets)
+            QCOMPARE(greeting.first(), (QVariantList{picture, QStringLiteral("cashier")}));
+        QCOMPARE(state.greetingUser, greets ? QStringLiteral("cashier") : QString());
+        // Nothing more follows the verdict.
+        QTest::qWait(200);
+        QCOMPARE(home.count() + signIn.count(), 1);
+
+        QCoro::waitFor(secureStore::remove(QStringLiteral("saved_username")));
+        QCoro::waitFor(secureStore::remove(QStringLiteral("user_password")));
+        s.remove(QStringLiteral("RememberPassword"));
+        s.remove(QStringLiteral("imageProfile"));
+        s.setValue(QStringLiteral("ServerName"), m_service->baseUrl());
     }
 
     void cleanupTestCase() { m_app.reset(); }
