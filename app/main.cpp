@@ -7,6 +7,7 @@
 #include "shell/AppTheme.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/MyApp.h"
+#include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
 #include "signin/LoginScreen.h"
 #include "signin/SplashScreen.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    PreferenceStore::useIniFormat();
 
     AppTheme::loadFonts();
     auto &theme = DynamicThemeManager::instance();
