@@ -4,16 +4,16 @@
 
 #include "client/AdminApi.h"
 #include "client/PaymentApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 PaymentTypeState::PaymentTypeState(QObject *parent) : QObject(parent), m_model(new PictureCardModel(this)) {}
 
 QString PaymentTypeState::language()
 {
-    const QString stored = QSettings().value(QStringLiteral("languageCode")).toString();
+    const QString stored = prefs::get(prefs::languageCode);
     return stored == QLatin1String("en") ? stored : QStringLiteral("th");
 }
 

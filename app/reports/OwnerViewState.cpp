@@ -5,12 +5,12 @@
 #include "client/PaymentApi.h"
 #include "client/ReportApi.h"
 #include "shell/AudioPlay.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDate>
 #include <QDebug>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace {
 
@@ -154,7 +154,7 @@ bool OwnerViewState::switchShop(int index)
 {
     if (index < 0 || index >= cloudList.size() || !isCloudIdentifier(cloudList[index].riDatabase))
         return false;
-    QSettings().setValue(QStringLiteral("CloudID"), cloudList[index].riDatabase);
+    prefs::set(prefs::CloudID, cloudList[index].riDatabase);
     stop();
     return true;
 }

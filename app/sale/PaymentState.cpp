@@ -7,11 +7,11 @@
 #include "shell/AppSetting.h"
 #include "shell/Decimal.h"
 #include "shell/TtsHelper.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
-#include <QSettings>
 
 #include <cmath>
 
@@ -59,9 +59,9 @@ QCoro::Task<> PaymentState::doInitial()
     QPointer<PaymentState> self(this);
     dateTime = QLocale(QLocale::English).toString(QDateTime::currentDateTime(),
                                                    QStringLiteral("ddd, d MMM yyyy-MM-dd H:m:s"));
-    const QSettings settings;
-    deviceID = settings.value(QStringLiteral("DeviceID")).toString();
-    posID = settings.value(QStringLiteral("PosID")).toString();
+    const PreferenceStore settings;
+    deviceID = settings.get(prefs::DeviceID);
+    posID = settings.get(prefs::PosID);
     const auto types = co_await myAPI::readListChecked<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"),
                                                                          myAPI::Fields{});
     if (!self)

@@ -11,10 +11,10 @@
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 #include <QUuid>
 
 #include <functional>
@@ -38,11 +38,6 @@ QCoro::Task<T> orEmpty(QCoro::Task<T> task)
         qDebug().noquote() << "sale read failed:" << e.what();
         co_return T{};
     }
-}
-
-void writePref(const char *key, const QVariant &value)
-{
-    QSettings().setValue(QLatin1String(key), value);
 }
 
 QString cartTable(const QString &deviceId) { return QStringLiteral("_sit_") + deviceId; }
@@ -100,7 +95,7 @@ QCoro::Task<void> TakeOrderState::start()
     m_rates.serviceCharge = sale::readDecimal(appSetting.serviceCharge).value_or(0.0);
     m_rates.taxType = appSetting.taxType;
     m_rates.taxRateText = appSetting.taxRate;
-    m_showLongPressHint = !QSettings().value(QStringLiteral("hasClosedTakeOrderLongPressHint"), false).toBool();
+    m_showLongPressHint = !prefs::get(prefs::hasClosedTakeOrderLongPressHint);
     emit hintChanged(m_showLongPressHint);
     emit viewChanged();
     emit tableChanged();
@@ -154,9 +149,9 @@ QCoro::Task<void> TakeOrderState::start()
         co_await loadDefaultCustomer();
         if (!self)
             co_return;
-        writePref("DiscountPercent", m_rates.discountPercent);
-        writePref("CustomerCode", m_customerCode);
-        writePref("CustomerName", m_customerName);
+        prefs::set(prefs::DiscountPercent, m_rates.discountPercent);
+        prefs::set(prefs::CustomerCode, m_customerCode);
+        prefs::set(prefs::CustomerName, m_customerName);
     }
     if (!self)
         co_return;
@@ -251,7 +246,7 @@ void TakeOrderState::getDefaultTable()
     }
     if (wanted.isEmpty() && !no.isEmpty()) {
         m_sleDefaultTableNo = no;
-        writePref("DefaultTableNo", no);
+        prefs::set(prefs::DefaultTableNo, no);
     }
     m_tableNo = no;
     m_tableName = name;
@@ -572,7 +567,7 @@ QCoro::Task<void> TakeOrderState::setProductTypeValue(QString label)
         co_return;
     m_productTypeDesc = label;
     m_productType = productTypeCode(label);
-    writePref("ProductType", m_productType);
+    prefs::set(prefs::ProductType, m_productType);
     emit productTypesChanged();
     co_await loadProduct(m_productType, QString());
 }
@@ -644,8 +639,8 @@ QCoro::Task<void> TakeOrderState::loadCustomerInfo(QString code)
         m_rates.discountPercent = rows.first().discountPercent;
         emit customerChanged();
     }
-    writePref("DiscountPercent", m_rates.discountPercent);
-    writePref("CustomerName", m_customerName);
+    prefs::set(prefs::DiscountPercent, m_rates.discountPercent);
+    prefs::set(prefs::CustomerName, m_customerName);
 }
 
 QCoro::Task<void> TakeOrderState::loadCustomerList()
@@ -664,8 +659,8 @@ QCoro::Task<void> TakeOrderState::saveCustomer(QString code, QString name)
     m_customerCode = code;
     m_customerName = name;
     emit customerChanged();
-    writePref("CustomerCode", code);
-    writePref("CustomerName", name);
+    prefs::set(prefs::CustomerCode, code);
+    prefs::set(prefs::CustomerName, name);
     co_await loadCustomerInfo(code);
     if (!self)
         co_return;
@@ -677,7 +672,7 @@ bool TakeOrderState::savePersonCount(const QString &countText)
     const auto n = sale::readWholeNumber(countText);
     if (!n || *n < 0)
         return false;
-    writePref("PersonQty", int(*n));
+    prefs::set(prefs::PersonQty, int(*n));
     m_personCount = int(*n);
     emit personCountChanged();
     return true;
@@ -698,10 +693,10 @@ bool TakeOrderState::saveOrderTable(const QString &tableNo, const QString &table
 {
     qDebug().noquote() << "PersonQty : " + personCountText;
     if (personCountText != QLatin1String("0")) {
-        writePref("TableNo", tableNo);
-        writePref("TableName", tableName);
+        prefs::set(prefs::TableNo, tableNo);
+        prefs::set(prefs::TableName, tableName);
         if (const auto n = sale::readWholeNumber(personCountText)) {
-            writePref("PersonQty", int(*n));
+            prefs::set(prefs::PersonQty, int(*n));
             m_personCount = int(*n);
             emit personCountChanged();
         }
@@ -735,9 +730,9 @@ QCoro::Task<QList<myAPI::TableList>> TakeOrderState::loadTableDefaultList()
 
 QCoro::Task<void> TakeOrderState::saveDefaultTable(QString recordId, QString name)
 {
-    writePref("DefaultTableNo", recordId);
-    writePref("TableNo", recordId);
-    writePref("TableName", name);
+    prefs::set(prefs::DefaultTableNo, recordId);
+    prefs::set(prefs::TableNo, recordId);
+    prefs::set(prefs::TableName, name);
     m_tableNo = recordId;
     m_sleDefaultTableNo = recordId;
     m_tableName = name;
@@ -752,8 +747,8 @@ QCoro::Task<QList<myAPI::TableReferList>> TakeOrderState::loadZoneList()
 
 QCoro::Task<void> TakeOrderState::saveZone(QString zoneId, QString zoneDesc)
 {
-    writePref("ZoneID", zoneId);
-    writePref("ZoneDesc", zoneDesc);
+    prefs::set(prefs::ZoneID, zoneId);
+    prefs::set(prefs::ZoneDesc, zoneDesc);
     m_zoneID = zoneId;
     m_zoneDesc = zoneDesc;
     emit zoneChanged();
@@ -769,12 +764,12 @@ QCoro::Task<void> TakeOrderState::resetPreference()
     if (isPosMode())
         m_tableNo = m_sleDefaultTableNo;
     m_saveOrderAfterTable = false;
-    writePref("DiscountPercent", m_rates.discountPercent);
-    writePref("CustomerCode", QString());
-    writePref("CustomerName", QString());
+    prefs::set(prefs::DiscountPercent, m_rates.discountPercent);
+    prefs::set(prefs::CustomerCode, QString());
+    prefs::set(prefs::CustomerName, QString());
     // The stored table and its name always name the same table.
-    writePref("TableNo", m_sleDefaultTableNo);
-    writePref("TableName", getTableName(m_sleDefaultTableNo));
+    prefs::set(prefs::TableNo, m_sleDefaultTableNo);
+    prefs::set(prefs::TableName, getTableName(m_sleDefaultTableNo));
     if (isPosMode())
         m_tableName = getTableName(m_sleDefaultTableNo);
     emit tableChanged();
@@ -796,7 +791,7 @@ void TakeOrderState::setViewCart(const QString &flag)
 
 void TakeOrderState::saveLayoutView(const QString &layout)
 {
-    writePref("LayoutView", layout);
+    prefs::set(prefs::LayoutView, layout);
     m_layoutView = layout;
     m_viewCart = layout == QLatin1String("HalfMenu") ? QStringLiteral("Y") : QStringLiteral("N");
     emit viewChanged();
@@ -804,42 +799,42 @@ void TakeOrderState::saveLayoutView(const QString &layout)
 
 void TakeOrderState::saveOptionView(const QString &view)
 {
-    writePref("OptionView", view);
+    prefs::set(prefs::OptionView, view);
     m_optionView = view;
     emit viewChanged();
 }
 
 void TakeOrderState::saveSlideProduct(const QString &flag)
 {
-    writePref("SlideProduct", flag);
+    prefs::set(prefs::SlideProduct, flag);
     m_slideProduct = flag;
     emit viewChanged();
 }
 
 void TakeOrderState::saveEnableTTS(bool on)
 {
-    writePref("EnableTTS", on);
+    prefs::set(prefs::EnableTTS, on);
     m_enableTTS = on;
     emit viewChanged();
 }
 
 void TakeOrderState::saveShowBarcodeInput(bool on)
 {
-    writePref("ShowBarcodeInput", on);
+    prefs::set(prefs::ShowBarcodeInput, on);
     m_showBarcodeInput = on;
     emit viewChanged();
 }
 
 void TakeOrderState::dismissLongPressHint()
 {
-    writePref("hasClosedTakeOrderLongPressHint", true);
+    prefs::set(prefs::hasClosedTakeOrderLongPressHint, true);
     m_showLongPressHint = false;
     emit hintChanged(false);
 }
 
 void TakeOrderState::showLongPressHintAgain()
 {
-    QSettings().remove(QStringLiteral("hasClosedTakeOrderLongPressHint"));
+    prefs::remove(prefs::hasClosedTakeOrderLongPressHint);
     m_showLongPressHint = true;
     emit hintChanged(true);
 }
@@ -847,8 +842,8 @@ void TakeOrderState::showLongPressHintAgain()
 QCoro::Task<void> TakeOrderState::leave()
 {
     QPointer<TakeOrderState> self(this);
-    writePref("TableNo", QString());
-    writePref("PersonQty", 0);
+    prefs::set(prefs::TableNo, QString());
+    prefs::set(prefs::PersonQty, 0);
     if (!m_saleItemList.isEmpty()) {
         const myAPI::WriteResult r = co_await myAPI::truncateFile(cartTable(m_deviceID));
         if (!self)
@@ -861,7 +856,7 @@ QCoro::Task<void> TakeOrderState::leave()
 
 void TakeOrderState::leaveKeepingCart()
 {
-    writePref("ProductType", QString());
+    prefs::set(prefs::ProductType, QString());
 }
 
 // --- kitchen order

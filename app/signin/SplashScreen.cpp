@@ -11,6 +11,7 @@
 #include "shell/Defaults.h"
 #include "shell/Navigator.h"
 #include "shell/Utils.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -21,7 +22,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -157,7 +157,7 @@ QCoro::Task<> SplashScreen::navigateToHome()
     if (!self)
         co_return;
     try {
-        if (QSettings().value(QStringLiteral("RememberPassword"), false).toBool()) {
+        if (prefs::get(prefs::RememberPassword)) {
             const QString user = (co_await secureStore::read(QStringLiteral("saved_username"))).value_or(QString());
             const QString password = (co_await secureStore::read(QStringLiteral("user_password"))).value_or(QString());
             if (self && !user.isEmpty() && !password.isEmpty()) {
@@ -166,7 +166,7 @@ QCoro::Task<> SplashScreen::navigateToHome()
                 const bool ok = co_await tryAutoLogin(server, cloud, user, password);
                 if (ok && self) {
                     appSetting.loadSystemConfig();
-                    const QString picture = QSettings().value(QStringLiteral("imageProfile")).toString();
+                    const QString picture = prefs::get(prefs::imageProfile);
                     if (!picture.isEmpty()) {
                         self->showGreeting(picture, user);
                         co_await Utils::sleepMs(g_greetingMs);
