@@ -14,12 +14,12 @@
 #include "client/SaleLookupApi.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"
+#include "shell/PreferenceStore.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -401,8 +401,8 @@ private slots:
     // Without its choice rows the editor must not save: it would rewrite them from nothing.
     void failedLoadBlocksSave()
     {
-        const QString cloud = QSettings().value(QStringLiteral("CloudID")).toString();
-        QSettings().setValue(QStringLiteral("CloudID"), QStringLiteral("nosuchshop"));
+        const QString cloud = prefs::get(prefs::CloudID);
+        prefs::set(prefs::CloudID, QStringLiteral("nosuchshop"));
         ProductModel r = FoodMenuState::newProduct();
         r.recordID = QStringLiteral("2");
         r.choiceStatus = QStringLiteral("A");
@@ -411,7 +411,7 @@ private slots:
                                   QStringLiteral("1"), {});
         s.initState();
         QTRY_VERIFY_WITH_TIMEOUT(s.loadState() != FoodMenuItemDialogState::LoadState::Loading, kWait);
-        QSettings().setValue(QStringLiteral("CloudID"), cloud);
+        prefs::set(prefs::CloudID, cloud);
         QCOMPARE(s.loadState(), FoodMenuItemDialogState::LoadState::Failed);
         QVERIFY(!s.canSave());
         auto outcome = run(s.saveDialog());

@@ -22,12 +22,12 @@
 #include "stock/StockAdjust.h"
 #include "stock/StockAdjustState.h"
 #include "stock/StockQuantityDialog.h"
+#include "shell/PreferenceStore.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,11 +65,11 @@ private:
 class ServiceAway
 {
 public:
-    ServiceAway() : m_server(QSettings().value(QStringLiteral("ServerName")).toString())
+    ServiceAway() : m_server(prefs::get(prefs::ServerName))
     {
-        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:9"));
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
     }
-    ~ServiceAway() { QSettings().setValue(QStringLiteral("ServerName"), m_server); }
+    ~ServiceAway() { prefs::set(prefs::ServerName, m_server); }
 
 private:
     QString m_server;
@@ -138,7 +138,7 @@ class TestBooksStoredOnce : public QObject
     // As the app starts again: preferences read from disk, the user signed in again.
     void newStart()
     {
-        QSettings().sync();
+        PreferenceStore().sync();
         QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
         if (!m_device.isEmpty())
             m_env->useDevice(m_device);
@@ -314,7 +314,7 @@ private slots:
     {
         // Whatever a failed case left: no trigger, no journal, the user of the case.
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
-        QSettings().remove(QStringLiteral("SaveJournal"));
+        PreferenceStore().remove(prefs::SaveJournal, QString());
         m_device.clear();
         signIn(QStringLiteral("cashier"));
     }
@@ -474,7 +474,7 @@ private slots:
                  QStringLiteral("1:1x1 2:7x3"));
         QCOMPARE(onHand("1").toDouble(), padThai + 1);
         QCOMPARE(onHand("7").toDouble(), mango + 3);
-        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = ?1", {QSettings().value("DeviceID").toString()}),
+        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = ?1", {prefs::get(prefs::DeviceID)}),
                  QStringLiteral("0"));
         QVERIFY(!state->hasUnfinishedDocument());
     }

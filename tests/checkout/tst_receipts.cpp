@@ -12,11 +12,11 @@
 #include "checkout/ViewReceiptDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QListView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -163,7 +163,7 @@ private slots:
         StandInPrinter printer(QStringLiteral("127.0.0.61"));
         QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
         svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {printer.address()});
-        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("NETWORK"));
+        prefs::set(prefs::PrintReceiptPath, QStringLiteral("NETWORK"));
         appSetting.loadSystemConfig();
         ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
         run(s.doInitial());

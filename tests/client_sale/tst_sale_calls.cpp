@@ -9,8 +9,8 @@
 #include "client/CartApi.h"
 #include "client/PaymentApi.h"
 #include "client/SaleLookupApi.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QTest>
 
 using brontel::test::PreferenceSandbox;
@@ -76,7 +76,7 @@ class TestSaleCalls : public QObject
     std::unique_ptr<ServiceFixture> m_service;
     std::unique_ptr<PreferenceSandbox> m_prefs;
 
-    void useDevice(const QString &device) { QSettings().setValue(QStringLiteral("DeviceID"), device); }
+    void useDevice(const QString &device) { prefs::set(prefs::DeviceID, device); }
 
 private slots:
     void initTestCase()
@@ -84,10 +84,10 @@ private slots:
         m_service = std::make_unique<ServiceFixture>();
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
         m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
-        QSettings s;
-        s.setValue(QLatin1String(myAPI::kMakerServerKey), m_service->baseUrl());
-        s.setValue(QLatin1String(myAPI::kPaymentGatewayKey), m_service->baseUrl());
-        s.setValue(QStringLiteral("UserName"), QStringLiteral("cashier"));
+        PreferenceStore s;
+        s.set(prefs::MakerServerName, m_service->baseUrl());
+        s.set(prefs::PaymentGatewayUrl, m_service->baseUrl());
+        s.set(prefs::UserName, QStringLiteral("cashier"));
     }
 
     // "A" appends, "D" adds to the given row; the cart reads back in order and
@@ -585,7 +585,7 @@ private slots:
                                                  QStringLiteral("kq47208"), QStringLiteral("A"), QStringLiteral("150.00")));
 
         // A shop address pointing elsewhere does not move the maker's scripts.
-        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         AWAIT(still, myAPI::getBankList(QStringLiteral("th")));
         QCOMPARE(still.size(), 4);
         m_prefs->pointAt(*m_service);

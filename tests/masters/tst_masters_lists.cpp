@@ -9,8 +9,8 @@
 #include "catalogue/ProductTypeState.h"
 #include "catalogue/RemarkState.h"
 #include "shell/ReorderListModel.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,10 +69,10 @@ class TestMastersLists : public QObject
         QString saved;
         Unreachable()
         {
-            saved = QSettings().value("ServerName").toString();
-            QSettings().setValue("ServerName", "http://127.0.0.1:9");
+            saved = prefs::get(prefs::ServerName);
+            prefs::set(prefs::ServerName, "http://127.0.0.1:9");
         }
-        ~Unreachable() { QSettings().setValue("ServerName", saved); }
+        ~Unreachable() { prefs::set(prefs::ServerName, saved); }
     };
 
 private slots:

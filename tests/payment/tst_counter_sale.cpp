@@ -20,12 +20,12 @@
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -179,7 +179,7 @@ private slots:
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
         env().useDevice(kDevice);
-        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("01"));
+        prefs::set(prefs::PosID, QStringLiteral("01"));
         m_printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.95"));
         QVERIFY2(m_printer->isRunning(), qPrintable(m_printer->errorText()));
         QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
@@ -522,19 +522,19 @@ private slots:
         run(2, "N");
         QVERIFY(!pay.paymentDialog());
 
-        QSettings().remove(QStringLiteral("PosID"));
+        prefs::remove(prefs::PosID);
         ConfirmDialog::setNextAnswers({false});
         run(2, "Y");
         QCOMPARE(ConfirmDialog::pendingAnswers(), 0);
         QVERIFY(!pay.paymentDialog());
-        QVERIFY(QSettings().value(QStringLiteral("PosID")).toString().isEmpty());
+        QVERIFY(prefs::get(prefs::PosID).isEmpty());
 
         ConfirmDialog::setNextAnswers({true});
         bool opened = false;
         brontel::test::run(pay.payAction(2, "Y", QStringLiteral("100.0"), [&] { opened = true; }));
         QVERIFY(opened);
         QVERIFY(pay.paymentDialog());
-        QCOMPARE(QSettings().value(QStringLiteral("PosID")).toString(),
+        QCOMPARE(prefs::get(prefs::PosID),
                  env().service().scalar("SELECT PosID FROM pos_device WHERE DeviceID = ?1", {kDevice}));
         // A second tap while the dialog shows opens no second one.
         Payment *first = pay.paymentDialog();

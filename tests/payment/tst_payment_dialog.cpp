@@ -14,6 +14,7 @@
 
 #include "CallRunner.h"
 #include "client/PromptPay.h"
+#include "shell/PreferenceStore.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,7 +62,7 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         m_env->useDevice(kDevice);
-        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("07"));
+        prefs::set(prefs::PosID, QStringLiteral("07"));
     }
 
     void init()

@@ -12,11 +12,11 @@
 
 #include "client/PrinterApi.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,13 +245,13 @@ private slots:
         QTRY_VERIFY(!dialog.isVisible());
 
         // The kitchen editor refuses without a cloud identifier and sends nothing.
-        const QString cloud = QSettings().value(QStringLiteral("CloudID")).toString();
-        QSettings().setValue(QStringLiteral("CloudID"), QString());
+        const QString cloud = prefs::get(prefs::CloudID);
+        prefs::set(prefs::CloudID, QString());
         auto kitchen = std::make_unique<LayoutFormState>(OrderFormat::formDef());
         QSignalSpy said(kitchen.get(), &LayoutFormState::message);
         QVERIFY(!run(kitchen->saveFormat()).value.value_or(true));
         QCOMPARE(said.value(0).value(0).toString(), qtTrId("printsetup.ServerIncomplete"));
-        QSettings().setValue(QStringLiteral("CloudID"), cloud);
+        prefs::set(prefs::CloudID, cloud);
     }
 
     // The logo: up to 1,024,000 bytes stored under the one name the print

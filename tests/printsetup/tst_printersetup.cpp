@@ -22,13 +22,13 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/DialogTitleBar.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -241,14 +241,14 @@ private slots:
         editor->state()->printerName = QStringLiteral("Front counter");
 
         // Down: the red bar tells so and the editor comes back.
-        const QString server = QSettings().value(QStringLiteral("ServerName")).toString();
-        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+        const QString server = prefs::get(prefs::ServerName);
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         myAPI::dropKeptConnections();
         editor->save();
         QTRY_VERIFY(!brontel::test::ScreenTest::snackText().isEmpty());
         QTRY_VERIFY(dialog && dialog->isVisible());
         QVERIFY(brontel::test::ScreenTest::snackText() != qtTrId("app.Save"));
-        QSettings().setValue(QStringLiteral("ServerName"), server);
+        prefs::set(prefs::ServerName, server);
 
         // Up again: a double tap saves once.
         const QString count = env().service().scalar("SELECT count(*) FROM printer WHERE PrintName = 'Front counter'");
@@ -268,7 +268,7 @@ private slots:
         StandInPrinter counter(QStringLiteral("127.0.0.115"));
         QVERIFY2(counter.isRunning(), qPrintable(counter.errorText()));
         QVERIFY(env().service().exec("UPDATE printer SET Status = 'I' WHERE RecordID = 1"));
-        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("LOCAL"));
+        prefs::set(prefs::PrintReceiptPath, QStringLiteral("LOCAL"));
         QVERIFY(appSetting.loadSystemConfig());
 
         PrinterSettingDialog paths;
@@ -277,8 +277,8 @@ private slots:
         paths.receiptPathBox()->setCurrentIndex(paths.receiptPathBox()->findData(int(PrinterPath::network)));
         emit paths.receiptPathBox()->activated(paths.receiptPathBox()->currentIndex());
         paths.save();
-        QCOMPARE(QSettings().value(QStringLiteral("PrintReceiptPath")).toString(), QStringLiteral("NETWORK"));
-        QCOMPARE(QSettings().value(QStringLiteral("PrintOrderPath")).toString(), QStringLiteral("NETWORK"));
+        QCOMPARE(prefs::get(prefs::PrintReceiptPath), QStringLiteral("NETWORK"));
+        QCOMPARE(prefs::get(prefs::PrintOrderPath), QStringLiteral("NETWORK"));
         QCOMPARE(appSetting.printReceiptPath, QStringLiteral("NETWORK"));
 
         PrinterSettingState list(QStringLiteral("NETWORK"));
@@ -306,15 +306,15 @@ private slots:
     // Close after a change stores nothing; a local list has its settings button.
     void pathsCloseAndLocalList()
     {
-        QSettings().remove(QStringLiteral("PrintOrderPath"));
+        prefs::remove(prefs::PrintOrderPath);
         PrinterSettingDialog paths;
         emit paths.orderPathBox()->activated(paths.orderPathBox()->findData(int(PrinterPath::local)));
         paths.reject();
-        QVERIFY(!QSettings().contains(QStringLiteral("PrintOrderPath")));
+        QVERIFY(!prefs::contains(prefs::PrintOrderPath));
 
         PrinterSetting local(QStringLiteral("LOCAL"));
         QVERIFY(local.settingsButton());
-        const QString device = QSettings().value(QStringLiteral("DeviceID")).toString();
+        const QString device = prefs::get(prefs::DeviceID);
         QVERIFY(!device.isEmpty());
         QCOMPARE(local.state()->deviceKey(), device);
     }
@@ -324,7 +324,7 @@ private slots:
     {
         if (QtBluetoothLayer::hasAdapter())
             QSKIP("this machine has a Bluetooth adapter");
-        QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("old"));
+        prefs::set(prefs::MacAddress, QStringLiteral("old"));
         PrinterItemEditDialogState::resetMacAddress();
         ScanScreen picker;
         picker.show();
@@ -335,15 +335,15 @@ private slots:
         QVERIFY(!picker.state()->isScanning());
         QCOMPARE(picker.deviceList()->count(), 0);
         picker.reject();
-        QCOMPARE(QSettings().value(QStringLiteral("MacAddress")).toString(), QString());
-        QCOMPARE(QSettings().value(QStringLiteral("PrinterName")).toString(), QString());
+        QCOMPARE(prefs::get(prefs::MacAddress), QString());
+        QCOMPARE(prefs::get(prefs::PrinterName), QString());
         PrinterItemEditDialogState editor(QStringLiteral("Add"), QStringLiteral("LOCAL"), QString());
         editor.printerType = QStringLiteral("3");
         QVERIFY(!editor.setMacAddress());
         QCOMPARE(editor.printerType, QStringLiteral("3"));
         // A picked device fills the MAC field and the type, and a typed name stays.
-        QSettings().setValue(QStringLiteral("PrinterName"), QStringLiteral("MTP-II"));
-        QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("66:22:B3:10:4C:01"));
+        prefs::set(prefs::PrinterName, QStringLiteral("MTP-II"));
+        prefs::set(prefs::MacAddress, QStringLiteral("66:22:B3:10:4C:01"));
         editor.printerName = QStringLiteral("Bar printer");
         QVERIFY(editor.setMacAddress());
         QCOMPARE(editor.macAddress, QStringLiteral("66:22:B3:10:4C:01"));

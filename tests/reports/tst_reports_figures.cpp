@@ -24,9 +24,9 @@
 #include "reports/SaleReport.h"
 #include "reports/SaleReportState.h"
 #include "reports/YearlySaleReportState.h"
+#include "shell/PreferenceStore.h"
 
 #include <QMap>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -534,7 +534,7 @@ private slots:
                      SQLITE_OK);
             sqlite3_close(maker);
         }
-        QSettings().setValue("MakerServerName", svc().baseUrl());
+        prefs::set(prefs::MakerServerName, svc().baseUrl());
         auto shopSale = [&](const QString &cloud) {
             return cents(svc().scalar("SELECT coalesce(sum(CAST(GrandTotalAmount AS REAL)), 0) FROM bill_header WHERE "
                                       "Status = 'A' AND UpdateType IN ('POS','RECEIPT') AND DocDate BETWEEN ?1 AND ?2",
@@ -579,15 +579,15 @@ private slots:
         QTRY_VERIFY(!s.passRunning());
 
         // A malformed identifier is never written; a good one is, and the view stops.
-        const QString before = QSettings().value("CloudID").toString();
+        const QString before = prefs::get(prefs::CloudID);
         QVERIFY(!s.switchShop(2));
-        QCOMPARE(QSettings().value("CloudID").toString(), before);
+        QCOMPARE(prefs::get(prefs::CloudID), before);
         QVERIFY(s.switchShop(1));
-        QCOMPARE(QSettings().value("CloudID").toString(), QStringLiteral("shop2"));
+        QCOMPARE(prefs::get(prefs::CloudID), QStringLiteral("shop2"));
         QVERIFY(!s.timerRunning());
         QVERIFY(run(s.refresh()).ok());   // after leaving: nothing changes, no chime
         QCOMPARE(chimes.size(), 1);
-        QSettings().setValue("CloudID", before);
+        prefs::set(prefs::CloudID, before);
     }
 
     void ownerViewLinkNeedsALevelAboveSeven_data()
@@ -622,9 +622,9 @@ private slots:
 
     void aFailedReadSaysSo()
     {
-        QSettings prefs;
-        const QString server = prefs.value("ServerName").toString();
-        prefs.setValue("ServerName", "http://127.0.0.1:1");
+        PreferenceStore prefs;
+        const QString server = prefs.get(prefs::ServerName);
+        prefs.set(prefs::ServerName, "http://127.0.0.1:1");
         const QString before = accumulated(day(QDate::currentDate().addDays(-3)));
 
         DailySaleReportState daily;
@@ -647,15 +647,15 @@ private slots:
         QVERIFY(run(pay.loadBillPayment()).ok());
         QVERIFY(pay.failed);
 
-        prefs.setValue("ServerName", server);
+        prefs.set(prefs::ServerName, server);
         QCOMPARE(accumulated(day(QDate::currentDate().addDays(-3))), before);
     }
 
     void screenShowsItsFailure()
     {
-        QSettings prefs;
-        const QString server = prefs.value("ServerName").toString();
-        prefs.setValue("ServerName", "http://127.0.0.1:1");
+        PreferenceStore prefs;
+        const QString server = prefs.get(prefs::ServerName);
+        prefs.set(prefs::ServerName, "http://127.0.0.1:1");
         SaleReport screen;
         screen.resize(900, 600);
         screen.show();
@@ -664,7 +664,7 @@ private slots:
         auto *notice = screen.findChild<QWidget *>("notice");
         QVERIFY(notice && notice->isVisible());
         QVERIFY(!screen.footer()->isVisible());
-        prefs.setValue("ServerName", server);
+        prefs.set(prefs::ServerName, server);
     }
 };
 

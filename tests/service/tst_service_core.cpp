@@ -11,11 +11,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
-#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
 #include "ServiceFixture.h"
+#include "shell/PreferenceStore.h"
 
 using namespace brontel::test;
 
@@ -677,15 +677,15 @@ private slots:
     }
 
     void preferenceSandbox() {
-        // The client reads ServerName and CloudID from the default QSettings.
+        // The client reads ServerName and CloudID from the preference store.
         PreferenceSandbox prefs(*svc);
-        QSettings s;
-        QCOMPARE(s.format(), QSettings::IniFormat);
+        PreferenceStore s;
+        QVERIFY(s.fileName().endsWith(QLatin1String(".ini")));
         QVERIFY(s.fileName().startsWith(prefs.path()));
-        QCOMPARE(s.value("ServerName").toString(), svc->baseUrl());
-        QCOMPARE(s.value("CloudID").toString(), QStringLiteral("kq47208"));
+        QCOMPARE(s.get(prefs::ServerName), svc->baseUrl());
+        QCOMPARE(s.get(prefs::CloudID), QStringLiteral("kq47208"));
         // The address answers as the client would call it.
-        auto r = svc->post("GetSystemInfo.php", {{"sDBF", s.value("CloudID").toString()}});
+        auto r = svc->post("GetSystemInfo.php", {{"sDBF", s.get(prefs::CloudID)}});
         QCOMPARE(r.status, 200);
     }
 

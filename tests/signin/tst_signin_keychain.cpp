@@ -10,6 +10,7 @@
 #include "SplashScreen.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCheckBox>
 #include <QCoro/QCoroTask>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 using brontel::test::PreferenceSandbox;
@@ -71,16 +71,16 @@ private slots:
 
         QCOMPARE(readSecret("saved_username"), std::optional<QString>(QStringLiteral("owner")));
         QCOMPARE(readSecret("user_password"), std::optional<QString>(m_service->demoPassword()));
-        QSettings s;
+        PreferenceStore s;
         s.sync();
-        QCOMPARE(s.value("RememberPassword").toBool(), true);
+        QCOMPARE(s.get(prefs::RememberPassword), true);
         QFile ini(s.fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(m_service->demoPassword().toUtf8()));
 
         // A restart: the start screen signs the remembered user in by itself,
         // greeting with the stored picture (here one that cannot load).
-        QSettings().setValue(QStringLiteral("imageProfile"), QStringLiteral("http://127.0.0.1:9/none.jpg"));
+        prefs::set(prefs::imageProfile, QStringLiteral("http://127.0.0.1:9/none.jpg"));
         SplashScreen::setDelays(50, 3000);
         QPointer<SplashScreen> splash = new SplashScreen;
         nav->setRoot(splash);
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("splashName"))->text(), QStringLiteral("owner"));
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePage *>(nav->top()), kWait);
         SplashScreen::setDelays(50, 50);
-        QSettings().remove(QStringLiteral("imageProfile"));
+        prefs::remove(prefs::imageProfile);
 
         // Logout forgets the credentials.
         auto *home = qobject_cast<HomePage *>(nav->top());

@@ -19,6 +19,7 @@
 
 #include "shell/ConfirmDialog.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -196,7 +196,7 @@ private slots:
         QTest::mouseClick(page.grid()->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(picked.count(), 1);
         QCOMPARE(picked.value(0).value(0).toMap().value("sjProductItem").toString(), QStringLiteral("7"));
-        QSettings().remove("prfStringSearch");
+        prefs::remove(prefs::prfStringSearch);
     }
 };
 
