@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(row.value("OpenDrawer"), QStringLiteral("1"));
 
         // Nothing reaches this terminal before it signs in again.
-        QVERIFY(prefs::get(prefs::ServiceCharge) != QLatin1String("5"));
+        QVERIFY(prefs::stored(prefs::ServiceCharge).value_or(QString()) != QLatin1String("5"));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         QCOMPARE(appSetting.serviceCharge, QStringLiteral("5"));
         QCOMPARE(appSetting.taxRate, QStringLiteral("7"));

@@ -277,8 +277,8 @@ private slots:
         paths.receiptPathBox()->setCurrentIndex(paths.receiptPathBox()->findData(int(PrinterPath::network)));
         emit paths.receiptPathBox()->activated(paths.receiptPathBox()->currentIndex());
         paths.save();
-        QCOMPARE(prefs::get(prefs::PrintReceiptPath), QStringLiteral("NETWORK"));
-        QCOMPARE(prefs::get(prefs::PrintOrderPath), QStringLiteral("NETWORK"));
+        QCOMPARE(prefs::stored(prefs::PrintReceiptPath).value_or(QString()), QStringLiteral("NETWORK"));
+        QCOMPARE(prefs::stored(prefs::PrintOrderPath).value_or(QString()), QStringLiteral("NETWORK"));
         QCOMPARE(appSetting.printReceiptPath, QStringLiteral("NETWORK"));
 
         PrinterSettingState list(QStringLiteral("NETWORK"));

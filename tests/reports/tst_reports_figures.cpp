@@ -581,9 +581,9 @@ private slots:
         // A malformed identifier is never written; a good one is, and the view stops.
         const QString before = prefs::get(prefs::CloudID);
         QVERIFY(!s.switchShop(2));
-        QCOMPARE(prefs::get(prefs::CloudID), before);
+        QCOMPARE(prefs::stored(prefs::CloudID).value_or(QString()), before);
         QVERIFY(s.switchShop(1));
-        QCOMPARE(prefs::get(prefs::CloudID), QStringLiteral("shop2"));
+        QCOMPARE(prefs::stored(prefs::CloudID).value_or(QString()), QStringLiteral("shop2"));
         QVERIFY(!s.timerRunning());
         QVERIFY(run(s.refresh()).ok());   // after leaving: nothing changes, no chime
         QCOMPARE(chimes.size(), 1);

@@ -108,7 +108,7 @@ private slots:
         run(s->saveCustomer("C0001", QStringLiteral("Somchai")));
         QCOMPARE(s->discountPercent(), QStringLiteral("10"));
         QCOMPARE(prefs::get(prefs::CustomerCode), QStringLiteral("C0001"));
-        QCOMPARE(prefs::get(prefs::DiscountPercent), QStringLiteral("10"));
+        QCOMPARE(prefs::stored(prefs::DiscountPercent).value_or(QString()), QStringLiteral("10"));
 
         OrderItemOption options;
         options.optionNames[0] = QStringLiteral("Egg");

@@ -466,7 +466,7 @@ private slots:
         QVERIFY(!w->cartView()->isVisible());
         QTest::mouseClick(w->cartBadge(), Qt::LeftButton);
         QVERIFY(w->cartView()->isVisible());
-        QCOMPARE(prefs::get(prefs::LayoutView), QStringLiteral("HalfMenu"));
+        QCOMPARE(prefs::stored(prefs::LayoutView).value_or(QString()), QStringLiteral("HalfMenu"));
     }
 
     void personCountSteps_data()

@@ -682,8 +682,8 @@ private slots:
         PreferenceStore s;
         QVERIFY(s.fileName().endsWith(QLatin1String(".ini")));
         QVERIFY(s.fileName().startsWith(prefs.path()));
-        QCOMPARE(s.get(prefs::ServerName), svc->baseUrl());
-        QCOMPARE(s.get(prefs::CloudID), QStringLiteral("kq47208"));
+        QCOMPARE(s.stored(prefs::ServerName).value_or(QString()), svc->baseUrl());
+        QCOMPARE(s.stored(prefs::CloudID).value_or(QString()), QStringLiteral("kq47208"));
         // The address answers as the client would call it.
         auto r = svc->post("GetSystemInfo.php", {{"sDBF", s.get(prefs::CloudID)}});
         QCOMPARE(r.status, 200);

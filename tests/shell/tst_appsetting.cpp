@@ -157,7 +157,7 @@ private slots:
     // A text where a number belongs gives 0 rather than garbage.
     void personQtyOfAnotherKind()
     {
-        prefs::set(prefs::PersonQty, "many");
+        PreferenceStore().setValue(*prefs::keyNamed(QLatin1String(prefs::PersonQty.name)), QStringLiteral("many"));
         QVERIFY(appSetting.loadSaleConfig());
         QCOMPARE(appSetting.personQty, 0);
     }

@@ -79,7 +79,7 @@ private slots:
         auto &m = DynamicThemeManager::instance();
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
         QVERIFY(m.changeTheme("option1"));
-        QCOMPARE(prefs::get(prefs::selected_theme), QStringLiteral("option1"));
+        QCOMPARE(prefs::stored(prefs::selected_theme).value_or(QString()), QStringLiteral("option1"));
         QCOMPARE(m.colors(), ThemeColors::coralRed());
         QCOMPARE(changed.count(), 1);
     }

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(qtTrId("app.Save"), save);
         QCOMPARE(qtTrId("no.such.Key"), QStringLiteral("no.such.Key"));
         // The choice is remembered for the next start and mirrored in appSetting.
-        QCOMPARE(prefs::get(prefs::languageCode), lang);
+        QCOMPARE(prefs::stored(prefs::languageCode).value_or(QString()), lang);
         QCOMPARE(appSetting.languageCode, lang);
     }
 
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(t.switchLanguage("th"));
         QVERIFY(!t.switchLanguage("fr"));
         QCOMPARE(t.language(), QStringLiteral("th"));
-        QCOMPARE(prefs::get(prefs::languageCode), QStringLiteral("th"));
+        QCOMPARE(prefs::stored(prefs::languageCode).value_or(QString()), QStringLiteral("th"));
     }
 };
 

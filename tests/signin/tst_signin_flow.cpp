@@ -179,7 +179,7 @@ private slots:
         QVERIFY2(ok.ok(), qPrintable(ok.why()));
         QCOMPARE(*ok.value, signedIn);
         PreferenceStore s;
-        QCOMPARE(s.get(prefs::StartApp), startApp);
+        QCOMPARE(s.stored(prefs::StartApp).value_or(QString()), startApp);
         QCOMPARE(s.get(prefs::StartUp), startUp);
         // Proving the credentials is all it does: no rights are written.
         QVERIFY(!s.contains(prefs::UserGroup));
@@ -559,8 +559,8 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(top<LoginScreen>());
         PreferenceStore s;
-        QCOMPARE(s.get(prefs::CloudID), stored);
-        QCOMPARE(s.get(prefs::ServerName), m_service->baseUrl());
+        QCOMPARE(s.stored(prefs::CloudID).value_or(QString()), stored);
+        QCOMPARE(s.stored(prefs::ServerName).value_or(QString()), m_service->baseUrl());
         s.set(prefs::CloudID, m_service->cloudId());
     }
 

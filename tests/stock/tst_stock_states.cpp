@@ -135,8 +135,8 @@ private slots:
         const int drinks = int(card.typeLabels().indexOf(QStringLiteral("เครื่องดื่ม Drinks")));
         QVERIFY(drinks > 0);
         AWAIT_DONE(card.onProductTypeChanged(drinks));
-        QCOMPARE(prefs::get(prefs::prfProductTypeID), QStringLiteral("5"));
-        QCOMPARE(prefs::get(prefs::prfProductTypeDesc), QStringLiteral("เครื่องดื่ม Drinks"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeID).value_or(QString()), QStringLiteral("5"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("เครื่องดื่ม Drinks"));
         QCOMPARE(card.model()->rowCount(), 3);  // tea small, tea large, coconut water
         for (const auto &r : card.model()->rows())
             QCOMPARE(r.productTypeID, QStringLiteral("5"));
@@ -145,7 +145,7 @@ private slots:
         AWAIT_DONE(card.onStockCardSortSelect(QStringLiteral("DSC")));
         QVERIFY(card.model()->rows().first().fullName() > card.model()->rows().last().fullName());
         AWAIT_DONE(card.onProductTypeChanged(0));
-        QCOMPARE(prefs::get(prefs::prfProductTypeDesc), QStringLiteral("ALL"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("ALL"));
 
         // A search text, and items below their minimum.
         card.setSearchText(QStringLiteral("coconut"));
@@ -329,11 +329,11 @@ private slots:
         QCOMPARE(search.filter().productTypeID, QStringLiteral("0"));
         AWAIT_DONE(search.applyFilter(copy));
         QCOMPARE(search.model()->rowCount(), 1);
-        QCOMPARE(prefs::get(prefs::prfProductTypeDesc), QStringLiteral("ของหวาน Desserts"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("ของหวาน Desserts"));
         copy.productTypeID = QStringLiteral("0");
         AWAIT_DONE(search.applyFilter(copy));
         QCOMPARE(search.model()->rowCount(), all);
-        QCOMPARE(prefs::get(prefs::prfProductTypeDesc), QStringLiteral("ALL"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("ALL"));
     }
 
     void failedWriteStopsThePostingAndARetryFinishesIt()

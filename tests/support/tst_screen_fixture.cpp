@@ -34,7 +34,7 @@ private slots:
         QFETCH(QString, accessReceipt);
         QVERIFY2(m_env->signInAs(user), qPrintable(m_env->errorText()));
         QCOMPARE(appSetting.userName, user);
-        QCOMPARE(prefs::get(prefs::AccessReceipt), accessReceipt);
+        QCOMPARE(prefs::stored(prefs::AccessReceipt).value_or(QString()), accessReceipt);
         QVERIFY(!appSetting.deviceID.isEmpty());
     }
 
