@@ -11,8 +11,8 @@
 #include <QProcessEnvironment>
 
 #include "DieWithParent.h"
-#include "shell/PreferenceStore.h"
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -262,20 +262,21 @@ HttpReply ServiceFixture::getExact(const QByteArray &path, int timeoutMs) const 
 PreferenceSandbox::PreferenceSandbox() {
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-    PreferenceStore::useFolder(dir_.path());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
 }
 
 PreferenceSandbox::PreferenceSandbox(const ServiceFixture &fixture) : PreferenceSandbox() { pointAt(fixture); }
 
 void PreferenceSandbox::pointAt(const ServiceFixture &fixture) const {
-    PreferenceStore s;
-    s.set(prefs::ServerName, fixture.baseUrl());
-    s.set(prefs::CloudID, fixture.cloudId());
+    QSettings s;
+    s.setValue(QStringLiteral("ServerName"), fixture.baseUrl());
+    s.setValue(QStringLiteral("CloudID"), fixture.cloudId());
     s.sync();
 }
 
 void PreferenceSandbox::clear() const {
-    PreferenceStore s;
+    QSettings s;
     s.clear();
     s.sync();
 }

@@ -2,7 +2,6 @@
 // Starts the real brontel-service on 127.0.0.1 with a free port and a
 // temporary data folder, optionally with the demo shop, and stops it when it
 // goes out of scope. See HACKING.md "The stand-in shop service".
-#include "shell/PreferenceStore.h"
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -83,7 +82,7 @@ private:
     QString error_;
 };
 
-// Points the preference store (INI) at a temporary folder and
+// Points the preference store (QSettings, INI) at a temporary folder and
 // writes ServerName and CloudID for the client, as HACKING.md "Preferences"
 // describes. Restores nothing: each test process uses one sandbox.
 class PreferenceSandbox {
