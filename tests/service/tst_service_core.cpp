@@ -11,11 +11,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
 #include "ServiceFixture.h"
-#include "shell/PreferenceStore.h"
 
 using namespace brontel::test;
 
@@ -677,15 +677,15 @@ private slots:
     }
 
     void preferenceSandbox() {
-        // The client reads ServerName and CloudID from the preference store.
+        // The client reads ServerName and CloudID from the default QSettings.
         PreferenceSandbox prefs(*svc);
-        PreferenceStore s;
-        QVERIFY(s.fileName().endsWith(QLatin1String(".ini")));
+        QSettings s;
+        QCOMPARE(s.format(), QSettings::IniFormat);
         QVERIFY(s.fileName().startsWith(prefs.path()));
-        QCOMPARE(s.stored(prefs::ServerName).value_or(QString()), svc->baseUrl());
-        QCOMPARE(s.stored(prefs::CloudID).value_or(QString()), QStringLiteral("kq47208"));
+        QCOMPARE(s.value("ServerName").toString(), svc->baseUrl());
+        QCOMPARE(s.value("CloudID").toString(), QStringLiteral("kq47208"));
         // The address answers as the client would call it.
-        auto r = svc->post("GetSystemInfo.php", {{"sDBF", s.get(prefs::CloudID)}});
+        auto r = svc->post("GetSystemInfo.php", {{"sDBF", s.value("CloudID").toString()}});
         QCOMPARE(r.status, 200);
     }
 

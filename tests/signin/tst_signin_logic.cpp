@@ -12,6 +12,7 @@
 #include "shell/PreferenceStore.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -103,7 +104,7 @@ private slots:
     void brokenLockKeysMeanNoLock()
     {
         PreferenceStore store;
-        store.set(prefs::failedAttempts, "abc");
+        store.setValue(*prefs::keyNamed(QLatin1String(prefs::failedAttempts.name)), QStringLiteral("abc"));
         store.set(prefs::lockUntilMillis, -5);
         auto lock = lockOut();
         lock.load(store);
@@ -219,8 +220,10 @@ private slots:
         QVERIFY(!wait(secureStore::write(QStringLiteral("user_password"), QStringLiteral("s3cret"))));
         QVERIFY(!wait(secureStore::read(QStringLiteral("user_password"))).has_value());
         PreferenceStore store;
-        for (const QString &k : store.allKeys())
-            QVERIFY2(store.value(k).toString() != u"s3cret", qPrintable(k));
+        store.sync();
+        QFile file(store.fileName());
+        if (file.open(QIODevice::ReadOnly))
+            QVERIFY(!file.readAll().contains("s3cret"));
     }
 
     void dispatcherDecisions_data()

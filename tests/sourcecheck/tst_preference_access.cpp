@@ -79,12 +79,13 @@ void tst_preference_access::treeUsesTheKeyTable()
     QVERIFY2(keys.size() > 40, "the key table was not read");
 
     // The settings code itself, this check's own table of patterns, and the
-    // service fixture's sandbox (a library below the app that links no part
-    // of it; it sets the store's folder and the two service keys).
+    // service fixture's sandbox and its test (they link no part of the app;
+    // the sandbox sets the store's folder and the two service keys).
     const QStringList allowed{QStringLiteral("app/shell/SettingKeys.h"), QStringLiteral("app/shell/PreferenceStore.h"),
                               QStringLiteral("app/shell/PreferenceStore.cpp"),
                               QStringLiteral("tests/sourcecheck/tst_preference_access.cpp"),
-                              QStringLiteral("tests/support/ServiceFixture.cpp")};
+                              QStringLiteral("tests/support/ServiceFixture.cpp"),
+                              QStringLiteral("tests/service/tst_service_core.cpp")};
     QStringList faults;
     int files = 0;
     for (const QString &path : sourcecheck::treeSources(root.path())) {
