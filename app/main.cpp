@@ -1,6 +1,7 @@
 #include "admin/AdminScreens.h"
 #include "catalogue/CatalogueScreens.h"
 #include "checkout/CheckoutScreens.h"
+#include "printing/PrintJobsImpl.h"
 #include "printing/PrintingScreens.h"
 #include "reports/ReportsScreens.h"
 #include "sale/SaleScreens.h"
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     qInfo().noquote() << QStringLiteral("🎨 [main] Loaded theme: ") + theme.themeId();
     Translation::instance().init();
 
+    // The screens' logic prints through this.
+    PrinterJobs::install();
     // Each subsystem lists its screens once; the home menu opens them by menu code.
     printing::registerScreens();
     sale::registerScreens();

@@ -51,23 +51,23 @@ private slots:
         TakeOrderState state;
         run(state.start());
         QVERIFY(state.isStarted());
-        const myAPI::Product tea = state.productList().value(0);
+        const myAPI::Product tea = state.products()->productList().value(0);
         QVERIFY(!tea.recordID.isEmpty());
         // A few cart rows, as a table's order has.
-        for (int i = 1; i < std::min<int>(6, int(state.productList().size())); ++i)
-            run(state.addProductToSaleItemList(state.productList().at(i), std::nullopt, std::nullopt, -1, "1",
-                                               "-9999", "", ""));
+        for (int i = 1; i < std::min<int>(6, int(state.products()->productList().size())); ++i)
+            run(state.cart()->addProductToSaleItemList(state.products()->productList().at(i), std::nullopt,
+                                                       std::nullopt, -1, "1", "-9999", "", ""));
         QList<double> times;
         for (int i = 0; i < kTaps; ++i) {
             QElapsedTimer t;
             t.start();
-            run(state.addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+            run(state.cart()->addProductToSaleItemList(tea, std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
             times.append(t.nsecsElapsed() / 1e6);
         }
-        QVERIFY(!state.totalsStale());
+        QVERIFY(!state.cart()->totalsStale());
         m_tap = median(times);
         qInfo("tap to totals shown: median %.3f ms over %d taps (%lld cart rows)", m_tap, kTaps,
-              qlonglong(state.saleItemCount()));
+              qlonglong(state.cart()->saleItemCount()));
     }
 
     // The same two calls with nothing around them.

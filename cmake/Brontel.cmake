@@ -34,3 +34,64 @@ function(brontel_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;BRONTEL_MODULE_PATH=${BRONTEL_MODULE_DIR};${A_ENV}"
     LABELS "${A_LABELS}")
 endfunction()
+
+# brontel_core_sources([ALL] [STATES] [NAMES name...] [EXCEPT name...])
+# Puts this folder's logic into brontel_core, the library every widget library
+# sits on (Qt Core, Network and QCoro only): every file (ALL), every *State
+# (STATES) and the named files (Name.cpp and Name.h), less EXCEPT. Sets
+# BRONTEL_WIDGET_SOURCES in the caller to the folder's other files.
+function(brontel_core_sources)
+  cmake_parse_arguments(A "ALL;STATES" "" "NAMES;EXCEPT" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(core)
+  set(rest)
+  foreach(f ${all})
+    get_filename_component(base ${f} NAME_WE)
+    if(A_ALL OR (NOT base IN_LIST A_EXCEPT AND (base IN_LIST A_NAMES OR (A_STATES AND base MATCHES "State$"))))
+      list(APPEND core ${f})
+    else()
+      list(APPEND rest ${f})
+    endif()
+  endforeach()
+  if(core)
+    target_sources(brontel_core PRIVATE ${core})
+    target_include_directories(brontel_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY BRONTEL_CORE_FILES ${core})
+  endif()
+  set(BRONTEL_WIDGET_SOURCES ${rest} PARENT_SCOPE)
+endfunction()
+
+# brontel_check_core_boundary()
+# Fails the build when a core file includes anything but Qt Core, Qt Network,
+# QCoro, the standard library or another core file.
+function(brontel_check_core_boundary)
+  get_property(files GLOBAL PROPERTY BRONTEL_CORE_FILES)
+  get_target_property(roots brontel_core INCLUDE_DIRECTORIES)
+  set(list_file ${CMAKE_BINARY_DIR}/core-files.txt)
+  file(WRITE ${list_file} "${files}")
+  file(WRITE ${CMAKE_BINARY_DIR}/core-roots.txt "${roots}")
+  get_target_property(qtcore_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  set(stamp ${CMAKE_BINARY_DIR}/core-boundary.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFILES=${list_file} -DROOTS=${CMAKE_BINARY_DIR}/core-roots.txt
+      "-DQT_DIRS=${qtcore_dirs}" -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/CheckCoreBoundary.cmake
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckCoreBoundary.cmake
+    COMMENT "Checking that the core includes no widget, GUI or app-side header"
+    VERBATIM)
+  add_custom_target(brontel_core_boundary DEPENDS ${stamp})
+  add_dependencies(brontel_core brontel_core_boundary)
+endfunction()
+
+# brontel_add_core_test(<name> SOURCES ... [ENV k=v ...] [TIMEOUT s])
+# A test of the core alone: it links brontel_core and the service fixture,
+# nothing with widgets; tst_core_links checks the built programs.
+function(brontel_add_core_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;ENV" ${ARGN})
+  set(extra)
+  if(A_TIMEOUT)
+    set(extra TIMEOUT ${A_TIMEOUT})
+  endif()
+  brontel_add_test(${name} SOURCES ${A_SOURCES} LIBS brontel_core brontel_test_support
+    ENV ${A_ENV} LABELS core ${extra})
+  set_property(GLOBAL APPEND PROPERTY BRONTEL_CORE_TESTS ${name})
+endfunction()

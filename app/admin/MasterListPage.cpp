@@ -3,7 +3,7 @@
 #include "AdminPageBar.h"
 #include "AdminListState.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/DataItemDialog.h"
 #include "shell/ReorderListModel.h"
 #include "shell/ReorderListView.h"

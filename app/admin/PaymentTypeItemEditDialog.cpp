@@ -2,7 +2,7 @@
 
 #include "AdminDialog.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/QRScanPage.h"
 #include "shell/SaveDeleteDialogTitle.h"
 #include "shell/SnackBar.h"

@@ -3,7 +3,7 @@
 #include "AdminDialog.h"
 #include "UserGroupItemDialogState.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/GeneralDialogTitle.h"
 #include "shell/SnackBar.h"
 

@@ -4,7 +4,7 @@
 #include "ZoneItemDialog.h"
 #include "ZoneState.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/ReorderListView.h"
 #include "shell/SnackBar.h"
 

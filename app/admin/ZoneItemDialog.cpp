@@ -3,7 +3,7 @@
 #include "AdminDialog.h"
 #include "ZoneState.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"
 

@@ -1,6 +1,6 @@
 #include "ChoiceItemEditState.h"
+#include "shell/TextFormat.h"
 
-#include "shell/Utils.h"
 
 #include <QRegularExpression>
 
@@ -18,7 +18,7 @@ ChoiceItemEditState::ChoiceItemEditState(int position, myAPI::ProductChoice row,
 
 QString ChoiceItemEditState::title() const
 {
-    return Utils::mixChoiceName(m_row.choiceValue1, m_row.choiceValue2, m_row.choiceValue3);
+    return TextFormat::mixChoiceName(m_row.choiceValue1, m_row.choiceValue2, m_row.choiceValue3);
 }
 
 void ChoiceItemEditState::doSave()

@@ -2,7 +2,7 @@
 
 #include "DepartmentItemDialogState.h"
 #include "DialogPlacement.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"
 #include "shell/SnackBar.h"

@@ -1,7 +1,7 @@
 #include "DialogPlacement.h"
 
 #include "CatalogueState.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/SnackBar.h"
 
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "FoodMenuState.h"
 #include "ProductImageCache.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
 #include "shell/ElidedLabel.h"
 #include "shell/Icons.h"

@@ -1,4 +1,5 @@
 #include "FoodMenuItemDialog.h"
+#include "shell/TextFormat.h"
 
 #include "CameraCaptureDialog.h"
 #include "ChoiceGroupEditDialog.h"
@@ -8,7 +9,7 @@
 #include "ImageSourceSettingsDialog.h"
 #include "ProductChoiceModel.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"
 #include "shell/Icons.h"
@@ -400,7 +401,7 @@ void FoodMenuItemDialog::syncInputs()
 void FoodMenuItemDialog::refreshChoice()
 {
     const ProductModel &r = m_state->record();
-    m_choiceTitle->setText(Utils::getChoiceTitle(r.choiceLevel1, r.choiceLevel2, r.choiceLevel3));
+    m_choiceTitle->setText(TextFormat::getChoiceTitle(r.choiceLevel1, r.choiceLevel2, r.choiceLevel3));
     const bool on = m_state->swtChoiceEdit();
     {
         const QSignalBlocker b(m_choiceSwitch);

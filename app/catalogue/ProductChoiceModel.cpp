@@ -39,7 +39,7 @@ QVariant ProductChoiceModel::data(const QModelIndex &index, int role) const
     const myAPI::ProductChoice &r = m_rows.at(index.row());
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         switch (index.column()) {
-        case 0: return Utils::mixChoiceName(r.choiceValue1, r.choiceValue2, r.choiceValue3);
+        case 0: return TextFormat::mixChoiceName(r.choiceValue1, r.choiceValue2, r.choiceValue3);
         case 1: return amountText(r.price);
         case 2: return amountText(r.cost);
         }

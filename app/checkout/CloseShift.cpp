@@ -4,7 +4,7 @@
 #include "ViewOrderTypeGroupDialog.h"
 #include "ViewPaymentGroupDialog.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"

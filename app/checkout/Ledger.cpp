@@ -4,7 +4,7 @@
 #include "LedgerItemDialog.h"
 #include "LedgerState.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"

@@ -4,7 +4,7 @@
 #include "ViewPaymentDetailDialog.h"
 #include "ViewReceiptDialog.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"

@@ -6,6 +6,7 @@
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
+#include "printing/PrintQuestion.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -152,7 +153,8 @@ void ViewReceiptDialog::redrawLines()
 QCoro::Task<> ViewReceiptDialog::reprint()
 {
     showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
-    co_await m_state->doPrintReceipt(this);
+    const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
+    co_await m_state->doPrintReceipt(prompts);
 }
 
 QCoro::Task<> ViewReceiptDialog::showDialogCancel()

@@ -5,7 +5,6 @@
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
 #include "client/PrinterApi.h"
-#include "printing/PrintReceipt.h"
 #include "shell/AppSetting.h"
 #include "shell/TextFormat.h"
 
@@ -88,7 +87,7 @@ QCoro::Task<> ViewReceiptDialogState::getCustomerInfo()
     }
 }
 
-QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(QWidget *context)
+QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(PrintJobs::Prompts prompts)
 {
     QPointer<ViewReceiptDialogState> self(this);
     const QString device =
@@ -107,14 +106,17 @@ QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(QWidget *context)
     }
     const ReceiptPrinterModel &p = printers.first();
     const QString kind = p.printerType == u"1" ? QStringLiteral("Bluetooth") : QStringLiteral("Ethernet");
-    PrintReceipt job(header.docNo, p.paperSize, p.printAddress, QStringLiteral("REPRINT"), kind);
-    const bool printed = co_await job.checkPrinterType(context);
+    const QString docNo = header.docNo;
+    const QString mode = QStringLiteral("REPRINT");
+    const PrintJobs::Result job =
+        co_await PrintJobs::bill(PrintJobs::Bill::Receipt, docNo, mode, p.paperSize, p.printAddress, kind, prompts);
+    const bool printed = job.printed > 0;
     if (!self)
         co_return printed;
     if (printed)
         emit message(qtTrId("app.PrintedSuccessfully"));
     else
-        emit message(job.errorMessage().isEmpty() ? qtTrId("app.NotPrint") : job.errorMessage());
+        emit message(job.errorMessage.isEmpty() ? qtTrId("app.NotPrint") : job.errorMessage);
     co_return printed;
 }
 

@@ -4,6 +4,7 @@
 // stock lines put back in one "SIR" document.
 
 #include "client/ApiCore.h"
+#include "printing/PrintJobs.h"
 #include "records/ReceiptListModel.h"
 #include "records/StockHeaderModel.h"
 
@@ -13,8 +14,6 @@
 #include <QString>
 
 #include <functional>
-
-class QWidget;
 
 class ViewReceiptDialogState : public QObject
 {
@@ -41,8 +40,8 @@ public:
     QCoro::Task<bool> getReceiptList();
     QCoro::Task<> getCustomerInfo();
     // Prints the receipt again ("REPRINT": no drawer kick); false with a
-    // message when no printer took it.
-    QCoro::Task<bool> doPrintReceipt(QWidget *context);
+    // message when no printer took it. The screen's `prompts` ask the print question.
+    QCoro::Task<bool> doPrintReceipt(PrintJobs::Prompts prompts = {});
 
     enum class CancelResult { NotAllowed, NotReady, Refused, Cancelled, StockNotReturned };
     // Cancels through the manager, then puts the stock lines back - only when

@@ -1,6 +1,5 @@
 #include "BluetoothLayer.h"
 
-#include "QtBluetoothLayer.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -25,9 +24,15 @@ BluetoothLayer *BluetoothLayer::instance()
 {
     if (g_layer)
         return g_layer;
-    if (!g_real)
-        g_real = new QtBluetoothLayer(QCoreApplication::instance());
+    if (!g_real && platformFactory())
+        g_real = platformFactory()(QCoreApplication::instance());
     return g_real;
+}
+
+std::function<BluetoothLayer *(QObject *)> &BluetoothLayer::platformFactory()
+{
+    static std::function<BluetoothLayer *(QObject *)> factory;
+    return factory;
 }
 
 void BluetoothLayer::setInstance(BluetoothLayer *layer) { g_layer = layer; }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -49,8 +50,12 @@ class BluetoothLayer : public QObject
 public:
     using QObject::QObject;
 
-    // The layer of this process: the one set for tests, else Qt Bluetooth.
+    // The layer of this process: the one set for tests, else the platform's
+    // (Qt Bluetooth, registered by the printing library; nullptr in a program
+    // that links the core alone and sets none).
     static BluetoothLayer *instance();
+    // Makes the platform's layer on first use; set once by its implementation.
+    static std::function<BluetoothLayer *(QObject *parent)> &platformFactory();
     // Tests put a stand-in device in; nullptr goes back to the real layer.
     static void setInstance(BluetoothLayer *layer);
 

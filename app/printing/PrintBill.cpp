@@ -1,7 +1,6 @@
 #include "PrintBill.h"
 
 #include "PrintCheckListEthernet.h"
-#include "PrintQuestion.h"
 #include "PrintReceipt.h"
 #include "PrintReceiptEthernet.h"
 #include "client/AdminApi.h"
@@ -11,8 +10,6 @@
 #include "client/SaleLookupApi.h"
 
 #include <QDebug>
-#include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
@@ -53,10 +50,9 @@ QCoro::Task<void> PrintBill::load()
     paymentTypes = co_await myAPI::getPaymentTypeListAll();
 }
 
-QCoro::Task<bool> PrintBill::print(QWidget *context)
+QCoro::Task<bool> PrintBill::print(Question question)
 {
     m_errorMessage.clear();
-    QPointer<QWidget> ctx(context);
     try {
         co_await load();
     } catch (const std::exception &e) {
@@ -77,7 +73,9 @@ QCoro::Task<bool> PrintBill::print(QWidget *context)
         co_return false;
     }
     if (billFormats.first().printReceiptAuto == QLatin1String("N")) {
-        const bool yes = co_await PrintQuestion::ask(ctx);
+        bool yes = false;
+        if (question)
+            yes = co_await question();
         if (!yes) {
             m_errorMessage = qtTrId("app.NotPrint");
             co_return false;

@@ -8,15 +8,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <qcoro/qcorotask.h>
-
-class QWidget;
 
 // The print job of a stored bill, read from one of two sources: a receipt
 // (the bill tables) or a table's check list (this terminal's preview rows).
-// Loads the bill, its layout and the payment types, asks first when the
-// layout says so, and prints. Reports true or false and never throws;
-// errorMessage() says why it gave false.
+// Loads the bill, its layout and the payment types, asks `question` first
+// when the layout says so (no question: not printed), and prints. Reports
+// true or false and never throws; errorMessage() says why it gave false.
 class PrintBill
 {
 public:
@@ -27,7 +26,9 @@ public:
     PrintBill(Source source, QString docNo, QString paperSize, QString printAddress, QString mode,
               QString printerKind);
 
-    QCoro::Task<bool> print(QWidget *context);
+    using Question = std::function<QCoro::Task<bool>()>;
+
+    QCoro::Task<bool> print(Question question);
     QCoro::Task<bool> doCheckPrinterType();
     QString errorMessage() const { return m_errorMessage; }
 

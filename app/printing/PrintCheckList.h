@@ -12,5 +12,5 @@ public:
     {
     }
 
-    QCoro::Task<bool> checkListPrinter(QWidget *context) { return print(context); }
+    QCoro::Task<bool> checkListPrinter(Question question) { return print(std::move(question)); }
 };

@@ -6,16 +6,13 @@
 #include "client/SaleLookupApi.h"
 
 #include <QDebug>
-#include <QPointer>
-#include <QWidget>
 
 PrintOrder::PrintOrder(QString docNo) : docNo(std::move(docNo)) {}
 
-QCoro::Task<int> PrintOrder::getData(QWidget *context)
+QCoro::Task<int> PrintOrder::getData(Notice notice)
 {
     m_errorMessage.clear();
     printedCount = 0;
-    QPointer<QWidget> ctx(context);
     try {
         kdsRows = co_await myAPI::getOrderKDS(docNo);
         orderHeaders = co_await myAPI::getOrderHeader(docNo);
@@ -36,7 +33,7 @@ QCoro::Task<int> PrintOrder::getData(QWidget *context)
                 continue; // only printers reached by IP address print tickets
             PrintOrderEthernet ticket(departmentID, departmentName, i, orderFormats, orderHeaders, docNo, paperSize,
                                       printAddress);
-            if (co_await ticket.print(ctx))
+            if (co_await ticket.print(notice))
                 ++printedCount;
             else
                 m_errorMessage = ticket.errorMessage();

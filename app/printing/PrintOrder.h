@@ -6,9 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <qcoro/qcorotask.h>
-
-class QWidget;
 
 // The kitchen tickets of a saved order: one per kitchen department whose
 // first shared printer is reached by IP address. Reports how many printed;
@@ -18,7 +17,9 @@ class PrintOrder
 public:
     explicit PrintOrder(QString docNo);
 
-    QCoro::Task<int> getData(QWidget *context);
+    // `notice` (optional) is told as each ticket starts.
+    using Notice = std::function<void(const QString &)>;
+    QCoro::Task<int> getData(Notice notice);
     // The last failure when fewer tickets printed than departments asked for.
     QString errorMessage() const { return m_errorMessage; }
 

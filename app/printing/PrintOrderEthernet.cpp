@@ -5,10 +5,8 @@
 #include "client/ApiCore.h"
 #include "client/PrinterApi.h"
 #include "shell/AppSetting.h"
-#include "shell/SnackBar.h"
 
 #include <QDebug>
-#include <QWidget>
 #include <chrono>
 #include <qcoro/qcorotimer.h>
 
@@ -39,12 +37,11 @@ QCoro::Task<void> PrintOrderEthernet::text(PrinterConnection *printer, QString l
     co_await PrintUtils::printGraphicText(printer, m_paperSize, line, size, bold, false);
 }
 
-QCoro::Task<bool> PrintOrderEthernet::print(QWidget *context)
+QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)> notice)
 {
     m_errorMessage.clear();
     m_totalQty = 0;
     m_logoUrl = PrintUtils::logoUrl();
-    QPointer<QWidget> ctx(context);
 
     PrinterConnection printer(m_paperSize);
     if (!co_await printer.open(m_printAddress)) {
@@ -53,9 +50,9 @@ QCoro::Task<bool> PrintOrderEthernet::print(QWidget *context)
     }
     bool ok = true;
     try {
-        if (ctx)
-            showSnackBar(ctx, qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
-                                  + m_orderNo);
+        if (notice)
+            notice(qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
+                   + m_orderNo);
         m_lines = co_await myAPI::getOrderDetailDepartment(m_orderNo, m_departmentID);
         QList<QJsonObject> maps;
         for (const OrderFormatModel &f : m_formats)

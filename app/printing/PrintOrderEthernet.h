@@ -7,11 +7,9 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QPointer>
 #include <QString>
+#include <functional>
 #include <qcoro/qcorotask.h>
-
-class QWidget;
 
 // The kitchen ticket of one department of a saved order: header, one block
 // per ordered item of that department, total quantity, cut, feed and beep.
@@ -22,8 +20,9 @@ public:
                        QList<OrderHeaderModel> headers, QString orderNo, QString paperSize, QString printAddress);
 
     // True when the ticket was printed completely; pauses 1 s after a printed
-    // ticket so the tickets of one order come out apart. Never throws.
-    QCoro::Task<bool> print(QWidget *context);
+    // ticket so the tickets of one order come out apart. `notice` (optional)
+    // is told once the printer answered. Never throws.
+    QCoro::Task<bool> print(std::function<void(const QString &)> notice);
     QString errorMessage() const { return m_errorMessage; }
 
     void buildFormat(const QList<QJsonObject> &formats);

@@ -1,5 +1,7 @@
 #include "PrintQuestion.h"
 
+#include "shell/SnackBar.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -90,4 +92,16 @@ QCoro::Task<bool> PrintQuestion::ask(QWidget *context)
     if (dialog)
         dialog->deleteLater();
     co_return yes;
+}
+
+PrintJobs::Prompts PrintQuestion::promptsOver(QWidget *screen)
+{
+    QPointer<QWidget> ctx(screen);
+    PrintJobs::Prompts p;
+    p.question = [ctx]() { return ask(ctx.data()); };
+    p.notice = [ctx](const QString &text) {
+        if (ctx)
+            showSnackBar(ctx, text);
+    };
+    return p;
 }

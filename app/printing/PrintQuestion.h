@@ -1,4 +1,6 @@
 #pragma once
+#include "PrintJobs.h"
+
 #include <QDialog>
 #include <qcoro/qcorotask.h>
 
@@ -17,6 +19,9 @@ public:
 
     // Opens the question over `context` and completes with true only for Print.
     static QCoro::Task<bool> ask(QWidget *context);
+    // What a print job started from `screen` asks: this question over it,
+    // and its notices as snack bars. Safe after the screen is gone.
+    static PrintJobs::Prompts promptsOver(QWidget *screen);
 
     int count() const { return m_count; }
     bool timerActive() const;

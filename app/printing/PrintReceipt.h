@@ -12,7 +12,7 @@ public:
     {
     }
 
-    QCoro::Task<bool> checkPrinterType(QWidget *context) { return print(context); }
+    QCoro::Task<bool> checkPrinterType(Question question) { return print(std::move(question)); }
 };
 
 // The receipt on a Bluetooth printer. This terminal has no Bluetooth printing,

@@ -3,7 +3,7 @@
 #include "PrinterItemEditDialog.h"
 #include "PrinterSettingDialog.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/BackgroundMenu.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"

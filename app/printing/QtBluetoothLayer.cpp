@@ -277,3 +277,13 @@ std::optional<int> QtBluetoothLayer::rssi(const QString &remoteId) const
 }
 
 #include "QtBluetoothLayer.moc"
+
+namespace {
+// The app's Bluetooth is Qt's wherever this library is linked.
+const bool g_registered = [] {
+    BluetoothLayer::platformFactory() = [](QObject *parent) -> BluetoothLayer * {
+        return new QtBluetoothLayer(parent);
+    };
+    return true;
+}();
+} // namespace

@@ -3,6 +3,7 @@
 #include "OwnerViewState.h"
 #include "ReportPage.h"
 
+#include "shell/AudioPlay.h"
 #include "shell/BackgroundMenu.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
@@ -75,6 +76,7 @@ OwnerView::OwnerView(QWidget *parent)
     connect(bar, &ReportAppBar::backClicked, this, &OwnerView::leave);
     connect(m_state, &OwnerViewState::shopsChanged, this, &OwnerView::rebuildCards);
     connect(m_state, &OwnerViewState::figuresChanged, this, &OwnerView::updateFigures);
+    connect(m_state, &OwnerViewState::chimed, this, [] { AudioPlay::playChime(); });
     m_state->doInitial();
 }
 

@@ -4,7 +4,6 @@
 
 #include "client/PaymentApi.h"
 #include "client/ReportApi.h"
-#include "shell/AudioPlay.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDate>
@@ -123,10 +122,8 @@ QCoro::Task<> OwnerViewState::refresh()
         grandTotal = orderAmount + saleAmount;
         emit figuresChanged();
         if (grandTotal != lastGrandTotal) {
-            if (lastGrandTotal) {
+            if (lastGrandTotal)
                 emit chimed();
-                AudioPlay::playChime();
-            }
             lastGrandTotal = grandTotal;
         }
     } catch (const myAPI::ApiError &e) {

@@ -49,6 +49,7 @@ public:
 signals:
     void shopsChanged();
     void figuresChanged();
+    // The grand total moved since the last pass; the screen plays the chime.
     void chimed();
 
 private:

@@ -4,13 +4,12 @@
 #include "ReportPickers.h"
 #include "ReportRangeState.h"
 
-#include "checkout/ViewOrderTypeGroupDialog.h"
-#include "checkout/ViewPaymentGroupDialog.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/BackgroundApp.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
 
 #include <QDialog>
@@ -275,12 +274,11 @@ void pushPage(QWidget *from, QWidget *page)
 
 void openSaleGroupDialog(QWidget *from, bool byPayment, const QStringList &a)
 {
-    if (a.size() != 4)
-        return;
-    if (byPayment)
-        openDialog(from, new ViewPaymentGroupDialog(a[0], a[1], a[2], a[3]));
-    else
-        openDialog(from, new ViewOrderTypeGroupDialog(a[0], a[1], a[2], a[3]));
+    // The check-out subsystem's dialogs, found through the screen registry.
+    const QString code = byPayment ? QStringLiteral("ViewPaymentGroupDialog")
+                                   : QStringLiteral("ViewOrderTypeGroupDialog");
+    if (auto *dialog = qobject_cast<QDialog *>(screens::openWith(code, a, from->window())))
+        openDialog(from, dialog);
 }
 
 void openDialog(QWidget *from, QDialog *dialog)

@@ -4,7 +4,7 @@
 #include "ReportPickers.h"
 #include "SaleReportState.h"
 
-#include "checkout/ViewPaymentDetailDialog.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/TextFormat.h"
 
 #include <QPointer>
@@ -78,8 +78,9 @@ void SaleReport::redraw()
 void SaleReport::showPaymentDetailDialog(int row)
 {
     const QStringList a = m_state->paymentDetailArguments(row);
-    if (a.size() == 3)
-        openDialog(this, new ViewPaymentDetailDialog(a[0], a[1], a[2]));
+    auto *dialog = qobject_cast<QDialog *>(screens::openWith(QStringLiteral("ViewPaymentDetailDialog"), a, window()));
+    if (dialog)
+        openDialog(this, dialog);
 }
 
 void SaleReport::showDialogGroupPayment()

@@ -7,6 +7,7 @@
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
+#include "printing/PrintQuestion.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
@@ -115,7 +116,8 @@ QCoro::Task<> CounterSalePay::savePOS(PaymentOutcome payment)
 QCoro::Task<> CounterSalePay::printReceipt(QString receiptNo)
 {
     QPointer<CounterSalePay> self(this);
-    const ReceiptPrintResult result = co_await m_receipt->doPrintReceipt(receiptNo, m_screen);
+    const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(m_screen);
+    const ReceiptPrintResult result = co_await m_receipt->doPrintReceipt(receiptNo, prompts);
     if (!self)
         co_return;
     if (result.hadPrinter && m_screen)

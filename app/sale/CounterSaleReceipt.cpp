@@ -355,13 +355,13 @@ QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, Paym
     co_return true;
 }
 
-QCoro::Task<ReceiptPrintResult> CounterSaleReceipt::doPrintReceipt(QString receiptNo, QWidget *context)
+QCoro::Task<ReceiptPrintResult> CounterSaleReceipt::doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts)
 {
     const QString path = appSetting.printReceiptPath == QLatin1String("NETWORK")
                              ? QStringLiteral("NETWORK")
                              : prefs::get(prefs::DeviceID);
     co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::Receipt, receiptNo, path,
-                                                            "app.PrintedNotSuccessfully", context);
+                                                            "app.PrintedNotSuccessfully", prompts);
 }
 
 QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::clearSale(QString deviceId)

@@ -13,6 +13,7 @@
 // cancelled, moved stock returned) and say so. One Pay, one receipt: a save
 // that runs ignores a second one.
 
+#include "CounterSaleInput.h"
 #include "PaymentOutcome.h"
 #include "ReceiptUpdate.h"
 #include "client/ApiCore.h"
@@ -31,43 +32,6 @@
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
-
-class QWidget;
-
-// Everything the save reads of the sale screen, taken when Pay saves.
-struct CounterSaleInput {
-    // the cart
-    QList<myAPI::SaleItem> saleItemList;
-    QList<myAPI::BuffetList> buffetList;
-    QList<myAPI::TableList> tableList;   // names of the kitchen-display rows' tables
-    // the bill totals
-    Money productAmount;
-    Money allowDiscountAmount;
-    double discountPercentValue = 0;
-    Money discountAmount;
-    Money totalAfterDiscount;
-    Money serviceAmount;
-    Money taxAmount;
-    Money grandTotalValue;
-    Money productAmountAfterServiceCharge;
-    QString grandTotal = QStringLiteral("0");   // the text of grandTotalValue: the amount due
-    // the sale context
-    QString orderTypeID = QStringLiteral("1");
-    int personCount = 0;
-    QString tableNo;
-    QString tableName;
-    QString customerCode;
-    QString customerName;
-    QString customerType;    // of the customer's record, "" without one
-    QString discountType;    // of the customer's record, "" without one
-    QString userName;
-    QString deviceID;
-    QString taxType;
-    QString taxRateText;          // as stored
-    QString serviceChargeText;    // as stored
-    QString posCheckoutShowKds;   // "Y": the table's reset goes through the N1 script
-    bool operator==(const CounterSaleInput &) const = default;
-};
 
 class CounterSaleReceipt : public QObject
 {
@@ -98,8 +62,8 @@ public:
     QCoro::Task<bool> savePOS(CounterSaleInput input, PaymentOutcome payment);
 
     // The receipt printers of the terminal's print path; the first one prints
-    // the receipt ("NEW"). `context` is where the print question shows.
-    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, QWidget *context);
+    // the receipt ("NEW"). The screen's `prompts` ask the print question.
+    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts = {});
 
     // The close of the receipt-number dialog: the customer display's QR
     // cleared and the terminal's cart emptied; stops at the first failure.

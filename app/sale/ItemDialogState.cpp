@@ -5,7 +5,6 @@
 #include "client/ApiCore.h"
 #include "client/SaleLookupApi.h"
 #include "shell/TextFormat.h"
-#include "shell/Utils.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -17,7 +16,7 @@ Money priceOf(const QString &text)
 
 QString choiceTitle(const QString &level1, const QString &level2, const QString &level3)
 {
-    return Utils::getChoiceTitle(level1, level2, level3);
+    return TextFormat::getChoiceTitle(level1, level2, level3);
 }
 
 QString choiceDisplayName(const myAPI::ProductChoice &row)

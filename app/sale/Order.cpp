@@ -6,7 +6,7 @@
 #include "TileGrid.h"
 #include "TakeOrder.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "printing/PrinterSetting.h"
 #include "shell/AudioPlay.h"
 #include "shell/BackgroundMenu.h"

@@ -8,7 +8,7 @@ class OrderItemDialogState : public ItemDialogState
 {
     Q_OBJECT
 public:
-    // What Save hands to TakeOrderState::updateOrderItem.
+    // What Save hands to CartState::updateOrderItem.
     struct Result {
         myAPI::SaleItem line;
         QString item;

@@ -7,10 +7,13 @@
 #include "PaymentState.h"
 #include "PaymentWebView.h"
 #include "QrPaymentDialog.h"
-#include "client/ProgressDialogs.h"
+#include "shell/AppSetting.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/SnackBar.h"
 #include "shell/TitleDialogClose.h"
+#include "shell/TtsHelper.h"
 
+#include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -171,8 +174,24 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     connect(m_state, &PaymentState::selectionChanged, this, [this, title] {
         title->caption()->setText(qtTrId("app.Payment") + QStringLiteral(" ID: ") + m_state->posID);
     });
+    if (appSetting.enableTTS) {
+        // Only a till that speaks starts a speech engine.
+        m_speech = new TtsHelper(this);
+        m_speech->language = QStringLiteral("th");
+        m_speech->init();
+    }
+    connect(m_state, &PaymentState::speak, this, [this](const QString &text) {
+        if (m_speech && !m_speech->speakText(text))
+            qDebug().noquote() << "TTS speak error: no speech engine";
+    });
     refresh();
     m_state->doInitial();
+}
+
+Payment::~Payment()
+{
+    if (m_speech)
+        m_speech->dispose();
 }
 
 Payment *Payment::showPayment(PaymentArgs args, QWidget *parent)

@@ -13,12 +13,14 @@ class CommandPress;
 class NumberPress;
 class PaymentState;
 class QLabel;
+class TtsHelper;
 
 class Payment : public QDialog
 {
     Q_OBJECT
 public:
     explicit Payment(PaymentArgs args, QWidget *parent = nullptr);
+    ~Payment() override;
 
     PaymentState *state() const { return m_state; }
 
@@ -49,4 +51,5 @@ private:
     QList<NumberPress *> m_keys;
     QList<CommandPress *> m_commands;
     QPointer<QWidget> m_host;
+    TtsHelper *m_speech = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
 #include "shell/Decimal.h"
-#include "shell/TtsHelper.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDateTime>
@@ -48,12 +47,6 @@ PaymentState::PaymentState(PaymentArgs a, QObject *parent)
     displayCaption = qtTrId("app.ProductAmount");
 }
 
-PaymentState::~PaymentState()
-{
-    if (m_speech)
-        m_speech->dispose();
-}
-
 QCoro::Task<> PaymentState::doInitial()
 {
     QPointer<PaymentState> self(this);
@@ -79,12 +72,6 @@ QCoro::Task<> PaymentState::doInitial()
     emit selectionChanged();
     if (paymentTypes.isEmpty())
         emit message(qtTrId(loadFailed ? "payment.PaymentTypesNotLoaded" : "payment.NoPaymentTypes"));
-    if (appSetting.enableTTS) {
-        // Only a till that speaks starts a speech engine.
-        m_speech = new TtsHelper(this);
-        m_speech->language = QStringLiteral("th");
-        m_speech->init();
-    }
 }
 
 void PaymentState::createPaymentTypeDropdown(const QList<PaymentTypeModel> &types)
@@ -414,10 +401,8 @@ QString PaymentState::amountDueText() const
 
 void PaymentState::speechProductAmount(const QString &amount)
 {
-    if (!appSetting.enableTTS || !m_speech)
+    if (!appSetting.enableTTS)
         return;
-    const QString text = qtTrId("app.ProductAmount") + QLatin1Char(' ') + amount + QLatin1Char(' ')
-                         + qtTrId("app.Baht") + QStringLiteral(" ,  ") + qtTrId("app.ScanToPay");
-    if (!m_speech->speakText(text))
-        qDebug().noquote() << "TTS speak error: no speech engine";
+    emit speak(qtTrId("app.ProductAmount") + QLatin1Char(' ') + amount + QLatin1Char(' ') + qtTrId("app.Baht")
+               + QStringLiteral(" ,  ") + qtTrId("app.ScanToPay"));
 }

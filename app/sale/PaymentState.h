@@ -19,14 +19,11 @@
 
 #include <memory>
 
-class TtsHelper;
-
 class PaymentState : public QObject
 {
     Q_OBJECT
 public:
     explicit PaymentState(PaymentArgs args, QObject *parent = nullptr);
-    ~PaymentState() override;
 
     // The keypad's modes; a saving dialog holds the translation of "app.Save".
     static inline const QString Receive = QStringLiteral("Receive");
@@ -124,12 +121,13 @@ signals:
     void saveRequested();
     void closeRequested();
     void message(const QString &text);
+    // Said aloud on a till with speech on; the dialog owns the voice.
+    void speak(const QString &text);
 
 private:
     void setDisplay(const QString &value, const char *guideId, const char *captionId);
     void speechProductAmount(const QString &amount);
     void forgetGateway();
-    QPointer<TtsHelper> m_speech;
     GatewayPayment *m_gateway = nullptr;
     // Set by the close button; shared with a QR show still on its way.
     std::shared_ptr<bool> m_closed = std::make_shared<bool>(false);

@@ -8,6 +8,7 @@
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
+#include "printing/PrintQuestion.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -245,7 +246,8 @@ QCoro::Task<> PreviewOrderDialog::printOrder()
         co_return;
     QPointer<PreviewOrderDialog> self(this);
     m_busy = true;
-    const int printed = co_await m_state->doPrintOrder(this);
+    const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
+    const int printed = co_await m_state->doPrintOrder(prompts);
     if (!self)
         co_return;
     m_busy = false;

@@ -5,7 +5,6 @@
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
 #include "client/SaleLookupApi.h"
-#include "printing/PrintOrder.h"
 #include "records/CustomerModel.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
@@ -192,12 +191,12 @@ QCoro::Task<sale::TableAction> PreviewOrderDialogState::cancelOrder()
     co_return sale::TableAction::done();
 }
 
-QCoro::Task<int> PreviewOrderDialogState::doPrintOrder(QWidget *context)
+QCoro::Task<int> PreviewOrderDialogState::doPrintOrder(PrintJobs::Prompts prompts)
 {
     QPointer<PreviewOrderDialogState> self(this);
-    PrintOrder job(orderID);
-    const int printed = co_await job.getData(context);
+    const QString orderNo = orderID;
+    const PrintJobs::Result job = co_await PrintJobs::order(orderNo, prompts);
     if (self)
-        m_printFailure = job.errorMessage();
-    co_return printed;
+        m_printFailure = job.errorMessage;
+    co_return job.printed;
 }

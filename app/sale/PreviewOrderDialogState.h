@@ -7,6 +7,7 @@
 #include "TableAction.h"
 
 #include "client/SaleReplyRecords.h"
+#include "printing/PrintJobs.h"
 #include "records/OrderListModel.h"
 
 #include <QList>
@@ -15,8 +16,6 @@
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
-
-class QWidget;
 
 class PreviewOrderDialogState : public QObject
 {
@@ -69,8 +68,9 @@ public:
     // new totals. Nothing is posted without the right.
     QCoro::Task<sale::TableAction> cancelLine(int index);
     QCoro::Task<sale::TableAction> cancelOrder();
-    // The kitchen tickets again; the number printed.
-    QCoro::Task<int> doPrintOrder(QWidget *context);
+    // The kitchen tickets again; the number printed. The screen's `prompts`
+    // show each ticket's notice.
+    QCoro::Task<int> doPrintOrder(PrintJobs::Prompts prompts = {});
     QString printFailure() const { return m_printFailure; }
 
 signals:

@@ -8,7 +8,7 @@
 #include "ReceiptNoDialog.h"
 #include "ReceiptUpdate.h"
 
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/CheckOutPreviewTitle.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/Icons.h"
@@ -16,6 +16,7 @@
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 #include "shell/Utils.h"
+#include "printing/PrintQuestion.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -394,7 +395,8 @@ QCoro::Task<> PreviewReceiptDialog::onCheckList(PaymentOutcome payment)
 QCoro::Task<> PreviewReceiptDialog::printReceipt(QString receiptNo)
 {
     QPointer<PreviewReceiptDialog> self(this);
-    const ReceiptPrintResult result = co_await m_state->doPrintReceipt(receiptNo, this);
+    const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
+    const ReceiptPrintResult result = co_await m_state->doPrintReceipt(receiptNo, prompts);
     if (!self)
         co_return;
     if (result.hadPrinter)
@@ -405,7 +407,8 @@ QCoro::Task<> PreviewReceiptDialog::printReceipt(QString receiptNo)
 QCoro::Task<> PreviewReceiptDialog::printCheckList(QString checkListNo)
 {
     QPointer<PreviewReceiptDialog> self(this);
-    const ReceiptPrintResult result = co_await m_state->doPrintCheckList(checkListNo, this);
+    const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
+    const ReceiptPrintResult result = co_await m_state->doPrintCheckList(checkListNo, prompts);
     if (!self)
         co_return;
     if (result.hadPrinter)

@@ -645,19 +645,20 @@ QCoro::Task<bool> PreviewReceiptDialogState::undoCheckList()
 
 // --- printing and closing
 
-QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintReceipt(QString receiptNo, QWidget *context)
+QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts)
 {
     const QString path = appSetting.printReceiptPath == QLatin1String("NETWORK") ? QStringLiteral("NETWORK")
                                                                                   : deviceID;
     co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::Receipt, receiptNo, path,
-                                                            "app.NotPrint", context);
+                                                            "app.NotPrint", prompts);
 }
 
-QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintCheckList(QString checkListNo, QWidget *context)
+QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintCheckList(QString checkListNo,
+                                                                            PrintJobs::Prompts prompts)
 {
     // Check lists always go to the network receipt printers.
     co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::CheckList, checkListNo,
-                                                            QStringLiteral("NETWORK"), "app.NotPrint", context);
+                                                            QStringLiteral("NETWORK"), "app.NotPrint", prompts);
 }
 
 QCoro::Task<myAPI::WriteResult> PreviewReceiptDialogState::clearSale()

@@ -30,8 +30,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class QWidget;
-
 class PreviewReceiptDialogState : public QObject
 {
     Q_OBJECT
@@ -129,9 +127,9 @@ public:
     QCoro::Task<QString> saveCheckList(PaymentOutcome payment);
 
     // The first receipt printer of the print path (the check list: of the
-    // shared pool) prints the document; `context` shows the print question.
-    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, QWidget *context);
-    QCoro::Task<ReceiptPrintResult> doPrintCheckList(QString checkListNo, QWidget *context);
+    // shared pool) prints the document; the screen's `prompts` ask the print question.
+    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts = {});
+    QCoro::Task<ReceiptPrintResult> doPrintCheckList(QString checkListNo, PrintJobs::Prompts prompts = {});
 
     // The receipt-number dialog's close: the customer display's QR cleared
     // and the cart emptied.

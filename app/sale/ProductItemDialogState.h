@@ -11,7 +11,7 @@ class ProductItemDialogState : public ItemDialogState
 {
     Q_OBJECT
 public:
-    // What Save hands to TakeOrderState::addProductToSaleItemList.
+    // What Save hands to CartState::addProductToSaleItemList.
     struct Result {
         myAPI::Product product;
         std::optional<myAPI::ProductChoice> choice;

@@ -6,8 +6,6 @@
 #include "client/DocNumbers.h"
 #include "client/CartApi.h"
 #include "client/PrinterApi.h"
-#include "printing/PrintCheckList.h"
-#include "printing/PrintReceipt.h"
 #include "shell/Decimal.h"
 #include "client/SaleLookupApi.h"
 #include "shell/TextFormat.h"
@@ -213,7 +211,7 @@ QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, con
 }
 
 QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QString docNo, QString printPath,
-                                                      const char *failKey, QWidget *context)
+                                                      const char *failKey, PrintJobs::Prompts prompts)
 {
     ReceiptPrintResult out;
     QList<ReceiptPrinterModel> printers;
@@ -231,16 +229,13 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
     out.hadPrinter = true;
     const QString kind = printer.printerType == QLatin1String("1") ? QStringLiteral("Bluetooth")
                                                                    : QStringLiteral("Ethernet");
-    QString error;
-    if (what == PrintedDocument::CheckList) {
-        PrintCheckList job(docNo, printer.paperSize, printer.printAddress, kind);
-        out.printed = co_await job.checkListPrinter(context);
-        error = job.errorMessage();
-    } else {
-        PrintReceipt job(docNo, printer.paperSize, printer.printAddress, QStringLiteral("NEW"), kind);
-        out.printed = co_await job.checkPrinterType(context);
-        error = job.errorMessage();
-    }
+    const PrintJobs::Bill bill = what == PrintedDocument::CheckList ? PrintJobs::Bill::CheckList
+                                                                    : PrintJobs::Bill::Receipt;
+    const QString mode = what == PrintedDocument::CheckList ? QString() : QStringLiteral("NEW");
+    const PrintJobs::Result job =
+        co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize, printer.printAddress, kind, prompts);
+    out.printed = job.printed > 0;
+    const QString error = job.errorMessage;
     out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);
     if (!out.printed && !error.isEmpty())
         out.message += QStringLiteral(": ") + error;

@@ -8,6 +8,7 @@
 
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
+#include "printing/PrintJobs.h"
 #include "records/BillDetailModel.h"
 #include "records/OrderGroupItemModel.h"
 #include "records/BillHeaderModel.h"
@@ -22,8 +23,6 @@
 #include <optional>
 
 #include <qcoro/qcorotask.h>
-
-class QWidget;
 
 // What became of a receipt or check-list print.
 struct ReceiptPrintResult {
@@ -136,10 +135,10 @@ enum class PrintedDocument { Receipt, CheckList };
 
 // Prints a stored receipt (as "NEW") or check list on the first receipt
 // printer of printPath ("NETWORK" or the device). failKey names the failure
-// text; the printer's reason follows it. Never throws: the document is
-// stored and can be printed again later.
+// text; the printer's reason follows it. `prompts` come from the screen.
+// Never throws: the document is stored and can be printed again later.
 QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QString docNo, QString printPath,
-                                                      const char *failKey, QWidget *context);
+                                                      const char *failKey, PrintJobs::Prompts prompts);
 
 // After a paid bill: the customer display's QR withdrawn, then the device's
 // cart emptied.

@@ -14,7 +14,7 @@
 #include "SaleSummary.h"
 
 #include "client/DocNumbers.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
 #include "shell/AudioPlay.h"
@@ -29,6 +29,7 @@
 #include "shell/TtsHelper.h"
 #include "shell/Utils.h"
 #include "shell/DialogResult.h"
+#include "printing/PrintQuestion.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -107,7 +108,7 @@ TakeOrder::TakeOrder(QWidget *parent)
       m_productModel(new ProductGridModel(this))
 {
     setObjectName(QStringLiteral("TakeOrder"));
-    m_state->setPrintContext(this);
+    m_state->setPrintPrompts(PrintQuestion::promptsOver(this));
     setAccessibleName(qtTrId("app.Sale"));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +242,7 @@ void TakeOrder::buildTitleBar()
     auto *row = new QHBoxLayout(m_titleBar);
     row->setContentsMargins(8, 2, 8, 2);
     m_orderTypeBox = whiteCombo(m_titleBar, qtTrId("sale.OrderType"));
-    connect(m_orderTypeBox, &QComboBox::textActivated, m_state, &TakeOrderState::setOrderTypeValue);
+    connect(m_orderTypeBox, &QComboBox::textActivated, m_state->context(), &SaleContext::setOrderTypeValue);
     m_tableButton = iconButton(m_titleBar, QStringLiteral("sale_table"), {}, qtTrId("app.Table"));
     connect(m_tableButton, &QToolButton::clicked, this, [this] { showOrderTableDialog(); });
     m_tableName = whiteLabel({}, m_titleBar);
@@ -344,7 +345,7 @@ void TakeOrder::buildProducts()
     row->setContentsMargins(8, 2, 8, 2);
     m_productTypeBox = whiteCombo(m_productBar, qtTrId("sale.ProductType"));
     connect(m_productTypeBox, &QComboBox::textActivated, this, [this](const QString &label) {
-        m_state->setProductTypeValue(label);
+        m_state->products()->setProductTypeValue(label);
     });
     m_searchField = new QLineEdit(m_productBar);
     m_searchField->setPlaceholderText(qtTrId("app.Search"));
@@ -353,7 +354,7 @@ void TakeOrder::buildProducts()
                                                 " border-bottom: 1px solid white;"));
     m_searchField->setVisible(false);
     connect(m_searchField, &QLineEdit::textEdited, this, [this](const QString &t) {
-        m_state->onSearch(m_state->productTypeDesc(), t);
+        m_state->products()->onSearch(m_state->products()->productTypeDesc(), t);
     });
     m_searchButton = iconButton(m_productBar, QStringLiteral("sale_search"), {}, qtTrId("app.Search"));
     m_closeSearchButton = iconButton(m_productBar, QStringLiteral("close"), {}, qtTrId("app.Close"));
@@ -371,7 +372,7 @@ void TakeOrder::buildProducts()
         m_closeSearchButton->setVisible(false);
         m_productTypeBox->setVisible(true);
         m_searchButton->setVisible(true);
-        m_state->onClear(m_state->productTypeDesc(), QString());
+        m_state->products()->onClear(m_state->products()->productTypeDesc(), QString());
     });
     row->addWidget(m_productTypeBox);
     row->addWidget(m_searchField, 1);
@@ -538,43 +539,44 @@ void TakeOrder::updateTileSize()
 
 void TakeOrder::refreshTitle()
 {
-    m_title->setText(TextFormat::saleModeTitle(m_state->saleMode()));
-    m_orderButton->setVisible(m_state->accessOrder());
-    m_payButton->setVisible(m_state->isPosMode());
+    m_title->setText(TextFormat::saleModeTitle(m_state->context()->saleMode()));
+    m_orderButton->setVisible(m_state->context()->accessOrder());
+    m_payButton->setVisible(m_state->context()->isPosMode());
 }
 
 void TakeOrder::refreshContext()
 {
+    const SaleContext &c = *m_state->context();
     const QSignalBlocker block(m_orderTypeBox);
     m_orderTypeBox->clear();
-    for (const auto &t : m_state->orderTypeList())
+    for (const auto &t : c.orderTypeList())
         m_orderTypeBox->addItem(t.description);
-    m_orderTypeBox->setCurrentText(m_state->orderTypeDesc());
-    m_tableName->setText(m_state->tableName());
-    setBadge(m_personBadge, m_state->personCount());
-    m_customerText->setText(TextFormat::mixCustomerName(m_state->customerCode(), m_state->customerName()));
-    m_zoneText->setText(m_state->zoneDesc() + QStringLiteral("   "));
+    m_orderTypeBox->setCurrentText(c.orderTypeDesc());
+    m_tableName->setText(c.tableName());
+    setBadge(m_personBadge, c.personCount());
+    m_customerText->setText(TextFormat::mixCustomerName(c.customerCode(), c.customerName()));
+    m_zoneText->setText(c.zoneDesc() + QStringLiteral("   "));
 }
 
 void TakeOrder::refreshCart()
 {
-    m_cartModel->setRows(m_state->saleItemList());
+    m_cartModel->setRows(m_state->cart()->saleItemList());
     refreshView();
 }
 
 void TakeOrder::refreshTotals()
 {
-    const auto &s = m_state->summary();
-    const auto &r = m_state->rates();
+    const auto &s = m_state->cart()->summary();
+    const auto &r = m_state->context()->rates();
     m_footerLabels[0]->setText(qtTrId("app.ProductAmount"));
     m_footerAmounts[0]->setText(s.productAmount.displayText());
     m_footerLabels[1]->setText(sale::discountText(s));
     m_footerAmounts[1]->setText(s.discountAmount.displayText());
-    m_footerLabels[2]->setText(sale::serviceText(s, m_state->serviceChargeText()));
+    m_footerLabels[2]->setText(sale::serviceText(s, m_state->context()->serviceChargeText()));
     m_footerAmounts[2]->setText(s.serviceAmount.displayText());
     m_footerLabels[3]->setText(sale::taxText(s, r));
     // Totals that could not be worked out are not shown as due.
-    m_footerAmounts[3]->setText(m_state->totalsStale()
+    m_footerAmounts[3]->setText(m_state->cart()->totalsStale()
                                     ? QStringLiteral("—")
                                     : s.grandTotalValue.displayText());
     // Each amount is heard with its caption, not the caption alone.
@@ -589,18 +591,18 @@ void TakeOrder::refreshProducts()
     {
         const QSignalBlocker block(m_productTypeBox);
         m_productTypeBox->clear();
-        for (const auto &t : m_state->productTypeList())
+        for (const auto &t : m_state->products()->productTypeList())
             m_productTypeBox->addItem(t.description);
-        m_productTypeBox->setCurrentText(m_state->productTypeDesc());
+        m_productTypeBox->setCurrentText(m_state->products()->productTypeDesc());
     }
-    m_productModel->setProducts(m_state->productListFilter());
+    m_productModel->setProducts(m_state->products()->productListFilter());
 }
 
 void TakeOrder::refreshView()
 {
     const bool cartShown = m_wide || m_state->viewCart() == QLatin1String("Y");
     m_cartView->setVisible(cartShown);
-    m_footer->setVisible(m_wide || (cartShown && m_state->saleItemCount() > 0));
+    m_footer->setVisible(m_wide || (cartShown && m_state->cart()->saleItemCount() > 0));
     m_barcodeRow->setVisible(m_state->showBarcodeInput());
     m_cameraButton->setVisible(!m_state->showBarcodeInput());
     m_hint->setVisible(m_state->showLongPressHint());
@@ -614,26 +616,26 @@ void TakeOrder::tapProduct(int row)
     if (row < 0 || row >= m_productModel->rowCount())
         return;
     const myAPI::Product p = m_productModel->product(row);
-    if (TakeOrderState::isProductExtend(p)) {
+    if (CartState::isProductExtend(p)) {
         showProductDialog(row);
         return;
     }
-    m_state->addProductToSaleItemList(p, std::nullopt, std::nullopt, -1, QStringLiteral("1"),
-                                      QStringLiteral("-9999"), QString(), p.recordID);
+    m_state->cart()->addProductToSaleItemList(p, std::nullopt, std::nullopt, -1, QStringLiteral("1"),
+                                              QStringLiteral("-9999"), QString(), p.recordID);
 }
 
 void TakeOrder::showProductDialog(int row)
 {
     const myAPI::Product p = m_productModel->product(row);
-    auto *dlg = new ProductItemDialog(p, m_state->remarkList(), this);
+    auto *dlg = new ProductItemDialog(p, m_state->products()->remarkList(), this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     connect(dlg->state(), &ItemDialogState::speak, m_state, [this](const QString &t) {
         if (m_state->enableTTS())
             emit m_state->speak(t);
     });
     connect(dlg, &ProductItemDialog::saved, this, [this](const ProductItemDialogState::Result &r) {
-        m_state->addProductToSaleItemList(r.product, r.choice, r.options, r.choiceIndex, r.qty, r.price, r.remark,
-                                          r.product.recordID);
+        m_state->cart()->addProductToSaleItemList(r.product, r.choice, r.options, r.choiceIndex, r.qty, r.price,
+                                                  r.remark, r.product.recordID);
     });
     dlg->open();
 }
@@ -644,14 +646,14 @@ void TakeOrder::tapCartLine(int row)
         return;
     const myAPI::SaleItem line = m_cartModel->row(row);
     QString optionId;
-    for (const auto &p : m_state->productList())
+    for (const auto &p : m_state->products()->productList())
         if (p.recordID == line.productID)
             optionId = p.optionID;
-    auto *dlg = new OrderItemDialog(line, m_state->remarkList(), optionId, this);
+    auto *dlg = new OrderItemDialog(line, m_state->products()->remarkList(), optionId, this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     connect(dlg, &OrderItemDialog::saved, this, [this](const OrderItemDialogState::Result &r) {
-        m_state->updateOrderItem(r.line, r.item, r.qty, r.choiceValues, r.optionNames, r.optionValues,
-                                 r.unitPrice, r.remark);
+        m_state->cart()->updateOrderItem(r.line, r.item, r.qty, r.choiceValues, r.optionNames, r.optionValues,
+                                         r.unitPrice, r.remark);
     });
     dlg->open();
 }
@@ -662,7 +664,7 @@ void TakeOrder::deleteCartLine(int row)
         return;
     const myAPI::SaleItem line = m_cartModel->row(row);
     m_cartModel->removeLine(row);
-    m_state->deleteOrderItem(line);
+    m_state->cart()->deleteOrderItem(line);
     showSnackBar(this, qtTrId("app.Delete") + QStringLiteral(" : ") + line.productName);
 }
 
@@ -706,17 +708,17 @@ QCoro::Task<void> TakeOrder::doSaveOrder()
 {
     if (m_orderBusy || m_state->isSavingOrder())
         co_return;
-    if (m_state->saleItemCount() == 0) {
+    if (m_state->cart()->saleItemCount() == 0) {
         showSnackBar(this, qtTrId("msg.NoOrderData"));
         co_return;
     }
-    if (m_state->totalsStale()) {
+    if (m_state->cart()->totalsStale()) {
         showSnackBar(this, qtTrId("sale.TotalsStale"));
-        m_state->loadSaleItem();
+        m_state->cart()->loadSaleItem();
         co_return;
     }
-    if (m_state->tableName().isEmpty()) {
-        m_state->setSaveOrderAfterTable(true);
+    if (m_state->context()->tableName().isEmpty()) {
+        m_state->context()->setSaveOrderAfterTable(true);
         co_await showOrderTableDialog();
         co_return;
     }
@@ -774,27 +776,27 @@ QCoro::Task<void> TakeOrder::runOrderSave()
 QCoro::Task<void> TakeOrder::doPay()
 {
     QPointer<TakeOrder> self(this);
-    if (m_payBusy || !m_state->isPosMode())
+    if (m_payBusy || !m_state->context()->isPosMode())
         co_return;
-    if (m_state->saleItemCount() == 0) {
+    if (m_state->cart()->saleItemCount() == 0) {
         showSnackBar(this, qtTrId("msg.NoOrderData"));
         co_return;
     }
-    if (!m_state->accessReceipt()) {
+    if (!m_state->context()->accessReceipt()) {
         showSnackBar(this, qtTrId("app.NotAllowReceiptAccess"));
         co_return;
     }
-    if (m_state->totalsStale()) {
+    if (m_state->cart()->totalsStale()) {
         showSnackBar(this, qtTrId("sale.TotalsStale"));
-        m_state->loadSaleItem();
+        m_state->cart()->loadSaleItem();
         co_return;
     }
     m_payBusy = true;
-    co_await openPayment(m_state->grandTotal());
+    co_await openPayment(m_state->cart()->grandTotal());
     if (!self)
         co_return;
     m_payBusy = false;
-    co_await m_state->loadSaleItem();
+    co_await m_state->cart()->loadSaleItem();
 }
 
 QCoro::Task<void> TakeOrder::openPayment(QString amountDue)
@@ -806,11 +808,11 @@ QCoro::Task<void> TakeOrder::openPayment(QString amountDue)
     if (!m_pay) {
         QPointer<TakeOrderState> state(m_state);
         m_pay = new CounterSalePay(
-            this, [this] { return counterSaleInput(); },
+            this, [this] { return m_state->counterSaleInput(); },
             [state] {
                 if (!state)
                     return;
-                state->loadSaleItem();
+                state->cart()->loadSaleItem();
                 state->resetPreference();
             });
     }
@@ -819,46 +821,10 @@ QCoro::Task<void> TakeOrder::openPayment(QString amountDue)
     QPointer<TakeOrderState> state(m_state);
     auto reloadCart = [state] {
         if (state)
-            state->loadSaleItem();
+            state->cart()->loadSaleItem();
     };
-    const QString accessReceipt = m_state->accessReceipt() ? QStringLiteral("Y") : QStringLiteral("N");
-    co_await m_pay->payAction(m_state->saleItemCount(), accessReceipt, amountDue, reloadCart);
-}
-
-CounterSaleInput TakeOrder::counterSaleInput() const
-{
-    const sale::SaleSummary &s = m_state->summary();
-    CounterSaleInput in;
-    in.saleItemList = m_state->saleItemList();
-    in.buffetList = m_state->buffetList();
-    in.tableList = m_state->tableList();
-    in.productAmount = s.productAmount;
-    in.allowDiscountAmount = s.allowDiscountAmount;
-    in.discountPercentValue = s.discountPercentValue;
-    in.discountAmount = s.discountAmount;
-    in.totalAfterDiscount = s.totalAfterDiscount;
-    in.serviceAmount = s.serviceAmount;
-    in.taxAmount = s.taxAmount;
-    in.grandTotalValue = s.grandTotalValue;
-    in.productAmountAfterServiceCharge = s.productAmountAfterServiceCharge;
-    in.grandTotal = s.grandTotal;
-    in.orderTypeID = m_state->orderTypeID();
-    in.personCount = m_state->personCount();
-    in.tableNo = m_state->tableNo();
-    in.tableName = m_state->tableName();
-    in.customerCode = m_state->customerCode();
-    in.customerName = m_state->customerName();
-    if (!m_state->customerInfo().isEmpty()) {
-        in.customerType = m_state->customerInfo().first().customerType;
-        in.discountType = m_state->customerInfo().first().discountType;
-    }
-    in.userName = appSetting.userName;
-    in.deviceID = m_state->deviceID();
-    in.taxType = m_state->rates().taxType;
-    in.taxRateText = m_state->rates().taxRateText;
-    in.serviceChargeText = m_state->serviceChargeText();
-    in.posCheckoutShowKds = appSetting.posCheckoutShowKds;
-    return in;
+    const QString accessReceipt = m_state->context()->accessReceipt() ? QStringLiteral("Y") : QStringLiteral("N");
+    co_await m_pay->payAction(m_state->cart()->saleItemCount(), accessReceipt, amountDue, reloadCart);
 }
 
 // --- context dialogs
@@ -866,15 +832,16 @@ CounterSaleInput TakeOrder::counterSaleInput() const
 QCoro::Task<void> TakeOrder::showOrderTableDialog()
 {
     QPointer<TakeOrder> self(this);
-    co_await m_state->loadOrderTable(m_state->zoneID(), QStringLiteral("Y"));
+    SaleContext *context = m_state->context();
+    co_await context->loadOrderTable(context->zoneID(), QStringLiteral("Y"));
     if (!self)
         co_return;
-    auto *dlg = new OrderTableDialog(m_state->zoneDesc(), m_state->orderTableList(), this);
+    auto *dlg = new OrderTableDialog(context->zoneDesc(), context->orderTableList(), this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dlg, &OrderTableDialog::closedWithoutTable, m_state, &TakeOrderState::closeOrderTable);
+    connect(dlg, &OrderTableDialog::closedWithoutTable, context, &SaleContext::closeOrderTable);
     connect(dlg, &OrderTableDialog::tablePicked, this, [this](const QString &no, const QString &name,
                                                               const QString &persons) {
-        if (m_state->saveOrderTable(no, name, persons))
+        if (m_state->context()->saveOrderTable(no, name, persons))
             runOrderSave();
     });
     dlg->open();
@@ -882,17 +849,17 @@ QCoro::Task<void> TakeOrder::showOrderTableDialog()
 
 void TakeOrder::showPersonCountDialog()
 {
-    auto *dlg = new PersonCountDialog(m_state->personCount(), this);
+    auto *dlg = new PersonCountDialog(m_state->context()->personCount(), this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dlg, &PersonCountDialog::saved, m_state, &TakeOrderState::savePersonCount);
+    connect(dlg, &PersonCountDialog::saved, m_state->context(), &SaleContext::savePersonCount);
     dlg->open();
 }
 
 void TakeOrder::showCustomerDialog()
 {
-    auto *dlg = new CustomerDialog(m_state->customerList(), this);
+    auto *dlg = new CustomerDialog(m_state->context()->customerList(), this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
-    m_state->loadCustomerList();  // for the next opening
+    m_state->context()->loadCustomerList();  // for the next opening
     connect(dlg, &CustomerDialog::customerPicked, this, [this](const QString &code, const QString &name) {
         m_state->saveCustomer(code, name);
     });
@@ -933,7 +900,7 @@ QCoro::Task<int> pickOne(QWidget *parent, QString title, QString label, QStringL
 QCoro::Task<void> TakeOrder::showZoneDialog()
 {
     QPointer<TakeOrder> self(this);
-    const auto zones = co_await m_state->loadZoneList();
+    const auto zones = co_await m_state->context()->loadZoneList();
     if (!self)
         co_return;
     QStringList items;
@@ -942,13 +909,13 @@ QCoro::Task<void> TakeOrder::showZoneDialog()
     const int i = co_await pickOne(this, qtTrId("app.Zone"), qtTrId("app.Zone"), items);
     if (!self || i < 0 || i >= zones.size())
         co_return;
-    co_await m_state->saveZone(zones.at(i).recordID, zones.at(i).description);
+    co_await m_state->context()->saveZone(zones.at(i).recordID, zones.at(i).description);
 }
 
 QCoro::Task<void> TakeOrder::showDefaultTableDialog()
 {
     QPointer<TakeOrder> self(this);
-    const auto tables = co_await m_state->loadTableDefaultList();
+    const auto tables = co_await m_state->context()->loadTableDefaultList();
     if (!self)
         co_return;
     QStringList items;
@@ -974,7 +941,7 @@ QMenu *TakeOrder::buildOptionMenu()
     };
     entry(qtTrId("app.Delete"), qtTrId("app.Delete"));
     entry(qtTrId("app.Zone"), qtTrId("app.Zone"));
-    if (m_state->isPosMode()) {
+    if (m_state->context()->isPosMode()) {
         entry(qtTrId("app.ParingScreen"), qtTrId("app.ParingScreen"));
         entry(qtTrId("app.DefaultTable"), qtTrId("app.DefaultTable"));
     }
@@ -998,7 +965,7 @@ void TakeOrder::optionMenuClick(const QString &value)
 {
     qDebug().noquote() << value;
     if (value == qtTrId("app.Delete")) {
-        if (m_state->saleItemCount() == 0)
+        if (m_state->cart()->saleItemCount() == 0)
             return;
         [](QPointer<TakeOrder> self) -> QCoro::Task<void> {
             const bool yes = co_await ConfirmDialog::askDelete(self);
@@ -1044,14 +1011,14 @@ void TakeOrder::optionMenuClick(const QString &value)
 QCoro::Task<void> TakeOrder::doGetBarCode(QString code)
 {
     QPointer<TakeOrder> self(this);
-    const bool found = co_await m_state->doGetBarCode(code);
+    const bool found = co_await m_state->products()->doGetBarCode(code);
     if (!self)
         co_return;
     if (!found) {
         showSnackBar(this, qtTrId("sale.BarcodeNotFound").arg(code.trimmed()));
         co_return;
     }
-    showSnackBar(this, m_state->barcodeProducts().first().productName);
+    showSnackBar(this, m_state->products()->barcodeProducts().first().productName);
     AudioPlay::playBarCode();
 }
 

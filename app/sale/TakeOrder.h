@@ -1,5 +1,4 @@
 #pragma once
-#include "CounterSaleReceipt.h"
 // The sale screen: product grid, cart, totals and the sale's context, laid
 // out wide (products left, cart right) or narrow (one column) by the
 // screen's shape, over TakeOrderState. Owns every dialog and message.
@@ -111,8 +110,6 @@ private:
     QCoro::Task<void> showDefaultTableDialog();
     QCoro::Task<void> scanBarcode();
     void showProductDialog(int row);
-
-    CounterSaleInput counterSaleInput() const;
 
     TakeOrderState *m_state;
     class CounterSalePay *m_pay = nullptr;

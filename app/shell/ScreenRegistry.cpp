@@ -15,10 +15,13 @@ QHash<QString, Entry> &table()
 void add(Entry entry)
 {
     const QString code = entry.menuCode;
-    if (entry.open)
+    if (entry.open) {
+        setInfo(entry);
         table().insert(code, std::move(entry));
-    else
+    } else {
+        removeInfo(code);
         table().remove(code);
+    }
 }
 
 std::optional<Entry> find(const QString &menuCode)
@@ -52,6 +55,10 @@ QWidget *open(const QString &menuCode, QWidget *parent)
     return openWith(menuCode, it->args, parent);
 }
 
-void clear() { table().clear(); }
+void clear()
+{
+    clearInfo();
+    table().clear();
+}
 
 } // namespace screens

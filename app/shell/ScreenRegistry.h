@@ -3,6 +3,8 @@
 // its registerScreens(), with the menu code, how the screen opens and what it
 // needs; the home menu asks here and never includes a later subsystem.
 
+#include "ScreenTable.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,27 +15,11 @@ class QWidget;
 
 namespace screens {
 
-// How the home menu shows what the opener built.
-enum class Opening {
-    Slide,  // a page; the home timer stops, and on return the figures refresh
-    Fade,   // a page; nothing on return
-    Dialog  // a dialog; the home timer stops while it is open
-};
-
-// The user's flag a screen needs ("Y" in AppSetting), or none.
-enum class Right { None, AccessOrder, AccessReceipt };
-
 // Builds the screen unshown with the entry's args. A QDialog is shown as a
 // dialog, any other widget as a page; the home page owns it.
 using Opener = std::function<QWidget *(const QStringList &args, QWidget *parent)>;
 
-struct Entry {
-    QString menuCode;
-    Opening opening = Opening::Fade;
-    QStringList args;       // what the screen is made with ({"58", "POS"})
-    QString mode;           // preference Mode written before opening ("ORDER", "POS"), or ""
-    Right right = Right::None;
-    bool needsDefaultTable = false;  // the counter's default table is fetched first
+struct Entry : Info {
     Opener open;
 };
 

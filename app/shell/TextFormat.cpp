@@ -181,3 +181,17 @@ QString appendRemark(const QString &current, const QString &addition)
         return current + QLatin1Char(',') + addition;
     return current;
 }
+
+QString TextFormat::mixChoiceName(const QString &c1, const QString &c2, const QString &c3)
+{
+    if (c2.isEmpty())
+        return c1;
+    if (!c3.isEmpty())
+        return c1 + QLatin1Char('/') + c2 + QLatin1Char('/') + c3;
+    return c1 + QLatin1Char('/') + c2;
+}
+
+QString TextFormat::getChoiceTitle(const QString &c1, const QString &c2, const QString &c3)
+{
+    return qtTrId("app.Choice") + QLatin1Char(' ') + mixChoiceName(c1, c2, c3);
+}

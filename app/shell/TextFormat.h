@@ -26,6 +26,10 @@ public:
     static QString mixTableName(const QString &tableName, const QString &personQty);
     static QString saleModeTitle(const QString &mode);
     static QString codeHideL032(const QString &code);
+    // c1; c1/c2 when c2 is set; c1/c2/c3 when c2 and c3 are set.
+    static QString mixChoiceName(const QString &c1, const QString &c2, const QString &c3);
+    // The translated "app.Choice", a space, then mixChoiceName.
+    static QString getChoiceTitle(const QString &c1, const QString &c2, const QString &c3);
 };
 
 // Multi-line description of an order line: choices, then each named option

@@ -1,7 +1,7 @@
 #include "About.h"
 
 #include "CircleAvatar.h"
-#include "Spinner.h"
+#include "shell/Spinner.h"
 #include "shell/DynamicThemeManager.h"
 
 #include <QCoreApplication>

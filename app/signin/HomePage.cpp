@@ -22,7 +22,7 @@
 #include "shell/ThemeSelectionDialog.h"
 #include "shell/Translation.h"
 #include "shell/Utils.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/DialogResult.h"
 #include "shell/PreferenceStore.h"
 

@@ -1,6 +1,6 @@
 #include "HomePageState.h"
 
-#include "shell/ScreenRegistry.h"
+#include "shell/ScreenTable.h"
 
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
@@ -242,7 +242,7 @@ MenuAction HomePageState::actionFor(const QString &code) const
         return a;
 
     // Everything else is a screen some subsystem registered.
-    const std::optional<screens::Entry> entry = screens::find(code);
+    const std::optional<screens::Info> entry = screens::info(code);
     if (!entry) {
         a.kind = MenuAction::Unavailable;
         return a;

@@ -7,7 +7,7 @@
 #include "shell/AudioPlay.h"
 #include "shell/BackgroundPicture.h"
 #include "TermsAndConditionsDialog.h"
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"

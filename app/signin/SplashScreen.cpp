@@ -4,7 +4,7 @@
 #include "HomePage.h"
 #include "SecureStore.h"
 #include "SignInRequest.h"
-#include "Spinner.h"
+#include "shell/Spinner.h"
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
 #include "shell/AudioPlay.h"

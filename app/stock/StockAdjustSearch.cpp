@@ -11,7 +11,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
-#include "signin/Spinner.h"
+#include "shell/Spinner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

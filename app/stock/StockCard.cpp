@@ -10,7 +10,7 @@
 
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
-#include "signin/Spinner.h"
+#include "shell/Spinner.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -11,7 +11,7 @@
 
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
-#include "signin/Spinner.h"
+#include "shell/Spinner.h"
 
 #include <QDialog>
 #include <QFrame>

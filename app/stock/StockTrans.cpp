@@ -12,7 +12,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
-#include "signin/Spinner.h"
+#include "shell/Spinner.h"
 
 #include <QDialog>
 #include <QFrame>

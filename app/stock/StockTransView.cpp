@@ -4,7 +4,7 @@
 
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
-#include "signin/Spinner.h"
+#include "shell/Spinner.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,6 +1,7 @@
 // Zones with their tables, and the sortable table and order-type lists,
 // against the demo shop.
 #include "ScreenTest.h"
+#include "UndoOnExit.h"
 
 #include "CallRunner.h"
 
@@ -196,6 +197,10 @@ private slots:
         const ListViewModel table = s.rows.first();
         const QString tableNo = svc().scalar("SELECT TableNo FROM dining_table WHERE RecordID = ?1", {table.recordID});
         svc().exec("DELETE FROM order_header WHERE OrderID = 'ODRKEEP'");
+        brontel::test::UndoOnExit undo([&] {
+            svc().exec("DELETE FROM order_header WHERE OrderID = 'ODRKEEP'");
+            svc().exec("UPDATE dining_table SET Status = 'A' WHERE RecordID = ?1", {table.recordID});
+        });
         QVERIFY(svc().exec("INSERT INTO order_header (OrderID, OrderStatus, TableNo, OrderAmount) VALUES ('ODRKEEP', ?1, ?2, '180')",
                            {orderStatus, tableNo}));
         if (kept) {
@@ -211,8 +216,7 @@ private slots:
                  kept ? qtTrId("admin.TableHasOpenOrder").arg(table.description)
                       : qtTrId("app.Delete") + QStringLiteral(" : ") + table.description);
         QCOMPARE(descriptions(s.rows).contains(table.description), kept);
-        svc().exec("DELETE FROM order_header WHERE OrderID = 'ODRKEEP'");
-        svc().exec("UPDATE dining_table SET Status = 'A' WHERE RecordID = ?1", {table.recordID});
+        undo.now();
     }
 
     void orderTypeDraggedToTheTop()

@@ -1,6 +1,7 @@
 // The administration screens under the offscreen platform: what the owner
 // taps, what the page shows, and that a double tap saves once.
 #include "ScreenTest.h"
+#include "UndoOnExit.h"
 
 #include "CallRunner.h"
 
@@ -106,6 +107,7 @@ private slots:
         emit page.dateFormatBox()->activated(0);
         QVERIFY(svc().exec("CREATE TEMP TABLE IF NOT EXISTS t(x)"));  // keeps the connection warm
         QVERIFY(svc().exec("CREATE TABLE IF NOT EXISTS owner_saves (n INTEGER)"));
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER count_owner_saves");
         QVERIFY(svc().exec("CREATE TRIGGER IF NOT EXISTS count_owner_saves AFTER UPDATE OF Name ON owner "
                            "BEGIN INSERT INTO owner_saves VALUES (1); END"));
         QTest::mouseClick(page.saveButton(), Qt::LeftButton);
@@ -113,7 +115,7 @@ private slots:
         QTRY_COMPARE(ScreenTest::snackText(), qtTrId("app.Save"));
         QCOMPARE(svc().scalar("SELECT count(*) FROM owner_saves"), QStringLiteral("1"));
         QCOMPARE(svc().scalar("SELECT Fax FROM owner"), QStringLiteral("50200"));
-        QVERIFY(svc().exec("DROP TRIGGER count_owner_saves"));
+        QVERIFY(dropTrigger.now());
     }
 
     void paymentEditorFollowsTheKindAndClosesWithoutChange()

@@ -1,6 +1,7 @@
 // Store administration states against the demo shop: the shop record's
 // checks and its way to the terminals, payment types, rights and accounts.
 #include "ScreenTest.h"
+#include "UndoOnExit.h"
 
 #include "CallRunner.h"
 
@@ -230,12 +231,13 @@ private slots:
     void ownerSaveOfAnUnknownRecordIsNotReportedAsDone()
     {
         QVERIFY(svc().exec("DELETE FROM owner"));
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER no_owner");
         QVERIFY(svc().exec("CREATE TRIGGER no_owner BEFORE INSERT ON owner BEGIN SELECT RAISE(IGNORE); END"));
         OwnerInfoState s;
         fillOwner(s);
         QSignalSpy saved(&s, &OwnerInfoState::saved);
         const auto r = run(s.save());
-        QVERIFY(svc().exec("DROP TRIGGER no_owner"));
+        QVERIFY(dropTrigger.now());
         QVERIFY(r.ok() && !*r.value);
         QCOMPARE(saved.size(), 0);
         OwnerInfoState again;

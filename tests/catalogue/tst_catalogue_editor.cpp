@@ -3,6 +3,7 @@
 // the sale screen's reads, its rows kept whole when the service fails, its
 // picture uploaded as a JPEG, delete, and the form kept after a failed save.
 #include "ChoiceGroupEditState.h"
+#include "UndoOnExit.h"
 #include "FoodMenuItemDialog.h"
 #include "FoodMenuItemDialogState.h"
 #include "FoodMenuState.h"
@@ -242,6 +243,7 @@ private slots:
     {
         QVERIFY(!m_choiceProduct.isEmpty());
         const auto before = rowsOnService(m_choiceProduct);
+        brontel::test::UndoOnExit dropTrigger(service(), QStringLiteral("DROP TRIGGER test_fail_third"));
         QVERIFY(service().exec(QStringLiteral(
             "CREATE TRIGGER test_fail_third BEFORE INSERT ON product_choice WHEN NEW.Item LIKE '%-002' "
             "BEGIN SELECT RAISE(ABORT, 'test failure'); END")));
@@ -266,7 +268,7 @@ private slots:
         QCOMPARE(s->nameController, QStringLiteral("Boat noodles special"));
         QCOMPARE(s->productChoice().at(0).price, QStringLiteral("99"));
 
-        QVERIFY(service().exec(QStringLiteral("DROP TRIGGER test_fail_third")));
+        QVERIFY(dropTrigger.now());
         auto saved = run(s->saveDialog());
         QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
         const auto after = rowsOnService(m_choiceProduct);
@@ -401,8 +403,7 @@ private slots:
     // Without its choice rows the editor must not save: it would rewrite them from nothing.
     void failedLoadBlocksSave()
     {
-        const QString cloud = prefs::get(prefs::CloudID);
-        prefs::set(prefs::CloudID, QStringLiteral("nosuchshop"));
+        auto backToTheShop = brontel::test::changedPreference(prefs::CloudID, QStringLiteral("nosuchshop"));
         ProductModel r = FoodMenuState::newProduct();
         r.recordID = QStringLiteral("2");
         r.choiceStatus = QStringLiteral("A");
@@ -411,7 +412,7 @@ private slots:
                                   QStringLiteral("1"), {});
         s.initState();
         QTRY_VERIFY_WITH_TIMEOUT(s.loadState() != FoodMenuItemDialogState::LoadState::Loading, kWait);
-        prefs::set(prefs::CloudID, cloud);
+        backToTheShop.now();
         QCOMPARE(s.loadState(), FoodMenuItemDialogState::LoadState::Failed);
         QVERIFY(!s.canSave());
         auto outcome = run(s.saveDialog());

@@ -7,6 +7,7 @@
 // ends with exactly one complete document, stock moved exactly once and the
 // user told what happened.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 
 #include "checkout/CloseShiftState.h"
@@ -22,6 +23,7 @@
 #include "stock/StockAdjust.h"
 #include "stock/StockAdjustState.h"
 #include "stock/StockQuantityDialog.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QComboBox>
@@ -62,18 +64,10 @@ private:
 };
 
 // The service unreachable until it goes out of scope.
-class ServiceAway
+brontel::test::UndoOnExit serviceAway()
 {
-public:
-    ServiceAway() : m_server(prefs::get(prefs::ServerName))
-    {
-        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
-    }
-    ~ServiceAway() { prefs::set(prefs::ServerName, m_server); }
-
-private:
-    QString m_server;
-};
+    return brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
+}
 
 struct Row {
     QString step;       // the journal step that fails
@@ -171,7 +165,7 @@ class TestBooksStoredOnce : public QObject
         if (fault == Fault::NotReached) {
             // The same step is sent again while the service cannot be reached.
             const int before = int(told.size());
-            ServiceAway away;
+            const auto away = serviceAway();
             QVERIFY(!save(state));
             QCOMPARE(told.size(), before + 1);
             QVERIFY2(told.last().first().toString().contains(qtTrId("client.ServiceNotReached")),
@@ -303,6 +297,7 @@ class TestBooksStoredOnce : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         qRegisterMetaType<Fault>();
         qRegisterMetaType<Retry>();
         m_env = std::make_unique<ScreenTest>();
@@ -314,7 +309,7 @@ private slots:
     {
         // Whatever a failed case left: no trigger, no journal, the user of the case.
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
-        PreferenceStore().remove(prefs::SaveJournal, QString());
+        prefs::remove(prefs::SaveJournal);
         m_device.clear();
         signIn(QStringLiteral("cashier"));
     }

@@ -1,6 +1,7 @@
 // The cash book and shift closing against the demo shop: the sign rule,
 // the totals, closing into one "LGN" document, and a shift closed once.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 
 #include "checkout/CloseShift.h"
@@ -184,10 +185,11 @@ private slots:
 
         QVERIFY(run(s.saveData("Add", "", -1, "Tips", "10", "", s.updateTypeDropdownValue)).value.value_or(false));
         // The document numbers cannot be drawn: nothing is stored, the lines stay.
+        brontel::test::UndoOnExit putBack(svc(), QStringLiteral("ALTER TABLE ledger_header_away RENAME TO ledger_header"));
         svc().exec(QStringLiteral("ALTER TABLE ledger_header RENAME TO ledger_header_away"));
         QCOMPARE(run(s.doSaveLedger()).value, LedgerState::CloseResult::Failed);
         QVERIFY(!messages.isEmpty());
-        svc().exec(QStringLiteral("ALTER TABLE ledger_header_away RENAME TO ledger_header"));
+        putBack.now();
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("1"));
         QCOMPARE(s.ledgerTempList.size(), 1);
         // The retry closes with the same number, once.
@@ -202,6 +204,7 @@ private slots:
     void shiftClosesOnce()
     {
         seedShift();
+        brontel::test::UndoOnExit clearShifts(svc(), QStringLiteral("DELETE FROM sale_shift"));
         CloseShiftState s;
         QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
         QCOMPARE(s.PrepareShiftCloseData.size(), 3);
@@ -228,7 +231,7 @@ private slots:
         QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::NoData);
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM sale_shift WHERE UserID = 'cashier'")), QStringLiteral("1"));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("2"));
-        svc().exec(QStringLiteral("DELETE FROM sale_shift"));
+        clearShifts.now();
     }
 
     // A failure part-way is reported; the retry resumes with the same shift
@@ -239,10 +242,11 @@ private slots:
         CloseShiftState s;
         QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(&s, &CloseShiftState::message);
+        brontel::test::UndoOnExit putBack(svc(), QStringLiteral("ALTER TABLE ledger_temp_away RENAME TO ledger_temp"));
         svc().exec(QStringLiteral("ALTER TABLE ledger_temp RENAME TO ledger_temp_away"));
         QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Failed);
         QVERIFY(!messages.isEmpty());
-        svc().exec(QStringLiteral("ALTER TABLE ledger_temp_away RENAME TO ledger_temp"));
+        putBack.now();
         QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM sale_shift")), QStringLiteral("1"));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("2"));
@@ -312,6 +316,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, how);
         svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
+        brontel::test::UndoOnExit removeReceipt(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
         seedShift();
         std::unique_ptr<QWidget> page;
         QAbstractItemView *list = nullptr;
@@ -343,7 +348,7 @@ private slots:
                        {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 13:00:00")});
         ScreenTest::refreshAs(how, list);
         QTRY_COMPARE(model->rowCount(), loaded + 1);
-        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
+        removeReceipt.now();
     }
 };
 

@@ -1,6 +1,7 @@
 // The check-out board against the demo shop: the tables with open orders,
 // their sum, and a chime once per change but never on the first load.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 
 #include "checkout/Checkout.h"
@@ -59,10 +60,11 @@ private slots:
         QCOMPARE(chimes.size(), 2);
 
         // A read that fails shows what was there and does not chime.
+        brontel::test::UndoOnExit putBack(svc(), QStringLiteral("ALTER TABLE order_header_away RENAME TO order_header"));
         svc().exec(QStringLiteral("ALTER TABLE order_header RENAME TO order_header_away"));
         QSignalSpy messages(&s, &CheckoutState::message);
         QVERIFY(!run(s.getOrderTable()).value.value_or(true));
-        svc().exec(QStringLiteral("ALTER TABLE order_header_away RENAME TO order_header"));
+        putBack.now();
         QCOMPARE(s.listData.size(), 1);
         QCOMPARE(chimes.size(), 2);
         QCOMPARE(messages.size(), 1);

@@ -2,6 +2,7 @@
 // stand-in receipt printer: day steps, the day's totals handed on, reprint,
 // and cancellation with its stock returned exactly once.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -12,6 +13,7 @@
 #include "checkout/ViewReceiptDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDate>
@@ -62,9 +64,18 @@ class TestReceipts : public QObject
         return svc().scalar(QStringLiteral("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1"), {product});
     }
 
+    // The network receipt printer is `printer`, and receipts print there.
+    void printReceiptsOn(const StandInPrinter &printer)
+    {
+        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {printer.address()});
+        prefs::set(prefs::PrintReceiptPath, QStringLiteral("NETWORK"));
+        appSetting.loadSystemConfig();
+    }
+
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
@@ -126,6 +137,7 @@ private slots:
     {
         const QString day = QStringLiteral("2031-06-02");
         svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {day});
+        brontel::test::UndoOnExit removeReceipts(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('R3N1', 'R3N2')"));
         for (const QStringList &h : QList<QStringList>{{"R3N1", "100"}, {"R3N2", "12O.50"}})
             svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
                                       " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
@@ -139,7 +151,7 @@ private slots:
         QVERIFY(s.totalSale.isZero());
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {day}),
                  QStringLiteral("0"));
-        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('R3N1', 'R3N2')"));
+        removeReceipts.now();
     }
 
     // A load whose cost reads fail stores no day's figures and says so.
@@ -162,17 +174,34 @@ private slots:
     {
         StandInPrinter printer(QStringLiteral("127.0.0.61"));
         QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
-        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {printer.address()});
-        prefs::set(prefs::PrintReceiptPath, QStringLiteral("NETWORK"));
-        appSetting.loadSystemConfig();
+        printReceiptsOn(printer);
         ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
         run(s.doInitial());
         QCOMPARE(s.receiptItemData.size(), 3);
         QCOMPARE(s.stockLineCount, 2);
-        QVERIFY(run(s.doPrintReceipt(nullptr)).value.value_or(false));
+        QVERIFY(run(s.doPrintReceipt()).value.value_or(false));
         const QStringList log = printer.waitForJobLog(1);
         QVERIFY(!log.isEmpty());
         QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("drawer")));
+    }
+
+    // Without installed print jobs the reprint fails and says why; nothing is sent.
+    void reprintWithoutPrintJobs()
+    {
+        StandInPrinter printer(QStringLiteral("127.0.0.62"));
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        printReceiptsOn(printer);
+        ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
+        run(s.doInitial());
+        QSignalSpy messages(&s, &ViewReceiptDialogState::message);
+        PrintJobs::install(nullptr);
+        const auto printed = run(s.doPrintReceipt());
+        PrinterJobs::install();
+        QVERIFY(printed.ok());
+        QVERIFY(!*printed.value);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(), qtTrId("printing.NoPrintJobs"));
+        QCOMPARE(printer.jobCount(), 0);
     }
 
     // Cancelling a receipt with two stock lines writes one SIR document with

@@ -18,7 +18,7 @@
 
 #include <atomic>
 #include <QUrlQuery>
-#include <QWidget>
+#include <QObject>
 
 using namespace brontel::test;
 using myAPI::Fields;
@@ -38,8 +38,8 @@ void keepLog(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
         g_previous(type, ctx, msg);
 }
 
-// A screen whose load may outlive it: it re-checks itself after the await.
-class LoadingScreen : public QWidget
+// A screen's state whose load may outlive it: it re-checks itself after the await.
+class LoadingScreen : public QObject
 {
 public:
     QString docNo;

@@ -1,6 +1,8 @@
 // The print jobs end to end: the demo shop's data on the real stand-in
 // service, printed on real stand-in printers.
 #include "PrintCheckList.h"
+#include "PrintJobsImpl.h"
+#include "UndoOnExit.h"
 #include "PrintOrder.h"
 #include "PrintOrderEthernet.h"
 #include "PrintQuestion.h"
@@ -132,6 +134,8 @@ class TestPrintJobs : public QObject
         };
         return brontel::test::failure(run(save()));
     }
+
+    static QCoro::Task<bool> answered(bool yes) { co_return yes; }
 
     // Runs a print job to its end; false also when it did not end.
     static bool printed(QCoro::Task<bool> job)
@@ -413,6 +417,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, expectPrint);
+        brontel::test::UndoOnExit askNoMore(*m_service, "UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'");
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'N' WHERE DocType = 'RECEIPT58'"));
         const QString docNo = "PTASK-" + answer;
         const QString saved = saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
@@ -422,7 +427,7 @@ private slots:
         window.show();
         const int before = m_receiptPrinter->jobCount();
         PrintReceipt job(docNo, "58", m_receiptPrinter->address(), "NEW", "Ethernet");
-        auto outcome = brontel::test::start(job.checkPrinterType(&window));
+        auto outcome = brontel::test::start(job.checkPrinterType(PrintQuestion::promptsOver(&window).question));
         PrintQuestion *question = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((question = window.findChild<PrintQuestion *>()) != nullptr, 30000);
         if (answer != "wait")
@@ -452,6 +457,55 @@ private slots:
         if (expectPrint)
             m_receiptPrinter->waitForJobLog(++m_receiptJobs);
         QCOMPARE(m_receiptPrinter->jobCount(), before + (expectPrint ? 1 : 0));
+        QVERIFY(askNoMore.now());
+    }
+
+    // Through the jobs logic code calls: the screen's answer decides, no one
+    // to ask prints nothing, and without installed jobs nothing prints and
+    // the reason says so.
+    void installedJobs_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("question");   // "" : the screen supplied none
+        QTest::addColumn<bool>("expectPrint");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("answered yes") << true << "yes" << true << QString();
+        QTest::newRow("answered no") << true << "no" << false << qtTrId("app.NotPrint");
+        QTest::newRow("nobody to ask") << true << "" << false << qtTrId("app.NotPrint");
+        QTest::newRow("no jobs installed") << false << "yes" << false << qtTrId("printing.NoPrintJobs");
+    }
+    void installedJobs()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, question);
+        QFETCH(bool, expectPrint);
+        QFETCH(QString, reason);
+        QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'N' WHERE DocType = 'RECEIPT58'"));
+        const QString docNo = "PTSEAM-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString saved = saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        PrinterJobs jobs;
+        PrintJobs::install(installed ? &jobs : nullptr);
+        PrintJobs::Prompts prompts;
+        if (!question.isEmpty()) {
+            const bool yes = question == "yes";
+            prompts.question = [yes]() { return answered(yes); };
+        }
+        const int before = m_receiptPrinter->jobCount();
+        const auto bill = run(PrintJobs::bill(PrintJobs::Bill::Receipt, docNo, "NEW", "58",
+                                              m_receiptPrinter->address(), "Ethernet", prompts));
+        const auto order = run(PrintJobs::order("ODR-NO-SUCH-ORDER", prompts));
+        PrintJobs::install(nullptr);
+        QVERIFY2(bill.ok(), qPrintable(bill.why()));
+        QCOMPARE(bill.value->printed, expectPrint ? 1 : 0);
+        QCOMPARE(bill.value->errorMessage, reason);
+        if (expectPrint)
+            m_receiptPrinter->waitForJobLog(++m_receiptJobs);
+        QCOMPARE(m_receiptPrinter->jobCount(), before + (expectPrint ? 1 : 0));
+        QVERIFY2(order.ok(), qPrintable(order.why()));
+        QCOMPARE(order.value->printed, 0);
+        if (!installed)
+            QCOMPARE(order.value->errorMessage, reason);
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'"));
     }
 };

@@ -3,6 +3,8 @@
 // Usage: reports_screens OUTDIR
 #include "ScreenTest.h"
 
+#include "checkout/CheckoutScreens.h"
+
 #include "reports/BestSeat.h"
 #include "reports/BestSeatState.h"
 #include "reports/DailySaleReport.h"
@@ -37,6 +39,7 @@ int main(int argc, char **argv)
     if (!env.isRunning() || !env.signInAs(QStringLiteral("owner")))
         return 1;
     AppTheme::loadFonts();
+    checkout::registerScreens();  // the breakdown dialogs the reports open
     MyApp frame;
     frame.resize(1280, 800);
     frame.show();

@@ -2,6 +2,7 @@
 // what the service holds, to the satang, also across a month boundary, for an
 // empty period and when the service cannot be read.
 #include "ScreenTest.h"
+#include "UndoOnExit.h"
 
 #include "CallRunner.h"
 
@@ -580,6 +581,7 @@ private slots:
 
         // A malformed identifier is never written; a good one is, and the view stops.
         const QString before = prefs::get(prefs::CloudID);
+        brontel::test::UndoOnExit backToTheShop([before] { prefs::set(prefs::CloudID, before); });
         QVERIFY(!s.switchShop(2));
         QCOMPARE(prefs::stored(prefs::CloudID).value_or(QString()), before);
         QVERIFY(s.switchShop(1));
@@ -587,7 +589,7 @@ private slots:
         QVERIFY(!s.timerRunning());
         QVERIFY(run(s.refresh()).ok());   // after leaving: nothing changes, no chime
         QCOMPARE(chimes.size(), 1);
-        prefs::set(prefs::CloudID, before);
+        backToTheShop.now();
     }
 
     void ownerViewLinkNeedsALevelAboveSeven_data()
@@ -622,9 +624,7 @@ private slots:
 
     void aFailedReadSaysSo()
     {
-        PreferenceStore prefs;
-        const QString server = prefs.get(prefs::ServerName);
-        prefs.set(prefs::ServerName, "http://127.0.0.1:1");
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:1");
         const QString before = accumulated(day(QDate::currentDate().addDays(-3)));
 
         DailySaleReportState daily;
@@ -647,15 +647,13 @@ private slots:
         QVERIFY(run(pay.loadBillPayment()).ok());
         QVERIFY(pay.failed);
 
-        prefs.set(prefs::ServerName, server);
+        serviceDown.now();
         QCOMPARE(accumulated(day(QDate::currentDate().addDays(-3))), before);
     }
 
     void screenShowsItsFailure()
     {
-        PreferenceStore prefs;
-        const QString server = prefs.get(prefs::ServerName);
-        prefs.set(prefs::ServerName, "http://127.0.0.1:1");
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:1");
         SaleReport screen;
         screen.resize(900, 600);
         screen.show();
@@ -664,7 +662,7 @@ private slots:
         auto *notice = screen.findChild<QWidget *>("notice");
         QVERIFY(notice && notice->isVisible());
         QVERIFY(!screen.footer()->isVisible());
-        prefs.set(prefs::ServerName, server);
+        serviceDown.now();
     }
 };
 

@@ -2,10 +2,13 @@
 // What the sale screen's tests look up on the screen.
 
 #include "sale/ProductGridModel.h"
+#include "sale/ProductItemDialog.h"
+#include "sale/ProductItemDialogState.h"
 #include "sale/TakeOrder.h"
 
 #include <QApplication>
 #include <QListView>
+#include <QTest>
 
 namespace saletest {
 
@@ -30,6 +33,16 @@ inline int rowOf(TakeOrder &w, const QString &recordId)
         if (model->product(i).recordID == recordId)
             return i;
     return -1;
+}
+
+// Taps a product and waits for its dialog, loaded; nullptr when it did not come.
+inline ProductItemDialog *openProductDialog(TakeOrder &w, const QString &recordId)
+{
+    w.tapProduct(rowOf(w, recordId));
+    ProductItemDialog *dlg = nullptr;
+    const bool loaded =
+        QTest::qWaitFor([&] { return (dlg = openDialog<ProductItemDialog>()) && dlg->state()->isLoaded(); }, 10000);
+    return loaded ? dlg : nullptr;
 }
 
 } // namespace saletest

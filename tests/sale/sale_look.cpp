@@ -13,6 +13,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/DynamicThemeManager.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    PrinterJobs::install();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     brontel::test::ScreenTest env;
     if (!env.isRunning())
@@ -96,7 +98,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < model->rowCount(); ++i)
             if (model->product(i).recordID == u"4" || model->product(i).recordID == u"9" || model->product(i).recordID == u"6")
                 w->tapProduct(i);
-        QTest::qWaitFor([&] { return w->state()->saleItemCount() == 3; }, 10000);
+        QTest::qWaitFor([&] { return w->state()->cart()->saleItemCount() == 3; }, 10000);
         ConfirmDialog::setNextAnswers({true});
         w->doSaveOrder();
         QTest::qWait(800);
@@ -105,7 +107,7 @@ int main(int argc, char **argv)
                 d->grab().save(out + "/waiter-tables-" + lang + ".png");
                 d->tiles().at(tableTile++)->click();
             }
-        QTest::qWaitFor([&] { return w->state()->saleItemCount() == 0; }, 30000);
+        QTest::qWaitFor([&] { return w->state()->cart()->saleItemCount() == 0; }, 30000);
         QTest::qWait(1500);
         w->grab().save(out + "/waiter-ordered-" + lang + ".png");
         for (QWidget *top : QApplication::topLevelWidgets())

@@ -14,6 +14,7 @@
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ class TestRepeatedSales : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
@@ -71,12 +73,12 @@ private slots:
             screen->resize(1280, 800);
             screen->show();
             QVERIFY(QTest::qWaitFor([&] { return screen->state()->isStarted(); }, 30000));
-            QTRY_COMPARE_WITH_TIMEOUT(screen->state()->saleItemCount(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(screen->state()->cart()->saleItemCount(), 0, 10000);
             // One to three plain products (no choice, no option): each goes in at a tap.
             const QStringList products{QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("6")};
             for (int i = 0; i < sale % 3 + 1; ++i) {
                 screen->tapProduct(rowOf(*screen, products.at(i)));
-                QTRY_COMPARE_WITH_TIMEOUT(screen->state()->saleItemCount(), i + 1, 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(screen->state()->cart()->saleItemCount(), i + 1, 10000);
             }
 
             QTest::mouseClick(screen->payButton(), Qt::LeftButton);
@@ -92,7 +94,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_printer->jobCount(), sale, 20000);
             QTest::mouseClick(receipt->closeButton(), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!openDialog<ReceiptNoDialog>(), 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(screen->state()->saleItemCount(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(screen->state()->cart()->saleItemCount(), 0, 10000);
 
             QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), receiptsBefore + sale);
             // Leaving the screen as the back button does.

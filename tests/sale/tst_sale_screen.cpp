@@ -5,6 +5,7 @@
 #include "SaleScreenHelpers.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
+#include "UndoOnExit.h"
 
 #include "printing/PrintOrderEthernet.h"
 #include "sale/CartDeleteBand.h"
@@ -21,6 +22,7 @@
 #include "sale/ProductItemDialog.h"
 #include "sale/TakeOrder.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -38,6 +40,7 @@
 
 using brontel::test::run;
 using saletest::openDialog;
+using saletest::openProductDialog;
 using saletest::rowOf;
 
 namespace {
@@ -95,6 +98,7 @@ class TestSaleScreen : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
@@ -133,10 +137,8 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
 
         // Pad Kra Pao opens the dialog: chicken regular (row 2, 80), egg 10 and sauce 5, two of them.
-        w->tapProduct(rowOf(*w, "2"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "2");
+        QVERIFY(dlg);
         QVERIFY(dlg->choiceList());
         auto radios = dlg->choiceList()->findChildren<QRadioButton *>();
         QCOMPARE(radios.size(), 4);
@@ -155,7 +157,7 @@ private slots:
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("190.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 3);
-        const auto row = w->state()->saleItemList().last();
+        const auto row = w->state()->cart()->saleItemList().last();
         QCOMPARE(row.productItem, QStringLiteral("2-002"));
         QCOMPARE(row.unitPrice, QStringLiteral("80.00"));
         QCOMPARE(row.optionValue1, QStringLiteral("10"));
@@ -186,7 +188,7 @@ private slots:
         // Each ticket says on the sale screen that it is printing.
         const QString printing = qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ') + no;
         QCOMPARE(snacks.texts().count(printing), 2);
-        QCOMPARE(w->state()->tableNo(), QStringLiteral("T01"));
+        QCOMPARE(w->state()->context()->tableNo(), QStringLiteral("T01"));
         QVERIFY(w->isEnabled());
     }
 
@@ -213,9 +215,9 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         w->tapProduct(rowOf(*w, "9"));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
-        QTRY_COMPARE(w->state()->saleItemList().size(), 2);
+        QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 2);
         QTableView *cart = w->cartView();
-        const QString name = w->state()->saleItemList().first().productName;
+        const QString name = w->state()->cart()->saleItemList().first().productName;
         const QRect removeCell = cart->visualRect(cart->model()->index(0, CartTableModel::Remove));
         if (reach == u"cell") {
             QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, removeCell.center());
@@ -240,14 +242,14 @@ private slots:
         if (!confirm) {
             QTest::qWait(200);
             QCOMPARE(cart->model()->rowCount(), 2);
-            QCOMPARE(w->state()->saleItemList().size(), 2);
+            QCOMPARE(w->state()->cart()->saleItemList().size(), 2);
             QVERIFY(snacks.texts().isEmpty());
             return;
         }
         QCOMPARE(cart->model()->rowCount(), 1);
         QCOMPARE(snacks.texts().value(0), qtTrId("app.Delete") + QStringLiteral(" : ") + name);
-        QTRY_COMPARE(w->state()->saleItemList().size(), 1);
-        QCOMPARE(w->state()->saleItemList().first().productID, QStringLiteral("9"));
+        QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 1);
+        QCOMPARE(w->state()->cart()->saleItemList().first().productID, QStringLiteral("9"));
     }
 
     // Two taps on Order make one order.
@@ -297,13 +299,13 @@ private slots:
         auto w = openScreen();
         QVERIFY(w);
         myAPI::Product padThai;
-        for (const auto &p : w->state()->productList())
+        for (const auto &p : w->state()->products()->productList())
             if (p.recordID == QLatin1String("1"))
                 padThai = p;
         OrderItemOption options;
         options.optionNames[0] = QStringLiteral("ไม่เผ็ด Not spicy");  // option 3 of the group, in slot 1
         options.optionValues[0] = QStringLiteral("0");
-        run(w->state()->addProductToSaleItemList(padThai, std::nullopt, options, -1, "1", "-9999", "", ""));
+        run(w->state()->cart()->addProductToSaleItemList(padThai, std::nullopt, options, -1, "1", "-9999", "", ""));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
 
         w->tapCartLine(0);
@@ -314,8 +316,9 @@ private slots:
         QVERIFY(!dlg->optionList()->boxes().at(0)->isChecked());
         QVERIFY(dlg->optionList()->boxes().at(2)->isChecked());
         dlg->save();
-        QTRY_COMPARE(w->state()->saleItemList().first().optionName3, QStringLiteral("ไม่เผ็ด Not spicy"));
-        const auto line = w->state()->saleItemList().first();
+        QTRY_COMPARE(w->state()->cart()->saleItemList().first().optionName3,
+                     QStringLiteral("ไม่เผ็ด Not spicy"));
+        const auto line = w->state()->cart()->saleItemList().first();
         QCOMPARE(line.optionName1, QString());
         QCOMPARE(line.optionValue1, QStringLiteral("0"));
         QCOMPARE(line.optionValue3, QStringLiteral("0"));
@@ -328,10 +331,8 @@ private slots:
         newSale("ORDER", "T04", QStringLiteral("โต๊ะ 4 Table 4"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "8"));  // Thai tea: choice rows
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "8");  // Thai tea: choice rows
+        QVERIFY(dlg);
         dlg->state()->changeCount(-1);
         QCOMPARE(dlg->stepper()->quantityField()->text(), QStringLiteral("0"));
         dlg->save();
@@ -342,12 +343,13 @@ private slots:
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("165.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().qty, QStringLiteral("3"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().qty, QStringLiteral("3"));
     }
 
     // A line has six option slots: a seventh option is refused, never charged.
     void seventhOptionIsRefused()
     {
+        brontel::test::UndoOnExit undo(svc(), "DELETE FROM option_item WHERE ItemID >= 20");
         for (int i = 0; i < 5; ++i)
             QVERIFY(svc().exec("INSERT INTO option_item (ItemID, OptionID, Item, Description, Charge, Status) "
                                "VALUES (?1, 2, ?2, ?3, '7', 'A')",
@@ -355,10 +357,8 @@ private slots:
         newSale("ORDER", "T05", QStringLiteral("โต๊ะ 5 Table 5"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "8"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "8");
+        QVERIFY(dlg);
         QTRY_COMPARE(dlg->optionList()->boxes().size(), 7);
         dlg->optionList()->boxes().at(5)->click();
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("62.00"));
@@ -368,21 +368,20 @@ private slots:
         QTRY_COMPARE(brontel::test::ScreenTest::snackText(), qtTrId("sale.OptionSlotsFull").arg(6));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().optionName6, QStringLiteral("Topping 3"));
-        QVERIFY(svc().exec("DELETE FROM option_item WHERE ItemID >= 20"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().optionName6, QStringLiteral("Topping 3"));
+        QVERIFY(undo.now());
     }
 
     // An open-price product: the typed price, options on top of it.
     void openPriceCountsWithOptions()
     {
+        brontel::test::UndoOnExit undo(svc(), "UPDATE product SET OptionID = '0' WHERE RecordID = 12");
         QVERIFY(svc().exec("UPDATE product SET OptionID = '1' WHERE RecordID = 12"));
         newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "12"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "12");
+        QVERIFY(dlg);
         QVERIFY(dlg->priceField());
         dlg->save();  // no price yet
         QVERIFY(dlg->isVisible());
@@ -392,23 +391,22 @@ private slots:
         QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("130.00"));
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
-        QCOMPARE(w->state()->saleItemList().first().optionValue1, QStringLiteral("10"));
-        QVERIFY(svc().exec("UPDATE product SET OptionID = '0' WHERE RecordID = 12"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().optionValue1, QStringLiteral("10"));
+        QVERIFY(undo.now());
     }
 
     // A product priced "0" whose choice rows carry prices sells at the row's
     // price: no price field, and a price typed before is not taken.
     void pricedChoiceRowsOverrideAZeroPrice()
     {
+        brontel::test::UndoOnExit undo(svc(), "UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8");
         QVERIFY(svc().exec("UPDATE product SET NetPrice = '0', RetailPrice = '0' WHERE RecordID = 8"));
         newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "8"));
-        ProductItemDialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = openDialog<ProductItemDialog>()));
-        QTRY_VERIFY(dlg->state()->isLoaded());
+        ProductItemDialog *dlg = openProductDialog(*w, "8");
+        QVERIFY(dlg);
         QVERIFY(!dlg->state()->hasOpenPrice());
         QVERIFY(!dlg->priceField() || !dlg->priceField()->isVisible());
         dlg->state()->setPriceText(QStringLiteral("1"));
@@ -417,14 +415,15 @@ private slots:
         radios.at(1)->click();
         dlg->save();
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
-        QCOMPARE(w->state()->saleItemList().first().productItem, QStringLiteral("8-001"));
-        QCOMPARE(w->state()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
-        QVERIFY(svc().exec("UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().productItem, QStringLiteral("8-001"));
+        QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
+        QVERIFY(undo.now());
     }
 
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.
     void refusedPrinterIsReported()
     {
+        brontel::test::UndoOnExit undo(svc(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()});
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 3"));
         newSale("ORDER", "B01", QStringLiteral("ระเบียง 1 Terrace 1"));
         auto w = openScreen();
@@ -437,7 +436,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'B01'"), 1);
         QTRY_VERIFY(brontel::test::ScreenTest::snackText().startsWith(
             qtTrId("sale.OrderSavedPrintFailed").arg(0).arg(1)));
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()}));
+        QVERIFY(undo.now());
     }
 
     void messagesOfTheScreen()
@@ -519,7 +518,7 @@ private slots:
         p.optionID = optionId;
         p.choiceLevel1 = level1;
         p.price = price;
-        QTEST(TakeOrderState::isProductExtend(p), "dialog");
+        QTEST(CartState::isProductExtend(p), "dialog");
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "ServiceFixture.h"
+#include "UndoOnExit.h"
 
 using namespace brontel::test;
 
@@ -590,15 +591,18 @@ private slots:
 
     void menuFollowsRightChanges() {
         QCOMPARE(menuCodes("WAITER", "1", "Main"), (QStringList{"Order", "SettingMenu"}));
+        brontel::test::UndoOnExit rightsBack([this] {
+            return svc->exec("UPDATE user_group SET Status = 'A' WHERE GroupCode = 'WAITER'")
+                && svc->exec("UPDATE user_group_right SET Allowed = CASE AppCode WHEN 'Order' THEN '1' WHEN 'POS' THEN '0' "
+                             "ELSE Allowed END WHERE GroupCode = 'WAITER'");
+        });
         QVERIFY(svc->exec("UPDATE user_group_right SET Allowed = '1' WHERE GroupCode = 'WAITER' AND AppCode = 'POS'"));
         QCOMPARE(menuCodes("WAITER", "1", "Main"), (QStringList{"Order", "POS", "SettingMenu"}));
         QVERIFY(svc->exec("UPDATE user_group_right SET Allowed = '0' WHERE GroupCode = 'WAITER' AND AppCode = 'Order'"));
         QCOMPARE(menuCodes("WAITER", "1", "Main"), (QStringList{"POS", "SettingMenu"}));
         QVERIFY(svc->exec("UPDATE user_group SET Status = 'I' WHERE GroupCode = 'WAITER'"));
         QCOMPARE(menuCodes("WAITER", "1", "Main"), QStringList{});
-        QVERIFY(svc->exec("UPDATE user_group SET Status = 'A' WHERE GroupCode = 'WAITER'"));
-        QVERIFY(svc->exec("UPDATE user_group_right SET Allowed = CASE AppCode WHEN 'Order' THEN '1' WHEN 'POS' THEN '0' "
-                          "ELSE Allowed END WHERE GroupCode = 'WAITER'"));
+        QVERIFY(rightsBack.now());
     }
 
     // --- the day's totals ---------------------------------------------------

@@ -1,7 +1,6 @@
 #include "Crc16.h"
 #include "Decimal.h"
 #include "TextFormat.h"
-#include "Utils.h"
 
 #include <QTest>
 
@@ -163,10 +162,10 @@ private slots:
         QTest::newRow("remark append empty") << appendRemark("", "spicy") << "spicy";
         QTest::newRow("remark append both") << appendRemark("no egg", "spicy") << "no egg,spicy";
         QTest::newRow("remark append nothing") << appendRemark("no egg", "") << "no egg";
-        QTest::newRow("choice name c1") << Utils::mixChoiceName("Hot", e, "Sweet") << "Hot";
-        QTest::newRow("choice name c1 c2") << Utils::mixChoiceName("Hot", "L", e) << "Hot/L";
-        QTest::newRow("choice name all") << Utils::mixChoiceName("Hot", "L", "Sweet") << "Hot/L/Sweet";
-        QTest::newRow("choice title") << Utils::getChoiceTitle("Hot", "L", e) << "app.Choice Hot/L";
+        QTest::newRow("choice name c1") << TextFormat::mixChoiceName("Hot", e, "Sweet") << "Hot";
+        QTest::newRow("choice name c1 c2") << TextFormat::mixChoiceName("Hot", "L", e) << "Hot/L";
+        QTest::newRow("choice name all") << TextFormat::mixChoiceName("Hot", "L", "Sweet") << "Hot/L/Sweet";
+        QTest::newRow("choice title") << TextFormat::getChoiceTitle("Hot", "L", e) << "app.Choice Hot/L";
     }
     void choices()
     {

@@ -3,6 +3,7 @@
 // code, logout, server settings before sign-in, and no remembered password
 // without a secret service.
 #include "HomePage.h"
+#include "UndoOnExit.h"
 #include "HomePageState.h"
 #include "LoginScreen.h"
 #include "LoginScreenState.h"
@@ -21,7 +22,6 @@
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/RollingDigits.h"
-#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -38,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include "shell/PreferenceStore.h"
 #include <QSignalSpy>
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -340,6 +341,7 @@ private slots:
     void dashboardSignalsChangesAfterTheFirst()
     {
         m_service->exec(QStringLiteral("DELETE FROM order_header"));
+        brontel::test::UndoOnExit clearOrders(*m_service, QStringLiteral("DELETE FROM order_header"));
         HomePage *home = signIn(QStringLiteral("cashier"));
         QVERIFY(home);
         HomePageState *s = home->state();
@@ -383,7 +385,7 @@ private slots:
         refresh();
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         QCOMPARE(sounds.count(), 2);
-        m_service->exec(QStringLiteral("DELETE FROM order_header"));
+        clearOrders.now();
     }
 
     // The title band shrinks with the scrolled distance, never below its bar,
@@ -439,6 +441,7 @@ private slots:
         QVERIFY(brontel::test::run(s->refreshIncome()).ok());
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         const QString saleBefore = s->saleAmountText;
+        brontel::test::UndoOnExit serviceBack([this] { prefs::set(prefs::ServerName, m_service->baseUrl()); });
         if (unreachable)
             prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
         else
@@ -447,7 +450,7 @@ private slots:
         QCOMPARE(s->orderAmountText, expected);
         // Refused: both figures read "0"; unreachable: both keep their last text.
         QCOMPARE(s->saleAmountText, unreachable ? saleBefore : QStringLiteral("0"));
-        prefs::set(prefs::ServerName, m_service->baseUrl());
+        serviceBack.now();
     }
 
     // Every button says what it is to a screen reader: glyph and icon buttons
@@ -548,6 +551,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        brontel::test::UndoOnExit backToTheShop([this] { prefs::set(prefs::CloudID, m_service->cloudId()); });
         auto *login = freshLogin();
         QTest::mouseClick(login->findChild<QToolButton *>(QStringLiteral("serverSettingsButton")), Qt::LeftButton);
         auto *settings = top<ServerSetting>();
@@ -561,7 +565,7 @@ private slots:
         PreferenceStore s;
         QCOMPARE(s.stored(prefs::CloudID).value_or(QString()), stored);
         QCOMPARE(s.stored(prefs::ServerName).value_or(QString()), m_service->baseUrl());
-        s.set(prefs::CloudID, m_service->cloudId());
+        backToTheShop.now();
     }
 
     void noSecretServiceMeansNoRememberedPassword()

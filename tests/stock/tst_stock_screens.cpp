@@ -2,6 +2,7 @@
 // barcodes as a scanner does and posting, a refused post, the stock card and
 // its detail, the document list and view, the product search's pick.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 
 #include "stock/ProductGridView.h"
@@ -19,7 +20,6 @@
 
 #include "shell/ConfirmDialog.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include "shell/PreferenceStore.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -120,6 +121,7 @@ private slots:
         typeBarcode(screen, QStringLiteral("8850001000097"));
         QTRY_COMPARE(screen.lineList()->model()->rowCount(), 1);
         const double before = onHand("9").toDouble();
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER header_down");
         QVERIFY(svc().exec("CREATE TRIGGER header_down BEFORE INSERT ON stock_header BEGIN SELECT RAISE(ABORT, 'down'); END"));
         ConfirmDialog::setNextAnswers({true});
         screen.saveButton()->click();
@@ -128,7 +130,7 @@ private slots:
         QTRY_VERIFY(!screen.state()->isPosting());
         QCOMPARE(onHand("9").toDouble(), before);
         QCOMPARE(screen.lineList()->model()->rowCount(), 1);
-        QVERIFY(svc().exec("DROP TRIGGER header_down"));
+        QVERIFY(dropTrigger.now());
 
         // "No" to the question posts nothing.
         ConfirmDialog::setNextAnswers({false});
@@ -183,6 +185,7 @@ private slots:
 
     void searchPickHandsBackTheRow()
     {
+        brontel::test::UndoOnExit forgetSearch([] { prefs::remove(prefs::prfStringSearch); });
         StockAdjustSearch page;
         page.resize(600, 800);
         page.show();
@@ -196,7 +199,7 @@ private slots:
         QTest::mouseClick(page.grid()->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(picked.count(), 1);
         QCOMPARE(picked.value(0).value(0).toMap().value("sjProductItem").toString(), QStringLiteral("7"));
-        prefs::remove(prefs::prfStringSearch);
+        forgetSearch.now();
     }
 };
 

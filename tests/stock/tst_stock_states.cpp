@@ -2,6 +2,7 @@
 // item's movements over a period, adjustments posted as stock documents
 // (including failures part-way and their retry), the document list and view.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 
 #include "stock/StockAdjustSearchState.h"
@@ -14,8 +15,8 @@
 
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
-#include "shell/PreferenceStore.h"
 
+#include "shell/PreferenceStore.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,11 +65,10 @@ private slots:
     void init()
     {
         PreferenceStore s;
-        for (const prefs::Key<QString> *k :
-             {&prefs::prfProductTypeID, &prefs::prfProductTypeDesc, &prefs::prfStringSearch, &prefs::prfSearchType,
-              &prefs::prfLessThanMin, &prefs::prfStockDetailDateFrom, &prefs::prfStockDetailDateTo,
-              &prefs::prfDateFrom, &prefs::prfDateTo})
-            s.remove(*k);
+        for (const char *k : {"prfProductTypeID", "prfProductTypeDesc", "prfStringSearch", "prfSearchType",
+                              "prfLessThanMin", "prfStockDetailDateFrom", "prfStockDetailDateTo", "prfDateFrom",
+                              "prfDateTo"})
+            s.remove(QLatin1String(k));
     }
 
     // --- formats and rules
@@ -155,11 +155,12 @@ private slots:
         QCOMPARE(card.model()->rows().first().onHand.toDouble(), onHand("9").toDouble());
         QCOMPARE(prefs::get(prefs::prfStringSearch), QStringLiteral("coconut"));
         card.setSearchText(QString());
+        brontel::test::UndoOnExit noMinimum(svc(), "UPDATE product SET MinimumStock = '0' WHERE RecordID = 9");
         QVERIFY(svc().exec("UPDATE product SET MinimumStock = '1000' WHERE RecordID = 9"));
         AWAIT_DONE(card.onCheckMinimum(true));
         QCOMPARE(card.model()->rowCount(), 1);
         QCOMPARE(card.model()->rows().first().item, QStringLiteral("9"));
-        QVERIFY(svc().exec("UPDATE product SET MinimumStock = '0' WHERE RecordID = 9"));
+        QVERIFY(noMinimum.now());
         AWAIT_DONE(card.onCheckMinimum(false));
 
         // A later visit starts from the saved filter.
@@ -176,10 +177,9 @@ private slots:
         const int shown = card.model()->rowCount();
         QVERIFY(shown > 0);
         QSignalSpy failed(&card, &StockCardState::readFailed);
-        const QString server = prefs::get(prefs::ServerName);
-        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
         AWAIT_DONE(card.doShowData());
-        prefs::set(prefs::ServerName, server);
+        serviceDown.now();
         QCOMPARE(failed.count(), 1);
         QCOMPARE(card.model()->rowCount(), shown);
     }
@@ -350,6 +350,7 @@ private slots:
         QCOMPARE(adjust.lineCount(), 2);
 
         // The service refuses the document's lines: nothing moves, the lines stay.
+        brontel::test::UndoOnExit dropDetailTrigger(svc(), "DROP TRIGGER stock_detail_down");
         QVERIFY(svc().exec("CREATE TRIGGER stock_detail_down BEFORE INSERT ON stock_detail "
                            "BEGIN SELECT RAISE(ABORT, 'down'); END"));
         QSignalSpy failed(&adjust, &StockAdjustState::writeFailed);
@@ -365,16 +366,17 @@ private slots:
         QCOMPARE(adjust.lineCount(), 2);
         QVERIFY(adjust.hasUnfinishedDocument());
         const QString docNo = adjust.lastDocNo();
-        QVERIFY(svc().exec("DROP TRIGGER stock_detail_down"));
+        QVERIFY(dropDetailTrigger.now());
 
         // Now the second line's on-hand move is refused: the first has moved.
+        brontel::test::UndoOnExit dropOnHandTrigger(svc(), "DROP TRIGGER stock_onhand_down");
         QVERIFY(svc().exec("CREATE TRIGGER stock_onhand_down BEFORE UPDATE ON stock_onhand WHEN old.ProductItem = '7' "
                            "BEGIN SELECT RAISE(ABORT, 'down'); END"));
         AWAIT(second, adjust.doSaveTrans());
         QVERIFY(second == StockAdjustState::PostOutcome::Failed);
         QCOMPARE(onHand("1").toDouble(), padThai + 1);
         QCOMPARE(onHand("7").toDouble(), mango);
-        QVERIFY(svc().exec("DROP TRIGGER stock_onhand_down"));
+        QVERIFY(dropOnHandTrigger.now());
 
         // The retry finishes the same document and moves nothing twice.
         AWAIT(third, adjust.doSaveTrans());
@@ -396,10 +398,9 @@ private slots:
         AWAIT(a, adjust.enterBarcode(kPadThai));
         const QString headers = svc().scalar("SELECT COUNT(*) FROM stock_header");
         QSignalSpy failed(&adjust, &StockAdjustState::writeFailed);
-        const QString server = prefs::get(prefs::ServerName);
-        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
         AWAIT(out, adjust.doSaveTrans());
-        prefs::set(prefs::ServerName, server);
+        serviceDown.now();
         QVERIFY(out == StockAdjustState::PostOutcome::Failed);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM stock_header"), headers);

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
@@ -63,6 +64,13 @@ bool ScreenTest::signInAs(const QString &user, const QString &language)
     appSetting.loadSystemConfig();
     appSetting.loadSaleConfig();
     return true;
+}
+
+void ScreenTest::closeDialogs()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(w) && w->isVisible())
+            w->close();
 }
 
 QString ScreenTest::snackText()

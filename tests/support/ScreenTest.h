@@ -38,6 +38,8 @@ public:
     // A stable device identifier for this test ("TEST" + a number by default).
     void useDevice(const QString &deviceId);
 
+    // Closes every dialog a case left open, so the next one starts on the screen alone.
+    static void closeDialogs();
     // The red snack bar's text shown now anywhere, or "".
     static QString snackText();
     // Waits (processing events) until the snack bar shows some text; "" after ms.

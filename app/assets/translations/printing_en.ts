@@ -51,6 +51,10 @@
         <source>Document %1 was not found on the server.</source>
         <translation>Document %1 was not found on the server.</translation>
     </message>
+    <message id="printing.NoPrintJobs">
+        <source>Printing is not available on this terminal.</source>
+        <translation>Printing is not available on this terminal.</translation>
+    </message>
     <message id="printing.ServiceUnavailable">
         <source>The print data could not be read from the server.</source>
         <translation>The print data could not be read from the server.</translation>

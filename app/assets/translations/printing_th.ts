@@ -51,6 +51,10 @@
         <source>Document %1 was not found on the server.</source>
         <translation>ไม่พบเอกสาร %1 บนเซิร์ฟเวอร์</translation>
     </message>
+    <message id="printing.NoPrintJobs">
+        <source>Printing is not available on this terminal.</source>
+        <translation>ระบบพิมพ์ไม่พร้อมใช้งานบนเครื่องนี้</translation>
+    </message>
     <message id="printing.ServiceUnavailable">
         <source>The print data could not be read from the server.</source>
         <translation>อ่านข้อมูลสำหรับพิมพ์จากเซิร์ฟเวอร์ไม่ได้</translation>

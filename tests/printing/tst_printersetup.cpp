@@ -1,6 +1,7 @@
 // The printer list, the printer editor and the print paths, against the
 // demo shop and stand-in printers.
 #include "PrintOrder.h"
+#include "UndoOnExit.h"
 #include "PrintOrderEthernet.h"
 #include "PrintReceipt.h"
 #include "PrinterItemEditDialog.h"
@@ -104,6 +105,7 @@ private slots:
         StandInPrinter kitchen(QStringLiteral("127.0.0.111"));
         QVERIFY2(kitchen.isRunning(), qPrintable(kitchen.errorText()));
         // The demo's own kitchen printers step aside.
+        brontel::test::UndoOnExit stepBack(env().service(), "UPDATE printer SET Status = 'A' WHERE RecordID IN (2, 3)");
         QVERIFY(env().service().exec("UPDATE printer SET Status = 'I' WHERE RecordID IN (2, 3)"));
 
         PrinterSettingState list(QStringLiteral("NETWORK"));
@@ -163,7 +165,7 @@ private slots:
         QCOMPARE(*tickets.value, 2);
         kitchen.waitForJobLog(2);
         QCOMPARE(kitchen.jobCount(), 2);
-        QVERIFY(env().service().exec("UPDATE printer SET Status = 'A' WHERE RecordID IN (2, 3)"));
+        QVERIFY(stepBack.now());
     }
 
     // Editing keeps the record's device key and replaces its links in one step;
@@ -196,6 +198,7 @@ private slots:
 
         // A link the service cannot store fails the whole replacement: the
         // printer keeps the links it had.
+        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER refuse_link");
         QVERIFY(env().service().exec(
             "CREATE TRIGGER refuse_link BEFORE INSERT ON printer_departments WHEN NEW.DepartmentID = '3' "
             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -204,7 +207,7 @@ private slots:
         QVERIFY(saved.ok());
         QVERIFY(!saved.value->ok());
         QCOMPARE(env().service().scalar(linksSql, {id}), QStringLiteral("1:0,2:1,3:1"));
-        QVERIFY(env().service().exec("DROP TRIGGER refuse_link"));
+        QVERIFY(dropTrigger.now());
     }
 
     // Deleting reports success only when the printer was removed, and takes its links.
@@ -241,14 +244,13 @@ private slots:
         editor->state()->printerName = QStringLiteral("Front counter");
 
         // Down: the red bar tells so and the editor comes back.
-        const QString server = prefs::get(prefs::ServerName);
-        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         myAPI::dropKeptConnections();
         editor->save();
         QTRY_VERIFY(!brontel::test::ScreenTest::snackText().isEmpty());
         QTRY_VERIFY(dialog && dialog->isVisible());
         QVERIFY(brontel::test::ScreenTest::snackText() != qtTrId("app.Save"));
-        prefs::set(prefs::ServerName, server);
+        serviceDown.now();
 
         // Up again: a double tap saves once.
         const QString count = env().service().scalar("SELECT count(*) FROM printer WHERE PrintName = 'Front counter'");
@@ -267,6 +269,7 @@ private slots:
     {
         StandInPrinter counter(QStringLiteral("127.0.0.115"));
         QVERIFY2(counter.isRunning(), qPrintable(counter.errorText()));
+        brontel::test::UndoOnExit stepBack(env().service(), "UPDATE printer SET Status = 'A' WHERE RecordID = 1");
         QVERIFY(env().service().exec("UPDATE printer SET Status = 'I' WHERE RecordID = 1"));
         prefs::set(prefs::PrintReceiptPath, QStringLiteral("LOCAL"));
         QVERIFY(appSetting.loadSystemConfig());
@@ -300,7 +303,7 @@ private slots:
         const auto printed = run(job.checkPrinterType(nullptr));
         QVERIFY2(printed.ok() && *printed.value, qPrintable(job.errorMessage()));
         QCOMPARE(counter.waitForJobLog(1).value(0), QStringLiteral("init"));
-        QVERIFY(env().service().exec("UPDATE printer SET Status = 'A' WHERE RecordID = 1"));
+        QVERIFY(stepBack.now());
     }
 
     // Close after a change stores nothing; a local list has its settings button.

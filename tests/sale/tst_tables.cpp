@@ -3,6 +3,7 @@
 // end after 300 reloads, line and order cancellations with and without the
 // right, moves, and the kitchen reprint reaching a printer.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
@@ -15,6 +16,8 @@
 #include "sale/PreviewOrderDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/PrintJobsImpl.h"
+#include "printing/PrintQuestion.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDialog>
@@ -68,6 +71,7 @@ class TestTables : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
@@ -109,9 +113,10 @@ private slots:
         QCOMPARE(chimes.size(), 1);
 
         const auto drawn = s.orderTableList;
+        brontel::test::UndoOnExit putBack(svc(), QStringLiteral("ALTER TABLE order_header_away RENAME TO order_header"));
         QVERIFY(svc().exec(QStringLiteral("ALTER TABLE order_header RENAME TO order_header_away")));
         QVERIFY(!run(s.loadOrderTable()).value.value_or(true));
-        QVERIFY(svc().exec(QStringLiteral("ALTER TABLE order_header_away RENAME TO order_header")));
+        QVERIFY(putBack.now());
         QCOMPARE(s.orderTableList, drawn);
         QCOMPARE(chimes.size(), 1);
         QCOMPARE(failures.size(), 1);
@@ -329,6 +334,7 @@ private slots:
     {
         StandInPrinter kitchen(QStringLiteral("127.0.0.171"));
         QVERIFY2(kitchen.isRunning(), qPrintable(kitchen.errorText()));
+        brontel::test::UndoOnExit offAgain(svc(), QStringLiteral("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
         QVERIFY(svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID IN (2, 3)"),
                            {kitchen.address()}));
         openOrder(QStringLiteral("ODRK1"), QStringLiteral("T01"), QStringLiteral("120"));
@@ -337,10 +343,10 @@ private slots:
         PreviewOrderDialog dialog(QStringLiteral("ODRK1"), QStringLiteral("T01"), QStringLiteral("Table 1"),
                                   QStringLiteral("C0000"), QStringLiteral("ORDER"));
         QTRY_VERIFY(!dialog.state()->loading);
-        const int printed = run(dialog.state()->doPrintOrder(&dialog)).value.value_or(0);
+        const int printed = run(dialog.state()->doPrintOrder(PrintQuestion::promptsOver(&dialog))).value.value_or(0);
         QCOMPARE(printed, 1);
         QVERIFY(kitchen.waitForJobLog(1).contains(QStringLiteral("cut full")));
-        QVERIFY(svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)")));
+        QVERIFY(offAgain.now());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "shell/AppTheme.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    PrinterJobs::install();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     brontel::test::ScreenTest env;
     if (!env.isRunning())

@@ -3,6 +3,7 @@
 // receipt cancel, check lists, concurrent stock moves, the customer display,
 // the maker's scripts and the gateway stand-in.
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "ServiceFixture.h"
 
 #include "client/BillApi.h"
@@ -585,10 +586,11 @@ private slots:
                                                  QStringLiteral("kq47208"), QStringLiteral("A"), QStringLiteral("150.00")));
 
         // A shop address pointing elsewhere does not move the maker's scripts.
+        brontel::test::UndoOnExit pointBack([this] { m_prefs->pointAt(*m_service); });
         prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         AWAIT(still, myAPI::getBankList(QStringLiteral("th")));
         QCOMPARE(still.size(), 4);
-        m_prefs->pointAt(*m_service);
+        pointBack.now();
     }
 };
 

@@ -1,6 +1,7 @@
 // The bill and kitchen-ticket layout editors against the demo shop, and what
 // the print jobs make of a saved layout on a stand-in printer.
 #include "LayoutFormState.h"
+#include "UndoOnExit.h"
 #include "OrderFormat.h"
 #include "PrintReceipt.h"
 #include "PrintUtils.h"
@@ -228,13 +229,14 @@ private slots:
         ReceiptFormat dialog(QStringLiteral("58"), QStringLiteral("RECEIPT"));
         QTRY_VERIFY(!dialog.state()->isLoading());
         QSignalSpy messages(dialog.state(), &LayoutFormState::message);
+        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER refuse_layout");
         QVERIFY(env().service().exec(
             "CREATE TRIGGER refuse_layout BEFORE UPDATE ON bill_formats BEGIN SELECT RAISE(ABORT, 'no'); END"));
         QVERIFY(!run(dialog.state()->saveFormat()).value.value_or(true));
         QCOMPARE(messages.size(), 1);
         QVERIFY(!messages.first().at(1).toBool());
         QVERIFY(messages.first().at(0).toString() != qtTrId("printsetup.Saved"));
-        QVERIFY(env().service().exec("DROP TRIGGER refuse_layout"));
+        QVERIFY(dropTrigger.now());
 
         // A double tap saves once and the dialog closes after its message.
         dialog.show();
@@ -245,13 +247,12 @@ private slots:
         QTRY_VERIFY(!dialog.isVisible());
 
         // The kitchen editor refuses without a cloud identifier and sends nothing.
-        const QString cloud = prefs::get(prefs::CloudID);
-        prefs::set(prefs::CloudID, QString());
+        auto backToTheShop = brontel::test::changedPreference(prefs::CloudID, QString());
         auto kitchen = std::make_unique<LayoutFormState>(OrderFormat::formDef());
         QSignalSpy said(kitchen.get(), &LayoutFormState::message);
         QVERIFY(!run(kitchen->saveFormat()).value.value_or(true));
         QCOMPARE(said.value(0).value(0).toString(), qtTrId("printsetup.ServerIncomplete"));
-        prefs::set(prefs::CloudID, cloud);
+        backToTheShop.now();
     }
 
     // The logo: up to 1,024,000 bytes stored under the one name the print

@@ -11,7 +11,9 @@
 #include "ReceiptNoDialog.h"
 #include "SaleScreens.h"
 #include "ScreenTest.h"
+#include "SaleRows.h"
 #include "StandInPrinter.h"
+#include "UndoOnExit.h"
 
 #include "CallRunner.h"
 #include "client/CartApi.h"
@@ -22,6 +24,7 @@
 #include "records/OrderHeaderModel.h"
 #include "shell/AppSetting.h"
 #include "shell/ScreenRegistry.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include <QTest>
 #include <QWidget>
 
+using brontel::test::orderLine;
 using brontel::test::ScreenTest;
 using brontel::test::spinUntil;
 
@@ -38,28 +42,6 @@ namespace {
 
 const QString kDevice = QStringLiteral("BILLTEST1");
 const QString kDrawer = QStringLiteral("drawer pin=2 on=51 off=48");
-
-OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &product, const QString &name,
-                           const QString &qty, const QString &price, const QString &stock,
-                           const QString &discountAble = QStringLiteral("1"))
-{
-    OrderDetailModel d;
-    d.orderID = orderId;
-    d.itemNo = QString::number(itemNo);
-    d.productCode = product;
-    d.item = product;
-    d.productName = name;
-    d.orderQty = qty;
-    d.orderCost = QStringLiteral("10");
-    d.orderPrice = price;
-    d.discountAble = discountAble;
-    d.stock = stock;
-    d.optionID = QStringLiteral("0");
-    for (QString *v : {&d.optionValue1, &d.optionValue2, &d.optionValue3, &d.optionValue4, &d.optionValue5,
-                       &d.optionValue6})
-        *v = QStringLiteral("0");
-    return d;
-}
 
 } // namespace
 
@@ -90,15 +72,7 @@ class TestBillPreview : public QObject
     void seedTable(const QString &tableNo)
     {
         const QString orderId = QStringLiteral("ODR-") + tableNo;
-        OrderHeaderModel h;
-        h.orderID = orderId;
-        h.orderStatus = QStringLiteral("A");
-        h.orderType = QStringLiteral("1");
-        h.personQTY = QStringLiteral("2");
-        h.tableNo = tableNo;
-        h.billto = tableNo;
-        h.customerCode = QStringLiteral("C0000");
-        h.orderAmount = QStringLiteral("230.0");
+        OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, QStringLiteral("230.0"));
         h.userName = QStringLiteral("cashier");
         h.deviceID = kDevice;
         AWAIT_DONE(myAPI::addOrderHeader(h));
@@ -124,6 +98,17 @@ class TestBillPreview : public QObject
         if (!spinUntil([&] { return loading.count() >= 2; }))
             return nullptr;
         return dialog;
+    }
+
+    // Cancels the table's open orders when the case ends, passed or not.
+    static brontel::test::UndoOnExit closingTable(const QString &tableNo)
+    {
+        return brontel::test::UndoOnExit([tableNo] {
+            const QString why = brontel::test::failure(brontel::test::run(myAPI::cancelAllOrder(tableNo)));
+            if (!why.isEmpty())
+                qWarning("table %s not cleared: %s", qPrintable(tableNo), qPrintable(why));
+            return why.isEmpty();
+        });
     }
 
     int tableBills(const QString &tableNo)
@@ -157,6 +142,7 @@ class TestBillPreview : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
@@ -180,9 +166,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w) && w->isVisible())
-                w->close();
+        ScreenTest::closeDialogs();
         Payment::progressDone();
     }
 
@@ -267,6 +251,7 @@ private slots:
     // discountable lines, and the cart still holds each line once.
     void customerChange()
     {
+        auto closeTable = closingTable(QStringLiteral("T02"));
         seedTable("T02");
         const int billsBefore = tableBills("T02");
         PreviewReceiptDialog *dialog = openPreview("T02");
@@ -299,13 +284,14 @@ private slots:
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
         QCOMPARE(cartRows(), 0);
         QCOMPARE(tableBills("T02"), billsBefore);
-        AWAIT_DONE(myAPI::cancelAllOrder(QStringLiteral("T02")));
+        QVERIFY(closeTable.now());
     }
 
     // The check list with PromptPay: its three lines stored under a CKL
     // number and a printed QR that pays the bill's amount to the account.
     void checkListWithQr()
     {
+        auto closeTable = closingTable(QStringLiteral("T03"));
         seedTable("T03");
         const int billsBefore = tableBills("T03");
         PreviewReceiptDialog *dialog = openPreview("T03");
@@ -339,7 +325,7 @@ private slots:
         // A check list stores no receipt and leaves the payment dialog open.
         QCOMPARE(tableBills("T03"), billsBefore);
         QVERIFY(dialog->paymentDialog() && dialog->paymentDialog()->isVisible());
-        AWAIT_DONE(myAPI::cancelAllOrder(QStringLiteral("T03")));
+        QVERIFY(closeTable.now());
     }
 
     // A receipt header the service refuses: nothing of the bill, the table's
@@ -349,6 +335,7 @@ private slots:
     {
         seedTable("T04");
         const int billsBefore = tableBills("T04");
+        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER refuse_t04");
         QVERIFY(env().service().exec("CREATE TRIGGER refuse_t04 BEFORE INSERT ON bill_header "
                                      "WHEN NEW.TableNo = 'T04' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         PreviewReceiptDialog *dialog = openPreview("T04");
@@ -372,7 +359,7 @@ private slots:
         QVERIFY(!dialog->receiptDialog());
         QVERIFY(dialog->isVisible());
 
-        QVERIFY(env().service().exec("DROP TRIGGER refuse_t04"));
+        QVERIFY(dropTrigger.now());
         PaymentState *again = openPayment(dialog);
         QVERIFY(again);
         again->doPayWith();
@@ -392,6 +379,7 @@ private slots:
     void halfWrittenReceiptOfAClosedPreviewIsFinished()
     {
         seedTable("T05");
+        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER refuse_payment_t05");
         QVERIFY(env().service().exec("CREATE TRIGGER refuse_payment_t05 BEFORE INSERT ON bill_payment "
                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         QString leftBehind;
@@ -409,7 +397,7 @@ private slots:
             dialog->doClose();
             QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
         }
-        QVERIFY(env().service().exec("DROP TRIGGER refuse_payment_t05"));
+        QVERIFY(dropTrigger.now());
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "P");
         QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T05' AND OrderStatus = 'A'"), "1");
 

@@ -1,5 +1,5 @@
 // The two wait dialogs: content, rounding, and that only the caller closes them.
-#include "client/ProgressDialogs.h"
+#include "shell/ProgressDialogs.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -9,6 +9,7 @@
 #include "ScreenTest.h"
 #include "shell/AppTheme.h"
 #include "shell/MyApp.h"
+#include "printing/PrintJobsImpl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    PrinterJobs::install();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     brontel::test::ScreenTest env;
     if (!env.isRunning())

@@ -2,6 +2,7 @@
 // what each save's answer does to the list, the order a drag stores, and the
 // product types a department serves.
 #include "ScreenTest.h"
+#include "UndoOnExit.h"
 #include "CallRunner.h"
 
 #include "catalogue/DepartmentItemDialogState.h"
@@ -65,15 +66,10 @@ class TestMastersLists : public QObject
     }
 
     // Points the client at a port where nothing listens, for the length of a scope.
-    struct Unreachable {
-        QString saved;
-        Unreachable()
-        {
-            saved = prefs::get(prefs::ServerName);
-            prefs::set(prefs::ServerName, "http://127.0.0.1:9");
-        }
-        ~Unreachable() { prefs::set(prefs::ServerName, saved); }
-    };
+    static brontel::test::UndoOnExit unreachable()
+    {
+        return brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:9");
+    }
 
 private slots:
     void initTestCase()
@@ -158,6 +154,7 @@ private slots:
     {
         ProductTypeState state;
         productTypesAre(state, {"A", "B", "C"});
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER no_sort");
         QVERIFY(svc().exec("CREATE TRIGGER no_sort BEFORE UPDATE OF SortID ON product_type "
                            "WHEN NEW.Description = 'A' BEGIN SELECT RAISE(ABORT, 'locked'); END"));
         Messages messages(&state);
@@ -165,7 +162,7 @@ private slots:
         QCOMPARE(shown(*state.model()), (QStringList{"B", "C", "A"}));
         QVERIFY(spinUntil([&] { return !messages.texts.isEmpty(); }));
         QVERIFY2(messages.last().startsWith(qtTrId("masters.OrderNotSaved")), qPrintable(messages.last()));
-        QVERIFY(svc().exec("DROP TRIGGER no_sort"));
+        QVERIFY(dropTrigger.now());
         // B and C took places 0 and 1; A kept its old place 1 and sorts after B by its id.
         QStringList expected;
         for (const auto &row : svc().query("SELECT Description FROM product_type WHERE Status = 'A' "
@@ -218,7 +215,7 @@ private slots:
 
         // No service: said so, nothing changes.
         {
-            Unreachable down;
+            const auto down = unreachable();
             QVERIFY(run(state.saveData("Edit", b, 1, "Bumble")).done);
         }
         QCOMPARE(messages.last(), qtTrId("client.ServiceNotReached"));
@@ -242,10 +239,11 @@ private slots:
 
         // A delete the service refuses keeps the row and says why.
         const QString b = state.rows().at(0).recordID;
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER keep_types");
         QVERIFY(svc().exec("CREATE TRIGGER keep_types BEFORE UPDATE OF Status ON product_type "
                            "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
         QVERIFY(run(state.deleteData(b, "B")).done);
-        QVERIFY(svc().exec("DROP TRIGGER keep_types"));
+        QVERIFY(dropTrigger.now());
         QCOMPARE(descriptions(state.rows()), QStringList{"B"});
         QCOMPARE(messages.last(), myAPI::WriteResult::of({500, {}}).userMessage());
     }
@@ -268,14 +266,15 @@ private slots:
 
         // A refused delete keeps the row; a stored one removes it.
         const QString noIce = state.rows().at(1).recordID;
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER keep_remarks");
         QVERIFY(svc().exec("CREATE TRIGGER keep_remarks BEFORE DELETE ON remark "
                            "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
         QVERIFY(run(state.deleteData(noIce, "No ice")).done);
-        QVERIFY(svc().exec("DROP TRIGGER keep_remarks"));
+        QVERIFY(dropTrigger.now());
         QCOMPARE(state.rows().size(), 2);
         QCOMPARE(messages.last(), myAPI::WriteResult::of({500, {}}).userMessage());
         {
-            Unreachable down;
+            const auto down = unreachable();
             QVERIFY(run(state.deleteData(noIce, "No ice")).done);
         }
         QCOMPARE(state.rows().size(), 2);
@@ -294,7 +293,7 @@ private slots:
         RemarkState state;
         QSignalSpy failed(&state, &CatalogueState::loadFailed);
         {
-            Unreachable down;
+            const auto down = unreachable();
             QVERIFY(run(state.doInitial()).done);
         }
         QVERIFY(state.readFailed());
@@ -357,13 +356,14 @@ private slots:
                  QStringLiteral("0"));
 
         // A link the service refuses keeps the editor open and says so.
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER keep_links");
         QVERIFY(svc().exec("CREATE TRIGGER keep_links BEFORE UPDATE ON department_product_type "
                            "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
         DepartmentItemDialogState locked(editor.recordID(), cold, "Edit", editor.name, state.links());
         Messages lockedMessages(&locked);
         locked.setServed(1, true);
         AWAIT(stayLocked, locked.doUpdateDepartmentItem());
-        QVERIFY(svc().exec("DROP TRIGGER keep_links"));
+        QVERIFY(dropTrigger.now());
         QCOMPARE(stayLocked, QStringLiteral("Y"));
         QCOMPARE(lockedMessages.last(), myAPI::WriteResult::of({500, {}}).userMessage());
 

@@ -7,6 +7,7 @@
 #include "CounterSaleReceipt.h"
 #include "FaultProxy.h"
 #include "PreviewReceiptDialogState.h"
+#include "SaleRows.h"
 #include "ScreenTest.h"
 #include "TakeOrderState.h"
 
@@ -14,6 +15,7 @@
 #include "client/CartApi.h"
 #include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QSignalSpy>
@@ -94,43 +96,12 @@ void faultTable(const QList<StepAt> &steps)
             }
 }
 
-myAPI::SaleItem cartRow(const QString &product, const QString &name, const QString &price)
-{
-    myAPI::SaleItem r;
-    r.productID = product;
-    r.productItem = product;
-    r.productName = name;
-    r.qty = QStringLiteral("1");
-    r.unitPrice = price;
-    r.productCost = QStringLiteral("10");
-    r.stock = QStringLiteral("Y");
-    r.discountAble = QStringLiteral("1");
-    r.optionID = QStringLiteral("0");
-    for (QString *v : {&r.optionValue1, &r.optionValue2, &r.optionValue3, &r.optionValue4, &r.optionValue5,
-                       &r.optionValue6})
-        *v = QStringLiteral("0");
-    return r;
-}
-
 CounterSaleInput saleOf(const QString &tableNo)
 {
-    CounterSaleInput in;
-    in.saleItemList = {cartRow("9", QStringLiteral("Coconut water"), "60"), cartRow("7", QStringLiteral("Mango"), "40")};
-    in.productAmount = Money::fromBaht(100);
-    in.allowDiscountAmount = Money::fromBaht(100);
-    in.totalAfterDiscount = Money::fromBaht(100);
-    in.grandTotalValue = Money::fromBaht(100);
-    in.productAmountAfterServiceCharge = Money::fromBaht(100);
-    in.grandTotal = QStringLiteral("100.0");
-    in.tableNo = tableNo;
-    in.tableName = tableNo;
-    in.userName = QStringLiteral("cashier");
-    in.deviceID = kDevice;
-    in.taxType = QStringLiteral("N");
-    in.taxRateText = QStringLiteral("0");
-    in.serviceChargeText = QStringLiteral("0");
-    in.posCheckoutShowKds = QStringLiteral("N");
-    return in;
+    using brontel::test::cartRow;
+    return brontel::test::plainCounterSale(
+        {cartRow("9", QStringLiteral("Coconut water"), "1", "60"), cartRow("7", QStringLiteral("Mango"), "1", "40")},
+        QStringLiteral("100.0"), tableNo, kDevice);
 }
 
 PaymentOutcome cash(const QString &received)
@@ -143,41 +114,21 @@ PaymentOutcome cash(const QString &received)
     return p;
 }
 
-OrderHeaderModel orderHeader(const QString &orderId, const QString &tableNo, const QString &amount)
+// An order a waiter's terminal stored.
+OrderHeaderModel waiterOrder(const QString &orderId, const QString &tableNo, const QString &amount)
 {
-    OrderHeaderModel h;
-    h.orderID = orderId;
-    h.orderStatus = QStringLiteral("A");
-    h.orderType = QStringLiteral("1");
-    h.personQTY = QStringLiteral("2");
-    h.tableNo = tableNo;
-    h.billto = tableNo;
-    h.customerCode = QStringLiteral("C0000");
-    h.orderAmount = amount;
+    OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, amount);
     h.userName = QStringLiteral("waiter");
     h.deviceID = QStringLiteral("WAITER1");
     return h;
 }
 
+// One of a product.
 OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &product, const QString &price,
                            const QString &stock = QStringLiteral("Y"))
 {
-    OrderDetailModel d;
-    d.orderID = orderId;
-    d.itemNo = QString::number(itemNo);
-    d.productCode = product;
-    d.item = product;
-    d.productName = QStringLiteral("Product ") + product;
-    d.orderQty = QStringLiteral("1");
-    d.orderCost = QStringLiteral("10");
-    d.orderPrice = price;
-    d.discountAble = QStringLiteral("1");
-    d.stock = stock;
-    d.optionID = QStringLiteral("0");
-    for (QString *v : {&d.optionValue1, &d.optionValue2, &d.optionValue3, &d.optionValue4, &d.optionValue5,
-                       &d.optionValue6})
-        *v = QStringLiteral("0");
-    return d;
+    return brontel::test::orderLine(orderId, itemNo, product, QStringLiteral("Product ") + product,
+                                    QStringLiteral("1"), price, stock);
 }
 
 } // namespace
@@ -205,7 +156,7 @@ class TestSaveFaults : public QObject
     // A table with one waiter's order of two stock lines, 60 + 40.
     void seedTable(const QString &tableNo, const QString &orderId)
     {
-        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(orderId, tableNo, QStringLiteral("100.0"))));
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(orderId, tableNo, QStringLiteral("100.0"))));
         AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 1, "9", "60")));
         AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 2, "7", "40")));
     }
@@ -234,6 +185,7 @@ class TestSaveFaults : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
@@ -256,7 +208,7 @@ private slots:
                                   "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp",
                                   "preview_bill_header", "preview_bill_detail", "preview_bill_payment"})
             QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        PreferenceStore().remove(prefs::SaveJournal, QString());
+        prefs::remove(prefs::SaveJournal);
         m_proxy->disarm();
         direct();
     }
@@ -355,7 +307,7 @@ private slots:
         QVERIFY(state->loaded());
         QCOMPARE(state->grandTotal.toDouble(), 100.0);
         // A waiter adds an order while the bill is open: it is not on this bill.
-        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-T08-B"), table, QStringLiteral("180.0"))));
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T08-B"), table, QStringLiteral("180.0"))));
         AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T08-B"), 1, "4", "180", "N")));
 
         QSignalSpy failed(state.get(), &PreviewReceiptDialogState::saveFailed);
@@ -572,13 +524,15 @@ private slots:
         run(state->start());
         QVERIFY(state->isStarted());
         QList<myAPI::Product> products;
-        for (const auto &p : state->productList())
+        for (const auto &p : state->products()->productList())
             if (p.recordID == QLatin1String("4") || p.recordID == QLatin1String("9"))
                 products << p;
         QCOMPARE(products.size(), 2);
-        run(state->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
-        run(state->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
-        QCOMPARE(state->saleItemCount(), 2);
+        run(state->cart()->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
+        run(state->cart()->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
+        QCOMPARE(state->cart()->saleItemCount(), 2);
 
         m_proxy->arm(script, nth, fault);
         throughProxy();
@@ -586,7 +540,7 @@ private slots:
         QVERIFY(m_proxy->fired());
         QVERIFY(first.status != sale::OrderOutcome::Status::Saved);
         QVERIFY(!first.message.isEmpty());   // the waiter is told
-        QCOMPARE(state->saleItemCount(), 2);  // the cart stays for the retry
+        QCOMPARE(state->cart()->saleItemCount(), 2);  // the cart stays for the retry
         direct();
 
         if (retry != Retry::Same) {
@@ -597,12 +551,14 @@ private slots:
             // The undo ran at once after the failure; nothing is left to say.
             QCOMPARE(told.count(), 0);
             QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
-            run(state->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
-            run(state->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+            run(state->cart()->addProductToSaleItemList(products.at(0), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
+            run(state->cart()->addProductToSaleItemList(products.at(1), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                    "", ""));
         }
         AWAIT(again, state->saveOrder());
         QCOMPARE(again.status, sale::OrderOutcome::Status::Saved);
-        QVERIFY(journal::SaveJournal::unfinished(TakeOrderState::kOrderJournalKind).isEmpty());
+        QVERIFY(journal::SaveJournal::unfinished(OrderWriter::kOrderJournalKind).isEmpty());
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A' AND TableNo = 'T10'"), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {again.orderNo}), 2);
         QCOMPARE(count("SELECT COUNT(*) FROM order_detail d JOIN order_header h ON h.OrderID = d.OrderID "
@@ -614,9 +570,9 @@ private slots:
     // screen's next start, which says so.
     void orderLeftByAClosedAppIsUndoneAtStart()
     {
-        journal::SaveJournal j(TakeOrderState::kOrderJournalKind, QStringLiteral("left"));
+        journal::SaveJournal j(OrderWriter::kOrderJournalKind, QStringLiteral("left"));
         j.open(journal::Rule::Undo);
-        AWAIT_DONE(myAPI::addOrderHeader(orderHeader(QStringLiteral("ODR-LEFT"), QStringLiteral("T11"),
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-LEFT"), QStringLiteral("T11"),
                                                      QStringLiteral("60.0"))));
         j.put(QStringLiteral("orderNo"), QStringLiteral("ODR-LEFT"));
         j.setState(QStringLiteral("order.header"), journal::StepState::Done);

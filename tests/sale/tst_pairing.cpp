@@ -13,6 +13,7 @@
 #include "QrPaymentDialog.h"
 #include "ReceiptNoDialog.h"
 #include "SaleScreens.h"
+#include "SaleRows.h"
 #include "ScreenTest.h"
 
 #include "CallRunner.h"
@@ -22,6 +23,7 @@
 #include "shell/AppSetting.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -44,39 +46,12 @@ namespace {
 const QString kDevice = QStringLiteral("PAIRTEST1");
 constexpr int kWait = 30000;
 
-myAPI::SaleItem cartRow(const QString &product, const QString &name, const QString &qty, const QString &price)
-{
-    myAPI::SaleItem r;
-    r.productID = product;
-    r.productItem = product;
-    r.productName = name;
-    r.qty = qty;
-    r.unitPrice = price;
-    r.productCost = QStringLiteral("10");
-    r.stock = QStringLiteral("N");
-    r.discountAble = QStringLiteral("1");
-    r.optionID = QStringLiteral("0");
-    for (QString *v : {&r.optionValue1, &r.optionValue2, &r.optionValue3, &r.optionValue4, &r.optionValue5,
-                       &r.optionValue6})
-        *v = QStringLiteral("0");
-    return r;
-}
-
 // One coconut water of 60: a counter sale of 60.00.
 CounterSaleInput sixty()
 {
-    CounterSaleInput in;
-    in.saleItemList = {cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60")};
-    in.productAmount = in.allowDiscountAmount = in.totalAfterDiscount = in.grandTotalValue = Money::fromBaht(60);
-    in.productAmountAfterServiceCharge = Money::fromBaht(60);
-    in.grandTotal = QStringLiteral("60.0");
-    in.tableNo = in.tableName = QStringLiteral("POS");
-    in.userName = QStringLiteral("cashier");
-    in.deviceID = kDevice;
-    in.taxType = QStringLiteral("N");
-    in.taxRateText = in.serviceChargeText = QStringLiteral("0");
-    in.posCheckoutShowKds = QStringLiteral("N");
-    return in;
+    const myAPI::SaleItem coconut =
+        brontel::test::cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60", QStringLiteral("N"));
+    return brontel::test::plainCounterSale({coconut}, QStringLiteral("60.0"), QStringLiteral("POS"), kDevice);
 }
 
 // A listener that takes connections and never answers.
@@ -115,12 +90,7 @@ class TestPairing : public QObject
     {
         return scalar("SELECT ParingCode FROM customer_display WHERE SourceID = ?1", {kDevice});
     }
-    void fillCart(const CounterSaleInput &in)
-    {
-        AWAIT_DONE(myAPI::truncateFile("_sit_" + kDevice));
-        for (const myAPI::SaleItem &row : in.saleItemList)
-            AWAIT_DONE(myAPI::addSaleItem(row, QStringLiteral("A")));
-    }
+    void fillCart(const CounterSaleInput &in) { brontel::test::fillCart(kDevice, in.saleItemList); }
     // The stand-in's payment page of a link: Pay, Fail, or nothing.
     int settle(const QString &url, const QString &result)
     {
@@ -131,6 +101,7 @@ class TestPairing : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
@@ -149,9 +120,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w) && w->isVisible())
-                w->close();
+        ScreenTest::closeDialogs();
         Payment::progressDone();
         prefs::set(prefs::ServerName, env().service().baseUrl());
         prefs::set(prefs::CloudID, env().service().cloudId());

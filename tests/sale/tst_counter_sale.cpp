@@ -7,9 +7,11 @@
 #include "PaymentState.h"
 #include "ReceiptNoDialog.h"
 #include "ReceiptUpdate.h"
+#include "SaleRows.h"
 #include "ScreenTest.h"
 #include "SaleSummary.h"
 #include "StandInPrinter.h"
+#include "UndoOnExit.h"
 
 #include "CallRunner.h"
 #include "checkout/ReceiptManState.h"
@@ -20,6 +22,7 @@
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QTest>
 #include <QWidget>
 
+using brontel::test::cartRow;
 using brontel::test::run;
 using brontel::test::ScreenTest;
 using brontel::test::spinUntil;
@@ -39,46 +43,12 @@ namespace {
 const QString kDevice = QStringLiteral("PAYTEST1");
 const QString kDrawer = QStringLiteral("drawer pin=2 on=51 off=48");
 
-myAPI::SaleItem cartRow(const QString &product, const QString &name, const QString &qty, const QString &price,
-                        const QString &stock = QStringLiteral("Y"))
-{
-    myAPI::SaleItem r;
-    r.productID = product;
-    r.productItem = product;
-    r.productName = name;
-    r.qty = qty;
-    r.unitPrice = price;
-    r.productCost = QStringLiteral("10");
-    r.stock = stock;
-    r.discountAble = QStringLiteral("1");
-    r.optionID = QStringLiteral("0");
-    for (QString *v : {&r.optionValue1, &r.optionValue2, &r.optionValue3, &r.optionValue4, &r.optionValue5,
-                       &r.optionValue6})
-        *v = QStringLiteral("0");
-    return r;
-}
-
 // Two items of 60 and 40, both kept in stock.
 CounterSaleInput sixtyAndForty()
 {
-    CounterSaleInput in;
-    in.saleItemList = {cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60"),
-                       cartRow("7", QStringLiteral("ข้าวเหนียวมะม่วง Mango sticky rice"), "1", "40")};
-    in.productAmount = Money::fromBaht(100);
-    in.allowDiscountAmount = Money::fromBaht(100);
-    in.totalAfterDiscount = Money::fromBaht(100);
-    in.grandTotalValue = Money::fromBaht(100);
-    in.productAmountAfterServiceCharge = Money::fromBaht(100);
-    in.grandTotal = QStringLiteral("100.0");
-    in.tableNo = QStringLiteral("POS");
-    in.tableName = QStringLiteral("POS");
-    in.userName = QStringLiteral("cashier");
-    in.deviceID = kDevice;
-    in.taxType = QStringLiteral("N");
-    in.taxRateText = QStringLiteral("0");
-    in.serviceChargeText = QStringLiteral("0");
-    in.posCheckoutShowKds = QStringLiteral("N");
-    return in;
+    return brontel::test::plainCounterSale({cartRow("9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "60"),
+                                            cartRow("7", QStringLiteral("ข้าวเหนียวมะม่วง Mango sticky rice"), "1", "40")},
+                                           QStringLiteral("100.0"), QStringLiteral("POS"), kDevice);
 }
 
 // One column of a query, in row order.
@@ -96,7 +66,7 @@ QStringList column(ScreenTest &env, const QString &sql, const QStringList &value
 CounterSaleInput cartOf(const QStringList &prices, const QString &discount, double service, const QString &taxType,
                         const QString &taxRate)
 {
-    CounterSaleInput in;
+    CounterSaleInput in = brontel::test::counterSaleAt(QStringLiteral("POS"), kDevice);
     for (int i = 0; i < prices.size(); ++i)
         in.saleItemList.append(cartRow(i % 2 ? "7" : "9", QStringLiteral("Dish %1").arg(i + 1), "1", prices.at(i)));
     sale::SaleRates rates;
@@ -117,13 +87,9 @@ CounterSaleInput cartOf(const QStringList &prices, const QString &discount, doub
     in.grandTotalValue = s->grandTotalValue;
     in.productAmountAfterServiceCharge = s->productAmountAfterServiceCharge;
     in.grandTotal = s->grandTotal;
-    in.tableNo = in.tableName = QStringLiteral("POS");
-    in.userName = QStringLiteral("cashier");
-    in.deviceID = kDevice;
     in.taxType = taxType;
     in.taxRateText = taxRate;
     in.serviceChargeText = decimal::shortestText(service);
-    in.posCheckoutShowKds = QStringLiteral("N");
     return in;
 }
 
@@ -149,13 +115,7 @@ class TestCounterSale : public QObject
         return env().service().scalar(sql, values);
     }
 
-    // The cart on the service, as the sale screen would have posted it.
-    void fillCart(const CounterSaleInput &in)
-    {
-        AWAIT_DONE(myAPI::truncateFile("_sit_" + kDevice));
-        for (const myAPI::SaleItem &row : in.saleItemList)
-            AWAIT_DONE(myAPI::addSaleItem(row, QStringLiteral("A")));
-    }
+    void fillCart(const CounterSaleInput &in) { brontel::test::fillCart(kDevice, in.saleItemList); }
 
     // Pays `amountDue` through the dialog: typed amount (empty: pay with a
     // type at the given position), then the confirming Pay.
@@ -172,9 +132,21 @@ class TestCounterSale : public QObject
         return state;
     }
 
+    // Cash, the amount due exactly: Pay shows the change, Pay again saves;
+    // waits until `saved` has seen the n-th end of a save.
+    void payExactCash(CounterSalePay &pay, QSignalSpy &saved, int n)
+    {
+        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
+        QVERIFY(state);
+        QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), n, 60000);
+    }
+
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
@@ -192,9 +164,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w) && w->isVisible())
-                w->close();
+        ScreenTest::closeDialogs();
         Payment::progressDone();
     }
 
@@ -320,16 +290,15 @@ private slots:
         m_input = sixtyAndForty();
         fillCart(m_input);
         const QString mangoBefore = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'");
+        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER refuse_line");
         QVERIFY(env().service().exec("CREATE TRIGGER refuse_line BEFORE INSERT ON bill_detail "
                                      "WHEN NEW.ItemNo = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
         QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
         QSignalSpy printed(&pay, &CounterSalePay::printFinished);
-        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
-        QVERIFY(state);
-        QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
-        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
-        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        payExactCash(pay, saved, 1);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(saved.first().first().toBool(), false);
         const QString receiptNo = pay.receipt()->receiptNo;
         QVERIFY(!receiptNo.isEmpty());
@@ -343,12 +312,10 @@ private slots:
         QCOMPARE(m_printer->jobCount(), m_jobs);
 
         // The service takes lines again; the cashier pays once more.
-        QVERIFY(env().service().exec("DROP TRIGGER refuse_line"));
-        PaymentState *again = openAndKey(pay, QStringLiteral("100.0"), {});
-        QVERIFY(again);
-        QCOMPARE(again->pay(), PaymentState::PayStep::ChangeShown);
-        QCOMPARE(again->pay(), PaymentState::PayStep::Saved);
-        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, 60000);
+        QVERIFY(dropTrigger.now());
+        payExactCash(pay, saved, 2);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(saved.last().first().toBool(), true);
         QCOMPARE(pay.receipt()->receiptNo, receiptNo);
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receiptNo}), "1");
@@ -367,6 +334,7 @@ private slots:
     {
         m_input = sixtyAndForty();
         fillCart(m_input);
+        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER refuse_payment");
         QVERIFY(env().service().exec("CREATE TRIGGER refuse_payment BEFORE INSERT ON bill_payment "
                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         QString orderNo;
@@ -374,17 +342,15 @@ private slots:
         {
             CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
             QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
-            PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
-            QVERIFY(state);
-            QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
-            QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
-            QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+            payExactCash(pay, saved, 1);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(saved.first().first().toBool(), false);
             orderNo = pay.receipt()->orderNo;
             receiptNo = pay.receipt()->receiptNo;
             ScreenTest::waitForSnack();
         }   // the app closes
-        QVERIFY(env().service().exec("DROP TRIGGER refuse_payment"));
+        QVERIFY(dropTrigger.now());
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "P");
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "A");
 
@@ -399,11 +365,9 @@ private slots:
         fillCart(m_input);
         CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
         QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
-        PaymentState *state = openAndKey(pay, QStringLiteral("100.0"), {});
-        QVERIFY(state);
-        QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
-        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
-        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
+        payExactCash(pay, saved, 1);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(saved.first().first().toBool(), true);
         QVERIFY(pay.receipt()->receiptNo != receiptNo);
         QVERIFY(pay.receipt()->orderNo != orderNo);
@@ -420,6 +384,7 @@ private slots:
     {
         m_input = sixtyAndForty();
         fillCart(m_input);
+        brontel::test::UndoOnExit putBack(env().service(), "INSERT INTO doc_type (DocType) VALUES ('SDP')");
         QVERIFY(env().service().exec("DELETE FROM doc_type WHERE DocType = 'SDP'"));
         CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
         QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
@@ -435,7 +400,7 @@ private slots:
         QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {pay.receipt()->receiptNo}), "0");
         QVERIFY(!pay.receiptDialog());
 
-        QVERIFY(env().service().exec("INSERT INTO doc_type (DocType) VALUES ('SDP')"));
+        QVERIFY(putBack.now());
         PaymentState *again = openAndKey(pay, QStringLiteral("100.0"), {});
         QVERIFY(again);
         again->pay();
@@ -455,6 +420,8 @@ private slots:
             QVERIFY(off.isRunning());
             address = off.address();
         }   // switched off: nothing listens there any more
+        brontel::test::UndoOnExit switchBack(env().service(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
+                                             {m_printer->address()});
         QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {address}));
         m_input = sixtyAndForty();
         fillCart(m_input);
@@ -475,8 +442,7 @@ private slots:
         QCOMPARE(saved.first().first().toBool(), true);
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {pay.receipt()->receiptNo}), "1");
         QVERIFY(pay.receiptDialog());
-        QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
-                                     {m_printer->address()}));
+        QVERIFY(switchBack.now());
     }
 
     // One Pay, one receipt: a second tap on the confirming Pay and a second
@@ -522,6 +488,12 @@ private slots:
         run(2, "N");
         QVERIFY(!pay.paymentDialog());
 
+        // A case stopped before the number came back leaves the till its number.
+        const QVariant posId = prefs::get(prefs::PosID);
+        brontel::test::UndoOnExit keepNumber([posId] {
+            if (prefs::get(prefs::PosID).isEmpty())
+                prefs::set(prefs::PosID, posId);
+        });
         prefs::remove(prefs::PosID);
         ConfirmDialog::setNextAnswers({false});
         run(2, "Y");

@@ -14,6 +14,7 @@
 
 #include "CallRunner.h"
 #include "client/PromptPay.h"
+#include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,7 @@ class TestPaymentDialog : public QObject
 private slots:
     void initTestCase()
     {
+        PrinterJobs::install();
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));

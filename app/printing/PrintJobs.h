@@ -1,0 +1,77 @@
+#pragma once
+// The print jobs as logic code sees them: no widgets, no rendering. The
+// printing library provides the implementation (PrinterJobs); the app and
+// the tests that print install it once at start-up.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
+class PrintJobs
+{
+public:
+    enum class Bill { Receipt, CheckList };
+
+    // What a job may ask of the screen that started it. Both are optional.
+    struct Prompts {
+        // "Print this?" when the bill's layout says to ask first; true prints.
+        // Without it such a bill is not printed, as when nobody answers.
+        std::function<QCoro::Task<bool>()> question;
+        // A kitchen ticket starts printing; the screen shows the text.
+        std::function<void(const QString &)> notice;
+    };
+
+    struct Result {
+        int printed = 0;         // a bill: 1 or 0; an order: its tickets printed
+        QString errorMessage;    // translated; the last failure when something did not print
+    };
+
+    virtual ~PrintJobs() = default;
+
+    // A stored receipt (mode "NEW" or "REPRINT") or a table's check list on one
+    // printer; printerKind "Ethernet" or "Bluetooth". Never throws.
+    virtual QCoro::Task<Result> printBill(Bill what, QString docNo, QString mode, QString paperSize,
+                                          QString printAddress, QString printerKind, Prompts prompts) = 0;
+    // The kitchen tickets of a saved order, one per department. Never throws.
+    virtual QCoro::Task<Result> printOrder(QString orderNo, Prompts prompts) = 0;
+
+    // Not owned; nullptr removes it.
+    static void install(PrintJobs *jobs) { slot() = jobs; }
+    static PrintJobs *installed() { return slot(); }
+
+    // Through the installed jobs; with none installed nothing prints and the
+    // result says why.
+    static QCoro::Task<Result> bill(Bill what, QString docNo, QString mode, QString paperSize, QString printAddress,
+                                    QString printerKind, Prompts prompts)
+    {
+        PrintJobs *jobs = installed();
+        if (!jobs)
+            co_return notInstalled();
+        co_return co_await jobs->printBill(what, docNo, mode, paperSize, printAddress, printerKind, prompts);
+    }
+    static QCoro::Task<Result> order(QString orderNo, Prompts prompts)
+    {
+        PrintJobs *jobs = installed();
+        if (!jobs)
+            co_return notInstalled();
+        co_return co_await jobs->printOrder(orderNo, prompts);
+    }
+
+private:
+    static Result notInstalled()
+    {
+        Result r;
+        r.errorMessage = qtTrId("printing.NoPrintJobs");
+        return r;
+    }
+    // One for the whole process: an inline function's static is shared by
+    // every library that includes this header.
+    static PrintJobs *&slot()
+    {
+        static PrintJobs *jobs = nullptr;
+        return jobs;
+    }
+};

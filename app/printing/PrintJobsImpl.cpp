@@ -1,0 +1,31 @@
+#include "PrintJobsImpl.h"
+
+#include "PrintBill.h"
+#include "PrintOrder.h"
+
+QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, QString mode, QString paperSize,
+                                                      QString printAddress, QString printerKind, Prompts prompts)
+{
+    const PrintBill::Source source = what == Bill::CheckList ? PrintBill::Source::CheckList
+                                                             : PrintBill::Source::Receipt;
+    PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
+    Result r;
+    r.printed = co_await job.print(prompts.question) ? 1 : 0;
+    r.errorMessage = job.errorMessage();
+    co_return r;
+}
+
+QCoro::Task<PrintJobs::Result> PrinterJobs::printOrder(QString orderNo, Prompts prompts)
+{
+    PrintOrder job(orderNo);
+    Result r;
+    r.printed = co_await job.getData(prompts.notice);
+    r.errorMessage = job.errorMessage();
+    co_return r;
+}
+
+void PrinterJobs::install()
+{
+    static PrinterJobs jobs;
+    PrintJobs::install(&jobs);
+}

@@ -1,0 +1,142 @@
+#include "OrderWriter.h"
+#include "OrderSteps.h"
+#include "SaleContext.h"
+
+#include "client/SaveJournal.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QUuid>
+
+#include <memory>
+
+using sale::OrderOutcome;
+
+const QString OrderWriter::kOrderJournalKind = QStringLiteral("TableOrder");
+
+OrderWriter::OrderWriter(QObject *parent) : QObject(parent) {}
+
+OrderHeaderModel OrderWriter::orderHeaderDraft(const SaleContext &context, const sale::SaleSummary &totals)
+{
+    OrderHeaderModel h;
+    h.docType = QStringLiteral("P");
+    h.orderStatus = QStringLiteral("A");
+    h.orderType = context.orderTypeID();
+    h.personQTY = QString::number(context.personCount());
+    h.tableNo = context.tableNo();
+    h.billto = context.tableNo();
+    h.customerCode = context.customerCode();
+    h.customerType = QStringLiteral("P1");
+    h.discountType = QStringLiteral("CST");
+    h.orderAmount = sale::numberText(totals.productAmount);
+    h.allowDiscountAmount = sale::numberText(totals.allowDiscountAmount);
+    h.discountPercent = sale::numberText(totals.discountPercentValue);
+    h.discountAmount = sale::numberText(totals.discountAmount);
+    h.userName = context.userName();
+    h.deviceID = context.deviceID();
+    h.customerName = context.customerName();
+    h.tableName = context.tableName();
+    return h;
+}
+
+QList<OrderDetailModel> OrderWriter::orderLinesDraft(const QList<myAPI::SaleItem> &rows)
+{
+    QList<OrderDetailModel> lines;
+    for (int i = 0; i < rows.size(); ++i) {
+        const myAPI::SaleItem &r = rows.at(i);
+        OrderDetailModel d;
+        d.itemNo = QString::number(i + 1);
+        d.productCode = r.productID;
+        d.item = r.productItem;
+        d.choiceValue1 = r.choiceValue1;
+        d.choiceValue2 = r.choiceValue2;
+        d.choiceValue3 = r.choiceValue3;
+        d.productName = r.productName;
+        d.orderQty = r.qty;
+        d.orderCost = r.productCost;
+        d.orderPrice = r.unitPrice;
+        d.discountAble = r.discountAble;
+        d.remark = r.remark;
+        d.stock = r.stock;
+        d.optionID = r.optionID;
+        d.optionName1 = r.optionName1; d.optionValue1 = r.optionValue1;
+        d.optionName2 = r.optionName2; d.optionValue2 = r.optionValue2;
+        d.optionName3 = r.optionName3; d.optionValue3 = r.optionValue3;
+        d.optionName4 = r.optionName4; d.optionValue4 = r.optionValue4;
+        d.optionName5 = r.optionName5; d.optionValue5 = r.optionValue5;
+        d.optionName6 = r.optionName6; d.optionValue6 = r.optionValue6;
+        lines.append(d);
+    }
+    return lines;
+}
+
+OrderOutcome OrderWriter::failed(const QString &message) const
+{
+    OrderOutcome o;
+    o.status = OrderOutcome::Status::Failed;
+    o.orderNo = m_orderNo;
+    o.message = message;
+    return o;
+}
+
+QCoro::Task<bool> OrderWriter::undoUnfinishedOrders(bool tell)
+{
+    QPointer<OrderWriter> self(this);
+    bool all = true;
+    for (const QString &key : journal::SaveJournal::unfinished(kOrderJournalKind)) {
+        journal::SaveJournal j(kOrderJournalKind, key);
+        const journal::RunResult r = co_await journal::run(j, ordersteps::undoSteps(j));
+        if (!self)
+            co_return false;
+        if (!r.ok) {
+            qDebug().noquote() << "half-written order not cancelled yet:" << ordersteps::orderNo(j);
+            all = false;
+            continue;
+        }
+        const QString no = ordersteps::orderNo(j);
+        const bool anything = !ordersteps::undoSteps(j).isEmpty();
+        j.forget();
+        if (tell && anything)
+            emit unfinishedHandled(journal::toldUndone(no));
+    }
+    co_return all;
+}
+
+QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<OrderDetailModel> lines,
+                                             QList<myAPI::TableList> tables)
+{
+    QPointer<OrderWriter> self(this);
+    OrderOutcome outcome;
+    journal::SaveJournal j(kOrderJournalKind, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    j.open(journal::Rule::Undo);
+    auto kitchenRows = std::make_shared<QList<OrderKdsModel>>();
+    const QList<journal::Step> steps = ordersteps::storeSteps(j, header, lines, tables, kitchenRows);
+    const journal::RunResult stored = co_await journal::run(j, steps);
+    if (!self)
+        co_return outcome;
+    m_orderNo = ordersteps::orderNo(j);
+    if (!stored.ok) {
+        QString message;
+        if (stored.step == QLatin1String("order.number")) {
+            outcome.status = OrderOutcome::Status::NoOrderNumber;
+            outcome.message = qtTrId("sale.NoOrderNumber");
+        } else if (stored.step == QLatin1String("order.header")) {
+            message = qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + stored.userMessage();
+        } else if (stored.step.startsWith(QLatin1String("order.line/"))) {
+            message = qtTrId("sale.OrderLineNotStored").arg(stored.step.section(QLatin1Char('/'), 1).toInt())
+                      + QLatin1Char(' ') + stored.userMessage();
+        } else {
+            message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + stored.userMessage();
+        }
+        co_await undoUnfinishedOrders(false);
+        if (!self || outcome.status == OrderOutcome::Status::NoOrderNumber)
+            co_return outcome;
+        co_return failed(message);
+    }
+    j.forget();
+    m_orderKdsList = *kitchenRows;
+    outcome.status = OrderOutcome::Status::Saved;
+    outcome.orderNo = m_orderNo;
+    outcome.departments = int(m_orderKdsList.size());
+    co_return outcome;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Stores a table's kitchen order through the save journal (the steps of
+// OrderSteps: number, header, lines, kitchen-display rows). Rule: undo. A
+// failed order is cancelled at once or, when that fails too, before the next
+// order is stored or by the sale screen's next start.
+
+#include "SaleSummary.h"
+
+#include "client/SaleReplyRecords.h"
+#include "records/OrderDetailModel.h"
+#include "records/OrderHeaderModel.h"
+#include "records/OrderKdsModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class SaleContext;
+
+namespace sale {
+
+// What became of an Order.
+struct OrderOutcome {
+    enum class Status {
+        Saved,          // stored; see printed and printMessage
+        Busy,           // a save is running: nothing done
+        EmptyCart,      // nothing to order
+        StaleTotals,    // the totals could not be worked out: reload first
+        NoOrderNumber,  // the service gave no number: nothing stored
+        Failed          // a write failed: message says which; the cart is kept
+    };
+    Status status = Status::Failed;
+    QString orderNo;
+    int printed = 0;         // kitchen tickets printed
+    int departments = 0;     // kitchen departments of the order
+    QString printMessage;    // why a ticket did not print ("" when all did)
+    QString message;         // what to show for a refusal or a failure
+    bool cartKept = false;   // stored, but the cart could not be emptied
+};
+
+} // namespace sale
+
+class OrderWriter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OrderWriter(QObject *parent = nullptr);
+
+    static const QString kOrderJournalKind;
+
+    // The records of an order, without its number (each step puts it in).
+    static OrderHeaderModel orderHeaderDraft(const SaleContext &context, const sale::SaleSummary &totals);
+    static QList<OrderDetailModel> orderLinesDraft(const QList<myAPI::SaleItem> &rows);
+
+    // Cancels the orders earlier saves left half stored. False when one could
+    // not be cancelled yet (it stays recorded). With `tell`, each cancel is
+    // said in unfinishedHandled.
+    QCoro::Task<bool> undoUnfinishedOrders(bool tell);
+    // Saved with the number and the kitchen departments; NoOrderNumber or
+    // Failed (with what to show) after the half-stored order was taken back.
+    // Throws myAPI::ApiError as the journal's steps do.
+    QCoro::Task<sale::OrderOutcome> store(OrderHeaderModel header, QList<OrderDetailModel> lines,
+                                          QList<myAPI::TableList> tables);
+    // A failure of the order last stored.
+    sale::OrderOutcome failed(const QString &message) const;
+
+    QString orderNo() const { return m_orderNo; }
+    // The kitchen-display rows of the order last stored.
+    const QList<OrderKdsModel> &orderKdsList() const { return m_orderKdsList; }
+
+signals:
+    void unfinishedHandled(const QString &message);   // an order left half stored was undone
+
+private:
+    QString m_orderNo;
+    QList<OrderKdsModel> m_orderKdsList;
+};
