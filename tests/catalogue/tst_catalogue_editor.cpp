@@ -3,6 +3,7 @@
 // the sale screen's reads, its rows kept whole when the service fails, its
 // picture uploaded as a JPEG, delete, and the form kept after a failed save.
 #include "ChoiceGroupEditState.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "FoodMenuItemDialog.h"
 #include "FoodMenuItemDialogState.h"

@@ -2,6 +2,7 @@
 // what each save's answer does to the list, the order a drag stores, and the
 // product types a department serves.
 #include "ScreenTest.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "CallRunner.h"
 

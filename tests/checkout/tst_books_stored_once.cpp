@@ -7,6 +7,7 @@
 // ends with exactly one complete document, stock moved exactly once and the
 // user told what happened.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 

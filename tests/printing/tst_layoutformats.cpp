@@ -1,6 +1,7 @@
 // The bill and kitchen-ticket layout editors against the demo shop, and what
 // the print jobs make of a saved layout on a stand-in printer.
 #include "LayoutFormState.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "OrderFormat.h"
 #include "PrintReceipt.h"

@@ -1,6 +1,7 @@
 // The printer list, the printer editor and the print paths, against the
 // demo shop and stand-in printers.
 #include "PrintOrder.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "PrintOrderEthernet.h"
 #include "PrintReceipt.h"

@@ -2,6 +2,7 @@
 // what the service holds, to the satang, also across a month boundary, for an
 // empty period and when the service cannot be read.
 #include "ScreenTest.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 
 #include "CallRunner.h"

@@ -2,6 +2,7 @@
 // item's movements over a period, adjustments posted as stock documents
 // (including failures part-way and their retry), the document list and view.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 

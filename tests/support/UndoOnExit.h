@@ -7,16 +7,14 @@
 //     brontel::test::UndoOnExit undo(svc(), "DROP TRIGGER refuse_line");
 //     ...                                   // checks that may fail
 //     QVERIFY(undo.now());                  // undo here when the case goes on without it
-//     auto down = brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:9");
+//     auto down = brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:9");  // ChangedPreference.h
 #include "ServiceFixture.h"
-#include "shell/PreferenceStore.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -59,20 +57,5 @@ public:
 private:
     std::function<bool()> m_undo;
 };
-
-// Sets one preference now; its old value comes back (or it goes again when
-// it had none) when the returned guard ends or is undone.
-template <typename T>
-UndoOnExit changedPreference(const prefs::Key<T> &key, const std::type_identity_t<T> &value)
-{
-    const std::optional<T> old = prefs::stored(key);
-    prefs::set(key, value);
-    return UndoOnExit([&key, old] {
-        if (old)
-            prefs::set(key, *old);
-        else
-            prefs::remove(key);
-    });
-}
 
 } // namespace brontel::test
