@@ -310,7 +310,7 @@ private slots:
     {
         // Whatever a failed case left: no trigger, no journal, the user of the case.
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
-        prefs::remove(prefs::SaveJournal);
+        PreferenceStore().remove(prefs::SaveJournal, QString());
         m_device.clear();
         signIn(QStringLiteral("cashier"));
     }

@@ -489,7 +489,7 @@ private slots:
         QVERIFY(!pay.paymentDialog());
 
         // A case stopped before the number came back leaves the till its number.
-        const QVariant posId = prefs::get(prefs::PosID);
+        const QString posId = prefs::get(prefs::PosID);
         brontel::test::UndoOnExit keepNumber([posId] {
             if (prefs::get(prefs::PosID).isEmpty())
                 prefs::set(prefs::PosID, posId);

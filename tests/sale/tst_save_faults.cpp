@@ -208,7 +208,7 @@ private slots:
                                   "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp",
                                   "preview_bill_header", "preview_bill_detail", "preview_bill_payment"})
             QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        prefs::remove(prefs::SaveJournal);
+        PreferenceStore().remove(prefs::SaveJournal, QString());
         m_proxy->disarm();
         direct();
     }

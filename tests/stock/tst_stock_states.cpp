@@ -66,10 +66,11 @@ private slots:
     void init()
     {
         PreferenceStore s;
-        for (const char *k : {"prfProductTypeID", "prfProductTypeDesc", "prfStringSearch", "prfSearchType",
-                              "prfLessThanMin", "prfStockDetailDateFrom", "prfStockDetailDateTo", "prfDateFrom",
-                              "prfDateTo"})
-            s.remove(QLatin1String(k));
+        for (const prefs::Key<QString> *k :
+             {&prefs::prfProductTypeID, &prefs::prfProductTypeDesc, &prefs::prfStringSearch, &prefs::prfSearchType,
+              &prefs::prfLessThanMin, &prefs::prfStockDetailDateFrom, &prefs::prfStockDetailDateTo,
+              &prefs::prfDateFrom, &prefs::prfDateTo})
+            s.remove(*k);
     }
 
     // --- formats and rules
