@@ -8,6 +8,7 @@
 #include "shell/AppTheme.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/MyApp.h"
+#include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
 #include "signin/LoginScreen.h"
 #include "signin/SplashScreen.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    PreferenceStore::useIniFormat();
 
     AppTheme::loadFonts();
     auto &theme = DynamicThemeManager::instance();

@@ -5,10 +5,10 @@
 #include "ServiceFixture.h"
 
 #include "client/ApiCore.h"
+#include "shell/PreferenceStore.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QSettings>
 #include <QTest>
 
 using brontel::test::PreferenceSandbox;
@@ -58,7 +58,7 @@ private slots:
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
         m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
         // A call that hangs ends the run in 10 s rather than 30.
-        QSettings().setValue(QStringLiteral("ServiceTimeoutMs"), 10000);
+        prefs::set(prefs::ServiceTimeoutMs, 10000);
         QVERIFY(calls(false) > 0); // warm up the service's statement cache and the connection
     }
 
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    PreferenceStore::useIniFormat();
     // The client writes every reply body to the console; keep the figures readable.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     BenchClient b;

@@ -7,9 +7,9 @@
 
 #include "client/CartApi.h"
 #include "sale/TakeOrderState.h"
+#include "shell/PreferenceStore.h"
 
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTest>
 
 #include <algorithm>
@@ -42,7 +42,7 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
         m_env->useDevice(QStringLiteral("BENCH1"));
-        QSettings().setValue("Mode", "POS");
+        prefs::set(prefs::Mode, "POS");
     }
 
     // The state's tap: add (a repeat merges), read the cart, work out the totals.

@@ -2,16 +2,16 @@
 
 #include "client/AdminApi.h"
 #include "client/PaymentApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 PaymentTypeState::PaymentTypeState(QObject *parent) : QObject(parent) {}
 
 QString PaymentTypeState::language()
 {
-    const QString stored = QSettings().value(QStringLiteral("languageCode")).toString();
+    const QString stored = prefs::get(prefs::languageCode);
     return stored == QLatin1String("en") ? stored : QStringLiteral("th");
 }
 

@@ -3,10 +3,10 @@
 #include "client/CatalogueApi.h"
 #include "client/SaleLookupApi.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 FoodMenuState::FoodMenuState(QObject *parent)
     : QObject(parent)
@@ -39,9 +39,8 @@ QCoro::Task<> FoodMenuState::doInitial()
     }
     emit typesChanged();
 
-    const QVariant saved = QSettings().value(QLatin1String(kTypePreference));
-    if (saved.isValid()) {
-        const QString label = saved.toString();
+    if (const auto saved = prefs::stored(prefs::foodmenu_product_type)) {
+        const QString label = *saved;
         for (const catalogue::ProductTypeList &e : entries) {
             if (e.description == label) {
                 m_selectedTypeDesc = label;
@@ -134,7 +133,7 @@ QCoro::Task<> FoodMenuState::setProductTypeValue(QString label)
         co_return;
     m_selectedTypeDesc = label;
     emit selectionChanged(label);
-    QSettings().setValue(QLatin1String(kTypePreference), label);
+    prefs::set(prefs::foodmenu_product_type, label);
     loadProduct(typeText(label), QString());
 }
 

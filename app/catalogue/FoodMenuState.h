@@ -32,7 +32,6 @@ class FoodMenuState : public QObject
 public:
     explicit FoodMenuState(QObject *parent = nullptr);
 
-    static constexpr const char *kTypePreference = "foodmenu_product_type";
 
     void initState();                    // starts doInitial, not waited for
     QCoro::Task<> doInitial();

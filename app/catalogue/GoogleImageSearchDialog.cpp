@@ -7,6 +7,7 @@
 #include "shell/Icons.h"
 #include "shell/SnackBar.h"
 #include "shell/ScreenFit.h"
+#include "shell/PreferenceStore.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -165,12 +165,12 @@ GoogleImageSearchDialog::GoogleImageSearchDialog(QWidget *parent)
 
 QString GoogleImageSearchDialog::searchAddress()
 {
-    return QSettings().value(QLatin1String(kAddressKey)).toString().trimmed();
+    return prefs::get(prefs::img_search_address).trimmed();
 }
 
 void GoogleImageSearchDialog::setSearchAddress(const QString &address)
 {
-    QSettings().setValue(QLatin1String(kAddressKey), address);
+    prefs::set(prefs::img_search_address, address);
 }
 
 QUrl GoogleImageSearchDialog::searchUrl(const QString &address, const QString &query)

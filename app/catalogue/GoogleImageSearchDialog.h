@@ -26,7 +26,6 @@ class GoogleImageSearchDialog : public QDialog
 public:
     explicit GoogleImageSearchDialog(QWidget *parent = nullptr);
 
-    static constexpr const char *kAddressKey = "img_search_address";
     static QString searchAddress();
     static void setSearchAddress(const QString &address);
     // address + "/search?q=" + the query, encoded, + "&tbm=isch&source=lnms".

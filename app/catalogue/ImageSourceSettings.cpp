@@ -1,23 +1,24 @@
 #include "ImageSourceSettings.h"
 
-#include <QSettings>
+#include "shell/PreferenceStore.h"
+
 
 namespace imageSources {
 
 ImageSourceFlags load()
 {
-    const QSettings s;
-    const auto flag = [&s](const char *key) { return s.value(QLatin1String(key), true).toBool(); };
-    return {flag(kGallery), flag(kCamera), flag(kFiles), flag(kGoogle)};
+    const PreferenceStore s;
+    return {s.get(prefs::img_src_gallery), s.get(prefs::img_src_camera), s.get(prefs::img_src_files),
+            s.get(prefs::img_src_google)};
 }
 
 void store(const ImageSourceFlags &flags)
 {
-    QSettings s;
-    s.setValue(QLatin1String(kGallery), flags.gallery);
-    s.setValue(QLatin1String(kCamera), flags.camera);
-    s.setValue(QLatin1String(kFiles), flags.files);
-    s.setValue(QLatin1String(kGoogle), flags.google);
+    PreferenceStore s;
+    s.set(prefs::img_src_gallery, flags.gallery);
+    s.set(prefs::img_src_camera, flags.camera);
+    s.set(prefs::img_src_files, flags.files);
+    s.set(prefs::img_src_google, flags.google);
 }
 
 } // namespace imageSources

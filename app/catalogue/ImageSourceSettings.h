@@ -15,11 +15,6 @@ struct ImageSourceFlags {
 
 namespace imageSources {
 
-inline constexpr const char *kGallery = "img_src_gallery";
-inline constexpr const char *kCamera = "img_src_camera";
-inline constexpr const char *kFiles = "img_src_files";
-inline constexpr const char *kGoogle = "img_src_google";
-
 // The four flags from the preferences; a key never stored counts as on.
 ImageSourceFlags load();
 // Stores the four flags, in the order gallery, camera, files, web search.

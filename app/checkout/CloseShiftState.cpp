@@ -5,12 +5,12 @@
 #include "client/DocumentSteps.h"
 #include "client/ReportApi.h"
 #include "shell/TextFormat.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSettings>
 
 #include <cmath>
 #include <optional>
@@ -28,7 +28,7 @@ using myAPI::WriteResult;
 
 QString userName()
 {
-    return QSettings().value(QStringLiteral("UserName")).toString();
+    return prefs::get(prefs::UserName);
 }
 
 QJsonArray recordedGroups(const SaveJournal &j)
@@ -178,7 +178,7 @@ QString CloseShiftState::rangeTo() const
 QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
 {
     QPointer<CloseShiftState> self(this);
-    const QString user = QSettings().value(QStringLiteral("UserName")).toString();
+    const QString user = prefs::get(prefs::UserName);
     emit loading(true);
     myAPI::Fields f{{QStringLiteral("sDateFrom"), rangeFrom()},
                     {QStringLiteral("sDateTo"), rangeTo()},

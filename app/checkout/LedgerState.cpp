@@ -3,6 +3,7 @@
 #include "client/DocNumbers.h"
 #include "client/BillApi.h"
 #include "client/DocumentSteps.h"
+#include "shell/PreferenceStore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +11,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ Money absolute(Money m)
 
 QString userName()
 {
-    return QSettings().value(QStringLiteral("UserName")).toString();
+    return prefs::get(prefs::UserName);
 }
 
 using journal::ReadBack;

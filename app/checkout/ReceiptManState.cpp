@@ -5,16 +5,16 @@
 #include "client/AdminApi.h"
 #include "client/BillApi.h"
 #include "client/ReportApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 #include <cmath>
 
 ReceiptManState::ReceiptManState(QObject *parent) : QObject(parent), dateFrom(QDate::currentDate())
 {
-    sortOrder = QSettings().value(QStringLiteral("rcmSort"), QStringLiteral("ASC")).toString();
+    sortOrder = prefs::get(prefs::rcmSort);
 }
 
 QCoro::Task<> ReceiptManState::doInitial()
@@ -134,7 +134,7 @@ QCoro::Task<bool> ReceiptManState::selectDateFrom(QDate date)
 QCoro::Task<bool> ReceiptManState::onSelectSort()
 {
     sortOrder = sortOrder == u"ASC" ? QStringLiteral("DES") : QStringLiteral("ASC");
-    QSettings().setValue(QStringLiteral("rcmSort"), sortOrder);
+    prefs::set(prefs::rcmSort, sortOrder);
     co_return co_await loadBillHeaderList();
 }
 

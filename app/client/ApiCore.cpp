@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSettings>
 #include <QThread>
 
 #include <qcoro/qcoronetworkreply.h>
@@ -51,9 +50,8 @@ int timeoutFor(const PostOptions &options)
 {
     if (options.timeoutMs > 0)
         return options.timeoutMs;
-    bool ok = false;
-    const int stored = QSettings().value(QLatin1String(kServiceTimeoutKey)).toInt(&ok);
-    return ok && stored > 0 ? stored : kDefaultTimeoutMs;
+    const int stored = prefs::get(prefs::ServiceTimeoutMs);
+    return stored > 0 ? stored : kDefaultTimeoutMs;
 }
 
 void checkAddress(const QUrl &url)

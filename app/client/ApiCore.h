@@ -85,8 +85,7 @@ struct PostOptions {
     bool sendOnce = false;
 };
 
-// Preference keys and the built-in default of the time-out.
-inline constexpr const char *kServiceTimeoutKey = "ServiceTimeoutMs";
+// The time-out when neither the call nor the preference ServiceTimeoutMs sets one.
 inline constexpr int kDefaultTimeoutMs = 30000;
 
 // Posts sDBF (CloudID, or options.database) then fields, form-urlencoded UTF-8,

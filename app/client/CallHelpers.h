@@ -4,8 +4,8 @@
 // one key of one object, and the preferences a call sends.
 
 #include "ApiCore.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -59,14 +59,9 @@ void appendOptions(Fields &f, const Row &r, OptionOrder order)
         f.append({QStringLiteral("sOptionValue%1").arg(i + 1), values[i]});
 }
 
-// A preference read on the call; "" when unset.
-inline QString pref(const char *key)
-{
-    return QSettings().value(QLatin1String(key)).toString();
-}
-
-inline QString deviceId() { return pref("DeviceID"); }
-inline QString userName() { return pref("UserName"); }
+// Preferences read on the call; "" when unset.
+inline QString deviceId() { return prefs::get(prefs::DeviceID); }
+inline QString userName() { return prefs::get(prefs::UserName); }
 
 // Posts; a status other than 200 gives an empty list, otherwise `read` turns
 // the reply into the list (and throws ApiError when it cannot).

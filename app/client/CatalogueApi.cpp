@@ -3,7 +3,6 @@
 #include "CallHelpers.h"
 
 #include <QDebug>
-#include <QSettings>
 
 namespace myAPI {
 
@@ -52,10 +51,9 @@ QCoro::Task<QString> getProductRunning()
 
 QCoro::Task<QString> updateProduct(ProductSaveFields product)
 {
-    const QSettings s;
     qDebug().noquote() << "=== updateProduct API Call ===";
     qDebug().noquote() << "url: " + scriptUrl(QStringLiteral("UpdateProductN2.php")).toString();
-    qDebug().noquote() << "cloud: " + s.value(QStringLiteral("CloudID")).toString();
+    qDebug().noquote() << "cloud: " + prefs::get(prefs::CloudID);
     qDebug().noquote() << "recordID: " + product.recordID;
     qDebug().noquote() << "productName: " + product.productName;
     qDebug().noquote() << "optionID: " + product.optionID;

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 
 namespace myAPI {
 
@@ -17,15 +16,9 @@ using namespace detail;
 
 namespace {
 
-QString setting(const char *key, const QString &fallback)
-{
-    QSettings st;
-    return st.contains(QLatin1String(key)) ? st.value(QLatin1String(key)).toString() : fallback;
-}
-
 QString cloudId()
 {
-    return setting("CloudID", defaults::cloudId);
+    return prefs::get(prefs::CloudID);
 }
 
 PostOptions makerOptions(bool sendDbf)
@@ -47,29 +40,27 @@ QByteArray jsonText(const QString &v)
 
 QString makerScriptsUrl()
 {
-    return setting(kMakerServerKey, defaults::serverName) + QStringLiteral("/kxSec/Scripts/");
+    return prefs::get(prefs::MakerServerName) + QStringLiteral("/kxSec/Scripts/");
 }
 
 QString securePaymentLinkUrl()
 {
-    return setting(kPaymentGatewayKey, defaults::serverName)
-        + QStringLiteral("/secure/v3/secure/encryptz/Fenwarde");
+    return prefs::get(prefs::PaymentGatewayUrl) + QStringLiteral("/secure/v3/secure/encryptz/Fenwarde");
 }
 
 QString paymentPageUrl()
 {
-    return setting(kPaymentPageKey, setting(kPaymentGatewayKey, defaults::serverName)
-                                        + QStringLiteral("/secure/v3/payment"));
+    return prefs::get(prefs::PaymentPageUrl);
 }
 
 QString supportEMail()
 {
-    return setting(kSupportEMailKey, QStringLiteral("support@brontel.example"));
+    return prefs::get(prefs::SupportEMail);
 }
 
 QString supportTelNo()
 {
-    return setting(kSupportTelNoKey, QStringLiteral("66020000000"));
+    return prefs::get(prefs::SupportTelNo);
 }
 
 QCoro::Task<QList<MerchantInfoModel>> getMerchantInfo(QString merchantId)
@@ -186,7 +177,7 @@ QCoro::Task<std::optional<GatewayPaymentStatus>> gatewayPaymentStatus(QString me
         const QByteArray json = "{\"merchant\":" + jsonText(merchant) + ",\"refNo\":" + jsonText(referenceNo) + '}';
         Headers headers;
         headers.append({QByteArrayLiteral("apikey"), merchantKey.toUtf8()});
-        const QUrl url(setting(kPaymentGatewayKey, defaults::serverName) + QStringLiteral("/secure/v3/secure/status"),
+        const QUrl url(prefs::get(prefs::PaymentGatewayUrl) + QStringLiteral("/secure/v3/secure/status"),
                        QUrl::StrictMode);
         PostOptions o;
         o.timeoutMs = 10000;   // read again and again while the page shows: never long

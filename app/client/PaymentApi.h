@@ -19,13 +19,6 @@
 
 namespace myAPI {
 
-// Preference keys of these calls; absent keys give the built-in defaults.
-inline constexpr const char *kMakerServerKey = "MakerServerName";      // default: the built-in server address
-inline constexpr const char *kPaymentGatewayKey = "PaymentGatewayUrl"; // default: the built-in server address
-inline constexpr const char *kPaymentPageKey = "PaymentPageUrl";       // default: the gateway + "/secure/v3/payment"
-inline constexpr const char *kSupportEMailKey = "SupportEMail";
-inline constexpr const char *kSupportTelNoKey = "SupportTelNo";
-
 // Where the maker's scripts live: the maker's server + "/kxSec/Scripts/".
 // The shop's ServerName is never used for them.
 QString makerScriptsUrl();

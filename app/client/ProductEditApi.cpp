@@ -11,7 +11,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSettings>
 
 #include <qcoro/qcoronetworkreply.h>
 

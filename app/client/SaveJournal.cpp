@@ -1,16 +1,16 @@
 #include "SaveJournal.h"
 
+#include "shell/PreferenceStore.h"
+
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSettings>
 #include <QUrl>
 
 namespace journal {
 
 namespace {
 
-const QString kRoot = QStringLiteral("SaveJournal");
 const QString kRuleKey = QStringLiteral("rule");
 const QString kStepsGroup = QStringLiteral("steps");
 const QString kDataGroup = QStringLiteral("data");
@@ -55,11 +55,11 @@ StepState stateOf(const QString &text)
 // Written to disk before the caller goes on: a crash right after keeps it.
 void store(const QString &key, const QVariant &value)
 {
-    QSettings s;
+    PreferenceStore s;
     if (value.isValid())
-        s.setValue(key, value);
+        s.setValue(prefs::SaveJournal, key, value);
     else
-        s.remove(key);
+        s.remove(prefs::SaveJournal, key);
     s.sync();
 }
 
@@ -69,12 +69,12 @@ SaveJournal::SaveJournal(QString kind, QString key) : m_kind(std::move(kind)), m
 
 QString SaveJournal::group() const
 {
-    return kRoot + QLatin1Char('/') + keyPart(m_kind) + QLatin1Char('/') + keyPart(m_key);
+    return keyPart(m_kind) + QLatin1Char('/') + keyPart(m_key);
 }
 
 bool SaveJournal::exists() const
 {
-    return QSettings().contains(group() + QLatin1Char('/') + kRuleKey);
+    return PreferenceStore().value(prefs::SaveJournal, group() + QLatin1Char('/') + kRuleKey).isValid();
 }
 
 void SaveJournal::open(Rule rule)
@@ -86,15 +86,17 @@ void SaveJournal::open(Rule rule)
 
 Rule SaveJournal::rule() const
 {
-    return QSettings().value(group() + QLatin1Char('/') + kRuleKey).toString() == QLatin1String("undo")
+    return PreferenceStore().value(prefs::SaveJournal, group() + QLatin1Char('/') + kRuleKey).toString()
+                   == QLatin1String("undo")
                ? Rule::Undo
                : Rule::Finish;
 }
 
 StepState SaveJournal::state(const QString &step) const
 {
-    return stateOf(
-        QSettings().value(group() + QLatin1Char('/') + kStepsGroup + QLatin1Char('/') + keyPart(step)).toString());
+    return stateOf(PreferenceStore()
+                       .value(prefs::SaveJournal, group() + QLatin1Char('/') + kStepsGroup + QLatin1Char('/') + keyPart(step))
+                       .toString());
 }
 
 bool SaveJournal::isDone(const QString &step) const
@@ -112,11 +114,11 @@ void SaveJournal::setState(const QString &step, StepState s)
 
 QStringList SaveJournal::maybeDone() const
 {
-    QSettings s;
-    s.beginGroup(group() + QLatin1Char('/') + kStepsGroup);
+    const PreferenceStore s;
+    const QString steps = group() + QLatin1Char('/') + kStepsGroup;
     QStringList out;
-    for (const QString &k : s.childKeys())
-        if (stateOf(s.value(k).toString()) == StepState::MaybeDone)
+    for (const QString &k : s.childKeys(prefs::SaveJournal, steps))
+        if (stateOf(s.value(prefs::SaveJournal, steps + QLatin1Char('/') + k).toString()) == StepState::MaybeDone)
             out << fromKeyPart(k);
     return out;
 }
@@ -128,22 +130,22 @@ void SaveJournal::put(const QString &name, const QVariant &value)
 
 QVariant SaveJournal::value(const QString &name, const QVariant &fallback) const
 {
-    return QSettings().value(group() + QLatin1Char('/') + kDataGroup + QLatin1Char('/') + keyPart(name), fallback);
+    const QVariant v =
+        PreferenceStore().value(prefs::SaveJournal, group() + QLatin1Char('/') + kDataGroup + QLatin1Char('/') + keyPart(name));
+    return v.isValid() ? v : fallback;
 }
 
 void SaveJournal::forget()
 {
-    QSettings s;
-    s.remove(group());
+    PreferenceStore s;
+    s.remove(prefs::SaveJournal, group());
     s.sync();
 }
 
 QStringList SaveJournal::unfinished(const QString &kind)
 {
-    QSettings s;
-    s.beginGroup(kRoot + QLatin1Char('/') + keyPart(kind));
     QStringList out;
-    for (const QString &k : s.childGroups())
+    for (const QString &k : PreferenceStore().childGroups(prefs::SaveJournal, keyPart(kind)))
         out << fromKeyPart(k);
     return out;
 }

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSettings>
 
 namespace myAPI {
 
@@ -21,12 +20,6 @@ WriteResult refusedByBody(WriteResult r)
     return r;
 }
 
-QString setting(const char *key, const QString &fallback)
-{
-    QSettings s;
-    const QString k = QLatin1String(key);
-    return s.contains(k) ? s.value(k).toString() : fallback;
-}
 
 } // namespace
 
@@ -45,14 +38,14 @@ QCoro::Task<WriteResult> saveOwnerRecord(OwnerSaveFields owner, QString fax)
 
 QString profilePictureFolder()
 {
-    return setting("ServerName", defaults::serverName) + QStringLiteral("/Restaurant/Data/")
-        + setting("CloudID", defaults::cloudId) + QStringLiteral("/Images/Profile/");
+    return defaults::storedServerName() + QStringLiteral("/Restaurant/Data/") + defaults::storedCloudId()
+        + QStringLiteral("/Images/Profile/");
 }
 
 QUrl profileUploadUrl()
 {
-    return QUrl(setting("ServerName", defaults::serverName) + QStringLiteral("/Restaurant/Data/")
-                + setting("CloudID", defaults::cloudId) + QStringLiteral("/Images/UploadProfile.php"));
+    return QUrl(defaults::storedServerName() + QStringLiteral("/Restaurant/Data/") + defaults::storedCloudId()
+                + QStringLiteral("/Images/UploadProfile.php"));
 }
 
 QCoro::Task<WriteResult> uploadProfilePicture(QString fileName, QByteArray content)

@@ -1,11 +1,11 @@
 #include "DeviceTileText.h"
 
 #include "shell/PageTitleBar.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QSettings>
 
 QString deviceTileName(const BluetoothDevice &device)
 {
@@ -14,7 +14,7 @@ QString deviceTileName(const BluetoothDevice &device)
 
 QLabel *deviceTileLabel(const BluetoothDevice &device, QWidget *parent)
 {
-    const bool chosen = QSettings().value(QStringLiteral("MacAddress")).toString() == device.remoteId;
+    const bool chosen = prefs::get(prefs::MacAddress) == device.remoteId;
     QString text = deviceTileName(device) + QLatin1Char('\n') + device.remoteId;
     if (chosen)
         text = QStringLiteral("✓ ") + text;

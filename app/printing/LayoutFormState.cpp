@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSettings>
 
 LayoutFormState::LayoutFormState(FormDef formDef, QObject *parent)
     : QObject(parent)

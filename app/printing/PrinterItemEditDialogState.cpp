@@ -1,10 +1,10 @@
 #include "PrinterItemEditDialogState.h"
 
 #include "client/PrinterApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 namespace {
 
@@ -158,16 +158,16 @@ void PrinterItemEditDialogState::setDepartmentChecked(int index, bool on)
 
 void PrinterItemEditDialogState::resetMacAddress()
 {
-    QSettings s;
-    s.setValue(QStringLiteral("PrinterName"), QString());
-    s.setValue(QStringLiteral("MacAddress"), QString());
+    PreferenceStore s;
+    s.set(prefs::PrinterName, QString());
+    s.set(prefs::MacAddress, QString());
 }
 
 bool PrinterItemEditDialogState::setMacAddress()
 {
-    QSettings s;
-    const QString name = s.value(QStringLiteral("PrinterName")).toString();
-    const QString mac = s.value(QStringLiteral("MacAddress")).toString();
+    const PreferenceStore s;
+    const QString name = s.get(prefs::PrinterName);
+    const QString mac = s.get(prefs::MacAddress);
     if (mac.isEmpty())
         return false;
     if (printerName.isEmpty())

@@ -1,9 +1,9 @@
 #include "PrinterSettingDialogState.h"
 
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
-#include <QSettings>
 
 PrinterSettingDialogState::PrinterSettingDialogState(QObject *parent)
     : QObject(parent)
@@ -22,10 +22,9 @@ QString PrinterSettingDialogState::textOf(PrinterPath path)
 
 void PrinterSettingDialogState::doInitial()
 {
-    QSettings s;
-    const QString network = QStringLiteral("NETWORK");
-    m_orderPathText = s.value(QStringLiteral("PrintOrderPath"), network).toString();
-    m_receiptPathText = s.value(QStringLiteral("PrintReceiptPath"), network).toString();
+    const PreferenceStore s;
+    m_orderPathText = s.get(prefs::PrintOrderPath);
+    m_receiptPathText = s.get(prefs::PrintReceiptPath);
     m_loaded = true;
     emit pathsChanged();
 }
@@ -48,11 +47,10 @@ bool PrinterSettingDialogState::doSavePref()
 {
     if (!m_loaded)
         return false;
-    QSettings s;
-    s.setValue(QStringLiteral("PrintOrderPath"), m_orderPathText);
-    s.setValue(QStringLiteral("PrintReceiptPath"), m_receiptPathText);
-    s.sync();
-    if (s.status() != QSettings::NoError)
+    PreferenceStore s;
+    s.set(prefs::PrintOrderPath, m_orderPathText);
+    s.set(prefs::PrintReceiptPath, m_receiptPathText);
+    if (!s.sync())
         return false;
     return appSetting.loadSystemConfig();
 }

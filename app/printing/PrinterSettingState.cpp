@@ -1,13 +1,13 @@
 #include "PrinterSettingState.h"
 
 #include "client/PrinterApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSettings>
 
 namespace {
 
@@ -54,7 +54,7 @@ void PrinterSettingState::setBusy(bool b)
 
 QCoro::Task<void> PrinterSettingState::doInitial()
 {
-    m_deviceID = QSettings().value(QStringLiteral("DeviceID")).toString();
+    m_deviceID = prefs::get(prefs::DeviceID);
     co_await loadData();
 }
 

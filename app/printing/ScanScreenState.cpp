@@ -1,9 +1,9 @@
 #include "ScanScreenState.h"
 
 #include "Extra.h"
+#include "shell/PreferenceStore.h"
 
 #include <QPointer>
-#include <QSettings>
 
 ScanScreenState::ScanScreenState(BluetoothLayer *layer, QObject *parent)
     : QObject(parent), m_layer(layer ? layer : BluetoothLayer::instance())
@@ -71,7 +71,7 @@ void ScanScreenState::onConnectPressed(const BluetoothDevice &device)
 
 void ScanScreenState::doSavePref(const BluetoothDevice &device)
 {
-    QSettings s;
-    s.setValue(QStringLiteral("PrinterName"), device.advName);
-    s.setValue(QStringLiteral("MacAddress"), device.remoteId);
+    PreferenceStore s;
+    s.set(prefs::PrinterName, device.advName);
+    s.set(prefs::MacAddress, device.remoteId);
 }

@@ -6,7 +6,6 @@
 #include "shell/Defaults.h"
 
 #include <QPointer>
-#include <QSettings>
 
 using namespace reports;
 

@@ -4,12 +4,12 @@
 
 #include "client/PaymentApi.h"
 #include "client/ReportApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDate>
 #include <QDebug>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace {
 
@@ -151,7 +151,7 @@ bool OwnerViewState::switchShop(int index)
 {
     if (index < 0 || index >= cloudList.size() || !isCloudIdentifier(cloudList[index].riDatabase))
         return false;
-    QSettings().setValue(QStringLiteral("CloudID"), cloudList[index].riDatabase);
+    prefs::set(prefs::CloudID, cloudList[index].riDatabase);
     stop();
     return true;
 }

@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 using namespace reports;
 

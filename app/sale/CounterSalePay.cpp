@@ -8,9 +8,9 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
 #include "printing/PrintQuestion.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
-#include <QSettings>
 #include <QWidget>
 
 CounterSalePay::CounterSalePay(QWidget *screen, std::function<CounterSaleInput()> inputOf,
@@ -43,8 +43,8 @@ QCoro::Task<> CounterSalePay::payAction(int saleItemCount, QString accessReceipt
         co_return;
     m_opening = true;
     QPointer<CounterSalePay> self(this);
-    const QString device = QSettings().value(QStringLiteral("DeviceID")).toString();
-    if (QSettings().value(QStringLiteral("PosID")).toString().isEmpty()) {
+    const QString device = prefs::get(prefs::DeviceID);
+    if (prefs::get(prefs::PosID).isEmpty()) {
         const bool yes = co_await ConfirmDialog::ask(m_screen, qtTrId("app.Warning"),
                                                      qtTrId("msg.DoYouWantCreatePosID"));
         if (!self)
@@ -69,7 +69,7 @@ QCoro::Task<> CounterSalePay::payAction(int saleItemCount, QString accessReceipt
             showSnackBar(m_screen, qtTrId("payment.NoPosNumber"));
         co_return;
     }
-    QSettings().setValue(QStringLiteral("PosID"), posId);
+    prefs::set(prefs::PosID, posId);
     appSetting.posID = posId;
     appSetting.loadSaleConfig();
     doPayment(amountDue);

@@ -15,12 +15,12 @@
 #include "shell/AppSetting.h"
 #include "shell/Decimal.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QUuid>
 #include <QPointer>
-#include <QSettings>
 
 #include <cmath>
 
@@ -359,7 +359,7 @@ QCoro::Task<ReceiptPrintResult> CounterSaleReceipt::doPrintReceipt(QString recei
 {
     const QString path = appSetting.printReceiptPath == QLatin1String("NETWORK")
                              ? QStringLiteral("NETWORK")
-                             : QSettings().value(QStringLiteral("DeviceID")).toString();
+                             : prefs::get(prefs::DeviceID);
     co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::Receipt, receiptNo, path,
                                                             "app.PrintedNotSuccessfully", prompts);
 }

@@ -4,14 +4,13 @@
 #include "client/CartApi.h"
 #include "shell/AppSetting.h"
 #include "shell/Money.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 namespace {
 
-const QString kHintKey = QStringLiteral("hasClosedOrderLongPressHint");
 
 // The sum of the tables' totals; a total that is not a number counts as 0.
 Money sumOf(const QList<OrderTableModel> &rows)
@@ -36,19 +35,19 @@ OrderState::~OrderState()
 
 void OrderState::doInitial()
 {
-    QSettings prf;
-    accessReceipt = prf.value(QStringLiteral("AccessReceipt"), QStringLiteral("N")).toString();
-    cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();
-    orderShowTable = prf.value(QStringLiteral("OrderShowTable"), QString()).toString();
-    customerName = prf.value(QStringLiteral("CustomerName"), QString()).toString();
-    zoneID = prf.value(QStringLiteral("ZoneID"), QString()).toString();
+    const PreferenceStore prf;
+    accessReceipt = prf.get(prefs::AccessReceipt);
+    cancelRight = prf.get(prefs::CancelReceipt);
+    orderShowTable = prf.get(prefs::OrderShowTable);
+    customerName = prf.get(prefs::CustomerName);
+    zoneID = prf.get(prefs::ZoneID);
     checkAndShowLongPressHint();
     loadOrderTable();
 }
 
 void OrderState::checkAndShowLongPressHint()
 {
-    if (QSettings().value(kHintKey, false).toBool())
+    if (prefs::get(prefs::hasClosedOrderLongPressHint))
         return;
     showLongPressHint = true;
     emit hintChanged(true);
@@ -56,14 +55,14 @@ void OrderState::checkAndShowLongPressHint()
 
 void OrderState::dismissLongPressHint()
 {
-    QSettings().setValue(kHintKey, true);
+    prefs::set(prefs::hasClosedOrderLongPressHint, true);
     showLongPressHint = false;
     emit hintChanged(false);
 }
 
 void OrderState::showLongPressHintAgain()
 {
-    QSettings().remove(kHintKey);
+    prefs::remove(prefs::hasClosedOrderLongPressHint);
     showLongPressHint = true;
     emit hintChanged(true);
 }
@@ -129,27 +128,27 @@ void OrderState::addValue()
 
 void OrderState::writeTableContext(const OrderTableModel &row)
 {
-    QSettings prf;
-    prf.setValue(QStringLiteral("Mode"), QStringLiteral("ORDER"));
-    prf.setValue(QStringLiteral("TableNo"), row.tableNo);
-    prf.setValue(QStringLiteral("TableName"), row.tableName);
-    prf.setValue(QStringLiteral("CustomerCode"), row.customerCode);
+    PreferenceStore prf;
+    prf.set(prefs::Mode, QStringLiteral("ORDER"));
+    prf.set(prefs::TableNo, row.tableNo);
+    prf.set(prefs::TableName, row.tableName);
+    prf.set(prefs::CustomerCode, row.customerCode);
     // The table's own customer is looked up by its code on the sale screen.
-    prf.setValue(QStringLiteral("CustomerName"), QString());
+    prf.set(prefs::CustomerName, QString());
     bool whole = false;
     const int persons = row.personQty.trimmed().toInt(&whole);
-    prf.setValue(QStringLiteral("PersonQty"), whole && persons > 0 ? persons : 0);
+    prf.set(prefs::PersonQty, whole && persons > 0 ? persons : 0);
     prf.sync();
 }
 
 void OrderState::writeNewOrderContext()
 {
-    QSettings prf;
-    prf.setValue(QStringLiteral("Mode"), QStringLiteral("ORDER"));
-    prf.setValue(QStringLiteral("TableNo"), QString());
-    prf.setValue(QStringLiteral("TableName"), QString());
-    prf.setValue(QStringLiteral("CustomerCode"), QString());
-    prf.setValue(QStringLiteral("PersonQty"), 0);
+    PreferenceStore prf;
+    prf.set(prefs::Mode, QStringLiteral("ORDER"));
+    prf.set(prefs::TableNo, QString());
+    prf.set(prefs::TableName, QString());
+    prf.set(prefs::CustomerCode, QString());
+    prf.set(prefs::PersonQty, 0);
     prf.sync();
 }
 

@@ -3,9 +3,9 @@
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QPointer>
-#include <QSettings>
 
 OrderTransState::OrderTransState(QString mode, QString tableNo, QObject *parent)
     : QObject(parent), mode(std::move(mode)), tableNo(std::move(tableNo))
@@ -16,10 +16,9 @@ QCoro::Task<bool> OrderTransState::doInitial()
 {
     loading = true;
     emit loadingChanged(true);
-    QSettings prf;
     serverName = defaults::storedServerName();
     cloudID = defaults::storedCloudId();
-    cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();
+    cancelRight = prefs::get(prefs::CancelReceipt);
     co_return co_await doGetOrderTrans();
 }
 

@@ -3,11 +3,11 @@
 #include "client/ApiCore.h"
 #include "client/SaleLookupApi.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTimer>
 
 ParingScreenState::ParingScreenState(QObject *parent) : QObject(parent)
@@ -47,10 +47,9 @@ QString ParingScreenState::drawCode()
 QCoro::Task<> ParingScreenState::doInitial()
 {
     QPointer<ParingScreenState> self(this);
-    const QSettings settings;
     serverName = defaults::storedServerName();
     cloudID = defaults::storedCloudId();
-    deviceID = settings.value(QStringLiteral("DeviceID")).toString();
+    deviceID = prefs::get(prefs::DeviceID);
     emit codeChanged();
     const QString code = co_await genParingCode();
     if (!self || m_closing)

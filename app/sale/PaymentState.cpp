@@ -6,11 +6,11 @@
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
 #include "shell/Decimal.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
-#include <QSettings>
 
 #include <cmath>
 
@@ -52,9 +52,9 @@ QCoro::Task<> PaymentState::doInitial()
     QPointer<PaymentState> self(this);
     dateTime = QLocale(QLocale::English).toString(QDateTime::currentDateTime(),
                                                    QStringLiteral("ddd, d MMM yyyy-MM-dd H:m:s"));
-    const QSettings settings;
-    deviceID = settings.value(QStringLiteral("DeviceID")).toString();
-    posID = settings.value(QStringLiteral("PosID")).toString();
+    const PreferenceStore settings;
+    deviceID = settings.get(prefs::DeviceID);
+    posID = settings.get(prefs::PosID);
     const auto types = co_await myAPI::readListChecked<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"),
                                                                          myAPI::Fields{});
     if (!self)

@@ -7,10 +7,10 @@
 #include "client/SaleLookupApi.h"
 #include "records/CustomerModel.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 namespace {
 
@@ -38,12 +38,12 @@ PreviewOrderDialogState::PreviewOrderDialogState(QString orderID, QString tableN
 QCoro::Task<bool> PreviewOrderDialogState::doInitial()
 {
     QPointer<PreviewOrderDialogState> self(this);
-    QSettings prf;
-    serverName = defaults::storedServerName();
-    cloudID = defaults::storedCloudId();
-    taxType = prf.value(QStringLiteral("TaxType"), QStringLiteral("N")).toString();
-    taxRate = prf.value(QStringLiteral("TaxRate"), QStringLiteral("0")).toString();
-    cancelRight = prf.value(QStringLiteral("CancelReceipt"), QStringLiteral("N")).toString();
+    const PreferenceStore prf;
+    serverName = prf.get(prefs::ServerName);
+    cloudID = prf.get(prefs::CloudID);
+    taxType = prf.get(prefs::TaxType);
+    taxRate = prf.get(prefs::TaxRate);
+    cancelRight = prf.get(prefs::CancelReceipt);
     loading = true;
     totalsKnown = false;
     emit loadingChanged(true);

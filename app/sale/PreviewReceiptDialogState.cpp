@@ -13,10 +13,10 @@
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 namespace {
 
@@ -77,13 +77,13 @@ PreviewReceiptDialogState::PreviewReceiptDialogState(QString tableNo_, QString t
 QCoro::Task<> PreviewReceiptDialogState::doInitial()
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    const QSettings s;
-    cloudID = defaults::storedCloudId();
-    deviceID = s.value(QStringLiteral("DeviceID")).toString();
-    userName = s.value(QStringLiteral("UserName")).toString();
-    serviceChargeSetting = orZero(s.value(QStringLiteral("ServiceCharge"), QStringLiteral("0")).toString());
-    taxRate = orZero(s.value(QStringLiteral("TaxRate"), QStringLiteral("0")).toString());
-    taxType = s.value(QStringLiteral("TaxType"), QStringLiteral("N")).toString();
+    const PreferenceStore s;
+    cloudID = s.get(prefs::CloudID);
+    deviceID = s.get(prefs::DeviceID);
+    userName = s.get(prefs::UserName);
+    serviceChargeSetting = orZero(s.get(prefs::ServiceCharge));
+    taxRate = orZero(s.get(prefs::TaxRate));
+    taxType = s.get(prefs::TaxType);
     posID = appSetting.posID;
     emit loadingChanged(true);
     try {
@@ -346,7 +346,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::createPosID()
         co_return false;
     }
     posID = pos;
-    QSettings().setValue(QStringLiteral("PosID"), pos);
+    prefs::set(prefs::PosID, pos);
     appSetting.posID = pos;
     appSetting.loadSaleConfig();
     co_return true;

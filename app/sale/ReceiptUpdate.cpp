@@ -11,7 +11,6 @@
 #include "shell/TextFormat.h"
 
 #include <QDebug>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>

@@ -5,12 +5,12 @@
 #include "client/DocNumbers.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
 
 using sale::orEmpty;
-using sale::writePref;
 
 SaleContext::SaleContext(QObject *parent) : QObject(parent) {}
 
@@ -106,7 +106,7 @@ void SaleContext::getDefaultTable()
     }
     if (wanted.isEmpty() && !no.isEmpty()) {
         m_sleDefaultTableNo = no;
-        writePref("DefaultTableNo", no);
+        prefs::set(prefs::DefaultTableNo, no);
     }
     m_tableNo = no;
     m_tableName = name;
@@ -124,9 +124,9 @@ QCoro::Task<void> SaleContext::loadCustomer()
     co_await loadDefaultCustomer();
     if (!self)
         co_return;
-    writePref("DiscountPercent", m_rates.discountPercent);
-    writePref("CustomerCode", m_customerCode);
-    writePref("CustomerName", m_customerName);
+    prefs::set(prefs::DiscountPercent, m_rates.discountPercent);
+    prefs::set(prefs::CustomerCode, m_customerCode);
+    prefs::set(prefs::CustomerName, m_customerName);
 }
 
 // --- changes
@@ -167,8 +167,8 @@ QCoro::Task<void> SaleContext::loadCustomerInfo(QString code)
         m_rates.discountPercent = rows.first().discountPercent;
         emit customerChanged();
     }
-    writePref("DiscountPercent", m_rates.discountPercent);
-    writePref("CustomerName", m_customerName);
+    prefs::set(prefs::DiscountPercent, m_rates.discountPercent);
+    prefs::set(prefs::CustomerName, m_customerName);
 }
 
 QCoro::Task<void> SaleContext::loadCustomerList()
@@ -186,8 +186,8 @@ QCoro::Task<void> SaleContext::setCustomer(QString code, QString name)
     m_customerCode = code;
     m_customerName = name;
     emit customerChanged();
-    writePref("CustomerCode", code);
-    writePref("CustomerName", name);
+    prefs::set(prefs::CustomerCode, code);
+    prefs::set(prefs::CustomerName, name);
     co_await loadCustomerInfo(code);
 }
 
@@ -196,7 +196,7 @@ bool SaleContext::savePersonCount(const QString &countText)
     const auto n = sale::readWholeNumber(countText);
     if (!n || *n < 0)
         return false;
-    writePref("PersonQty", int(*n));
+    prefs::set(prefs::PersonQty, int(*n));
     m_personCount = int(*n);
     emit personCountChanged();
     return true;
@@ -217,10 +217,10 @@ bool SaleContext::saveOrderTable(const QString &tableNo, const QString &tableNam
 {
     qDebug().noquote() << "PersonQty : " + personCountText;
     if (personCountText != QLatin1String("0")) {
-        writePref("TableNo", tableNo);
-        writePref("TableName", tableName);
+        prefs::set(prefs::TableNo, tableNo);
+        prefs::set(prefs::TableName, tableName);
         if (const auto n = sale::readWholeNumber(personCountText)) {
-            writePref("PersonQty", int(*n));
+            prefs::set(prefs::PersonQty, int(*n));
             m_personCount = int(*n);
             emit personCountChanged();
         }
@@ -254,9 +254,9 @@ QCoro::Task<QList<myAPI::TableList>> SaleContext::loadTableDefaultList()
 
 void SaleContext::setDefaultTable(const QString &recordId, const QString &name)
 {
-    writePref("DefaultTableNo", recordId);
-    writePref("TableNo", recordId);
-    writePref("TableName", name);
+    prefs::set(prefs::DefaultTableNo, recordId);
+    prefs::set(prefs::TableNo, recordId);
+    prefs::set(prefs::TableName, name);
     m_tableNo = recordId;
     m_sleDefaultTableNo = recordId;
     m_tableName = name;
@@ -270,8 +270,8 @@ QCoro::Task<QList<myAPI::TableReferList>> SaleContext::loadZoneList()
 
 QCoro::Task<void> SaleContext::saveZone(QString zoneId, QString zoneDesc)
 {
-    writePref("ZoneID", zoneId);
-    writePref("ZoneDesc", zoneDesc);
+    prefs::set(prefs::ZoneID, zoneId);
+    prefs::set(prefs::ZoneDesc, zoneDesc);
     m_zoneID = zoneId;
     m_zoneDesc = zoneDesc;
     emit zoneChanged();
@@ -286,12 +286,12 @@ QCoro::Task<void> SaleContext::reset()
     if (isPosMode())
         m_tableNo = m_sleDefaultTableNo;
     m_saveOrderAfterTable = false;
-    writePref("DiscountPercent", m_rates.discountPercent);
-    writePref("CustomerCode", QString());
-    writePref("CustomerName", QString());
+    prefs::set(prefs::DiscountPercent, m_rates.discountPercent);
+    prefs::set(prefs::CustomerCode, QString());
+    prefs::set(prefs::CustomerName, QString());
     // The stored table and its name always name the same table.
-    writePref("TableNo", m_sleDefaultTableNo);
-    writePref("TableName", getTableName(m_sleDefaultTableNo));
+    prefs::set(prefs::TableNo, m_sleDefaultTableNo);
+    prefs::set(prefs::TableName, getTableName(m_sleDefaultTableNo));
     if (isPosMode())
         m_tableName = getTableName(m_sleDefaultTableNo);
     emit tableChanged();
@@ -301,6 +301,6 @@ QCoro::Task<void> SaleContext::reset()
 
 void SaleContext::forgetStoredTable()
 {
-    writePref("TableNo", QString());
-    writePref("PersonQty", 0);
+    prefs::set(prefs::TableNo, QString());
+    prefs::set(prefs::PersonQty, 0);
 }

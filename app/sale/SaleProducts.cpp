@@ -4,12 +4,12 @@
 #include "client/ApiCore.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QPointer>
 
 using myAPI::Product;
 using sale::orEmpty;
-using sale::writePref;
 
 SaleProducts::SaleProducts(QObject *parent) : QObject(parent) {}
 
@@ -75,7 +75,7 @@ QCoro::Task<void> SaleProducts::setProductTypeValue(QString label)
         co_return;
     m_productTypeDesc = label;
     m_productType = productTypeCode(label);
-    writePref("ProductType", m_productType);
+    prefs::set(prefs::ProductType, m_productType);
     emit productTypesChanged();
     co_await loadProduct(m_productType, QString());
 }
@@ -121,5 +121,5 @@ QCoro::Task<void> SaleProducts::doGetRemarkList()
 
 void SaleProducts::forgetProductType()
 {
-    writePref("ProductType", QString());
+    prefs::set(prefs::ProductType, QString());
 }

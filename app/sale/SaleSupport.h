@@ -3,7 +3,6 @@
 // empty value, and a preference written at once.
 
 #include <QDebug>
-#include <QSettings>
 #include <QString>
 #include <QVariant>
 
@@ -25,11 +24,6 @@ QCoro::Task<T> orEmpty(QCoro::Task<T> task)
         qDebug().noquote() << "sale read failed:" << e.what();
         co_return T{};
     }
-}
-
-inline void writePref(const char *key, const QVariant &value)
-{
-    QSettings().setValue(QLatin1String(key), value);
 }
 
 } // namespace sale

@@ -5,14 +5,13 @@
 #include "client/ApiCore.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 using sale::OrderOutcome;
 using sale::orEmpty;
-using sale::writePref;
 
 TakeOrderState::TakeOrderState(QObject *parent)
     : QObject(parent), m_context(new SaleContext(this)), m_cart(new CartState(*m_context, this)),
@@ -58,7 +57,7 @@ void TakeOrderState::readViewSettings()
     m_optionView = appSetting.optionView;
     m_layoutView = appSetting.layoutView;
     m_viewCart = m_layoutView == QLatin1String("HalfMenu") ? QStringLiteral("Y") : QStringLiteral("N");
-    m_showLongPressHint = !QSettings().value(QStringLiteral("hasClosedTakeOrderLongPressHint"), false).toBool();
+    m_showLongPressHint = !prefs::get(prefs::hasClosedTakeOrderLongPressHint);
 }
 
 QCoro::Task<void> TakeOrderState::start()
@@ -226,7 +225,7 @@ void TakeOrderState::setViewCart(const QString &flag)
 
 void TakeOrderState::saveLayoutView(const QString &layout)
 {
-    writePref("LayoutView", layout);
+    prefs::set(prefs::LayoutView, layout);
     m_layoutView = layout;
     m_viewCart = layout == QLatin1String("HalfMenu") ? QStringLiteral("Y") : QStringLiteral("N");
     emit viewChanged();
@@ -234,42 +233,42 @@ void TakeOrderState::saveLayoutView(const QString &layout)
 
 void TakeOrderState::saveOptionView(const QString &view)
 {
-    writePref("OptionView", view);
+    prefs::set(prefs::OptionView, view);
     m_optionView = view;
     emit viewChanged();
 }
 
 void TakeOrderState::saveSlideProduct(const QString &flag)
 {
-    writePref("SlideProduct", flag);
+    prefs::set(prefs::SlideProduct, flag);
     m_slideProduct = flag;
     emit viewChanged();
 }
 
 void TakeOrderState::saveEnableTTS(bool on)
 {
-    writePref("EnableTTS", on);
+    prefs::set(prefs::EnableTTS, on);
     m_enableTTS = on;
     emit viewChanged();
 }
 
 void TakeOrderState::saveShowBarcodeInput(bool on)
 {
-    writePref("ShowBarcodeInput", on);
+    prefs::set(prefs::ShowBarcodeInput, on);
     m_showBarcodeInput = on;
     emit viewChanged();
 }
 
 void TakeOrderState::dismissLongPressHint()
 {
-    writePref("hasClosedTakeOrderLongPressHint", true);
+    prefs::set(prefs::hasClosedTakeOrderLongPressHint, true);
     m_showLongPressHint = false;
     emit hintChanged(false);
 }
 
 void TakeOrderState::showLongPressHintAgain()
 {
-    QSettings().remove(QStringLiteral("hasClosedTakeOrderLongPressHint"));
+    prefs::remove(prefs::hasClosedTakeOrderLongPressHint);
     m_showLongPressHint = true;
     emit hintChanged(true);
 }

@@ -1,8 +1,7 @@
 #include "AppSetting.h"
 
-#include "Defaults.h"
+#include "PreferenceStore.h"
 
-#include <QSettings>
 #include <variant>
 
 AppSetting appSetting;
@@ -11,96 +10,84 @@ namespace {
 
 enum class Group { System, Sale };
 
-using Member = std::variant<QString AppSetting::*, bool AppSetting::*, int AppSetting::*>;
+template <typename T>
+struct Bound
+{
+    T AppSetting::*member;
+    const prefs::Key<T> *key;
+};
+using Binding = std::variant<Bound<QString>, Bound<bool>, Bound<int>>;
 
 struct Field
 {
     const char *name;
-    const char *key;
-    Member member;
+    Binding binding;
     Group group;
-    QString (*fallback)(); // default text for an absent key (text fields)
 };
 
-QString empty() { return {}; }
-QString yes() { return QStringLiteral("Y"); }
-QString no() { return QStringLiteral("N"); }
-QString zero() { return QStringLiteral("0"); }
-
-// Listed in the order the loaders read them.
+// Listed in the order the loaders read them; defaults come with the keys.
 const Field kFields[] = {
-    {"serverName", "ServerName", &AppSetting::serverName, Group::System, [] { return defaults::serverName; }},
-    {"serverType", "ServerType", &AppSetting::serverType, Group::System, [] { return QStringLiteral("C"); }},
-    {"cloudID", "CloudID", &AppSetting::cloudID, Group::System, [] { return defaults::cloudId; }},
-    {"ownerName", "OwnerName", &AppSetting::ownerName, Group::System, empty},
-    {"crossPrintOrder", "CrossPrintOrder", &AppSetting::crossPrintOrder, Group::System, empty},
-    {"crossPrintReceipt", "CrossPrintReceipt", &AppSetting::crossPrintReceipt, Group::System, empty},
-    {"printReceiptPath", "PrintReceiptPath", &AppSetting::printReceiptPath, Group::System, [] { return QStringLiteral("NETWORK"); }},
-    {"userGroup", "UserGroup", &AppSetting::userGroup, Group::System, empty},
-    {"userLevel", "UserLevel", &AppSetting::userLevel, Group::System, empty},
-    {"userName", "UserName", &AppSetting::userName, Group::System, empty},
-    {"imageProfile", "imageProfile", &AppSetting::imageProfile, Group::System, empty},
-    {"os", "OS", &AppSetting::os, Group::System, [] { return QStringLiteral("web"); }},
-    {"deviceID", "DeviceID", &AppSetting::deviceID, Group::System, empty},
-    {"deviceName", "DeviceName", &AppSetting::deviceName, Group::System, empty},
-    {"deviceModel", "DeviceModel", &AppSetting::deviceModel, Group::System, empty},
-    {"accessReceipt", "AccessReceipt", &AppSetting::accessReceipt, Group::System, no},
-    {"accessOrder", "AccessOrder", &AppSetting::accessOrder, Group::System, no},
-    {"cancelReceipt", "CancelReceipt", &AppSetting::cancelReceipt, Group::System, no},
-    {"posID", "PosID", &AppSetting::posID, Group::System, empty},
-    {"orderShowTable", "OrderShowTable", &AppSetting::orderShowTable, Group::System, empty},
-    {"posPrintOrder", "pos_print_order", &AppSetting::posPrintOrder, Group::System, empty},
-    {"posCheckoutShowKds", "pos_checkout_show_kds", &AppSetting::posCheckoutShowKds, Group::System, empty},
-    {"receiptMixItem", "ReceiptMixItem", &AppSetting::receiptMixItem, Group::System, empty},
-    {"openDrawer", "OpenDrawer", &AppSetting::openDrawer, Group::System, empty},
-    {"languageCode", "languageCode", &AppSetting::languageCode, Group::System, [] { return QStringLiteral("th"); }},
-    {"startUp", "StartUp", &AppSetting::startUp, Group::System, empty},
-    {"startApp", "StartApp", &AppSetting::startApp, Group::System, no},
+    {"serverName", Bound{&AppSetting::serverName, &prefs::ServerName}, Group::System},
+    {"serverType", Bound{&AppSetting::serverType, &prefs::ServerType}, Group::System},
+    {"cloudID", Bound{&AppSetting::cloudID, &prefs::CloudID}, Group::System},
+    {"ownerName", Bound{&AppSetting::ownerName, &prefs::OwnerName}, Group::System},
+    {"crossPrintOrder", Bound{&AppSetting::crossPrintOrder, &prefs::CrossPrintOrder}, Group::System},
+    {"crossPrintReceipt", Bound{&AppSetting::crossPrintReceipt, &prefs::CrossPrintReceipt}, Group::System},
+    {"printReceiptPath", Bound{&AppSetting::printReceiptPath, &prefs::PrintReceiptPath}, Group::System},
+    {"userGroup", Bound{&AppSetting::userGroup, &prefs::UserGroup}, Group::System},
+    {"userLevel", Bound{&AppSetting::userLevel, &prefs::UserLevel}, Group::System},
+    {"userName", Bound{&AppSetting::userName, &prefs::UserName}, Group::System},
+    {"imageProfile", Bound{&AppSetting::imageProfile, &prefs::imageProfile}, Group::System},
+    {"os", Bound{&AppSetting::os, &prefs::OS}, Group::System},
+    {"deviceID", Bound{&AppSetting::deviceID, &prefs::DeviceID}, Group::System},
+    {"deviceName", Bound{&AppSetting::deviceName, &prefs::DeviceName}, Group::System},
+    {"deviceModel", Bound{&AppSetting::deviceModel, &prefs::DeviceModel}, Group::System},
+    {"accessReceipt", Bound{&AppSetting::accessReceipt, &prefs::AccessReceipt}, Group::System},
+    {"accessOrder", Bound{&AppSetting::accessOrder, &prefs::AccessOrder}, Group::System},
+    {"cancelReceipt", Bound{&AppSetting::cancelReceipt, &prefs::CancelReceipt}, Group::System},
+    {"posID", Bound{&AppSetting::posID, &prefs::PosID}, Group::System},
+    {"orderShowTable", Bound{&AppSetting::orderShowTable, &prefs::OrderShowTable}, Group::System},
+    {"posPrintOrder", Bound{&AppSetting::posPrintOrder, &prefs::pos_print_order}, Group::System},
+    {"posCheckoutShowKds", Bound{&AppSetting::posCheckoutShowKds, &prefs::pos_checkout_show_kds}, Group::System},
+    {"receiptMixItem", Bound{&AppSetting::receiptMixItem, &prefs::ReceiptMixItem}, Group::System},
+    {"openDrawer", Bound{&AppSetting::openDrawer, &prefs::OpenDrawer}, Group::System},
+    {"languageCode", Bound{&AppSetting::languageCode, &prefs::languageCode}, Group::System},
+    {"startUp", Bound{&AppSetting::startUp, &prefs::StartUp}, Group::System},
+    {"startApp", Bound{&AppSetting::startApp, &prefs::StartApp}, Group::System},
 
-    {"showBarcodeInput", "ShowBarcodeInput", &AppSetting::showBarcodeInput, Group::Sale, nullptr},
-    {"enableTTS", "EnableTTS", &AppSetting::enableTTS, Group::Sale, nullptr},
-    {"mode", "Mode", &AppSetting::mode, Group::Sale, empty},
-    {"defaultTableNo", "DefaultTableNo", &AppSetting::defaultTableNo, Group::Sale, empty},
-    {"tableNo", "TableNo", &AppSetting::tableNo, Group::Sale, empty},
-    {"tableName", "TableName", &AppSetting::tableName, Group::Sale, empty},
-    {"customerCode", "CustomerCode", &AppSetting::customerCode, Group::Sale, empty},
-    {"customerName", "CustomerName", &AppSetting::customerName, Group::Sale, empty},
-    {"personQty", "PersonQty", &AppSetting::personQty, Group::Sale, nullptr},
-    {"zoneID", "ZoneID", &AppSetting::zoneID, Group::Sale, empty},
-    {"zoneDesc", "ZoneDesc", &AppSetting::zoneDesc, Group::Sale, empty},
-    {"productType", "ProductType", &AppSetting::productType, Group::Sale, [] { return QStringLiteral("ALL"); }},
-    {"optionView", "OptionView", &AppSetting::optionView, Group::Sale, [] { return QStringLiteral("GridView"); }},
-    {"layoutView", "LayoutView", &AppSetting::layoutView, Group::Sale, [] { return QStringLiteral("FullMenu"); }},
-    {"slideProduct", "SlideProduct", &AppSetting::slideProduct, Group::Sale, yes},
-    {"discountPercent", "DiscountPercent", &AppSetting::discountPercent, Group::Sale, zero},
-    {"serviceCharge", "ServiceCharge", &AppSetting::serviceCharge, Group::Sale, zero},
-    {"taxType", "TaxType", &AppSetting::taxType, Group::Sale, no},
-    {"taxRate", "TaxRate", &AppSetting::taxRate, Group::Sale, zero},
+    {"showBarcodeInput", Bound{&AppSetting::showBarcodeInput, &prefs::ShowBarcodeInput}, Group::Sale},
+    {"enableTTS", Bound{&AppSetting::enableTTS, &prefs::EnableTTS}, Group::Sale},
+    {"mode", Bound{&AppSetting::mode, &prefs::Mode}, Group::Sale},
+    {"defaultTableNo", Bound{&AppSetting::defaultTableNo, &prefs::DefaultTableNo}, Group::Sale},
+    {"tableNo", Bound{&AppSetting::tableNo, &prefs::TableNo}, Group::Sale},
+    {"tableName", Bound{&AppSetting::tableName, &prefs::TableName}, Group::Sale},
+    {"customerCode", Bound{&AppSetting::customerCode, &prefs::CustomerCode}, Group::Sale},
+    {"customerName", Bound{&AppSetting::customerName, &prefs::CustomerName}, Group::Sale},
+    {"personQty", Bound{&AppSetting::personQty, &prefs::PersonQty}, Group::Sale},
+    {"zoneID", Bound{&AppSetting::zoneID, &prefs::ZoneID}, Group::Sale},
+    {"zoneDesc", Bound{&AppSetting::zoneDesc, &prefs::ZoneDesc}, Group::Sale},
+    {"productType", Bound{&AppSetting::productType, &prefs::ProductType}, Group::Sale},
+    {"optionView", Bound{&AppSetting::optionView, &prefs::OptionView}, Group::Sale},
+    {"layoutView", Bound{&AppSetting::layoutView, &prefs::LayoutView}, Group::Sale},
+    {"slideProduct", Bound{&AppSetting::slideProduct, &prefs::SlideProduct}, Group::Sale},
+    {"discountPercent", Bound{&AppSetting::discountPercent, &prefs::DiscountPercent}, Group::Sale},
+    {"serviceCharge", Bound{&AppSetting::serviceCharge, &prefs::ServiceCharge}, Group::Sale},
+    {"taxType", Bound{&AppSetting::taxType, &prefs::TaxType}, Group::Sale},
+    {"taxRate", Bound{&AppSetting::taxRate, &prefs::TaxRate}, Group::Sale},
 };
 
 bool load(AppSetting &target, Group group)
 {
-    QSettings store;
-    if (store.status() != QSettings::NoError)
+    PreferenceStore store;
+    if (!store.problem().isEmpty())
         return false;
     AppSetting next = target; // fields change only when the whole read worked
     for (const Field &f : kFields) {
         if (f.group != group)
             continue;
-        const QString key = QString::fromLatin1(f.key);
-        const bool present = store.contains(key);
-        const QVariant v = store.value(key);
-        if (auto text = std::get_if<QString AppSetting::*>(&f.member)) {
-            next.*(*text) = present ? v.toString() : f.fallback();
-        } else if (auto flag = std::get_if<bool AppSetting::*>(&f.member)) {
-            next.*(*flag) = present && v.toBool();
-        } else if (auto whole = std::get_if<int AppSetting::*>(&f.member)) {
-            bool ok = false;
-            const int n = present ? v.toInt(&ok) : 0;
-            next.*(*whole) = ok ? n : 0;
-        }
+        std::visit([&](const auto &b) { next.*(b.member) = store.get(*b.key); }, f.binding);
     }
-    if (store.status() != QSettings::NoError)
+    if (!store.problem().isEmpty())
         return false;
     target = next;
     return true;
@@ -125,11 +112,11 @@ QString AppSetting::value(const QString &fieldName) const
     const Field *f = find(fieldName);
     if (!f)
         return {};
-    if (auto text = std::get_if<QString AppSetting::*>(&f->member))
-        return this->*(*text);
-    if (auto flag = std::get_if<bool AppSetting::*>(&f->member))
-        return this->*(*flag) ? QStringLiteral("true") : QStringLiteral("false");
-    return QString::number(this->*std::get<int AppSetting::*>(f->member));
+    if (auto text = std::get_if<Bound<QString>>(&f->binding))
+        return this->*(text->member);
+    if (auto flag = std::get_if<Bound<bool>>(&f->binding))
+        return this->*(flag->member) ? QStringLiteral("true") : QStringLiteral("false");
+    return QString::number(this->*(std::get<Bound<int>>(f->binding).member));
 }
 
 QStringList AppSetting::fieldNames()
@@ -143,5 +130,5 @@ QStringList AppSetting::fieldNames()
 QString AppSetting::keyOf(const QString &fieldName)
 {
     const Field *f = find(fieldName);
-    return f ? QString::fromLatin1(f->key) : QString();
+    return f ? std::visit([](const auto &b) { return QString::fromLatin1(b.key->name); }, f->binding) : QString();
 }

@@ -58,7 +58,7 @@ public:
     QString layoutView;
     QString productType;
 
-    // Both read a default-constructed QSettings; an absent key gives the
+    // Both read the preference store (SettingKeys.h); an absent key gives the
     // field's default, a stored value (even "") is taken as it stands.
     // False when the store cannot be read; then no field changes.
     bool loadSystemConfig();

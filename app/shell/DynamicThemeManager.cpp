@@ -1,17 +1,7 @@
 #include "DynamicThemeManager.h"
+#include "PreferenceStore.h"
 
 #include <QDebug>
-#include <QSettings>
-
-namespace {
-const QString kKey = QStringLiteral("selected_theme");
-
-QString statusText(QSettings::Status s)
-{
-    return s == QSettings::AccessError ? QStringLiteral("preference store not accessible")
-                                       : QStringLiteral("preference store unreadable");
-}
-} // namespace
 
 DynamicThemeManager::DynamicThemeManager() = default;
 
@@ -36,12 +26,12 @@ void DynamicThemeManager::updateColors() { m_colors = colorsFor(m_themeId); }
 
 bool DynamicThemeManager::loadTheme()
 {
-    QSettings store;
-    if (store.status() != QSettings::NoError) {
-        qWarning().noquote() << "Error loading theme: " + statusText(store.status());
+    PreferenceStore store;
+    if (const QString problem = store.problem(); !problem.isEmpty()) {
+        qWarning().noquote() << "Error loading theme: " + problem;
         return false;
     }
-    m_themeId = store.value(kKey, QStringLiteral("option0")).toString();
+    m_themeId = store.get(prefs::selected_theme);
     updateColors();
     emit changed();
     return true;
@@ -49,11 +39,10 @@ bool DynamicThemeManager::loadTheme()
 
 bool DynamicThemeManager::changeTheme(const QString &id)
 {
-    QSettings store;
-    store.setValue(kKey, id);
-    store.sync();
-    if (store.status() != QSettings::NoError) {
-        qWarning().noquote() << "Error saving theme: " + statusText(store.status());
+    PreferenceStore store;
+    store.set(prefs::selected_theme, id);
+    if (!store.sync()) {
+        qWarning().noquote() << "Error saving theme: " + store.problem();
         return false;
     }
     m_themeId = id;

@@ -1,17 +1,16 @@
 #include "Translation.h"
 
 #include "AppSetting.h"
+#include "PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 #include <memory>
 #include <vector>
 
 namespace {
-const QString kKey = QStringLiteral("languageCode");
 std::vector<std::unique_ptr<QTranslator>> g_translators;
 
 // Qt ships no Thai texts for its own standard buttons; this gives them ours.
@@ -64,8 +63,8 @@ QString Translation::startLanguage(const QString &stored, const QString &systemL
 
 void Translation::init()
 {
-    QSettings store;
-    const QString stored = store.value(kKey).toString();
+    // Nothing stored yet: the system's language, when we have it.
+    const QString stored = prefs::stored(prefs::languageCode).value_or(QString());
     load(startLanguage(stored, QLocale::system().name()));
 }
 
@@ -74,8 +73,7 @@ bool Translation::switchLanguage(const QString &code)
     const QString lang = normalised(code);
     if (!supportedLanguages().contains(lang))
         return false;
-    QSettings store;
-    store.setValue(kKey, lang);
+    prefs::set(prefs::languageCode, lang);
     appSetting.languageCode = lang;
     return load(lang);
 }

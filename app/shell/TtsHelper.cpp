@@ -1,7 +1,8 @@
 #include "TtsHelper.h"
 
+#include "PreferenceStore.h"
+
 #include <QLocale>
-#include <QSettings>
 #include <QTextToSpeech>
 
 TtsHelper::TtsHelper(QObject *parent) : QObject(parent)
@@ -40,8 +41,7 @@ void TtsHelper::applyLanguage()
 
 bool TtsHelper::init()
 {
-    QSettings store;
-    language = store.value(QStringLiteral("languageCode"), QStringLiteral("th")).toString();
+    language = prefs::get(prefs::languageCode);
     if (!ready())
         return false;
     // The app's voice settings are rate 0.5, volume 1.0, pitch 1.0 on a scale
@@ -57,9 +57,7 @@ bool TtsHelper::speakText(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return false;
-    QSettings store;
-    if (store.contains(QStringLiteral("languageCode")))
-        language = store.value(QStringLiteral("languageCode")).toString();
+    language = prefs::stored(prefs::languageCode).value_or(language);
     if (!ready())
         return false;
     applyLanguage();

@@ -1,7 +1,8 @@
 #include "DeviceIdentity.h"
 
+#include "shell/PreferenceStore.h"
+
 #include <QDebug>
-#include <QSettings>
 #include <QSysInfo>
 
 namespace deviceIdentity {
@@ -52,18 +53,18 @@ PlatformInfo readPlatform()
 namespace {
 
 // Only a terminal without any identifier gets the fixed one.
-QString fallback(QSettings &store, QString id)
+QString fallback(PreferenceStore &store, QString id)
 {
     if (id.isEmpty()) {
         id = kFallbackId;
-        store.setValue(QStringLiteral("DeviceID"), id);
+        store.set(prefs::DeviceID, id);
     }
     return id;
 }
 
 } // namespace
 
-QString refresh(QSettings &store, const QString &os, QString currentId,
+QString refresh(PreferenceStore &store, const QString &os, QString currentId,
                 const std::function<PlatformInfo()> &reader)
 {
     if (os == u"windows") {
@@ -74,16 +75,16 @@ QString refresh(QSettings &store, const QString &os, QString currentId,
             currentId.clear();
         } else {
             currentId = normalizeId(p.machineId, true);
-            store.setValue(QStringLiteral("DeviceID"), currentId);
-            store.setValue(QStringLiteral("DeviceName"), p.computerName);
-            store.setValue(QStringLiteral("DeviceModel"), p.computerName);
+            store.set(prefs::DeviceID, currentId);
+            store.set(prefs::DeviceName, p.computerName);
+            store.set(prefs::DeviceModel, p.computerName);
         }
     } else if (os == u"linux" || os == u"macOS" || os == u"android" || os == u"iOS") {
         const PlatformInfo p = reader();
         // A system that gives no id leaves the one held now, like a failed call.
         if (p.ok && !normalizeId(p.machineId, false).isEmpty()) {
             currentId = normalizeId(p.machineId, false);
-            store.setValue(QStringLiteral("DeviceID"), currentId);
+            store.set(prefs::DeviceID, currentId);
         }
     }
     return fallback(store, currentId);

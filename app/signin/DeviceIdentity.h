@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-class QSettings;
+class PreferenceStore;
 
 // The terminal's identity as the service knows it: the device identifier that
 // keys its cart rows, receipt numbers and customer display.
@@ -31,7 +31,7 @@ PlatformInfo readPlatform();
 // Works out the identifier for the given OS name, starting from the one held
 // now (the stored DeviceID), and writes DeviceID (and, on Windows,
 // DeviceName/DeviceModel) to the store. Returns the identifier in effect.
-QString refresh(QSettings &store, const QString &os, QString currentId,
+QString refresh(PreferenceStore &store, const QString &os, QString currentId,
                 const std::function<PlatformInfo()> &reader = readPlatform);
 
 } // namespace deviceIdentity

@@ -24,6 +24,7 @@
 #include "shell/Utils.h"
 #include "shell/ProgressDialogs.h"
 #include "shell/DialogResult.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QCoroSignal>
@@ -45,7 +46,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -493,7 +493,7 @@ QCoro::Task<> HomePage::onPressedMenu(QString appCode)
         break;
     }
     if (!a.mode.isEmpty())
-        QSettings().setValue(QStringLiteral("Mode"), a.mode);
+        prefs::set(prefs::Mode, a.mode);
     Navigator *nav = Navigator::of(this);
     if (a.kind != MenuAction::Fade)
         m_state->doStopTimer();
@@ -576,10 +576,16 @@ QCoro::Task<> HomePage::logout()
         co_return;
     m_state->doStopTimer();
     {
-        QSettings store;
-        for (const char *k : {"Password", "UserName", "IsLoggedIn", "UserLevel", "UserGroup", "RememberMe",
-                              "SavedPassword", "AutoLogin", "RememberPassword"})
-            store.remove(QString::fromLatin1(k));
+        PreferenceStore store;
+        store.remove(prefs::Password);
+        store.remove(prefs::UserName);
+        store.remove(prefs::IsLoggedIn);
+        store.remove(prefs::UserLevel);
+        store.remove(prefs::UserGroup);
+        store.remove(prefs::RememberMe);
+        store.remove(prefs::SavedPassword);
+        store.remove(prefs::AutoLogin);
+        store.remove(prefs::RememberPassword);
     }
     for (const char *k : {"user_password", "saved_username", "username", "remember_me"})
         co_await secureStore::remove(QString::fromLatin1(k));
@@ -684,7 +690,7 @@ void HomePage::showCommandMenu()
 
 void HomePage::launchURL()
 {
-    const QString host = QSettings().value(QStringLiteral("SupportHost"), QStringLiteral("https://support.brontel.example")).toString();
+    const QString host = prefs::get(prefs::SupportHost);
     const QString address = host + QStringLiteral("/Support/Tessaly/Manual/Tessaly.pdf");
     if (!QDesktopServices::openUrl(QUrl(address)))
         qWarning().noquote() << "Could not launch" << address;

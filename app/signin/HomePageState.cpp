@@ -7,12 +7,12 @@
 #include "client/ReportApi.h"
 #include "shell/AppSetting.h"
 #include "shell/Money.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDate>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSettings>
 
 
 HomePageState::HomePageState(QObject *parent) : QObject(parent)
@@ -58,9 +58,8 @@ QCoro::Task<> HomePageState::doInitial()
     QPointer<HomePageState> self(this);
     copySettings();
     appSetting.loadSaleConfig();
-    const QVariant lang = QSettings().value(QStringLiteral("languageCode"));
-    if (lang.isValid()) {
-        languageCode = lang.toString();
+    if (const auto lang = prefs::stored(prefs::languageCode)) {
+        languageCode = *lang;
         emit changed();
     }
     defaultTableNo = appSetting.defaultTableNo;

@@ -1,35 +1,30 @@
 #include "LoginLockOut.h"
 
-#include <QSettings>
+#include "shell/PreferenceStore.h"
 
-namespace {
-const QString kCountKey = QStringLiteral("failedAttempts");
-const QString kUntilKey = QStringLiteral("lockUntilMillis");
-} // namespace
 
 LoginLockOut::LoginLockOut(Clock now) : m_now(std::move(now)) {}
 
-void LoginLockOut::load(QSettings &store)
+void LoginLockOut::load(PreferenceStore &store)
 {
-    bool ok = false;
-    m_count = store.value(kCountKey, 0).toInt(&ok);
-    if (!ok || m_count < 0)
+    m_count = store.get(prefs::failedAttempts);
+    if (m_count < 0)
         m_count = 0;
-    const qint64 until = store.value(kUntilKey, 0).toLongLong(&ok);
-    if (!ok || until < 1)
+    const qint64 until = store.get(prefs::lockUntilMillis);
+    if (until < 1)
         m_lockEnd.reset();
     else
         m_lockEnd = QDateTime::fromMSecsSinceEpoch(until);
 }
 
-void LoginLockOut::save(QSettings &store) const
+void LoginLockOut::save(PreferenceStore &store) const
 {
-    store.setValue(kCountKey, m_count);
-    store.setValue(kUntilKey, m_lockEnd ? m_lockEnd->toMSecsSinceEpoch() : qint64(0));
+    store.set(prefs::failedAttempts, m_count);
+    store.set(prefs::lockUntilMillis, m_lockEnd ? m_lockEnd->toMSecsSinceEpoch() : qint64(0));
     store.sync();
 }
 
-int LoginLockOut::handleFailedAttempt(QSettings &store)
+int LoginLockOut::handleFailedAttempt(PreferenceStore &store)
 {
     ++m_count;
     if (m_count >= kMaxAttempts)
@@ -38,14 +33,14 @@ int LoginLockOut::handleFailedAttempt(QSettings &store)
     return m_count;
 }
 
-void LoginLockOut::reset(QSettings &store)
+void LoginLockOut::reset(PreferenceStore &store)
 {
     m_count = 0;
     m_lockEnd.reset();
     save(store);
 }
 
-bool LoginLockOut::isLocked(QSettings &store)
+bool LoginLockOut::isLocked(PreferenceStore &store)
 {
     if (!m_lockEnd)
         return false;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-class QSettings;
+class PreferenceStore;
 
 // Five failed sign-ins lock the form for 60 s. The count and the lock end live
 // in the preference store (failedAttempts, lockUntilMillis) so that a restart
@@ -18,18 +18,18 @@ public:
 
     explicit LoginLockOut(Clock now = [] { return QDateTime::currentDateTime(); });
 
-    void load(QSettings &store);
-    void save(QSettings &store) const;
+    void load(PreferenceStore &store);
+    void save(PreferenceStore &store) const;
 
     int count() const { return m_count; }
     std::optional<QDateTime> lockEnd() const { return m_lockEnd; }
 
     // Counts one failure, locks from the fifth on, saves; returns the new count.
-    int handleFailedAttempt(QSettings &store);
+    int handleFailedAttempt(PreferenceStore &store);
     // A successful sign-in: count 0, no lock, saved.
-    void reset(QSettings &store);
+    void reset(PreferenceStore &store);
     // True while a lock is in force; an expired lock is cleared and saved.
-    bool isLocked(QSettings &store);
+    bool isLocked(PreferenceStore &store);
     // "0m 59s" style time left, "" when there is no lock in force.
     QString remainingLockText() const;
 

@@ -13,6 +13,7 @@
 #include "shell/SnackBar.h"
 #include "shell/Translation.h"
 #include "shell/Utils.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -29,7 +30,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 
@@ -41,7 +41,7 @@ LoginScreen::LoginScreen(QWidget *parent) : QWidget(parent), m_state(new LoginSc
 {
     setObjectName(QStringLiteral("LoginScreen"));
     // initializeLanguage: the stored choice becomes the translation layer's.
-    m_state->languageCode = QSettings().value(QStringLiteral("languageCode"), QStringLiteral("th")).toString();
+    m_state->languageCode = prefs::get(prefs::languageCode);
     if (Translation::instance().language() != m_state->languageCode)
         Translation::instance().switchLanguage(m_state->languageCode);
     buildUi();

@@ -7,21 +7,16 @@
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCoroTimer>
 #include <QDebug>
 #include <QJsonObject>
-#include <QSettings>
 
 namespace {
 
 const QString kUserKey = QStringLiteral("saved_username");
 const QString kPasswordKey = QStringLiteral("user_password");
-
-QString stored(const QString &key, const QString &fallback)
-{
-    return QSettings().value(key, fallback).toString();
-}
 
 } // namespace
 
@@ -44,17 +39,14 @@ LoginScreenState::~LoginScreenState() { stopLockTimer(); }
 
 QString LoginScreenState::termsUrl()
 {
-    return QSettings()
-        .value(QStringLiteral("TermsUrl"),
-               QStringLiteral("https://www.brontel.example/Restaurant/BrontelPrivacyPolicy.html"))
-        .toString();
+    return prefs::get(prefs::TermsUrl);
 }
 
 QCoro::Task<> LoginScreenState::doInitial()
 {
     QPointer<LoginScreenState> self(this);
     {
-        QSettings store;
+        PreferenceStore store;
         lockOut.load(store);
         if (lockOut.isLocked(store))
             startLockTimer();
@@ -65,7 +57,7 @@ QCoro::Task<> LoginScreenState::doInitial()
 
     // Credentials never stay in the preference store: a legacy clear-text
     // password moves to the secure store, or is dropped when none answers.
-    const QString legacy = QSettings().value(QStringLiteral("Password")).toString();
+    const QString legacy = prefs::get(prefs::Password);
     // Into a local first: the screen may be gone when the store answers.
     const bool available = co_await secureStore::available();
     if (!self)
@@ -76,9 +68,9 @@ QCoro::Task<> LoginScreenState::doInitial()
         if (!self)
             co_return;
     }
-    QSettings().remove(QStringLiteral("Password"));
+    prefs::remove(prefs::Password);
 
-    bool rememberStored = QSettings().value(QStringLiteral("RememberPassword"), false).toBool();
+    bool rememberStored = prefs::get(prefs::RememberPassword);
     QString user, password;
     if (rememberStored && secureStoreAvailable) {
         const auto u = co_await secureStore::read(kUserKey);
@@ -93,12 +85,15 @@ QCoro::Task<> LoginScreenState::doInitial()
     rememberedUser = user;
     rememberedPassword = password;
 
-    serverName = stored(QStringLiteral("ServerName"), defaults::serverName);
-    cloudID = stored(QStringLiteral("CloudID"), defaults::cloudId);
-    profileImage = stored(QStringLiteral("imageProfile"), QString());
-    termsAccepted = QSettings().value(QStringLiteral("termsAccepted"), false).toBool();
-    osName = stored(QStringLiteral("OS"), QStringLiteral("web"));
-    deviceID = stored(QStringLiteral("DeviceID"), QString());
+    {
+        const PreferenceStore store;
+        serverName = store.get(prefs::ServerName);
+        cloudID = store.get(prefs::CloudID);
+        profileImage = store.get(prefs::imageProfile);
+        termsAccepted = store.get(prefs::termsAccepted);
+        osName = store.get(prefs::OS);
+        deviceID = store.get(prefs::DeviceID);
+    }
     remember = rememberStored && secureStoreAvailable;
     if (remember) {
         userField = user;
@@ -229,26 +224,26 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
     myAPI::readKeyOrThrow(o, QStringLiteral("StartUp"));
 
     {
-        QSettings store;
+        PreferenceStore store;
         lockOut.reset(store);
     }
     stopLockTimer();
     setImageProfilePath(image.isEmpty() ? QString() : profileFolder + image);
     {
-        QSettings store;
-        store.setValue(QStringLiteral("AccessReceipt"), accessReceipt);
-        store.setValue(QStringLiteral("AccessOrder"), accessOrder);
-        store.setValue(QStringLiteral("CancelReceipt"), cancelReceipt);
-        store.setValue(QStringLiteral("UserLevel"), level);
-        store.setValue(QStringLiteral("UserGroup"), group);
+        PreferenceStore store;
+        store.set(prefs::AccessReceipt, accessReceipt);
+        store.set(prefs::AccessOrder, accessOrder);
+        store.set(prefs::CancelReceipt, cancelReceipt);
+        store.set(prefs::UserLevel, level);
+        store.set(prefs::UserGroup, group);
     }
     emit progress(true);
     bool keepRemember = remember && secureStoreAvailable;
     {
         signInRequest::storeStartUp(o);
-        QSettings store;
-        store.setValue(QStringLiteral("IsLoggedIn"), true);
-        store.setValue(QStringLiteral("UserName"), user);
+        PreferenceStore store;
+        store.set(prefs::IsLoggedIn, true);
+        store.set(prefs::UserName, user);
     }
     if (keepRemember) {
         const bool okPassword = co_await secureStore::write(kPasswordKey, password);
@@ -263,7 +258,7 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
         co_await secureStore::remove(kPasswordKey);
         co_await secureStore::remove(kUserKey);
     }
-    QSettings().setValue(QStringLiteral("RememberPassword"), keepRemember);
+    prefs::set(prefs::RememberPassword, keepRemember);
     appSetting.loadSystemConfig();
     if (!self)
         co_return;
@@ -274,7 +269,7 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
 
 QCoro::Task<> LoginScreenState::handleFailedAttempt()
 {
-    QSettings store;
+    PreferenceStore store;
     const int n = lockOut.handleFailedAttempt(store);
     if (n >= LoginLockOut::kMaxAttempts)
         startLockTimer();
@@ -285,13 +280,13 @@ QCoro::Task<> LoginScreenState::handleFailedAttempt()
 void LoginScreenState::setImageProfilePath(const QString &path)
 {
     profileImage = path;
-    QSettings().setValue(QStringLiteral("imageProfile"), path);
+    prefs::set(prefs::imageProfile, path);
     emit changed();
 }
 
 bool LoginScreenState::isLocked()
 {
-    QSettings store;
+    PreferenceStore store;
     const bool locked = lockOut.isLocked(store);
     if (!locked)
         stopLockTimer();
@@ -312,7 +307,7 @@ bool LoginScreenState::buttonEnabled() { return !busy && !isLocked(); }
 void LoginScreenState::setLanguage(const QString &code)
 {
     languageCode = code;
-    QSettings().setValue(QStringLiteral("languageCode"), code);
+    prefs::set(prefs::languageCode, code);
     emit languageChanged(code);
     emit changed();
 }
@@ -320,7 +315,7 @@ void LoginScreenState::setLanguage(const QString &code)
 void LoginScreenState::acceptTerms()
 {
     termsAccepted = true;
-    QSettings().setValue(QStringLiteral("termsAccepted"), true);
+    prefs::set(prefs::termsAccepted, true);
     emit changed();
 }
 
@@ -338,19 +333,19 @@ QCoro::Task<> LoginScreenState::loadOwnerInfo()
         if (owners.isEmpty())
             co_return;
         const OwnerModel &o = owners.first();
-        QSettings store;
-        store.setValue(QStringLiteral("OwnerName"), o.name);
-        store.setValue(QStringLiteral("ServiceCharge"), o.serviceCharge);
-        store.setValue(QStringLiteral("TaxID"), o.taxID);
-        store.setValue(QStringLiteral("TaxType"), o.taxType);
-        store.setValue(QStringLiteral("TaxRate"), o.taxRate);
-        store.setValue(QStringLiteral("pos_print_order"), o.posPrintOrder);
-        store.setValue(QStringLiteral("pos_checkout_show_kds"), o.posCheckoutShowKds);
-        store.setValue(QStringLiteral("ReceiptMixItem"), o.receiptMixItem);
-        store.setValue(QStringLiteral("OpenDrawer"), o.openDrawer);
-        store.setValue(QStringLiteral("OrderShowTable"), o.orderShowTable);
-        store.setValue(QStringLiteral("CrossPrintOrder"), o.crossPrintOrder);
-        store.setValue(QStringLiteral("CrossPrintReceipt"), o.crossPrintReceipt);
+        PreferenceStore store;
+        store.set(prefs::OwnerName, o.name);
+        store.set(prefs::ServiceCharge, o.serviceCharge);
+        store.set(prefs::TaxID, o.taxID);
+        store.set(prefs::TaxType, o.taxType);
+        store.set(prefs::TaxRate, o.taxRate);
+        store.set(prefs::pos_print_order, o.posPrintOrder);
+        store.set(prefs::pos_checkout_show_kds, o.posCheckoutShowKds);
+        store.set(prefs::ReceiptMixItem, o.receiptMixItem);
+        store.set(prefs::OpenDrawer, o.openDrawer);
+        store.set(prefs::OrderShowTable, o.orderShowTable);
+        store.set(prefs::CrossPrintOrder, o.crossPrintOrder);
+        store.set(prefs::CrossPrintReceipt, o.crossPrintReceipt);
     } catch (const std::exception &e) {
         qWarning() << "shop record not loaded:" << e.what();
     }
@@ -362,9 +357,9 @@ QCoro::Task<> LoginScreenState::loadSystemInfo()
         const QList<ServerInfoModel> info = co_await myAPI::getSystemInfo();
         if (info.isEmpty())
             co_return;
-        QSettings store;
-        store.setValue(QStringLiteral("ServerDate"), info.first().sysDate);
-        store.setValue(QStringLiteral("ServerTime"), info.first().sysTime);
+        PreferenceStore store;
+        store.set(prefs::ServerDate, info.first().sysDate);
+        store.set(prefs::ServerTime, info.first().sysTime);
     } catch (const std::exception &e) {
         qWarning() << "server date not loaded:" << e.what();
     }
@@ -373,11 +368,11 @@ QCoro::Task<> LoginScreenState::loadSystemInfo()
 void LoginScreenState::getOS()
 {
     osName = deviceIdentity::osName();
-    QSettings().setValue(QStringLiteral("OS"), osName);
+    prefs::set(prefs::OS, osName);
 }
 
 void LoginScreenState::getDeviceID()
 {
-    QSettings store;
+    PreferenceStore store;
     deviceID = deviceIdentity::refresh(store, osName, deviceID);
 }

@@ -6,6 +6,7 @@
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -142,9 +142,9 @@ void ServerSetting::saveSetting()
     // Stored as typed: the service decides what a cloud identifier may be.
     m_cloudID = m_cloudField->text();
     {
-        QSettings store;
-        store.setValue(QStringLiteral("ServerName"), m_serverName);
-        store.setValue(QStringLiteral("CloudID"), m_cloudID);
+        PreferenceStore store;
+        store.set(prefs::ServerName, m_serverName);
+        store.set(prefs::CloudID, m_cloudID);
         store.sync();
     }
     appSetting.loadSystemConfig();

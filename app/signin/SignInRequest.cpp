@@ -1,6 +1,7 @@
 #include "SignInRequest.h"
 
-#include <QSettings>
+#include "shell/PreferenceStore.h"
+
 
 namespace signInRequest {
 
@@ -26,9 +27,9 @@ QString status(const QJsonObject &answer)
 void storeStartUp(const QJsonObject &answer)
 {
     const QString startUp = myAPI::readKeyOrThrow(answer, QStringLiteral("StartUp"));
-    QSettings store;
-    store.setValue(QStringLiteral("StartApp"), startUp.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
-    store.setValue(QStringLiteral("StartUp"), startUp);
+    PreferenceStore store;
+    store.set(prefs::StartApp, startUp.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
+    store.set(prefs::StartUp, startUp);
 }
 
 } // namespace signInRequest

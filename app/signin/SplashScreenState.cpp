@@ -4,13 +4,13 @@
 #include "SignInRequest.h"
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 #include "shell/Defaults.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -66,7 +66,7 @@ QCoro::Task<> SplashScreenState::run()
     if (!self)
         co_return;
     try {
-        if (QSettings().value(QStringLiteral("RememberPassword"), false).toBool()) {
+        if (prefs::get(prefs::RememberPassword)) {
             const QString user = (co_await secureStore::read(QStringLiteral("saved_username"))).value_or(QString());
             const QString password = (co_await secureStore::read(QStringLiteral("user_password"))).value_or(QString());
             if (self && !user.isEmpty() && !password.isEmpty()) {
@@ -75,7 +75,7 @@ QCoro::Task<> SplashScreenState::run()
                 const bool ok = co_await tryAutoLogin(server, cloud, user, password);
                 if (ok && self) {
                     appSetting.loadSystemConfig();
-                    const QString picture = QSettings().value(QStringLiteral("imageProfile")).toString();
+                    const QString picture = prefs::get(prefs::imageProfile);
                     if (!picture.isEmpty()) {
                         greetingUser = user;
                         emit greeting(picture, user);

@@ -1,8 +1,8 @@
 #include "StockAddress.h"
 
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 
 namespace StockAddress {
 
@@ -18,9 +18,9 @@ QString cloudId()
 
 myAPI::PostOptions cardOptions()
 {
-    QSettings s;
-    const QString root = s.value(QStringLiteral("prfAppRoot"), QStringLiteral("Restaurant")).toString();
-    const QString ver = s.value(QStringLiteral("prfBaseVer"), QStringLiteral("v01-01/Scripts")).toString();
+    const PreferenceStore s;
+    const QString root = s.get(prefs::prfAppRoot);
+    const QString ver = s.get(prefs::prfBaseVer);
     myAPI::PostOptions o;
     o.baseUrl = serverName() + QLatin1Char('/') + root + QLatin1Char('/') + ver + QLatin1Char('/');
     o.timeoutMs = 15000;

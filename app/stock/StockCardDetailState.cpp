@@ -2,10 +2,10 @@
 
 #include "StockAddress.h"
 #include "StockFormat.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 StockCardDetailState::StockCardDetailState(QString recordID, QString item, QObject *parent)
     : QObject(parent), m_recordID(std::move(recordID)), m_item(std::move(item)),
@@ -25,16 +25,16 @@ QCoro::Task<> StockCardDetailState::initializeData()
 
 void StockCardDetailState::loadPreferences()
 {
-    QSettings s;
-    const auto read = [&s](const char *key, QDate &into) {
-        const QString text = s.value(QLatin1String(key)).toString();
+    const PreferenceStore s;
+    const auto read = [&s](const prefs::Key<QString> &key, QDate &into) {
+        const QString text = s.get(key);
         if (text.isEmpty())
             return;
         const QDate d = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
         into = d.isValid() ? d : QDate::currentDate();
     };
-    read("prfStockDetailDateFrom", m_from);
-    read("prfStockDetailDateTo", m_to);
+    read(prefs::prfStockDetailDateFrom, m_from);
+    read(prefs::prfStockDetailDateTo, m_to);
 }
 
 QCoro::Task<> StockCardDetailState::loadProductInfo()
@@ -106,9 +106,9 @@ QCoro::Task<bool> StockCardDetailState::applyRange(QDate from, QDate to)
         co_return false;
     m_from = from;
     m_to = to;
-    QSettings s;
-    s.setValue(QStringLiteral("prfStockDetailDateFrom"), StockFormat::dmy(from));
-    s.setValue(QStringLiteral("prfStockDetailDateTo"), StockFormat::dmy(to));
+    PreferenceStore s;
+    s.set(prefs::prfStockDetailDateFrom, StockFormat::dmy(from));
+    s.set(prefs::prfStockDetailDateTo, StockFormat::dmy(to));
     s.sync();
     co_await loadStockTransactions();
     co_return true;

@@ -1,29 +1,29 @@
 #include "StockFilter.h"
 
 #include "StockReplyRecords.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 
 StockFilter StockFilter::load()
 {
-    QSettings s;
+    const PreferenceStore s;
     StockFilter f;
-    f.productTypeID = s.value(QStringLiteral("prfProductTypeID"), f.productTypeID).toString();
-    f.productTypeDesc = s.value(QStringLiteral("prfProductTypeDesc"), f.productTypeDesc).toString();
-    f.stringSearch = s.value(QStringLiteral("prfStringSearch"), f.stringSearch).toString();
-    f.searchType = s.value(QStringLiteral("prfSearchType"), f.searchType).toString();
-    f.lessThanMin = s.value(QStringLiteral("prfLessThanMin"), f.lessThanMin).toString();
+    f.productTypeID = s.get(prefs::prfProductTypeID);
+    f.productTypeDesc = s.get(prefs::prfProductTypeDesc);
+    f.stringSearch = s.get(prefs::prfStringSearch);
+    f.searchType = s.get(prefs::prfSearchType);
+    f.lessThanMin = s.get(prefs::prfLessThanMin);
     return f;
 }
 
 void StockFilter::save() const
 {
-    QSettings s;
-    s.setValue(QStringLiteral("prfProductTypeID"), productTypeID);
-    s.setValue(QStringLiteral("prfProductTypeDesc"), productTypeDesc);
-    s.setValue(QStringLiteral("prfStringSearch"), stringSearch);
-    s.setValue(QStringLiteral("prfSearchType"), searchType);
-    s.setValue(QStringLiteral("prfLessThanMin"), lessThanMin);
+    PreferenceStore s;
+    s.set(prefs::prfProductTypeID, productTypeID);
+    s.set(prefs::prfProductTypeDesc, productTypeDesc);
+    s.set(prefs::prfStringSearch, stringSearch);
+    s.set(prefs::prfSearchType, searchType);
+    s.set(prefs::prfLessThanMin, lessThanMin);
     s.sync();
 }
 

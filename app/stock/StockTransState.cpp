@@ -3,10 +3,10 @@
 #include "StockFormat.h"
 
 #include "client/ApiCore.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSettings>
 
 int StockTransModel::rowCount(const QModelIndex &parent) const
 {
@@ -45,9 +45,9 @@ StockTransState::StockTransState(QObject *parent)
 
 QCoro::Task<> StockTransState::doInitial()
 {
-    QSettings s;
-    const QString from = s.value(QStringLiteral("prfDateFrom")).toString();
-    const QString to = s.value(QStringLiteral("prfDateTo")).toString();
+    const PreferenceStore s;
+    const QString from = s.get(prefs::prfDateFrom);
+    const QString to = s.get(prefs::prfDateTo);
     m_from = m_to = QDate::currentDate();
     const QString today = StockFormat::dmy(QDate::currentDate());
     m_txtFrom = from.isEmpty() ? today : from;
@@ -58,9 +58,9 @@ QCoro::Task<> StockTransState::doInitial()
 
 void StockTransState::doSavePref()
 {
-    QSettings s;
-    s.setValue(QStringLiteral("prfDateFrom"), m_txtFrom);
-    s.setValue(QStringLiteral("prfDateTo"), m_txtTo);
+    PreferenceStore s;
+    s.set(prefs::prfDateFrom, m_txtFrom);
+    s.set(prefs::prfDateTo, m_txtTo);
 }
 
 QCoro::Task<> StockTransState::doSearch()
@@ -95,9 +95,9 @@ QCoro::Task<bool> StockTransState::doShowTrans()
 
 void StockTransState::doClearPref()
 {
-    QSettings s;
-    s.setValue(QStringLiteral("prfDateFrom"), QString());
-    s.setValue(QStringLiteral("prfDateTo"), QString());
+    PreferenceStore s;
+    s.set(prefs::prfDateFrom, QString());
+    s.set(prefs::prfDateTo, QString());
 }
 
 QCoro::Task<> StockTransState::pickFrom(QDate d)
@@ -118,5 +118,5 @@ QCoro::Task<> StockTransState::pickTo(QDate d)
 
 void StockTransState::rememberDocNo(const QString &docNo)
 {
-    QSettings().setValue(QStringLiteral("prfDocNo"), docNo);
+    prefs::set(prefs::prfDocNo, docNo);
 }

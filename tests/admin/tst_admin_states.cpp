@@ -18,11 +18,11 @@
 #include "shell/AppSetting.h"
 #include "signin/HomePageState.h"
 #include "signin/LoginScreenState.h"
+#include "shell/PreferenceStore.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -204,12 +204,12 @@ private slots:
         QCOMPARE(row.value("OpenDrawer"), QStringLiteral("1"));
 
         // Nothing reaches this terminal before it signs in again.
-        QVERIFY(QSettings().value("ServiceCharge").toString() != QLatin1String("5"));
+        QVERIFY(prefs::stored(prefs::ServiceCharge).value_or(QString()) != QLatin1String("5"));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         QCOMPARE(appSetting.serviceCharge, QStringLiteral("5"));
         QCOMPARE(appSetting.taxRate, QStringLiteral("7"));
         QCOMPARE(appSetting.taxType, QStringLiteral("E"));
-        QCOMPARE(QSettings().value("ReceiptMixItem").toString(), QStringLiteral("Y"));
+        QCOMPARE(prefs::get(prefs::ReceiptMixItem), QStringLiteral("Y"));
         QVERIFY(m_env->signInAs(QStringLiteral("owner")));
     }
 
@@ -217,11 +217,11 @@ private slots:
     {
         OwnerInfoState s;
         fillOwner(s);
-        const QString server = QSettings().value("ServerName").toString();
-        QSettings().setValue("ServerName", QStringLiteral("http://127.0.0.1:1"));
+        const QString server = prefs::get(prefs::ServerName);
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         QSignalSpy messages(&s, &OwnerInfoState::message);
         const auto r = run(s.save());
-        QSettings().setValue("ServerName", server);
+        prefs::set(prefs::ServerName, server);
         QVERIFY(r.ok() && !*r.value);
         QVERIFY(!s.saving());
         QCOMPARE(s.fax, QStringLiteral("053-111-223"));

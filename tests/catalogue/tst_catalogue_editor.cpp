@@ -3,6 +3,7 @@
 // the sale screen's reads, its rows kept whole when the service fails, its
 // picture uploaded as a JPEG, delete, and the form kept after a failed save.
 #include "ChoiceGroupEditState.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "FoodMenuItemDialog.h"
 #include "FoodMenuItemDialogState.h"
@@ -15,12 +16,12 @@
 #include "client/SaleLookupApi.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"
+#include "shell/PreferenceStore.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -405,7 +406,7 @@ private slots:
     // Without its choice rows the editor must not save: it would rewrite them from nothing.
     void failedLoadBlocksSave()
     {
-        auto backToTheShop = brontel::test::changedPreference(QStringLiteral("CloudID"), QStringLiteral("nosuchshop"));
+        auto backToTheShop = brontel::test::changedPreference(prefs::CloudID, QStringLiteral("nosuchshop"));
         ProductModel r = FoodMenuState::newProduct();
         r.recordID = QStringLiteral("2");
         r.choiceStatus = QStringLiteral("A");

@@ -7,10 +7,10 @@
 #include "CallRunner.h"
 #include "ScreenTest.h"
 #include "client/SaleLookupApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QComboBox>
 #include <QListView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,7 +34,7 @@ private slots:
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
     }
 
-    void init() { QSettings().remove(QLatin1String(FoodMenuState::kTypePreference)); }
+    void init() { prefs::remove(prefs::foodmenu_product_type); }
 
     void firstStartShowsEverything()
     {
@@ -66,7 +66,7 @@ private slots:
             for (const myAPI::Product &p : s.productList())
                 QCOMPARE(p.productTypeName, kSingleDish);
         }
-        QCOMPARE(QSettings().value(QLatin1String(FoodMenuState::kTypePreference)).toString(), kSingleDish);
+        QCOMPARE(prefs::get(prefs::foodmenu_product_type), kSingleDish);
         FoodMenuState again;
         run(again.doInitial());
         QCOMPARE(again.selectedTypeDesc(), kSingleDish);
@@ -75,7 +75,7 @@ private slots:
             QCOMPARE(p.productTypeName, kSingleDish);
 
         // A stored label that no longer exists falls back to everything.
-        QSettings().setValue(QLatin1String(FoodMenuState::kTypePreference), QStringLiteral("Gone type"));
+        prefs::set(prefs::foodmenu_product_type, QStringLiteral("Gone type"));
         FoodMenuState stale;
         run(stale.doInitial());
         QCOMPARE(stale.selectedTypeDesc(), qtTrId("app.ALL"));

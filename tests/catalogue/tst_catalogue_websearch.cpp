@@ -5,13 +5,13 @@
 
 #include "CallRunner.h"
 #include "ScreenTest.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -81,8 +81,7 @@ class TestCatalogueWebSearch : public QObject
 private slots:
     void initTestCase()
     {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_prefs.path());
+        PreferenceStore::useFolder(m_prefs.path());
     }
 
     void searchAddressBuildsTheQuery()

@@ -2,6 +2,7 @@
 // what each save's answer does to the list, the order a drag stores, and the
 // product types a department serves.
 #include "ScreenTest.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "CallRunner.h"
 #include "MasterLists.h"
@@ -11,8 +12,8 @@
 #include "catalogue/ProductTypeState.h"
 #include "catalogue/RemarkState.h"
 #include "shell/ReorderListModel.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 

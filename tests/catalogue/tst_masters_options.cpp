@@ -10,8 +10,8 @@
 #include "catalogue/OptionItemDialogState.h"
 #include "catalogue/OptionState.h"
 #include "shell/ReorderListModel.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -7,6 +7,7 @@
 // ends with exactly one complete document, stock moved exactly once and the
 // user told what happened.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 
@@ -24,12 +25,12 @@
 #include "stock/StockAdjustState.h"
 #include "stock/StockQuantityDialog.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,7 +67,7 @@ private:
 // The service unreachable until it goes out of scope.
 brontel::test::UndoOnExit serviceAway()
 {
-    return brontel::test::changedPreference(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:9"));
+    return brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
 }
 
 struct Row {
@@ -132,7 +133,7 @@ class TestBooksStoredOnce : public QObject
     // As the app starts again: preferences read from disk, the user signed in again.
     void newStart()
     {
-        QSettings().sync();
+        PreferenceStore().sync();
         QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
         if (!m_device.isEmpty())
             m_env->useDevice(m_device);
@@ -309,7 +310,7 @@ private slots:
     {
         // Whatever a failed case left: no trigger, no journal, the user of the case.
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
-        QSettings().remove(QStringLiteral("SaveJournal"));
+        PreferenceStore().remove(prefs::SaveJournal, QString());
         m_device.clear();
         signIn(QStringLiteral("cashier"));
     }
@@ -469,7 +470,7 @@ private slots:
                  QStringLiteral("1:1x1 2:7x3"));
         QCOMPARE(onHand("1").toDouble(), padThai + 1);
         QCOMPARE(onHand("7").toDouble(), mango + 3);
-        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = ?1", {QSettings().value("DeviceID").toString()}),
+        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = ?1", {prefs::get(prefs::DeviceID)}),
                  QStringLiteral("0"));
         QVERIFY(!state->hasUnfinishedDocument());
     }

@@ -14,11 +14,11 @@
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QListView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,7 +68,7 @@ class TestReceipts : public QObject
     void printReceiptsOn(const StandInPrinter &printer)
     {
         svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {printer.address()});
-        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("NETWORK"));
+        prefs::set(prefs::PrintReceiptPath, QStringLiteral("NETWORK"));
         appSetting.loadSystemConfig();
     }
 

@@ -10,9 +10,9 @@
 #include "client/CatalogueApi.h"
 #include "client/DocNumbers.h"
 #include "shell/Defaults.h"
+#include "shell/PreferenceStore.h"
 
 #include <QJsonDocument>
-#include <QSettings>
 #include <QTest>
 #include <QThread>
 
@@ -100,7 +100,7 @@ class TestApiCore : public QObject
 
     void pointAt(const LocalResponder &r)
     {
-        QSettings().setValue(QStringLiteral("ServerName"), r.base());
+        prefs::set(prefs::ServerName, r.base());
     }
 
 private slots:
@@ -157,7 +157,7 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QByteArray, expected);
         if (cloud.isValid())
-            QSettings().setValue(QStringLiteral("CloudID"), cloud.toString());
+            prefs::set(prefs::CloudID, cloud.toString());
         Fields f;
         for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
             f.append({fields[i], fields[i + 1]});
@@ -191,7 +191,7 @@ private slots:
         o.sendDbf = false;
         Fields f;
         f.append({QStringLiteral("sLocal"), QStringLiteral("th")});
-        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         const auto out = run(myAPI::post(QStringLiteral("GetBankList.php"), f, o));
         QVERIFY2(out.value, qPrintable(out.why()));
         QCOMPARE(m_resp->requests.first().path, QByteArray("/kxSec/Scripts/GetBankList.php"));
@@ -216,7 +216,7 @@ private slots:
 
     void absentServerUsesDefault()
     {
-        QSettings().remove(QStringLiteral("ServerName"));
+        prefs::remove(prefs::ServerName);
         QCOMPARE(myAPI::scriptUrl(QStringLiteral("GetDocNo.php")).toString(),
                  defaults::serverName + QStringLiteral("/Restaurant/v01-01/Scripts/GetDocNo.php"));
     }
@@ -234,7 +234,7 @@ private slots:
     void invalidServerThrows()
     {
         QFETCH(QString, server);
-        QSettings().setValue(QStringLiteral("ServerName"), server);
+        prefs::set(prefs::ServerName, server);
         const auto out = run(myAPI::getDocNo(QStringLiteral("ODR")));
         QVERIFY(out.done);
         QVERIFY(!out.value);
@@ -288,7 +288,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, outcome);
         if (status == 0) {
-            QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+            prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         } else {
             m_resp->status = status;
             m_resp->body = QByteArrayLiteral("ERROR");
@@ -393,7 +393,7 @@ private slots:
         QFETCH(QString, function);
         QFETCH(QByteArray, path);
         QFETCH(QByteArray, body);
-        QSettings().setValue(QStringLiteral("CloudID"), QStringLiteral("c"));
+        prefs::set(prefs::CloudID, QStringLiteral("c"));
         m_resp->status = 404;
         const auto out = run(callNumber(function, QStringLiteral("SDP"), QStringLiteral("dev 1")));
         QVERIFY(out.value);
@@ -477,7 +477,7 @@ private slots:
         QFETCH(int, optionMs);
         QFETCH(int, settingMs);
         if (settingMs)
-            QSettings().setValue(QLatin1String(myAPI::kServiceTimeoutKey), settingMs);
+            prefs::set(prefs::ServiceTimeoutMs, settingMs);
         m_resp->mode = LocalResponder::Mode::Hold;
         PostOptions o;
         o.timeoutMs = optionMs;
@@ -495,7 +495,7 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
             port = probe.serverPort();
         }
-        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:%1").arg(port));
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:%1").arg(port));
         const auto out = run(myAPI::getDocNo(QStringLiteral("ODR")));
         QVERIFY(out.done);
         QVERIFY(out.error);
@@ -594,7 +594,7 @@ private slots:
     // event loop (the test would abort).
     void unawaitedErrorIsDropped()
     {
-        QSettings().setValue(QStringLiteral("ServerName"), QString());
+        prefs::set(prefs::ServerName, QString());
         myAPI::getDocNo(QStringLiteral("ODR"));  // fails at once
         m_resp->mode = LocalResponder::Mode::Hold;
         pointAt(*m_resp);

@@ -8,12 +8,12 @@
 #include "client/PrinterApi.h"
 #include "client/ReportApi.h"
 #include "client/SaleLookupApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 #include <QTest>
 
 #include <functional>
@@ -69,7 +69,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName("Brontel");
         QCoreApplication::setApplicationName("Brontel");
-        QSettings::setDefaultFormat(QSettings::IniFormat);
+        PreferenceStore::useIniFormat();
         service = std::make_unique<ServiceFixture>();
         QVERIFY2(service->isRunning(), qPrintable(service->errorText()));
         prefs = std::make_unique<PreferenceSandbox>(*service);
@@ -78,9 +78,9 @@ private slots:
     void init()
     {
         prefs->pointAt(*service);
-        QSettings s;
-        s.setValue("UserName", "cashier");
-        s.setValue("DeviceID", "TERM01");
+        PreferenceStore s;
+        s.set(prefs::UserName, "cashier");
+        s.set(prefs::DeviceID, "TERM01");
     }
 
     // Every master save against every result code it can answer.
@@ -657,11 +657,11 @@ private slots:
         QCOMPARE(list.at(1).amount, QStringLiteral("-85.50"));
 
         // Another user's working list is separate.
-        QSettings().setValue("UserName", "waiter");
+        prefs::set(prefs::UserName, "waiter");
         AWAIT(otherList, myAPI::getLedgerTempList());
         QVERIFY(otherList.isEmpty());
         AWAIT_REFUSED(myAPI::saveLedgerItemTemp(list.at(0).recordID, "1", "CS", "stolen", "-1"));
-        QSettings().setValue("UserName", "cashier");
+        prefs::set(prefs::UserName, "cashier");
 
         AWAIT_DONE(myAPI::saveLedgerItemTemp(list.at(1).recordID, "1", "", "Ice and water", "-90.00"));
         AWAIT_DONE(myAPI::deleteLedgerItemTemp(list.at(2).recordID));
@@ -701,7 +701,7 @@ private slots:
 
     void buildLedgerTempAnswersErrorWhenUnreachable()
     {
-        QSettings().setValue("ServerName", "http://127.0.0.1:1");
+        prefs::set(prefs::ServerName, "http://127.0.0.1:1");
         AWAIT(r, myAPI::buildLedgerTemp());
         QCOMPARE(r, QStringLiteral("error"));
     }
@@ -846,7 +846,7 @@ private slots:
     void readersOfANamedDatabase()
     {
         QVERIFY(service->createCloud("branch2"));
-        QSettings().setValue("CloudID", "branch2");
+        prefs::set(prefs::CloudID, "branch2");
         const QDate today = QDate::currentDate();
         const QString from = today.addDays(-7).toString("yyyy-MM-dd 00:00:00");
         const QString to = today.toString("yyyy-MM-dd 23:59:59");
@@ -933,7 +933,7 @@ private slots:
     // The failure results of each kind of call when the service refuses the shop.
     void failureResultsWhenTheShopIsRefused()
     {
-        QSettings().setValue("CloudID", "no_such_shop");
+        prefs::set(prefs::CloudID, "no_such_shop");
         AWAIT(saveProduct, myAPI::updateProduct(myAPI::ProductSaveFields{}));
         QCOMPARE(saveProduct, QStringLiteral("UPDATE-ERROR"));
         AWAIT(saveChoice, myAPI::updateProductChoice("1", "", "", "", "", "", ""));

@@ -5,9 +5,9 @@
 
 #include "client/CatalogueApi.h"
 #include "client/DocNumbers.h"
+#include "shell/PreferenceStore.h"
 
 #include <QSet>
-#include <QSettings>
 #include <QTest>
 
 using namespace brontel::test;
@@ -44,7 +44,7 @@ private slots:
     void init()
     {
         m_prefs->pointAt(*m_service);
-        QSettings().setValue(QStringLiteral("CloudID"), kShop);
+        prefs::set(prefs::CloudID, kShop);
     }
 
     void documentTypes_data()
@@ -131,7 +131,7 @@ private slots:
     {
         QVERIFY(m_service->createCloud(QStringLiteral("second_shop")));
         const QString here = draw(myAPI::getDocNo(QStringLiteral("LGN")));
-        QSettings().setValue(QStringLiteral("CloudID"), QStringLiteral("second_shop"));
+        prefs::set(prefs::CloudID, QStringLiteral("second_shop"));
         const QString there = draw(myAPI::getDocNo(QStringLiteral("LGN")));
         QVERIFY(!here.isEmpty() && !there.isEmpty());
         // A fresh database starts its own sequence at 1.

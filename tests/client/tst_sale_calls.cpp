@@ -10,8 +10,8 @@
 #include "client/CartApi.h"
 #include "client/PaymentApi.h"
 #include "client/SaleLookupApi.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QTest>
 
 using brontel::test::PreferenceSandbox;
@@ -77,7 +77,7 @@ class TestSaleCalls : public QObject
     std::unique_ptr<ServiceFixture> m_service;
     std::unique_ptr<PreferenceSandbox> m_prefs;
 
-    void useDevice(const QString &device) { QSettings().setValue(QStringLiteral("DeviceID"), device); }
+    void useDevice(const QString &device) { prefs::set(prefs::DeviceID, device); }
 
 private slots:
     void initTestCase()
@@ -85,10 +85,10 @@ private slots:
         m_service = std::make_unique<ServiceFixture>();
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
         m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
-        QSettings s;
-        s.setValue(QLatin1String(myAPI::kMakerServerKey), m_service->baseUrl());
-        s.setValue(QLatin1String(myAPI::kPaymentGatewayKey), m_service->baseUrl());
-        s.setValue(QStringLiteral("UserName"), QStringLiteral("cashier"));
+        PreferenceStore s;
+        s.set(prefs::MakerServerName, m_service->baseUrl());
+        s.set(prefs::PaymentGatewayUrl, m_service->baseUrl());
+        s.set(prefs::UserName, QStringLiteral("cashier"));
     }
 
     // "A" appends, "D" adds to the given row; the cart reads back in order and
@@ -587,7 +587,7 @@ private slots:
 
         // A shop address pointing elsewhere does not move the maker's scripts.
         brontel::test::UndoOnExit pointBack([this] { m_prefs->pointAt(*m_service); });
-        QSettings().setValue(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         AWAIT(still, myAPI::getBankList(QStringLiteral("th")));
         QCOMPARE(still.size(), 4);
         pointBack.now();

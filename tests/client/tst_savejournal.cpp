@@ -8,8 +8,8 @@
 
 #include "client/CartApi.h"
 #include "client/SaveJournal.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -116,7 +116,7 @@ private slots:
     void init()
     {
         m_prefs->pointAt(*m_service);
-        QSettings().remove(QStringLiteral("ServiceTimeoutMs"));
+        prefs::remove(prefs::ServiceTimeoutMs);
     }
 
     void cleanup()
@@ -146,7 +146,7 @@ private slots:
             QCOMPARE(j.state(QStringLiteral("line/1")), StepState::Pending);
         }
         QVERIFY(m_service->exec(QStringLiteral("DROP TRIGGER refuse_line")));
-        QSettings().sync();
+        PreferenceStore().sync();
 
         QCOMPARE(SaveJournal::unfinished(kKind), QStringList{no});
         SaveJournal again(kKind, no);
@@ -184,9 +184,8 @@ private slots:
         j.open(journal::Rule::Finish);
         LocalResponder silentService;
         silentService.mode = LocalResponder::Mode::Hold;
-        QSettings().setValue(QStringLiteral("ServerName"),
-                             silent ? silentService.base() : QStringLiteral("http://127.0.0.1:1"));
-        QSettings().setValue(QStringLiteral("ServiceTimeoutMs"), 300);
+        prefs::set(prefs::ServerName, silent ? silentService.base() : QStringLiteral("http://127.0.0.1:1"));
+        prefs::set(prefs::ServiceTimeoutMs, 300);
         AWAIT(first, journal::run(j, orderSteps(no, calls, true)));
         QVERIFY(!first.ok);
         QVERIFY(first.result.notReached());
@@ -208,7 +207,7 @@ private slots:
     {
         LocalResponder cut;
         cut.dropAnswer = [](const Request &) { return true; };
-        QSettings().setValue(QStringLiteral("ServerName"), cut.base());
+        prefs::set(prefs::ServerName, cut.base());
         AWAIT(r, myAPI::addOrderHeader(headerOf(newOrderNo())));
         QVERIFY(r.notReached());
         QVERIFY(r.mayBeStored);

@@ -9,13 +9,13 @@
 #include "printing/QtBluetoothLayer.h"
 #include "printing/ScanScreen.h"
 #include "printing/SystemDeviceTile.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,9 +48,9 @@ class TestBluetooth : public QObject
 
     void clearPrefs()
     {
-        QSettings s;
-        s.setValue(QStringLiteral("PrinterName"), QString());
-        s.setValue(QStringLiteral("MacAddress"), QString());
+        PreferenceStore s;
+        s.set(prefs::PrinterName, QString());
+        s.set(prefs::MacAddress, QString());
     }
 
 private slots:
@@ -58,8 +58,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
         QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_prefs.path());
+        PreferenceStore::useFolder(m_prefs.path());
     }
 
     void init()
@@ -153,8 +152,8 @@ private slots:
         QListWidget *list = picker.deviceList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         QCOMPARE(picker.result(), int(QDialog::Accepted));
-        QCOMPARE(QSettings().value(QStringLiteral("PrinterName")).toString(), name);
-        QCOMPARE(QSettings().value(QStringLiteral("MacAddress")).toString(), address);
+        QCOMPARE(prefs::get(prefs::PrinterName), name);
+        QCOMPARE(prefs::get(prefs::MacAddress), address);
     }
 
     // A system device's connect stores it, closes the picker and keeps
@@ -177,8 +176,8 @@ private slots:
         SnackRecorder snacks;
         QTest::mouseClick(tile->connectButton(), Qt::LeftButton);
         QTRY_VERIFY(!guard);
-        QCOMPARE(QSettings().value(QStringLiteral("MacAddress")).toString(), QStringLiteral("AA:BB:CC:00:00:01"));
-        QCOMPARE(QSettings().value(QStringLiteral("PrinterName")).toString(), QStringLiteral("Scale"));
+        QCOMPARE(prefs::get(prefs::MacAddress), QStringLiteral("AA:BB:CC:00:00:01"));
+        QCOMPARE(prefs::get(prefs::PrinterName), QStringLiteral("Scale"));
         QVERIFY(Extra::instance().isConnecting(scale.remoteId));
         QCOMPARE(screen.connectButton()->text(), QStringLiteral("CANCEL"));
         QTRY_COMPARE(snacks.texts(), QStringList{QStringLiteral("Connect Error: peer refused")});

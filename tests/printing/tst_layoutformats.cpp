@@ -1,6 +1,7 @@
 // The bill and kitchen-ticket layout editors against the demo shop, and what
 // the print jobs make of a saved layout on a stand-in printer.
 #include "LayoutFormState.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "OrderFormat.h"
 #include "PrintReceipt.h"
@@ -13,11 +14,11 @@
 
 #include "client/PrinterApi.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,7 +248,7 @@ private slots:
         QTRY_VERIFY(!dialog.isVisible());
 
         // The kitchen editor refuses without a cloud identifier and sends nothing.
-        auto backToTheShop = brontel::test::changedPreference(QStringLiteral("CloudID"), QString());
+        auto backToTheShop = brontel::test::changedPreference(prefs::CloudID, QString());
         auto kitchen = std::make_unique<LayoutFormState>(OrderFormat::formDef());
         QSignalSpy said(kitchen.get(), &LayoutFormState::message);
         QVERIFY(!run(kitchen->saveFormat()).value.value_or(true));

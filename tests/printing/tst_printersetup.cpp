@@ -1,6 +1,7 @@
 // The printer list, the printer editor and the print paths, against the
 // demo shop and stand-in printers.
 #include "PrintOrder.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "PrintOrderEthernet.h"
 #include "PrintReceipt.h"
@@ -23,13 +24,13 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/DialogTitleBar.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -244,7 +245,7 @@ private slots:
         editor->state()->printerName = QStringLiteral("Front counter");
 
         // Down: the red bar tells so and the editor comes back.
-        auto serviceDown = brontel::test::changedPreference(QStringLiteral("ServerName"), QStringLiteral("http://127.0.0.1:1"));
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:1"));
         myAPI::dropKeptConnections();
         editor->save();
         QTRY_VERIFY(!brontel::test::ScreenTest::snackText().isEmpty());
@@ -271,7 +272,7 @@ private slots:
         QVERIFY2(counter.isRunning(), qPrintable(counter.errorText()));
         brontel::test::UndoOnExit stepBack(env().service(), "UPDATE printer SET Status = 'A' WHERE RecordID = 1");
         QVERIFY(env().service().exec("UPDATE printer SET Status = 'I' WHERE RecordID = 1"));
-        QSettings().setValue(QStringLiteral("PrintReceiptPath"), QStringLiteral("LOCAL"));
+        prefs::set(prefs::PrintReceiptPath, QStringLiteral("LOCAL"));
         QVERIFY(appSetting.loadSystemConfig());
 
         PrinterSettingDialog paths;
@@ -280,8 +281,8 @@ private slots:
         paths.receiptPathBox()->setCurrentIndex(paths.receiptPathBox()->findData(int(PrinterPath::network)));
         emit paths.receiptPathBox()->activated(paths.receiptPathBox()->currentIndex());
         paths.save();
-        QCOMPARE(QSettings().value(QStringLiteral("PrintReceiptPath")).toString(), QStringLiteral("NETWORK"));
-        QCOMPARE(QSettings().value(QStringLiteral("PrintOrderPath")).toString(), QStringLiteral("NETWORK"));
+        QCOMPARE(prefs::stored(prefs::PrintReceiptPath).value_or(QString()), QStringLiteral("NETWORK"));
+        QCOMPARE(prefs::stored(prefs::PrintOrderPath).value_or(QString()), QStringLiteral("NETWORK"));
         QCOMPARE(appSetting.printReceiptPath, QStringLiteral("NETWORK"));
 
         PrinterSettingState list(QStringLiteral("NETWORK"));
@@ -309,15 +310,15 @@ private slots:
     // Close after a change stores nothing; a local list has its settings button.
     void pathsCloseAndLocalList()
     {
-        QSettings().remove(QStringLiteral("PrintOrderPath"));
+        prefs::remove(prefs::PrintOrderPath);
         PrinterSettingDialog paths;
         emit paths.orderPathBox()->activated(paths.orderPathBox()->findData(int(PrinterPath::local)));
         paths.reject();
-        QVERIFY(!QSettings().contains(QStringLiteral("PrintOrderPath")));
+        QVERIFY(!prefs::contains(prefs::PrintOrderPath));
 
         PrinterSetting local(QStringLiteral("LOCAL"));
         QVERIFY(local.settingsButton());
-        const QString device = QSettings().value(QStringLiteral("DeviceID")).toString();
+        const QString device = prefs::get(prefs::DeviceID);
         QVERIFY(!device.isEmpty());
         QCOMPARE(local.state()->deviceKey(), device);
     }
@@ -327,7 +328,7 @@ private slots:
     {
         if (QtBluetoothLayer::hasAdapter())
             QSKIP("this machine has a Bluetooth adapter");
-        QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("old"));
+        prefs::set(prefs::MacAddress, QStringLiteral("old"));
         PrinterItemEditDialogState::resetMacAddress();
         ScanScreen picker;
         picker.show();
@@ -338,15 +339,15 @@ private slots:
         QVERIFY(!picker.state()->isScanning());
         QCOMPARE(picker.deviceList()->count(), 0);
         picker.reject();
-        QCOMPARE(QSettings().value(QStringLiteral("MacAddress")).toString(), QString());
-        QCOMPARE(QSettings().value(QStringLiteral("PrinterName")).toString(), QString());
+        QCOMPARE(prefs::get(prefs::MacAddress), QString());
+        QCOMPARE(prefs::get(prefs::PrinterName), QString());
         PrinterItemEditDialogState editor(QStringLiteral("Add"), QStringLiteral("LOCAL"), QString());
         editor.printerType = QStringLiteral("3");
         QVERIFY(!editor.setMacAddress());
         QCOMPARE(editor.printerType, QStringLiteral("3"));
         // A picked device fills the MAC field and the type, and a typed name stays.
-        QSettings().setValue(QStringLiteral("PrinterName"), QStringLiteral("MTP-II"));
-        QSettings().setValue(QStringLiteral("MacAddress"), QStringLiteral("66:22:B3:10:4C:01"));
+        prefs::set(prefs::PrinterName, QStringLiteral("MTP-II"));
+        prefs::set(prefs::MacAddress, QStringLiteral("66:22:B3:10:4C:01"));
         editor.printerName = QStringLiteral("Bar printer");
         QVERIFY(editor.setMacAddress());
         QCOMPARE(editor.macAddress, QStringLiteral("66:22:B3:10:4C:01"));

@@ -17,10 +17,10 @@
 #include "client/PrinterApi.h"
 #include "client/PromptPay.h"
 #include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
@@ -150,8 +150,8 @@ private slots:
         m_service = std::make_unique<ServiceFixture>();
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
         m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
-        QSettings().setValue(QStringLiteral("DeviceID"), QStringLiteral("PRINTTEST01"));
-        QSettings().setValue(QStringLiteral("UserName"), QStringLiteral("cashier"));
+        prefs::set(prefs::DeviceID, QStringLiteral("PRINTTEST01"));
+        prefs::set(prefs::UserName, QStringLiteral("cashier"));
         appSetting.serverName = m_service->baseUrl();
         appSetting.cloudID = m_service->cloudId();
         appSetting.deviceID = QStringLiteral("PRINTTEST01");
@@ -515,7 +515,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    PreferenceStore::useIniFormat();
     loadCatalogues(QStringLiteral("th"));
     TestPrintJobs t;
     return QTest::qExec(&t, argc, argv);

@@ -24,11 +24,11 @@
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/Translation.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 
 int main(int argc, char **argv)
@@ -141,7 +141,7 @@ int main(int argc, char **argv)
         shot("ledger_list_" + lang);
         nav->pop();
 
-        QSettings().setValue(QStringLiteral("MakerServerName"), env.service().baseUrl());
+        prefs::set(prefs::MakerServerName, env.service().baseUrl());
         auto *owner = new OwnerView;
         nav->push(owner);
         settle(2500);

@@ -2,6 +2,7 @@
 // what the service holds, to the satang, also across a month boundary, for an
 // empty period and when the service cannot be read.
 #include "ScreenTest.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 
 #include "CallRunner.h"
@@ -25,9 +26,9 @@
 #include "reports/SaleReport.h"
 #include "reports/SaleReportState.h"
 #include "reports/YearlySaleReportState.h"
+#include "shell/PreferenceStore.h"
 
 #include <QMap>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -535,7 +536,7 @@ private slots:
                      SQLITE_OK);
             sqlite3_close(maker);
         }
-        QSettings().setValue("MakerServerName", svc().baseUrl());
+        prefs::set(prefs::MakerServerName, svc().baseUrl());
         auto shopSale = [&](const QString &cloud) {
             return cents(svc().scalar("SELECT coalesce(sum(CAST(GrandTotalAmount AS REAL)), 0) FROM bill_header WHERE "
                                       "Status = 'A' AND UpdateType IN ('POS','RECEIPT') AND DocDate BETWEEN ?1 AND ?2",
@@ -580,12 +581,12 @@ private slots:
         QTRY_VERIFY(!s.passRunning());
 
         // A malformed identifier is never written; a good one is, and the view stops.
-        const QString before = QSettings().value("CloudID").toString();
-        brontel::test::UndoOnExit backToTheShop([before] { QSettings().setValue("CloudID", before); });
+        const QString before = prefs::get(prefs::CloudID);
+        brontel::test::UndoOnExit backToTheShop([before] { prefs::set(prefs::CloudID, before); });
         QVERIFY(!s.switchShop(2));
-        QCOMPARE(QSettings().value("CloudID").toString(), before);
+        QCOMPARE(prefs::stored(prefs::CloudID).value_or(QString()), before);
         QVERIFY(s.switchShop(1));
-        QCOMPARE(QSettings().value("CloudID").toString(), QStringLiteral("shop2"));
+        QCOMPARE(prefs::stored(prefs::CloudID).value_or(QString()), QStringLiteral("shop2"));
         QVERIFY(!s.timerRunning());
         QVERIFY(run(s.refresh()).ok());   // after leaving: nothing changes, no chime
         QCOMPARE(chimes.size(), 1);
@@ -624,7 +625,7 @@ private slots:
 
     void aFailedReadSaysSo()
     {
-        auto serviceDown = brontel::test::changedPreference("ServerName", "http://127.0.0.1:1");
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:1");
         const QString before = accumulated(day(QDate::currentDate().addDays(-3)));
 
         DailySaleReportState daily;
@@ -653,7 +654,7 @@ private slots:
 
     void screenShowsItsFailure()
     {
-        auto serviceDown = brontel::test::changedPreference("ServerName", "http://127.0.0.1:1");
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:1");
         SaleReport screen;
         screen.resize(900, 600);
         screen.show();

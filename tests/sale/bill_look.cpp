@@ -12,10 +12,10 @@
 #include "shell/AppTheme.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 
 namespace {

@@ -15,12 +15,12 @@
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -40,8 +40,8 @@ int main(int argc, char **argv)
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         if (!env.signInAs(QStringLiteral("cashier"), lang))
             return 2;
-        QSettings().setValue(QLatin1String(myAPI::kMakerServerKey), env.service().baseUrl());
-        QSettings().setValue(QLatin1String(myAPI::kPaymentGatewayKey), env.service().baseUrl());
+        prefs::set(prefs::MakerServerName, env.service().baseUrl());
+        prefs::set(prefs::PaymentGatewayUrl, env.service().baseUrl());
         Navigator nav;
         nav.resize(1280, 800);
         auto *below = new QLabel(QStringLiteral("  Brontel"));

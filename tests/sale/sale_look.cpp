@@ -14,12 +14,12 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/DynamicThemeManager.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 int main(int argc, char **argv)
@@ -35,9 +35,9 @@ int main(int argc, char **argv)
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         if (!env.signInAs(QStringLiteral("owner"), lang))
             return 2;
-        QSettings().setValue("Mode", "ORDER");
-        QSettings().setValue("TableNo", "T01");
-        QSettings().setValue("TableName", lang == u"th" ? QStringLiteral("โต๊ะ 1") : QStringLiteral("Table 1"));
+        prefs::set(prefs::Mode, "ORDER");
+        prefs::set(prefs::TableNo, "T01");
+        prefs::set(prefs::TableName, lang == u"th" ? QStringLiteral("โต๊ะ 1") : QStringLiteral("Table 1"));
         TakeOrder w;
         w.resize(1280, 800);
         w.show();
@@ -84,9 +84,9 @@ int main(int argc, char **argv)
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         if (!env.signInAs(QStringLiteral("waiter"), lang))
             return 3;
-        QSettings().setValue("Mode", "ORDER");
-        QSettings().setValue("TableNo", QString());
-        QSettings().setValue("TableName", QString());
+        prefs::set(prefs::Mode, "ORDER");
+        prefs::set(prefs::TableNo, QString());
+        prefs::set(prefs::TableName, QString());
         std::unique_ptr<QWidget> page(screens::open(QStringLiteral("Order")));
         auto *w = qobject_cast<TakeOrder *>(page.get());
         if (!w)

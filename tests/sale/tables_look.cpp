@@ -13,10 +13,10 @@
 #include "sale/PreviewOrderDialog.h"
 #include "sale/PreviewOrderDialogState.h"
 #include "shell/Translation.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 
 int main(int argc, char **argv)
@@ -28,8 +28,8 @@ int main(int argc, char **argv)
         qWarning() << env.errorText();
         return 1;
     }
-    QSettings().setValue(QStringLiteral("OrderShowTable"), QStringLiteral("Y"));
-    QSettings().setValue(QStringLiteral("CancelReceipt"), QStringLiteral("Y"));
+    prefs::set(prefs::OrderShowTable, QStringLiteral("Y"));
+    prefs::set(prefs::CancelReceipt, QStringLiteral("Y"));
     auto &svc = env.service();
     svc.exec(QStringLiteral("INSERT INTO order_header (OrderID, TableNo, OrderStatus, OrderAmount, PersonQTY,"
                             " CustomerCode, DocDate, UserName, OrderType) VALUES"

@@ -25,11 +25,11 @@
 #include "shell/AppSetting.h"
 #include "shell/ScreenRegistry.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTableView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -149,10 +149,10 @@ private slots:
         env().useDevice(kDevice);
         AWAIT(posId, myAPI::buildPosID(kDevice));
         QVERIFY(!posId.isEmpty());
-        QSettings().setValue(QStringLiteral("PosID"), posId);
+        prefs::set(prefs::PosID, posId);
         appSetting.posID = posId;
-        QSettings().setValue(QStringLiteral("TaxType"), QStringLiteral("N"));
-        QSettings().setValue(QStringLiteral("ServiceCharge"), QStringLiteral("0"));
+        prefs::set(prefs::TaxType, QStringLiteral("N"));
+        prefs::set(prefs::ServiceCharge, QStringLiteral("0"));
         m_printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.97"));
         QVERIFY2(m_printer->isRunning(), qPrintable(m_printer->errorText()));
         QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",

@@ -23,12 +23,12 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -151,7 +151,7 @@ private slots:
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
         env().useDevice(kDevice);
-        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("01"));
+        prefs::set(prefs::PosID, QStringLiteral("01"));
         m_printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.95"));
         QVERIFY2(m_printer->isRunning(), qPrintable(m_printer->errorText()));
         QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
@@ -489,24 +489,24 @@ private slots:
         QVERIFY(!pay.paymentDialog());
 
         // A case stopped before the number came back leaves the till its number.
-        const QVariant posId = QSettings().value(QStringLiteral("PosID"));
+        const QString posId = prefs::get(prefs::PosID);
         brontel::test::UndoOnExit keepNumber([posId] {
-            if (QSettings().value(QStringLiteral("PosID")).toString().isEmpty())
-                QSettings().setValue(QStringLiteral("PosID"), posId);
+            if (prefs::get(prefs::PosID).isEmpty())
+                prefs::set(prefs::PosID, posId);
         });
-        QSettings().remove(QStringLiteral("PosID"));
+        prefs::remove(prefs::PosID);
         ConfirmDialog::setNextAnswers({false});
         run(2, "Y");
         QCOMPARE(ConfirmDialog::pendingAnswers(), 0);
         QVERIFY(!pay.paymentDialog());
-        QVERIFY(QSettings().value(QStringLiteral("PosID")).toString().isEmpty());
+        QVERIFY(prefs::get(prefs::PosID).isEmpty());
 
         ConfirmDialog::setNextAnswers({true});
         bool opened = false;
         brontel::test::run(pay.payAction(2, "Y", QStringLiteral("100.0"), [&] { opened = true; }));
         QVERIFY(opened);
         QVERIFY(pay.paymentDialog());
-        QCOMPARE(QSettings().value(QStringLiteral("PosID")).toString(),
+        QCOMPARE(prefs::get(prefs::PosID),
                  env().service().scalar("SELECT PosID FROM pos_device WHERE DeviceID = ?1", {kDevice}));
         // A second tap while the dialog shows opens no second one.
         Payment *first = pay.paymentDialog();

@@ -24,13 +24,13 @@
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -106,10 +106,10 @@ private slots:
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("cashier")), qPrintable(env().errorText()));
         env().useDevice(kDevice);
-        QSettings s;
-        s.setValue(QStringLiteral("PosID"), QStringLiteral("01"));
-        s.setValue(QLatin1String(myAPI::kMakerServerKey), env().service().baseUrl());
-        s.setValue(QLatin1String(myAPI::kPaymentGatewayKey), env().service().baseUrl());
+        PreferenceStore s;
+        s.set(prefs::PosID, QStringLiteral("01"));
+        s.set(prefs::MakerServerName, env().service().baseUrl());
+        s.set(prefs::PaymentGatewayUrl, env().service().baseUrl());
         // No receipt printer on this till's print path: the sale prints nothing.
         appSetting.printReceiptPath = QStringLiteral("LOCAL");
         sale::registerScreens();
@@ -122,8 +122,8 @@ private slots:
     {
         ScreenTest::closeDialogs();
         Payment::progressDone();
-        QSettings().setValue(QStringLiteral("ServerName"), env().service().baseUrl());
-        QSettings().setValue(QStringLiteral("CloudID"), env().service().cloudId());
+        prefs::set(prefs::ServerName, env().service().baseUrl());
+        prefs::set(prefs::CloudID, env().service().cloudId());
     }
 
     // Opened over a screen as the sale screen and the check-out board do:
@@ -207,7 +207,7 @@ private slots:
             QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
             address = QStringLiteral("http://127.0.0.1:%1").arg(gone.serverPort());
         }   // closed: nothing listens there any more
-        QSettings().setValue(QStringLiteral("ServerName"), address);
+        prefs::set(prefs::ServerName, address);
         ParingScreenState state;
         state.requestTimeoutMs = 1500;
         QSignalSpy closing(&state, &ParingScreenState::closeRequested);
@@ -297,7 +297,7 @@ private slots:
     {
         // A terminal whose server settings were never saved keeps no CloudID;
         // the built-in one (the demo shop's) must reach the gateway record.
-        QSettings().remove(QStringLiteral("CloudID"));
+        prefs::remove(prefs::CloudID);
         const CounterSaleInput input = sixty();
         fillCart(input);
         CounterSalePay pay(m_screen.get(), [input] { return input; }, [] {});

@@ -15,6 +15,7 @@
 #include "CallRunner.h"
 #include "client/PromptPay.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,7 +64,7 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         m_env->useDevice(kDevice);
-        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("07"));
+        prefs::set(prefs::PosID, QStringLiteral("07"));
     }
 
     void init()

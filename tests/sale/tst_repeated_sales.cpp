@@ -15,11 +15,11 @@
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,7 +43,7 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         m_env->useDevice(QStringLiteral("REPEAT1"));
-        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("01"));
+        prefs::set(prefs::PosID, QStringLiteral("01"));
         m_printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.96"));
         QVERIFY2(m_printer->isRunning(), qPrintable(m_printer->errorText()));
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {m_printer->address()}));
@@ -58,16 +58,16 @@ private slots:
         const int receiptsBefore = count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'");
         constexpr int kSales = 8;
         for (int sale = 1; sale <= kSales; ++sale) {
-            QSettings s;
-            s.setValue("Mode", "POS");
-            s.setValue("TableNo", QString());
-            s.setValue("TableName", QString());
-            s.setValue("CustomerCode", QString());
-            s.setValue("ProductType", "ALL");
-            s.setValue("hasClosedTakeOrderLongPressHint", true);
-            s.setValue("ServiceCharge", "0");
-            s.setValue("TaxType", "N");
-            s.setValue("DiscountPercent", "0");
+            PreferenceStore s;
+            s.set(prefs::Mode, "POS");
+            s.set(prefs::TableNo, QString());
+            s.set(prefs::TableName, QString());
+            s.set(prefs::CustomerCode, QString());
+            s.set(prefs::ProductType, "ALL");
+            s.set(prefs::hasClosedTakeOrderLongPressHint, true);
+            s.set(prefs::ServiceCharge, "0");
+            s.set(prefs::TaxType, "N");
+            s.set(prefs::DiscountPercent, "0");
 
             auto screen = std::make_unique<TakeOrder>();
             screen->resize(1280, 800);

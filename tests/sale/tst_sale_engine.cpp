@@ -10,8 +10,8 @@
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,19 +70,19 @@ class TestSaleEngine : public QObject
     void newSale(const QString &mode, const QString &tableNo = {}, const QString &tableName = {})
     {
         m_env->useDevice(QStringLiteral("SALE%1").arg(++m_device));
-        QSettings s;
-        s.setValue("Mode", mode);
-        s.setValue("TableNo", tableNo);
-        s.setValue("TableName", tableName);
-        s.setValue("DefaultTableNo", QString());
-        s.setValue("CustomerCode", QString());
-        s.setValue("CustomerName", QString());
-        s.setValue("DiscountPercent", "0");
-        s.setValue("ServiceCharge", "0");
-        s.setValue("TaxType", "N");
-        s.setValue("TaxRate", "0");
-        s.setValue("PersonQty", 2);
-        s.setValue("ProductType", "ALL");
+        PreferenceStore s;
+        s.set(prefs::Mode, mode);
+        s.set(prefs::TableNo, tableNo);
+        s.set(prefs::TableName, tableName);
+        s.set(prefs::DefaultTableNo, QString());
+        s.set(prefs::CustomerCode, QString());
+        s.set(prefs::CustomerName, QString());
+        s.set(prefs::DiscountPercent, "0");
+        s.set(prefs::ServiceCharge, "0");
+        s.set(prefs::TaxType, "N");
+        s.set(prefs::TaxRate, "0");
+        s.set(prefs::PersonQty, 2);
+        s.set(prefs::ProductType, "ALL");
     }
 
     std::unique_ptr<TakeOrderState> started()
@@ -115,15 +115,15 @@ private slots:
     void totalsReachFooterAndCustomerDisplay()
     {
         newSale("POS");
-        QSettings().setValue("ServiceCharge", "10");
+        prefs::set(prefs::ServiceCharge, "10");
         auto s = started();
         QVERIFY(s);
         QVERIFY(s->isStarted());
         QCOMPARE(s->context()->customerCode(), QStringLiteral("C0000"));  // the shop's default customer
         run(s->saveCustomer("C0001", QStringLiteral("Somchai")));
         QCOMPARE(s->context()->discountPercent(), QStringLiteral("10"));
-        QCOMPARE(QSettings().value("CustomerCode").toString(), QStringLiteral("C0001"));
-        QCOMPARE(QSettings().value("DiscountPercent").toString(), QStringLiteral("10"));
+        QCOMPARE(prefs::get(prefs::CustomerCode), QStringLiteral("C0001"));
+        QCOMPARE(prefs::stored(prefs::DiscountPercent).value_or(QString()), QStringLiteral("10"));
 
         OrderItemOption options;
         options.optionNames[0] = QStringLiteral("Egg");
@@ -223,11 +223,11 @@ private slots:
         QCOMPARE(s->context()->tableList().at(4).recordID, QStringLiteral("T03"));
         QCOMPARE(s->context()->tableNo(), QStringLiteral("T03"));
         QCOMPARE(s->context()->tableName(), s->context()->getTableName("T03"));
-        QCOMPARE(QSettings().value("DefaultTableNo").toString(), QStringLiteral("T03"));
+        QCOMPARE(prefs::get(prefs::DefaultTableNo), QStringLiteral("T03"));
 
         // A stored default that is gone leaves the sale without a table.
         newSale("POS");
-        QSettings().setValue("DefaultTableNo", "GONE");
+        prefs::set(prefs::DefaultTableNo, "GONE");
         auto stale = started();
         QVERIFY(stale);
         QCOMPARE(stale->context()->tableNo(), QString());
@@ -359,8 +359,8 @@ private slots:
         QCOMPARE(s->cart()->saleItemCount(), 0);
         QCOMPARE(cartRows(s->context()->deviceID()), 0);
         QCOMPARE(s->context()->tableNo(), QStringLiteral("T01"));
-        QCOMPARE(QSettings().value("TableNo").toString(), QString());
-        QCOMPARE(QSettings().value("TableName").toString(), QString());
+        QCOMPARE(prefs::get(prefs::TableNo), QString());
+        QCOMPARE(prefs::get(prefs::TableName), QString());
         QVERIFY(!s->isSavingOrder());
 
         QVERIFY(offAgain.now());
@@ -463,9 +463,9 @@ private slots:
         QFETCH(QString, taxRate);
         QFETCH(CartLines, lines);
         newSale("POS");
-        QSettings().setValue("ServiceCharge", serviceCharge);
-        QSettings().setValue("TaxType", taxType);
-        QSettings().setValue("TaxRate", taxRate);
+        prefs::set(prefs::ServiceCharge, serviceCharge);
+        prefs::set(prefs::TaxType, taxType);
+        prefs::set(prefs::TaxRate, taxRate);
         auto s = started();
         QVERIFY(s);
         if (!customer.isEmpty())
@@ -538,18 +538,18 @@ private slots:
         QVERIFY(s);
         QVERIFY(s->context()->savePersonCount("007"));
         QCOMPARE(s->context()->personCount(), 7);
-        QCOMPARE(QSettings().value("PersonQty").toInt(), 7);
+        QCOMPARE(prefs::get(prefs::PersonQty), 7);
         QVERIFY(!s->context()->savePersonCount(""));
         QCOMPARE(s->context()->personCount(), 7);
 
         // Persons "0": shown, not stored.
         QVERIFY(!s->context()->saveOrderTable("T02", "Table 2", "0"));
         QCOMPARE(s->context()->tableNo(), QStringLiteral("T02"));
-        QCOMPARE(QSettings().value("TableNo").toString(), QStringLiteral("T01"));
+        QCOMPARE(prefs::get(prefs::TableNo), QStringLiteral("T01"));
         s->context()->setSaveOrderAfterTable(true);
         QVERIFY(s->context()->saveOrderTable("T03", "Table 3", "4"));
         QCOMPARE(s->context()->personCount(), 4);
-        QCOMPARE(QSettings().value("TableName").toString(), QStringLiteral("Table 3"));
+        QCOMPARE(prefs::get(prefs::TableName), QStringLiteral("Table 3"));
         QVERIFY(!s->context()->saveOrderTable("T03", "Table 3", "4"));
         s->context()->setSaveOrderAfterTable(true);
         s->context()->closeOrderTable();

@@ -23,6 +23,7 @@
 #include "sale/TakeOrder.h"
 #include "shell/ConfirmDialog.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -67,17 +67,17 @@ class TestSaleScreen : public QObject
     void newSale(const QString &mode, const QString &tableNo, const QString &tableName)
     {
         m_env->useDevice(QStringLiteral("SCREEN%1").arg(++m_device));
-        QSettings s;
-        s.setValue("Mode", mode);
-        s.setValue("TableNo", tableNo);
-        s.setValue("TableName", tableName);
-        s.setValue("CustomerCode", QString());
-        s.setValue("PersonQty", 2);
-        s.setValue("ProductType", "ALL");
-        s.setValue("hasClosedTakeOrderLongPressHint", true);
-        s.setValue("ServiceCharge", "0");
-        s.setValue("TaxType", "N");
-        s.setValue("DiscountPercent", "0");
+        PreferenceStore s;
+        s.set(prefs::Mode, mode);
+        s.set(prefs::TableNo, tableNo);
+        s.set(prefs::TableName, tableName);
+        s.set(prefs::CustomerCode, QString());
+        s.set(prefs::PersonQty, 2);
+        s.set(prefs::ProductType, "ALL");
+        s.set(prefs::hasClosedTakeOrderLongPressHint, true);
+        s.set(prefs::ServiceCharge, "0");
+        s.set(prefs::TaxType, "N");
+        s.set(prefs::DiscountPercent, "0");
     }
 
     std::unique_ptr<TakeOrder> openScreen()
@@ -465,7 +465,7 @@ private slots:
         QVERIFY(!w->cartView()->isVisible());
         QTest::mouseClick(w->cartBadge(), Qt::LeftButton);
         QVERIFY(w->cartView()->isVisible());
-        QCOMPARE(QSettings().value("LayoutView").toString(), QStringLiteral("HalfMenu"));
+        QCOMPARE(prefs::stored(prefs::LayoutView).value_or(QString()), QStringLiteral("HalfMenu"));
     }
 
     void personCountSteps_data()

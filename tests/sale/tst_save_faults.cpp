@@ -16,8 +16,8 @@
 #include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -150,8 +150,8 @@ class TestSaveFaults : public QObject
         return qRound(scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1", {product})
                           .toDouble());
     }
-    void throughProxy() { QSettings().setValue(QStringLiteral("ServerName"), m_proxy->base()); }
-    void direct() { QSettings().setValue(QStringLiteral("ServerName"), svc().baseUrl()); }
+    void throughProxy() { prefs::set(prefs::ServerName, m_proxy->base()); }
+    void direct() { prefs::set(prefs::ServerName, svc().baseUrl()); }
 
     // A table with one waiter's order of two stock lines, 60 + 40.
     void seedTable(const QString &tableNo, const QString &orderId)
@@ -190,12 +190,12 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
         m_env->useDevice(kDevice);
-        QSettings().setValue(QStringLiteral("PosID"), QStringLiteral("01"));
+        prefs::set(prefs::PosID, QStringLiteral("01"));
         appSetting.posID = QStringLiteral("01");
-        QSettings s;
-        s.setValue(QStringLiteral("ServiceCharge"), QStringLiteral("0"));
-        s.setValue(QStringLiteral("TaxType"), QStringLiteral("N"));
-        s.setValue(QStringLiteral("TaxRate"), QStringLiteral("0"));
+        PreferenceStore s;
+        s.set(prefs::ServiceCharge, QStringLiteral("0"));
+        s.set(prefs::TaxType, QStringLiteral("N"));
+        s.set(prefs::TaxRate, QStringLiteral("0"));
         // No kitchen printer answers: order tickets fail fast.
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
         m_proxy = std::make_unique<FaultProxy>(svc());
@@ -208,7 +208,7 @@ private slots:
                                   "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp",
                                   "preview_bill_header", "preview_bill_detail", "preview_bill_payment"})
             QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        QSettings().remove(QStringLiteral("SaveJournal"));
+        PreferenceStore().remove(prefs::SaveJournal, QString());
         m_proxy->disarm();
         direct();
     }
@@ -472,8 +472,8 @@ private slots:
         brontel::test::FormFields f{{"sDBF", svc().cloudId()},
                                     {"sDateFrom", "0000-00-00 00:00:00"},
                                     {"sDateTo", "9999-12-31 23:59:59"},
-                                    {"sUserID", QSettings().value("UserName").toString()},
-                                    {"sCashier", QSettings().value("UserName").toString()},
+                                    {"sUserID", prefs::get(prefs::UserName)},
+                                    {"sCashier", prefs::get(prefs::UserName)},
                                     {"sSort", "DES"},
                                     {"sLimit", "0"},
                                     {"sPeriod", "Daily"}};
@@ -513,12 +513,12 @@ private slots:
         QFETCH(int, nth);
         QFETCH(FaultProxy::Fault, fault);
         QFETCH(Retry, retry);
-        QSettings s;
-        s.setValue("Mode", "ORDER");
-        s.setValue("TableNo", "T10");
-        s.setValue("TableName", "Table 10");
-        s.setValue("ProductType", "ALL");
-        s.setValue("PersonQty", 2);
+        PreferenceStore s;
+        s.set(prefs::Mode, "ORDER");
+        s.set(prefs::TableNo, "T10");
+        s.set(prefs::TableName, "Table 10");
+        s.set(prefs::ProductType, "ALL");
+        s.set(prefs::PersonQty, 2);
 
         auto state = std::make_unique<TakeOrderState>();
         run(state->start());
@@ -576,7 +576,7 @@ private slots:
                                                      QStringLiteral("60.0"))));
         j.put(QStringLiteral("orderNo"), QStringLiteral("ODR-LEFT"));
         j.setState(QStringLiteral("order.header"), journal::StepState::Done);
-        QSettings().setValue("Mode", "ORDER");
+        prefs::set(prefs::Mode, "ORDER");
         TakeOrderState state;
         QSignalSpy told(&state, &TakeOrderState::unfinishedHandled);
         run(state.start());

@@ -18,10 +18,10 @@
 #include "shell/ConfirmDialog.h"
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintQuestion.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDialog>
 #include <QListView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -61,7 +61,7 @@ class TestTables : public QObject
     void closeAllOrders() { QVERIFY(svc().exec(QStringLiteral("UPDATE order_header SET OrderStatus = 'I'"))); }
     void setCancelRight(bool on)
     {
-        QSettings().setValue(QStringLiteral("CancelReceipt"), on ? QStringLiteral("Y") : QStringLiteral("N"));
+        prefs::set(prefs::CancelReceipt, on ? QStringLiteral("Y") : QStringLiteral("N"));
     }
     QString tableOf(const QString &orderNo)
     {
@@ -75,8 +75,8 @@ private slots:
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
-        QSettings().setValue(QStringLiteral("ZoneID"), QString());
-        QSettings().setValue(QStringLiteral("OrderShowTable"), QStringLiteral("Y"));
+        prefs::set(prefs::ZoneID, QString());
+        prefs::set(prefs::OrderShowTable, QStringLiteral("Y"));
     }
 
     void init()
@@ -183,7 +183,7 @@ private slots:
     // Opening a table writes its context: its own customer, never a stale name.
     void openingATableWritesItsOwnContext()
     {
-        QSettings().setValue(QStringLiteral("CustomerName"), QStringLiteral("Somebody from before"));
+        prefs::set(prefs::CustomerName, QStringLiteral("Somebody from before"));
         OrderState s;
         s.doInitial();
         OrderTableModel row;
@@ -192,12 +192,12 @@ private slots:
         row.personQty = QStringLiteral("x");
         row.customerCode = QStringLiteral("C0001");
         s.writeTableContext(row);
-        QSettings prf;
-        QCOMPARE(prf.value(QStringLiteral("Mode")).toString(), QStringLiteral("ORDER"));
-        QCOMPARE(prf.value(QStringLiteral("TableNo")).toString(), QStringLiteral("T05"));
-        QCOMPARE(prf.value(QStringLiteral("CustomerCode")).toString(), QStringLiteral("C0001"));
-        QCOMPARE(prf.value(QStringLiteral("CustomerName")).toString(), QString());
-        QCOMPARE(prf.value(QStringLiteral("PersonQty")).toInt(), 0);
+        PreferenceStore prf;
+        QCOMPARE(prf.get(prefs::Mode), QStringLiteral("ORDER"));
+        QCOMPARE(prf.get(prefs::TableNo), QStringLiteral("T05"));
+        QCOMPARE(prf.get(prefs::CustomerCode), QStringLiteral("C0001"));
+        QCOMPARE(prf.get(prefs::CustomerName), QString());
+        QCOMPARE(prf.get(prefs::PersonQty), 0);
     }
 
     // A line cancelled in the preview is cancelled on the service and the
@@ -205,7 +205,7 @@ private slots:
     void aLineCancelPostsAndRetotals()
     {
         setCancelRight(true);
-        QSettings().setValue(QStringLiteral("TaxType"), QStringLiteral("N"));
+        prefs::set(prefs::TaxType, QStringLiteral("N"));
         openOrder(QStringLiteral("ODRP1"), QStringLiteral("T01"), QStringLiteral("380"), QStringLiteral("C0001"));
         addLine(QStringLiteral("ODRP1"), 1, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("120"),
                 QStringLiteral("1"), QStringLiteral("10"));

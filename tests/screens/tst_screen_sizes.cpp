@@ -13,13 +13,13 @@
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/Translation.h"
+#include "shell/PreferenceStore.h"
 
 #include <QListView>
 #include <QTableView>
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -178,11 +178,11 @@ private slots:
             VERIFY_INSIDE(home->findChild<QWidget *>(QLatin1String(name)), frame.get());
 
         // Sale at the counter, one item in the cart shown.
-        QSettings prefs;
-        prefs.setValue("Mode", "POS");
-        prefs.setValue("TableNo", QString());
-        prefs.setValue("TableName", QString());
-        prefs.setValue("hasClosedTakeOrderLongPressHint", true);
+        PreferenceStore prefs;
+        prefs.set(prefs::Mode, "POS");
+        prefs.set(prefs::TableNo, QString());
+        prefs.set(prefs::TableName, QString());
+        prefs.set(prefs::hasClosedTakeOrderLongPressHint, true);
         auto *sale = new TakeOrder;
         frame->navigator()->push(sale);
         QVERIFY(QTest::qWaitFor([&] { return sale->state()->isStarted(); }, 30000));

@@ -6,11 +6,11 @@
 #include "sale/PaymentWebView.h"
 #include "shell/Modules.h"
 #include "shell/WebModule.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,8 +37,7 @@ class TestWebPages : public QObject
 private slots:
     void initTestCase()
     {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_prefs.path());
+        PreferenceStore::useFolder(m_prefs.path());
         m_paths = modules::searchPaths();
     }
 

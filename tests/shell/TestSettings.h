@@ -1,6 +1,6 @@
 #pragma once
+#include "shell/PreferenceStore.h"
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 
 // Points the preference store at a fresh temporary folder, as main sets it up.
@@ -11,12 +11,11 @@ struct TestSettings
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
         QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        PreferenceStore::useFolder(dir.path());
     }
     static void clear()
     {
-        QSettings s;
+        PreferenceStore s;
         s.clear();
         s.sync();
     }

@@ -1,11 +1,11 @@
 #include "AppSetting.h"
 #include "Defaults.h"
 #include "TestSettings.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDir>
 #include <QSet>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTest>
 
 class TestAppSetting : public QObject
@@ -128,21 +128,21 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, field);
         QFETCH(bool, sale);
-        QSettings().setValue(key, QString());
+        PreferenceStore().setValue(*prefs::keyNamed(key), QString());
         QVERIFY(sale ? appSetting.loadSaleConfig() : appSetting.loadSystemConfig());
         QCOMPARE(appSetting.value(field), QString());
     }
 
     void storedValuesAreRead()
     {
-        QSettings s;
-        s.setValue("pos_print_order", "Y");
-        s.setValue("pos_checkout_show_kds", "Y");
-        s.setValue("imageProfile", "u1.jpg");
-        s.setValue("PersonQty", 4);
-        s.setValue("ShowBarcodeInput", true);
-        s.setValue("EnableTTS", true);
-        s.setValue("TableNo", "T5");
+        PreferenceStore s;
+        s.set(prefs::pos_print_order, "Y");
+        s.set(prefs::pos_checkout_show_kds, "Y");
+        s.set(prefs::imageProfile, "u1.jpg");
+        s.set(prefs::PersonQty, 4);
+        s.set(prefs::ShowBarcodeInput, true);
+        s.set(prefs::EnableTTS, true);
+        s.set(prefs::TableNo, "T5");
         QVERIFY(appSetting.loadSystemConfig());
         QVERIFY(appSetting.loadSaleConfig());
         QCOMPARE(appSetting.posPrintOrder, QStringLiteral("Y"));
@@ -157,16 +157,16 @@ private slots:
     // A text where a number belongs gives 0 rather than garbage.
     void personQtyOfAnotherKind()
     {
-        QSettings().setValue("PersonQty", "many");
+        PreferenceStore().setValue(*prefs::keyNamed(QLatin1String(prefs::PersonQty.name)), QStringLiteral("many"));
         QVERIFY(appSetting.loadSaleConfig());
         QCOMPARE(appSetting.personQty, 0);
     }
 
     void groupsLeaveEachOtherAlone()
     {
-        QSettings s;
-        s.setValue("UserName", "anna");
-        s.setValue("Mode", "POS");
+        PreferenceStore s;
+        s.set(prefs::UserName, "anna");
+        s.set(prefs::Mode, "POS");
         appSetting.loadSystemConfig();
         QCOMPARE(appSetting.userName, QStringLiteral("anna"));
         QCOMPARE(appSetting.mode, QString());
@@ -174,8 +174,8 @@ private slots:
         appSetting.loadSaleConfig();
         QCOMPARE(appSetting.mode, QStringLiteral("POS"));
 
-        s.setValue("UserName", "ben");
-        s.setValue("Mode", "ORDER");
+        s.set(prefs::UserName, "ben");
+        s.set(prefs::Mode, "ORDER");
         appSetting.loadSaleConfig();
         QCOMPARE(appSetting.userName, QStringLiteral("anna"));
         QCOMPARE(appSetting.mode, QStringLiteral("ORDER"));
@@ -186,7 +186,7 @@ private slots:
 
     void languagePickedThenReloaded()
     {
-        QSettings().setValue("languageCode", "en");
+        prefs::set(prefs::languageCode, "en");
         appSetting.languageCode = QStringLiteral("en");
         appSetting.loadSystemConfig();
         QCOMPARE(appSetting.languageCode, QStringLiteral("en"));
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QString, key);
         QCOMPARE(AppSetting::keyOf(field), key);
         if (!key.isEmpty()) {
-            QSettings().setValue(key, "1");
+            PreferenceStore().setValue(*prefs::keyNamed(key), QStringLiteral("1"));
             appSetting.loadSystemConfig();
             QCOMPARE(appSetting.value(field), QStringLiteral("1"));
         } else {
@@ -224,10 +224,10 @@ private slots:
     {
         QString file;
         {
-            QSettings s;
+            PreferenceStore s;
             file = s.fileName();
-            s.setValue("UserName", "anna");
-            s.setValue("Mode", "POS");
+            s.set(prefs::UserName, "anna");
+            s.set(prefs::Mode, "POS");
         }
         QVERIFY(appSetting.loadSystemConfig());
         QVERIFY(appSetting.loadSaleConfig());
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));
         const auto restore = qScopeGuard([&] { QDir(file).removeRecursively(); });
-        if (QSettings().status() == QSettings::NoError)
+        if (PreferenceStore().problem().isEmpty())
             QSKIP("this platform reads a folder as an empty store");
         QVERIFY(!appSetting.loadSystemConfig());
         QVERIFY(!appSetting.loadSaleConfig());

@@ -4,10 +4,10 @@
 #include "shell/ReorderListModel.h"
 #include "shell/ReorderListView.h"
 #include "shell/Translation.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QMimeData>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,8 +40,7 @@ class TestMastersShared : public QObject
 private slots:
     void initTestCase()
     {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_prefs.path());
+        PreferenceStore::useFolder(m_prefs.path());
         QVERIFY(Translation::instance().switchLanguage(QStringLiteral("en")));
     }
 

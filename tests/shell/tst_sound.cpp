@@ -1,11 +1,11 @@
 #include "AudioPlay.h"
 #include "TestSettings.h"
 #include "TtsHelper.h"
+#include "shell/PreferenceStore.h"
 
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSettings>
 #include <QTest>
 #include <QTextToSpeech>
 #include <optional>
@@ -85,11 +85,11 @@ private slots:
         tts.language = "en";
         tts.init(); // absent key: Thai
         QCOMPARE(tts.language, QStringLiteral("th"));
-        QSettings().setValue("languageCode", "en");
+        prefs::set(prefs::languageCode, "en");
         tts.speakText("Pad Thai 60 baht");
         QCOMPARE(tts.language, QStringLiteral("en"));
         // Blank text says nothing and does not re-read the language.
-        QSettings().setValue("languageCode", "th");
+        prefs::set(prefs::languageCode, "th");
         QVERIFY(!tts.speakText("   "));
         QVERIFY(!tts.speakText(""));
         QCOMPARE(tts.language, QStringLiteral("en"));

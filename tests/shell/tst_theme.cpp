@@ -6,6 +6,7 @@
 #include "ThemeManager.h"
 #include "ThemeOptionCard.h"
 #include "ThemeSelectionDialog.h"
+#include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QStyle>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,7 +44,7 @@ private slots:
         QFETCH(ThemeColors, colors);
         QCOMPARE(DynamicThemeManager::colorsFor(id), colors);
         // The same through the stored preference and loadTheme.
-        QSettings().setValue("selected_theme", id);
+        prefs::set(prefs::selected_theme, id);
         auto &m = DynamicThemeManager::instance();
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
         QVERIFY(m.loadTheme());
@@ -79,7 +79,7 @@ private slots:
         auto &m = DynamicThemeManager::instance();
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
         QVERIFY(m.changeTheme("option1"));
-        QCOMPARE(QSettings().value("selected_theme").toString(), QStringLiteral("option1"));
+        QCOMPARE(prefs::stored(prefs::selected_theme).value_or(QString()), QStringLiteral("option1"));
         QCOMPARE(m.colors(), ThemeColors::coralRed());
         QCOMPARE(changed.count(), 1);
     }
@@ -89,11 +89,11 @@ private slots:
     {
         auto &m = DynamicThemeManager::instance();
         QVERIFY(m.changeTheme("option2"));
-        QString file = QSettings().fileName();
+        QString file = PreferenceStore().fileName();
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));
         const auto restore = qScopeGuard([&] { QDir(file).removeRecursively(); });
-        if (QSettings().status() == QSettings::NoError)
+        if (PreferenceStore().problem().isEmpty())
             QSKIP("this platform reads a folder as an empty store");
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error saving theme: "));

@@ -1,10 +1,10 @@
 #include "AppSetting.h"
 #include "TestSettings.h"
 #include "Translation.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,17 +60,17 @@ private slots:
         QCOMPARE(qtTrId("app.Save"), save);
         QCOMPARE(qtTrId("no.such.Key"), QStringLiteral("no.such.Key"));
         // The choice is remembered for the next start and mirrored in appSetting.
-        QCOMPARE(QSettings().value("languageCode").toString(), lang);
+        QCOMPARE(prefs::stored(prefs::languageCode).value_or(QString()), lang);
         QCOMPARE(appSetting.languageCode, lang);
     }
 
     void initUsesTheStoredChoice()
     {
-        QSettings().setValue("languageCode", "en");
+        prefs::set(prefs::languageCode, "en");
         Translation::instance().init();
         QCOMPARE(Translation::instance().language(), QStringLiteral("en"));
         QCOMPARE(qtTrId("app.Close"), QStringLiteral("Close"));
-        QSettings().setValue("languageCode", "th");
+        prefs::set(prefs::languageCode, "th");
         Translation::instance().init();
         QCOMPARE(qtTrId("app.Close"), QStringLiteral("ปิด"));
     }
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(t.switchLanguage("th"));
         QVERIFY(!t.switchLanguage("fr"));
         QCOMPARE(t.language(), QStringLiteral("th"));
-        QCOMPARE(QSettings().value("languageCode").toString(), QStringLiteral("th"));
+        QCOMPARE(prefs::stored(prefs::languageCode).value_or(QString()), QStringLiteral("th"));
     }
 };
 

@@ -39,7 +39,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QSettings>
+#include "shell/PreferenceStore.h"
 #include <QSignalSpy>
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -126,11 +126,11 @@ private slots:
     void init()
     {
         screens::clear();
-        QSettings s;
-        s.remove(QStringLiteral("failedAttempts"));
-        s.remove(QStringLiteral("lockUntilMillis"));
-        s.setValue(QStringLiteral("ServerName"), m_service->baseUrl());
-        s.setValue(QStringLiteral("CloudID"), m_service->cloudId());
+        PreferenceStore s;
+        s.remove(prefs::failedAttempts);
+        s.remove(prefs::lockUntilMillis);
+        s.set(prefs::ServerName, m_service->baseUrl());
+        s.set(prefs::CloudID, m_service->cloudId());
         m_service->exec(QStringLiteral("DELETE FROM login_failure"));
     }
 
@@ -168,19 +168,24 @@ private slots:
         QFETCH(bool, signedIn);
         QFETCH(QString, startApp);
         QFETCH(QString, startUp);
-        for (const char *k : {"StartApp", "StartUp", "UserGroup", "AccessReceipt"})
-            QSettings().remove(QString::fromLatin1(k));
+        {
+            PreferenceStore s;
+            s.remove(prefs::StartApp);
+            s.remove(prefs::StartUp);
+            s.remove(prefs::UserGroup);
+            s.remove(prefs::AccessReceipt);
+        }
         const auto ok = brontel::test::run(SplashScreenState::tryAutoLogin(
             server.isEmpty() ? m_service->baseUrl() : server, m_service->cloudId(), user,
             rightPassword ? m_service->demoPassword() : QStringLiteral("nope")));
         QVERIFY2(ok.ok(), qPrintable(ok.why()));
         QCOMPARE(*ok.value, signedIn);
-        QSettings s;
-        QCOMPARE(s.value("StartApp").toString(), startApp);
-        QCOMPARE(s.value("StartUp").toString(), startUp);
+        PreferenceStore s;
+        QCOMPARE(s.stored(prefs::StartApp).value_or(QString()), startApp);
+        QCOMPARE(s.get(prefs::StartUp), startUp);
         // Proving the credentials is all it does: no rights are written.
-        QVERIFY(!s.contains("UserGroup"));
-        QVERIFY(!s.contains("AccessReceipt"));
+        QVERIFY(!s.contains(prefs::UserGroup));
+        QVERIFY(!s.contains(prefs::AccessReceipt));
     }
 
     void fiveWrongPasswordsLock()
@@ -199,9 +204,9 @@ private slots:
         QVERIFY(!button->isEnabled());
         QVERIFY(button->text().startsWith(qtTrId("error.TryAgainLater")));
         QVERIFY(login->state()->lockTimerRunning());
-        QSettings s;
-        QCOMPARE(s.value("failedAttempts").toInt(), 5);
-        const qint64 until = s.value("lockUntilMillis").toLongLong();
+        PreferenceStore s;
+        QCOMPARE(s.get(prefs::failedAttempts), 5);
+        const qint64 until = s.get(prefs::lockUntilMillis);
         QVERIFY(until > QDateTime::currentMSecsSinceEpoch() + 50000);
 
         // A restart keeps the lock; the right password cannot be sent.
@@ -258,13 +263,13 @@ private slots:
         for (const QString &code : hidden)
             QVERIFY2(!home->findChild<QWidget *>("menu_" + code), qPrintable(code));
         QCOMPARE(home->state()->showsOwnerViewLink(), ownerLink);
-        QSettings s;
-        QCOMPARE(s.value("UserName").toString(), user);
-        QCOMPARE(s.value("IsLoggedIn").toBool(), true);
+        PreferenceStore s;
+        QCOMPARE(s.get(prefs::UserName), user);
+        QCOMPARE(s.get(prefs::IsLoggedIn), true);
         QCOMPARE(appSetting.userName, user);
-        QCOMPARE(s.value("failedAttempts").toInt(), 0);
-        QVERIFY(!s.value("DeviceID").toString().isEmpty());
-        QCOMPARE(s.value("OwnerName").toString(), QStringLiteral("ครัวบ้านสวน Baan Suan Kitchen"));
+        QCOMPARE(s.get(prefs::failedAttempts), 0);
+        QVERIFY(!s.get(prefs::DeviceID).isEmpty());
+        QCOMPARE(s.get(prefs::OwnerName), QStringLiteral("ครัวบ้านสวน Baan Suan Kitchen"));
         QVERIFY(home->state()->timerRunning());
         // The dashboard shows the shop's own figures for today.
         const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -305,7 +310,7 @@ private slots:
         QVERIFY(home);
         QTRY_VERIFY_WITH_TIMEOUT(opened != nullptr, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(nav()->top()->objectName(), QStringLiteral("testOrderBoard"), kWait);
-        QCOMPARE(QSettings().value("Mode").toString(), QStringLiteral("ORDER"));
+        QCOMPARE(prefs::get(prefs::Mode), QStringLiteral("ORDER"));
         QVERIFY(!home->state()->timerRunning());
         // Leaving the board refreshes the totals and restarts the timer.
         QVERIFY(nav()->pop());
@@ -437,9 +442,9 @@ private slots:
         QVERIFY(brontel::test::run(s->refreshIncome()).ok());
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         const QString saleBefore = s->saleAmountText;
-        brontel::test::UndoOnExit serviceBack([this] { QSettings().setValue("ServerName", m_service->baseUrl()); });
+        brontel::test::UndoOnExit serviceBack([this] { prefs::set(prefs::ServerName, m_service->baseUrl()); });
         if (unreachable)
-            QSettings().setValue("ServerName", QStringLiteral("http://127.0.0.1:9"));
+            prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
         else
             s->cloudID = QStringLiteral("no such shop!");
         QVERIFY(brontel::test::run(s->refreshIncome()).ok());
@@ -526,12 +531,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
         QCOMPARE(nav()->depth(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWait);
-        QSettings s;
-        QVERIFY(!s.contains("UserName"));
-        QVERIFY(!s.contains("IsLoggedIn"));
-        QVERIFY(!s.contains("UserLevel"));
-        QVERIFY(s.contains("DeviceID"));
-        QVERIFY(s.contains("OwnerName"));
+        PreferenceStore s;
+        QVERIFY(!s.contains(prefs::UserName));
+        QVERIFY(!s.contains(prefs::IsLoggedIn));
+        QVERIFY(!s.contains(prefs::UserLevel));
+        QVERIFY(s.contains(prefs::DeviceID));
+        QVERIFY(s.contains(prefs::OwnerName));
     }
 
     void serverSettingsBeforeSignIn_data()
@@ -547,7 +552,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        brontel::test::UndoOnExit backToTheShop([this] { QSettings().setValue("CloudID", m_service->cloudId()); });
+        brontel::test::UndoOnExit backToTheShop([this] { prefs::set(prefs::CloudID, m_service->cloudId()); });
         auto *login = freshLogin();
         QTest::mouseClick(login->findChild<QToolButton *>(QStringLiteral("serverSettingsButton")), Qt::LeftButton);
         auto *settings = top<ServerSetting>();
@@ -558,9 +563,9 @@ private slots:
         QTest::mouseClick(settings->findChild<QToolButton *>(save ? QStringLiteral("saveButton") : QStringLiteral("backButton")),
                           Qt::LeftButton);
         QVERIFY(top<LoginScreen>());
-        QSettings s;
-        QCOMPARE(s.value("CloudID").toString(), stored);
-        QCOMPARE(s.value("ServerName").toString(), m_service->baseUrl());
+        PreferenceStore s;
+        QCOMPARE(s.stored(prefs::CloudID).value_or(QString()), stored);
+        QCOMPARE(s.stored(prefs::ServerName).value_or(QString()), m_service->baseUrl());
         backToTheShop.now();
     }
 
@@ -573,16 +578,16 @@ private slots:
         QVERIFY(!remember->isEnabled());
         QVERIFY(!remember->isChecked());
         // A clear-text password left by an old version is dropped.
-        QSettings().setValue("Password", m_service->demoPassword());
+        prefs::set(prefs::Password, m_service->demoPassword());
         login = freshLogin();
-        QTRY_VERIFY_WITH_TIMEOUT(!QSettings().contains("Password"), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!prefs::contains(prefs::Password), kWait);
         type(login, QStringLiteral("owner"), m_service->demoPassword());
         login->state()->remember = true; // even if something ticked it
         press(login);
         QTRY_VERIFY_WITH_TIMEOUT(top<HomePage>() != nullptr, kWait);
-        QSettings s;
+        PreferenceStore s;
         s.sync();
-        QCOMPARE(s.value("RememberPassword").toBool(), false);
+        QCOMPARE(s.get(prefs::RememberPassword), false);
         QFile ini(s.fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(m_service->demoPassword().toUtf8()));
@@ -602,7 +607,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(accept->isEnabled(), kWait);
         QTest::mouseClick(accept, Qt::LeftButton);
         QVERIFY(login->state()->termsAccepted);
-        QCOMPARE(QSettings().value("termsAccepted").toBool(), true);
+        QCOMPARE(prefs::get(prefs::termsAccepted), true);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "SplashScreenState.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCheckBox>
 #include <QCoro/QCoroTask>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,16 +73,16 @@ private slots:
 
         QCOMPARE(readSecret("saved_username"), std::optional<QString>(QStringLiteral("owner")));
         QCOMPARE(readSecret("user_password"), std::optional<QString>(m_service->demoPassword()));
-        QSettings s;
+        PreferenceStore s;
         s.sync();
-        QCOMPARE(s.value("RememberPassword").toBool(), true);
+        QCOMPARE(s.get(prefs::RememberPassword), true);
         QFile ini(s.fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(m_service->demoPassword().toUtf8()));
 
         // A restart: the start screen signs the remembered user in by itself,
         // greeting with the stored picture (here one that cannot load).
-        QSettings().setValue(QStringLiteral("imageProfile"), QStringLiteral("http://127.0.0.1:9/none.jpg"));
+        prefs::set(prefs::imageProfile, QStringLiteral("http://127.0.0.1:9/none.jpg"));
         SplashScreenState::setDelays(50, 3000);
         QPointer<SplashScreen> splash = new SplashScreen;
         nav->setRoot(splash);
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("splashName"))->text(), QStringLiteral("owner"));
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePage *>(nav->top()), kWait);
         SplashScreenState::setDelays(50, 50);
-        QSettings().remove(QStringLiteral("imageProfile"));
+        prefs::remove(prefs::imageProfile);
 
         // Logout forgets the credentials.
         auto *home = qobject_cast<HomePage *>(nav->top());
@@ -134,10 +134,9 @@ private slots:
         QPointer<QWidget> before = m_app->navigator()->top();
         m_app->navigator()->setRoot(new QWidget);
         QTRY_VERIFY_WITH_TIMEOUT(!before, kWait);
-        QSettings s;
-        s.setValue(QStringLiteral("ServerName"), serviceUp ? m_service->baseUrl() : QStringLiteral("http://127.0.0.1:9"));
-        s.setValue(QStringLiteral("RememberPassword"), remembered);
-        s.setValue(QStringLiteral("imageProfile"), picture);
+        prefs::set(prefs::ServerName, serviceUp ? m_service->baseUrl() : QStringLiteral("http://127.0.0.1:9"));
+        prefs::set(prefs::RememberPassword, remembered);
+        prefs::set(prefs::imageProfile, picture);
         const QString password = rightPassword ? m_service->demoPassword() : QStringLiteral("changed-since");
         QVERIFY(QCoro::waitFor(secureStore::write(QStringLiteral("saved_username"), QStringLiteral("cashier"))));
         QVERIFY(QCoro::waitFor(secureStore::write(QStringLiteral("user_password"), password)));

@@ -9,9 +9,10 @@
 #include "LoginLockOut.h"
 #include "shell/ScreenRegistry.h"
 #include "SecureStore.h"
+#include "shell/PreferenceStore.h"
 
 #include <QCoro/QCoroTask>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -41,18 +42,17 @@ private slots:
         QVERIFY(m_dir.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
         QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        PreferenceStore::useFolder(m_dir.path());
     }
     void init()
     {
-        QSettings().clear();
+        PreferenceStore().clear();
         m_now = QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0));
     }
 
     void fifthFailureLocksForSixtySeconds()
     {
-        QSettings store;
+        PreferenceStore store;
         auto lock = lockOut();
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(lock.handleFailedAttempt(store), i);
@@ -67,8 +67,8 @@ private slots:
         m_now = m_now.addSecs(59);
         QVERIFY(!lock.isLocked(store));
         QCOMPARE(lock.count(), 0);
-        QCOMPARE(store.value("failedAttempts").toInt(), 0);
-        QCOMPARE(store.value("lockUntilMillis").toLongLong(), 0);
+        QCOMPARE(store.get(prefs::failedAttempts), 0);
+        QCOMPARE(store.get(prefs::lockUntilMillis), 0);
     }
 
     void lockSurvivesRestart_data()
@@ -87,13 +87,13 @@ private slots:
         QFETCH(QString, remaining);
         QFETCH(int, count);
         {
-            QSettings store;
+            PreferenceStore store;
             auto lock = lockOut();
             for (int i = 0; i < 5; ++i)
                 lock.handleFailedAttempt(store);
         }
         m_now = m_now.addSecs(secondsLater);
-        QSettings store;
+        PreferenceStore store;
         auto restarted = lockOut();
         restarted.load(store);
         QCOMPARE(restarted.isLocked(store), locked);
@@ -103,9 +103,9 @@ private slots:
 
     void brokenLockKeysMeanNoLock()
     {
-        QSettings store;
-        store.setValue("failedAttempts", "abc");
-        store.setValue("lockUntilMillis", -5);
+        PreferenceStore store;
+        store.setValue(*prefs::keyNamed(QLatin1String(prefs::failedAttempts.name)), QStringLiteral("abc"));
+        store.set(prefs::lockUntilMillis, -5);
         auto lock = lockOut();
         lock.load(store);
         QCOMPARE(lock.count(), 0);
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(out.done);
         QCOMPARE(out.ok(), readable);
         QCOMPARE(state.lockOut.count(), 1);
-        QCOMPARE(QSettings().value("failedAttempts").toInt(), 1);
+        QCOMPARE(prefs::get(prefs::failedAttempts), 1);
         if (readable)
             QCOMPARE(state.profileImage, picture.isEmpty() ? QString() : state.profileFolder + picture);
         // The password is posted as typed, after the cloud and the user id.
@@ -194,10 +194,10 @@ private slots:
         QFETCH(QString, storedBefore);
         QFETCH(QString, expected);
         QFETCH(QString, deviceName);
-        QSettings store;
-        store.setValue("DeviceName", "keep");
+        PreferenceStore store;
+        store.set(prefs::DeviceName, "keep");
         if (!storedBefore.isEmpty())
-            store.setValue("DeviceID", storedBefore);
+            store.set(prefs::DeviceID, storedBefore);
         const QString id = deviceIdentity::refresh(store, os, storedBefore, [&] {
             deviceIdentity::PlatformInfo p;
             p.ok = platformOk;
@@ -206,9 +206,9 @@ private slots:
             return p;
         });
         QCOMPARE(id, expected);
-        QCOMPARE(store.value("DeviceID").toString(), expected);
+        QCOMPARE(store.get(prefs::DeviceID), expected);
         if (!deviceName.isEmpty())
-            QCOMPARE(store.value("DeviceName").toString(), deviceName);
+            QCOMPARE(store.get(prefs::DeviceName), deviceName);
     }
 
     void secureStoreWithoutSecretServiceSaysSo()
@@ -219,9 +219,11 @@ private slots:
         QVERIFY(!wait(secureStore::available()));
         QVERIFY(!wait(secureStore::write(QStringLiteral("user_password"), QStringLiteral("s3cret"))));
         QVERIFY(!wait(secureStore::read(QStringLiteral("user_password"))).has_value());
-        QSettings store;
-        for (const QString &k : store.allKeys())
-            QVERIFY2(store.value(k).toString() != u"s3cret", qPrintable(k));
+        PreferenceStore store;
+        store.sync();
+        QFile file(store.fileName());
+        if (file.open(QIODevice::ReadOnly))
+            QVERIFY(!file.readAll().contains("s3cret"));
     }
 
     void dispatcherDecisions_data()

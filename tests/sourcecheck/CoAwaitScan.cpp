@@ -1,13 +1,25 @@
 #include "CoAwaitScan.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 namespace sourcecheck {
-namespace {
 
-// The source with comments and literals blanked out (newlines kept, so line
-// numbers and offsets still match).
-QString codeOnly(const QString &s)
+QStringList treeSources(const QString &root)
+{
+    const QDir dir(root);
+    QStringList out;
+    for (const char *folder : {"app", "tests", "bench"}) {
+        QDirIterator it(dir.filePath(QString::fromLatin1(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << dir.relativeFilePath(it.next());
+    }
+    return out;
+}
+
+QString codeOnly(const QString &s, bool keepLiterals)
 {
     QString out = s;
     const qsizetype n = s.size();
@@ -55,7 +67,8 @@ QString codeOnly(const QString &s)
                     ++k;
                 ++k;
             }
-            blank(i, k + 1);
+            if (!keepLiterals)
+                blank(i, k + 1);
             i = k + 1;
         } else {
             ++i;
@@ -63,6 +76,8 @@ QString codeOnly(const QString &s)
     }
     return out;
 }
+
+namespace {
 
 bool isIdentChar(QChar c)
 {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace sourcecheck {
 
@@ -12,6 +13,14 @@ struct Finding {
     int line = 0;         // 1-based line of the lambda's '['
     QString capture;      // the capture list as written
 };
+
+// The source with comments blanked out, and string and character literals
+// too unless `keepLiterals` (newlines kept, so line numbers and offsets match).
+QString codeOnly(const QString &source, bool keepLiterals = false);
+
+// The C++ files (*.cpp, *.h) under app/, tests/ and bench/ of `root`, as
+// paths relative to it.
+QStringList treeSources(const QString &root);
 
 // `source` is one C++ file. Comments, string and character literals are
 // skipped; an expression may span several lines.

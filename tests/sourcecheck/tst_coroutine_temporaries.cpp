@@ -7,7 +7,6 @@
 #include "CoAwaitScan.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
@@ -63,19 +62,14 @@ void tst_coroutine_temporaries::treeHasNoClosureInCoAwait()
     const QDir root(QStringLiteral(BRONTEL_SOURCE_DIR));
     QStringList faults;
     int files = 0;
-    for (const char *folder : {"app", "tests", "bench"}) {
-        QDirIterator it(root.filePath(QString::fromLatin1(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith(QLatin1String("tst_coroutine_temporaries.cpp")))
-                continue;   // its table holds the pattern on purpose
-            QFile f(path);
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-            ++files;
-            for (const sourcecheck::Finding &hit : sourcecheck::closuresInCoAwait(QString::fromUtf8(f.readAll())))
-                faults.append(QStringLiteral("%1:%2: [%3]").arg(root.relativeFilePath(path)).arg(hit.line).arg(hit.capture));
-        }
+    for (const QString &path : sourcecheck::treeSources(root.path())) {
+        if (path.endsWith(QLatin1String("tst_coroutine_temporaries.cpp")))
+            continue;   // its table holds the pattern on purpose
+        QFile f(root.filePath(path));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        ++files;
+        for (const sourcecheck::Finding &hit : sourcecheck::closuresInCoAwait(QString::fromUtf8(f.readAll())))
+            faults.append(QStringLiteral("%1:%2: [%3]").arg(path).arg(hit.line).arg(hit.capture));
     }
     QVERIFY2(files > 100, "the source tree was not found");
     QVERIFY2(faults.isEmpty(),

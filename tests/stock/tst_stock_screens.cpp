@@ -28,7 +28,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
+#include "shell/PreferenceStore.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -185,7 +185,7 @@ private slots:
 
     void searchPickHandsBackTheRow()
     {
-        brontel::test::UndoOnExit forgetSearch([] { QSettings().remove("prfStringSearch"); });
+        brontel::test::UndoOnExit forgetSearch([] { prefs::remove(prefs::prfStringSearch); });
         StockAdjustSearch page;
         page.resize(600, 800);
         page.show();

@@ -2,6 +2,7 @@
 // item's movements over a period, adjustments posted as stock documents
 // (including failures part-way and their retry), the document list and view.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 
@@ -16,7 +17,7 @@
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
 
-#include <QSettings>
+#include "shell/PreferenceStore.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,11 +65,12 @@ private slots:
 
     void init()
     {
-        QSettings s;
-        for (const char *k : {"prfProductTypeID", "prfProductTypeDesc", "prfStringSearch", "prfSearchType",
-                              "prfLessThanMin", "prfStockDetailDateFrom", "prfStockDetailDateTo", "prfDateFrom",
-                              "prfDateTo"})
-            s.remove(QLatin1String(k));
+        PreferenceStore s;
+        for (const prefs::Key<QString> *k :
+             {&prefs::prfProductTypeID, &prefs::prfProductTypeDesc, &prefs::prfStringSearch, &prefs::prfSearchType,
+              &prefs::prfLessThanMin, &prefs::prfStockDetailDateFrom, &prefs::prfStockDetailDateTo,
+              &prefs::prfDateFrom, &prefs::prfDateTo})
+            s.remove(*k);
     }
 
     // --- formats and rules
@@ -136,8 +138,8 @@ private slots:
         const int drinks = int(card.typeLabels().indexOf(QStringLiteral("เครื่องดื่ม Drinks")));
         QVERIFY(drinks > 0);
         AWAIT_DONE(card.onProductTypeChanged(drinks));
-        QCOMPARE(QSettings().value("prfProductTypeID").toString(), QStringLiteral("5"));
-        QCOMPARE(QSettings().value("prfProductTypeDesc").toString(), QStringLiteral("เครื่องดื่ม Drinks"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeID).value_or(QString()), QStringLiteral("5"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("เครื่องดื่ม Drinks"));
         QCOMPARE(card.model()->rowCount(), 3);  // tea small, tea large, coconut water
         for (const auto &r : card.model()->rows())
             QCOMPARE(r.productTypeID, QStringLiteral("5"));
@@ -146,14 +148,14 @@ private slots:
         AWAIT_DONE(card.onStockCardSortSelect(QStringLiteral("DSC")));
         QVERIFY(card.model()->rows().first().fullName() > card.model()->rows().last().fullName());
         AWAIT_DONE(card.onProductTypeChanged(0));
-        QCOMPARE(QSettings().value("prfProductTypeDesc").toString(), QStringLiteral("ALL"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("ALL"));
 
         // A search text, and items below their minimum.
         card.setSearchText(QStringLiteral("coconut"));
         AWAIT_DONE(card.onStringSearch());
         QCOMPARE(card.model()->rowCount(), 1);
         QCOMPARE(card.model()->rows().first().onHand.toDouble(), onHand("9").toDouble());
-        QCOMPARE(QSettings().value("prfStringSearch").toString(), QStringLiteral("coconut"));
+        QCOMPARE(prefs::get(prefs::prfStringSearch), QStringLiteral("coconut"));
         card.setSearchText(QString());
         brontel::test::UndoOnExit noMinimum(svc(), "UPDATE product SET MinimumStock = '0' WHERE RecordID = 9");
         QVERIFY(svc().exec("UPDATE product SET MinimumStock = '1000' WHERE RecordID = 9"));
@@ -177,7 +179,7 @@ private slots:
         const int shown = card.model()->rowCount();
         QVERIFY(shown > 0);
         QSignalSpy failed(&card, &StockCardState::readFailed);
-        auto serviceDown = brontel::test::changedPreference("ServerName", QStringLiteral("http://127.0.0.1:9"));
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
         AWAIT_DONE(card.doShowData());
         serviceDown.now();
         QCOMPARE(failed.count(), 1);
@@ -330,11 +332,11 @@ private slots:
         QCOMPARE(search.filter().productTypeID, QStringLiteral("0"));
         AWAIT_DONE(search.applyFilter(copy));
         QCOMPARE(search.model()->rowCount(), 1);
-        QCOMPARE(QSettings().value("prfProductTypeDesc").toString(), QStringLiteral("ของหวาน Desserts"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("ของหวาน Desserts"));
         copy.productTypeID = QStringLiteral("0");
         AWAIT_DONE(search.applyFilter(copy));
         QCOMPARE(search.model()->rowCount(), all);
-        QCOMPARE(QSettings().value("prfProductTypeDesc").toString(), QStringLiteral("ALL"));
+        QCOMPARE(prefs::stored(prefs::prfProductTypeDesc).value_or(QString()), QStringLiteral("ALL"));
     }
 
     void failedWriteStopsThePostingAndARetryFinishesIt()
@@ -398,7 +400,7 @@ private slots:
         AWAIT(a, adjust.enterBarcode(kPadThai));
         const QString headers = svc().scalar("SELECT COUNT(*) FROM stock_header");
         QSignalSpy failed(&adjust, &StockAdjustState::writeFailed);
-        auto serviceDown = brontel::test::changedPreference("ServerName", QStringLiteral("http://127.0.0.1:9"));
+        auto serviceDown = brontel::test::changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
         AWAIT(out, adjust.doSaveTrans());
         serviceDown.now();
         QVERIFY(out == StockAdjustState::PostOutcome::Failed);
@@ -485,12 +487,12 @@ private slots:
         QCOMPARE(detail.movements().size(), 1);
         QCOMPARE(detail.movements().first().docTime, QStringLiteral("12:30:00"));
         QCOMPARE(StockFormat::quantity(detail.movements().first().befQty), QStringLiteral("2.5"));
-        QCOMPARE(QSettings().value("prfStockDetailDateFrom").toString(), QStringLiteral("01-03-2024"));
+        QCOMPARE(prefs::get(prefs::prfStockDetailDateFrom), QStringLiteral("01-03-2024"));
 
         // A from day after the to day is refused and saves nothing.
         AWAIT(refused, detail.applyRange(QDate(2024, 3, 15), QDate(2024, 3, 14)));
         QVERIFY(!refused);
-        QCOMPARE(QSettings().value("prfStockDetailDateTo").toString(), QStringLiteral("31-03-2024"));
+        QCOMPARE(prefs::get(prefs::prfStockDetailDateTo), QStringLiteral("31-03-2024"));
 
         // The saved range is where the next visit starts.
         StockCardDetailState next(QStringLiteral("3"), QStringLiteral("3-001"));
@@ -503,7 +505,7 @@ private slots:
         AWAIT_DONE(list.pickTo(QDate(2024, 3, 31)));
         QCOMPARE(list.model()->rowCount(), 1);
         QCOMPARE(list.model()->rows().first().dmy, QStringLiteral("10-03-2024 12:30"));
-        QCOMPARE(QSettings().value("prfDateFrom").toString(), QStringLiteral("01-03-2024"));
+        QCOMPARE(prefs::get(prefs::prfDateFrom), QStringLiteral("01-03-2024"));
         list.doClearPref();
         StockTransState fresh;
         AWAIT_DONE(fresh.doInitial());

@@ -2,7 +2,7 @@
 // Small helpers of the master-list tests: a state's messages in order, the
 // texts of its rows, and a service that cannot be reached for one scope.
 
-#include "UndoOnExit.h"
+#include "ChangedPreference.h"
 #include "records/ListViewModel.h"
 
 #include <QObject>
@@ -31,7 +31,7 @@ inline QStringList descriptions(const QList<ListViewModel> &rows)
 
 // Points the client at a port where nothing listens, for the length of a scope.
 struct Unreachable {
-    UndoOnExit undo = changedPreference("ServerName", "http://127.0.0.1:9");
+    UndoOnExit undo = changedPreference(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
 };
 
 } // namespace brontel::test

@@ -4,6 +4,7 @@
 #include "signin/LoginScreenState.h"
 #include "shell/AppSetting.h"
 #include "shell/Translation.h"
+#include "shell/PreferenceStore.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -12,7 +13,6 @@
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -36,7 +36,7 @@ QString ScreenTest::errorText() const { return m_error.isEmpty() ? m_service->er
 
 void ScreenTest::useDevice(const QString &deviceId)
 {
-    QSettings().setValue(QStringLiteral("DeviceID"), deviceId);
+    prefs::set(prefs::DeviceID, deviceId);
     appSetting.loadSystemConfig();
 }
 
@@ -45,7 +45,7 @@ bool ScreenTest::signInAs(const QString &user, const QString &language)
     if (!isRunning())
         return false;
     Translation::instance().switchLanguage(language);
-    QSettings().setValue(QStringLiteral("termsAccepted"), true);
+    prefs::set(prefs::termsAccepted, true);
     LoginScreenState state;
     state.termsAccepted = true;
     run(state.doInitial());

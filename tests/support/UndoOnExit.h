@@ -7,10 +7,9 @@
 //     brontel::test::UndoOnExit undo(svc(), "DROP TRIGGER refuse_line");
 //     ...                                   // checks that may fail
 //     QVERIFY(undo.now());                  // undo here when the case goes on without it
-//     auto down = brontel::test::changedPreference("ServerName", "http://127.0.0.1:9");
+//     auto down = brontel::test::changedPreference(prefs::ServerName, "http://127.0.0.1:9");  // ChangedPreference.h
 #include "ServiceFixture.h"
 
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,19 +57,5 @@ public:
 private:
     std::function<bool()> m_undo;
 };
-
-// Sets one preference now; its old value comes back (or it goes again when
-// it had none) when the returned guard ends or is undone.
-inline UndoOnExit changedPreference(const QString &key, const QVariant &value)
-{
-    const QVariant old = QSettings().value(key);
-    QSettings().setValue(key, value);
-    return UndoOnExit([key, old] {
-        if (old.isValid())
-            QSettings().setValue(key, old);
-        else
-            QSettings().remove(key);
-    });
-}
 
 } // namespace brontel::test

@@ -5,8 +5,8 @@
 #include "CallRunner.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "shell/PreferenceStore.h"
 
-#include <QSettings>
 #include <QTest>
 
 class TestScreenFixture : public QObject
@@ -34,7 +34,7 @@ private slots:
         QFETCH(QString, accessReceipt);
         QVERIFY2(m_env->signInAs(user), qPrintable(m_env->errorText()));
         QCOMPARE(appSetting.userName, user);
-        QCOMPARE(QSettings().value("AccessReceipt").toString(), accessReceipt);
+        QCOMPARE(prefs::stored(prefs::AccessReceipt).value_or(QString()), accessReceipt);
         QVERIFY(!appSetting.deviceID.isEmpty());
     }
 
