@@ -159,9 +159,9 @@ private slots:
 
         QCoro::waitFor(secureStore::remove(QStringLiteral("saved_username")));
         QCoro::waitFor(secureStore::remove(QStringLiteral("user_password")));
-        s.remove(QStringLiteral("RememberPassword"));
-        s.remove(QStringLiteral("imageProfile"));
-        s.setValue(QStringLiteral("ServerName"), m_service->baseUrl());
+        prefs::remove(prefs::RememberPassword);
+        prefs::remove(prefs::imageProfile);
+        prefs::set(prefs::ServerName, m_service->baseUrl());
     }
 
     void cleanupTestCase() { m_app.reset(); }
