@@ -7,6 +7,8 @@
 
 #include "CallRunner.h"
 
+#include "checkout/CheckoutScreens.h"
+#include "checkout/ViewOrderTypeGroupDialog.h"
 #include "checkout/ViewOrderTypeGroupDialogState.h"
 #include "checkout/ViewPaymentDetailDialog.h"
 #include "checkout/ViewPaymentDetailDialogState.h"
@@ -27,6 +29,7 @@
 #include "reports/SaleReportState.h"
 #include "reports/YearlySaleReportState.h"
 #include "shell/PreferenceStore.h"
+#include "shell/TextFormat.h"
 
 #include <QMap>
 #include <QSignalSpy>
@@ -380,6 +383,30 @@ private slots:
         QCOMPARE(dialog.rowsModel()->index(0, 0).data().toString(), QStringLiteral("1. "));
         QCOMPARE(dialog.footerText(), QStringLiteral("1,500.00"));
         QVERIFY(dialog.failureText().isEmpty());
+    }
+
+    // The reports open the check-out subsystem's breakdowns through the
+    // screen registry, with the period and total the report shows.
+    void reportOpensTheBreakdownsItRegistered()
+    {
+        checkout::registerScreens();
+        QWidget window;
+        window.resize(900, 600);
+        auto *report = new DailySaleReport(&window);
+        window.show();
+        QTRY_VERIFY(!report->state()->isLoading());
+        const QStringList args = report->state()->dialogArguments();
+        QCOMPARE(args.size(), 4);
+        report->showDialogGroupPayment();
+        auto *pay = window.findChild<ViewPaymentGroupDialog *>();
+        QVERIFY(pay && pay->isVisible());
+        QTRY_VERIFY(pay->state()->loaded);
+        QCOMPARE(pay->footerText(), TextFormat::numberFormat(args[2]));
+        pay->close();
+        report->showDialogGroupOrderType();
+        auto *type = window.findChild<ViewOrderTypeGroupDialog *>();
+        QVERIFY(type && type->isVisible());
+        type->close();
     }
 
     void bestTablesAndProducts_data()
