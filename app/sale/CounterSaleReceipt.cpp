@@ -285,13 +285,7 @@ const char *stepLabel(const QString &step)
 {
     if (step.startsWith(QLatin1String("order.")))
         return "payment.StepOrder";
-    if (step.startsWith(QLatin1String("bill.payment")) || step == QLatin1String("bill.reference"))
-        return "payment.StepPayments";
-    if (step.startsWith(QLatin1String("bill.line")))
-        return "payment.StepLines";
-    if (step.startsWith(QLatin1String("stock.")))
-        return "payment.StepStock";
-    return "payment.StepReceipt";
+    return paidbill::stepLabel(step);
 }
 
 } // namespace

@@ -319,4 +319,15 @@ bool anythingSent(const journal::SaveJournal &j)
     return j.state(QStringLiteral("bill.header")) != journal::StepState::Pending;
 }
 
+const char *stepLabel(const QString &step)
+{
+    if (step.startsWith(QLatin1String("bill.payment")) || step == QLatin1String("bill.reference"))
+        return "payment.StepPayments";
+    if (step.startsWith(QLatin1String("bill.line")))
+        return "payment.StepLines";
+    if (step.startsWith(QLatin1String("stock.")))
+        return "payment.StepStock";
+    return "payment.StepReceipt";
+}
+
 } // namespace paidbill

@@ -60,4 +60,7 @@ bool isComplete(const journal::SaveJournal &j);
 // Anything of the receipt may be on the service.
 bool anythingSent(const journal::SaveJournal &j);
 
+// The translation key naming a paid bill's step in a failure message.
+const char *stepLabel(const QString &step);
+
 } // namespace paidbill

@@ -409,15 +409,9 @@ QStringList ordersOf(const QList<OrderGroupItemModel> &lines)
 
 const char *stepLabel(const QString &step)
 {
-    if (step.startsWith(QLatin1String("bill.payment")) || step == QLatin1String("bill.reference"))
-        return "payment.StepPayments";
-    if (step.startsWith(QLatin1String("bill.line")))
-        return "payment.StepLines";
-    if (step.startsWith(QLatin1String("stock.")))
-        return "payment.StepStock";
     if (step.startsWith(QLatin1String("close/")))
         return "bill.StepTable";
-    return "payment.StepReceipt";
+    return paidbill::stepLabel(step);
 }
 
 // The whole check list under its number. It starts by clearing what an
