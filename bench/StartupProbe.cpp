@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace startupProbe {
 
@@ -35,6 +36,9 @@ protected:
             m_seen = true;
             std::puts("window");
             std::fflush(stdout);
+            // For profiling the start alone: stop at the first window.
+            if (qEnvironmentVariableIsSet("BRONTEL_PROBE_STOP_AT_WINDOW"))
+                std::_Exit(0);
             QTimer::singleShot(0, this, [this] { waitForReady(); });
         }
         return false;

@@ -10,6 +10,41 @@ function(brontel_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/app)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  brontel_app_part(${name} ${A_LIBS})
+endfunction()
+
+# brontel_app_part(<library> <libs it links>...)
+# Notes a library whose objects the app executable links in directly (see
+# brontel_add_app_executable), with the outside libraries they need.
+function(brontel_app_part name)
+  set_property(GLOBAL APPEND PROPERTY BRONTEL_APP_PARTS ${name})
+  foreach(l ${ARGN})
+    if(NOT l MATCHES "^brontel_")
+      set_property(GLOBAL APPEND PROPERTY BRONTEL_APP_PART_LIBS ${l})
+    endif()
+  endforeach()
+endfunction()
+
+# brontel_add_app_executable(<name> SOURCES ... [LIBS ...])
+# The app: our code is linked into the executable from the libraries' object
+# files instead of loading a dozen shared libraries of our own at start-up,
+# whose symbol look-ups cost more than the first window. The tests share the
+# libraries, which keeps their build small.
+function(brontel_add_app_executable name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  get_property(parts GLOBAL PROPERTY BRONTEL_APP_PARTS)
+  get_property(libs GLOBAL PROPERTY BRONTEL_APP_PART_LIBS)
+  list(REMOVE_DUPLICATES libs)
+  set(objects)
+  foreach(p ${parts})
+    list(APPEND objects $<TARGET_OBJECTS:${p}>)
+    # The parts' headers and definitions, for the executable's own sources.
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${p},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${p},INTERFACE_COMPILE_DEFINITIONS>)
+    add_dependencies(${name} ${p})
+  endforeach()
+  target_sources(${name} PRIVATE ${A_SOURCES} ${objects})
+  target_link_libraries(${name} PRIVATE ${libs} ${A_LIBS})
 endfunction()
 
 # brontel_add_test(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...])
