@@ -39,16 +39,5 @@ void BluetoothLayer::setInstance(BluetoothLayer *layer) { g_layer = layer; }
 
 bool BluetoothLayer::offersAny(const BluetoothDevice &device, const QStringList &services)
 {
-    if (services.isEmpty())
-        return true;
-    // A 16-bit identifier stands for its full form in the Bluetooth base UUID.
-    auto full = [](const QString &id) {
-        const QString low = id.toLower().remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-        return low.size() == 4 ? QStringLiteral("0000") + low + QStringLiteral("-0000-1000-8000-00805f9b34fb") : low;
-    };
-    for (const QString &offered : device.serviceUuids)
-        for (const QString &wanted : services)
-            if (full(offered) == full(wanted))
-                return true;
-    return false;
+    return bluetoothOffersAny(device, services);
 }

@@ -1,30 +1,31 @@
 #pragma once
-// Bluetooth LE through Qt Bluetooth. Without an adapter every action fails
-// with "printsetup.NoBluetoothAdapter" and nothing is ever listed.
+// The app's Bluetooth LE: Qt Bluetooth in the "bluetooth" module, loaded on
+// first use. Without an adapter every action fails with
+// "printsetup.NoBluetoothAdapter"; without the module, with
+// "printsetup.BluetoothNotInstalled". Nothing is ever listed then.
 
 #include "BluetoothLayer.h"
 
-#include <QBluetoothDeviceInfo>
-#include <QHash>
-
-class QBluetoothDeviceDiscoveryAgent;
-class QLowEnergyController;
+#include <memory>
 
 class QtBluetoothLayer : public BluetoothLayer
 {
     Q_OBJECT
 public:
     explicit QtBluetoothLayer(QObject *parent = nullptr);
+    ~QtBluetoothLayer() override;
 
+    // False too when the module cannot load.
     static bool hasAdapter();
 
-    bool isAvailable() const override { return hasAdapter(); }
+    bool isAvailable() const override;
+    QString unavailableText() const override;
     QCoro::Task<bool> requestPermissions() override;
     QCoro::Task<QList<BluetoothDevice>> systemDevices(QStringList services) override;
     BluetoothResult startScan(QStringList services) override;
     BluetoothResult stopScan() override;
-    bool isScanning() const override { return m_scanning; }
-    QList<BluetoothDevice> scanResults() const override { return m_results; }
+    bool isScanning() const override;
+    QList<BluetoothDevice> scanResults() const override;
 
     QCoro::Task<BluetoothResult> connectDevice(QString remoteId) override;
     QCoro::Task<BluetoothResult> disconnectDevice(QString remoteId, bool queue) override;
@@ -35,14 +36,7 @@ public:
     std::optional<int> rssi(const QString &remoteId) const override;
 
 private:
-    void setScanning(bool on);
-    void found(const QBluetoothDeviceInfo &info);
-    QLowEnergyController *controllerFor(const QString &remoteId);
+    BluetoothResult missing() const;
 
-    QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
-    QStringList m_filter;
-    QList<BluetoothDevice> m_results;
-    QHash<QString, QBluetoothDeviceInfo> m_infos;
-    QHash<QString, QLowEnergyController *> m_controllers;
-    bool m_scanning = false;
+    std::unique_ptr<BluetoothBackend> m_backend;
 };

@@ -66,7 +66,7 @@ ScanScreen::ScanScreen(QWidget *parent, BluetoothLayer *layer)
     connect(m_state, &ScanScreenState::closeRequested, this, &QDialog::accept);
 
     if (!m_state->layer()->isAvailable())
-        m_notice->setText(qtTrId("printsetup.NoBluetoothAdapter"));
+        m_notice->setText(m_state->layer()->unavailableText());
     else
         m_notice->hide();
     showScanning(m_state->isScanning());

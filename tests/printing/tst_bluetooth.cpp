@@ -9,6 +9,7 @@
 #include "printing/QtBluetoothLayer.h"
 #include "printing/ScanScreen.h"
 #include "printing/SystemDeviceTile.h"
+#include "shell/Modules.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -80,6 +81,35 @@ private slots:
             if (w->isVisible())
                 w->close();
         m_radio.reset();
+    }
+
+    // Without the Bluetooth module the picker says it is not installed, and
+    // every action fails with that text. First: a module once loaded stays.
+    void layerWithoutItsModule()
+    {
+        const QStringList paths = modules::searchPaths();
+        QTemporaryDir empty;
+        modules::setSearchPaths({empty.path()});
+        QtBluetoothLayer real;
+        modules::setSearchPaths(paths);
+        const QString why = qtTrId("printsetup.BluetoothNotInstalled");
+        QVERIFY(!real.isAvailable());
+        QCOMPARE(real.unavailableText(), why);
+        SnackRecorder snacks;
+        {
+            ScanScreen picker(nullptr, &real);
+            picker.show();
+            QCOMPARE(picker.notice()->text(), why);
+            QTest::mouseClick(picker.scanButton(), Qt::LeftButton);
+            QTRY_COMPARE(snacks.texts(), QStringList{QStringLiteral("Scan Error: ") + why});
+            QCOMPARE(picker.deviceList()->count(), 0);
+        }
+        DeviceScreen screen(&real, device(QStringLiteral("66:22:B3:10:4C:01"), QStringLiteral("MTP-II"), {}));
+        screen.show();
+        QTest::mouseClick(screen.connectButton(), Qt::LeftButton);
+        QTRY_COMPARE(snacks.texts().size(), 2);
+        QCOMPARE(snacks.texts().last(), QStringLiteral("Connect Error: ") + why);
+        QCOMPARE(screen.connectButton()->text(), QStringLiteral("CONNECT"));
     }
 
     // Scan asks the permissions, lists the battery devices the system knows,

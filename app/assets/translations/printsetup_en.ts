@@ -87,6 +87,10 @@
         <source>The settings could not be stored</source>
         <translation>The settings could not be stored</translation>
     </message>
+    <message id="printsetup.BluetoothNotInstalled">
+        <source>Bluetooth support is not installed on this device</source>
+        <translation>Bluetooth support is not installed on this device</translation>
+    </message>
     <message id="printsetup.NoBluetoothAdapter">
         <source>This device has no Bluetooth adapter</source>
         <translation>This device has no Bluetooth adapter</translation>

@@ -87,6 +87,10 @@
         <source>The settings could not be stored</source>
         <translation>บันทึกการตั้งค่าไม่สำเร็จ</translation>
     </message>
+    <message id="printsetup.BluetoothNotInstalled">
+        <source>Bluetooth support is not installed on this device</source>
+        <translation>เครื่องนี้ไม่ได้ติดตั้งส่วนรองรับบลูทูธ</translation>
+    </message>
     <message id="printsetup.NoBluetoothAdapter">
         <source>This device has no Bluetooth adapter</source>
         <translation>เครื่องนี้ไม่มีบลูทูธ</translation>

@@ -1,4 +1,10 @@
-#include "QtBluetoothLayer.h"
+// Qt Bluetooth behind BluetoothBackend, loaded when a printer picker first
+// needs Bluetooth. Without an adapter every action fails with
+// "printsetup.NoBluetoothAdapter" and nothing is ever listed.
+#include "printing/BluetoothBackend.h"
+
+#include <QBluetoothDeviceInfo>
+#include <QHash>
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
@@ -43,17 +49,60 @@ signals:
     void finished();
 };
 
-QtBluetoothLayer::QtBluetoothLayer(QObject *parent) : BluetoothLayer(parent) {}
+class QtBluetoothBackend : public QObject, public BluetoothBackend
+{
+public:
+    explicit QtBluetoothBackend(Events events) : m_events(std::move(events)) {}
 
-bool QtBluetoothLayer::hasAdapter() { return !QBluetoothLocalDevice::allDevices().isEmpty(); }
+    static bool hasAdapter();
 
-QCoro::Task<bool> QtBluetoothLayer::requestPermissions()
+    bool isAvailable() const override { return hasAdapter(); }
+    QCoro::Task<bool> requestPermissions() override;
+    QCoro::Task<QList<BluetoothDevice>> systemDevices(QStringList services) override;
+    BluetoothResult startScan(QStringList services) override;
+    BluetoothResult stopScan() override;
+    bool isScanning() const override { return m_scanning; }
+    QList<BluetoothDevice> scanResults() const override { return m_results; }
+
+    QCoro::Task<BluetoothResult> connectDevice(QString remoteId) override;
+    QCoro::Task<BluetoothResult> disconnectDevice(QString remoteId, bool queue) override;
+    bool isConnected(const QString &remoteId) const override;
+    QCoro::Task<BluetoothResult> discoverServices(QString remoteId, QList<BluetoothService> *services) override;
+    QCoro::Task<BluetoothResult> requestMtu(QString remoteId, int wanted) override;
+    int mtu(const QString &remoteId) const override;
+    std::optional<int> rssi(const QString &remoteId) const override;
+
+private:
+    // What the layer turns into its signals.
+    void scanResultsChanged() { if (m_events.scanResultsChanged) m_events.scanResultsChanged(); }
+    void scanningChanged(bool on) { if (m_events.scanningChanged) m_events.scanningChanged(on); }
+    void scanFailed(const QString &why) { if (m_events.scanFailed) m_events.scanFailed(why); }
+    void connectionChanged(const QString &id, bool on) { if (m_events.connectionChanged) m_events.connectionChanged(id, on); }
+    void mtuChanged(const QString &id, int m) { if (m_events.mtuChanged) m_events.mtuChanged(id, m); }
+    void rssiChanged(const QString &id, int r) { if (m_events.rssiChanged) m_events.rssiChanged(id, r); }
+
+    void setScanning(bool on);
+    void found(const QBluetoothDeviceInfo &info);
+    QLowEnergyController *controllerFor(const QString &remoteId);
+
+    Events m_events;
+    QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
+    QStringList m_filter;
+    QList<BluetoothDevice> m_results;
+    QHash<QString, QBluetoothDeviceInfo> m_infos;
+    QHash<QString, QLowEnergyController *> m_controllers;
+    bool m_scanning = false;
+};
+
+bool QtBluetoothBackend::hasAdapter() { return !QBluetoothLocalDevice::allDevices().isEmpty(); }
+
+QCoro::Task<bool> QtBluetoothBackend::requestPermissions()
 {
     // Desktop platforms ask for no run-time Bluetooth permission.
     co_return true;
 }
 
-QCoro::Task<QList<BluetoothDevice>> QtBluetoothLayer::systemDevices(QStringList services)
+QCoro::Task<QList<BluetoothDevice>> QtBluetoothBackend::systemDevices(QStringList services)
 {
     QList<BluetoothDevice> out;
     if (!hasAdapter())
@@ -70,21 +119,21 @@ QCoro::Task<QList<BluetoothDevice>> QtBluetoothLayer::systemDevices(QStringList 
         }
         // The platform tells a connected device's services only once it was
         // scanned; an unknown one is listed rather than hidden.
-        if (d.serviceUuids.isEmpty() || offersAny(d, services))
+        if (d.serviceUuids.isEmpty() || bluetoothOffersAny(d, services))
             out << d;
     }
     co_return out;
 }
 
-void QtBluetoothLayer::setScanning(bool on)
+void QtBluetoothBackend::setScanning(bool on)
 {
     if (m_scanning == on)
         return;
     m_scanning = on;
-    emit scanningChanged(on);
+    scanningChanged(on);
 }
 
-void QtBluetoothLayer::found(const QBluetoothDeviceInfo &info)
+void QtBluetoothBackend::found(const QBluetoothDeviceInfo &info)
 {
     if (!(info.coreConfigurations() & QBluetoothDeviceInfo::LowEnergyCoreConfiguration))
         return;
@@ -97,46 +146,46 @@ void QtBluetoothLayer::found(const QBluetoothDeviceInfo &info)
     if (info.rssi() != 0)
         d.rssi = info.rssi();
     m_infos.insert(d.remoteId, info);
-    if (!offersAny(d, m_filter))
+    if (!bluetoothOffersAny(d, m_filter))
         return;
     for (BluetoothDevice &known : m_results)
         if (known.remoteId == d.remoteId) {
             known = d;
-            emit scanResultsChanged();
+            scanResultsChanged();
             if (d.rssi)
-                emit rssiChanged(d.remoteId, *d.rssi);
+                rssiChanged(d.remoteId, *d.rssi);
             return;
         }
     m_results << d;
-    emit scanResultsChanged();
+    scanResultsChanged();
 }
 
-BluetoothResult QtBluetoothLayer::startScan(QStringList services)
+BluetoothResult QtBluetoothBackend::startScan(QStringList services)
 {
     if (!hasAdapter())
         return BluetoothResult::failure(noAdapter());
     if (!m_agent) {
         m_agent = new QBluetoothDeviceDiscoveryAgent(this);
         m_agent->setLowEnergyDiscoveryTimeout(15000);
-        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &QtBluetoothLayer::found);
+        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &QtBluetoothBackend::found);
         connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
                 [this](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields) { found(info); });
         connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this, [this] { setScanning(false); });
         connect(m_agent, &QBluetoothDeviceDiscoveryAgent::canceled, this, [this] { setScanning(false); });
         connect(m_agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, [this] {
             setScanning(false);
-            emit scanFailed(m_agent->errorString());
+            scanFailed(m_agent->errorString());
         });
     }
     m_filter = services;
     m_results.clear();
-    emit scanResultsChanged();
+    scanResultsChanged();
     setScanning(true);
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
     return {};
 }
 
-BluetoothResult QtBluetoothLayer::stopScan()
+BluetoothResult QtBluetoothBackend::stopScan()
 {
     if (!hasAdapter())
         return BluetoothResult::failure(noAdapter());
@@ -146,7 +195,7 @@ BluetoothResult QtBluetoothLayer::stopScan()
     return {};
 }
 
-QLowEnergyController *QtBluetoothLayer::controllerFor(const QString &remoteId)
+QLowEnergyController *QtBluetoothBackend::controllerFor(const QString &remoteId)
 {
     if (QLowEnergyController *c = m_controllers.value(remoteId))
         return c;
@@ -154,14 +203,14 @@ QLowEnergyController *QtBluetoothLayer::controllerFor(const QString &remoteId)
     if (it == m_infos.constEnd())
         return nullptr;
     QLowEnergyController *c = QLowEnergyController::createCentral(*it, this);
-    connect(c, &QLowEnergyController::connected, this, [this, remoteId] { emit connectionChanged(remoteId, true); });
-    connect(c, &QLowEnergyController::disconnected, this, [this, remoteId] { emit connectionChanged(remoteId, false); });
-    connect(c, &QLowEnergyController::mtuChanged, this, [this, remoteId](int m) { emit mtuChanged(remoteId, m); });
+    connect(c, &QLowEnergyController::connected, this, [this, remoteId] { connectionChanged(remoteId, true); });
+    connect(c, &QLowEnergyController::disconnected, this, [this, remoteId] { connectionChanged(remoteId, false); });
+    connect(c, &QLowEnergyController::mtuChanged, this, [this, remoteId](int m) { mtuChanged(remoteId, m); });
     m_controllers.insert(remoteId, c);
     return c;
 }
 
-QCoro::Task<BluetoothResult> QtBluetoothLayer::connectDevice(QString remoteId)
+QCoro::Task<BluetoothResult> QtBluetoothBackend::connectDevice(QString remoteId)
 {
     if (!hasAdapter())
         co_return BluetoothResult::failure(noAdapter());
@@ -189,7 +238,7 @@ QCoro::Task<BluetoothResult> QtBluetoothLayer::connectDevice(QString remoteId)
     co_return r;
 }
 
-QCoro::Task<BluetoothResult> QtBluetoothLayer::disconnectDevice(QString remoteId, bool queue)
+QCoro::Task<BluetoothResult> QtBluetoothBackend::disconnectDevice(QString remoteId, bool queue)
 {
     Q_UNUSED(queue)  // Qt sends a disconnect at once either way
     if (!hasAdapter())
@@ -211,7 +260,7 @@ QCoro::Task<BluetoothResult> QtBluetoothLayer::disconnectDevice(QString remoteId
     co_return r;
 }
 
-bool QtBluetoothLayer::isConnected(const QString &remoteId) const
+bool QtBluetoothBackend::isConnected(const QString &remoteId) const
 {
     const QLowEnergyController *c = m_controllers.value(remoteId);
     return c && (c->state() == QLowEnergyController::ConnectedState
@@ -219,7 +268,7 @@ bool QtBluetoothLayer::isConnected(const QString &remoteId) const
                  || c->state() == QLowEnergyController::DiscoveredState);
 }
 
-QCoro::Task<BluetoothResult> QtBluetoothLayer::discoverServices(QString remoteId, QList<BluetoothService> *services)
+QCoro::Task<BluetoothResult> QtBluetoothBackend::discoverServices(QString remoteId, QList<BluetoothService> *services)
 {
     if (!hasAdapter())
         co_return BluetoothResult::failure(noAdapter());
@@ -250,7 +299,7 @@ QCoro::Task<BluetoothResult> QtBluetoothLayer::discoverServices(QString remoteId
     co_return r;
 }
 
-QCoro::Task<BluetoothResult> QtBluetoothLayer::requestMtu(QString remoteId, int wanted)
+QCoro::Task<BluetoothResult> QtBluetoothBackend::requestMtu(QString remoteId, int wanted)
 {
     Q_UNUSED(wanted)  // the platform negotiates the largest size itself on connecting
     if (!hasAdapter())
@@ -258,17 +307,17 @@ QCoro::Task<BluetoothResult> QtBluetoothLayer::requestMtu(QString remoteId, int 
     QLowEnergyController *c = m_controllers.value(remoteId);
     if (!c || !isConnected(remoteId))
         co_return BluetoothResult::failure(qtTrId("printsetup.BluetoothNotConnected"));
-    emit mtuChanged(remoteId, c->mtu());
+    mtuChanged(remoteId, c->mtu());
     co_return BluetoothResult{};
 }
 
-int QtBluetoothLayer::mtu(const QString &remoteId) const
+int QtBluetoothBackend::mtu(const QString &remoteId) const
 {
     const QLowEnergyController *c = m_controllers.value(remoteId);
     return c && isConnected(remoteId) ? c->mtu() : 23;
 }
 
-std::optional<int> QtBluetoothLayer::rssi(const QString &remoteId) const
+std::optional<int> QtBluetoothBackend::rssi(const QString &remoteId) const
 {
     for (const BluetoothDevice &d : m_results)
         if (d.remoteId == remoteId)
@@ -276,14 +325,17 @@ std::optional<int> QtBluetoothLayer::rssi(const QString &remoteId) const
     return std::nullopt;
 }
 
-#include "QtBluetoothLayer.moc"
+class BluetoothModulePlugin : public QObject, public BluetoothModule
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID BrontelBluetoothModule_iid)
+    Q_INTERFACES(BluetoothModule)
+public:
+    bool hasAdapter() const override { return QtBluetoothBackend::hasAdapter(); }
+    BluetoothBackend *createBackend(BluetoothBackend::Events events) override
+    {
+        return new QtBluetoothBackend(std::move(events));
+    }
+};
 
-namespace {
-// The app's Bluetooth is Qt's wherever this library is linked.
-const bool g_registered = [] {
-    BluetoothLayer::platformFactory() = [](QObject *parent) -> BluetoothLayer * {
-        return new QtBluetoothLayer(parent);
-    };
-    return true;
-}();
-} // namespace
+#include "BluetoothModulePlugin.moc"
