@@ -86,12 +86,15 @@ QRScanPage::QRScanPage(QWidget *parent) : QWidget(parent)
     hooks.failed = [this] { showMessage(qtTrId("shell.CameraError")); };
     MediaModule *camera = modules::get<MediaModule>(media::moduleName);
     m_scanner = camera ? camera->createScanner(content, std::move(hooks)) : nullptr;
-    if (m_scanner)
-        col->insertWidget(1, m_scanner->widget(), 1);
-    if (!m_scanner)
+    if (!m_scanner) {
         showMessage(qtTrId("shell.CameraError"));
-    else if (!m_scanner->hasCamera())
-        showMessage(qtTrId("shell.NoCamera"));
+    } else {
+        col->insertWidget(1, m_scanner->widget(), 1);
+        if (!m_scanner->hasCamera())
+            showMessage(qtTrId("shell.NoCamera"));
+        else if (!m_message->isHidden())
+            m_scanner->widget()->hide(); // it failed while starting
+    }
     updateButtons();
 }
 
