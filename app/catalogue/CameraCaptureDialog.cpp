@@ -1,16 +1,17 @@
 #include "CameraCaptureDialog.h"
 
 #include "shell/Icons.h"
+#include "shell/MediaModule.h"
+#include "shell/Modules.h"
 
 #include <QBuffer>
-#include <QCamera>
-#include <QImageCapture>
 #include <QLabel>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QVideoWidget>
+
+namespace {
+MediaModule *mediaModule() { return modules::get<MediaModule>(media::moduleName); }
+} // namespace
 
 CameraCaptureDialog::CameraCaptureDialog(QWidget *parent)
     : QDialog(parent)
@@ -21,55 +22,67 @@ CameraCaptureDialog::CameraCaptureDialog(QWidget *parent)
     setModal(true);
     resize(640, 540);
     auto *l = new QVBoxLayout(this);
-    auto *view = new QVideoWidget(this);
-    view->setAccessibleName(qtTrId("app.FromCamera"));
-    l->addWidget(view, 1);
     m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
     m_status->hide();
-    l->addWidget(m_status);
-    auto *shutter = new QPushButton(Icons::icon(QStringLiteral("camera"), Qt::black), qtTrId("app.FromCamera"), this);
-    shutter->setObjectName(QStringLiteral("shutter"));
-    shutter->setAccessibleName(qtTrId("app.FromCamera"));
+    m_shutter = new QPushButton(Icons::icon(QStringLiteral("camera"), Qt::black), qtTrId("app.FromCamera"), this);
+    m_shutter->setObjectName(QStringLiteral("shutter"));
+    m_shutter->setAccessibleName(qtTrId("app.FromCamera"));
     auto *cancel = new QPushButton(qtTrId("app.Cancel"), this);
     cancel->setAccessibleName(qtTrId("app.Cancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cancel);
-    buttons->addWidget(shutter);
-    l->addLayout(buttons);
+    buttons->addWidget(m_shutter);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_session = new QMediaCaptureSession(this);
-    m_camera = new QCamera(QMediaDevices::defaultVideoInput(), this);
-    m_capture = new QImageCapture(this);
-    m_session->setCamera(m_camera);
-    m_session->setImageCapture(m_capture);
-    m_session->setVideoOutput(view);
-    connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString &) {
-        m_status->setText(qtTrId("shell.CameraError"));
-        m_status->show();
-    });
-    connect(shutter, &QPushButton::clicked, this, [this] {
-        if (m_capture->isReadyForCapture())
-            m_capture->capture();
-    });
-    connect(m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage &image) {
+    PhotoCamera::Hooks hooks;
+    hooks.failed = [this] { showStatus(qtTrId("shell.CameraError")); };
+    hooks.captured = [this](const QImage &image) {
         m_jpeg = toJpeg(image);
         m_camera->stop();
         accept();
+    };
+    MediaModule *camera = mediaModule();
+    m_camera = camera ? camera->createPhotoCamera(this, std::move(hooks)) : nullptr;
+    if (m_camera) {
+        m_camera->widget()->setAccessibleName(qtTrId("app.FromCamera"));
+        l->addWidget(m_camera->widget(), 1);
+    } else {
+        l->addStretch(1);
+        m_shutter->setEnabled(false);
+        showStatus(qtTrId("shell.CameraError"));
+    }
+    l->addWidget(m_status);
+    l->addLayout(buttons);
+    connect(m_shutter, &QPushButton::clicked, this, [this] {
+        if (m_camera)
+            m_camera->capture();
     });
-    m_camera->start();
 }
 
 CameraCaptureDialog::~CameraCaptureDialog()
 {
+    // Gone before the dialog's members: its hooks call back into the dialog.
     if (m_camera)
-        m_camera->stop();
+        delete m_camera->widget();
 }
 
-bool CameraCaptureDialog::hasCamera()
+void CameraCaptureDialog::showStatus(const QString &text)
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    m_status->setText(text);
+    m_status->show();
+}
+
+QString CameraCaptureDialog::unavailableReason()
+{
+    MediaModule *camera = mediaModule();
+    if (!camera)
+        return qtTrId("shell.CameraError");
+    if (camera->cameraCount() == 0)
+        return qtTrId("shell.NoCamera");
+    return {};
 }
 
 QByteArray CameraCaptureDialog::toJpeg(const QImage &image)

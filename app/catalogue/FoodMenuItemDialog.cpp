@@ -622,8 +622,9 @@ QCoro::Task<> FoodMenuItemDialog::doPickFromFile()
 QCoro::Task<> FoodMenuItemDialog::doPickFromCamera()
 {
     QPointer<FoodMenuItemDialog> self(this);
-    if (!CameraCaptureDialog::hasCamera()) {
-        co_await Utils::showMessageDialog(this, qtTrId("shell.NoCamera"), qtTrId("msg.Warning"));
+    const QString unavailable = CameraCaptureDialog::unavailableReason();
+    if (!unavailable.isEmpty()) {
+        co_await Utils::showMessageDialog(this, unavailable, qtTrId("msg.Warning"));
         co_return;
     }
     QPointer<CameraCaptureDialog> dialog = new CameraCaptureDialog(this);

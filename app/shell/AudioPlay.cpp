@@ -1,71 +1,56 @@
 #include "AudioPlay.h"
 
-#include <QAudioDevice>
-#include <QCoreApplication>
+#include "MediaModule.h"
+#include "Modules.h"
+
 #include <QFile>
-#include <QMediaDevices>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QUrl>
 #include <chrono>
+#include <optional>
 #include <qcorosignal.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// Fires `settled` once the shared player has started or failed.
-class StartWatch : public QObject
+// The module's answer, which may come before anyone waits for it.
+class StartReport : public QObject
 {
     Q_OBJECT
 public:
-    explicit StartWatch(QSoundEffect *p) : QObject(p), m_player(p)
+    std::optional<bool> started;
+    void settle(bool ok)
     {
-        connect(p, &QSoundEffect::playingChanged, this, &StartWatch::check);
-        connect(p, &QSoundEffect::statusChanged, this, &StartWatch::check);
-    }
-    bool started() const { return m_player && m_player->isPlaying(); }
-    bool failed() const { return !m_player || m_player->status() == QSoundEffect::Error; }
-    void check()
-    {
-        if (started() || failed())
-            emit settled();
+        started = ok;
+        emit settled();
     }
 signals:
     void settled();
-
-private:
-    QPointer<QSoundEffect> m_player;
 };
 
 } // namespace
-
-QSoundEffect *AudioPlay::effectsPlayer()
-{
-    static QPointer<QSoundEffect> player;
-    if (!player)
-        player = new QSoundEffect(QCoreApplication::instance());
-    return player;
-}
 
 QCoro::Task<bool> AudioPlay::play(QString asset)
 {
     const QString path = QStringLiteral(":/assets/") + asset;
     if (!QFile::exists(path))
         co_return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    MediaModule *sounds = modules::get<MediaModule>(media::moduleName);
+    if (!sounds)
         co_return false;
-    QPointer<QSoundEffect> player = effectsPlayer();
-    player->stop();
-    player->setAudioDevice(device);
-    player->setSource(QUrl(QStringLiteral("qrc") + path));
-    player->play();
-    QPointer<StartWatch> watch = new StartWatch(player);
-    if (!watch->started() && !watch->failed())
-        co_await qCoro(watch.data(), &StartWatch::settled, 3s);
-    const bool ok = watch && watch->started();
-    delete watch.data();
+    QPointer<StartReport> report = new StartReport;
+    std::function<void(bool)> started = [report](bool ok) {
+        if (report)
+            report->settle(ok);
+    };
+    sounds->playSound(QUrl(QStringLiteral("qrc") + path), std::move(started));
+    // The module answers within 3 s; a caller waiting for the sign-in sound
+    // must not hang on one that never does.
+    if (report && !report->started)
+        co_await qCoro(report.data(), &StartReport::settled, 5s);
+    const bool ok = report && report->started.value_or(false);
+    delete report.data();
     co_return ok;
 }
 

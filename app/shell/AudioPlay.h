@@ -2,11 +2,10 @@
 #include <QString>
 #include <qcorotask.h>
 
-class QSoundEffect;
-
-// Short sounds through one shared player: a new sound ends the one playing.
-// Each completes with true once the sound has started and false when it
-// could not (no audio device, missing asset); none of them throws.
+// Short sounds through one shared player (in the media module, loaded with
+// the first sound): a new sound ends the one playing. Each completes with
+// true once the sound has started and false when it could not (no audio
+// device, missing asset, no media module); none of them throws.
 class AudioPlay
 {
 public:
@@ -18,6 +17,4 @@ public:
     static QCoro::Task<bool> playCashDrawer();
     static QCoro::Task<bool> playChime();
     static QCoro::Task<bool> playLogin();
-
-    static QSoundEffect *effectsPlayer();
 };

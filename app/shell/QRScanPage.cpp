@@ -2,22 +2,14 @@
 
 #include "AppSafeArea.h"
 #include "Icons.h"
+#include "MediaModule.h"
+#include "Modules.h"
 #include "Navigator.h"
 
-#include <QCamera>
-#include <QCameraDevice>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
-
-#include <ZXing/ReadBarcode.h>
 
 namespace {
 const QColor kFrameColour = QColor::fromRgba(0xFF6D3E47);
@@ -72,10 +64,6 @@ QRScanPage::QRScanPage(QWidget *parent) : QWidget(parent)
     row->addWidget(m_switch);
     col->addWidget(bar);
 
-    m_video = new QVideoWidget(content);
-    m_video->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
-    col->addWidget(m_video, 1);
-
     m_message = new QLabel(content);
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setAlignment(Qt::AlignCenter);
@@ -92,110 +80,71 @@ QRScanPage::QRScanPage(QWidget *parent) : QWidget(parent)
     connect(m_torch, &QToolButton::clicked, this, &QRScanPage::toggleTorch);
     connect(m_switch, &QToolButton::clicked, this, &QRScanPage::switchCamera);
 
-    m_session = new QMediaCaptureSession(this);
-    m_session->setVideoOutput(m_video);
-    connect(m_video->videoSink(), &QVideoSink::videoFrameChanged, this, &QRScanPage::onFrame);
-
-    // Rear camera first, as a phone scanner would.
-    const auto cams = QMediaDevices::videoInputs();
-    int start = 0;
-    for (int i = 0; i < cams.size(); ++i)
-        if (cams[i].position() == QCameraDevice::BackFace) {
-            start = i;
-            break;
-        }
-    startCamera(start);
+    CodeScanner::Hooks hooks;
+    hooks.detected = [this](const QStringList &codes) { onDetect(codes); };
+    hooks.torchChanged = [this] { updateButtons(); };
+    hooks.failed = [this] { showMessage(qtTrId("shell.CameraError")); };
+    MediaModule *camera = modules::get<MediaModule>(media::moduleName);
+    m_scanner = camera ? camera->createScanner(content, std::move(hooks)) : nullptr;
+    if (!m_scanner) {
+        showMessage(qtTrId("shell.CameraError"));
+    } else {
+        col->insertWidget(1, m_scanner->widget(), 1);
+        if (!m_scanner->hasCamera())
+            showMessage(qtTrId("shell.NoCamera"));
+        else if (!m_message->isHidden())
+            m_scanner->widget()->hide(); // it failed while starting
+    }
+    updateButtons();
 }
 
 QRScanPage::~QRScanPage()
 {
-    if (m_camera)
-        m_camera->stop();
+    // Gone before the page's members: its hooks call back into the page.
+    if (m_scanner)
+        delete m_scanner->widget();
 }
 
-void QRScanPage::startCamera(int index)
+bool QRScanPage::hasCamera() const { return m_scanner && m_scanner->hasCamera(); }
+
+void QRScanPage::showMessage(const QString &text)
 {
-    const auto cams = QMediaDevices::videoInputs();
-    if (m_camera) {
-        m_camera->stop();
-        m_camera->deleteLater();
-        m_camera = nullptr;
-    }
-    if (cams.isEmpty()) {
-        m_video->hide();
-        m_message->setText(qtTrId("shell.NoCamera"));
-        m_message->show();
-        m_torch->setEnabled(false);
-        m_switch->setEnabled(false);
-        return;
-    }
-    m_cameraIndex = index % cams.size();
-    m_camera = new QCamera(cams[m_cameraIndex], this);
-    connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error e, const QString &) {
-        if (e == QCamera::NoError)
-            return;
-        m_video->hide();
-        m_message->setText(qtTrId("shell.CameraError"));
-        m_message->show();
-    });
-    connect(m_camera, &QCamera::torchModeChanged, this, &QRScanPage::updateTorchIcon);
-    m_session->setCamera(m_camera);
-    m_torch->setEnabled(m_camera->isTorchModeSupported(QCamera::TorchOn));
-    m_switch->setEnabled(cams.size() > 1);
-    updateTorchIcon();
-    m_camera->start();
+    if (m_scanner)
+        m_scanner->widget()->hide();
+    m_message->setText(text);
+    m_message->show();
 }
 
-void QRScanPage::switchCamera() { startCamera(m_cameraIndex + 1); }
+void QRScanPage::switchCamera()
+{
+    if (!m_scanner)
+        return;
+    m_scanner->nextCamera();
+    if (!m_scanner->hasCamera())
+        showMessage(qtTrId("shell.NoCamera"));
+    updateButtons();
+}
 
 void QRScanPage::toggleTorch()
 {
-    if (!m_camera)
-        return;
-    m_camera->setTorchMode(m_camera->torchMode() == QCamera::TorchOn ? QCamera::TorchOff : QCamera::TorchOn);
+    if (m_scanner)
+        m_scanner->setTorch(!m_scanner->torchOn());
 }
 
-void QRScanPage::updateTorchIcon()
+void QRScanPage::updateButtons()
 {
+    const bool camera = hasCamera();
+    m_torch->setEnabled(camera && m_scanner->torchSupported());
+    m_switch->setEnabled(camera && m_scanner->cameraCount() > 1);
     // Follows the camera's own torch state, not the presses.
-    const bool on = m_camera && m_camera->torchMode() == QCamera::TorchOn;
+    const bool on = camera && m_scanner->torchOn();
     m_torch->setIcon(Icons::icon(on ? QStringLiteral("flash_on") : QStringLiteral("flash_off"), Qt::white, 26));
 }
 
-void QRScanPage::onFrame(const QVideoFrame &frame)
+QStringList QRScanPage::decode(const QImage &image)
 {
-    if (m_returned || m_decoding || !frame.isValid())
-        return;
-    // A few reads a second are plenty and keep the picture smooth.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - m_lastDecode < 150)
-        return;
-    m_lastDecode = now;
-    m_decoding = true;
-    const QStringList codes = decode(frame.toImage());
-    m_decoding = false;
-    if (!codes.isEmpty())
-        onDetect(codes);
-}
-
-QStringList QRScanPage::decode(const QImage &source)
-{
-    if (source.isNull())
-        return {};
-    // Large camera frames are scaled down: codes stay readable and the
-    // picture stays smooth while we decode on the UI thread.
-    QImage img = source.width() > 1280 ? source.scaledToWidth(1280, Qt::SmoothTransformation) : source;
-    img = img.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
-                                int(img.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    QStringList out;
-    for (const ZXing::Result &r : ZXing::ReadBarcodes(view, hints))
-        if (r.isValid())
-            out << QString::fromStdString(r.text());
-    return out;
+    MediaModule *reader = modules::get<MediaModule>(media::moduleName);
+    return reader ? reader->decode(image) : QStringList();
 }
 
 void QRScanPage::onDetect(const QStringList &codes)
@@ -206,8 +155,8 @@ void QRScanPage::onDetect(const QStringList &codes)
     if (text.isEmpty())
         return;
     m_returned = true;
-    if (m_camera)
-        m_camera->stop();
+    if (m_scanner)
+        m_scanner->stop();
     emit scanned(text);
     closeRoute(this, text);
 }

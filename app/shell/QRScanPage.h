@@ -1,18 +1,16 @@
 #pragma once
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include <QCamera>
+class CodeScanner;
 class QLabel;
-class QMediaCaptureSession;
 class QToolButton;
-class QVideoFrame;
-class QVideoWidget;
 
 // Full page with the live camera picture that reads the first barcode or QR
 // code in view and closes with its text. Pushed with
-// Navigator::pushForResult; leaving without a scan gives no value.
+// Navigator::pushForResult; leaving without a scan gives no value. The
+// camera and the reader are the media module's; without it the page says
+// the camera cannot be used.
 class QRScanPage : public QWidget
 {
     Q_OBJECT
@@ -25,31 +23,26 @@ public:
     void onDetect(const QStringList &codes);
 
     bool returned() const { return m_returned; }
-    bool hasCamera() const { return m_camera != nullptr; }
+    bool hasCamera() const;
     QToolButton *torchButton() const { return m_torch; }
     QToolButton *switchButton() const { return m_switch; }
 
-    // Decodes every code in `image`, in the order the reader found them.
+    // Decodes every code in `image`, in the order the reader found them;
+    // nothing without the media module.
     static QStringList decode(const QImage &image);
 
 signals:
     void scanned(const QString &text);
 
 private:
-    void startCamera(int index);
+    void showMessage(const QString &text);
     void switchCamera();
     void toggleTorch();
-    void updateTorchIcon();
-    void onFrame(const QVideoFrame &frame);
+    void updateButtons();
 
-    QPointer<QCamera> m_camera;
-    QMediaCaptureSession *m_session = nullptr;
-    QVideoWidget *m_video = nullptr;
+    CodeScanner *m_scanner = nullptr;
     QLabel *m_message = nullptr;
     QToolButton *m_torch = nullptr;
     QToolButton *m_switch = nullptr;
-    int m_cameraIndex = 0;
     bool m_returned = false;
-    bool m_decoding = false;
-    qint64 m_lastDecode = 0;
 };

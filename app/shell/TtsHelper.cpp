@@ -1,25 +1,20 @@
 #include "TtsHelper.h"
 
+#include "Modules.h"
 #include "PreferenceStore.h"
+#include "SpeechModule.h"
 
-#include <QLocale>
-#include <QTextToSpeech>
+TtsHelper::TtsHelper(QObject *parent) : QObject(parent) {}
 
-TtsHelper::TtsHelper(QObject *parent) : QObject(parent)
+TtsHelper::~TtsHelper() = default;
+
+QString TtsHelper::preferredEngine(const QStringList &available)
 {
-    const QString name = preferredEngine();
-    if (!name.isEmpty())
-        engine = new QTextToSpeech(name, this);
-}
-
-QString TtsHelper::preferredEngine()
-{
-    const QStringList engines = QTextToSpeech::availableEngines();
     // speech-dispatcher (with espeak-ng) speaks Thai; flite is English only.
     for (const QString &name : {QStringLiteral("speechd"), QStringLiteral("flite")})
-        if (engines.contains(name))
+        if (available.contains(name))
             return name;
-    return engines.value(0);
+    return available.value(0);
 }
 
 QString TtsHelper::voiceTag(const QString &code)
@@ -31,7 +26,19 @@ QString TtsHelper::voiceTag(const QString &code)
     return code;
 }
 
-bool TtsHelper::ready() const { return engine && engine->state() != QTextToSpeech::Error; }
+bool TtsHelper::ready()
+{
+    if (!engine && !m_looked) {
+        // Looked for once: without the module or an engine the helper stays silent.
+        m_looked = true;
+        if (SpeechModule *voices = modules::get<SpeechModule>(speech::moduleName)) {
+            const QString name = preferredEngine(voices->availableEngines());
+            if (!name.isEmpty())
+                engine.reset(voices->createEngine(name));
+        }
+    }
+    return engine && engine->ready();
+}
 
 void TtsHelper::applyLanguage()
 {
@@ -68,6 +75,6 @@ bool TtsHelper::speakText(const QString &text)
 
 void TtsHelper::dispose()
 {
-    if (ready())
+    if (engine && engine->ready())
         engine->stop();
 }

@@ -2,9 +2,10 @@
 #include "Navigator.h"
 #include "QRScanPage.h"
 #include "TestSettings.h"
+#include "../support/WithoutModules.h"
+#include "shell/MediaModule.h"
 
 #include <QLabel>
-#include <QMediaDevices>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +33,51 @@ class TestScanner : public QObject
     TestSettings settings;
 
 private slots:
+    // The page says why there is no picture, and can be left.
+    void withoutACameraSaysSoAndCloses_data()
+    {
+        QTest::addColumn<bool>("module");
+        QTest::addColumn<QString>("messageId");
+        // Missing first: a module once loaded stays loaded.
+        QTest::newRow("no media module") << false << "shell.CameraError";
+        QTest::newRow("no camera") << true << "shell.NoCamera";
+    }
+    void withoutACameraSaysSoAndCloses()
+    {
+        QFETCH(bool, module);
+        QFETCH(QString, messageId);
+        std::optional<brontel::test::WithoutModules> none;
+        if (!module) {
+            none.emplace();
+        } else {
+            MediaModule *camera = modules::get<MediaModule>(media::moduleName);
+            QVERIFY2(camera, qPrintable(modules::lastError(media::moduleName)));
+            if (camera->cameraCount() > 0)
+                QSKIP("this machine has a camera");
+        }
+        MyApp frame;
+        frame.start();
+        frame.show();
+        auto *page = new QRScanPage;
+        QVERIFY(!page->hasCamera());
+        std::optional<QVariant> result;
+        auto run = [&]() -> QCoro::Task<void> { result = co_await frame.navigator()->pushForResult(page); };
+        run();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto *shown = page->findChild<QLabel *>("message");
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->text(), qtTrId(messageId.toUtf8().constData()));
+        QVERIFY(!page->torchButton()->isEnabled());
+        QVERIFY(!page->switchButton()->isEnabled());
+        // Nothing is read without the module.
+        if (!module)
+            QVERIFY(QRScanPage::decode(codeImage(ZXing::BarcodeFormat::QRCode, "X1", 240, 240)).isEmpty());
+        page->findChild<QToolButton *>("back")->click();
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!result->isValid()); // left without a scan: no value
+        QCOMPARE(frame.navigator()->depth(), 1);
+    }
+
     void detection_data()
     {
         QTest::addColumn<QList<QStringList>>("events");
@@ -82,30 +128,6 @@ private slots:
         QImage blank(320, 240, QImage::Format_RGB32);
         blank.fill(Qt::white);
         QVERIFY(QRScanPage::decode(blank).isEmpty());
-    }
-
-    void noCameraSaysSoAndCloses()
-    {
-        if (!QMediaDevices::videoInputs().isEmpty())
-            QSKIP("this machine has a camera");
-        MyApp frame;
-        frame.start();
-        frame.show();
-        auto *page = new QRScanPage;
-        QVERIFY(!page->hasCamera());
-        std::optional<QVariant> result;
-        auto run = [&]() -> QCoro::Task<void> { result = co_await frame.navigator()->pushForResult(page); };
-        run();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        auto *message = page->findChild<QLabel *>("message");
-        QVERIFY(message && message->isVisible());
-        QCOMPARE(message->text(), qtTrId("shell.NoCamera"));
-        QVERIFY(!page->torchButton()->isEnabled());
-        QVERIFY(!page->switchButton()->isEnabled());
-        page->findChild<QToolButton *>("back")->click();
-        QTRY_VERIFY(result.has_value());
-        QVERIFY(!result->isValid()); // left without a scan: no value
-        QCOMPARE(frame.navigator()->depth(), 1);
     }
 
     void scanReturnsItsText()

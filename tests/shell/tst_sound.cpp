@@ -1,13 +1,14 @@
 #include "AudioPlay.h"
 #include "TestSettings.h"
 #include "TtsHelper.h"
+#include "../support/WithoutModules.h"
 #include "shell/PreferenceStore.h"
+#include "shell/SpeechModule.h"
 
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
 #include <QTest>
-#include <QTextToSpeech>
 #include <optional>
 
 namespace {
@@ -19,6 +20,13 @@ bool awaitBool(QCoro::Task<bool> task)
     QTest::qWaitFor([&] { return out.has_value(); }, 20000);
     return out.value_or(false);
 }
+
+QList<bool> playEverySound()
+{
+    return {awaitBool(AudioPlay::playChime()), awaitBool(AudioPlay::playBarCode()),
+            awaitBool(AudioPlay::playAlarm()), awaitBool(AudioPlay::playCashDrawer()),
+            awaitBool(AudioPlay::playLogin())};
+}
 } // namespace
 
 class TestSound : public QObject
@@ -28,6 +36,19 @@ class TestSound : public QObject
 
 private slots:
     void init() { TestSettings::clear(); }
+
+    // First: a module once loaded stays loaded.
+    void withoutTheModulesNothingSounds()
+    {
+        brontel::test::WithoutModules none;
+        QCOMPARE(playEverySound(), QList<bool>(5, false));
+        TtsHelper tts;
+        QVERIFY(!tts.init());
+        QCOMPARE(tts.language, QStringLiteral("th"));
+        QVERIFY(!tts.speakText("สวัสดี"));
+        QVERIFY(!tts.engine);
+        tts.dispose();
+    }
 
     void assetsExist_data()
     {
@@ -53,11 +74,7 @@ private slots:
     void soundsReportWithoutThrowing()
     {
         const bool device = !QMediaDevices::defaultAudioOutput().isNull();
-        QCOMPARE(awaitBool(AudioPlay::playChime()), device);
-        QCOMPARE(awaitBool(AudioPlay::playBarCode()), device);
-        QCOMPARE(awaitBool(AudioPlay::playAlarm()), device);
-        QCOMPARE(awaitBool(AudioPlay::playCashDrawer()), device);
-        QCOMPARE(awaitBool(AudioPlay::playLogin()), device);
+        QCOMPARE(playEverySound(), QList<bool>(5, device));
     }
 
     void voiceTag_data()
@@ -79,9 +96,26 @@ private slots:
         QCOMPARE(TtsHelper::voiceTag(code), tag);
     }
 
+    void preferredEngine_data()
+    {
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Thai voice first") << QStringList{"flite", "speechd"} << "speechd";
+        QTest::newRow("flite before others") << QStringList{"mock", "flite"} << "flite";
+        QTest::newRow("else the first") << QStringList{"mock", "other"} << "mock";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void preferredEngine()
+    {
+        QFETCH(QStringList, available);
+        QFETCH(QString, chosen);
+        QCOMPARE(TtsHelper::preferredEngine(available), chosen);
+    }
+
     void speechLanguageFollowsTheStore()
     {
         TtsHelper tts;
+        QVERIFY(!tts.engine); // the engine starts with its first use
         tts.language = "en";
         tts.init(); // absent key: Thai
         QCOMPARE(tts.language, QStringLiteral("th"));
@@ -99,9 +133,10 @@ private slots:
     void noEngineMeansFalse()
     {
         TtsHelper tts;
-        if (tts.engine && tts.engine->state() != QTextToSpeech::Error)
+        const bool ready = tts.init();
+        if (tts.engine && tts.engine->ready())
             QSKIP("a speech engine is available here");
-        QVERIFY(!tts.init());
+        QVERIFY(!ready);
         QVERIFY(!tts.speakText("สวัสดี"));
         tts.dispose();
     }

@@ -51,6 +51,13 @@ using brontel::test::ServiceFixture;
 namespace {
 constexpr int kWait = 30000;
 
+// Whether the module's library is in this process.
+bool moduleLoaded(const QString &name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(("/libbrontel_" + name + ".so").toUtf8());
+}
+
 QString snackText()
 {
     for (QWidget *w : QApplication::allWidgets())
@@ -145,6 +152,9 @@ private slots:
         QVERIFY(top<SplashScreen>());
         QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
         QCOMPARE(nav()->depth(), 1);
+        // Sounds and speech come after sign-in: their modules wait until then.
+        QVERIFY(!moduleLoaded(QStringLiteral("media")));
+        QVERIFY(!moduleLoaded(QStringLiteral("speech")));
     }
 
     void silentSignInRequest_data()
