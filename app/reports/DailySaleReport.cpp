@@ -88,12 +88,12 @@ void DailySaleReport::showChartMenu()
         {QStringLiteral("bar_chart"), qtTrId("app.BarChart"),
          [rows, title] {
              return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.BarChart"),
-                                  new SaleBarChart(rows, QStringLiteral("Daily")));
+                                  saleBarChart(rows, QStringLiteral("Daily")));
          }},
         {QStringLiteral("show_chart"), qtTrId("app.LineChart"),
          [rows, title] {
              return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.LineChart"),
-                                  new SaleLineChart(rows, QStringLiteral("Daily")));
+                                  saleLineChart(rows, QStringLiteral("Daily")));
          }},
     });
 }

@@ -109,7 +109,7 @@ void PeriodSaleReport::showChartMenu()
     QList<ChartEntry> entries;
     entries.append({QStringLiteral("bar_chart"), qtTrId("app.BarChart"), [rows, title, period] {
                         return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.BarChart"),
-                                             new SaleBarChart(rows, period));
+                                             saleBarChart(rows, period));
                     }});
     if (m_state->kind() == PeriodSaleReportState::Kind::Monthly) {
         const QList<ReportItem> items = m_state->pieItems();
@@ -117,12 +117,12 @@ void PeriodSaleReport::showChartMenu()
         entries.append({QStringLiteral("pie_chart"), QStringLiteral("Pie Chart"), [items] {
                             return new ChartPage(qtTrId("menu.monthly_sale") + QStringLiteral(" - ")
                                                      + qtTrId("app.PieChart"),
-                                                 new SalePieChart(items));
+                                                 salePieChart(items));
                         }});
     }
     entries.append({QStringLiteral("show_chart"), qtTrId("app.LineChart"), [rows, title, period] {
                         return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.LineChart"),
-                                             new SaleLineChart(rows, period));
+                                             saleLineChart(rows, period));
                     }});
     reports::showChartMenu(this, entries);
 }

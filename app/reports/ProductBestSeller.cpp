@@ -159,7 +159,7 @@ QDialog *ProductBestSeller::showFilterDialog()
 
 QWidget *ProductBestSeller::doPieChart()
 {
-    auto *page = new ChartPage(m_state->pieTitle(), new SalePieChart(m_state->pieItems()));
+    auto *page = new ChartPage(m_state->pieTitle(), salePieChart(m_state->pieItems()));
     pushPage(this, page);
     return page;
 }

@@ -1,17 +1,18 @@
 #pragma once
 // The sales charts: bars and a curved line of a report's period rows, and a
-// ring of labelled values. They draw what they are handed and keep nothing.
+// ring of labelled values. The rules below say what they show; the charts
+// module draws it, loaded when a report first shows a chart.
 
 #include "ReportItem.h"
 
 #include "records/DailySaleModel.h"
+#include "shell/ChartsModule.h"
 
-#include <QChartView>
 #include <QColor>
 #include <QList>
 #include <QStringList>
 
-class QLabel;
+class QWidget;
 
 namespace chartRules {
 // The rows in time order, oldest first: the daily list comes latest first.
@@ -32,68 +33,16 @@ QColor pieColor(int i);
 int pieShare(double value, double total);
 // The three lines of the i-th section's title.
 QString pieTitle(const ReportItem &item, int i, double total);
-// Texts the Qt axes accept: a repeated label gets invisible marks appended.
-QStringList uniqueLabels(const QStringList &labels);
+// What a bar or line chart of the rows shows, oldest row first.
+SaleSeries series(const QList<DailySaleModel> &rows, const QString &period);
+// The pie's sections; none when the items add up to nothing ("No data").
+QList<PieSection> pieSections(const QList<ReportItem> &items);
 } // namespace chartRules
 
-// Shared by the bar and the line chart: the axes and the tooltip.
-class SaleSeriesChart : public QChartView
-{
-    Q_OBJECT
-public:
-    QList<DailySaleModel> saleRows;
-    QString period;
-
-    // The labels on the axes as drawn now.
-    QStringList bottomLabels() const;
-    QStringList leftLabels() const;
-    // The text of the tooltip shown now ("" when none).
-    QString tooltipShown() const;
-    // Shows the tooltip of row `index` (a hovered or tapped bar or point).
-    void showTooltip(int index, const QPoint &at);
-
-protected:
-    SaleSeriesChart(QList<DailySaleModel> rows, QString period, QWidget *parent);
-    void build(QAbstractSeries *series, bool bars);
-    void resizeEvent(QResizeEvent *e) override;
-    bool wide() const;
-
-private:
-    void styleAxes();
-    QLabel *m_tip = nullptr;
-    bool m_bars = false;
-};
-
-class SaleBarChart : public SaleSeriesChart
-{
-    Q_OBJECT
-public:
-    SaleBarChart(QList<DailySaleModel> rows, QString period, QWidget *parent = nullptr);
-};
-
-class SaleLineChart : public SaleSeriesChart
-{
-    Q_OBJECT
-public:
-    SaleLineChart(QList<DailySaleModel> rows, QString period, QWidget *parent = nullptr);
-};
-
-class SalePieChart : public QChartView
-{
-    Q_OBJECT
-public:
-    explicit SalePieChart(QList<ReportItem> items, QWidget *parent = nullptr);
-
-    QList<ReportItem> items;
-    const double radius = 100;
-
-    bool showsNoData() const;
-    QStringList sectionTitles() const;
-    QList<QColor> sectionColors() const;
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    QLabel *m_noData = nullptr;
-};
+namespace reports {
+// The charts as children of `parent`. Without the charts module each is a
+// message saying the charts cannot be shown; the report itself goes on.
+QWidget *saleBarChart(const QList<DailySaleModel> &rows, const QString &period, QWidget *parent = nullptr);
+QWidget *saleLineChart(const QList<DailySaleModel> &rows, const QString &period, QWidget *parent = nullptr);
+QWidget *salePieChart(const QList<ReportItem> &items, QWidget *parent = nullptr);
+} // namespace reports

@@ -21,6 +21,7 @@
 #include "reports/SaleReportState.h"
 #include "reports/YearlySaleReport.h"
 #include "shell/AppTheme.h"
+#include "shell/Modules.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/Translation.h"
@@ -34,6 +35,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    modules::setSearchPaths(modules::searchPaths() << QStringLiteral(BRONTEL_MODULE_DIR));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     brontel::test::ScreenTest env;
     if (!env.isRunning() || !env.signInAs(QStringLiteral("owner")))
@@ -65,13 +67,13 @@ int main(int argc, char **argv)
                 shot("daily_payment_" + lang);
                 d->accept();
             }
-        auto *bars = new SaleBarChart(daily->state()->ReportListData, QStringLiteral("Daily"));
-        nav->push(new ChartPage(QStringLiteral("Daily - bar"), bars));
+        nav->push(new ChartPage(QStringLiteral("Daily - bar"),
+                                reports::saleBarChart(daily->state()->ReportListData, QStringLiteral("Daily"))));
         settle(800);
         shot("daily_bar_" + lang);
         nav->pop();
         nav->push(new ChartPage(QStringLiteral("Daily - line"),
-                                new SaleLineChart(daily->state()->ReportListData, QStringLiteral("Daily"))));
+                                reports::saleLineChart(daily->state()->ReportListData, QStringLiteral("Daily"))));
         settle(800);
         shot("daily_line_" + lang);
         nav->pop();
@@ -83,7 +85,7 @@ int main(int argc, char **argv)
         monthly->state()->selectDateFrom(QDateTime(today.addMonths(-2), QTime(0, 0)));
         settle(1500);
         shot("monthly_" + lang);
-        nav->push(new ChartPage(QStringLiteral("Monthly - pie"), new SalePieChart(monthly->state()->pieItems())));
+        nav->push(new ChartPage(QStringLiteral("Monthly - pie"), reports::salePieChart(monthly->state()->pieItems())));
         settle(800);
         shot("monthly_pie_" + lang);
         nav->pop();

@@ -1,12 +1,15 @@
-// The reports' shared rules and the chart widgets, drawn under the offscreen
-// platform: what the axes, tooltips and pie sections say.
+// The reports' shared rules and the charts the charts module draws of them,
+// under the offscreen platform: what the axes, tooltips and pie sections say.
 #include "reports/ReportFormat.h"
 #include "reports/ReportCards.h"
 #include "reports/SaleCharts.h"
+#include "shell/Modules.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -31,6 +34,42 @@ int pixelsLike(const QImage &img, const QColor &c)
     return n;
 }
 
+// A chart of the module, deleted with its widget.
+struct Drawn
+{
+    explicit Drawn(SaleChart *c) : chart(c), owner(c->widget()) {}
+    SaleChart *operator->() const { return chart; }
+    // Shown at `size`; false when its window never appeared.
+    bool shown(const QSize &size) const
+    {
+        owner->resize(size);
+        owner->show();
+        return QTest::qWaitForWindowExposed(owner.get());
+    }
+    SaleChart *chart;
+    std::unique_ptr<QWidget> owner;
+};
+
+ChartsModule &module()
+{
+    return *modules::get<ChartsModule>(charts::moduleName);
+}
+
+Drawn drawBars(const QList<DailySaleModel> &rows, const QString &period)
+{
+    return Drawn(module().barChart(chartRules::series(rows, period), nullptr));
+}
+
+Drawn drawLine(const QList<DailySaleModel> &rows, const QString &period)
+{
+    return Drawn(module().lineChart(chartRules::series(rows, period), nullptr));
+}
+
+Drawn drawPie(const QList<ReportItem> &items)
+{
+    return Drawn(module().pieChart(chartRules::pieSections(items), nullptr));
+}
+
 } // namespace
 
 class TestReportsCharts : public QObject
@@ -38,6 +77,11 @@ class TestReportsCharts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(modules::get<ChartsModule>(charts::moduleName), qPrintable(modules::lastError(charts::moduleName)));
+    }
+
     // Sums travel as two decimals, summed in satang.
     void sumText_data()
     {
@@ -185,20 +229,21 @@ private slots:
     {
         QList<DailySaleModel> rows{row("2024-01-01", QStringLiteral("2500")), row("2024-02-01", QStringLiteral("800")),
                                    row("2024-03-01", QString())};
-        SaleBarChart chart(rows, QStringLiteral("Monthly"));
-        chart.resize(800, 500);
-        chart.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        QCOMPARE(chart.bottomLabels(), (QStringList{"2024-01", "2024-02", "2024-03"}));
-        QVERIFY(!chart.leftLabels().isEmpty());
-        for (const QString &l : chart.leftLabels())
+        const Drawn chart = drawBars(rows, QStringLiteral("Monthly"));
+        QCOMPARE(chart->widget()->objectName(), QStringLiteral("SaleBarChart"));
+        QVERIFY(chart.shown(QSize(800, 500)));
+        QCOMPARE(chart->bottomLabels(), (QStringList{"2024-01", "2024-02", "2024-03"}));
+        QVERIFY(!chart->leftLabels().isEmpty());
+        for (const QString &l : chart->leftLabels())
             QVERIFY2(l.endsWith(u'K'), qPrintable(l));
-        QCOMPARE(chart.leftLabels().first(), QStringLiteral("0K"));
-        chart.showTooltip(0, QPoint(100, 200));
-        QCOMPARE(chart.tooltipShown(), QStringLiteral("2,500"));
-        chart.showTooltip(2, QPoint(100, 200));
-        QCOMPARE(chart.tooltipShown(), QStringLiteral("0"));
-        const QImage img = chart.grab().toImage();
+        QCOMPARE(chart->leftLabels().first(), QStringLiteral("0K"));
+        chart->showTooltip(0, QPoint(100, 200));
+        QCOMPARE(chart->tooltipShown(), QStringLiteral("2,500"));
+        chart->showTooltip(2, QPoint(100, 200));
+        QCOMPARE(chart->tooltipShown(), QStringLiteral("0"));
+        chart->showTooltip(3, QPoint(100, 200));
+        QCOMPARE(chart->tooltipShown(), QString());
+        const QImage img = chart->widget()->grab().toImage();
         // The bars' gradient runs from the wine colour down to pink.
         QVERIFY(pixelsLike(img, QColor(0xA7, 0x34, 0x49)) + pixelsLike(img, QColor(0xF4, 0x8F, 0xB1)) > 0
                 || pixelsLike(img, QColor(0xC0, 0x55, 0x70)) > 0);
@@ -221,9 +266,13 @@ private slots:
         for (const DailySaleModel &r : sorted)
             days << r.docDate.value_or(QString());
         QCOMPARE(days, (QStringList{"2024-02-28", "2024-03-01", "2024-03-02"}));
-        SaleLineChart chart(latestFirst, QStringLiteral("Daily"));
-        QCOMPARE(chart.saleRows.first().sale.value_or(QString()), QStringLiteral("100"));
-        QCOMPARE(chart.saleRows.last().sale.value_or(QString()), QStringLiteral("300"));
+        const Drawn chart = drawLine(latestFirst, QStringLiteral("Daily"));
+        QVERIFY(chart.shown(QSize(600, 400)));
+        QCOMPARE(chart->bottomLabels(), (QStringList{"28/02/2024", "01/03/2024", "02/03/2024"}));
+        chart->showTooltip(0, QPoint(10, 10));
+        QCOMPARE(chart->tooltipShown(), QStringLiteral("100"));
+        chart->showTooltip(2, QPoint(10, 10));
+        QCOMPARE(chart->tooltipShown(), QStringLiteral("300"));
         // Rows without a DocDate (months, years) keep their own order key.
         QCOMPARE(chartRules::oldestFirst({row("2024-02", "1"), row("2024-01", "2")}).first().date,
                  std::optional<QString>(QStringLiteral("2024-01")));
@@ -232,22 +281,22 @@ private slots:
     void lineChartAndEmptyCharts()
     {
         QList<DailySaleModel> rows{row("2023", QStringLiteral("120000")), row("2024", QStringLiteral("180000"))};
-        SaleLineChart chart(rows, QStringLiteral("Yearly"));
-        chart.resize(700, 400);
-        chart.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        QCOMPARE(chart.bottomLabels(), (QStringList{"2023", "2024"}));
-        QVERIFY(chart.leftLabels().contains(QStringLiteral("200K")) || chart.leftLabels().last().endsWith(u'K'));
-        const QImage img = chart.grab().toImage();
+        const Drawn chart = drawLine(rows, QStringLiteral("Yearly"));
+        QCOMPARE(chart->widget()->objectName(), QStringLiteral("SaleLineChart"));
+        QVERIFY(chart.shown(QSize(700, 400)));
+        QCOMPARE(chart->bottomLabels(), (QStringList{"2023", "2024"}));
+        QVERIFY(chart->leftLabels().contains(QStringLiteral("200K")) || chart->leftLabels().last().endsWith(u'K'));
+        const QImage img = chart->widget()->grab().toImage();
         QVERIFY(pixelsLike(img, QColor(0x83, 0x14, 0x2C)) > 100);   // the 8-wide line
         if (qEnvironmentVariableIsSet("BRONTEL_CHART_DIR"))
             img.save(qEnvironmentVariable("BRONTEL_CHART_DIR") + QStringLiteral("/line.png"));
 
         // No rows: empty axes, no "No data".
-        SaleBarChart empty({}, QStringLiteral("Daily"));
-        empty.resize(400, 300);
-        QVERIFY(empty.bottomLabels().isEmpty());
-        QVERIFY(!empty.grab().isNull());
+        const Drawn empty = drawBars({}, QStringLiteral("Daily"));
+        empty->widget()->resize(400, 300);
+        QVERIFY(empty->bottomLabels().isEmpty());
+        QVERIFY(!empty->showsNoData());
+        QVERIFY(!empty->widget()->grab().isNull());
     }
 
     void pieChart()
@@ -255,25 +304,24 @@ private slots:
         QList<ReportItem> items;
         for (int i = 0; i < 9; ++i)
             items << ReportItem{QStringLiteral("Dish %1").arg(i + 1), double(10 * (i + 1))};
-        SalePieChart pie(items);
-        pie.resize(700, 700);
-        pie.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pie));
-        QVERIFY(!pie.showsNoData());
-        QCOMPARE(pie.sectionTitles().size(), 9);
-        QCOMPARE(pie.sectionTitles().at(7), QStringLiteral("Dish 8\n80(8)\n18%"));
-        QCOMPARE(pie.sectionColors().at(7), pie.sectionColors().at(0));
-        QCOMPARE(pie.sectionColors().at(8), pie.sectionColors().at(1));
-        const QImage img = pie.grab().toImage();
+        const Drawn pie = drawPie(items);
+        QCOMPARE(pie->widget()->objectName(), QStringLiteral("SalePieChart"));
+        QVERIFY(pie.shown(QSize(700, 700)));
+        QVERIFY(!pie->showsNoData());
+        QCOMPARE(pie->sectionTitles().size(), 9);
+        QCOMPARE(pie->sectionTitles().at(7), QStringLiteral("Dish 8\n80(8)\n18%"));
+        QCOMPARE(pie->sectionColors().at(7), pie->sectionColors().at(0));
+        QCOMPARE(pie->sectionColors().at(8), pie->sectionColors().at(1));
+        const QImage img = pie->widget()->grab().toImage();
         QVERIFY(pixelsLike(img, QColor(0x64, 0xB5, 0xF6)) > 200);
         if (qEnvironmentVariableIsSet("BRONTEL_CHART_DIR"))
             img.save(qEnvironmentVariable("BRONTEL_CHART_DIR") + QStringLiteral("/pie.png"));
 
-        SalePieChart zero({ReportItem{QStringLiteral("a"), 0}, ReportItem{QStringLiteral("b"), 0}});
-        QVERIFY(zero.showsNoData());
-        QVERIFY(zero.sectionTitles().isEmpty());
-        SalePieChart none({});
-        QVERIFY(none.showsNoData());
+        const Drawn zero = drawPie({ReportItem{QStringLiteral("a"), 0}, ReportItem{QStringLiteral("b"), 0}});
+        QVERIFY(zero->showsNoData());
+        QVERIFY(zero->sectionTitles().isEmpty());
+        const Drawn none = drawPie({});
+        QVERIFY(none->showsNoData());
     }
 };
 

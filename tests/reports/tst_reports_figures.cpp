@@ -25,14 +25,22 @@
 #include "signin/HomePageState.h"
 #include "reports/ProductBestSellerState.h"
 #include "reports/ReportFormat.h"
+#include "reports/ReportPage.h"
 #include "reports/SaleReport.h"
 #include "reports/SaleReportState.h"
 #include "reports/YearlySaleReportState.h"
+#include "shell/ChartsModule.h"
+#include "shell/Modules.h"
 #include "shell/PreferenceStore.h"
 #include "shell/TextFormat.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMap>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -691,6 +699,57 @@ private slots:
         QVERIFY(notice && notice->isVisible());
         QVERIFY(!screen.footer()->isVisible());
         serviceDown.now();
+    }
+
+    // Without the charts module each chart page says so and the report
+    // goes on listing its days.
+    void chartsMissingLeaveTheReport()
+    {
+        const QStringList paths = modules::searchPaths();
+        brontel::test::UndoOnExit restore([paths] { modules::setSearchPaths(paths); });
+        QTemporaryDir empty;
+        modules::setSearchPaths({empty.path()});
+        QVERIFY(!modules::get<ChartsModule>(charts::moduleName));
+
+        QWidget window;
+        window.resize(900, 600);
+        auto *report = new DailySaleReport(&window);
+        window.show();
+        QTest::qWait(0);   // its first load starts
+        QTRY_VERIFY(!report->state()->isLoading());
+        report->state()->selectDateFrom(at(QDate::currentDate().addDays(-13)));
+        QTRY_VERIFY(!report->state()->isLoading());
+        const int days = int(report->state()->ReportListData.size());
+        QVERIFY(days > 0);
+
+        // Bars, then the line; the menu closes as a page opens.
+        for (int entry = 0; entry < 2; ++entry) {
+            report->showChartMenu();
+            QMenu *menu = nullptr;
+            for (QMenu *m : report->findChildren<QMenu *>(QStringLiteral("chartMenu")))
+                if (m->isVisible())
+                    menu = m;
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 2);
+            menu->actions().at(entry)->trigger();
+            ChartPage *page = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<ChartPage *>(w); p && p->isVisible())
+                    page = p;
+            QVERIFY(page);
+            auto *message = qobject_cast<QLabel *>(page->chart());
+            QVERIFY(message);
+            QCOMPARE(message->objectName(), QStringLiteral("chartsUnavailable"));
+            QCOMPARE(message->text(), qtTrId("reports.ChartsUnavailable"));
+            QVERIFY(message->isVisible());
+            const QPointer<ChartPage> open(page);
+            page->close();
+            QTRY_VERIFY(!open);
+        }
+
+        QCOMPARE(report->cards()->model()->rowCount(), days);
+        QVERIFY(report->footer()->isVisible());
+        QVERIFY(report->state()->failure().isEmpty());
     }
 };
 
