@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -133,8 +134,16 @@ void loadFonts()
         ":/fonts/Kanit_400Regular.ttf",  ":/fonts/Kanit_500Medium.ttf", ":/fonts/Kanit_600SemiBold.ttf",
         ":/fonts/Kanit_700Bold.ttf",     ":/fonts/Kanit_900Black.ttf",  ":/fonts/Quicksand_700Bold.ttf",
     };
-    for (const char *file : used)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    for (const char *file : used) {
+        // The font database keeps the data: the resource's uncompressed bytes
+        // are shared rather than read into a copy.
+        const QResource r(QString::fromLatin1(file));
+        if (r.isValid() && r.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(r.data()), qsizetype(r.size())));
+        else
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
     QFont font(QStringLiteral("Kanit"));
     font.setFamilies({QStringLiteral("Kanit"), QStringLiteral("Loma")});
     font.setPointSize(11);

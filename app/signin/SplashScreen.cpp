@@ -3,6 +3,7 @@
 #include "CircleAvatar.h"
 #include "HomePage.h"
 #include "SplashScreenState.h"
+#include "shell/LineLabel.h"
 #include "shell/Spinner.h"
 #include "shell/AudioPlay.h"
 #include "shell/Navigator.h"
@@ -36,7 +37,7 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     m_avatar->setBorder(3);
     m_avatar->setFallback(mark);
     m_avatar->hide();
-    m_name = new QLabel(qtTrId("app.AppName"), this);
+    m_name = new LineLabel(qtTrId("app.AppName"), this);
     m_name->setObjectName(QStringLiteral("splashName"));
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold;"));
@@ -54,11 +55,11 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_head);
     layout->addWidget(new Spinner(this), 0, Qt::AlignCenter);
     layout->addStretch();
-    m_versionLabel = new QLabel(qtTrId("app.Version"), this);
+    m_versionLabel = new LineLabel(qtTrId("app.Version"), this);
     m_versionLabel->setObjectName(QStringLiteral("splashVersion"));
     m_versionLabel->setAlignment(Qt::AlignCenter);
     m_versionLabel->setStyleSheet(QStringLiteral("color: grey; font-size: 16pt;"));
-    auto *maker = new QLabel(QStringLiteral("© Brontel POS"), this);
+    auto *maker = new LineLabel(QStringLiteral("© Brontel POS"), this);
     maker->setAlignment(Qt::AlignCenter);
     maker->setStyleSheet(QStringLiteral("color: grey; font-size: 12pt;"));
     layout->addWidget(m_versionLabel);
