@@ -164,6 +164,10 @@ QCoro::Task<bool> CounterSalePay::closeReceiptDialog(QString deviceId, QString s
         co_return true;
     if (!reset && m_screen)
         showSnackBar(m_screen, reset.userMessage());
+    else if (reset)
+        co_await m_receipt->finishResets();   // an earlier sale's, left while the service was down
+    if (!self)
+        co_return true;
     emit saleCleared();
     co_return true;
 }

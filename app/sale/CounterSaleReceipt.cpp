@@ -150,6 +150,7 @@ void CounterSaleReceipt::fail(const char *stepId, const QString &why)
 }
 
 const QString CounterSaleReceipt::kJournalKind = QStringLiteral("CounterSale");
+const QString CounterSaleReceipt::kResetKind = QStringLiteral("CounterSaleReset");
 
 QString CounterSaleReceipt::fingerprintOf(const CounterSaleInput &in, const PaymentOutcome &pay)
 {
@@ -344,6 +345,15 @@ QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, Paym
         co_return false;
     }
     emit progress(90);
+    // Kept before the sale's own record goes: the reset after the receipt
+    // dialog must happen even if the app closes first.
+    if (!orderNo.isEmpty()) {
+        journal::SaveJournal reset(kResetKind, orderNo);
+        reset.open(journal::Rule::Finish);
+        reset.put(QStringLiteral("device"), in.deviceID);
+        reset.put(QStringLiteral("showKds"), in.posCheckoutShowKds);
+        reset.put(QStringLiteral("table"), in.tableNo);
+    }
     j.forget();
     emit saved(receiptNo, orderNo);
     co_return true;
@@ -365,5 +375,33 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::clearSale(QString deviceId)
 
 QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo, QString orderNo)
 {
-    co_return co_await myAPI::closeOrder(showKds, tableNo, orderNo);
+    const myAPI::WriteResult r = co_await myAPI::closeOrder(showKds, tableNo, orderNo);
+    if (r)
+        journal::SaveJournal(kResetKind, orderNo).forget();
+    co_return r;
+}
+
+QCoro::Task<bool> CounterSaleReceipt::finishResets()
+{
+    QPointer<CounterSaleReceipt> self(this);
+    bool all = true;
+    for (const QString &order : journal::SaveJournal::unfinished(kResetKind)) {
+        const journal::SaveJournal j(kResetKind, order);
+        const QString device = j.value(QStringLiteral("device")).toString();
+        const QString showKds = j.value(QStringLiteral("showKds")).toString();
+        const QString table = j.value(QStringLiteral("table")).toString();
+        myAPI::WriteResult r = co_await clearSale(device);
+        if (!self)
+            co_return false;
+        if (r) {
+            r = co_await resetTable(showKds, table, order);
+            if (!self)
+                co_return false;
+        }
+        if (!r) {
+            qDebug().noquote() << "counter sale: order" << order << "not closed yet:" << r.userMessage();
+            all = false;
+        }
+    }
+    co_return all;
 }

@@ -69,8 +69,13 @@ public:
     // cleared and the terminal's cart emptied; stops at the first failure.
     QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);
     // Then the sale's own order closed for the kitchen display (never the
-    // other open orders of its table).
+    // other open orders of its table). Until this is stored the sale keeps
+    // a record, so a receipt dialog left by a closed app or a service that
+    // was down still gets its order closed.
     QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo, QString orderNo);
+    // Clears and closes what paid sales left open; false when one could not
+    // be done yet (it stays kept).
+    QCoro::Task<bool> finishResets();
 
     // The records of a save, as written.
     static OrderHeaderModel orderHeaderOf(const CounterSaleInput &in, const QString &orderNo);
@@ -84,6 +89,8 @@ public:
 
     // The journal kind of counter sales, and what identifies one sale.
     static const QString kJournalKind;
+    // Paid sales whose order is not closed yet, by order number.
+    static const QString kResetKind;
     static QString fingerprintOf(const CounterSaleInput &in, const PaymentOutcome &pay);
 
 signals:

@@ -291,6 +291,10 @@ QCoro::Task<void> TakeOrderState::undoUnfinished()
     co_await sales.undoUnfinished();
     if (!self)
         co_return;
+    // Paid sales whose receipt dialog never closed: their orders close now.
+    co_await sales.finishResets();
+    if (!self)
+        co_return;
     for (const QString &note : sales.notes)
         emit unfinishedHandled(note);
     co_await m_writer->undoUnfinishedOrders(true);

@@ -440,6 +440,49 @@ private slots:
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-WAITER'"), QStringLiteral("A"));
     }
 
+    // A paid sale's order is closed by the receipt dialog's close. Left open
+    // by an app closed on the dialog, or by a close the service did not
+    // take, it is closed by the next start, once.
+    void paidSaleOrderClosedAfterAClosedApp_data()
+    {
+        QTest::addColumn<bool>("serviceDownAtClose");
+        QTest::newRow("app closed on the receipt dialog") << false;
+        QTest::newRow("service down when the dialog closed") << true;
+    }
+
+    void paidSaleOrderClosedAfterAClosedApp()
+    {
+        QFETCH(bool, serviceDownAtClose);
+        {
+            CounterSaleReceipt earlier;   // sales of earlier cases, never reset
+            AWAIT(clean, earlier.finishResets());
+            QVERIFY(clean);
+        }
+        QString orderNo;
+        {
+            CounterSaleReceipt sale;
+            const CounterSaleInput in = saleOf(QStringLiteral("POS"));
+            AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+            QVERIFY(stored);
+            orderNo = sale.orderNo;
+            if (serviceDownAtClose) {
+                prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
+                AWAIT(closed, sale.resetTable(in.posCheckoutShowKds, in.tableNo, orderNo));
+                direct();
+                QVERIFY(!closed);
+            }
+        }   // the app closes
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), QStringLiteral("A"));
+        QCOMPARE(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind), QStringList{orderNo});
+
+        CounterSaleReceipt atStart;   // what the sale screen's start runs
+        AWAIT(finished, atStart.finishResets());
+        QVERIFY(finished);
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), QStringLiteral("C"));
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind).isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {orderNo}), 1);
+    }
+
     // A bill stopped after its header (the service gone before its payments)
     // counts nowhere: not on the dashboard, the sale report, the receipt
     // list or a shift's close; once finished it counts once.
