@@ -98,6 +98,11 @@ private:
 // released here whatever happens to the caller.
 QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody, bool once)
 {
+    // A kept-alive connection idle for a second is closed on our side, before
+    // any server closes it for idleness (ours after 2 s, common servers after
+    // 5 s or more): a write sent once must never go out on a connection the
+    // server is closing at that moment, where it would be lost.
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 1);
     QNetworkReply *raw = nullptr;
     if (once) {
         request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
