@@ -245,6 +245,13 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
     svr.Post(R"(/Restaurant/v01-01/Scripts/([A-Za-z0-9_]{1,80}\.php))",
              [&scripts, &dbs](const httplib::Request &req, httplib::Response &res,
                               const httplib::ContentReader &reader) {
+                 // The body is read before any refusal: left unread, it would
+                 // be taken for the next request on a kept-alive connection.
+                 Request rq = makeRequest(req);
+                 if (int refused = readBody(req, res, reader, rq)) {
+                     send(res, Response::empty(refused));
+                     return;
+                 }
                  const std::string name = req.matches[1].str();
                  const NamedHandler *handler = findHandler(Area::Shop, name);
                  std::optional<fs::path> file;
@@ -254,11 +261,6 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
                          send(res, Response::empty(404));
                          return;
                      }
-                 }
-                 Request rq = makeRequest(req);
-                 if (int refused = readBody(req, res, reader, rq)) {
-                     send(res, Response::empty(refused));
-                     return;
                  }
                  rq.dataDir = dbs.dataDir();
                  const std::string cloud = rq.form.value("sDBF");
@@ -299,14 +301,14 @@ void installRoutes(httplib::Server &svr, ScriptIndex &scripts) {
 
     svr.Post(R"(/kxSec/Scripts/([A-Za-z0-9_]{1,80}\.php))",
              [&dbs](const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader) {
-                 const NamedHandler *handler = findHandler(Area::Maker, req.matches[1].str());
-                 if (!handler) {
-                     send(res, Response::empty(404));
-                     return;
-                 }
                  Request rq = makeRequest(req);
                  if (int refused = readBody(req, res, reader, rq)) {
                      send(res, Response::empty(refused));
+                     return;
+                 }
+                 const NamedHandler *handler = findHandler(Area::Maker, req.matches[1].str());
+                 if (!handler) {
+                     send(res, Response::empty(404));
                      return;
                  }
                  rq.dataDir = dbs.dataDir();

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <QNetworkReply>
 #include <QSet>
 #include <QSettings>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
@@ -55,6 +57,39 @@ QStringList snapshot(const QString &dir) {
     }
     out.sort();
     return out;
+}
+
+// One reply read off a kept-alive connection: the status line, then exactly
+// Content-Length bytes of body. 0 when none came whole.
+int readReply(QTcpSocket &s, QByteArray &pending) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        const qsizetype end = pending.indexOf("\r\n\r\n");
+        if (end >= 0) {
+            const QByteArray head = pending.left(end);
+            qsizetype length = 0;
+            for (const QByteArray &line : head.split('\n'))
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            if (pending.size() >= end + 4 + length) {
+                const QList<QByteArray> first = head.left(head.indexOf("\r\n")).split(' ');
+                pending.remove(0, end + 4 + length);
+                return first.size() >= 2 ? first[1].toInt() : 0;
+            }
+        }
+        if (s.state() != QAbstractSocket::ConnectedState && s.bytesAvailable() == 0)
+            return 0;
+        s.waitForReadyRead(200);
+        pending += s.readAll();
+    }
+    return 0;
+}
+
+QByteArray keptAlivePost(const QByteArray &path, const QByteArray &body) {
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 }  // namespace
@@ -202,6 +237,38 @@ private slots:
         auto r = svc->postRaw(path, "sDBF=kq47208", "application/x-www-form-urlencoded");
         QCOMPARE(r.status, 404);
         QVERIFY(r.body.isEmpty());
+    }
+
+    // A refused script's body is read, so the next request on the same
+    // connection is read from its own first byte.
+    void unknownScriptThenKnownOnOneConnection_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("firstBody");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QByteArray>("secondBody");
+        const QByteArray cloud = "sDBF=kq47208";
+        QTest::newRow("shop") << QByteArray("/Restaurant/v01-01/Scripts/NoSuchScript.php") << cloud
+                              << QByteArray("/Restaurant/v01-01/Scripts/GetSystemInfo.php") << cloud;
+        QTest::newRow("shop, long body")
+            << QByteArray("/Restaurant/v01-01/Scripts/NoSuchScript.php") << cloud + "&sRemark=" + QByteArray(200000, 'x')
+            << QByteArray("/Restaurant/v01-01/Scripts/GetSystemInfo.php") << cloud;
+        QTest::newRow("maker") << QByteArray("/kxSec/Scripts/NoSuchScript.php") << cloud
+                               << QByteArray("/kxSec/Scripts/GetBankList.php") << QByteArray("sLocal=th");
+    }
+    void unknownScriptThenKnownOnOneConnection() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, firstBody);
+        QFETCH(QByteArray, second);
+        QFETCH(QByteArray, secondBody);
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), svc->port());
+        QVERIFY(s.waitForConnected(5000));
+        QByteArray pending;
+        s.write(keptAlivePost(first, firstBody));
+        QCOMPARE(readReply(s, pending), 404);
+        s.write(keptAlivePost(second, secondBody));
+        QCOMPARE(readReply(s, pending), 200);
+        QVERIFY(pending.isEmpty());
     }
 
     // --- hostile input ----------------------------------------------------

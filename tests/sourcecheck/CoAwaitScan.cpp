@@ -19,7 +19,7 @@ QStringList treeSources(const QString &root)
     return out;
 }
 
-QString codeOnly(const QString &s, bool keepLiterals)
+QString codeOnly(const QString &s, bool keepLiterals, bool keepRawStrings)
 {
     QString out = s;
     const qsizetype n = s.size();
@@ -53,7 +53,8 @@ QString codeOnly(const QString &s, bool keepLiterals)
             const QString close = QLatin1Char(')') + s.mid(i + 2, open - i - 2) + QLatin1Char('"');
             const qsizetype end = s.indexOf(close, open);
             const qsizetype stop = end < 0 ? n : end + close.size();
-            blank(i, stop);
+            if (!keepRawStrings)
+                blank(i, stop);
             i = stop;
         } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             // a digit separator (1'000) is no character literal

@@ -15,8 +15,9 @@ struct Finding {
 };
 
 // The source with comments blanked out, and string and character literals
-// too unless `keepLiterals` (newlines kept, so line numbers and offsets match).
-QString codeOnly(const QString &source, bool keepLiterals = false);
+// too unless `keepLiterals`, raw strings unless `keepRawStrings` (newlines
+// kept, so line numbers and offsets match).
+QString codeOnly(const QString &source, bool keepLiterals = false, bool keepRawStrings = false);
 
 // The C++ files (*.cpp, *.h) under app/, tests/ and bench/ of `root`, as
 // paths relative to it.
