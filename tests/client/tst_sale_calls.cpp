@@ -533,26 +533,25 @@ private slots:
         AWAIT_DONE(myAPI::activeQrCDS(QStringLiteral("CDSDEV"), QStringLiteral("0812345678"), QStringLiteral("Shop"),
                                       QStringLiteral("240.0"), QStringLiteral("thanks")));
         AWAIT_DONE(myAPI::updateParingPosCDS(QStringLiteral("CDSDEV"), QStringLiteral("4821")));
-        const auto read = [&] {
-            return m_service->post(QStringLiteral("GetCDS.php"),
-                                   {{QStringLiteral("sDBF"), m_service->cloudId()}, {QStringLiteral("sSourceID"), QStringLiteral("CDSDEV")}});
+        // The display itself is another device: read what it would show
+        // straight from the shop's table.
+        const auto shown = [&](const QString &column) {
+            return m_service->scalar(QStringLiteral("SELECT %1 FROM customer_display WHERE SourceID = ?1").arg(column),
+                                     {QStringLiteral("CDSDEV")});
         };
-        auto reply = read();
-        QCOMPARE(reply.status, 200);
-        QVERIFY(reply.body.contains("\"FooterValue3\":\"240.00\""));
-        QVERIFY(reply.body.contains("\"QrActive\":\"Y\""));
-        QVERIFY(reply.body.contains("\"QrRemark\":\"thanks\""));
-        QVERIFY(reply.body.contains("\"QrAmount\":\"240.0\""));
-        QVERIFY(reply.body.contains("\"ParingCode\":\"4821\""));
+        QCOMPARE(shown(QStringLiteral("FooterValue3")), QStringLiteral("240.00"));
+        QCOMPARE(shown(QStringLiteral("QrActive")), QStringLiteral("Y"));
+        QCOMPARE(shown(QStringLiteral("QrRemark")), QStringLiteral("thanks"));
+        QCOMPARE(shown(QStringLiteral("QrAmount")), QStringLiteral("240.0"));
+        QCOMPARE(shown(QStringLiteral("ParingCode")), QStringLiteral("4821"));
         AWAIT_DONE(myAPI::updatePaymentCDS(QStringLiteral("CDSDEV"), QStringLiteral("R-9"), QStringLiteral("Cash"),
                                            QStringLiteral("240.00"), QStringLiteral("300"), QStringLiteral("60.0")));
-        QVERIFY(read().body.contains("\"ChangeAmount\":\"60.0\""));
+        QCOMPARE(shown(QStringLiteral("ChangeAmount")), QStringLiteral("60.0"));
         AWAIT_DONE(myAPI::inActiveCDS(QStringLiteral("CDSDEV")));
         AWAIT_DONE(myAPI::resetParingPosCDS(QStringLiteral("CDSDEV")));
-        reply = read();
-        QVERIFY(reply.body.contains("\"QrActive\":\"N\""));
-        QVERIFY(reply.body.contains("\"ParingCode\":\"\""));
-        QVERIFY(reply.body.contains("\"FooterValue3\":\"240.00\""));
+        QCOMPARE(shown(QStringLiteral("QrActive")), QStringLiteral("N"));
+        QCOMPARE(shown(QStringLiteral("ParingCode")), QString());
+        QCOMPARE(shown(QStringLiteral("FooterValue3")), QStringLiteral("240.00"));
     }
 
     // The maker's scripts never go to ServerName; the gateway stand-in
