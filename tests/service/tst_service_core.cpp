@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,7 +62,7 @@ QStringList snapshot(const QString &dir) {
 
 // One reply read off a kept-alive connection: the status line, then exactly
 // Content-Length bytes of body. 0 when none came whole.
-int readReply(QTcpSocket &s, QByteArray &pending) {
+int readReply(QTcpSocket &s, QByteArray &pending, QByteArray *body = nullptr) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 10000) {
@@ -74,6 +75,8 @@ int readReply(QTcpSocket &s, QByteArray &pending) {
                     length = line.mid(15).trimmed().toLongLong();
             if (pending.size() >= end + 4 + length) {
                 const QList<QByteArray> first = head.left(head.indexOf("\r\n")).split(' ');
+                if (body)
+                    *body = pending.mid(end + 4, length);
                 pending.remove(0, end + 4 + length);
                 return first.size() >= 2 ? first[1].toInt() : 0;
             }
@@ -103,10 +106,22 @@ class ServiceCoreTest : public QObject {
         fields.prepend({QStringLiteral("sDBF"), svc->cloudId()});
         return svc->post(script, fields);
     }
-    HttpReply login(const QString &user, const QString &password, const QString &device = QStringLiteral("DEV1")) {
-        return call(QStringLiteral("Login.php"), {{QStringLiteral("sUserID"), user},
-                                                  {QStringLiteral("sPassword"), password},
-                                                  {QStringLiteral("sDeviceID"), device}});
+    // A sign-in from a loopback address of its own: the service tells
+    // terminals apart only by the caller's address.
+    HttpReply login(const QString &user, const QString &password, const QString &from = QStringLiteral("127.0.0.1")) {
+        const QByteArray body = "sDBF=" + QUrl::toPercentEncoding(svc->cloudId()) + "&sUserID=" +
+                                QUrl::toPercentEncoding(user) + "&sPassword=" + QUrl::toPercentEncoding(password);
+        HttpReply out;
+        QTcpSocket s;
+        if (!s.bind(QHostAddress(from)))
+            return out;
+        s.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), svc->port());
+        if (!s.waitForConnected(5000))
+            return out;
+        s.write(keptAlivePost("/Restaurant/v01-01/Scripts/Login.php", body));
+        QByteArray pending;
+        out.status = readReply(s, pending, &out.body);
+        return out;
     }
     QStringList menuCodes(const QString &group, const QString &level, const QString &menuGroup) {
         auto r = call(QStringLiteral("GetMenu.php"), {{QStringLiteral("sMenuGroup"), menuGroup},
@@ -426,9 +441,10 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         // A terminal of its own, so no row here runs into the lock-out.
-        const QString device = QStringLiteral("REF-") + QTest::currentDataTag();
-        auto reference = login(QStringLiteral("nobody-at-all"), QStringLiteral("x"), device.left(30) + "-R");
-        auto r = login(user, password, device.left(30));
+        static int row = 0;
+        ++row;
+        auto reference = login(QStringLiteral("nobody-at-all"), QStringLiteral("x"), QStringLiteral("127.0.2.%1").arg(row));
+        auto r = login(user, password, QStringLiteral("127.0.1.%1").arg(row));
         QCOMPARE(r.status, 200);
         QCOMPARE(r.body, reference.body);
         QCOMPARE(parse(r).object().value("STATUS").toString(), QStringLiteral("01"));
@@ -450,7 +466,7 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QString, receipt);
         QFETCH(QString, startUp);
-        auto o = parse(login(user, svc->demoPassword(), "OK-" + user)).object();
+        auto o = parse(login(user, svc->demoPassword(), QStringLiteral("127.0.0.50"))).object();
         QCOMPARE(o.value("STATUS").toString(), QStringLiteral("00"));
         QCOMPARE(o.value("AuthenCode").toString(), group);
         QCOMPARE(o.value("UserLevel").toString(), level);
@@ -469,48 +485,48 @@ private slots:
         auto status = [](const HttpReply &r) { return parse(r).object().value("STATUS").toString(); };
         // Four failures, then success, clears the count.
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(status(login("owner", "bad", "LOCK1")), QStringLiteral("01"));
-        QCOMPARE(status(login("owner", right, "LOCK1")), QStringLiteral("00"));
+            QCOMPARE(status(login("owner", "bad", "127.0.0.61")), QStringLiteral("01"));
+        QCOMPARE(status(login("owner", right, "127.0.0.61")), QStringLiteral("00"));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(status(login("owner", "bad", "LOCK1")), QStringLiteral("01"));
-        QCOMPARE(status(login("owner", right, "LOCK1")), QStringLiteral("00"));
+            QCOMPARE(status(login("owner", "bad", "127.0.0.61")), QStringLiteral("01"));
+        QCOMPARE(status(login("owner", right, "127.0.0.61")), QStringLiteral("00"));
 
         // Five failures lock this user on this terminal, even for the right password.
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(status(login("owner", "bad", "LOCK1")), QStringLiteral("01"));
-        auto locked = login("owner", right, "LOCK1");
+            QCOMPARE(status(login("owner", "bad", "127.0.0.61")), QStringLiteral("01"));
+        auto locked = login("owner", right, "127.0.0.61");
         QCOMPARE(status(locked), QStringLiteral("01"));
-        QCOMPARE(locked.body, login("nobody-x", "bad", "LOCK-OTHER").body);
+        QCOMPARE(locked.body, login("nobody-x", "bad", "127.0.0.64").body);
         // Another terminal and another user are not locked. A terminal is the
-        // device id at the caller's address.
-        QCOMPARE(status(login("owner", right, "LOCK2")), QStringLiteral("00"));
-        QCOMPARE(status(login("cashier", right, "LOCK1")), QStringLiteral("00"));
+        // caller's address.
+        QCOMPARE(status(login("owner", right, "127.0.0.62")), QStringLiteral("00"));
+        QCOMPARE(status(login("cashier", right, "127.0.0.61")), QStringLiteral("00"));
         // Attempts during the lock do not lengthen it.
-        const QString until = svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1@127.0.0.1'");
+        const QString until = svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='127.0.0.61' AND UserKey <> '*'");
         QVERIFY(until.toLongLong() > QDateTime::currentSecsSinceEpoch());
         QVERIFY(until.toLongLong() <= QDateTime::currentSecsSinceEpoch() + 60);
-        login("owner", "bad", "LOCK1");
-        QCOMPARE(svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='LOCK1@127.0.0.1'"), until);
+        login("owner", "bad", "127.0.0.61");
+        QCOMPARE(svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey='owner' AND Terminal='127.0.0.61' AND UserKey <> '*'"), until);
 
         // Once the lock has run out the right password works again ...
-        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK1@127.0.0.1'"));
-        QCOMPARE(status(login("owner", right, "LOCK1")), QStringLiteral("00"));
+        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = '127.0.0.61' AND UserKey <> '*'"));
+        QCOMPARE(status(login("owner", right, "127.0.0.61")), QStringLiteral("00"));
         // ... and a failure after an expired lock starts a new count of one.
         for (int i = 0; i < 5; ++i)
-            login("waiter", "bad", "LOCK3");
-        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = 'LOCK3@127.0.0.1'"));
-        login("waiter", "bad", "LOCK3");
-        QCOMPARE(svc->scalar("SELECT Failures FROM login_failure WHERE Terminal = 'LOCK3@127.0.0.1'"),
+            login("waiter", "bad", "127.0.0.63");
+        QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = '127.0.0.63' AND UserKey <> '*'"));
+        login("waiter", "bad", "127.0.0.63");
+        QCOMPARE(svc->scalar("SELECT Failures FROM login_failure WHERE Terminal = '127.0.0.63' AND UserKey <> '*'"),
                  QStringLiteral("1"));
-        QCOMPARE(status(login("waiter", right, "LOCK3")), QStringLiteral("00"));
+        QCOMPARE(status(login("waiter", right, "127.0.0.63")), QStringLiteral("00"));
     }
 
     void lockOutOfUnknownUser() {
         // An unknown user is counted and locked like a real one, so the lock
         // itself tells nothing about who exists.
         for (int i = 0; i < 5; ++i)
-            login("ghost", "bad", "LOCK4");
-        QCOMPARE(svc->scalar("SELECT LockedUntil > 0 FROM login_failure WHERE UserKey='ghost' AND Terminal='LOCK4@127.0.0.1'"),
+            login("ghost", "bad", "127.0.0.65");
+        QCOMPARE(svc->scalar("SELECT LockedUntil > 0 FROM login_failure WHERE UserKey='ghost' AND Terminal='127.0.0.65' AND UserKey <> '*'"),
                  QStringLiteral("1"));
     }
 

@@ -119,15 +119,15 @@ class ServiceLimitsTest : public QObject {
         fields.prepend({QStringLiteral("sDBF"), svc->cloudId()});
         return svc->post(script, fields);
     }
-    HttpReply loginFrom(const QString &from, const QString &user, const QString &password, const QString &device) {
-        const FormFields f{{"sDBF", svc->cloudId()}, {"sUserID", user}, {"sPassword", password}, {"sDeviceID", device}};
+    HttpReply loginFrom(const QString &from, const QString &user, const QString &password) {
+        const FormFields f{{"sDBF", svc->cloudId()}, {"sUserID", user}, {"sPassword", password}};
         return requestFrom(svc->port(),
                            postRequest("/Restaurant/v01-01/Scripts/Login.php", "application/x-www-form-urlencoded",
                                        formBody(f)),
                            from);
     }
-    QString statusFrom(const QString &from, const QString &user, const QString &password, const QString &device) {
-        return parse(loginFrom(from, user, password, device)).object().value("STATUS").toString();
+    QString statusFrom(const QString &from, const QString &user, const QString &password) {
+        return parse(loginFrom(from, user, password)).object().value("STATUS").toString();
     }
     HttpReply gateway(const QString &path, const QJsonObject &o) const {
         return requestFrom(svc->port(), postRequest(path.toUtf8(), "application/json",
@@ -302,49 +302,48 @@ private slots:
 
     // --- sign-in guesses ----------------------------------------------------
 
-    // A new device id for every guess gains nothing: the user's count spans
-    // device ids and addresses, and locks the user out of new terminals only.
-    void guessesAcrossDeviceIds() {
+    // Guessing from address after address gains little: the user's count
+    // spans addresses, and locks the user out of new terminals only.
+    void guessesAcrossAddresses() {
         const QString right = svc->demoPassword();
-        QCOMPARE(statusFrom("127.0.0.1", "cashier", right, "TILL-1"), QStringLiteral("00"));
+        QCOMPARE(statusFrom("127.0.0.1", "cashier", right), QStringLiteral("00"));
         for (int i = 0; i < 10; ++i)
-            QCOMPARE(statusFrom(i % 2 ? "127.0.0.21" : "127.0.0.22", "cashier", "guess", QStringLiteral("G%1").arg(i)),
-                     QStringLiteral("01"));
-        QCOMPARE(statusFrom("127.0.0.21", "cashier", right, "G-NEW"), QStringLiteral("01"));
-        QCOMPARE(statusFrom("127.0.0.23", "cashier", right, "TILL-1"), QStringLiteral("01"));
+            QCOMPARE(statusFrom(QStringLiteral("127.0.3.%1").arg(i + 1), "cashier", "guess"), QStringLiteral("01"));
+        QCOMPARE(statusFrom("127.0.3.1", "cashier", right), QStringLiteral("01"));
+        QCOMPARE(statusFrom("127.0.0.23", "cashier", right), QStringLiteral("01"));
         // The till the cashier uses is not locked, nor is another user.
-        QCOMPARE(statusFrom("127.0.0.1", "cashier", right, "TILL-1"), QStringLiteral("00"));
-        QCOMPARE(statusFrom("127.0.0.21", "waiter", right, "G-NEW"), QStringLiteral("00"));
+        QCOMPARE(statusFrom("127.0.0.1", "cashier", right), QStringLiteral("00"));
+        QCOMPARE(statusFrom("127.0.3.1", "waiter", right), QStringLiteral("00"));
         // The lock runs out; the next ten failures lock twice as long.
         QVERIFY(svc->exec("UPDATE login_failure SET LockedUntil = LockedUntil - 61 WHERE Terminal = '*'"));
-        QCOMPARE(statusFrom("127.0.0.21", "cashier", right, "G-NEW"), QStringLiteral("00"));
+        QCOMPARE(statusFrom("127.0.3.1", "cashier", right), QStringLiteral("00"));
         for (int i = 0; i < 10; ++i)
-            statusFrom("127.0.0.24", "cashier", "guess", QStringLiteral("H%1").arg(i));
+            statusFrom(QStringLiteral("127.0.4.%1").arg(i + 1), "cashier", "guess");
         const qint64 until = svc->scalar("SELECT LockedUntil FROM login_failure WHERE UserKey = 'cashier' AND Terminal = '*'")
                                  .toLongLong();
         QVERIFY(until > QDateTime::currentSecsSinceEpoch() + 100);
     }
 
-    // A stranger with a terminal's device id cannot lock that terminal; an
-    // address guessing across users is locked out of new terminals.
+    // A stranger cannot lock a user out of the terminal the user signs in
+    // on; an address guessing across users is locked out of new users.
     void strangerCannotLockATerminal() {
         const QString right = svc->demoPassword();
-        QCOMPARE(statusFrom("127.0.0.1", "owner", right, "COUNTER"), QStringLiteral("00"));
-        for (int i = 0; i < 5; ++i)
-            statusFrom("127.0.0.31", "owner", "guess", "COUNTER");
-        QCOMPARE(statusFrom("127.0.0.1", "owner", right, "COUNTER"), QStringLiteral("00"));
+        QCOMPARE(statusFrom("127.0.0.1", "owner", right), QStringLiteral("00"));
+        for (int i = 0; i < 10; ++i)
+            statusFrom("127.0.0.31", "owner", "guess");
+        QCOMPARE(statusFrom("127.0.0.1", "owner", right), QStringLiteral("00"));
 
         for (int i = 0; i < 20; ++i)
-            statusFrom("127.0.0.32", QStringLiteral("user%1").arg(i), "guess", QStringLiteral("S%1").arg(i));
-        QCOMPARE(statusFrom("127.0.0.32", "waiter", right, "S-NEW"), QStringLiteral("01"));
-        QCOMPARE(statusFrom("127.0.0.33", "waiter", right, "S-NEW"), QStringLiteral("00"));
+            statusFrom("127.0.0.32", QStringLiteral("user%1").arg(i), "guess");
+        QCOMPARE(statusFrom("127.0.0.32", "waiter", right), QStringLiteral("01"));
+        QCOMPARE(statusFrom("127.0.0.33", "waiter", right), QStringLiteral("00"));
     }
 
     // Guesses sent together still lock after five: each is counted against
     // what the others recorded, and none gets through after the lock.
     void parallelGuesses() {
         QList<QTcpSocket *> sockets;
-        const FormFields f{{"sDBF", svc->cloudId()}, {"sUserID", "waiter"}, {"sPassword", "guess"}, {"sDeviceID", "PAR"}};
+        const FormFields f{{"sDBF", svc->cloudId()}, {"sUserID", "waiter"}, {"sPassword", "guess"}};
         const QByteArray rq = postRequest("/Restaurant/v01-01/Scripts/Login.php", "application/x-www-form-urlencoded",
                                           formBody(f));
         for (int i = 0; i < 16; ++i) {
@@ -360,8 +359,9 @@ private slots:
             QVERIFY(s->readAll().contains("\"STATUS\":\"01\""));
             s->deleteLater();
         }
-        QCOMPARE(svc->scalar("SELECT Failures FROM login_failure WHERE Terminal = 'PAR@127.0.0.1'"), QStringLiteral("5"));
-        QCOMPARE(statusFrom("127.0.0.1", "waiter", svc->demoPassword(), "PAR"), QStringLiteral("01"));
+        QCOMPARE(svc->scalar("SELECT Failures FROM login_failure WHERE UserKey = 'waiter' AND Terminal = '127.0.0.1'"),
+                 QStringLiteral("5"));
+        QCOMPARE(statusFrom("127.0.0.1", "waiter", svc->demoPassword()), QStringLiteral("01"));
     }
 
     // --- stored data --------------------------------------------------------
@@ -551,7 +551,7 @@ private slots:
             }
         }
         QVERIFY(port != 0);
-        const FormFields f{{"sDBF", "kq47208"}, {"sUserID", "cashier"}, {"sPassword", "first-Start-55"}, {"sDeviceID", "K"}};
+        const FormFields f{{"sDBF", "kq47208"}, {"sUserID", "cashier"}, {"sPassword", "first-Start-55"}};
         const auto r = requestFrom(port, postRequest("/Restaurant/v01-01/Scripts/Login.php",
                                                      "application/x-www-form-urlencoded", formBody(f)));
         QCOMPARE(parse(r).object().value("STATUS").toString(), QStringLiteral("00"));

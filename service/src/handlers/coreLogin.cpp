@@ -2,13 +2,18 @@
 // the shop's database. The hash is checked between two short steps, never
 // while holding the shop's lock: a sign-in costs ~70 ms of Argon2id.
 //
-// Failures are counted three ways:
-//  - per user and terminal (device id @ caller address): 5 lock that pair 60 s;
+// The request carries only the cloud, the user id and the password, so a
+// terminal is the caller's address. Failures are counted three ways:
+//  - per user and terminal: 5 lock that pair 60 s;
 //  - per user, on terminals where that user never signed in: every 10 lock
 //    such terminals, 60 s doubling up to an hour;
-//  - per caller address, the same on its new terminals: every 20.
-// So changing the device id buys no guesses, and a stranger can lock a user
-// out only of terminals the user has not used, never out of their own.
+//  - per terminal, the same for users new to it: every 20.
+// So moving between addresses buys few guesses, and a stranger can lock a
+// user out only of terminals the user has not used, never out of their own.
+//
+// An unknown user costs the same hash check as a known one (against a dummy
+// hash made at start with the same parameters), so the time of a refusal
+// tells nothing about which user names exist.
 #include <algorithm>
 #include <ctime>
 #include <mutex>
@@ -141,7 +146,7 @@ Response login(const Request &rq) {
     Attempt attempt;
     attempt.user = rq.form.value("sUserID").substr(0, 128);
     attempt.address = rq.remoteAddr;
-    attempt.terminal = rq.form.value("sDeviceID").substr(0, 128) + "@" + rq.remoteAddr;
+    attempt.terminal = rq.remoteAddr;
     const std::string password = rq.form.value("sPassword");
 
     Standing before;
