@@ -146,27 +146,23 @@ private slots:
 
     // --- bodies ------------------------------------------------------------
 
-    // A product's choice rows beyond the old 8 KB form limit: 50 rows with
-    // Thai names, over 20 KB, are stored whole.
+    // A receipt layout beyond the old 8 KB form limit: every caption a long
+    // Thai text, over 20 KB in all, is stored whole.
     void longFormIsRead() {
-        FormFields f{{"sDBF", svc->cloudId()}, {"sRecordID", "2"}};
-        for (int i = 0; i < 50; ++i) {
-            f.append({"sR", i == 0 ? QStringLiteral("2") : QStringLiteral("2-%1").arg(i, 3, 10, QLatin1Char('0'))});
-            f.append({"sChoiceName1", QStringLiteral("เนื้อสัตว์ Meat")});
-            f.append({"sChoiceValue1", QStringLiteral("หมูกรอบพิเศษ %1").arg(i)});
-            f.append({"sChoiceName2", QStringLiteral("ขนาด Size")});
-            f.append({"sChoiceValue2", QStringLiteral("จานใหญ่พิเศษ Large")});
-            f.append({"sPrice", QStringLiteral("80")});
-        }
+        FormFields f{{"sDBF", svc->cloudId()}, {"sDocType", "POS80"}};
+        const QStringList texts{"sOwnerName", "sAddress", "sAddress2", "sAddress3", "sPhoneText", "sReceiptText",
+                                "sReceiptText2", "sReceiptNoText", "sDateText", "sCashierText", "sSerialNoText",
+                                "sTableNoText", "sFooterText", "sFooterText2", "sFooterText3"};
+        for (const QString &name : texts)
+            f.append({name, QStringLiteral("ขอบคุณที่ใช้บริการ %1 ").arg(name).repeated(12)});
         const QByteArray body = formBody(f);
         QVERIFY(body.size() > 20000);
-        auto r = svc->postRaw("/Restaurant/v01-01/Scripts/ReplaceChoiceItems.php", body,
+        auto r = svc->postRaw("/Restaurant/v01-01/Scripts/SaveBillFormat.php", body,
                               "application/x-www-form-urlencoded");
         QCOMPARE(r.status, 200);
-        QCOMPARE(r.body, QByteArray("50"));
-        QCOMPARE(svc->scalar("SELECT count(*) FROM product_choice WHERE ProductID = '2'"), QStringLiteral("50"));
-        QCOMPARE(svc->scalar("SELECT ChoiceValue1 FROM product_choice WHERE Item = '2-049'"),
-                 QStringLiteral("หมูกรอบพิเศษ 49"));
+        QCOMPARE(r.body, QByteArray("1"));
+        QCOMPARE(svc->scalar("SELECT FooterText3 FROM bill_formats WHERE DocType = 'POS80'"),
+                 QStringLiteral("ขอบคุณที่ใช้บริการ sFooterText3 ").repeated(12));
     }
 
     void bodyLimits_data() {
