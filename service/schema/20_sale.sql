@@ -187,9 +187,9 @@ CREATE TABLE IF NOT EXISTS order_detail (
   OptionName5 TEXT NOT NULL DEFAULT '', OptionValue5 TEXT NOT NULL DEFAULT '',
   OptionName6 TEXT NOT NULL DEFAULT '', OptionValue6 TEXT NOT NULL DEFAULT '',
   ItemServ TEXT NOT NULL DEFAULT 'N',
-  ProductTypeID TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (OrderID, ItemNo)
+  ProductTypeID TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS order_detail_order ON order_detail (OrderID, ItemNo);
 
 -- Kitchen-display rows: one per order and kitchen department.
 -- Status "A" on the display, "C" cleared after payment.
@@ -221,9 +221,9 @@ CREATE TABLE IF NOT EXISTS bill_payment (
   ReferNo TEXT NOT NULL DEFAULT '',
   ReferType TEXT NOT NULL DEFAULT '',
   ReferPayment TEXT NOT NULL DEFAULT '',
-  ShiftsNo TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (UpdateType, DocNo, ItemNo)
+  ShiftsNo TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS bill_payment_doc ON bill_payment (DocNo, ItemNo);
 
 -- Check-list previews, kept per terminal and check-list number.
 CREATE TABLE IF NOT EXISTS preview_bill_header (
