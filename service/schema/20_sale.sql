@@ -307,7 +307,7 @@ CREATE TABLE IF NOT EXISTS sale_shift (
 
 -- Stock documents ("SDP", "SDS", "SIR", ...) and their lines.
 CREATE TABLE IF NOT EXISTS stock_header (
-  DocNo TEXT PRIMARY KEY,
+  DocNo TEXT NOT NULL,
   Status TEXT NOT NULL DEFAULT 'A',
   DocType TEXT NOT NULL DEFAULT '',
   DocDate TEXT NOT NULL DEFAULT '',
@@ -327,9 +327,10 @@ CREATE TABLE IF NOT EXISTS stock_detail (
   BefQty TEXT NOT NULL DEFAULT '0',
   Qty TEXT NOT NULL DEFAULT '0',
   Cost TEXT NOT NULL DEFAULT '0',
-  Price TEXT NOT NULL DEFAULT '0',
-  PRIMARY KEY (DocNo, ItemNo)
+  Price TEXT NOT NULL DEFAULT '0'
 );
+CREATE INDEX IF NOT EXISTS stock_header_doc ON stock_header (DocNo);
+CREATE INDEX IF NOT EXISTS stock_detail_doc ON stock_detail (DocNo, ItemNo);
 
 -- On-hand quantity per product and sellable item; moved only by
 -- Qty = Qty + n inside one statement.
