@@ -462,6 +462,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
     m_savedHeader = kept->header;
     m_savedPayWith = kept->payWith;
     m_blocked.clear();
+    m_stockNotes.clear();
     const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *kept));
     if (!self)
         co_return false;
@@ -507,6 +508,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
             co_return false;
         }
     }
+    // A move in doubt was taken as done: the cashier checks it on the stock card.
+    m_stockNotes = paidbill::stockCardNotes(j, *kept);
     j.forget();
     co_return true;
 }
@@ -523,6 +526,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
     m_saving = false;
     if (ok) {
         emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+        for (const QString &note : m_stockNotes)
+            emit unfinishedHandled(note);
         emit unfinishedFinished(m_receiptNo);
     }
     co_return ok;
@@ -533,12 +538,11 @@ QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
     QStringList notes;
     for (const QString &table : journal::SaveJournal::unfinished(kBillKind)) {
         PreviewReceiptDialogState bill(table, QString(), QString());
-        QString told;
-        connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill, [&told](const QString &m) { told = m; });
-        connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill, [&told](const QString &m) { told = m; });
+        QStringList told;
+        connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill, [&told](const QString &m) { told << m; });
+        connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill, [&told](const QString &m) { told << m; });
         co_await bill.finishUnfinished();
-        if (!told.isEmpty())
-            notes << told;
+        notes << told;
     }
     co_return notes;
 }
@@ -640,6 +644,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     }
     if (earlier)
         emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+    for (const QString &note : m_stockNotes)
+        emit unfinishedHandled(note);
     emit receiptSaved(m_receiptNo);
     co_return true;
 }

@@ -174,6 +174,7 @@ private:
     bool m_saving = false;
     bool m_checkListRunning = false;
     QString m_blocked;   // why a kept bill could not close the table
+    QStringList m_stockNotes;   // items whose on-hand move is in doubt
     PaymentOutcome m_payment;
     QString m_receiptNo;
     QString m_stockNo;

@@ -359,6 +359,12 @@ private slots:
         QCOMPARE(failed.count(), 1);
         const QString leftReceipt = state->receiptNo();
         direct();
+        // A move in doubt is taken as done and named for the stock card.
+        QStringList stockCard;
+        if (script == QLatin1String("UpdateOnHand") && fault != FaultProxy::Fault::Refused)
+            stockCard << qtTrId("payment.CheckStockCard")
+                             .arg(QStringLiteral("Product ") + (nth == 1 ? QStringLiteral("9") : QStringLiteral("7")),
+                                  leftReceipt);
 
         // Without a receipt number nothing of the bill was kept: the retry
         // is a new bill of what is open then.
@@ -378,7 +384,7 @@ private slots:
             appSetting.loadSaleConfig();
             // What the sale screen's start runs.
             AWAIT(notes, PreviewReceiptDialogState::finishAllUnfinished());
-            QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)});
+            QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)} + stockCard);
         } else {
             state.reset();
             PreviewReceiptDialogState reopened(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
@@ -392,8 +398,10 @@ private slots:
                 AWAIT(paid, reopened.saveReceipt(cash(QStringLiteral("100.0"))));
                 QVERIFY(paid);
             } else {
-                QCOMPARE(told.count(), 1);
+                QCOMPARE(told.count(), 1 + stockCard.size());
                 QCOMPARE(told.first().first().toString(), journal::toldFinished(reopened.receiptNo()));
+                if (!stockCard.isEmpty())
+                    QCOMPARE(told.last().first().toString(), stockCard.first());
                 QCOMPARE(finished.count(), 1);
                 QCOMPARE(finished.first().first().toString(), leftReceipt);
                 QCOMPARE(progress.count(), 0);   // no payment progress over the opening
