@@ -13,6 +13,7 @@
 
 #include "CallRunner.h"
 #include "client/CartApi.h"
+#include "client/BillApi.h"
 #include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
