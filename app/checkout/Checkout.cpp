@@ -168,11 +168,11 @@ QCoro::Task<> Checkout::doPreviewReceipt(int row)
     QPointer<Checkout> self(this);
     m_state->stopTimer();
     const QStringList args{t.tableNo, t.tableName, t.customerCode};
-    const int result = co_await screens::runDialog(kBillPreview, args, this);
+    co_await screens::runDialog(kBillPreview, args, this);
     if (!self)
         co_return;
-    if (result == QDialog::Accepted)
-        m_state->getOrderTable();  // a receipt was saved: show it at once
+    // Paid, or a bill left unfinished finished on opening: the floor changed.
+    m_state->getOrderTable();
     m_state->startTimer();
 }
 

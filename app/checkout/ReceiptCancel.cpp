@@ -1,5 +1,7 @@
 #include "ReceiptCancel.h"
 
+#include <QDebug>
+
 #include "client/BillApi.h"
 #include "client/DocumentSteps.h"
 #include "shell/AppSetting.h"
@@ -77,13 +79,37 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
     // Without stock lines there is no stock document.
     if (!stockdoc::recorded(j).lines.isEmpty())
         steps.append(stockdoc::steps(j, appSetting.userName, appSetting.deviceID));
+    // A receipt cancelled already (by another terminal) is read before the
+    // cancel goes: the service changes nothing then and says nothing, and the
+    // stock must not come back twice.
+    if (j.state(kCancelStep) == journal::StepState::Pending) {
+        ReadBack seen = ReadBack::Unknown;
+        try {
+            seen = co_await cancelled(receiptNo);
+        } catch (const myAPI::ApiError &e) {
+            qDebug().noquote() << "receipt cancel: status of" << receiptNo << e.what();
+        }
+        if (seen == ReadBack::Stored) {
+            j.forget();
+            journal::RunResult already;
+            already.ok = false;
+            already.step = kCancelStep;
+            already.result.outcome = myAPI::WriteResult::Outcome::Refused;
+            already.result.status = 0;
+            already.result.detail = QStringLiteral("already cancelled");
+            co_return already;
+        }
+    }
     journal::RunResult out = co_await docsteps::run(j, steps);
-    // Refused: already cancelled elsewhere, so nothing of this one is due.
-    if (!out.ok && out.step == kCancelStep && out.result.refused())
-        j.forget();
-    else if (out.ok)
+    if (out.ok)
         j.forget();
     co_return out;
+}
+
+bool alreadyCancelled(const journal::RunResult &r)
+{
+    return !r.ok && r.step == kCancelStep && r.result.refused()
+           && r.result.detail == QLatin1String("already cancelled");
 }
 
 QCoro::Task<QStringList> finishUnfinished()

@@ -32,6 +32,10 @@ bool started(const journal::SaveJournal &j);
 // Runs (or finishes) the recorded cancel. `cancel` posts the cancel
 // (the receipt manager's, which reloads its day); empty posts it directly.
 QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel);
+// The run stopped because the receipt was cancelled already (elsewhere):
+// nothing of this cancel is due. The service never refuses a second cancel,
+// so this is read before the cancel is sent.
+bool alreadyCancelled(const journal::RunResult &r);
 
 // Finishes every cancel left part-way; the texts to tell the user.
 QCoro::Task<QStringList> finishUnfinished();

@@ -158,8 +158,8 @@ QCoro::Task<ViewReceiptDialogState::CancelResult> ViewReceiptDialogState::doCanc
         co_return CancelResult::Refused;
     m_cancelling = false;
     if (!r.ok && r.step == u"cancel") {
-        // Already cancelled elsewhere (refused as unchanged), refused or not reached: no stock moves.
-        const bool already = r.result.refused() && r.result.status == 422;
+        // Already cancelled elsewhere, refused or not reached: no stock moves.
+        const bool already = receiptcancel::alreadyCancelled(r);
         emit message(already ? qtTrId("checkout.AlreadyCancelled") : r.userMessage());
         emit cancelAvailable(canCancel());
         co_return CancelResult::Refused;

@@ -186,17 +186,7 @@ QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo)
 
 QCoro::Task<WriteResult> addBillHeader(BillHeaderModel header)
 {
-    Fields f = deviceAndHeader(header);
-    // "P": stored pending, counted only once activateBillHeader runs.
-    f.append(field("sStatus", header.status));
-    co_return co_await write(QStringLiteral("AddBillHeader.php"), f);
-}
-
-QCoro::Task<WriteResult> activateBillHeader(QString docNo)
-{
-    Fields f;
-    f.append(field("sDocNo", docNo));
-    co_return co_await postWrite(QStringLiteral("UpdateBillHeaderActive.php"), f);
+    co_return co_await write(QStringLiteral("AddBillHeader.php"), deviceAndHeader(header));
 }
 
 QList<BillPaymentModel> billPaymentLines(QList<CoPayment> parts, QString docNo, QString updateType,

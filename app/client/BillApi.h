@@ -34,10 +34,8 @@ QCoro::Task<QList<BillDetailModel>> getBillDetailCheckList(QString docNo);
 QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo);
 
 // --- Receipt writes
-// A header with status "P" is stored pending: it counts nowhere until
-// activateBillHeader, the receipt's last step.
+// The service stores the header standing ("A"): from then on it counts as a sale.
 QCoro::Task<WriteResult> addBillHeader(BillHeaderModel header);
-QCoro::Task<WriteResult> activateBillHeader(QString docNo);
 QCoro::Task<WriteResult> addBillDetail(BillDetailModel line);
 QCoro::Task<WriteResult> addBillPayment(BillPaymentModel payment);
 // One payment line per part, numbered from "1"; with no parts, one line of

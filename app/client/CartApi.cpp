@@ -4,6 +4,8 @@
 #include "CallHelpers.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace myAPI {
 
@@ -201,14 +203,25 @@ QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo)
     co_return co_await resetOrderHeader(tableNo);
 }
 
-QCoro::Task<WriteResult> closeOrder(QString showKds, QString tableNo, QString orderId)
+QCoro::Task<std::optional<QStringList>> openOrdersOf(QString tableNo)
 {
     Fields f;
     f.append(field("sTableNo", tableNo));
-    f.append(field("sOrderID", orderId));
-    const QString script = showKds == QLatin1String("Y") ? QStringLiteral("ResetOrderHeaderN1.php")
-                                                         : QStringLiteral("ResetOrderHeader.php");
-    co_return co_await postWrite(script, f);
+    try {
+        const Reply reply = co_await post(QStringLiteral("GetOrderHeaderTable.php"), f);
+        if (!reply.ok())
+            co_return std::nullopt;
+        QStringList out;
+        for (const QJsonValue &row : readJsonListOrThrow(reply)) {
+            const QString order = row.toObject().value(QStringLiteral("OrderID")).toString();
+            if (!order.isEmpty() && !out.contains(order))
+                out << order;
+        }
+        co_return out;
+    } catch (const ApiError &e) {
+        qDebug().noquote() << "open orders of table" << tableNo << ":" << e.what();
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo)

@@ -11,6 +11,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -42,9 +45,9 @@ QCoro::Task<WriteResult> resetOrderHeader(QString tableNo);
 QCoro::Task<WriteResult> resetOrderHeaderN1(QString tableNo);
 // The N1 reset when showKds is "Y", the plain one otherwise.
 QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo);
-// The same for one open order of the table only (a bill closes the orders it
-// billed, never one added meanwhile).
-QCoro::Task<WriteResult> closeOrder(QString showKds, QString tableNo, QString orderId);
+// The open orders of a table (GetOrderHeaderTable): their numbers, nullopt
+// when they could not be read. A reset closes every one of them.
+QCoro::Task<std::optional<QStringList>> openOrdersOf(QString tableNo);
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo);
 // The same, telling a failed read (nullopt) from a table without lines.
 QCoro::Task<ListResult<OrderGroupItemModel>> getOrderGroupItemChecked(QString tableNo);

@@ -186,26 +186,69 @@ void CounterSaleReceipt::takeNumbers(const QString &key)
     stockNo = paidbill::stockNo(j);
 }
 
+void CounterSaleReceipt::keepReset(const QString &order, const QString &device, const QString &showKds,
+                                   const QString &table)
+{
+    if (order.isEmpty())
+        return;
+    journal::SaveJournal reset(kResetKind, order);
+    reset.open(journal::Rule::Finish);
+    reset.put(QStringLiteral("device"), device);
+    reset.put(QStringLiteral("showKds"), showKds);
+    reset.put(QStringLiteral("table"), table);
+}
+
 QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
 {
     QPointer<CounterSaleReceipt> self(this);
     journal::SaveJournal j(kJournalKind, key);
     const QString order = ordersteps::orderNo(j);
-    QList<journal::Step> steps;
-    if (const auto bill = paidbill::keptIn(j))
-        steps << paidbill::undoSteps(j, *bill);
-    steps << ordersteps::undoSteps(j);
-    const journal::RunResult r = co_await journal::run(j, steps);
-    if (!self)
-        co_return false;
-    if (!r.ok) {
-        qDebug().noquote() << "counter sale: unfinished sale" << key << "not undone yet:" << r.userMessage();
-        co_return false;
+    const std::optional<paidbill::PaidBill> bill = paidbill::keptIn(j);
+
+    // A sale whose every step is stored (an on-hand move in doubt aside) is
+    // paid and written: it is finished, never undone.
+    paidbill::Settled settled = paidbill::Settled::Partly;
+    if (bill && paidbill::anythingSent(j)) {
+        settled = co_await paidbill::settle(j, paidbill::storeSteps(j, *bill));
+        if (!self)
+            co_return false;
+        if (settled == paidbill::Settled::Unknown) {
+            qDebug().noquote() << "counter sale: unfinished sale" << key << "not settled yet";
+            co_return false;
+        }
     }
     const QString receipt = paidbill::receiptNo(j);
+    QStringList told;
+    if (settled == paidbill::Settled::AllStored) {
+        const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *bill));
+        if (!self)
+            co_return false;
+        if (!r.ok) {
+            qDebug().noquote() << "counter sale: unfinished sale" << key << "not finished yet:" << r.userMessage();
+            co_return false;
+        }
+        keepReset(order, j.value(QStringLiteral("device")).toString(), j.value(QStringLiteral("showKds")).toString(),
+                  j.value(QStringLiteral("table")).toString());
+        told << journal::toldFinished(receipt);
+    } else {
+        QList<journal::Step> steps;
+        if (bill)
+            steps << paidbill::undoSteps(j, *bill);
+        steps << ordersteps::undoSteps(j);
+        const journal::RunResult r = co_await journal::run(j, steps);
+        if (!self)
+            co_return false;
+        if (!r.ok) {
+            qDebug().noquote() << "counter sale: unfinished sale" << key << "not undone yet:" << r.userMessage();
+            co_return false;
+        }
+        if (!order.isEmpty() || !receipt.isEmpty())
+            told << journal::toldUndone(receipt.isEmpty() ? order : receipt);
+    }
+    if (bill)
+        told << paidbill::stockCardNotes(j, *bill);
     j.forget();
-    if (!order.isEmpty() || !receipt.isEmpty()) {
-        const QString note = journal::toldUndone(receipt.isEmpty() ? order : receipt);
+    for (const QString &note : told) {
         notes << note;
         emit unfinishedHandled(note);
     }
@@ -260,10 +303,25 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
             fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
             co_return false;
         }
+        // A reset closes every open order of the sale's table: a sale on a
+        // table with an order of its own (a waiter's) would close it unpaid.
+        const QStringList others = co_await othersOnTable(input.tableNo, QString());
+        if (!self)
+            co_return false;
+        if (!others.isEmpty()) {
+            m_saving = false;
+            fail("payment.StepOrder", others.first() == QLatin1String("?")
+                                          ? qtTrId("client.ServiceNotReached")
+                                          : qtTrId("payment.TableHasOrders").arg(input.tableNo, others.join(QStringLiteral(", "))));
+            co_return false;
+        }
         key = QUuid::createUuid().toString(QUuid::WithoutBraces);
         journal::SaveJournal j(kJournalKind, key);
         j.open(journal::Rule::Undo);
         j.put(kFingerprintKey, fingerprint);
+        j.put(QStringLiteral("device"), input.deviceID);
+        j.put(QStringLiteral("showKds"), input.posCheckoutShowKds);
+        j.put(QStringLiteral("table"), input.tableNo);
     }
     m_key = key;
     orderNo.clear();
@@ -319,7 +377,6 @@ QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, Paym
         paidbill::PaidBill b;
         const Money received = Money::parseOrZero(pay.receivedAmount);
         b.header = billHeaderOf(in, pay, receiptNo, orderNo, text(received - in.grandTotalValue));
-        b.header.status = QStringLiteral("P");
         b.payWith = pay.typeDescription;
         b.payments = myAPI::billPaymentLines(pay.coPayments, receiptNo, QString::fromLatin1(kUpdateType),
                                              pay.typeCode, pay.typeDescription, in.grandTotal);
@@ -331,7 +388,6 @@ QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, Paym
         kept = b;
     }
     billHeader = kept->header;
-    billHeader.status = QStringLiteral("A");
     stockLineCount = ReceiptUpdate::stockLineCount(kept->lines);
 
     const journal::RunResult second = co_await journal::run(j, paidbill::storeSteps(j, *kept));
@@ -347,14 +403,13 @@ QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, Paym
     emit progress(90);
     // Kept before the sale's own record goes: the reset after the receipt
     // dialog must happen even if the app closes first.
-    if (!orderNo.isEmpty()) {
-        journal::SaveJournal reset(kResetKind, orderNo);
-        reset.open(journal::Rule::Finish);
-        reset.put(QStringLiteral("device"), in.deviceID);
-        reset.put(QStringLiteral("showKds"), in.posCheckoutShowKds);
-        reset.put(QStringLiteral("table"), in.tableNo);
-    }
+    keepReset(orderNo, in.deviceID, in.posCheckoutShowKds, in.tableNo);
+    const QStringList stockNotes = paidbill::stockCardNotes(j, *kept);
     j.forget();
+    for (const QString &note : stockNotes) {
+        notes << note;
+        emit unfinishedHandled(note);
+    }
     emit saved(receiptNo, orderNo);
     co_return true;
 }
@@ -373,9 +428,39 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::clearSale(QString deviceId)
     co_return co_await ReceiptUpdate::clearSale(deviceId);
 }
 
+QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QString ownOrder)
+{
+    if (tableNo.isEmpty())
+        co_return QStringList();
+    const std::optional<QStringList> open = co_await myAPI::openOrdersOf(tableNo);
+    if (!open)
+        co_return QStringList{QStringLiteral("?")};
+    // Orders of paid counter sales waiting for their close are this till's own.
+    const QStringList paid = journal::SaveJournal::unfinished(kResetKind);
+    QStringList others;
+    for (const QString &o : *open)
+        if (o != ownOrder && !paid.contains(o))
+            others << o;
+    co_return others;
+}
+
 QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo, QString orderNo)
 {
-    const myAPI::WriteResult r = co_await myAPI::closeOrder(showKds, tableNo, orderNo);
+    QPointer<CounterSaleReceipt> self(this);
+    // The reset closes every open order of the table. When another order
+    // came onto it since the sale was paid, the sale's own order is taken
+    // off the table instead (cancelled: the receipt is what counts), and the
+    // other stays open for its own bill.
+    const QStringList others = co_await othersOnTable(tableNo, orderNo);
+    if (!self)
+        co_return myAPI::WriteResult::unreached(QStringLiteral("screen closed"), false);
+    myAPI::WriteResult r;
+    if (others.isEmpty())
+        r = co_await myAPI::clearKDS(showKds, tableNo);
+    else if (others.first() == QLatin1String("?"))
+        r = myAPI::WriteResult::unreached(QStringLiteral("open orders not read"), false);
+    else
+        r = co_await myAPI::cancelOrder(orderNo);
     if (r)
         journal::SaveJournal(kResetKind, orderNo).forget();
     co_return r;

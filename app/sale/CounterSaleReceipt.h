@@ -1,7 +1,7 @@
 #pragma once
 // The save of a counter sale once it is paid: the cart as a kitchen order,
-// a receipt number, the bill header (pending), the payment rows, the bill
-// lines, the stock-out document and the header activated; then the receipt
+// a receipt number, the bill header, the payment rows, the bill lines and the
+// stock-out document; then the receipt
 // print and, when the receipt-number dialog closes, the customer display and
 // the cart cleared and the sale's own order closed. No widget here: the sale
 // screen shows the progress, the failures and the dialogs.
@@ -10,8 +10,13 @@
 // is stored survives a failure, a closed screen and a closed app. Rule: a Pay
 // for the same cart and payment finishes the sale left unfinished; any other
 // Pay, and the sale screen's start, undo it (receipt cancelled, order
-// cancelled, moved stock returned) and say so. One Pay, one receipt: a save
-// that runs ignores a second one.
+// cancelled, stock known moved returned) and say so. A sale whose every step
+// is stored is finished instead, never undone. An on-hand move in doubt is
+// never moved either way: the user is told which item to check. One Pay, one
+// receipt: a save that runs ignores a second one.
+//
+// A sale is refused before anything is written when its table holds an open
+// order that is not the sale's own: the table's reset would close it unpaid.
 
 #include "CounterSaleInput.h"
 #include "PaymentOutcome.h"
@@ -50,9 +55,10 @@ public:
     // A save stopped half way and kept its numbers for a retry.
     bool hasUnfinishedSave() const;
 
-    // Undoes every counter sale a closed screen, app or crash left
-    // unfinished; the notes say which (empty: nothing was left). False when
-    // one could not be undone yet (the service not reached): it stays kept.
+    // Settles every counter sale a closed screen, app or crash left
+    // unfinished: finished when every step is stored, else undone; the notes
+    // say which (empty: nothing was left). False when one could not be
+    // settled yet (the service not reached): it stays kept.
     QCoro::Task<bool> undoUnfinished();
     QStringList notes;   // of the last undoUnfinished or savePOS
 
@@ -68,8 +74,9 @@ public:
     // The close of the receipt-number dialog: the customer display's QR
     // cleared and the terminal's cart emptied; stops at the first failure.
     QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);
-    // Then the sale's own order closed for the kitchen display (never the
-    // other open orders of its table). Until this is stored the sale keeps
+    // Then the sale's table reset for the kitchen display; when another order
+    // came onto the table meanwhile, the sale's own order is cancelled
+    // instead (never close another order unpaid). Until this is stored the sale keeps
     // a record, so a receipt dialog left by a closed app or a service that
     // was down still gets its order closed.
     QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo, QString orderNo);
@@ -103,6 +110,11 @@ signals:
 private:
     QCoro::Task<bool> run(QString key, CounterSaleInput in, PaymentOutcome pay);
     QCoro::Task<bool> undo(QString key);
+    // The open orders of the table other than `ownOrder` and paid sales'
+    // orders waiting for their close; {"?"} when they could not be read.
+    QCoro::Task<QStringList> othersOnTable(QString tableNo, QString ownOrder);
+    static void keepReset(const QString &order, const QString &device, const QString &showKds,
+                          const QString &table);
     void fail(const char *stepId, const QString &why);
     void takeNumbers(const QString &key);
 

@@ -8,7 +8,9 @@
 #include "client/SaleLookupApi.h"
 #include "records/JsonRecord.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,7 +22,8 @@ namespace {
 const QString kPayload = QStringLiteral("bill");
 const QString kStockNo = QStringLiteral("stockNo");
 const QString kReceiptNo = QStringLiteral("receiptNo");
-const QString kActivate = QStringLiteral("bill.activate");
+const QString kHeaderStep = QStringLiteral("bill.header");
+const QString kDay = QStringLiteral("day");
 
 template <class R>
 QJsonArray arrayOf(const QList<R> &rows)
@@ -80,13 +83,14 @@ QCoro::Task<myAPI::WriteResult> reference(PaidBill b)
     co_return co_await myAPI::updateBillPaymentReferenceNo(b.header.docNo, b.gatewayProvider, b.gatewayReference);
 }
 
-// Cancels the receipt only while it stands: a cancel sent again would be refused.
+// Cancels the receipt only while it stands (a header whose write got no reply
+// may not be there at all).
 QCoro::Task<myAPI::WriteResult> cancelIfStanding(QString docNo)
 {
     const QList<BillHeaderModel> rows = co_await myAPI::getBillHeader(docNo);
     bool standing = false;
     for (const BillHeaderModel &h : rows)
-        standing = standing || h.status == QLatin1String("A") || h.status == QLatin1String("P");
+        standing = standing || h.status == QLatin1String("A");
     if (!standing)
         co_return myAPI::WriteResult{};
     co_return co_await myAPI::cancelReceipt(docNo);
@@ -115,6 +119,7 @@ QJsonObject objectOf(const PaidBill &b)
 
 void keep(journal::SaveJournal j, const PaidBill &b)
 {
+    j.put(kDay, QDate::currentDate().toString(Qt::ISODate));
     j.put(kPayload, QString::fromUtf8(QJsonDocument(objectOf(b)).toJson(QJsonDocument::Compact)));
 }
 
@@ -154,7 +159,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
     const QString docNo = b.header.docNo;
 
     journal::Step header;
-    header.name = QStringLiteral("bill.header");
+    header.name = kHeaderStep;
     header.write = [b]() { return myAPI::addBillHeader(b.header); };
     header.readBack = [docNo]() {
         return journal::rowListed(QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
@@ -211,10 +216,16 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         sh.name = QStringLiteral("stock.header");
         sh.write = [j, b]() { return stockHeader(j, b); };
         sh.readBack = [j]() {
-            const QString stockNo = j.value(kStockNo).toString();
-            return journal::rowListed(QStringLiteral("GetStockTrans.php"),
-                                      fieldsOf({{"sDateFrom", QStringLiteral("0")}, {"sDateTo", QStringLiteral("9")}}),
-                                      QStringLiteral("DocNo"), stockNo);
+            // The days the document may carry: from the day before the bill
+            // was kept (a till clock behind the service's) to tomorrow.
+            const QDate kept = QDate::fromString(j.value(kDay).toString(), Qt::ISODate);
+            const QDate from = (kept.isValid() ? kept : QDate::currentDate()).addDays(-1);
+            const QDate to = QDate::currentDate().addDays(1);
+            return journal::rowListed(
+                QStringLiteral("GetStockTrans.php"),
+                fieldsOf({{"sDateFrom", from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
+                          {"sDateTo", to.toString(Qt::ISODate) + QStringLiteral(" 23:59:59")}}),
+                QStringLiteral("DocNo"), j.value(kStockNo).toString());
         };
         steps << sh;
 
@@ -234,7 +245,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             steps << sl;
 
             // No read-back of an on-hand quantity: a move whose reply never
-            // came is taken as done and never sent again.
+            // came is taken as done, never sent again, and the user is told
+            // to check the item on the stock card.
             journal::Step mv;
             mv.name = moveStep(n);
             mv.write = [line]() {
@@ -244,14 +256,6 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         }
     }
 
-    journal::Step activate;
-    activate.name = kActivate;
-    activate.write = [docNo]() { return myAPI::activateBillHeader(docNo); };
-    activate.readBack = [docNo]() {
-        return journal::rowListed(QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
-                                  QStringLiteral("Status"), QStringLiteral("A"));
-    };
-    steps << activate;
     return steps;
 }
 
@@ -259,19 +263,23 @@ QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill b)
 {
     QList<journal::Step> steps;
     const QString docNo = b.header.docNo;
-    journal::Step cancel;
-    cancel.name = QStringLiteral("undo.bill");
-    cancel.repeatable = true;   // looks before it cancels
-    cancel.write = [docNo]() { return cancelIfStanding(docNo); };
-    steps << cancel;
+    if (j.state(kHeaderStep) != journal::StepState::Pending) {
+        journal::Step cancel;
+        cancel.name = QStringLiteral("undo.bill");
+        cancel.repeatable = true;   // looks before it cancels
+        cancel.write = [docNo]() { return cancelIfStanding(docNo); };
+        steps << cancel;
+    }
 
     int n = 0;
     for (const BillDetailModel &line : b.lines) {
         if (!ReceiptUpdate::isStockLine(line))
             continue;
         ++n;
-        if (j.state(moveStep(n)) == journal::StepState::Pending)
-            continue;   // never moved
+        // Only a move known stored is returned; one in doubt is left as it
+        // is (movesInDoubt names it for the stock card).
+        if (j.state(moveStep(n)) != journal::StepState::Done)
+            continue;
         journal::Step back;
         back.name = QStringLiteral("undo.move/%1").arg(n);
         back.write = [line]() {
@@ -280,6 +288,61 @@ QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill b)
         steps << back;
     }
     return steps;
+}
+
+QList<BillDetailModel> movesInDoubt(const journal::SaveJournal &j, const PaidBill &b)
+{
+    QList<BillDetailModel> out;
+    int n = 0;
+    for (const BillDetailModel &line : b.lines) {
+        if (!ReceiptUpdate::isStockLine(line))
+            continue;
+        ++n;
+        const journal::StepState s = j.state(moveStep(n));
+        if (s == journal::StepState::Begun || s == journal::StepState::MaybeDone)
+            out << line;
+    }
+    return out;
+}
+
+QStringList stockCardNotes(const journal::SaveJournal &j, const PaidBill &b)
+{
+    QStringList out;
+    for (const BillDetailModel &line : movesInDoubt(j, b))
+        out << qtTrId("payment.CheckStockCard").arg(line.productName, b.header.docNo);
+    return out;
+}
+
+QCoro::Task<Settled> settle(journal::SaveJournal j, QList<journal::Step> steps)
+{
+    bool all = true;
+    for (const journal::Step &step : steps) {
+        const journal::StepState s = j.state(step.name);
+        if (s == journal::StepState::Done || s == journal::StepState::MaybeDone)
+            continue;
+        if (s == journal::StepState::Begun && step.readBack) {
+            journal::ReadBack seen = journal::ReadBack::Unknown;
+            try {
+                seen = co_await step.readBack();
+            } catch (const myAPI::ApiError &) {
+            }
+            if (seen == journal::ReadBack::Unknown)
+                co_return Settled::Unknown;
+            j.setState(step.name, seen == journal::ReadBack::Stored ? journal::StepState::Done
+                                                                    : journal::StepState::Pending);
+            if (seen == journal::ReadBack::Stored)
+                continue;
+            all = false;
+            continue;
+        }
+        // Begun without a read-back (an on-hand move): in doubt, never
+        // repeated; a repeatable step (the display, a reference) is sent again.
+        if (s == journal::StepState::Begun && !step.repeatable)
+            continue;
+        if (!step.repeatable)
+            all = false;
+    }
+    co_return all ? Settled::AllStored : Settled::Partly;
 }
 
 journal::Step receiptNumberStep(journal::SaveJournal j, QString deviceId)
@@ -309,14 +372,9 @@ QString stockNo(const journal::SaveJournal &j)
     return j.value(kStockNo).toString();
 }
 
-bool isComplete(const journal::SaveJournal &j)
-{
-    return j.isDone(kActivate);
-}
-
 bool anythingSent(const journal::SaveJournal &j)
 {
-    return j.state(QStringLiteral("bill.header")) != journal::StepState::Pending;
+    return j.state(kHeaderStep) != journal::StepState::Pending;
 }
 
 const char *stepLabel(const QString &step)

@@ -1,9 +1,11 @@
 #pragma once
 // A paid bill (counter sale "POS" or table bill "RECEIPT") as steps of the
-// journal: its header stored pending, the customer display's payment line,
-// each payment line, the gateway reference, each bill line, the stock-out
-// document (number, header, each line and its on-hand move) and, last, the
-// header activated, so a receipt counts only once it is complete.
+// journal: its header (stored standing: from then on it counts as a sale),
+// the customer display's payment line, each payment line, the gateway
+// reference, each bill line and the stock-out document (number, header, each
+// line and its on-hand move). A stored header with the rest missing is a sale
+// half written, so whoever finds one settles it at once (next Pay, reopening,
+// start).
 //
 // Everything the steps send is kept in the journal first (PaidBill), so a
 // new screen or a new start sends exactly what the first try would have.
@@ -15,13 +17,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace paidbill {
 
 struct PaidBill {
-    BillHeaderModel header;   // status "P"
+    BillHeaderModel header;
     QString payWith;          // the customer display's payment line
     QList<BillPaymentModel> payments;
     // An online payment's reference against the receipt; empty provider: none.
@@ -44,10 +47,20 @@ std::optional<PaidBill> keptIn(const journal::SaveJournal &j);
 
 // The steps that store the bill kept in the journal.
 QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill bill);
-// The steps that take a bill back: the receipt cancelled when it stands
-// (pending or active), each on-hand move recorded done or maybe done (its
-// reply never came: the safe side takes it as done) returned once.
+// The steps that take a bill back, only what is known done: the receipt
+// cancelled when it stands, each on-hand move known stored returned once. A
+// move in doubt (sent, no reply) is never moved either way.
 QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill bill);
+// The stock lines whose on-hand move is in doubt, and the notes that name
+// each item to check on the stock card.
+QList<BillDetailModel> movesInDoubt(const journal::SaveJournal &j, const PaidBill &bill);
+QStringList stockCardNotes(const journal::SaveJournal &j, const PaidBill &bill);
+
+// Settles the steps whose write got no reply by their read-backs. AllStored:
+// every step that counts is stored (moves in doubt aside); Partly: one is
+// not; Unknown: a read-back could not be read (try later).
+enum class Settled { AllStored, Partly, Unknown };
+QCoro::Task<Settled> settle(journal::SaveJournal j, QList<journal::Step> steps);
 
 // The receipt number, drawn once into the journal by the step "receipt.number"
 // (a number drawn twice only leaves a gap).
@@ -55,8 +68,6 @@ journal::Step receiptNumberStep(journal::SaveJournal j, QString deviceId);
 QString receiptNo(const journal::SaveJournal &j);
 // The stock document's number kept in the journal ("" until drawn).
 QString stockNo(const journal::SaveJournal &j);
-// The receipt's last step has been stored.
-bool isComplete(const journal::SaveJournal &j);
 // Anything of the receipt may be on the service.
 bool anythingSent(const journal::SaveJournal &j);
 

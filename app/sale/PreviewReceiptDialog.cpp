@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QToolButton>
@@ -203,6 +204,7 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     });
     connect(m_state, &PreviewReceiptDialogState::unfinishedHandled, this,
             [this](const QString &m) { showSnackBar(this, m); });
+    connect(m_state, &PreviewReceiptDialogState::unfinishedFinished, this, &PreviewReceiptDialog::showFinished);
     connect(m_state, &PreviewReceiptDialogState::checkListFailed, this, [this](const QString &m) {
         showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, m);
     });
@@ -414,6 +416,42 @@ QCoro::Task<> PreviewReceiptDialog::printCheckList(QString checkListNo)
     if (result.hadPrinter)
         showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, result.message);
     emit checkListPrinted(result.printed);
+}
+
+void PreviewReceiptDialog::showFinished(const QString &receiptNo)
+{
+    // The cashier learns which receipt the earlier Pay became, and can print it.
+    if (m_finished)
+        m_finished->close();
+    auto *box = new QDialog(this);
+    box->setObjectName(QStringLiteral("billFinished"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(qtTrId("app.Warning"));
+    box->setAccessibleName(qtTrId("bill.BillFinished").arg(receiptNo));
+    auto *col = new QVBoxLayout(box);
+    auto *text = new QLabel(qtTrId("bill.BillFinished").arg(receiptNo), box);
+    text->setWordWrap(true);
+    col->addWidget(text);
+    auto *row = new QHBoxLayout;
+    auto *reprint = new QPushButton(qtTrId("bill.Reprint"), box);
+    reprint->setObjectName(QStringLiteral("reprint"));
+    reprint->setAccessibleName(qtTrId("bill.Reprint"));
+    auto *close = new QPushButton(qtTrId("app.Close"), box);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(qtTrId("app.Close"));
+    row->addStretch(1);
+    row->addWidget(reprint);
+    row->addWidget(close);
+    col->addLayout(row);
+    QPointer<PreviewReceiptDialog> self(this);
+    connect(reprint, &QPushButton::clicked, box, [self, box, receiptNo] {
+        if (self)
+            self->printReceipt(receiptNo);
+        box->accept();
+    });
+    connect(close, &QPushButton::clicked, box, &QDialog::accept);
+    m_finished = box;
+    box->open();
 }
 
 QCoro::Task<> PreviewReceiptDialog::doClose()

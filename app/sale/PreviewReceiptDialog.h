@@ -30,6 +30,8 @@ public:
     Payment *paymentDialog() const { return m_payment; }
     ReceiptNoDialog *receiptDialog() const { return m_receiptDialog; }
     CustomerDialog *customerDialog() const { return m_customerDialog; }
+    // The note that the opening finished a bill left unfinished, with its reprint.
+    QDialog *finishedDialog() const { return m_finished; }
     QTableView *linesView() const { return m_lines; }
 
     // The title bar's Pay and Close, the person icon.
@@ -59,6 +61,7 @@ private:
     QCoro::Task<> onCheckList(PaymentOutcome payment);
     QCoro::Task<> printReceipt(QString receiptNo);
     QCoro::Task<> printCheckList(QString checkListNo);
+    void showFinished(const QString &receiptNo);
 
     PreviewReceiptDialogState *m_state = nullptr;
     CheckOutPreviewTitle *m_title = nullptr;
@@ -77,6 +80,7 @@ private:
     QPointer<Payment> m_payment;
     QPointer<ReceiptNoDialog> m_receiptDialog;
     QPointer<CustomerDialog> m_customerDialog;
+    QPointer<QDialog> m_finished;
     bool m_placed = false;
     bool m_closing = false;
 };

@@ -4,6 +4,7 @@
 #include "PaidBillSteps.h"
 
 #include "client/SaveJournal.h"
+#include "records/JsonRecord.h"
 
 #include "client/BillApi.h"
 #include "client/CartApi.h"
@@ -103,6 +104,8 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         const bool linesRead = co_await readLines();
         if (!self)
             co_return;
+        // Its lines are paid already: they are not offered for a second bill.
+        const bool blocked = !m_blocked.isEmpty();
         co_await doGetCustomerInfo(customerCode);
         if (!self)
             co_return;
@@ -114,7 +117,10 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!self)
             co_return;
         posID = pos;
-        if (linesRead) {
+        if (blocked) {
+            m_loaded = false;
+            m_loadError = m_blocked;
+        } else if (linesRead) {
             m_loaded = true;
             co_await doSaleSummary(true);
             if (!self)
@@ -396,6 +402,18 @@ const QString kBillKind = QStringLiteral("TableBill");
 const QString kCheckListKind = QStringLiteral("CheckList");
 const QString kOrders = QStringLiteral("orders");
 const QString kCheckListNo = QStringLiteral("checkListNo");
+const QString kCloseStep = QStringLiteral("close");
+
+// The bill's lines are the table's lines as the service has them now.
+bool sameLines(const QList<OrderGroupItemModel> &a, const QList<OrderGroupItemModel> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (records::toJsonBytes(a.at(i)) != records::toJsonBytes(b.at(i)))
+            return false;
+    return true;
+}
 
 // The orders a bill's lines come from, each once.
 QStringList ordersOf(const QList<OrderGroupItemModel> &lines)
@@ -409,7 +427,7 @@ QStringList ordersOf(const QList<OrderGroupItemModel> &lines)
 
 const char *stepLabel(const QString &step)
 {
-    if (step.startsWith(QLatin1String("close/")))
+    if (step.startsWith(QLatin1String("close")))
         return "bill.StepTable";
     return paidbill::stepLabel(step);
 }
@@ -443,19 +461,9 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
     m_receiptNo = kept->header.docNo;
     m_savedHeader = kept->header;
     m_savedPayWith = kept->payWith;
-    emit progress(30);
-    QList<journal::Step> steps = paidbill::storeSteps(j, *kept);
-    // Only the orders this bill was made of are closed: one added to the
-    // table meanwhile stays open for its own bill.
-    const QString table = tableNo;
-    for (const QString &order : j.value(kOrders).toStringList()) {
-        journal::Step close;
-        close.name = QStringLiteral("close/") + order;
-        close.repeatable = true;   // closing a closed order changes nothing
-        close.write = [table, order]() { return myAPI::closeOrder(QStringLiteral("N"), table, order); };
-        steps << close;
-    }
-    const journal::RunResult r = co_await journal::run(j, steps);
+    m_blocked.clear();
+    m_stockNotes.clear();
+    const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *kept));
     if (!self)
         co_return false;
     m_stockNo = paidbill::stockNo(j);
@@ -464,8 +472,45 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
                                                                           : r.userMessage());
         co_return false;
     }
+    if (!j.isDone(kCloseStep)) {
+        // The reset closes every open order of the table: only when each of
+        // them is on this bill. One added meanwhile is never closed unpaid.
+        const QStringList billed = j.value(kOrders).toStringList();
+        const std::optional<QStringList> open = co_await myAPI::openOrdersOf(tableNo);
+        if (!self)
+            co_return false;
+        if (!open) {
+            fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
+            co_return false;
+        }
+        QStringList others;
+        for (const QString &o : *open)
+            if (!billed.contains(o))
+                others << o;
+        if (!others.isEmpty()) {
+            m_blocked = qtTrId("bill.TableHasOtherOrders").arg(m_receiptNo, others.join(QStringLiteral(", ")));
+            qDebug().noquote() << "table bill: not closed, other orders:" << others.join(QLatin1Char(' '));
+            emit saveFailed(m_blocked);
+            co_return false;
+        }
+        const QString table = tableNo;
+        journal::Step close;
+        close.name = kCloseStep;
+        close.repeatable = true;   // the orders it closes were all on this bill
+        close.write = [table]() { return myAPI::resetOrderHeader(table); };
+        QList<journal::Step> steps;
+        steps << close;
+        const journal::RunResult c = co_await journal::run(j, steps);
+        if (!self)
+            co_return false;
+        if (!c.ok) {
+            fail("bill.StepTable", c.userMessage());
+            co_return false;
+        }
+    }
+    // A move in doubt was taken as done: the cashier checks it on the stock card.
+    m_stockNotes = paidbill::stockCardNotes(j, *kept);
     j.forget();
-    m_savedHeader.status = QStringLiteral("A");
     co_return true;
 }
 
@@ -479,9 +524,27 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
     if (!self)
         co_return false;
     m_saving = false;
-    if (ok)
+    if (ok) {
         emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+        for (const QString &note : m_stockNotes)
+            emit unfinishedHandled(note);
+        emit unfinishedFinished(m_receiptNo);
+    }
     co_return ok;
+}
+
+QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
+{
+    QStringList notes;
+    for (const QString &table : journal::SaveJournal::unfinished(kBillKind)) {
+        PreviewReceiptDialogState bill(table, QString(), QString());
+        QStringList told;
+        connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill, [&told](const QString &m) { told << m; });
+        connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill, [&told](const QString &m) { told << m; });
+        co_await bill.finishUnfinished();
+        notes << told;
+    }
+    co_return notes;
 }
 
 QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
@@ -504,8 +567,46 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
             fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
             co_return false;
         }
+        // Before the first write: the bill must be what the table holds now.
+        // An order added while it was open would be closed unpaid by the
+        // table's reset: the bill is read again and paid anew instead.
+        const QString table = tableNo;
+        const auto now = co_await myAPI::getOrderGroupItemChecked(table);
+        if (!self)
+            co_return false;
+        const std::optional<QStringList> open = co_await myAPI::openOrdersOf(table);
+        if (!self)
+            co_return false;
+        if (!now || !open) {
+            m_saving = false;
+            releasePay();
+            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+            co_return false;
+        }
+        const QStringList billed = ordersOf(OrderGroupItem);
+        QStringList added;
+        for (const QString &o : *open)
+            if (!billed.contains(o))
+                added << o;
+        if (!added.isEmpty() || !sameLines(*now, OrderGroupItem)) {
+            const bool read = co_await readLines();
+            if (!self)
+                co_return false;
+            if (read) {
+                m_loaded = true;
+                co_await doSaleSummary(true);
+                if (!self)
+                    co_return false;
+            }
+            m_saving = false;
+            releasePay();
+            const QString why = qtTrId("bill.BillChanged");
+            qDebug().noquote() << "table bill: changed while open, read again" << added.join(QLatin1Char(' '));
+            emit saveFailed(why);
+            co_return false;
+        }
         j.open(journal::Rule::Finish);
-        j.put(kOrders, ordersOf(OrderGroupItem));
+        j.put(kOrders, billed);
         const QList<OrderGroupItemModel> items = OrderGroupItem;
         const QStringList flags = buffet;
         QList<journal::Step> number;
@@ -523,7 +624,6 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         const QString updateType = QString::fromLatin1(kUpdateType);
         paidbill::PaidBill b;
         b.header = ReceiptUpdate::tableBillHeaderOf(bill, no, payment.typeRecordId, payment.receivedAmount, *change);
-        b.header.status = QStringLiteral("P");
         b.payWith = payment.typeDescription;
         b.payments = myAPI::billPaymentLines(payment.coPayments, no, updateType, payment.typeCode,
                                              payment.typeDescription, bill.grandTotal);
@@ -533,6 +633,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         paidbill::keep(j, b);
     }
     m_payment = payment;
+    emit progress(30);
     const bool ok = co_await finishKeptBill();
     if (!self)
         co_return false;
@@ -543,6 +644,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     }
     if (earlier)
         emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+    for (const QString &note : m_stockNotes)
+        emit unfinishedHandled(note);
     emit receiptSaved(m_receiptNo);
     co_return true;
 }

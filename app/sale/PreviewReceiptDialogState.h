@@ -9,7 +9,9 @@
 // The receipt runs through the save journal (rule: finish): a bill of this
 // table left unfinished - by a failure, a closed preview or a closed app - is
 // finished as it was paid by the next Pay or the next opening of the
-// preview, never written anew; it closes only the orders it billed. The
+// preview, never written anew. The table's reset closes every open order of
+// the table, so a bill is paid only when the table holds exactly its lines,
+// and closed only when no other order came onto the table. The
 // check list of the same bill is finished under its number; one of another
 // bill is cleared first.
 
@@ -120,6 +122,9 @@ public:
     // The preview's opening: a bill of this table left unfinished is
     // finished (unfinishedHandled says so). False when it could not be yet.
     QCoro::Task<bool> finishUnfinished();
+    // The same for every table with a bill left unfinished (the sale
+    // screen's start); the notes say what became of each.
+    static QCoro::Task<QStringList> finishAllUnfinished();
 
     // The payment dialog's check list: number, the device's preview rows,
     // lines, header, payments. The number on success, "" on failure
@@ -155,6 +160,8 @@ signals:
     void saveFailed(const QString &message);
     void checkListFailed(const QString &message);
     void unfinishedHandled(const QString &message);
+    // The opening finished a bill left unfinished (for its reprint).
+    void unfinishedFinished(const QString &receiptNo);
 
 private:
     QCoro::Task<bool> readLines();
@@ -166,6 +173,8 @@ private:
     QString m_loadError;
     bool m_saving = false;
     bool m_checkListRunning = false;
+    QString m_blocked;   // why a kept bill could not close the table
+    QStringList m_stockNotes;   // items whose on-hand move is in doubt
     PaymentOutcome m_payment;
     QString m_receiptNo;
     QString m_stockNo;

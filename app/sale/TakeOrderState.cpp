@@ -1,4 +1,6 @@
 #include "TakeOrderState.h"
+
+#include "PreviewReceiptDialogState.h"
 #include "CounterSaleReceipt.h"
 #include "SaleSupport.h"
 
@@ -296,6 +298,12 @@ QCoro::Task<void> TakeOrderState::undoUnfinished()
     if (!self)
         co_return;
     for (const QString &note : sales.notes)
+        emit unfinishedHandled(note);
+    // Table bills whose header is stored count as sales: finished now.
+    const QStringList bills = co_await PreviewReceiptDialogState::finishAllUnfinished();
+    if (!self)
+        co_return;
+    for (const QString &note : bills)
         emit unfinishedHandled(note);
     co_await m_writer->undoUnfinishedOrders(true);
 }

@@ -208,7 +208,7 @@ CREATE TABLE IF NOT EXISTS printer (
 -- Kitchen orders. OrderStatus: "A" open (ordered, not paid), "C" closed by a
 -- receipt, "I" cancelled. The open-orders total sums OrderAmount of "A".
 CREATE TABLE IF NOT EXISTS order_header (
-  OrderID TEXT PRIMARY KEY,                   -- the "ODR" document number
+  OrderID TEXT NOT NULL,                      -- the "ODR" document number
   DocType TEXT NOT NULL DEFAULT 'ODR',
   DocDate TEXT NOT NULL DEFAULT '',           -- yyyy-MM-dd HH:mm:ss
   OrderStatus TEXT NOT NULL DEFAULT 'A',
@@ -230,11 +230,12 @@ CREATE TABLE IF NOT EXISTS order_header (
   BillNo TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS order_header_status ON order_header (OrderStatus, TableNo);
+CREATE INDEX IF NOT EXISTS order_header_id ON order_header (OrderID);
 
 -- Bills (receipts, counter sales). Status "A" standing, "I" cancelled.
 -- UpdateType "POS" or "RECEIPT". DocDate is yyyy-MM-dd HH:mm:ss.
 CREATE TABLE IF NOT EXISTS bill_header (
-  DocNo TEXT PRIMARY KEY,
+  DocNo TEXT NOT NULL,
   Status TEXT NOT NULL DEFAULT 'A',
   UpdateType TEXT NOT NULL DEFAULT '',
   TraderID TEXT NOT NULL DEFAULT '',
@@ -283,6 +284,7 @@ CREATE TABLE IF NOT EXISTS bill_header (
   RePrint TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS bill_header_date ON bill_header (DocDate);
+CREATE INDEX IF NOT EXISTS bill_header_doc ON bill_header (DocNo);
 
 -- Bill lines; the day's cost is the sum of Qty x UnitCost of standing bills.
 CREATE TABLE IF NOT EXISTS bill_detail (
@@ -312,6 +314,6 @@ CREATE TABLE IF NOT EXISTS bill_detail (
   OptionName3 TEXT NOT NULL DEFAULT '', OptionValue3 TEXT NOT NULL DEFAULT '',
   OptionName4 TEXT NOT NULL DEFAULT '', OptionValue4 TEXT NOT NULL DEFAULT '',
   OptionName5 TEXT NOT NULL DEFAULT '', OptionValue5 TEXT NOT NULL DEFAULT '',
-  OptionName6 TEXT NOT NULL DEFAULT '', OptionValue6 TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (UpdateType, DocNo, ItemNo)
+  OptionName6 TEXT NOT NULL DEFAULT '', OptionValue6 TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS bill_detail_doc ON bill_detail (DocNo, ItemNo);

@@ -187,9 +187,9 @@ CREATE TABLE IF NOT EXISTS order_detail (
   OptionName5 TEXT NOT NULL DEFAULT '', OptionValue5 TEXT NOT NULL DEFAULT '',
   OptionName6 TEXT NOT NULL DEFAULT '', OptionValue6 TEXT NOT NULL DEFAULT '',
   ItemServ TEXT NOT NULL DEFAULT 'N',
-  ProductTypeID TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (OrderID, ItemNo)
+  ProductTypeID TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS order_detail_order ON order_detail (OrderID, ItemNo);
 
 -- Kitchen-display rows: one per order and kitchen department.
 -- Status "A" on the display, "C" cleared after payment.
@@ -221,9 +221,9 @@ CREATE TABLE IF NOT EXISTS bill_payment (
   ReferNo TEXT NOT NULL DEFAULT '',
   ReferType TEXT NOT NULL DEFAULT '',
   ReferPayment TEXT NOT NULL DEFAULT '',
-  ShiftsNo TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (UpdateType, DocNo, ItemNo)
+  ShiftsNo TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS bill_payment_doc ON bill_payment (DocNo, ItemNo);
 
 -- Check-list previews, kept per terminal and check-list number.
 CREATE TABLE IF NOT EXISTS preview_bill_header (
@@ -307,7 +307,7 @@ CREATE TABLE IF NOT EXISTS sale_shift (
 
 -- Stock documents ("SDP", "SDS", "SIR", ...) and their lines.
 CREATE TABLE IF NOT EXISTS stock_header (
-  DocNo TEXT PRIMARY KEY,
+  DocNo TEXT NOT NULL,
   Status TEXT NOT NULL DEFAULT 'A',
   DocType TEXT NOT NULL DEFAULT '',
   DocDate TEXT NOT NULL DEFAULT '',
@@ -327,9 +327,10 @@ CREATE TABLE IF NOT EXISTS stock_detail (
   BefQty TEXT NOT NULL DEFAULT '0',
   Qty TEXT NOT NULL DEFAULT '0',
   Cost TEXT NOT NULL DEFAULT '0',
-  Price TEXT NOT NULL DEFAULT '0',
-  PRIMARY KEY (DocNo, ItemNo)
+  Price TEXT NOT NULL DEFAULT '0'
 );
+CREATE INDEX IF NOT EXISTS stock_header_doc ON stock_header (DocNo);
+CREATE INDEX IF NOT EXISTS stock_detail_doc ON stock_detail (DocNo, ItemNo);
 
 -- On-hand quantity per product and sellable item; moved only by
 -- Qty = Qty + n inside one statement.

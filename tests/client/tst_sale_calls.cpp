@@ -138,12 +138,12 @@ private slots:
     }
 
     // A quantity that is not a number, or an unknown add mode, stores nothing
-    // and the caller is told.
+    // (the service answers as for any write; the cart read shows it).
     void cartRefusesBadQuantity()
     {
         useDevice(QStringLiteral("CARTDEV3"));
-        AWAIT_REFUSED(myAPI::addSaleItem(cartRow("1", "1", "two", "120"), QStringLiteral("A")));
-        AWAIT_REFUSED(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("X")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "two", "120"), QStringLiteral("A")));
+        AWAIT_DONE(myAPI::addSaleItem(cartRow("1", "1", "1", "120"), QStringLiteral("X")));
         AWAIT(rows, myAPI::getSaleItemList(QStringLiteral("CARTDEV3")));
         QCOMPARE(rows.size(), 0);
     }
@@ -315,12 +315,10 @@ private slots:
         parts.append({QStringLiteral("3"), QStringLiteral("PromptPay"), Money::fromSatang(5050), QStringLiteral("QR"), QStringLiteral("0812345678")});
         AWAIT_DONE(myAPI::saveBillPayment(parts, h.docNo, QStringLiteral("RECEIPT"), QStringLiteral("CS"),
                                           QStringLiteral("ignored"), QStringLiteral("999")));
-        // A second save of the same receipt (a double tap), or one without a
-        // number, is refused and changes nothing: a repeat shows.
-        AWAIT_REFUSED(myAPI::addBillHeader(BillHeaderModel{}));
-        BillHeaderModel twice = h;
-        twice.grandTotalAmount = QStringLiteral("1.00");
-        AWAIT_REFUSED(myAPI::addBillHeader(twice));
+        // A header without a number stores nothing; the service refuses nothing.
+        AWAIT_DONE(myAPI::addBillHeader(BillHeaderModel{}));
+        QCOMPARE(m_service->scalar(QStringLiteral("SELECT count(*) FROM bill_header WHERE DocNo = ''")),
+                 QStringLiteral("0"));
 
         AWAIT(headers, myAPI::getBillHeader(h.docNo));
         QCOMPARE(headers.size(), 1);
@@ -343,6 +341,14 @@ private slots:
 
         AWAIT(cost, myAPI::getBillCost(h.docNo));
         QCOMPARE(cost, 36.75);
+
+        // A second save of the same receipt (a double tap) is stored again, as
+        // the shop's service does: only the app's journal keeps it single.
+        BillHeaderModel twice = h;
+        twice.grandTotalAmount = QStringLiteral("1.00");
+        AWAIT_DONE(myAPI::addBillHeader(twice));
+        AWAIT(both, myAPI::getBillHeader(h.docNo));
+        QCOMPARE(both.size(), 2);
 
         // Without parts: one line of what was passed, amount text unchanged.
         AWAIT_DONE(myAPI::saveBillPayment({}, QStringLiteral("R-ONE"), QStringLiteral("POS"), QStringLiteral("CR"),
@@ -374,8 +380,9 @@ private slots:
         QCOMPARE(once.size(), 1);
         QCOMPARE(once.at(0).value(QStringLiteral("H")), QStringLiteral("I"));
         QCOMPARE(once.at(0).value(QStringLiteral("P")), QStringLiteral("I"));
-        // A second cancel changes nothing and says so, so no stock comes back twice.
-        AWAIT_REFUSED(myAPI::cancelReceipt(h.docNo));
+        // A second cancel changes nothing (the service does not say so: the
+        // receipt's own status tells).
+        AWAIT_DONE(myAPI::cancelReceipt(h.docNo));
         QCOMPARE(snapshot(), once);
         AWAIT(headers, myAPI::getBillHeader(h.docNo));
         QCOMPARE(headers.at(0).status, QStringLiteral("I"));
@@ -452,9 +459,9 @@ private slots:
         AWAIT(after, myAPI::getQuantityForward(product, item));
         QCOMPARE(after, QStringLiteral("-25.5")); // 12 - 25 x 2 + 25 x 0.5
 
-        // A move that is not "D" or "I", or not a number, changes nothing and is refused.
-        AWAIT_REFUSED(myAPI::updateOnHand(QStringLiteral("X"), product, item, QStringLiteral("5")));
-        AWAIT_REFUSED(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("5; DROP")));
+        // A move that is not "D" or "I", or not a number, changes nothing.
+        AWAIT_DONE(myAPI::updateOnHand(QStringLiteral("X"), product, item, QStringLiteral("5")));
+        AWAIT_DONE(myAPI::updateOnHand(QStringLiteral("I"), product, item, QStringLiteral("5; DROP")));
         AWAIT(same, myAPI::getQuantityForward(product, item));
         QCOMPARE(same, QStringLiteral("-25.5"));
 

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -373,9 +374,10 @@ private slots:
     }
 
     // A receipt half written (its payments refused), then the preview closed
-    // instead of retried: its header waits pending, counted nowhere; the next
-    // preview of the table finishes it as it was paid, says so, and the
-    // table's orders are then billed and closed - no second receipt.
+    // instead of retried: its header is stored; the next preview of the table
+    // finishes it as it was paid - no payment progress left over the bill -,
+    // says so with the receipt number and offers its reprint, and the table's
+    // orders are then billed and closed - no second receipt.
     void halfWrittenReceiptOfAClosedPreviewIsFinished()
     {
         seedTable("T05");
@@ -398,7 +400,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
         }
         QVERIFY(dropTrigger.now());
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "P");
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "A");
         QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T05' AND OrderStatus = 'A'"), "1");
 
         const int activeBefore =
@@ -409,11 +411,23 @@ private slots:
         QCOMPARE(dialog->state()->receiptNo(), leftBehind);
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {leftBehind}), "A");
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE TableNo = 'T05' AND Status = 'A'").toInt(),
-                 activeBefore + 1);
+                 activeBefore);
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {leftBehind}), "1");
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {leftBehind}), "3");
         QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T05' AND OrderStatus = 'A'"), "0");
         QVERIFY(dialog->state()->OrderGroupItem.isEmpty());   // nothing left to pay
+        // The opening's progress is over; no payment progress stays open.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!w->isVisible() || w->objectName() != QLatin1String("progressDialogPerc"));
+        // The cashier is told which receipt the earlier Pay became, and reprints it.
+        QDialog *note = dialog->finishedDialog();
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QVERIFY(note->findChild<QLabel *>()->text().contains(leftBehind));
+        QSignalSpy printed(dialog, &PreviewReceiptDialog::receiptPrinted);
+        note->findChild<QPushButton *>(QStringLiteral("reprint"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        m_printer->waitForJobLog(++m_jobs);
         dialog->doClose();
     }
 };

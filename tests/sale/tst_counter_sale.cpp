@@ -327,8 +327,8 @@ private slots:
     }
 
     // A sale stopped half way and never retried (the app closed): its header
-    // waits pending, counted nowhere; the sale screen's next start undoes it
-    // - its receipt and order no longer count - and says so; the next sale is
+    // is stored and counts; the sale screen's next start undoes it - its
+    // receipt and order no longer count - and says so; the next sale is
     // stored under numbers of its own.
     void unfinishedSaleIsUndoneByTheNextStart()
     {
@@ -351,7 +351,7 @@ private slots:
             ScreenTest::waitForSnack();
         }   // the app closes
         QVERIFY(dropTrigger.now());
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "P");
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "A");
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "A");
 
         CounterSaleReceipt atStart;   // what the sale screen's start runs

@@ -13,6 +13,7 @@
 
 #include "CallRunner.h"
 #include "client/CartApi.h"
+#include "client/BillApi.h"
 #include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
@@ -38,11 +39,13 @@ struct StepAt {
 
 // A number drawn is read like a list: the network layer may draw again by
 // itself after a lost connection (a gap in the numbers, nothing stored
-// twice), so only a refusal can stop that step.
+// twice), so only a refusal can stop that step; the same for a read.
 bool applies(const char *script, FaultProxy::Fault f)
 {
     const QLatin1String s(script);
-    return f == FaultProxy::Fault::Refused || (s != QLatin1String("GetDocNo") && s != QLatin1String("GetPosNo"));
+    return f == FaultProxy::Fault::Refused
+           || (s != QLatin1String("GetDocNo") && s != QLatin1String("GetPosNo")
+               && s != QLatin1String("GetOrderHeaderTable"));
 }
 
 const char *faultName(FaultProxy::Fault f)
@@ -72,9 +75,11 @@ const char *retryName(Retry r)
 }
 
 // Every step x fault x retry, with the on-hand change expected for the
-// products of the two stock lines: an on-hand move lost on its way has no
-// read-back and is never sent again (the safe side), so it stays unmoved.
-void faultTable(const QList<StepAt> &steps)
+// products of the two stock lines. An on-hand move in doubt (lost on its
+// way, or its reply lost) has no read-back: it is never sent again and
+// never returned. A counter sale undone at a new start and paid anew moves
+// again; one whose every other step is stored is finished at the start.
+void faultTable(const QList<StepAt> &steps, bool counterSale)
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("nth");
@@ -82,17 +87,25 @@ void faultTable(const QList<StepAt> &steps)
     QTest::addColumn<Retry>("retry");
     QTest::addColumn<int>("firstMoved");
     QTest::addColumn<int>("secondMoved");
+    QTest::addColumn<bool>("finishedAtStart");
     for (const StepAt &s : steps)
         for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
                                     FaultProxy::Fault::ReplyLost})
             for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart}) {
                 if (!applies(s.script, f))
                     continue;
-                const bool lostMove = QLatin1String(s.script) == QLatin1String("UpdateOnHand")
-                                      && f == FaultProxy::Fault::RequestLost;
+                const bool doubt = QLatin1String(s.script) == QLatin1String("UpdateOnHand")
+                                   && f != FaultProxy::Fault::Refused;
+                const bool undoneAtStart = counterSale && r == Retry::Restart;
+                int first = -1;
+                int second = -1;
+                if (doubt && undoneAtStart && s.nth == 1)
+                    first = f == FaultProxy::Fault::ReplyLost ? -2 : -1;   // kept as is, then sold again
+                else if (doubt && f == FaultProxy::Fault::RequestLost)
+                    (s.nth == 1 ? first : second) = 0;
                 QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
-                    << QString::fromLatin1(s.script) << s.nth << f << r << (lostMove && s.nth == 1 ? 0 : -1)
-                    << (lostMove && s.nth == 2 ? 0 : -1);
+                    << QString::fromLatin1(s.script) << s.nth << f << r << first << second
+                    << (doubt && undoneAtStart && s.nth == 2);
             }
 }
 
@@ -167,13 +180,19 @@ class TestSaveFaults : public QObject
                                  const QString &total = QStringLiteral("100.00"))
     {
         QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = ?1", {updateType}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'P'"), 0);
         const QString receipt = scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'");
+        // The service stores a repeat as a second row: every row counts.
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receipt}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), lines);
         QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1 AND Status = 'A'", {receipt}), lines);
+        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM bill_detail WHERE DocNo = ?1", {receipt}), lines);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receipt}), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1 AND Status = 'A'", {receipt}), 1);
         const QString stock = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1", {receipt});
         QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocNo = ?1", {stock}), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
+        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
         QCOMPARE(onHand("9"), firstMoved);
         QCOMPARE(onHand("7"), secondMoved);
         // What the reports and the dashboard count: this one receipt.
@@ -226,7 +245,8 @@ private slots:
         faultTable({{"GetDocNo", 1}, {"AddOrderHeader", 1}, {"AddOrderDetail", 2}, {"GetPosNo", 1},
                     {"AddBillHeader", 1}, {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1}, {"AddBillDetail", 2},
                     {"GetDocNo", 2}, {"AddStockHeader", 1}, {"AddStockDetail", 2}, {"UpdateOnHand", 1},
-                    {"UpdateOnHand", 2}, {"UpdateBillHeaderActive", 1}});
+                    {"UpdateOnHand", 2}},
+                   true);
     }
 
     void counterSale()
@@ -237,6 +257,7 @@ private slots:
         QFETCH(Retry, retry);
         QFETCH(int, firstMoved);
         QFETCH(int, secondMoved);
+        QFETCH(bool, finishedAtStart);
 
         const CounterSaleInput in = saleOf(QStringLiteral("POS"));
         const PaymentOutcome pay = cash(QStringLiteral("100.0"));
@@ -249,6 +270,7 @@ private slots:
         QVERIFY(!stored);
         QCOMPARE(failed.count(), 1);   // the cashier is told it is not saved
         const QString leftOrder = first->orderNo;
+        const QString leftReceipt = first->receiptNo;
         direct();
 
         bool saved = false;
@@ -259,23 +281,44 @@ private slots:
             first.reset();   // the screen closes
             CounterSaleReceipt next;
             QSignalSpy told(&next, &CounterSaleReceipt::unfinishedHandled);
+            const bool inDoubt = script == QLatin1String("UpdateOnHand") && fault != FaultProxy::Fault::Refused;
             if (retry == Retry::Restart) {
-                AWAIT(undone, next.undoUnfinished());
-                QVERIFY(undone);
-                QCOMPARE(told.count(), leftOrder.isEmpty() ? 0 : 1);
+                AWAIT(settled, next.undoUnfinished());
+                QVERIFY(settled);
                 QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
-                // The day counts nothing of the sale left behind.
-                QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status IN ('A', 'P')"), 0);
-                QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
+                QStringList notes;
+                for (const QList<QVariant> &signal : told)
+                    notes << signal.first().toString();
+                // The item whose move is in doubt is named for the stock card.
+                const QString product = nth == 1 ? QStringLiteral("Coconut water") : QStringLiteral("Mango");
+                const QStringList expectedStock{qtTrId("payment.CheckStockCard").arg(product, leftReceipt)};
+                if (finishedAtStart) {
+                    // Every step stored but a move in doubt: paid, never undone.
+                    QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)} + expectedStock);
+                    saved = true;
+                } else {
+                    QStringList expected;
+                    if (!leftOrder.isEmpty())
+                        expected << journal::toldUndone(leftReceipt.isEmpty() ? leftOrder : leftReceipt);
+                    if (inDoubt)
+                        expected << expectedStock;
+                    QCOMPARE(notes, expected);
+                    // The day counts nothing of the sale left behind.
+                    QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 0);
+                    QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
+                }
             }
-            AWAIT(again, next.savePOS(in, pay));
-            saved = again;
+            if (!saved) {
+                AWAIT(again, next.savePOS(in, pay));
+                saved = again;
+            }
         }
         QVERIFY(saved);
         QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
         checkOneCompleteReceipt(QStringLiteral("POS"), firstMoved, secondMoved);
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 1);
         const QString order = scalar("SELECT OrderID FROM order_header WHERE OrderStatus = 'A'");
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {order}), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {order}), 2);
         QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE Status = 'A'"), order);
     }
@@ -286,8 +329,9 @@ private slots:
     {
         faultTable({{"GetPosNo", 1}, {"AddBillHeader", 1}, {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1},
                     {"AddBillDetail", 2}, {"GetDocNo", 1}, {"AddStockHeader", 1}, {"AddStockDetail", 2},
-                    {"UpdateOnHand", 1}, {"UpdateOnHand", 2}, {"UpdateBillHeaderActive", 1},
-                    {"ResetOrderHeader", 1}});
+                    {"UpdateOnHand", 1}, {"UpdateOnHand", 2}, {"GetOrderHeaderTable", 2},
+                    {"ResetOrderHeader", 1}},
+                   false);
     }
 
     void tableBill()
@@ -306,9 +350,6 @@ private slots:
         run(state->doInitial());
         QVERIFY(state->loaded());
         QCOMPARE(state->grandTotal.toDouble(), 100.0);
-        // A waiter adds an order while the bill is open: it is not on this bill.
-        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T08-B"), table, QStringLiteral("180.0"))));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T08-B"), 1, "4", "180", "N")));
 
         QSignalSpy failed(state.get(), &PreviewReceiptDialogState::saveFailed);
         m_proxy->arm(script, nth, fault);
@@ -317,7 +358,14 @@ private slots:
         QVERIFY(m_proxy->fired());
         QVERIFY(!stored);
         QCOMPARE(failed.count(), 1);
+        const QString leftReceipt = state->receiptNo();
         direct();
+        // A move in doubt is taken as done and named for the stock card.
+        QStringList stockCard;
+        if (script == QLatin1String("UpdateOnHand") && fault != FaultProxy::Fault::Refused)
+            stockCard << qtTrId("payment.CheckStockCard")
+                             .arg(QStringLiteral("Product ") + (nth == 1 ? QStringLiteral("9") : QStringLiteral("7")),
+                                  leftReceipt);
 
         // Without a receipt number nothing of the bill was kept: the retry
         // is a new bill of what is open then.
@@ -332,34 +380,39 @@ private slots:
             if (nothingKept)
                 received = QStringLiteral("500.0");
             QCOMPARE(state->savedHeader().receiveAmount, received);
+        } else if (retry == Retry::Restart && !nothingKept) {
+            state.reset();
+            appSetting.loadSaleConfig();
+            // What the sale screen's start runs.
+            AWAIT(notes, PreviewReceiptDialogState::finishAllUnfinished());
+            QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)} + stockCard);
         } else {
             state.reset();
-            if (retry == Retry::Restart)
-                appSetting.loadSaleConfig();
             PreviewReceiptDialogState reopened(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
             QSignalSpy told(&reopened, &PreviewReceiptDialogState::unfinishedHandled);
+            QSignalSpy finished(&reopened, &PreviewReceiptDialogState::unfinishedFinished);
+            QSignalSpy progress(&reopened, &PreviewReceiptDialogState::progress);
             run(reopened.doInitial());
             if (nothingKept) {
                 QCOMPARE(told.count(), 0);
-                QCOMPARE(reopened.OrderGroupItem.size(), 3);
-                AWAIT(paid, reopened.saveReceipt(cash(QStringLiteral("280.0"))));
+                QCOMPARE(reopened.OrderGroupItem.size(), 2);
+                AWAIT(paid, reopened.saveReceipt(cash(QStringLiteral("100.0"))));
                 QVERIFY(paid);
-                checkOneCompleteReceipt(QStringLiteral("RECEIPT"), firstMoved, secondMoved, 3,
-                                        QStringLiteral("280.00"));
-                QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
-                return;
+            } else {
+                QCOMPARE(told.count(), 1 + stockCard.size());
+                QCOMPARE(told.first().first().toString(), journal::toldFinished(reopened.receiptNo()));
+                if (!stockCard.isEmpty())
+                    QCOMPARE(told.last().first().toString(), stockCard.first());
+                QCOMPARE(finished.count(), 1);
+                QCOMPARE(finished.first().first().toString(), leftReceipt);
+                QCOMPARE(progress.count(), 0);   // no payment progress over the opening
+                QVERIFY(reopened.OrderGroupItem.isEmpty());   // nothing left to pay
             }
-            QCOMPARE(told.count(), 1);
-            QCOMPARE(told.first().first().toString(), journal::toldFinished(reopened.receiptNo()));
-            // Only the order added meanwhile is still to pay.
-            QCOMPARE(reopened.OrderGroupItem.size(), 1);
-            QCOMPARE(reopened.OrderGroupItem.first().orderID, QStringLiteral("ODR-T08-B"));
         }
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
         checkOneCompleteReceipt(QStringLiteral("RECEIPT"), firstMoved, secondMoved);
         QCOMPARE(scalar("SELECT ReceiveAmount FROM bill_header WHERE Status = 'A'"), received);
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-A'"), QStringLiteral("C"));
-        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-B'"), QStringLiteral("A"));
     }
 
     // --- check list (rule: the same bill's check list finishes under its number)
@@ -416,28 +469,198 @@ private slots:
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T09-A'"), QStringLiteral("A"));
     }
 
-    // A counter sale at a dining table closes its own order only: a waiter's
-    // unpaid order of that table stays open to be billed.
-    void counterSaleAtTableClosesOnlyItsOrder_data()
+    // The table's reset closes every open order of the table. A counter
+    // sale on a table that holds a waiter's order is refused before anything
+    // is written; a waiter's order that comes after the sale was paid stays
+    // open: the sale's own order is taken off the table instead.
+    void counterSaleNeverClosesAWaitersOrder_data()
     {
         QTest::addColumn<QString>("showKds");
-        QTest::newRow("kitchen display cleared") << QStringLiteral("N");
-        QTest::newRow("kitchen display kept") << QStringLiteral("Y");
+        QTest::addColumn<bool>("waiterFirst");
+        QTest::newRow("order before the sale") << QStringLiteral("N") << true;
+        QTest::newRow("order before the sale, kitchen display kept") << QStringLiteral("Y") << true;
+        QTest::newRow("order after the sale was paid") << QStringLiteral("N") << false;
+        QTest::newRow("order after the sale was paid, kitchen display kept") << QStringLiteral("Y") << false;
     }
 
-    void counterSaleAtTableClosesOnlyItsOrder()
+    void counterSaleNeverClosesAWaitersOrder()
     {
         QFETCH(QString, showKds);
-        seedTable(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"));
+        QFETCH(bool, waiterFirst);
+        if (waiterFirst)
+            seedTable(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"));
         CounterSaleReceipt sale;
+        QSignalSpy failed(&sale, &CounterSaleReceipt::failed);
         CounterSaleInput in = saleOf(QStringLiteral("T05"));
         in.posCheckoutShowKds = showKds;
         AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
-        QVERIFY(stored);
-        AWAIT_DONE(sale.resetTable(showKds, QStringLiteral("T05"), sale.orderNo));
-        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {sale.orderNo}),
-                 QStringLiteral("C"));
+        if (waiterFirst) {
+            QVERIFY(!stored);
+            QCOMPARE(failed.count(), 1);
+            QVERIFY2(failed.first().first().toString().contains(
+                         qtTrId("payment.TableHasOrders").arg(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"))),
+                     qPrintable(failed.first().first().toString()));
+            QCOMPARE(count("SELECT COUNT(*) FROM bill_header"), 0);
+            QCOMPARE(count("SELECT COUNT(*) FROM order_header"), 1);
+            QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+        } else {
+            QVERIFY(stored);
+            seedTable(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"));
+            AWAIT_DONE(sale.resetTable(showKds, QStringLiteral("T05"), sale.orderNo));
+            QVERIFY(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {sale.orderNo})
+                    != QLatin1String("A"));
+            QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {sale.orderNo}), 1);
+            QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind).isEmpty());
+        }
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-WAITER'"), QStringLiteral("A"));
+    }
+
+    // The till dies while a counter sale's on-hand move waits for its reply.
+    // The next start undoes the sale (its rule), but a move in doubt has no
+    // read-back: the on-hand stays what the service has, and the cashier is
+    // told which item to check on the stock card.
+    void undoLeavesAMoveInDoubtAsItIs_data()
+    {
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        QTest::addColumn<int>("onHandAfter");
+        QTest::newRow("move never reached the service") << FaultProxy::Fault::RequestLost << 24;
+        QTest::newRow("move stored, reply lost") << FaultProxy::Fault::ReplyLost << 23;
+    }
+
+    void undoLeavesAMoveInDoubtAsItIs()
+    {
+        QFETCH(FaultProxy::Fault, fault);
+        QFETCH(int, onHandAfter);
+        QVERIFY(svc().exec("INSERT INTO stock_onhand (ProductID, ProductItem, Qty) VALUES ('9', '9', 24)"));
+        QString receipt;
+        {
+            CounterSaleReceipt sale;
+            m_proxy->arm(QStringLiteral("UpdateOnHand"), 1, fault);
+            throughProxy();
+            AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
+            QVERIFY(m_proxy->fired());
+            QVERIFY(!stored);
+            receipt = sale.receiptNo;
+            direct();
+        }   // the till dies
+        QCOMPARE(onHand("9"), onHandAfter);
+        CounterSaleReceipt atStart;
+        QSignalSpy told(&atStart, &CounterSaleReceipt::unfinishedHandled);
+        AWAIT(settled, atStart.undoUnfinished());
+        QVERIFY(settled);
+        QCOMPARE(onHand("9"), onHandAfter);   // not moved either way
+        QCOMPARE(onHand("7"), 0);             // never reached
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(told.at(0).first().toString(), journal::toldUndone(receipt));
+        QCOMPARE(told.at(1).first().toString(),
+                 qtTrId("payment.CheckStockCard").arg(QStringLiteral("Coconut water"), receipt));
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+    }
+
+    // A counter sale whose every step is stored but the app died before it
+    // recorded the last reply is finished by the next start, never undone.
+    void storedSaleIsNeverUndone()
+    {
+        QString receipt;
+        {
+            CounterSaleReceipt sale;
+            m_proxy->arm(QStringLiteral("AddStockDetail"), 2, FaultProxy::Fault::ReplyLost);
+            throughProxy();
+            AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
+            QVERIFY(!stored);
+            receipt = sale.receiptNo;
+            direct();
+        }
+        // The rest of the sale stored by hand as the app would have sent it:
+        // the journal only lacks the replies.
+        journal::SaveJournal j(CounterSaleReceipt::kJournalKind,
+                               journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).value(0));
+        AWAIT_DONE(myAPI::updateOnHand(QStringLiteral("D"), QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("1")));
+        j.setState(QStringLiteral("stock.move/2"), journal::StepState::Done);
+
+        CounterSaleReceipt atStart;
+        QSignalSpy told(&atStart, &CounterSaleReceipt::unfinishedHandled);
+        AWAIT(settled, atStart.undoUnfinished());
+        QVERIFY(settled);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldFinished(receipt));
+        checkOneCompleteReceipt(QStringLiteral("POS"), -1, -1);
+        QCOMPARE(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind).size(), 1);
+    }
+
+    // The table's reset closes every open order of the table: a bill is
+    // paid only for what the table holds, and closes the table only when no
+    // order came onto it that the bill does not include.
+    void tableBillNeverClosesAnOrderUnbilled()
+    {
+        const QString table = QStringLiteral("T13");
+        seedTable(table, QStringLiteral("ODR-T13-A"));
+        PreviewReceiptDialogState state(table, QStringLiteral("Table 13"), QStringLiteral("C0000"));
+        run(state.doInitial());
+        QVERIFY(state.loaded());
+        // A waiter adds an order while the bill is open: the Pay is refused
+        // before anything is written, and the bill read again.
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T13-B"), table, QStringLiteral("180.0"))));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T13-B"), 1, "4", "180", "N")));
+        QSignalSpy failed(&state, &PreviewReceiptDialogState::saveFailed);
+        AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        QVERIFY(!stored);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), qtTrId("bill.BillChanged"));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header"), 0);
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
+        QCOMPARE(state.OrderGroupItem.size(), 3);
+        QCOMPARE(state.grandTotal.toDouble(), 280.0);
+        AWAIT(paid, state.saveReceipt(cash(QStringLiteral("280.0"))));
+        QVERIFY(paid);
+        checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1, 3, QStringLiteral("280.00"));
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), 0);
+    }
+
+    // A bill stopped before its close, then an order comes onto the table:
+    // the reopened bill is stored but does not close the table, says why,
+    // and offers nothing to pay; once that order is gone it is finished.
+    void keptBillWaitsForAnOrderNotOnIt()
+    {
+        const QString table = QStringLiteral("T14");
+        seedTable(table, QStringLiteral("ODR-T14-A"));
+        QString receipt;
+        {
+            PreviewReceiptDialogState state(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
+            run(state.doInitial());
+            m_proxy->arm(QStringLiteral("ResetOrderHeader"), 1, FaultProxy::Fault::Refused);
+            throughProxy();
+            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+            QVERIFY(!stored);
+            receipt = state.receiptNo();
+            direct();
+        }
+        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T14-B"), table, QStringLiteral("180.0"))));
+        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T14-B"), 1, "4", "180", "N")));
+        {
+            PreviewReceiptDialogState reopened(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
+            QSignalSpy failed(&reopened, &PreviewReceiptDialogState::saveFailed);
+            run(reopened.doInitial());
+            const QString why = qtTrId("bill.TableHasOtherOrders").arg(receipt, QStringLiteral("ODR-T14-B"));
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(failed.first().first().toString(), why);
+            QVERIFY(!reopened.loaded());
+            AWAIT(start, reopened.beginPay());
+            QCOMPARE(start, PreviewReceiptDialogState::PayStart::NothingToPay);
+            QCOMPARE(reopened.payMessage, why);
+            QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), 2);
+            QCOMPARE(journal::SaveJournal::unfinished(QStringLiteral("TableBill")), QStringList{table});
+        }
+        AWAIT_DONE(myAPI::cancelOrder(QStringLiteral("ODR-T14-B")));
+        PreviewReceiptDialogState again(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
+        QSignalSpy finished(&again, &PreviewReceiptDialogState::unfinishedFinished);
+        run(again.doInitial());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T14-A'"), QStringLiteral("C"));
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
+        checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1);
     }
 
     // A paid sale's order is closed by the receipt dialog's close. Left open
@@ -483,53 +706,34 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {orderNo}), 1);
     }
 
-    // A bill stopped after its header (the service gone before its payments)
-    // counts nowhere: not on the dashboard, the sale report, the receipt
-    // list or a shift's close; once finished it counts once.
-    void pendingReceiptCountsNowhere_data()
+    // A bill stopped after its header (the service gone before its
+    // payments) counts as a sale: the sale screen's next start finishes it
+    // and says so; the table is then free.
+    void billStoppedAfterItsHeaderIsFinishedAtStart()
     {
-        QTest::addColumn<QString>("script");
-        QTest::newRow("dashboard") << QStringLiteral("GetDailySale");
-        QTest::newRow("sale report") << QStringLiteral("GetSaleReport");
-        QTest::newRow("receipt list") << QStringLiteral("GetBillHeaderTrans");
-        QTest::newRow("shift close") << QStringLiteral("GetCloseShifts");
-        QTest::newRow("payments by type") << QStringLiteral("GetSalePaymentN2");
-    }
-
-    void pendingReceiptCountsNowhere()
-    {
-        QFETCH(QString, script);
         const QString table = QStringLiteral("T12");
         seedTable(table, QStringLiteral("ODR-T12"));
-        auto state = std::make_unique<PreviewReceiptDialogState>(table, QStringLiteral("Table 12"),
-                                                                 QStringLiteral("C0000"));
-        run(state->doInitial());
-        m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
-        throughProxy();
-        AWAIT(stored, state->saveReceipt(cash(QStringLiteral("100.0"))));
-        QVERIFY(!stored);
-        direct();
-        const QString receipt = state->receiptNo();
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("P"));
-
-        brontel::test::FormFields f{{"sDBF", svc().cloudId()},
-                                    {"sDateFrom", "0000-00-00 00:00:00"},
-                                    {"sDateTo", "9999-12-31 23:59:59"},
-                                    {"sUserID", prefs::get(prefs::UserName)},
-                                    {"sCashier", prefs::get(prefs::UserName)},
-                                    {"sSort", "DES"},
-                                    {"sLimit", "0"},
-                                    {"sPeriod", "Daily"}};
-        const auto before = svc().post(script + QStringLiteral(".php"), f);
-        QCOMPARE(before.status, 200);
-        QVERIFY2(!before.body.contains(receipt.toUtf8()), before.body.constData());
-        QVERIFY2(!before.body.contains("100.00"), before.body.constData());
-
-        AWAIT(finished, state->saveReceipt(cash(QStringLiteral("100.0"))));
-        QVERIFY(finished);
-        const auto after = svc().post(script + QStringLiteral(".php"), f);
-        QCOMPARE(after.status, 200);
-        QVERIFY2(after.body != before.body, after.body.constData());
+        QString receipt;
+        {
+            PreviewReceiptDialogState state(table, QStringLiteral("Table 12"), QStringLiteral("C0000"));
+            run(state.doInitial());
+            m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
+            throughProxy();
+            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+            QVERIFY(!stored);
+            receipt = state.receiptNo();
+            direct();
+        }
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("A"));
+        prefs::set(prefs::Mode, "ORDER");
+        TakeOrderState atStart;
+        QSignalSpy told(&atStart, &TakeOrderState::unfinishedHandled);
+        run(atStart.start());
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldFinished(receipt));
+        checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1);
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T12'"), QStringLiteral("C"));
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
     }
 
     // --- table order (rule: undo)

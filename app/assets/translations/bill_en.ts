@@ -43,5 +43,21 @@
         <source>closing the table's orders</source>
         <translation>closing the table's orders</translation>
     </message>
+    <message id="bill.BillChanged">
+        <source>The table's orders changed while the bill was open. The bill was read again: check it and press Pay again.</source>
+        <translation>The table's orders changed while the bill was open. The bill was read again: check it and press Pay again.</translation>
+    </message>
+    <message id="bill.TableHasOtherOrders">
+        <source>Receipt %1 is stored, but the table also holds order %2, which is not on this bill: closing the table now would close it unpaid. Pay, move or cancel that order first, then open this bill again to finish it.</source>
+        <translation>Receipt %1 is stored, but the table also holds order %2, which is not on this bill: closing the table now would close it unpaid. Pay, move or cancel that order first, then open this bill again to finish it.</translation>
+    </message>
+    <message id="bill.BillFinished">
+        <source>The bill of this table left unfinished was finished: receipt %1.</source>
+        <translation>The bill of this table left unfinished was finished: receipt %1.</translation>
+    </message>
+    <message id="bill.Reprint">
+        <source>Print the receipt again</source>
+        <translation>Print the receipt again</translation>
+    </message>
 </context>
 </TS>

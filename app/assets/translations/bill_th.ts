@@ -43,5 +43,21 @@
         <source>closing the table's orders</source>
         <translation>ปิดออร์เดอร์ของโต๊ะ</translation>
     </message>
+    <message id="bill.BillChanged">
+        <source>The table's orders changed while the bill was open. The bill was read again: check it and press Pay again.</source>
+        <translation>ออร์เดอร์ของโต๊ะเปลี่ยนไประหว่างที่เปิดบิลอยู่ ระบบอ่านบิลใหม่แล้ว กรุณาตรวจสอบแล้วกดชำระเงินอีกครั้ง</translation>
+    </message>
+    <message id="bill.TableHasOtherOrders">
+        <source>Receipt %1 is stored, but the table also holds order %2, which is not on this bill: closing the table now would close it unpaid. Pay, move or cancel that order first, then open this bill again to finish it.</source>
+        <translation>บันทึกใบเสร็จ %1 แล้ว แต่โต๊ะนี้ยังมีออร์เดอร์ %2 ที่ไม่อยู่ในบิลนี้ หากปิดโต๊ะตอนนี้ออร์เดอร์นั้นจะถูกปิดโดยยังไม่ได้ชำระ กรุณาชำระ ย้าย หรือยกเลิกออร์เดอร์นั้นก่อน แล้วเปิดบิลนี้อีกครั้งเพื่อบันทึกให้ครบ</translation>
+    </message>
+    <message id="bill.BillFinished">
+        <source>The bill of this table left unfinished was finished: receipt %1.</source>
+        <translation>บิลของโต๊ะนี้ที่บันทึกค้างไว้ บันทึกจนครบแล้ว: ใบเสร็จ %1</translation>
+    </message>
+    <message id="bill.Reprint">
+        <source>Print the receipt again</source>
+        <translation>พิมพ์ใบเสร็จอีกครั้ง</translation>
+    </message>
 </context>
 </TS>

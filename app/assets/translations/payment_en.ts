@@ -131,5 +131,13 @@
         <source>One person more</source>
         <translation>One person more</translation>
     </message>
+    <message id="payment.TableHasOrders">
+        <source>Table %1 has open orders that are not in this sale (%2): paying would close them unpaid. Bill them from the table, or sell on another table.</source>
+        <translation>Table %1 has open orders that are not in this sale (%2): paying would close them unpaid. Bill them from the table, or sell on another table.</translation>
+    </message>
+    <message id="payment.CheckStockCard">
+        <source>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</source>
+        <translation>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</translation>
+    </message>
 </context>
 </TS>

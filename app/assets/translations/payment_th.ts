@@ -131,5 +131,13 @@
         <source>One person more</source>
         <translation>เพิ่มจำนวนคน</translation>
     </message>
+    <message id="payment.TableHasOrders">
+        <source>Table %1 has open orders that are not in this sale (%2): paying would close them unpaid. Bill them from the table, or sell on another table.</source>
+        <translation>โต๊ะ %1 มีออร์เดอร์ที่เปิดอยู่ซึ่งไม่อยู่ในการขายนี้ (%2) หากชำระเงินจะทำให้ออร์เดอร์เหล่านั้นถูกปิดโดยยังไม่ได้ชำระ กรุณาเก็บเงินจากบิลของโต๊ะ หรือขายในโต๊ะอื่น</translation>
+    </message>
+    <message id="payment.CheckStockCard">
+        <source>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</source>
+        <translation>การตัดสต็อกของ %1 สำหรับใบเสร็จ %2 อาจยังไม่ได้บันทึก กรุณาตรวจสอบ %1 ในบัตรสต็อก</translation>
+    </message>
 </context>
 </TS>

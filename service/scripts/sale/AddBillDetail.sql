@@ -1,8 +1,6 @@
 -- reply: text
--- refuse: unchanged
--- One line of a receipt; a repeated line number is refused.
+-- One line of a receipt; a repeat is stored again as a second row.
 INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, ProductCode, Item, ProductName, Qty, UnitCost, DiscountAble, Buffet, Remark, ChoiceValue1, ChoiceValue2, ChoiceValue3, UnitPrice, OptionName1, OptionValue1, OptionName2, OptionValue2, OptionName3, OptionValue3, OptionName4, OptionValue4, OptionName5, OptionValue5, OptionName6, OptionValue6, Stock, Status)
 SELECT :sUpdateType, :sDocNo, CAST(:sItemNo AS INTEGER), :sProductCode, :sItem, :sProductName, :sQty, :sCost, :sDiscountAble, :sBuffet, :sRemark, :sChoiceValue1, :sChoiceValue2, :sChoiceValue3, :sUnitPrice, :sOptionName1, :sOptionValue1, :sOptionName2, :sOptionValue2, :sOptionName3, :sOptionValue3, :sOptionName4, :sOptionValue4, :sOptionName5, :sOptionValue5, :sOptionName6, :sOptionValue6, :sStock, 'A'
- WHERE :sDocNo <> '' AND :sItemNo <> '' AND :sItemNo NOT GLOB '*[^0-9]*' AND :sUpdateType IN ('POS', 'RECEIPT')
-ON CONFLICT (UpdateType, DocNo, ItemNo) DO NOTHING;
+ WHERE :sDocNo <> '' AND :sItemNo <> '' AND :sItemNo NOT GLOB '*[^0-9]*' AND :sUpdateType IN ('POS', 'RECEIPT');
 SELECT CASE WHEN changes() > 0 THEN 'OK' ELSE 'NO-CHANGE' END;

@@ -1,6 +1,5 @@
 -- reply: text
--- refuse: unchanged
--- A new kitchen order; a number that is already stored is left as it is.
+-- A new kitchen order; a repeat is stored again as a second row.
 INSERT INTO order_header (OrderID, DocType, DocDate, OrderStatus, OrderType, PersonQTY, TableNo, Billto,
        CustomerCode, CustomerType, DiscountType, OrderAmount, AllowDiscountAmount, DiscountPercent,
        DiscountAmount, OrderDate, OrderTime, UserName, DeviceID)
@@ -10,6 +9,5 @@ SELECT :sOrderID, 'ODR', strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'),
        :sOrderAmount, :sAllowDiscountAmount, :sDiscountPercent, :sDiscountAmount,
        strftime('%Y-%m-%d', 'now', 'localtime'), strftime('%H:%M:%S', 'now', 'localtime'),
        :sUserName, :sDeviceID
- WHERE :sOrderID <> ''
-ON CONFLICT (OrderID) DO NOTHING;
+ WHERE :sOrderID <> '';
 SELECT CASE WHEN changes() > 0 THEN 'OK' ELSE 'NO-CHANGE' END;

@@ -1,7 +1,6 @@
 -- reply: none
--- refuse: unchanged
 -- "A" appends a row to the terminal's cart; "D" adds the quantity to the
--- terminal's row sRecordID. A quantity that is not a plain number is refused.
+-- terminal's row sRecordID. A quantity that is not a plain number stores nothing.
 INSERT INTO sale_item_temp (DeviceID, ProductID, ProductItem, Qty, UnitPrice, ProductCost, Stock,
        DiscountAble, ChoiceValue1, ChoiceValue2, ChoiceValue3, OptionID, OptionName1, OptionValue1, OptionName2, OptionValue2, OptionName3, OptionValue3, OptionName4, OptionValue4, OptionName5, OptionValue5, OptionName6, OptionValue6, Remark)
 SELECT :sDeviceID, :sProductID, :sProductItem, trim(:sQty), :sUnitPrice, :sCost, :sStock,

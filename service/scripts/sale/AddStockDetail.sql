@@ -1,6 +1,6 @@
 -- reply: none
+-- One line of a stock document; a repeat is stored again as a second row.
 INSERT INTO stock_detail (DocNo, ItemNo, DocType, ProductID, ProductItem, Description, BefQty, Qty, Cost, Price)
 SELECT :sStockNo, CAST(:sItemNo AS INTEGER), :sDocType, :sProductID, :sProductItem, :sDescription,
        :sQtyForward, :sQty, :sCost, :sPrice
- WHERE :sStockNo <> '' AND :sItemNo <> '' AND :sItemNo NOT GLOB '*[^0-9]*'
-ON CONFLICT (DocNo, ItemNo) DO NOTHING;
+ WHERE :sStockNo <> '' AND :sItemNo <> '' AND :sItemNo NOT GLOB '*[^0-9]*';

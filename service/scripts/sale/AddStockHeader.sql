@@ -1,5 +1,5 @@
 -- reply: none
+-- A stock document's header; a repeat is stored again as a second row.
 INSERT INTO stock_header (DocNo, DocType, DocRefer, DeviceID, UserName, DocDate)
 SELECT :sStockNo, :sDocType, :sDocRefer, :sDeviceID, :sUserName, strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')
- WHERE :sStockNo <> '' AND :sDocType <> ''
-ON CONFLICT (DocNo) DO NOTHING;
+ WHERE :sStockNo <> '' AND :sDocType <> '';

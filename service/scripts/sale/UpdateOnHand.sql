@@ -1,5 +1,4 @@
 -- reply: none
--- refuse: unchanged
 -- "D" takes the quantity off the on-hand stock, "I" adds it back, in one
 -- statement so that concurrent moves all count. Quantities are kept to the
 -- thousandth, rounded at every move, so no binary-fraction noise adds up.
