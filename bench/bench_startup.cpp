@@ -89,17 +89,21 @@ class OwnXvfb
 public:
     bool start(const QString &folder)
     {
-        const QString cookie = QString::number(QRandomGenerator::system()->generate64(), 16)
-                               + QString::number(QRandomGenerator::system()->generate64(), 16);
+        QByteArray raw(16, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(raw.begin(), raw.end());
+        const QString cookie = QString::fromLatin1(raw.toHex());
         m_auth = QDir(folder).filePath(QStringLiteral("Xauthority"));
         for (int n = 90; n < 140; ++n) {
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
                 || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
             const QString display = QStringLiteral(":%1").arg(n);
-            if (QProcess::execute(QStringLiteral("xauth"), {QStringLiteral("-q"), QStringLiteral("-f"), m_auth,
-                                                            QStringLiteral("add"), display, QStringLiteral("."), cookie})
-                != 0)
+            QProcess xauth;
+            xauth.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            xauth.setStandardErrorFile(QProcess::nullDevice());   // "file does not exist" as it makes it
+            xauth.start(QStringLiteral("xauth"), {QStringLiteral("-f"), m_auth, QStringLiteral("add"), display,
+                                                  QStringLiteral("."), cookie});
+            if (!xauth.waitForFinished(10000) || xauth.exitStatus() != QProcess::NormalExit || xauth.exitCode() != 0)
                 return false;
             // -displayfd 1: the server writes its display number once it takes clients.
             m_server.setStandardErrorFile(QProcess::nullDevice());
@@ -196,21 +200,25 @@ int main(int argc, char **argv)
             f.appKb << a.rssKb;
         }
     }
-    std::printf("%-44s", qPrintable(QStringLiteral("first window (median of %1, from start)").arg(rounds)));
+    // One line: a label, then one column per target.
+    auto row = [&](const char *label, auto cell) {
+        QString line = QString::fromLatin1(label).leftJustified(44);
+        for (const Figures &f : figures)
+            line += cell(f).leftJustified(24);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        std::printf("%s\n", qPrintable(line));
+    };
+    std::printf("%s", qPrintable(QStringLiteral("first window (median of %1 runs)").arg(rounds).leftJustified(44)));
     for (const Target &t : targets)
-        std::printf("  %-22s", qPrintable(t.label));
-    std::printf("\n  %-42s", "bare Qt Widgets window");
-    for (const Figures &f : figures)
-        std::printf("  %7.1f ms              ", median(f.bareMs));
-    std::printf("\n  %-42s", "Brontel");
-    for (const Figures &f : figures)
-        std::printf("  %7.1f ms  (%.2fx)     ", median(f.appMs), median(f.appMs) / median(f.bareMs));
-    std::printf("\n%-44s\n  %-42s", "resident memory (median; app on sign-in)", "bare Qt Widgets window");
-    for (const Figures &f : figures)
-        std::printf("  %7.1f MB              ", median(f.bareKb) / 1024.0);
-    std::printf("\n  %-42s", "Brontel");
-    for (const Figures &f : figures)
-        std::printf("  %7.1f MB              ", median(f.appKb) / 1024.0);
+        std::printf("%s", qPrintable(t.label.leftJustified(24)));
     std::printf("\n");
+    row("  bare Qt Widgets window", [](const Figures &f) { return QString::asprintf("%7.1f ms", median(f.bareMs)); });
+    row("  Brontel", [](const Figures &f) {
+        return QString::asprintf("%7.1f ms (%.2fx)", median(f.appMs), median(f.appMs) / median(f.bareMs));
+    });
+    std::printf("resident memory (median; app on sign-in)\n");
+    row("  bare Qt Widgets window", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.bareKb) / 1024.0); });
+    row("  Brontel", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.appKb) / 1024.0); });
     return 0;
 }
