@@ -24,8 +24,9 @@
 
 int main(int argc, char *argv[])
 {
-    // The web engine module, loaded later, needs this set before the app starts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts: it would load the GL stack with the first
+    // window. The web module makes the shared GL context when a page first
+    // needs it (app/modules/web).
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));

@@ -1,8 +1,10 @@
 // Start-up: the app's first window and its resident memory on the sign-in
 // screen, beside a bare Qt Widgets window, run in turns in one run so both
-// see the same machine. Each child starts fresh (its own preference folder)
-// under the platform of this run (offscreen with one 1024 x 768 screen when
-// none is set).
+// see the same machine. Each child starts fresh (its own preference folder).
+// With QT_QPA_PLATFORM set, all run under that platform. Without it they run
+// both offscreen (one 1024 x 768 screen, no GL driver) and on an X display
+// through xcb, as on a till: this run's DISPLAY, or an Xvfb started here
+// (1024 x 768, its own cookie) when there is none.
 //
 //     bench_startup [rounds]
 #include <QCoreApplication>
@@ -10,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,11 +26,21 @@ struct Sample
     long rssKb = -1;
 };
 
-Sample runOnce(const QString &program, const QString &platform)
+// Where the children show their windows.
+struct Target
+{
+    QString label;
+    QString platform;
+    QProcessEnvironment extra;   // DISPLAY and XAUTHORITY for an X display
+};
+
+Sample runOnce(const QString &program, const Target &target)
 {
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), target.platform);
+    for (const QString &key : target.extra.keys())
+        env.insert(key, target.extra.value(key));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
@@ -69,6 +82,65 @@ T median(QList<T> v)
     return v.isEmpty() ? T() : v.at(v.size() / 2);
 }
 
+// An Xvfb of this run on the first free display from :90, readable only with
+// the cookie it was started with; stopped with the run.
+class OwnXvfb
+{
+public:
+    bool start(const QString &folder)
+    {
+        QByteArray raw(16, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(raw.begin(), raw.end());
+        const QString cookie = QString::fromLatin1(raw.toHex());
+        m_auth = QDir(folder).filePath(QStringLiteral("Xauthority"));
+        for (int n = 90; n < 140; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            const QString display = QStringLiteral(":%1").arg(n);
+            QProcess xauth;
+            xauth.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            xauth.setStandardErrorFile(QProcess::nullDevice());   // "file does not exist" as it makes it
+            xauth.start(QStringLiteral("xauth"), {QStringLiteral("-f"), m_auth, QStringLiteral("add"), display,
+                                                  QStringLiteral("."), cookie});
+            if (!xauth.waitForFinished(10000) || xauth.exitStatus() != QProcess::NormalExit || xauth.exitCode() != 0)
+                return false;
+            // -displayfd 1: the server writes its display number once it takes clients.
+            m_server.setStandardErrorFile(QProcess::nullDevice());
+            m_server.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                                    QStringLiteral("tcp"), QStringLiteral("-auth"), m_auth,
+                                                    QStringLiteral("-displayfd"), QStringLiteral("1")});
+            if (!m_server.waitForStarted(5000))
+                return false;
+            while (!m_server.canReadLine() && m_server.state() == QProcess::Running)
+                m_server.waitForReadyRead(10000);
+            if (m_server.readLine().trimmed() == QByteArray::number(n)) {
+                m_display = display;
+                return true;
+            }
+            m_server.waitForFinished(2000);   // taken meanwhile: the next one
+        }
+        return false;
+    }
+    ~OwnXvfb()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+    QString display() const { return m_display; }
+    QString authFile() const { return m_auth; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+    QString m_auth;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -78,39 +150,75 @@ int main(int argc, char **argv)
     const QString dir = QCoreApplication::applicationDirPath();
     const QString bare = QDir(dir).filePath(QStringLiteral("startup_bare"));
     const QString brontel = QDir(dir).filePath(QStringLiteral("startup_app"));
-    // Both on the same screen: offscreen at 1024 x 768 unless this run has a platform.
     QTemporaryDir configDir;
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform.isEmpty()) {
+    QList<Target> targets;
+    OwnXvfb xvfb;
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) {
+        targets << Target{platform, platform, {}};
+    } else {
         QFile config(configDir.filePath(QStringLiteral("screen.json")));
         if (!config.open(QIODevice::WriteOnly))
             return 1;
         config.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,"screens":[)"
                      R"({"name":"terminal","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96,"logicalBpi":96,"dpr":1}]})");
         config.close();
-        platform = QStringLiteral("offscreen:configfile=") + config.fileName();
-    }
-    QList<double> bareMs, appMs;
-    QList<long> bareKb, appKb;
-    for (int i = 0; i < rounds; ++i) {
-        const Sample b = runOnce(bare, platform);
-        const Sample a = runOnce(brontel, platform);
-        if (b.windowMs < 0 || a.windowMs < 0 || b.rssKb < 0 || a.rssKb < 0) {
-            std::fprintf(stderr, "round %d: a child did not report (bare %.1f ms %ld kB, app %.1f ms %ld kB)\n", i + 1,
-                         b.windowMs, b.rssKb, a.windowMs, a.rssKb);
-            return 1;
+        targets << Target{QStringLiteral("offscreen"), QStringLiteral("offscreen:configfile=") + config.fileName(), {}};
+        Target x{QString(), QStringLiteral("xcb"), {}};
+        if (qEnvironmentVariableIsSet("DISPLAY")) {
+            x.label = QStringLiteral("X ") + qEnvironmentVariable("DISPLAY");
+        } else if (xvfb.start(configDir.path())) {
+            x.label = QStringLiteral("Xvfb ") + xvfb.display();
+            x.extra.insert(QStringLiteral("DISPLAY"), xvfb.display());
+            x.extra.insert(QStringLiteral("XAUTHORITY"), xvfb.authFile());
         }
-        bareMs << b.windowMs;
-        appMs << a.windowMs;
-        bareKb << b.rssKb;
-        appKb << a.rssKb;
+        if (x.label.isEmpty())
+            std::fprintf(stderr, "no X display and no Xvfb: offscreen only\n");
+        else
+            targets << x;
     }
-    const double bm = median(bareMs), am = median(appMs);
-    std::printf("first window (median of %d, from process start):\n", rounds);
-    std::printf("  bare Qt Widgets window  %7.1f ms\n", bm);
-    std::printf("  Brontel                 %7.1f ms  (%.2fx)\n", am, am / bm);
-    std::printf("resident memory (median; the app on its sign-in screen):\n");
-    std::printf("  bare Qt Widgets window  %7.1f MB\n", median(bareKb) / 1024.0);
-    std::printf("  Brontel                 %7.1f MB\n", median(appKb) / 1024.0);
+
+    struct Figures
+    {
+        QList<double> bareMs, appMs;
+        QList<long> bareKb, appKb;
+    };
+    QList<Figures> figures(targets.size());
+    for (int i = 0; i < rounds; ++i) {
+        for (int t = 0; t < targets.size(); ++t) {
+            const Sample b = runOnce(bare, targets.at(t));
+            const Sample a = runOnce(brontel, targets.at(t));
+            if (b.windowMs < 0 || a.windowMs < 0 || b.rssKb < 0 || a.rssKb < 0) {
+                std::fprintf(stderr, "round %d, %s: a child did not report (bare %.1f ms %ld kB, app %.1f ms %ld kB)\n",
+                             i + 1, qPrintable(targets.at(t).label), b.windowMs, b.rssKb, a.windowMs, a.rssKb);
+                return 1;
+            }
+            Figures &f = figures[t];
+            f.bareMs << b.windowMs;
+            f.appMs << a.windowMs;
+            f.bareKb << b.rssKb;
+            f.appKb << a.rssKb;
+        }
+    }
+    // One line: a label, then one column per target.
+    auto row = [&](const char *label, auto cell) {
+        QString line = QString::fromLatin1(label).leftJustified(44);
+        for (const Figures &f : figures)
+            line += cell(f).leftJustified(24);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        std::printf("%s\n", qPrintable(line));
+    };
+    std::printf("%s", qPrintable(QStringLiteral("first window (median of %1 runs)").arg(rounds).leftJustified(44)));
+    for (const Target &t : targets)
+        std::printf("%s", qPrintable(t.label.leftJustified(24)));
+    std::printf("\n");
+    row("  bare Qt Widgets window", [](const Figures &f) { return QString::asprintf("%7.1f ms", median(f.bareMs)); });
+    row("  Brontel", [](const Figures &f) {
+        return QString::asprintf("%7.1f ms (%.2fx)", median(f.appMs), median(f.appMs) / median(f.bareMs));
+    });
+    std::printf("resident memory (median; app on sign-in)\n");
+    row("  bare Qt Widgets window", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.bareKb) / 1024.0); });
+    row("  Brontel", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.appKb) / 1024.0); });
     return 0;
 }

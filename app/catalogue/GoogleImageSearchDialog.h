@@ -35,6 +35,8 @@ public:
 
     QLineEdit *searchInput() const { return m_query; }
     QPushButton *useButton() const { return m_use; }
+    // The results page; nullptr until the first search.
+    WebView *resultsPage() const { return m_view; }
     QByteArray pictureBytes() const { return m_bytes; }
     bool isLoading() const { return m_loading; }
 

@@ -25,6 +25,7 @@ public:
     QVariantMap pageResult() const { return m_result; }
     // The embedded page; nullptr when the web engine is not available here.
     QWidget *view() const { return m_view; }
+    WebView *webPage() const { return m_page; }
     QPushButton *openInBrowserButton() const { return m_open; }
     QImage qrImage() const { return m_qr; }
 

@@ -1,10 +1,12 @@
 // The web image search page against a small local page with pictures: the
 // search address, a picture tapped on the page and returned as bytes, and
-// the message when nothing was tapped.
+// the message when nothing was tapped. The page's engine comes through the
+// web module, as in the app; the tap is a mouse click on the view.
 #include "GoogleImageSearchDialog.h"
 
 #include "CallRunner.h"
 #include "ScreenTest.h"
+#include "WebPageInput.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -17,8 +19,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
@@ -97,7 +97,7 @@ private slots:
         page.show();
         page.searchInput()->setText(QStringLiteral("noodles"));
         page.search();
-        QCOMPARE(page.findChild<QWebEngineView *>(), nullptr);
+        QCOMPARE(page.resultsPage(), nullptr);
         QCOMPARE(brontel::test::ScreenTest::waitForSnack(), qtTrId("app.ImageSearchNotSetUp"));
     }
 
@@ -120,12 +120,13 @@ private slots:
         QCOMPARE(brontel::test::ScreenTest::waitForSnack(), qtTrId("app.NoImageSelected"));
         QVERIFY(page.isVisible());
 
-        auto *view = page.findChild<QWebEngineView *>();
-        QVERIFY(view);
-        bool clicked = false;
-        view->page()->runJavaScript(QStringLiteral("document.getElementById('pick').click(); true;"),
-                                    [&clicked](const QVariant &) { clicked = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(clicked, kWait);
+        WebView *results = page.resultsPage();
+        QVERIFY(results);
+        QVERIFY(brontel::test::waitForElement(results, QStringLiteral("pick"), kWait));
+        QVERIFY(brontel::test::clickElement(results, QStringLiteral("pick")));
+        // The tap marks the picture on the page.
+        const QString selected = QStringLiteral("window.__brontelSelected ? window.__brontelSelected.id : ''");
+        QTRY_COMPARE_WITH_TIMEOUT(brontel::test::pageValue(results, selected).toString(), QStringLiteral("pick"), kWait);
         brontel::test::run(page.tryGetFocused());
         QTRY_COMPARE_WITH_TIMEOUT(page.result(), int(QDialog::Accepted), kWait);
         QCOMPARE(page.pictureBytes(), pages.picture);
@@ -134,7 +135,6 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestCatalogueWebSearch t;
     return QTest::qExec(&t, argc, argv);

@@ -1,18 +1,32 @@
 // The two pages with an embedded web view load the web engine module when
 // they open. Without the module (not installed, or its libraries missing)
 // each page says so and keeps what works without it: the payment link, its
-// QR code and the browser button.
+// QR code and the browser button. With it, the gateway's page loads from the
+// stand-in service and takes a tap. The program links no web engine and
+// sets no GL attribute, as the app: the engine starts through the module.
 #include "GoogleImageSearchDialog.h"
 #include "sale/PaymentWebView.h"
 #include "shell/Modules.h"
 #include "shell/WebModule.h"
 #include "shell/PreferenceStore.h"
 
+#include "CallRunner.h"
+#include "ScreenTest.h"
+#include "WebPageInput.h"
+#include "sale/GatewayPayment.h"
+
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace brontel::test;
+
+namespace {
+constexpr int kWait = 60000;
+}
 
 class TestWebPages : public QObject
 {
@@ -62,6 +76,45 @@ private slots:
         checkImageSearch(present);
     }
 
+    // A gateway payment as the till makes it, against the stand-in gateway:
+    // its page finishes loading in the module's view, a tap on Pay settles
+    // the link, the page's own status read closes it, and the gateway's word
+    // makes the payment paid.
+    void gatewayPageLoadsAndTakesATap()
+    {
+        useModule(true);
+        ScreenTest env;
+        QVERIFY2(env.isRunning(), qPrintable(env.errorText()));
+        QVERIFY2(env.signInAs(QStringLiteral("cashier")), qPrintable(env.errorText()));
+        prefs::set(prefs::MakerServerName, env.service().baseUrl());
+        prefs::set(prefs::PaymentGatewayUrl, env.service().baseUrl());
+        QWidget window;
+        window.resize(1024, 768);
+        window.show();
+        GatewayPayment gateway;
+        gateway.setPageOpener([&window](QString url, GatewayPayment::StatusReader reader) -> QCoro::Task<QVariantMap> {
+            return PaymentWebView::openUrl(std::move(url), std::move(reader), &window);
+        });
+        auto flow = start(gateway.doPaymentGateway(QStringLiteral("PaySolution"), QStringLiteral("M0001"),
+                                                   QStringLiteral("60.00")));
+        QPointer<PaymentWebView> page;
+        QTRY_VERIFY_WITH_TIMEOUT((page = window.findChild<PaymentWebView *>()), kWait);
+        WebView *web = page->webPage();
+        QVERIFY(web);
+        QCOMPARE(web->widget()->accessibleName(), qtTrId("payment.GatewayPage"));
+        QVERIFY2(waitForElement(web, QStringLiteral("pay"), kWait), "the gateway page did not finish loading");
+        QCOMPARE(pageValue(web, QStringLiteral("document.getElementById('amount').textContent")).toString(),
+                 QStringLiteral("60.00 THB"));
+        QCOMPARE(pageValue(web, QStringLiteral("document.getElementById('ref').textContent")).toString(),
+                 gateway.referenceNo);
+
+        QVERIFY(clickElement(web, QStringLiteral("pay")));
+        QTRY_VERIFY_WITH_TIMEOUT(flow->done, kWait);
+        QVERIFY(!page);   // closed by its status read, and gone
+        QVERIFY2(flow->ok() && flow->value->paid(), qPrintable(flow->ok() ? flow->value->message : flow->why()));
+        QCOMPARE(flow->value->reference, gateway.referenceNo);
+    }
+
 private:
     void checkPaymentPage(bool present)
     {
@@ -100,7 +153,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestWebPages t;
     return QTest::qExec(&t, argc, argv);

@@ -5,6 +5,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+// The engine's own start-up: it makes the GL context its views share. Linked
+// to the app, the engine runs it as the app starts; loaded later as a module,
+// it only warns and its first view would crash on the missing context, so the
+// module runs it before any view. The app thus starts without GL.
+namespace QtWebEngineCore {
+Q_DECL_IMPORT void initialize();
+}
+
 namespace {
 
 class FilteringPage : public QWebEnginePage
@@ -58,6 +66,8 @@ class WebModulePlugin : public QObject, public WebModule
     Q_PLUGIN_METADATA(IID BrontelWebModule_iid)
     Q_INTERFACES(WebModule)
 public:
+    WebModulePlugin() { QtWebEngineCore::initialize(); }
+
     WebView *createView(QWidget *parent, WebView::Hooks hooks) override
     {
         return new ModuleWebView(parent, std::move(hooks));
