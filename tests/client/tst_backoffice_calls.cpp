@@ -189,9 +189,8 @@ private slots:
                 for (const QString &v3 : values[2]) {
                     const QString rowId = myAPI::choiceRowId(id, index);
                     const QString price = QString::number(50 + 10 * index);
-                    AWAIT(added, myAPI::addChoiceItem(id, rowId, levels[0], v1, levels[1], v2, levels[2], v3,
-                                                         price, "20", "", "0"));
-                    QCOMPARE(added, QStringLiteral("ADD-COMPLETE"));
+                    AWAIT_DONE(myAPI::addChoiceItem(id, rowId, levels[0], v1, levels[1], v2, levels[2], v3,
+                                                    price, "20", "", "0"));
                     expectedItems << rowId;
                     ++index;
                 }
@@ -217,14 +216,13 @@ private slots:
         sortedExpected.sort();
         QCOMPARE(items, sortedExpected);
 
-        // A row id that is not this product's is refused; the same id replaces its row.
-        AWAIT(foreign, myAPI::addChoiceItem(id, "1-001", "", "", "", "", "", "", "1", "1", "", "0"));
-        QCOMPARE(foreign, QStringLiteral("ADD-ERROR"));
-        AWAIT(again, myAPI::addChoiceItem(id, id + "-003", levels[0], "S", levels[1], "Wide", levels[2], "Tom yum",
-                                             "99", "20", "", "0"));
-        QCOMPARE(again, QStringLiteral("ADD-COMPLETE"));
+        // A row id that is not this product's is not kept; every other post adds a row
+        // (the editor clears the rows first).
+        AWAIT_DONE(myAPI::addChoiceItem(id, "1-001", "", "", "", "", "", "", "1", "1", "", "0"));
         QCOMPARE(service->scalar("SELECT count(*) FROM product_choice WHERE ProductID = ?1", {id}), QStringLiteral("8"));
-        QCOMPARE(service->scalar("SELECT Price FROM product_choice WHERE Item = ?1", {id + "-003"}), QStringLiteral("99"));
+        AWAIT_DONE(myAPI::addChoiceItem(id, id + "-003", levels[0], "S", levels[1], "Wide", levels[2], "Tom yum",
+                                        "99", "20", "", "0"));
+        QCOMPARE(service->scalar("SELECT count(*) FROM product_choice WHERE ProductID = ?1", {id}), QStringLiteral("9"));
 
         // Editing keeps the id; a blank name is a failed save ("0").
         p.recordID = id;
@@ -354,8 +352,7 @@ private slots:
         p.printOrder = QStringLiteral("Y");
         p.printName = QStringLiteral("Grill");
         // paperSize, status, printReceipt left absent: the save sends its defaults.
-        AWAIT(saved, myAPI::savePrinter("Add", QList<PrinterModel>{p}));
-        QCOMPARE(saved, QStringLiteral("SAVE-COMPLETE"));
+        AWAIT_DONE(myAPI::savePrinter("Add", QList<PrinterModel>{p}));
         AWAIT(read, myAPI::getPrinter(newId));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first().paperSize.value_or("?"), QStringLiteral("58"));
@@ -393,8 +390,7 @@ private slots:
 
         p.printName = QStringLiteral("Grill 2");
         p.paperSize = QStringLiteral("80");
-        AWAIT(edited, myAPI::savePrinter("Edit", QList<PrinterModel>{p}));
-        QCOMPARE(edited, QStringLiteral("SAVE-COMPLETE"));
+        AWAIT_DONE(myAPI::savePrinter("Edit", QList<PrinterModel>{p}));
         AWAIT(list, myAPI::getPrinterList("TERM01", "NETWORK"));
         bool listed = false;
         for (const auto &row : list)

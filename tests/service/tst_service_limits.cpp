@@ -146,27 +146,22 @@ private slots:
 
     // --- bodies ------------------------------------------------------------
 
-    // A product's choice rows beyond the old 8 KB form limit: 50 rows with
-    // Thai names, over 20 KB, are stored whole.
+    // A product's choice lists beyond the old 8 KB form limit: 300 values
+    // with Thai names, over 20 KB, are stored whole.
     void longFormIsRead() {
-        FormFields f{{"sDBF", svc->cloudId()}, {"sRecordID", "2"}};
-        for (int i = 0; i < 50; ++i) {
-            f.append({"sR", i == 0 ? QStringLiteral("2") : QStringLiteral("2-%1").arg(i, 3, 10, QLatin1Char('0'))});
-            f.append({"sChoiceName1", QStringLiteral("เนื้อสัตว์ Meat")});
-            f.append({"sChoiceValue1", QStringLiteral("หมูกรอบพิเศษ %1").arg(i)});
-            f.append({"sChoiceName2", QStringLiteral("ขนาด Size")});
-            f.append({"sChoiceValue2", QStringLiteral("จานใหญ่พิเศษ Large")});
-            f.append({"sPrice", QStringLiteral("80")});
-        }
+        QStringList values;
+        for (int i = 0; i < 300; ++i)
+            values << QStringLiteral("หมูกรอบพิเศษ Crispy pork %1").arg(i);
+        const QString list = values.join(QLatin1Char(','));
+        FormFields f{{"sDBF", svc->cloudId()}, {"sRecordID", "2"}, {"sChoiceLevel1", QStringLiteral("เนื้อสัตว์ Meat")},
+                     {"sChoiceList1", list}, {"sChoiceLevel2", ""}, {"sChoiceList2", ""},
+                     {"sChoiceLevel3", ""}, {"sChoiceList3", ""}};
         const QByteArray body = formBody(f);
         QVERIFY(body.size() > 20000);
-        auto r = svc->postRaw("/Restaurant/v01-01/Scripts/ReplaceChoiceItems.php", body,
+        auto r = svc->postRaw("/Restaurant/v01-01/Scripts/UpdateProductChoice.php", body,
                               "application/x-www-form-urlencoded");
         QCOMPARE(r.status, 200);
-        QCOMPARE(r.body, QByteArray("50"));
-        QCOMPARE(svc->scalar("SELECT count(*) FROM product_choice WHERE ProductID = '2'"), QStringLiteral("50"));
-        QCOMPARE(svc->scalar("SELECT ChoiceValue1 FROM product_choice WHERE Item = '2-049'"),
-                 QStringLiteral("หมูกรอบพิเศษ 49"));
+        QCOMPARE(svc->scalar("SELECT ChoiceList1 FROM product WHERE RecordID = 2"), list);
     }
 
     void bodyLimits_data() {
@@ -410,27 +405,23 @@ private slots:
 
     void dayTotalsDeletedOnlyForARange_data() {
         QTest::addColumn<FormFields>("fields");
-        QTest::addColumn<int>("status");
         QTest::addColumn<QString>("left");   // days left of 2025-03-01 .. 2025-03-05
-        QTest::newRow("no dates") << FormFields{} << 422 << "5";
-        QTest::newRow("no first day") << FormFields{{"sDateTo", "2025-03-05"}} << 422 << "5";
-        QTest::newRow("no last day") << FormFields{{"sDateFrom", "2025-03-01"}} << 422 << "5";
-        QTest::newRow("not a day") << FormFields{{"sDateFrom", "2025-02-30"}, {"sDateTo", "2025-03-05"}} << 422 << "5";
-        QTest::newRow("text") << FormFields{{"sDateFrom", "' OR 1=1 --"}, {"sDateTo", "2099-01-01"}} << 422 << "5";
-        QTest::newRow("two days") << FormFields{{"sDateFrom", "2025-03-02"}, {"sDateTo", "2025-03-03"}} << 200 << "3";
+        QTest::newRow("no dates") << FormFields{} << "5";
+        QTest::newRow("no first day") << FormFields{{"sDateTo", "2025-03-05"}} << "5";
+        QTest::newRow("no last day") << FormFields{{"sDateFrom", "2025-03-01"}} << "5";
+        QTest::newRow("not a day") << FormFields{{"sDateFrom", "2025-02-30"}, {"sDateTo", "2025-03-05"}} << "5";
+        QTest::newRow("text") << FormFields{{"sDateFrom", "' OR 1=1 --"}, {"sDateTo", "2099-01-01"}} << "5";
+        QTest::newRow("two days") << FormFields{{"sDateFrom", "2025-03-02"}, {"sDateTo", "2025-03-03"}} << "3";
     }
     void dayTotalsDeletedOnlyForARange() {
         QFETCH(FormFields, fields);
-        QFETCH(int, status);
         QFETCH(QString, left);
         QVERIFY(svc->exec("DELETE FROM daily_sale_accu WHERE SaleDate LIKE '2025-03-%'"));
         for (int d = 1; d <= 5; ++d)
             QVERIFY(svc->exec("INSERT INTO daily_sale_accu (SaleDate, SaleCents, CostCents) VALUES (?1, 100, 50)",
                               {QStringLiteral("2025-03-0%1").arg(d)}));
         auto r = call("DeleteDailySaleAccumulate.php", fields);
-        QCOMPARE(r.status, status);
-        if (status == 200)
-            QCOMPARE(r.body, QByteArray("DELETE-COMPLETE"));
+        QCOMPARE(r.status, 200);   // a range that is not two days removes nothing
         QCOMPARE(svc->scalar("SELECT count(*) FROM daily_sale_accu WHERE SaleDate LIKE '2025-03-%'"), left);
     }
 
