@@ -2,7 +2,7 @@
 
 #include "CallHelpers.h"
 #include "CatalogueApi.h"
-#include "SaveJournal.h"
+#include "SaveSequence.h"
 #include "shell/Defaults.h"
 
 #include <QCoreApplication>

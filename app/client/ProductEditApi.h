@@ -5,7 +5,7 @@
 
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
-#include "client/SaveJournal.h"
+#include "client/SaveSequence.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "PrinterSettingState.h"
 
 #include "client/PrinterApi.h"
-#include "client/SaveJournal.h"
+#include "client/SaveSequence.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "ReportFormat.h"
 
 #include "client/ApiCore.h"
-#include "client/SaveJournal.h"
+#include "client/SaveSequence.h"
 #include "records/CostSaleModel.h"
 #include "shell/AppSetting.h"
 

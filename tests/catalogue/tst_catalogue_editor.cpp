@@ -261,7 +261,7 @@ private slots:
         const QList<QPair<QString, int>> posts{{"DeleteAllChoice", 1}, {"AddChoiceItem", 1}, {"AddChoiceItem", 3}};
         for (const auto &p : posts)
             for (const auto &f : faults)
-                QTest::newRow(qPrintable(QStringLiteral("%1 #%2, %3").arg(p.first).arg(p.second).arg(f.first)))
+                QTest::newRow(qPrintable(QStringLiteral("%1 #%2, %3").arg(p.first).arg(p.second).arg(QString::fromLatin1(f.first))))
                     << p.first << p.second << f.second;
     }
     void interruptedRowSaveIsSentAgainFromTheDelete()
@@ -272,8 +272,8 @@ private slots:
         QVERIFY(!m_choiceProduct.isEmpty());
         const int count = rowsOnService(m_choiceProduct).size();
         QVERIFY(count >= 4);
-        static int round = 0;
-        const QString price = QString::number(100 + ++round);
+        static int attempt = 0;
+        const QString price = QString::number(100 + ++attempt);
 
         FaultProxy proxy(service());
         {

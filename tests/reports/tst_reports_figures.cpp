@@ -15,7 +15,7 @@
 #include "checkout/ViewPaymentDetailDialogState.h"
 #include "checkout/ViewPaymentGroupDialog.h"
 #include "checkout/ViewPaymentGroupDialogState.h"
-#include "client/SaveJournal.h"
+#include "client/SaveSequence.h"
 #include "reports/BestSeatState.h"
 #include "reports/DailySaleReport.h"
 #include "reports/DailySaleReportState.h"
@@ -289,7 +289,7 @@ private slots:
                                                {"GenDailySaleAccumulate", 3}};
         for (const auto &p : posts)
             for (const auto &f : faults)
-                QTest::newRow(qPrintable(QStringLiteral("%1 #%2, %3").arg(p.first).arg(p.second).arg(f.first)))
+                QTest::newRow(qPrintable(QStringLiteral("%1 #%2, %3").arg(p.first).arg(p.second).arg(QString::fromLatin1(f.first))))
                     << p.first << p.second << f.second;
     }
     void interruptedTotalsAreSentAgainFromTheDelete()
