@@ -165,7 +165,8 @@ QCoro::Task<bool> OwnerInfoState::save()
     f.showKDS = yn(showKDS);
     f.openDrawer = openDrawer;
     f.showTable = showTable;
-    const myAPI::WriteResult r = co_await myAPI::saveOwnerRecord(f, fax);
+    const myAPI::OwnerSaveResult saveResult = co_await myAPI::saveOwnerRecord(f, fax);
+    const myAPI::WriteResult r = saveResult.record;
     if (!self)
         co_return false;
     m_saving = false;
@@ -175,7 +176,7 @@ QCoro::Task<bool> OwnerInfoState::save()
                                                                     : qtTrId("admin.FailedToSaveOwnerInfo")));
         co_return false;
     }
-    emit message(qtTrId("app.Save"));
+    emit message(saveResult.faxStored ? qtTrId("app.Save") : qtTrId("admin.FaxNotStored"));
     emit saved();
     co_return true;
 }

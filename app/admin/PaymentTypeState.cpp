@@ -98,9 +98,23 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
     const myAPI::WriteResult r = co_await myAPI::updatePaymentType(record);
     if (!self)
         co_return false;
+    // The reply is the service's own: the list of all payment types tells
+    // whether the record is there as sent.
+    bool stored = false;
+    if (r.ok()) {
+        try {
+            const QList<PaymentTypeModel> all = co_await myAPI::getPaymentTypeListAll();
+            for (const PaymentTypeModel &p : all)
+                if ((record.recordID == QLatin1String("-1") || p.recordID == record.recordID)
+                    && p.description == record.description && p.type == record.type)
+                    stored = true;
+        } catch (const myAPI::ApiError &e) {
+            qDebug().noquote() << "payment type read-back:" << e.what();
+        }
+        if (!self)
+            co_return false;
+    }
     setBusy(false);
-    const QString code = QString::fromUtf8(r.body).trimmed();
-    const bool stored = r.ok() && (code == QLatin1String("UPDATE-COMPLETE") || code == QLatin1String("ADD-COMPLETE"));
     if (!stored) {
         emit message(r.ok() ? qtTrId("admin.PaymentTypeNotSaved") : r.userMessage());
         co_return false;

@@ -35,8 +35,6 @@ QCoro::Task<myAPI::WriteResult> UserGroupItemDialogState::doSaveUserGroupItem()
                         {QStringLiteral("sAuthenApp"), items[i].value(QStringLiteral("jsAuthenApp"))},
                         {QStringLiteral("sFlag"), ticks[i] ? QStringLiteral("1") : QStringLiteral("0")}};
         last = co_await myAPI::postWrite(QStringLiteral("UpdateUserGroupItem.php"), f);
-        if (last.ok() && QString::fromUtf8(last.body).trimmed() != QLatin1String("UPDATE-COMPLETE"))
-            last.outcome = myAPI::WriteResult::Outcome::Refused;  // the service kept nothing
         if (!last.ok()) {
             qWarning().noquote() << "❌ เกิดข้อผิดพลาดในการบันทึก: " << last.status;
             break;

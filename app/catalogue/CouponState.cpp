@@ -2,6 +2,7 @@
 
 #include "client/CatalogueApi.h"
 
+#include <QDebug>
 #include <QPointer>
 
 CouponState::CouponState(QObject *parent)
@@ -31,9 +32,21 @@ QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
     const myAPI::WriteResult r = co_await myAPI::updateCoupon(coupon);
     if (!self)
         co_return false;
-    // The service answers the stored coupon's record id; "0" or nothing is a coupon it did not store.
-    const QString reply = QString::fromUtf8(r.body).trimmed();
-    const bool stored = r.ok() && !reply.isEmpty() && reply != QLatin1String("0");
+    // The reply is the service's own: the coupon list tells whether it was stored.
+    bool stored = false;
+    if (r.ok()) {
+        try {
+            const QList<CouponModel> listed = co_await myAPI::getCouponList();
+            for (const CouponModel &c : listed)
+                if ((coupon.recordID == QLatin1String("-1") || c.recordID == coupon.recordID)
+                    && c.productName == coupon.productName)
+                    stored = true;
+        } catch (const myAPI::ApiError &e) {
+            qDebug().noquote() << "coupon read-back:" << e.what();
+        }
+    }
+    if (!self)
+        co_return false;
     if (!stored)
         emit message(r.ok() ? qtTrId("error.UnableSaveData") : r.userMessage());
     co_await getData();
@@ -49,12 +62,13 @@ QCoro::Task<bool> CouponState::deleteData(CouponModel coupon)
     setBusy(true);
     QString failure;
     try {
-        // An empty answer is a delete the service did not make.
-        const QString removed = co_await myAPI::deleteCoupon(id);
-        if (removed.trimmed().isEmpty())
-            failure = qtTrId("error.UnableSaveData");
-        else if ((co_await myAPI::deleteAllChoice(id)).trimmed().isEmpty())
-            failure = qtTrId("error.UnableSaveData");
+        // The replies are the service's own; the coupon list tells whether it went.
+        (void)co_await myAPI::deleteCoupon(id);
+        (void)co_await myAPI::deleteAllChoice(id);
+        const QList<CouponModel> listed = co_await myAPI::getCouponList();
+        for (const CouponModel &c : listed)
+            if (c.recordID == id)
+                failure = qtTrId("error.UnableSaveData");
     } catch (const myAPI::ApiError &) {
         failure = qtTrId("client.ServiceNotReached");
     }

@@ -123,6 +123,14 @@ QCoro::Task<> FoodMenuItemDialogState::doLoadRefer()
         if (!self)
             co_return;
 
+        if (m_mode == QLatin1String("Edit") && myAPI::choiceRowsUnfinished(m_productId)) {
+            // An earlier save stopped between its DeleteAllChoice and its last row.
+            const QString label = journal::sequenceLabel(myAPI::kChoiceRowsKind, m_productId);
+            const journal::RunResult again = co_await myAPI::rerunChoiceRows(m_productId);
+            if (!self)
+                co_return;
+            emit snack(again.ok ? journal::toldResent(label) : journal::toldLeftOpen(label));
+        }
         myAPI::Fields f{{QStringLiteral("sRecordID"), record().recordID}};
         const auto choices = co_await myAPI::readListChecked<myAPI::ProductChoice>(QStringLiteral("GetChoice.php"), f);
         if (!self)
@@ -428,12 +436,13 @@ QCoro::Task<QString> FoodMenuItemDialogState::doUpdateProduct()
             item.barCode = barCodeController;
             item.minimumStock = r.minimumStock;
             const QList<myAPI::ProductChoice> single{item};
-            const myAPI::WriteResult w = co_await myAPI::replaceChoiceItems(reply, single);
+            const QString label = nameController;
+            const journal::RunResult w = co_await myAPI::saveChoiceRows(reply, label, single);
             if (!self)
                 co_return {};
-            if (!w.ok()) {
+            if (!w.ok) {
                 m_productId = reply;
-                emit snack(w.userMessage());
+                emit snack(journal::toldLeftOpen(label));
                 co_return {};
             }
         } else {
@@ -442,7 +451,8 @@ QCoro::Task<QString> FoodMenuItemDialogState::doUpdateProduct()
                                                                        r.choiceLevel3, r.choiceList3);
             if (!self)
                 co_return {};
-            if (levels.trimmed() != QLatin1String("UPDATE-COMPLETE")) {
+            // Only a post that was not answered with 200 comes back as the client's error value.
+            if (levels.trimmed() == QLatin1String("UPDATE-ERROR")) {
                 m_productId = reply;
                 emit snack(qtTrId("error.UnableSaveData"));
                 co_return {};
@@ -461,12 +471,13 @@ QCoro::Task<bool> FoodMenuItemDialogState::doSaveChoiceList(QString recordId)
     QPointer<FoodMenuItemDialogState> self(this);
     emit progressShown(qtTrId("app.Saving"));
     const QList<myAPI::ProductChoice> rows = m_productChoice;
-    const myAPI::WriteResult w = co_await myAPI::replaceChoiceItems(recordId, rows);
+    const QString label = nameController;
+    const journal::RunResult w = co_await myAPI::saveChoiceRows(recordId, label, rows);
     if (!self)
         co_return false;
     emit progressClosed();
-    if (!w.ok()) {
-        emit snack(w.userMessage());
+    if (!w.ok) {
+        emit snack(journal::toldLeftOpen(label));
         co_return false;
     }
     co_return true;
@@ -478,26 +489,18 @@ QCoro::Task<bool> FoodMenuItemDialogState::deleteDialog()
         co_return false;
     QPointer<FoodMenuItemDialogState> self(this);
     setSaving(true);
-    try {
-        const QString reply = co_await myAPI::deleteProductMaster(m_productId);
-        if (!self)
-            co_return false;
-        if (reply.trimmed() != QLatin1String("UPDATE-COMPLETE")) {
-            setSaving(false);
-            emit snack(qtTrId("error.UnableSaveData"));
-            co_return false;
-        }
-        co_await myAPI::deleteAllChoice(m_productId);
-    } catch (const myAPI::ApiError &e) {
-        if (!self)
-            co_return false;
-        setSaving(false);
-        emit snack(myAPI::WriteResult::unreached(QString::fromUtf8(e.what())).userMessage());
-        co_return false;
-    }
+    const QString id = m_productId;
+    myAPI::Fields f{{QStringLiteral("sRecordID"), id}};
+    myAPI::WriteResult r = co_await myAPI::postWrite(QStringLiteral("InActiveProduct.php"), f);
+    if (self && r.ok())
+        r = co_await myAPI::postWrite(QStringLiteral("DeleteAllChoice.php"), f);
     if (!self)
         co_return false;
     setSaving(false);
+    if (!r.ok()) {
+        emit snack(r.userMessage());
+        co_return false;
+    }
     co_return true;
 }
 

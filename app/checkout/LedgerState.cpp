@@ -54,8 +54,9 @@ QCoro::Task<WriteResult> writeHeader(SaveJournal j)
 // The header is among the user's cash books of the days since the close began.
 QCoro::Task<ReadBack> headerStored(SaveJournal j)
 {
+    // The cash-book list's own form: the dates, then the user.
     myAPI::Fields f = docsteps::dateRange(j);
-    f.prepend({QStringLiteral("sUserID"), userName()});
+    f.append({QStringLiteral("sUserID"), userName()});
     const QString script = QStringLiteral("GetLedgerList.php");
     const QString key = QStringLiteral("DocNo");
     const QString no = docsteps::docNo(j);

@@ -2,6 +2,7 @@
 
 #include "CallHelpers.h"
 #include "CatalogueApi.h"
+#include "SaveSequence.h"
 #include "shell/Defaults.h"
 
 #include <QCoreApplication>
@@ -20,24 +21,39 @@ namespace myAPI {
 
 using namespace detail;
 
-QCoro::Task<WriteResult> replaceChoiceItems(QString recordId, QList<ProductChoice> rows)
+QList<journal::Post> choiceRowPosts(const QString &recordId, const QList<ProductChoice> &rows)
 {
-    Fields f{field("sRecordID", recordId)};
+    QList<journal::Post> posts;
+    posts << journal::Post{QStringLiteral("DeleteAllChoice.php"), Fields{field("sRecordID", recordId)}};
     for (int i = 0; i < rows.size(); ++i) {
         const ProductChoice &r = rows.at(i);
-        f.append(field("sR", choiceRowId(recordId, i)));
-        f.append(field("sChoiceName1", r.choiceName1));
-        f.append(field("sChoiceValue1", r.choiceValue1));
-        f.append(field("sChoiceName2", r.choiceName2));
-        f.append(field("sChoiceValue2", r.choiceValue2));
-        f.append(field("sChoiceName3", r.choiceName3));
-        f.append(field("sChoiceValue3", r.choiceValue3));
-        f.append(field("sPrice", r.price));
-        f.append(field("sCost", r.cost));
-        f.append(field("sBarCode", r.barCode));
-        f.append(field("sMinimumStock", r.minimumStock));
+        Fields f{
+            field("sRecordID", recordId), field("sR", choiceRowId(recordId, i)),
+            field("sChoiceName1", r.choiceName1), field("sChoiceValue1", r.choiceValue1),
+            field("sChoiceName2", r.choiceName2), field("sChoiceValue2", r.choiceValue2),
+            field("sChoiceName3", r.choiceName3), field("sChoiceValue3", r.choiceValue3),
+            field("sPrice", r.price), field("sCost", r.cost), field("sBarCode", r.barCode),
+            field("sMinimumStock", r.minimumStock),
+        };
+        posts << journal::Post{QStringLiteral("AddChoiceItem.php"), f};
     }
-    co_return co_await postWrite(QStringLiteral("ReplaceChoiceItems.php"), f);
+    return posts;
+}
+
+QCoro::Task<journal::RunResult> saveChoiceRows(QString recordId, QString label, QList<ProductChoice> rows)
+{
+    const QList<journal::Post> posts = choiceRowPosts(recordId, rows);
+    co_return co_await journal::runSequence(kChoiceRowsKind, recordId, label, posts);
+}
+
+QCoro::Task<journal::RunResult> rerunChoiceRows(QString recordId)
+{
+    co_return co_await journal::rerunSequence(kChoiceRowsKind, recordId);
+}
+
+bool choiceRowsUnfinished(const QString &recordId)
+{
+    return journal::SaveJournal(kChoiceRowsKind, recordId).exists();
 }
 
 QString imagesFolderUrl()

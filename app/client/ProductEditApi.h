@@ -5,6 +5,7 @@
 
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
+#include "client/SaveSequence.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,11 +15,21 @@
 
 namespace myAPI {
 
-// Replaces every product item of recordId by `rows`, in one step on the
-// service: the row at position i is stored under choiceRowId(recordId, i);
-// the rows' own record id, item, product name and option id are not sent.
-// The service answers the number of rows stored; a refusal changes nothing.
-QCoro::Task<WriteResult> replaceChoiceItems(QString recordId, QList<ProductChoice> rows);
+// The journal kind of a product's choice rows (keyed by the product's record id).
+inline const QString kChoiceRowsKind = QStringLiteral("ChoiceRows");
+
+// The product items of recordId as the service stores them: DeleteAllChoice,
+// then one AddChoiceItem per row, the row at position i under
+// choiceRowId(recordId, i); the rows' own record id, item, product name and
+// option id are not sent.
+QList<journal::Post> choiceRowPosts(const QString &recordId, const QList<ProductChoice> &rows);
+
+// Stores them as one journaled sequence: a run that stops leaves it to be
+// sent again from its DeleteAllChoice (rerunChoiceRows, or the next save).
+QCoro::Task<journal::RunResult> saveChoiceRows(QString recordId, QString label, QList<ProductChoice> rows);
+// Sends again what an earlier save of recordId's rows left unfinished; ok when none.
+QCoro::Task<journal::RunResult> rerunChoiceRows(QString recordId);
+bool choiceRowsUnfinished(const QString &recordId);
 
 // ServerName + "/Restaurant/Data/" + CloudID + "/Images", read at the call.
 QString imagesFolderUrl();

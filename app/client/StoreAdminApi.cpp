@@ -1,10 +1,12 @@
 #include "StoreAdminApi.h"
 
+#include "AdminApi.h"
 #include "CallHelpers.h"
 #include "shell/Defaults.h"
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace myAPI {
@@ -20,20 +22,39 @@ WriteResult refusedByBody(WriteResult r)
     return r;
 }
 
-
 } // namespace
 
-QCoro::Task<WriteResult> saveOwnerRecord(OwnerSaveFields owner, QString fax)
+QCoro::Task<OwnerSaveResult> saveOwnerRecord(OwnerSaveFields owner, QString fax)
 {
-    const WriteResult saved = co_await postWrite(QStringLiteral("SaveOwner.php"), owner.toFields());
-    if (!saved.ok())
-        co_return saved;
-    const QJsonDocument doc = QJsonDocument::fromJson(saved.body);
-    const QJsonObject first = doc.isArray() ? doc.array().first().toObject() : doc.object();
-    if (first.value(QStringLiteral("Result")).toString() != QLatin1String("UPDATE-COMPLETE"))
-        co_return refusedByBody(saved);
+    OwnerSaveResult out;
+    out.record = co_await postWrite(QStringLiteral("SaveOwner.php"), owner.toFields());
+    if (!out.record.ok())
+        co_return out;
+    // Stored on 200 with a JSON body; what the body holds is the service's own.
+    QJsonParseError error;
+    QJsonDocument::fromJson(out.record.body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        out.record.outcome = WriteResult::Outcome::Refused;
+        co_return out;
+    }
+    // The body is the service's own: the shop record read back tells whether it was stored.
+    bool stored = false;
+    try {
+        const QList<OwnerModel> rows = co_await getOwnerInfo();
+        stored = !rows.isEmpty() && rows.first().name == owner.ownerName && rows.first().phone == owner.phone
+                 && rows.first().taxID == owner.taxID;
+    } catch (const ApiError &e) {
+        qDebug().noquote() << "shop record read-back:" << e.what();
+    }
+    if (!stored) {
+        out.record.outcome = WriteResult::Outcome::Refused;
+        co_return out;
+    }
+    // The fax is ours: a service without the script keeps the record all the same.
     Fields f{field("sOwnerID", QStringLiteral("1")), field("sFax", fax)};
-    co_return co_await postWrite(QStringLiteral("UpdateOwnerFax.php"), f);
+    const WriteResult faxSaved = co_await postWrite(QStringLiteral("UpdateOwnerFax.php"), f);
+    out.faxStored = faxSaved.ok();
+    co_return out;
 }
 
 QString profilePictureFolder()

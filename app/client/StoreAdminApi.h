@@ -10,9 +10,13 @@
 
 namespace myAPI {
 
-// The shop record: SaveOwner.php must answer its success code, then the fax
-// number is saved beside it. Stops at the first step that fails.
-QCoro::Task<WriteResult> saveOwnerRecord(OwnerSaveFields owner, QString fax);
+// The shop record: SaveOwner.php (stored when answered 200 with JSON), then
+// the fax number beside it with our own script, which a service may lack.
+struct OwnerSaveResult {
+    WriteResult record;
+    bool faxStored = false;
+};
+QCoro::Task<OwnerSaveResult> saveOwnerRecord(OwnerSaveFields owner, QString fax);
 
 // Where profile pictures are read and uploaded, from ServerName and CloudID now.
 QString profilePictureFolder();

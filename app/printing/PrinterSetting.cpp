@@ -61,6 +61,7 @@ PrinterSetting::PrinterSetting(QString printPath, QWidget *parent)
         redraw();
         stack->setCurrentWidget(m_state->printerList().isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
     });
+    connect(m_state, &PrinterSettingState::notice, this, [this](const QString &text) { showSnackBar(this, text); });
     m_state->doInitial();
 }
 

@@ -1,6 +1,7 @@
 #include "PrinterSettingState.h"
 
 #include "client/PrinterApi.h"
+#include "client/SaveSequence.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
@@ -23,12 +24,6 @@ myAPI::WriteResult refusedWith(const QString &body)
 myAPI::WriteResult busyResult()
 {
     return myAPI::WriteResult::unreached(QStringLiteral("busy"));
-}
-
-// The service answers a text: the write stored only with the expected one.
-myAPI::WriteResult checkedText(const QString &body, const QString &expected)
-{
-    return body.trimmed() == expected ? myAPI::WriteResult{} : refusedWith(body);
 }
 
 } // namespace
@@ -55,6 +50,12 @@ void PrinterSettingState::setBusy(bool b)
 QCoro::Task<void> PrinterSettingState::doInitial()
 {
     m_deviceID = prefs::get(prefs::DeviceID);
+    QPointer<PrinterSettingState> self(this);
+    const QStringList told = co_await finishUnfinished();
+    if (!self)
+        co_return;
+    for (const QString &t : told)
+        emit notice(t);
     co_await loadData();
 }
 
@@ -76,6 +77,50 @@ QCoro::Task<bool> PrinterSettingState::loadData()
     co_return true;
 }
 
+namespace {
+
+// The journal key of one printer's links: the same printer id on another
+// path is another printer.
+QString printerKey(const QString &printerId, const QString &deviceKey)
+{
+    return printerId + QLatin1Char('@') + deviceKey;
+}
+
+myAPI::WriteResult resultOf(const journal::RunResult &r)
+{
+    return r.ok ? myAPI::WriteResult{} : r.result;
+}
+
+// SavePrinters' reply text is the service's own: the printer is read back
+// to know whether it was stored.
+QCoro::Task<bool> printerStored(PrinterModel p)
+{
+    myAPI::Fields f{{QStringLiteral("sRecordID"), p.recordID}};
+    const auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
+    if (!rows)
+        co_return false;
+    for (const PrinterModel &row : *rows)
+        if (row.recordID == p.recordID && row.deviceID.value_or(QString()) == p.deviceID.value_or(QString())
+            && row.printName.value_or(QString()) == p.printName.value_or(QString())
+            && row.printAddress.value_or(QString()) == p.printAddress.value_or(QString()))
+            co_return true;
+    co_return false;
+}
+
+} // namespace
+
+QCoro::Task<QStringList> PrinterSettingState::finishUnfinished()
+{
+    journal::RunResult failed;
+    const QStringList done = co_await journal::rerunSequences(kPrinterLinksKind, &failed);
+    QStringList told;
+    for (const QString &label : done)
+        told << journal::toldResent(label);
+    if (!failed.ok)
+        told << journal::toldLeftOpen(failed.step);
+    co_return told;
+}
+
 QCoro::Task<myAPI::WriteResult> PrinterSettingState::saveData(QString mode, QList<PrinterModel> printerData,
                                                                QList<DepartmentModel> departmentList,
                                                                QList<bool> itemCheck)
@@ -95,8 +140,12 @@ QCoro::Task<myAPI::WriteResult> PrinterSettingState::saveData(QString mode, QLis
     QList<PrinterModel> one{p};
     myAPI::WriteResult result;
     try {
-        const QString body = co_await myAPI::savePrinter(mode, one);
-        result = checkedText(body, QStringLiteral("SAVE-COMPLETE"));
+        (void)co_await myAPI::savePrinter(mode, one);
+        if (!self)
+            co_return result;
+        const bool stored = co_await printerStored(p);
+        if (!stored)
+            result = refusedWith(QString());
     } catch (const myAPI::ApiError &e) {
         result = myAPI::WriteResult::unreached(QString::fromUtf8(e.what()));
     }
@@ -104,9 +153,11 @@ QCoro::Task<myAPI::WriteResult> PrinterSettingState::saveData(QString mode, QLis
         co_return result;
     if (result.ok()) {
         const QString printerId = p.recordID;
+        m_savingName = p.printName.value_or(QString());
         result = co_await doSavePrinterDepartment(printerId, deviceKeyOfPrinter, departmentList, itemCheck);
         if (!self)
             co_return result;
+        m_savingName.clear();
     }
     co_await loadData();
     if (self)
@@ -118,22 +169,23 @@ QCoro::Task<myAPI::WriteResult> PrinterSettingState::doSavePrinterDepartment(QSt
                                                                               QList<DepartmentModel> departmentList,
                                                                               QList<bool> itemCheck)
 {
-    QJsonArray links;
+    QList<journal::Post> posts;
+    myAPI::Fields clear{{QStringLiteral("sPrinterID"), printerID}, {QStringLiteral("sDeviceID"), deviceKey}};
+    posts << journal::Post{QStringLiteral("ClearPrinterDepartment.php"), clear};
     for (int i = 0; i < departmentList.size(); ++i) {
         const QString check = itemCheck.value(i) ? QStringLiteral("1") : QStringLiteral("0");
         qDebug().noquote() << "PrinterDepartmentCheckModel : " + printerID + "  " + departmentList[i].recordID + " "
                 + deviceKey + " " + check;
-        links.append(QJsonObject{{QStringLiteral("DepartmentID"), departmentList[i].recordID},
-                                 {QStringLiteral("SelectCheck"), check}});
+        myAPI::Fields f{{QStringLiteral("sDeviceID"), deviceKey},
+                        {QStringLiteral("sPrinterID"), printerID},
+                        {QStringLiteral("sDepartmentID"), departmentList[i].recordID},
+                        {QStringLiteral("sSelectCheck"), check}};
+        posts << journal::Post{QStringLiteral("AddPrinterDepartment.php"), f};
     }
-    const QString json = QString::fromUtf8(QJsonDocument(links).toJson(QJsonDocument::Compact));
-    myAPI::Fields f{{QStringLiteral("sPrinterID"), printerID},
-                    {QStringLiteral("sDeviceID"), deviceKey},
-                    {QStringLiteral("sDepartments"), json}};
-    myAPI::WriteResult r = co_await myAPI::postWrite(QStringLiteral("ReplacePrinterDepartment.php"), f);
-    if (r.ok())
-        r = checkedText(QString::fromUtf8(r.body), QStringLiteral("REPLACE-COMPLETE"));
-    co_return r;
+    const QString key = printerKey(printerID, deviceKey);
+    const QString label = nameOf(printerID);
+    const journal::RunResult r = co_await journal::runSequence(kPrinterLinksKind, key, label, posts);
+    co_return resultOf(r);
 }
 
 QCoro::Task<myAPI::WriteResult> PrinterSettingState::deleteData(QString recordID)
@@ -142,23 +194,34 @@ QCoro::Task<myAPI::WriteResult> PrinterSettingState::deleteData(QString recordID
         co_return busyResult();
     QPointer<PrinterSettingState> self(this);
     setBusy(true);
-    const QString key = deviceKey();
-    myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}, {QStringLiteral("sDeviceID"), key}};
-    myAPI::WriteResult r = co_await myAPI::postWrite(QStringLiteral("DeletePrinter.php"), f);
-    if (r.ok())
-        r = checkedText(QString::fromUtf8(r.body), QStringLiteral("DELETE-COMPLETE"));
-    if (r.ok()) {
-        // The links go with the printer: an empty list clears them.
-        QList<DepartmentModel> none;
-        QList<bool> noTicks;
-        r = co_await doSavePrinterDepartment(recordID, key, none, noTicks);
-    }
+    const QString device = deviceKey();
+    // The links go with the printer; one sequence, so a stop after the
+    // delete still clears them the next time.
+    myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}, {QStringLiteral("sDeviceID"), device}};
+    myAPI::Fields clear{{QStringLiteral("sPrinterID"), recordID}, {QStringLiteral("sDeviceID"), device}};
+    QList<journal::Post> posts;
+    posts << journal::Post{QStringLiteral("DeletePrinter.php"), f};
+    posts << journal::Post{QStringLiteral("ClearPrinterDepartment.php"), clear};
+    const QString key = printerKey(recordID, device);
+    const QString label = nameOf(recordID);
+    const journal::RunResult run = co_await journal::runSequence(kPrinterLinksKind, key, label, posts);
+    const myAPI::WriteResult r = resultOf(run);
     if (!self)
         co_return r;
     co_await loadData();
     if (self)
         setBusy(false);
     co_return r;
+}
+
+QString PrinterSettingState::nameOf(const QString &printerId) const
+{
+    if (!m_savingName.isEmpty())
+        return m_savingName;
+    for (const PrinterListModel &p : m_printerList)
+        if (p.recordID == printerId && !p.printName.isEmpty())
+            return p.printName;
+    return printerId;
 }
 
 QStringList PrinterSettingState::cardLines(const PrinterListModel &p)

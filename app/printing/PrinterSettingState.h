@@ -32,8 +32,14 @@ public:
     // false when the list could not be read (the rows shown stay).
     QCoro::Task<bool> loadData();
 
-    // The editor's save: the printer, then all its department links in one
-    // step, then the list again. Stops at the first failure. A second call
+    // The journal kind of a printer's links and of a printer's delete.
+    static inline const QString kPrinterLinksKind = QStringLiteral("PrinterLinks");
+    // Sends again the link sequences an earlier save or delete left
+    // unfinished; answers what to tell the user.
+    QCoro::Task<QStringList> finishUnfinished();
+
+    // The editor's save: the printer (read back), then its department links
+    // (clear, then one per department, journaled), then the list again. Stops at the first failure. A second call
     // while one runs is ignored (answers not reached with detail "busy").
     QCoro::Task<myAPI::WriteResult> saveData(QString mode, QList<PrinterModel> printerData,
                                              QList<DepartmentModel> departmentList, QList<bool> itemCheck);
@@ -50,11 +56,16 @@ signals:
     void printerListChanged();
     void loadFailed();
     void busyChanged(bool busy);
+    // A note for the user (an unfinished save sent again).
+    void notice(const QString &text);
 
 private:
     QString m_printPath;
     QString m_deviceID;
     QList<PrinterListModel> m_printerList;
     bool m_busy = false;
+    QString m_savingName;   // the printer whose links are being saved, for the journal's label
     void setBusy(bool b);
+    // The name the user knows a printer by (its id when unknown).
+    QString nameOf(const QString &printerId) const;
 };

@@ -5,6 +5,7 @@
 #include "ReportPickers.h"
 #include "SaleCharts.h"
 
+#include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 
 #include <QPointer>
@@ -32,6 +33,7 @@ DailySaleReport::DailySaleReport(QWidget *parent)
     bindDayPickers(m_state);
     connect(m_state, &ReportRangeState::loadingChanged, this, &ReportPage::setBusy);
     bindState(m_state, [this] { redraw(); });
+    connect(m_state, &DailySaleReportState::notice, this, [this](const QString &text) { showSnackBar(this, text); });
     redraw();
     QTimer::singleShot(0, m_state, &DailySaleReportState::doInitial);
 }

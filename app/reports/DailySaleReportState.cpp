@@ -3,6 +3,7 @@
 #include "ReportFormat.h"
 
 #include "client/ApiCore.h"
+#include "client/SaveSequence.h"
 #include "records/CostSaleModel.h"
 #include "shell/AppSetting.h"
 
@@ -145,14 +146,31 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
         endLoad(ticket);
         co_return;
     }
-    // The range and its days in one request: the service replaces them all or none.
-    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), from), qMakePair(QStringLiteral("sDateTo"), to)};
-    for (int i = 0; i < list.rows.size(); ++i) {
-        f.append(qMakePair(QStringLiteral("sDate"), list.rows[i].date.value_or(QString()).left(10)));
-        f.append(qMakePair(QStringLiteral("sSale"), list.rows[i].sale.value_or(QString())));
-        f.append(qMakePair(QStringLiteral("sCost"), list.costs.value(i)));
+    // A range an earlier load left half rewritten goes first: its days are
+    // rewritten from their delete again.
+    {
+        journal::RunResult failed;
+        const QStringList again = co_await journal::rerunSequences(kDailyTotalsKind, &failed);
+        if (!self)
+            co_return;
+        for (const QString &label : again)
+            emit notice(journal::toldResent(label));
+        if (!failed.ok)
+            emit notice(journal::toldLeftOpen(failed.step));
     }
-    const myAPI::WriteResult stored = co_await myAPI::postWrite(QStringLiteral("RebuildDailySaleAccumulate.php"), f);
+    // The range's stored days go, then each day read is written again.
+    QList<journal::Post> posts;
+    myAPI::Fields clear{qMakePair(QStringLiteral("sDateFrom"), from), qMakePair(QStringLiteral("sDateTo"), to)};
+    posts << journal::Post{QStringLiteral("DeleteDailySaleAccumulate.php"), clear};
+    for (int i = 0; i < list.rows.size(); ++i) {
+        myAPI::Fields f{qMakePair(QStringLiteral("sDate"), list.rows[i].date.value_or(QString()).left(10)),
+                        qMakePair(QStringLiteral("sSale"), list.rows[i].sale.value_or(QString())),
+                        qMakePair(QStringLiteral("sCost"), list.costs.value(i))};
+        posts << journal::Post{QStringLiteral("GenDailySaleAccumulate.php"), f};
+    }
+    const QString range = from + QStringLiteral(" - ") + to;
+    const journal::RunResult run = co_await journal::runSequence(kDailyTotalsKind, range, range, posts);
+    const myAPI::WriteResult stored = run.ok ? myAPI::WriteResult{} : run.result;
     if (!self)
         co_return;
     if (isLatest(ticket)) {
@@ -160,6 +178,7 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
         if (!stored.ok()) {
             qWarning().noquote() << "per-day totals not rebuilt:" << stored.status << stored.detail;
             fail(ticket, QT_TRID_NOOP("reports.TotalsNotStored"));
+            emit notice(journal::toldLeftOpen(range));
         }
         emit accumulationWritten(stored.ok());
     }

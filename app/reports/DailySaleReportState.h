@@ -36,7 +36,8 @@ public:
     void reload() override { loadBillHeaderList(); }
 
     // Reads the days; when every figure was read, replaces the stored
-    // per-day totals of the range with them in one step.
+    // per-day totals of the range: the range's delete, then one write per
+    // day, journaled (a stop sends it all again from the delete).
     QCoro::Task<> loadBillHeaderList();
 
     struct DayList {
@@ -57,8 +58,13 @@ public:
     // What the two breakdown dialogs are made with.
     QStringList dialogArguments() const;
 
+    // The journal kind of a range's stored per-day totals (keyed by the range).
+    static inline const QString kDailyTotalsKind = QStringLiteral("DailyTotals");
+
 signals:
     void accumulationWritten(bool stored);
+    // A note for the user (a range left half rewritten, sent again).
+    void notice(const QString &text);
 
 private:
     void takeDays(const DayList &list);

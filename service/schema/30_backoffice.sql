@@ -50,9 +50,9 @@ CREATE TABLE IF NOT EXISTS printer_departments (
   PrinterID    TEXT NOT NULL,
   DepartmentID TEXT NOT NULL,
   DeviceID     TEXT NOT NULL,
-  SelectCheck  TEXT NOT NULL DEFAULT '0',
-  PRIMARY KEY (PrinterID, DepartmentID, DeviceID)
+  SelectCheck  TEXT NOT NULL DEFAULT '0'
 );
+CREATE INDEX IF NOT EXISTS printer_departments_by_printer ON printer_departments (PrinterID, DeviceID);
 
 -- Receipt and check-list layouts, one per document kind and paper width
 -- (POS58, RECEIPT80, CHECK58 ...).
@@ -167,7 +167,7 @@ CREATE INDEX IF NOT EXISTS ledger_temp_by_user ON ledger_temp (UserName);
 
 -- Saved cash books.
 CREATE TABLE IF NOT EXISTS ledger_header (
-  DocNo    TEXT PRIMARY KEY,
+  DocNo    TEXT NOT NULL,
   DocDate  TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
   UserName TEXT NOT NULL DEFAULT '',
   Status   TEXT NOT NULL DEFAULT 'A',
@@ -181,17 +181,18 @@ CREATE TABLE IF NOT EXISTS ledger_detail (
   Status      TEXT NOT NULL DEFAULT 'A',
   PayType     TEXT NOT NULL DEFAULT '',
   Description TEXT NOT NULL DEFAULT '',
-  Amount      TEXT NOT NULL DEFAULT '0',
-  PRIMARY KEY (DocNo, ItemNo)
+  Amount      TEXT NOT NULL DEFAULT '0'
 );
+CREATE INDEX IF NOT EXISTS ledger_detail_by_doc ON ledger_detail (DocNo, ItemNo);
 
 -- Per-day sale and cost, rebuilt by the daily report; amounts in satang so
 -- that months and years add up exactly.
 CREATE TABLE IF NOT EXISTS daily_sale_accu (
-  SaleDate  TEXT PRIMARY KEY CHECK (SaleDate = date(SaleDate, '+0 days')),
+  SaleDate  TEXT NOT NULL,
   SaleCents INTEGER NOT NULL DEFAULT 0,
   CostCents INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS daily_sale_accu_by_day ON daily_sale_accu (SaleDate);
 
 -- The remark the account editor keeps beside a user account.
 CREATE TABLE IF NOT EXISTS bo_user_remark (

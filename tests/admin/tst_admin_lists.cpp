@@ -197,8 +197,10 @@ private slots:
         QVERIFY(svc().exec("INSERT INTO order_header (OrderID, OrderStatus, TableNo, OrderAmount) VALUES ('ODRKEEP', ?1, ?2, '180')",
                            {orderStatus, tableNo}));
         if (kept) {
+            // The service keeps a table with an open order in use.
             const HttpReply direct = svc().post("InActiveTable.php", {{"sDBF", svc().cloudId()}, {"sRecordID", table.recordID}});
-            QCOMPARE(direct.status, 422);
+            QCOMPARE(direct.status, 200);
+            QCOMPARE(svc().scalar("SELECT Status FROM dining_table WHERE RecordID = ?1", {table.recordID}), QStringLiteral("A"));
         }
         QSignalSpy messages(&s, &SortableListState::message);
         QCOMPARE(*run(s.deleteData(table.recordID, table.description)).value, !kept);

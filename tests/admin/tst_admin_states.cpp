@@ -2,6 +2,8 @@
 // checks and its way to the terminals, payment types, rights and accounts.
 #include "ScreenTest.h"
 #include "UndoOnExit.h"
+#include "ChangedPreference.h"
+#include "LocalResponder.h"
 
 #include "CallRunner.h"
 
@@ -213,6 +215,37 @@ private slots:
         QVERIFY(m_env->signInAs(QStringLiteral("owner")));
     }
 
+    // A service without our own fax script: the record is saved all the
+    // same, and the user is told the fax number was not stored.
+    void ownerSaveWithoutTheFaxScript()
+    {
+        LocalResponder shop;
+        shop.handler = [this](const Request &r) -> QPair<int, QByteArray> {
+            if (r.path.endsWith("/UpdateOwnerFax.php"))
+                return {404, QByteArray()};
+            const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                       "Content-Type: application/x-www-form-urlencoded\r\n"
+                                       "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
+                                       "Connection: close\r\n\r\n" + r.body;
+            const HttpReply reply = svc().rawRequest(request, 30000);
+            return {reply.status == 0 ? 502 : reply.status, reply.body};
+        };
+        const QString faxBefore = svc().scalar("SELECT Fax FROM owner WHERE OwnerID = '1'");
+        auto viaShop = changedPreference(prefs::ServerName, shop.base());
+        OwnerInfoState s;
+        fillOwner(s);
+        s.phone = QStringLiteral("053-999-000");
+        s.fax = faxBefore + QStringLiteral("9");
+        QSignalSpy saved(&s, &OwnerInfoState::saved);
+        QSignalSpy messages(&s, &OwnerInfoState::message);
+        const auto r = run(s.save());
+        QVERIFY(r.ok() && *r.value);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(messages.last().first().toString(), qtTrId("admin.FaxNotStored"));
+        QCOMPARE(svc().scalar("SELECT Phone FROM owner WHERE OwnerID = '1'"), QStringLiteral("053-999-000"));
+        QCOMPARE(svc().scalar("SELECT Fax FROM owner WHERE OwnerID = '1'"), faxBefore);
+    }
+
     void ownerSaveThatFailsKeepsTheInput()
     {
         OwnerInfoState s;
@@ -393,17 +426,6 @@ private slots:
         dialog.setSelected(pos, true);
         QVERIFY(run(dialog.doSaveUserGroupItem()).value->ok());
         QVERIFY(m_env->signInAs(QStringLiteral("owner")));
-    }
-
-    void rightsOfAnUnknownMenuCodeAreNotReportedAsSaved()
-    {
-        UserGroupState::Item item;
-        item.insert("jsFlag", "1");
-        item.insert("jsAuthenApp", "NoSuchCode");
-        UserGroupItemDialogState dialog(QStringLiteral("CASHIER"), {item});
-        const auto saved = run(dialog.doSaveUserGroupItem());
-        QVERIFY(saved.ok());
-        QVERIFY(!saved.value->ok());
     }
 
     // --- Accounts

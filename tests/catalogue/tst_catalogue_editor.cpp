@@ -1,6 +1,7 @@
 // The product editor against the stand-in shop with the demo menu: a new
 // product with choice levels saved with a new product code and sold through
-// the sale screen's reads, its rows kept whole when the service fails, its
+// the sale screen's reads, its rows sent again from their delete when a save
+// stops part-way, its
 // picture uploaded as a JPEG, delete, and the form kept after a failed save.
 #include "ChoiceGroupEditState.h"
 #include "ChangedPreference.h"
@@ -10,6 +11,7 @@
 #include "FoodMenuState.h"
 
 #include "CallRunner.h"
+#include "../sale/FaultProxy.h"
 #include "ScreenTest.h"
 #include "client/CatalogueApi.h"
 #include "client/ProductEditApi.h"
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using brontel::test::FaultProxy;
 using brontel::test::run;
 
 namespace {
@@ -98,6 +101,8 @@ bool isJpeg(const QByteArray &b)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FaultProxy::Fault)
 
 class TestCatalogueEditor : public QObject
 {
@@ -240,44 +245,78 @@ private slots:
                  QStringLiteral("S,M,L"));
     }
 
-    // The service fails on the third row: the old rows stay, the form keeps
-    // what was typed, and a second Save once the service is well stores all.
-    void failedRowSaveKeepsOldRows()
+    // One post of the rows' save fails once (refused, never reaching the
+    // service, or stored with its reply lost): the save is not reported
+    // saved and says the rows go again; reopening the product sends them
+    // again from the delete and says so. The service then holds each row
+    // once, as last edited.
+    void interruptedRowSaveIsSentAgainFromTheDelete_data()
     {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        const QList<QPair<const char *, FaultProxy::Fault>> faults{{"refused", FaultProxy::Fault::Refused},
+                                                                  {"not reached", FaultProxy::Fault::RequestLost},
+                                                                  {"reply lost", FaultProxy::Fault::ReplyLost}};
+        const QList<QPair<QString, int>> posts{{"DeleteAllChoice", 1}, {"AddChoiceItem", 1}, {"AddChoiceItem", 3}};
+        for (const auto &p : posts)
+            for (const auto &f : faults)
+                QTest::newRow(qPrintable(QStringLiteral("%1 #%2, %3").arg(p.first).arg(p.second).arg(QString::fromLatin1(f.first))))
+                    << p.first << p.second << f.second;
+    }
+    void interruptedRowSaveIsSentAgainFromTheDelete()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
         QVERIFY(!m_choiceProduct.isEmpty());
-        const auto before = rowsOnService(m_choiceProduct);
-        brontel::test::UndoOnExit dropTrigger(service(), QStringLiteral("DROP TRIGGER test_fail_third"));
-        QVERIFY(service().exec(QStringLiteral(
-            "CREATE TRIGGER test_fail_third BEFORE INSERT ON product_choice WHEN NEW.Item LIKE '%-002' "
-            "BEGIN SELECT RAISE(ABORT, 'test failure'); END")));
-        CallBackArgs args;
-        auto s = openEdit(m_choiceProduct, args);
-        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
-        for (int i = 0; i < s->productChoice().size(); ++i) {
-            myAPI::ProductChoice r = s->productChoice().at(i);
-            r.price = QStringLiteral("99");
-            s->saveChoiceItem(i, r);
-        }
-        s->nameController = QStringLiteral("Boat noodles special");
-        QSignalSpy snacks(s.get(), &FoodMenuItemDialogState::snack);
-        auto failed = run(s->saveDialog());
-        QCOMPARE(*failed.value, FoodMenuItemDialogState::SaveOutcome::Failed);
-        QCOMPARE(snacks.size(), 1);
-        // The rows as they were (the product's name, read with them, was stored).
-        auto kept = rowsOnService(m_choiceProduct);
-        for (auto &r : kept)
-            r.productName = before.first().productName;
-        QCOMPARE(kept, before);
-        QCOMPARE(s->nameController, QStringLiteral("Boat noodles special"));
-        QCOMPARE(s->productChoice().at(0).price, QStringLiteral("99"));
+        const int count = rowsOnService(m_choiceProduct).size();
+        QVERIFY(count >= 4);
+        static int attempt = 0;
+        const QString price = QString::number(100 + ++attempt);
 
-        QVERIFY(dropTrigger.now());
-        auto saved = run(s->saveDialog());
-        QCOMPARE(*saved.value, FoodMenuItemDialogState::SaveOutcome::Saved);
-        const auto after = rowsOnService(m_choiceProduct);
-        QCOMPARE(after.size(), before.size());
-        for (const auto &r : after)
-            QCOMPARE(r.price, QStringLiteral("99"));
+        FaultProxy proxy(service());
+        {
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+            CallBackArgs args;
+            auto s = openEdit(m_choiceProduct, args);
+            QVERIFY(s);
+            QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+            for (int i = 0; i < s->productChoice().size(); ++i) {
+                myAPI::ProductChoice r = s->productChoice().at(i);
+                r.price = price;
+                s->saveChoiceItem(i, r);
+            }
+            proxy.arm(script, nth, fault);
+            QSignalSpy snacks(s.get(), &FoodMenuItemDialogState::snack);
+            auto failed = run(s->saveDialog());
+            QVERIFY(proxy.fired());
+            QCOMPARE(*failed.value, FoodMenuItemDialogState::SaveOutcome::Failed);
+            QCOMPARE(snacks.size(), 1);
+            QCOMPARE(snacks.first().first().toString(), journal::toldLeftOpen(s->nameController));
+            QVERIFY(myAPI::choiceRowsUnfinished(m_choiceProduct));
+            QCOMPARE(args.calls, 0);
+        }
+
+        CallBackArgs args;
+        auto reopened = openEdit(m_choiceProduct, args);
+        QVERIFY(reopened);
+        QSignalSpy told(reopened.get(), &FoodMenuItemDialogState::snack);
+        QTRY_COMPARE_WITH_TIMEOUT(reopened->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldResent(reopened->nameController));
+        QVERIFY(!myAPI::choiceRowsUnfinished(m_choiceProduct));
+        QCOMPARE(reopened->productChoice().size(), count);
+
+        const auto rows = rowsOnService(m_choiceProduct);
+        QCOMPARE(rows.size(), count);
+        QCOMPARE(service().scalar(QStringLiteral("SELECT count(DISTINCT Item) FROM product_choice WHERE ProductID = ?"),
+                                  {m_choiceProduct}),
+                 QString::number(count));
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i).item, myAPI::choiceRowId(m_choiceProduct, i));
+            QCOMPARE(rows.at(i).price, price);
+        }
     }
 
     void choicesOffWritesTheSingleItem()

@@ -1,12 +1,14 @@
 // Shift closing, the cash-book close, stock adjustments and receipt cancels
-// against the demo shop, each step made to fail once: refused by the service
-// (a trigger that raises), not reached (the service unreachable when the
-// step is sent), or its reply lost after the service stored it. The retry
+// against the demo shop, each step made to fail once by a proxy in front of
+// the service: refused (never passed on), not reached (refused, then sent
+// again while the service cannot be reached), or stored with its reply lost.
+// The checks count the rows the service stored. The retry
 // runs on the same state, on a state made anew (the screen reopened) or
 // after a new start (preferences read again, user signed in again). Each
 // ends with exactly one complete document, stock moved exactly once and the
 // user told what happened.
 #include "CallRunner.h"
+#include "../sale/FaultProxy.h"
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
@@ -34,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::FaultProxy;
 using brontel::test::run;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
@@ -72,8 +75,8 @@ brontel::test::UndoOnExit serviceAway()
 
 struct Row {
     QString step;       // the journal step that fails
-    QString trigger;    // makes that step fail
-    QString nextTrigger;  // makes the step after it fail (reply lost: the step itself is stored)
+    QString script;     // the script its write posts
+    int nth = 1;        // which post of that script, counted from the save's start
 };
 
 } // namespace
@@ -85,6 +88,7 @@ class TestBooksStoredOnce : public QObject
 {
     Q_OBJECT
     std::unique_ptr<ScreenTest> m_env;
+    std::unique_ptr<FaultProxy> m_proxy;
     QString m_user = QStringLiteral("cashier");
     QString m_device;  // the terminal of the case, kept over a new start
     ServiceFixture &svc() { return m_env->service(); }
@@ -106,8 +110,8 @@ class TestBooksStoredOnce : public QObject
     static void addColumns()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("trigger");
-        QTest::addColumn<QString>("nextTrigger");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<Retry>("retry");
     }
@@ -121,12 +125,14 @@ class TestBooksStoredOnce : public QObject
             {"same state", Retry::SameState}, {"reopened", Retry::Reopened}, {"new start", Retry::NewStart}};
         for (const Row &r : rows)
             for (const auto &f : faults) {
-                if (f.second == Fault::ReplyLost && r.nextTrigger.isEmpty())
+                // A number is a read: the network layer sends it again by itself
+                // when its connection closes, so only a refusal shows.
+                if (f.second == Fault::ReplyLost && r.script == QLatin1String("GetDocNo"))
                     continue;
                 for (const auto &t : retries)
                     QTest::newRow(qPrintable(r.step + QStringLiteral(", ") + QLatin1String(f.first) + QStringLiteral(", ")
                                              + QLatin1String(t.first)))
-                        << r.step << r.trigger << r.nextTrigger << f.second << t.second;
+                        << r.step << r.script << r.nth << f.second << t.second;
             }
     }
 
@@ -139,29 +145,27 @@ class TestBooksStoredOnce : public QObject
             m_env->useDevice(m_device);
     }
 
-    // Makes `save` fail at the row's step the way the row says. The user is
-    // told each time (`told` counts the messages).
+    // Makes `save` fail at the row's step the way the row says, through the
+    // proxy. The user is told each time (`told` counts the messages).
     template <class State, class Save>
-    void failOnce(State &state, Save save, journal::SaveJournal j, const QString &step, const QString &trigger,
-                  const QString &nextTrigger, Fault fault, QSignalSpy &told)
+    void failOnce(State &state, Save save, journal::SaveJournal j, const QString &step, const QString &script, int nth,
+                  Fault fault, QSignalSpy &told)
     {
-        if (fault == Fault::ReplyLost) {
-            // The step is stored; its reply never came (the next step stops the run).
-            {
-                FailingStep next(svc(), nextTrigger);
-                QVERIFY(next.ok());
-                QVERIFY(!save(state));
-            }
-            QCOMPARE(j.state(step), journal::StepState::Done);
-            j.setState(step, journal::StepState::Begun);
-            QVERIFY(!told.isEmpty());
-            return;
-        }
         {
-            FailingStep failing(svc(), trigger);
-            QVERIFY(failing.ok());
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, m_proxy->base());
+            myAPI::dropKeptConnections();
+            m_proxy->arm(script, nth,
+                         fault == Fault::ReplyLost ? FaultProxy::Fault::ReplyLost : FaultProxy::Fault::Refused);
             QVERIFY(!save(state));
-            QVERIFY(!told.isEmpty());
+            QVERIFY2(m_proxy->fired(), qPrintable(script));
+            m_proxy->disarm();
+        }
+        myAPI::dropKeptConnections();
+        QVERIFY(!told.isEmpty());
+        if (fault == Fault::ReplyLost) {
+            // Stored, and the terminal never heard: the step waits for its read-back.
+            QCOMPARE(j.state(step), journal::StepState::Begun);
+            return;
         }
         if (fault == Fault::NotReached) {
             // The same step is sent again while the service cannot be reached.
@@ -304,12 +308,14 @@ private slots:
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
+        m_proxy = std::make_unique<FaultProxy>(svc());
     }
 
     void cleanup()
     {
         // Whatever a failed case left: no trigger, no journal, the user of the case.
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
+        m_proxy->disarm();
         PreferenceStore().remove(prefs::SaveJournal, QString());
         m_device.clear();
         signIn(QStringLiteral("cashier"));
@@ -320,27 +326,25 @@ private slots:
     void shiftCloseFaults_data()
     {
         addColumns();
-        addRows({{"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'CST'", ""},
-                 {"header", "BEFORE INSERT ON sale_shift", "BEFORE UPDATE ON bill_header WHEN old.DocNo = 'RT01'"},
-                 {"stamp-RT01", "BEFORE UPDATE ON bill_header WHEN old.DocNo = 'RT01'",
-                  "BEFORE UPDATE ON bill_payment WHEN old.DocNo = 'RT01'"},
-                 {"pay-RT02", "BEFORE UPDATE ON bill_payment WHEN old.DocNo = 'RT02'", "BEFORE INSERT ON ledger_temp"},
-                 {"book-2", "BEFORE INSERT ON ledger_temp WHEN new.PayType = 'QR'", ""},
-                 {"book-1", "BEFORE INSERT ON ledger_temp WHEN new.PayType = 'CS'",
-                  "BEFORE INSERT ON ledger_temp WHEN new.PayType = 'QR'"}});
+        addRows({{"number", "GetDocNo", 1},
+                 {"header", "AddSaleShifts", 1},
+                 {"stamp-RT01", "UpdateBillHeaderShifts", 1},
+                 {"pay-RT02", "UpdateBillPaymentShifts", 2},
+                 {"book-1", "SaveLedgerItemTemp", 1},
+                 {"book-2", "SaveLedgerItemTemp", 2}});
     }
     void shiftCloseFaults()
     {
         QFETCH(QString, step);
-        QFETCH(QString, trigger);
-        QFETCH(QString, nextTrigger);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
         QFETCH(Fault, fault);
         QFETCH(Retry, retry);
         seedShift();
         auto state = std::make_unique<CloseShiftState>();
         QVERIFY(run(state->loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(state.get(), &CloseShiftState::message);
-        failOnce(*state, &closeShift, state->journal(), step, trigger, nextTrigger, fault, messages);
+        failOnce(*state, &closeShift, state->journal(), step, script, nth, fault, messages);
         if (QTest::currentTestFailed())
             return;
         const bool started = !state->unfinishedShift().isEmpty();
@@ -366,18 +370,17 @@ private slots:
     void cashBookCloseFaults_data()
     {
         addColumns();
-        addRows({{"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'LGN'", ""},
-                 {"header", "BEFORE INSERT ON ledger_header", "BEFORE INSERT ON ledger_detail"},
-                 {"line-2", "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 2",
-                  "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 3"},
-                 {"line-3", "BEFORE INSERT ON ledger_detail WHEN new.ItemNo = 3", "BEFORE DELETE ON ledger_temp"},
-                 {"clear-1", "BEFORE DELETE ON ledger_temp", ""}});
+        addRows({{"number", "GetDocNo", 1},
+                 {"header", "AddLedgerHeader", 1},
+                 {"line-2", "AddLedgerDetail", 2},
+                 {"line-3", "AddLedgerDetail", 3},
+                 {"clear-1", "DeleteLedgerItemTemp", 1}});
     }
     void cashBookCloseFaults()
     {
         QFETCH(QString, step);
-        QFETCH(QString, trigger);
-        QFETCH(QString, nextTrigger);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
         QFETCH(Fault, fault);
         QFETCH(Retry, retry);
         seedCashBook();
@@ -388,7 +391,7 @@ private slots:
         run(state->doInitial());
         QCOMPARE(state->ledgerTempList.size(), 3);
         QSignalSpy messages(state.get(), &LedgerState::message);
-        failOnce(*state, &closeCashBook, state->journal(), step, trigger, nextTrigger, fault, messages);
+        failOnce(*state, &closeCashBook, state->journal(), step, script, nth, fault, messages);
         if (QTest::currentTestFailed())
             return;
         const bool started = !state->unfinishedClose().isEmpty();
@@ -413,19 +416,18 @@ private slots:
     void stockPostingFaults_data()
     {
         addColumns();
-        addRows({{"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'SIP'", ""},
-                 {"header", "BEFORE INSERT ON stock_header", "BEFORE INSERT ON stock_detail"},
-                 {"line-1", "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 1", "BEFORE INSERT ON stock_onhand"},
-                 {"move-1", "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '1'",
-                  "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 2"},
-                 {"move-2", "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '7'", "BEFORE DELETE ON stock_temp"},
-                 {"clear", "BEFORE DELETE ON stock_temp", ""}});
+        addRows({{"number", "GetDocNo", 1},
+                 {"header", "AddStockHeader", 1},
+                 {"line-1", "AddStockDetail", 1},
+                 {"move-1", "UpdateOnHand", 1},
+                 {"move-2", "UpdateOnHand", 2},
+                 {"clear", "DeleteStockFileTemp", 1}});
     }
     void stockPostingFaults()
     {
         QFETCH(QString, step);
-        QFETCH(QString, trigger);
-        QFETCH(QString, nextTrigger);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
         QFETCH(Fault, fault);
         QFETCH(Retry, retry);
         static int device = 0;
@@ -440,7 +442,7 @@ private slots:
         QVERIFY(run(state->enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
         QVERIFY(run(state->editQuantity(1, 3)).value->ok());
         QSignalSpy messages(state.get(), &StockAdjustState::writeFailed);
-        failOnce(*state, &post, state->journal(), step, trigger, nextTrigger, fault, messages);
+        failOnce(*state, &post, state->journal(), step, script, nth, fault, messages);
         if (QTest::currentTestFailed())
             return;
         const bool started = state->hasUnfinishedDocument();
@@ -478,19 +480,17 @@ private slots:
     void receiptCancelFaults_data()
     {
         addColumns();
-        addRows({{"cancel", "BEFORE UPDATE ON bill_header WHEN new.Status = 'I'", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'SIR'"},
-                 {"number", "BEFORE INSERT ON doc_counter WHEN new.DocType = 'SIR'", ""},
-                 {"header", "BEFORE INSERT ON stock_header", "BEFORE INSERT ON stock_detail"},
-                 {"line-2", "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 2",
-                  "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '8'"},
-                 {"move-1", "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '7'",
-                  "BEFORE INSERT ON stock_detail WHEN new.ItemNo = 2"}});
+        addRows({{"cancel", "UpdateCancelReceipt", 1},
+                 {"number", "GetDocNo", 1},
+                 {"header", "AddStockHeader", 1},
+                 {"line-2", "AddStockDetail", 2},
+                 {"move-1", "UpdateOnHand", 1}});
     }
     void receiptCancelFaults()
     {
         QFETCH(QString, step);
-        QFETCH(QString, trigger);
-        QFETCH(QString, nextTrigger);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
         QFETCH(Fault, fault);
         QFETCH(Retry, retry);
         signIn(QStringLiteral("owner"));  // has the right to cancel
@@ -503,7 +503,7 @@ private slots:
         run(state->doInitial());
         QVERIFY(state->canCancel());
         QSignalSpy messages(state.get(), &ViewReceiptDialogState::message);
-        failOnce(*state, &cancel, receiptcancel::journalFor(receipt), step, trigger, nextTrigger, fault, messages);
+        failOnce(*state, &cancel, receiptcancel::journalFor(receipt), step, script, nth, fault, messages);
         if (QTest::currentTestFailed())
             return;
         const bool started = receiptcancel::started(receiptcancel::journalFor(receipt));

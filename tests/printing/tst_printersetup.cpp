@@ -15,10 +15,12 @@
 #include "ScanScreen.h"
 
 #include "CallRunner.h"
+#include "../sale/FaultProxy.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
 #include "client/CartApi.h"
+#include "client/SaveSequence.h"
 #include "client/PrinterApi.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
@@ -31,9 +33,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
+using brontel::test::FaultProxy;
 using brontel::test::run;
 
 namespace {
@@ -64,12 +68,22 @@ std::optional<PrinterModel> fillEditor(PrinterItemEditDialogState &editor, const
 
 } // namespace
 
+Q_DECLARE_METATYPE(FaultProxy::Fault)
+
 class TestPrinterSetup : public QObject
 {
     Q_OBJECT
     std::unique_ptr<brontel::test::ScreenTest> m_env;
 
     brontel::test::ScreenTest &env() { return *m_env; }
+
+    // A printer's links as the service holds them, every stored row.
+    QString links(const QString &id)
+    {
+        return env().service().scalar("SELECT group_concat(DepartmentID || ':' || SelectCheck) FROM "
+                                      "(SELECT * FROM printer_departments WHERE PrinterID = ?1 "
+                                      "ORDER BY DepartmentID)", {id});
+    }
 
     // Adds a printer to the list of `path` through the editor's state; the new record id.
     QString addPrinter(PrinterSettingState &list, const NewPrinter &p)
@@ -169,8 +183,8 @@ private slots:
         QVERIFY(stepBack.now());
     }
 
-    // Editing keeps the record's device key and replaces its links in one step;
-    // a refused link write reports failure and leaves the old links.
+    // Editing keeps the record's device key and rewrites its links: the
+    // printer's links cleared, then one per department.
     void editKeepsDeviceKeyAndLinks()
     {
         PrinterSettingState list(QStringLiteral("NETWORK"));
@@ -192,27 +206,91 @@ private slots:
         QVERIFY(saved.ok() && saved.value->ok());
         QCOMPARE(env().service().scalar("SELECT PrintName FROM printer WHERE RecordID = ?1", {id}),
                  QStringLiteral("Bar two (renamed)"));
-        const QString linksSql = QStringLiteral(
-            "SELECT group_concat(DepartmentID || ':' || SelectCheck) FROM "
-            "(SELECT * FROM printer_departments WHERE PrinterID = ?1 ORDER BY DepartmentID)");
-        QCOMPARE(env().service().scalar(linksSql, {id}), QStringLiteral("1:0,2:1,3:1"));
-
-        // A link the service cannot store fails the whole replacement: the
-        // printer keeps the links it had.
-        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER refuse_link");
-        QVERIFY(env().service().exec(
-            "CREATE TRIGGER refuse_link BEFORE INSERT ON printer_departments WHEN NEW.DepartmentID = '3' "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        editor.setDepartmentChecked(0, true);
-        saved = run(list.saveData(QStringLiteral("Edit"), {**record.value}, editor.departmentList(), editor.itemCheck));
-        QVERIFY(saved.ok());
-        QVERIFY(!saved.value->ok());
-        QCOMPARE(env().service().scalar(linksSql, {id}), QStringLiteral("1:0,2:1,3:1"));
-        QVERIFY(dropTrigger.now());
+        QCOMPARE(links(id), QStringLiteral("1:0,2:1,3:1"));
     }
 
-    // Deleting reports success only when the printer was removed, and takes its links.
-    void deleteIsChecked()
+    // One post of a printer's save or delete fails once (refused, never
+    // reaching the service, or stored with its reply lost): the save or
+    // delete is not reported done, and the list opened again sends the
+    // links again from their clear and says so. Each link is then stored
+    // once; a deleted printer has none.
+    void interruptedLinksAreSentAgainFromTheClear_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        const QList<QPair<const char *, FaultProxy::Fault>> faults{{"refused", FaultProxy::Fault::Refused},
+                                                                  {"not reached", FaultProxy::Fault::RequestLost},
+                                                                  {"reply lost", FaultProxy::Fault::ReplyLost}};
+        struct Post { bool remove; const char *script; int nth; };
+        const QList<Post> posts{{false, "ClearPrinterDepartment", 1}, {false, "AddPrinterDepartment", 1},
+                                {false, "AddPrinterDepartment", 3}, {true, "DeletePrinter", 1},
+                                {true, "ClearPrinterDepartment", 1}};
+        for (const Post &p : posts)
+            for (const auto &f : faults)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2 #%3, %4")
+                                             .arg(p.remove ? "delete" : "save", p.script).arg(p.nth).arg(f.first)))
+                    << p.remove << QString::fromLatin1(p.script) << p.nth << f.second;
+    }
+    void interruptedLinksAreSentAgainFromTheClear()
+    {
+        QFETCH(bool, remove);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        PrinterSettingState direct(QStringLiteral("NETWORK"));
+        QVERIFY(run(direct.doInitial()).done);
+        const QString id = addPrinter(direct, {QStringLiteral("Wok station"), QStringLiteral("127.0.0.115:9100"), {"1"}});
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(links(id), QStringLiteral("1:1,2:0,3:0"));
+
+        FaultProxy proxy(env().service());
+        {
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+            myAPI::dropKeptConnections();
+            PrinterSettingState list(QStringLiteral("NETWORK"));
+            QVERIFY(run(list.doInitial()).done);
+            proxy.arm(script, nth, fault);
+            myAPI::WriteResult result;
+            if (remove) {
+                auto r = run(list.deleteData(id));
+                QVERIFY(r.ok());
+                result = *r.value;
+            } else {
+                PrinterItemEditDialogState editor(QStringLiteral("Edit"), QStringLiteral("NETWORK"), id);
+                QVERIFY(run(editor.doInitial()).done);
+                editor.setDepartmentChecked(2, true);
+                auto record = run(editor.doSaveData());
+                QVERIFY(record.ok() && record.value->has_value());
+                auto r = run(list.saveData(QStringLiteral("Edit"), {**record.value}, editor.departmentList(),
+                                           editor.itemCheck));
+                QVERIFY(r.ok());
+                result = *r.value;
+            }
+            QVERIFY(proxy.fired());
+            QVERIFY(!result.ok());
+        }
+        myAPI::dropKeptConnections();
+
+        PrinterSettingState reopened(QStringLiteral("NETWORK"));
+        QSignalSpy told(&reopened, &PrinterSettingState::notice);
+        QVERIFY(run(reopened.doInitial()).done);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 journal::toldResent(QStringLiteral("Wok station")));
+        QVERIFY(journal::SaveJournal::unfinished(PrinterSettingState::kPrinterLinksKind).isEmpty());
+        if (remove) {
+            QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE RecordID = ?1", {id}), QStringLiteral("0"));
+            QCOMPARE(env().service().scalar("SELECT count(*) FROM printer_departments WHERE PrinterID = ?1", {id}),
+                     QStringLiteral("0"));
+        } else {
+            QCOMPARE(links(id), QStringLiteral("1:1,2:0,3:1"));
+        }
+    }
+
+    // Deleting takes the printer and its links.
+    void deleteTakesTheLinks()
     {
         PrinterSettingState list(QStringLiteral("NETWORK"));
         QVERIFY(run(list.doInitial()).done);
@@ -223,9 +301,6 @@ private slots:
         QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE RecordID = ?1", {id}), QStringLiteral("0"));
         QCOMPARE(env().service().scalar("SELECT count(*) FROM printer_departments WHERE PrinterID = ?1", {id}),
                  QStringLiteral("0"));
-        // A second delete finds nothing: not reported as done.
-        gone = run(list.deleteData(id));
-        QVERIFY(gone.ok() && !gone.value->ok());
     }
 
     // The page: a save through the editor shows "saved" only after the

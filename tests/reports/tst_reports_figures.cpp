@@ -6,6 +6,7 @@
 #include "UndoOnExit.h"
 
 #include "CallRunner.h"
+#include "../sale/FaultProxy.h"
 
 #include "checkout/CheckoutScreens.h"
 #include "checkout/ViewOrderTypeGroupDialog.h"
@@ -14,6 +15,7 @@
 #include "checkout/ViewPaymentDetailDialogState.h"
 #include "checkout/ViewPaymentGroupDialog.h"
 #include "checkout/ViewPaymentGroupDialogState.h"
+#include "client/SaveSequence.h"
 #include "reports/BestSeatState.h"
 #include "reports/DailySaleReport.h"
 #include "reports/DailySaleReportState.h"
@@ -47,6 +49,7 @@
 
 #include <sqlite3.h>
 
+using brontel::test::FaultProxy;
 using brontel::test::run;
 
 namespace {
@@ -79,6 +82,8 @@ QString day(const QDate &d)
 const char *kActive = "Status = 'A' AND UpdateType IN ('POS', 'RECEIPT')";
 
 } // namespace
+
+Q_DECLARE_METATYPE(FaultProxy::Fault)
 
 class TestReportsFigures : public QObject
 {
@@ -266,39 +271,89 @@ private slots:
         QVERIFY(m.failure().isEmpty());
     }
 
-    void rebuildIsAllOrNothing_data()
+    // One post of the daily report's rewrite fails once (refused, never
+    // reaching the service, or stored with its reply lost): the report says
+    // the totals were not stored; the next load sends that range again from
+    // its delete and says so. The monthly and yearly totals then agree with
+    // the daily report, each day stored once.
+    void interruptedTotalsAreSentAgainFromTheDelete_data()
     {
-        QTest::addColumn<QStringList>("days");   // date, sale, cost ...
-        QTest::addColumn<int>("status");
-        QTest::newRow("good, dd/MM/yyyy as GetDailySale writes it")
-            << QStringList{"2016-02-01", "100", "10", "02/02/2016", "200.5", "0.0"} << 200;
-        QTest::newRow("second day outside the range") << QStringList{"2016-02-01", "100", "10", "2016-02-09", "1", "1"} << 422;
-        QTest::newRow("sale not a number") << QStringList{"2016-02-01", "100", "10", "2016-02-02", "12,5", "1"} << 422;
-        QTest::newRow("cost missing") << QStringList{"2016-02-01", "100", "10", "2016-02-02", "1"} << 422;
-        QTest::newRow("not a day") << QStringList{"2016-02-30", "100", "10"} << 422;
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        const QList<QPair<const char *, FaultProxy::Fault>> faults{{"refused", FaultProxy::Fault::Refused},
+                                                                  {"not reached", FaultProxy::Fault::RequestLost},
+                                                                  {"reply lost", FaultProxy::Fault::ReplyLost}};
+        const QList<QPair<QString, int>> posts{{"DeleteDailySaleAccumulate", 1},
+                                               {"GenDailySaleAccumulate", 1},
+                                               {"GenDailySaleAccumulate", 3}};
+        for (const auto &p : posts)
+            for (const auto &f : faults)
+                QTest::newRow(qPrintable(QStringLiteral("%1 #%2, %3").arg(p.first).arg(p.second).arg(QString::fromLatin1(f.first))))
+                    << p.first << p.second << f.second;
     }
-    void rebuildIsAllOrNothing()
+    void interruptedTotalsAreSentAgainFromTheDelete()
     {
-        QFETCH(QStringList, days);
-        QFETCH(int, status);
-        QVERIFY(svc().exec("DELETE FROM daily_sale_accu WHERE SaleDate LIKE '2016-02-%'"));
-        QVERIFY(svc().exec("INSERT INTO daily_sale_accu (SaleDate, SaleCents, CostCents) VALUES "
-                           "('2016-02-01', 7, 7), ('2016-02-03', 9, 9)"));
-        brontel::test::FormFields f{{"sDBF", svc().cloudId()}, {"sDateFrom", "2016-02-01"}, {"sDateTo", "2016-02-05"}};
-        static const char *names[] = {"sDate", "sSale", "sCost"};
-        for (int i = 0; i < days.size(); ++i)
-            f.append({QString::fromLatin1(names[i % 3]), days[i]});
-        const auto reply = svc().post("RebuildDailySaleAccumulate.php", f);
-        QCOMPARE(reply.status, status);
-        if (status == 200) {
-            QCOMPARE(accumulated("2016-02-01"), QStringLiteral("10000/1000"));
-            QCOMPARE(accumulated("2016-02-02"), QStringLiteral("20050/0"));
-            QCOMPARE(accumulated("2016-02-03"), QString());
-        } else {
-            QCOMPARE(accumulated("2016-02-01"), QStringLiteral("7/7"));
-            QCOMPARE(accumulated("2016-02-03"), QStringLiteral("9/9"));
-            QCOMPARE(accumulated("2016-02-02"), QString());
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        // A month of its own: three days of sales, a stale stored day.
+        const QDate first(2015, 6, 1), last(2015, 6, 30);
+        static bool seeded = false;
+        if (!seeded) {
+            addBill("RPF1", "2015-06-02 10:00:00", "A", "100", {"40"});
+            addBill("RPF2", "2015-06-10 11:00:00", "A", "250.25", {"50", "25.5"});
+            addBill("RPF3", "2015-06-20 12:00:00", "A", "80", {"30"});
+            addBill("RPF4", "2015-06-20 13:00:00", "A", "20", {"5"});
+            seeded = true;
         }
+        QVERIFY(svc().exec("INSERT INTO daily_sale_accu (SaleDate, SaleCents, CostCents) VALUES ('2015-06-15', 1, 1)"));
+
+        FaultProxy proxy(svc());
+        {
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+            DailySaleReportState s;
+            QSignalSpy notices(&s, &DailySaleReportState::notice);
+            proxy.arm(script, nth, fault);
+            loadDaily(s, first, last);
+            QVERIFY(proxy.fired());
+            QCOMPARE(s.ReportListData.size(), 3);
+            QVERIFY(!s.accumulationStored);
+            QCOMPARE(s.failure(), QStringLiteral("reports.TotalsNotStored"));
+            QCOMPARE(notices.size(), 1);
+            QCOMPARE(notices.first().first().toString(), journal::toldLeftOpen("2015-06-01 - 2015-06-30"));
+        }
+
+        // Another range loaded later: the month goes first, whole.
+        DailySaleReportState next;
+        QSignalSpy notices(&next, &DailySaleReportState::notice);
+        loadDaily(next, QDate(2015, 7, 1), QDate(2015, 7, 1));
+        QVERIFY(next.accumulationStored);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), journal::toldResent("2015-06-01 - 2015-06-30"));
+        QVERIFY(journal::SaveJournal::unfinished(DailySaleReportState::kDailyTotalsKind).isEmpty());
+        QCOMPARE(svc().scalar("SELECT group_concat(SaleDate || '=' || SaleCents || '/' || CostCents, ' ') FROM "
+                              "(SELECT * FROM daily_sale_accu WHERE SaleDate LIKE '2015-%' ORDER BY SaleDate)"),
+                 QStringLiteral("2015-06-02=10000/4000 2015-06-10=25025/7550 2015-06-20=10000/3500"));
+
+        DailySaleReportState daily;
+        loadDaily(daily, first, last);
+        MonthlySaleReportState monthly;
+        monthly.dateFrom = at(first);
+        monthly.dateTo = at(first);
+        auto r = run(monthly.loadData());
+        QVERIFY2(r.ok(), qPrintable(r.why()));
+        QCOMPARE(monthly.ReportListData.size(), 1);
+        QCOMPARE(cents(monthly.saleTotal), cents(daily.saleTotal));
+        QCOMPARE(cents(monthly.costTotal), cents(daily.costTotal));
+        YearlySaleReportState yearly;
+        yearly.dateFrom = at(first);
+        yearly.dateTo = at(first);
+        r = run(yearly.loadData());
+        QVERIFY2(r.ok(), qPrintable(r.why()));
+        QCOMPARE(yearly.ReportListData.size(), 1);
+        QCOMPARE(cents(yearly.saleTotal), cents(daily.saleTotal));
+        QCOMPARE(cents(yearly.costTotal), cents(daily.costTotal));
     }
 
     void receiptListTotalsTheStandingReceipts()

@@ -307,5 +307,9 @@
         <source>must be a number of 0 or more, such as 7 or 6.5, without %</source>
         <translation>must be a number of 0 or more, such as 7 or 6.5, without %</translation>
     </message>
+    <message id="admin.FaxNotStored">
+        <source>The shop record was saved, but the fax number was not stored.</source>
+        <translation>The shop record was saved, but the fax number was not stored.</translation>
+    </message>
 </context>
 </TS>

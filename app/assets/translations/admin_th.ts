@@ -307,5 +307,9 @@
         <source>must be a number of 0 or more, such as 7 or 6.5, without %</source>
         <translation>ต้องเป็นตัวเลขตั้งแต่ 0 ขึ้นไป เช่น 7 หรือ 6.5 โดยไม่ต้องใส่ %</translation>
     </message>
+    <message id="admin.FaxNotStored">
+        <source>บันทึกข้อมูลร้านแล้ว แต่ยังไม่ได้บันทึกหมายเลขแฟกซ์</source>
+        <translation>บันทึกข้อมูลร้านแล้ว แต่ยังไม่ได้บันทึกหมายเลขแฟกซ์</translation>
+    </message>
 </context>
 </TS>

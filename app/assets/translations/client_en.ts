@@ -31,5 +31,13 @@
         <source>A document left unfinished (%1) was undone: it does not count.</source>
         <translation>A document left unfinished (%1) was undone: it does not count.</translation>
     </message>
+    <message id="client.SequenceResent">
+        <source>A save left unfinished (%1) was sent again from its start.</source>
+        <translation>A save left unfinished (%1) was sent again from its start.</translation>
+    </message>
+    <message id="client.SequenceLeftOpen">
+        <source>Not all of it was stored (%1): it is sent again from its start at the next try.</source>
+        <translation>Not all of it was stored (%1): it is sent again from its start at the next try.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,13 @@
         <source>เอกสารที่บันทึกค้างไว้ (%1) ถูกยกเลิกแล้ว ไม่นับรวมในยอด</source>
         <translation>เอกสารที่บันทึกค้างไว้ (%1) ถูกยกเลิกแล้ว ไม่นับรวมในยอด</translation>
     </message>
+    <message id="client.SequenceResent">
+        <source>การบันทึกที่ค้างไว้ (%1) ส่งใหม่ตั้งแต่ต้นแล้ว</source>
+        <translation>การบันทึกที่ค้างไว้ (%1) ส่งใหม่ตั้งแต่ต้นแล้ว</translation>
+    </message>
+    <message id="client.SequenceLeftOpen">
+        <source>บันทึกยังไม่ครบ (%1) จะส่งใหม่ตั้งแต่ต้นในครั้งถัดไป</source>
+        <translation>บันทึกยังไม่ครบ (%1) จะส่งใหม่ตั้งแต่ต้นในครั้งถัดไป</translation>
+    </message>
 </context>
 </TS>

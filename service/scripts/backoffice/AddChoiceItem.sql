@@ -1,8 +1,7 @@
--- reply: text
+-- reply: none
 -- Row ids: the product's record id for its first row, then record id + "-001",
--- "-002" ... A row id of another product, or of no such form, is refused; the
--- same row id again replaces that row.
-DELETE FROM product_choice WHERE ProductID = :sRecordID AND Item = :sR;
+-- "-002" ... A row id of another product, or of no such form, is not kept.
+-- Every post adds a row: DeleteAllChoice clears a product's rows first.
 INSERT INTO product_choice (ProductID, Status, Item, OptionID, ChoiceName1, ChoiceValue1, ChoiceName2, ChoiceValue2,
                             ChoiceName3, ChoiceValue3, Cost, Price, BarCode, MinimumStock)
 SELECT :sRecordID, 'A', :sR, p.OptionID, :sChoiceName1, :sChoiceValue1, :sChoiceName2, :sChoiceValue2,
@@ -10,4 +9,3 @@ SELECT :sRecordID, 'A', :sR, p.OptionID, :sChoiceName1, :sChoiceValue1, :sChoice
   FROM product p
  WHERE p.RecordID = :sRecordID AND CAST(p.RecordID AS TEXT) = :sRecordID
    AND (:sR = :sRecordID OR :sR GLOB (:sRecordID || '-[0-9][0-9][0-9]'));
-SELECT CASE WHEN changes() > 0 THEN 'ADD-COMPLETE' ELSE 'ADD-ERROR' END;

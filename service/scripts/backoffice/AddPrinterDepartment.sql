@@ -1,6 +1,5 @@
--- reply: text
+-- reply: none
+-- Every post adds a link: ClearPrinterDepartment clears a printer's links first.
 INSERT INTO printer_departments (PrinterID, DepartmentID, DeviceID, SelectCheck)
 SELECT :sPrinterID, :sDepartmentID, :sDeviceID, CASE WHEN :sSelectCheck = '1' THEN '1' ELSE '0' END
- WHERE :sPrinterID <> '' AND :sDepartmentID <> '' AND :sDeviceID <> ''
-ON CONFLICT (PrinterID, DepartmentID, DeviceID) DO UPDATE SET SelectCheck = excluded.SelectCheck;
-SELECT CASE WHEN changes() > 0 THEN 'ADD-COMPLETE' ELSE 'ADD-NO-CHANGE' END;
+ WHERE :sPrinterID <> '' AND :sDepartmentID <> '' AND :sDeviceID <> '';

@@ -1,3 +1,2 @@
--- reply: text
+-- reply: none
 DELETE FROM printer_departments WHERE PrinterID = :sPrinterID AND DeviceID = :sDeviceID;
-SELECT 'CLEAR-COMPLETE';

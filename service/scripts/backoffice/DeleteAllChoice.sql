@@ -1,3 +1,2 @@
--- reply: text
+-- reply: none
 DELETE FROM product_choice WHERE ProductID = :sRecordID;
-SELECT 'DELETE-COMPLETE';

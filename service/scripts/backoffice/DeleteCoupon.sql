@@ -1,4 +1,3 @@
--- reply: text
+-- reply: none
 DELETE FROM product WHERE RecordID = :sRecordID AND RecordID IN (SELECT RecordID FROM bo_coupon);
 DELETE FROM bo_coupon WHERE RecordID = :sRecordID;
-SELECT 'DELETE-COMPLETE';

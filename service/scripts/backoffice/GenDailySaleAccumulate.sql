@@ -1,7 +1,10 @@
--- reply: text
--- One day's sale and cost; a later post for the same day replaces it.
+-- reply: none
+-- One day's sale and cost; the day as "yyyy-MM-dd" or as the "dd/MM/yyyy"
+-- that GetDailySale answers in DATE. Every post adds a row: the daily report
+-- deletes its range first, and the monthly and yearly sums count every row.
 INSERT INTO daily_sale_accu (SaleDate, SaleCents, CostCents)
-SELECT :sDate, CAST(round(CAST(:sSale AS REAL) * 100) AS INTEGER), CAST(round(CAST(:sCost AS REAL) * 100) AS INTEGER)
- WHERE date(:sDate, '+0 days') = :sDate
-ON CONFLICT (SaleDate) DO UPDATE SET SaleCents = excluded.SaleCents, CostCents = excluded.CostCents;
-SELECT CASE WHEN changes() > 0 THEN 'UPDATE-COMPLETE' ELSE 'UPDATE-ERROR' END;
+SELECT d, CAST(round(CAST(:sSale AS REAL) * 100) AS INTEGER), CAST(round(CAST(:sCost AS REAL) * 100) AS INTEGER)
+  FROM (SELECT CASE WHEN :sDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]'
+                    THEN substr(:sDate, 7, 4) || '-' || substr(:sDate, 4, 2) || '-' || substr(:sDate, 1, 2)
+                    ELSE :sDate END AS d)
+ WHERE date(d, '+0 days') = d;

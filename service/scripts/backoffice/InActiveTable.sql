@@ -1,5 +1,4 @@
 -- reply: none
--- refuse: unchanged
 -- The counter's table and a table with an open order stay in use.
 UPDATE dining_table SET Status = 'I'
  WHERE RecordID = :sRecordID AND IsPosDefault <> 'Y'

@@ -1,7 +1,6 @@
 -- reply: text
--- refuse: unchanged
 -- An empty record id adds an entry; any other replaces that entry of the
--- same user. An amount that is not a plain signed decimal is refused.
+-- same user. An amount that is not a plain signed decimal is not kept.
 INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)
 SELECT :sUserName, :sUpdateType, CASE WHEN :sPayType = '' THEN 'CS' ELSE :sPayType END,
        :sDescription, trim(:sAmount)

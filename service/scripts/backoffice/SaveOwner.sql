@@ -10,4 +10,5 @@ UPDATE owner
        ReceiptMixItem = :sReceiptMixItem, pos_print_order = :sPrintOrder,
        pos_checkout_show_kds = :sShowKDS, OpenDrawer = :sOpenDrawer, OrderShowTable = :sShowTable
  WHERE OwnerID = :sOwnerID AND :sOwnerID = '1';
-SELECT CASE WHEN changes() > 0 THEN 'UPDATE-COMPLETE' ELSE 'UPDATE-ERROR' END AS Result;
+-- The reply is a JSON list the app does not read.
+SELECT 1 AS Result WHERE 0;

@@ -1,4 +1,4 @@
--- reply: text
+-- reply: none
 -- "Add" stores a new printer under the id drawn with GetRecordID (an id in
 -- use is left alone); "Edit" rewrites the printer of that id.
 INSERT INTO printer (RecordID, DeviceID, Status, PrintOrder, PrintReceipt, AlarmBuzzer,
@@ -18,7 +18,3 @@ UPDATE printer
        Description = :sRemark,
        DateTime = strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')
  WHERE :sMode = 'Edit' AND :sPrinterID <> '' AND RecordID = :sRecordID;
-SELECT CASE WHEN EXISTS (SELECT 1 FROM printer
-                          WHERE RecordID = :sRecordID AND DeviceID = :sPrinterID
-                            AND PrintName = :sPrinterName AND PrintAddress = :sIP)
-            THEN 'SAVE-COMPLETE' ELSE 'SAVE-ERROR' END;

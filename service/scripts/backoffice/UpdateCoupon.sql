@@ -1,4 +1,4 @@
--- reply: text
+-- reply: none
 -- A coupon is a product of its own with one plain sellable row at its price.
 UPDATE product
    SET ProductCode = :sProductCode, BarCode = :sBarCode, ProductName = trim(:sProductName),

@@ -1,4 +1,4 @@
--- reply: text
+-- reply: none
 -- Record id "-1" adds a payment type at the end of the list.
 UPDATE payment_type
    SET Type = :sPaymentType, Description = trim(:sDescription), Sender = :sBankID, AccountID = :sAccountID,

@@ -1,8 +1,7 @@
 -- reply: none
--- refuse: unchanged
 -- "Scan" adds sQty (a whole number) to the terminal's line of the product
 -- item, making the line when there is none; "Edit" sets its quantity
--- (0 to 99999). Anything else changes nothing and is refused.
+-- (0 to 99999). Anything else changes nothing.
 INSERT INTO stock_temp (DeviceID, ProductID, ProductItem, ProductName, Qty, Cost, Price)
 SELECT :sDeviceID, :sProductID, :sProductItem, :sProductName, CAST(CAST(:sQty AS INTEGER) AS TEXT), :sCost, :sPrice
  WHERE :sUpdate = 'Scan' AND :sDeviceID <> '' AND :sProductID <> ''

@@ -1,7 +1,5 @@
-// Product items and product pictures: the writes that need code.
+// Product pictures: the writes that need code.
 //
-// ReplaceChoiceItems.php swaps all product items of a product in one
-// transaction, so a failure part-way leaves the old items as they were.
 // UploadProduct.php and RemoveImageProductFile.php keep product pictures in
 // the shop's picture folder (Images/Product/): bare file names only, JPEG
 // only, a size limit, and a picture another product still shows is never
@@ -27,90 +25,10 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxPictureBytes = 5 * 1024 * 1024;
 
-// One product item as posted: every row starts with its own sR field.
-struct ItemRow {
-    std::string item, name1, value1, name2, value2, name3, value3, price, cost, barCode, minimumStock;
-};
-
 bool isRecordId(const std::string &s) {
     static const std::regex re("[1-9][0-9]{0,17}");
     return std::regex_match(s, re);
 }
-
-// The item of position i: the record id, then id-001, id-002 ... (more digits past 999).
-std::string itemId(const std::string &recordId, std::size_t i) {
-    if (i == 0)
-        return recordId;
-    std::string n = std::to_string(i);
-    if (n.size() < 3)
-        n.insert(0, 3 - n.size(), '0');
-    return recordId + "-" + n;
-}
-
-// Fields after sRecordID, in rows: sR, sChoiceName1, sChoiceValue1, sChoiceName2,
-// sChoiceValue2, sChoiceName3, sChoiceValue3, sPrice, sCost, sBarCode, sMinimumStock.
-std::optional<std::vector<ItemRow>> readRows(const service::Form &form) {
-    std::vector<ItemRow> rows;
-    for (const auto &[name, value] : form.fields) {
-        if (name == "sDBF" || name == "sRecordID")
-            continue;
-        if (name == "sR") {
-            rows.push_back({});
-            rows.back().item = value;
-            continue;
-        }
-        if (rows.empty())
-            return std::nullopt;
-        ItemRow &r = rows.back();
-        if (name == "sChoiceName1") r.name1 = value;
-        else if (name == "sChoiceValue1") r.value1 = value;
-        else if (name == "sChoiceName2") r.name2 = value;
-        else if (name == "sChoiceValue2") r.value2 = value;
-        else if (name == "sChoiceName3") r.name3 = value;
-        else if (name == "sChoiceValue3") r.value3 = value;
-        else if (name == "sPrice") r.price = value;
-        else if (name == "sCost") r.cost = value;
-        else if (name == "sBarCode") r.barCode = value;
-        else if (name == "sMinimumStock") r.minimumStock = value;
-        else return std::nullopt;
-    }
-    return rows;
-}
-
-// Answers the number of items written; 422 (nothing changed) for an unknown
-// product, rows out of order or a malformed form.
-Response replaceChoiceItems(const Request &rq) {
-    const std::string recordId = rq.form.value("sRecordID");
-    if (!isRecordId(recordId))
-        return Response::empty(422);
-    const auto rows = readRows(rq.form);
-    if (!rows)
-        return Response::empty(422);
-    const std::string optionId = sql::queryText(
-        rq.db, "SELECT OptionID FROM product WHERE CAST(RecordID AS TEXT) = :id", {{":id", recordId}}, "\x01");
-    if (optionId == "\x01")
-        return Response::empty(422);
-    for (std::size_t i = 0; i < rows->size(); ++i)
-        if ((*rows)[i].item != itemId(recordId, i))
-            return Response::empty(422);
-
-    sql::exec(rq.db, "DELETE FROM product_choice WHERE ProductID = :id", {{":id", recordId}});
-    sql::Stmt ins(rq.db,
-                  "INSERT INTO product_choice (ProductID, Status, Item, OptionID, ChoiceName1, ChoiceValue1, "
-                  "ChoiceName2, ChoiceValue2, ChoiceName3, ChoiceValue3, Cost, Price, BarCode, MinimumStock) "
-                  "VALUES (:id, 'A', :item, :opt, :n1, :v1, :n2, :v2, :n3, :v3, :cost, :price, :bar, :min)");
-    for (const ItemRow &r : *rows) {
-        ins.reset();
-        ins.bindAll({{":id", recordId}, {":item", r.item}, {":opt", optionId},
-                     {":n1", r.name1}, {":v1", r.value1}, {":n2", r.name2}, {":v2", r.value2},
-                     {":n3", r.name3}, {":v3", r.value3}, {":cost", r.cost}, {":price", r.price},
-                     {":bar", r.barCode}, {":min", r.minimumStock}});
-        ins.step();
-    }
-    return Response::text(std::to_string(rows->size()));
-}
-
-const service::Registration replaceReg(service::Area::Shop, "ReplaceChoiceItems.php", replaceChoiceItems);
 
 Response status(const std::string &id, const std::string &error = {}) {
     nlohmann::ordered_json o;
