@@ -420,6 +420,66 @@ private slots:
         QVERIFY(undo.now());
     }
 
+    // A line sold at a typed price on a row without a price keeps that price
+    // when edited, on that row or another unpriced one; a priced row picked
+    // brings its own price.
+    void editKeepsATypedPrice_data()
+    {
+        QTest::addColumn<QString>("largePrice");
+        QTest::addColumn<int>("pick");   // -1: no row picked
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("unitPrice");
+        QTest::newRow("unchanged") << "0" << -1 << "120.00" << "120.00";
+        QTest::newRow("other unpriced row") << "0" << 1 << "120.00" << "120.00";
+        QTest::newRow("priced row") << "70" << 1 << "70.00" << "70";
+    }
+    void editKeepsATypedPrice()
+    {
+        QFETCH(QString, largePrice);
+        QFETCH(int, pick);
+        QFETCH(QString, total);
+        QFETCH(QString, unitPrice);
+        brontel::test::UndoOnExit undoProduct(
+            svc(), "UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8");
+        brontel::test::UndoOnExit undoRows(
+            svc(), "UPDATE product_choice SET Price = CASE RecordID WHEN 7 THEN '55' ELSE '70' END "
+                   "WHERE RecordID IN (7, 8)");
+        QVERIFY(svc().exec("UPDATE product SET NetPrice = '0', RetailPrice = '0' WHERE RecordID = 8"));
+        QVERIFY(svc().exec("UPDATE product_choice SET Price = '0' WHERE RecordID = 7"));
+        QVERIFY(svc().exec("UPDATE product_choice SET Price = ?1 WHERE RecordID = 8", {largePrice}));
+        newSale("ORDER", "T07", QStringLiteral("โต๊ะ 7 Table 7"));
+        auto w = openScreen();
+        QVERIFY(w);
+        ProductItemDialog *add = openProductDialog(*w, "8");
+        QVERIFY(add);
+        QVERIFY(add->priceField() && add->priceField()->isVisible());
+        QTest::keyClicks(add->priceField(), "120");
+        add->save();
+        QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 1);
+        QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
+
+        w->tapCartLine(0);
+        OrderItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<OrderItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QCOMPARE(dlg->state()->choicePointer(), 0);
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("120.00"));
+        if (pick >= 0) {
+            const auto radios = dlg->choiceList()->findChildren<QRadioButton *>();
+            QCOMPARE(radios.size(), 2);
+            radios.at(pick)->click();
+        }
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), total);
+        dlg->save();
+        QTRY_VERIFY(!openDialog<OrderItemDialog>());
+        QTRY_COMPARE(w->state()->cart()->saleItemList().first().unitPrice, unitPrice);
+        const auto line = w->state()->cart()->saleItemList().first();
+        QCOMPARE(line.productItem, pick == 1 ? QStringLiteral("8-001") : QStringLiteral("8"));
+        QCOMPARE(line.qty, QStringLiteral("1"));
+        QVERIFY(undoRows.now());
+        QVERIFY(undoProduct.now());
+    }
+
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.
     void refusedPrinterIsReported()
     {
