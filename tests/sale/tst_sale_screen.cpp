@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -592,10 +593,12 @@ private slots:
             radios.at(pick)->click();
         }
         QCOMPARE(dlg->stepper()->totalLabel()->text(), total);
+        QSignalSpy readBack(w->state()->cart(), &CartState::cartChanged);
         dlg->save();
         QTRY_VERIFY(!openDialog<OrderItemDialog>());
-        QTRY_COMPARE(w->state()->cart()->saleItemList().first().unitPrice, unitPrice);
+        QTRY_VERIFY(readBack.count() > 0);
         const auto line = w->state()->cart()->saleItemList().first();
+        QCOMPARE(line.unitPrice, unitPrice);
         QCOMPARE(line.productItem, pick == 1 ? QStringLiteral("8-001") : QStringLiteral("8"));
         QCOMPARE(line.qty, QStringLiteral("1"));
         QVERIFY(undoRows.now());
