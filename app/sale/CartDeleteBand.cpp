@@ -1,23 +1,94 @@
 #include "CartDeleteBand.h"
 
 #include "shell/ConfirmDismissible.h"
+#include "shell/Icons.h"
 
 #include <QAbstractItemModel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTableView>
 #include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+// A drag shorter than this is still a tap on the line.
+constexpr int kSlop = 8;
+const QColor kBand = QColor::fromRgba(0xFF9B4F5C);
+} // namespace
+
+// The band under a row being swiped, with the row drawn at the finger.
+class SwipeTrail : public QWidget
+{
+public:
+    explicit SwipeTrail(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("SwipeTrail"));
+        setAccessibleName(qtTrId("app.Delete"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void start(const QRect &rowRect, const QPixmap &row)
+    {
+        m_row = row;
+        m_offset = 0;
+        setGeometry(rowRect);
+        show();
+        raise();
+    }
+    void setOffset(int dx)
+    {
+        m_offset = std::min(0, dx);
+        update();
+    }
+    int offset() const { return m_offset; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), kBand);
+        const int y = (height() - 24) / 2;
+        p.drawPixmap(20, y, Icons::pixmap(QStringLiteral("arrow_back"), Qt::white, 24));
+        p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
+        p.drawPixmap(m_offset, 0, m_row);
+    }
+
+private:
+    QPixmap m_row;
+    int m_offset = 0;
+};
 
 CartDeleteBand::CartDeleteBand(QTableView *view, std::function<void(int row)> onDelete)
     : QObject(view), m_view(view), m_onDelete(std::move(onDelete))
 {
     view->viewport()->installEventFilter(this);
-    // Rows move when the cart is read again: the band would cover another line.
-    connect(view->model(), &QAbstractItemModel::modelAboutToBeReset, this, &CartDeleteBand::close);
-    connect(view->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &CartDeleteBand::close);
-    connect(view->model(), &QAbstractItemModel::rowsAboutToBeInserted, this, &CartDeleteBand::close);
+    // Rows move when the cart is read again: the band or a swipe would point
+    // at another line.
+    const auto moved = [this] {
+        close();
+        cancelSwipe();
+    };
+    QAbstractItemModel *model = view->model();
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, moved);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, moved);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, moved);
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, moved);
 }
 
 ConfirmDismissible *CartDeleteBand::band() const { return m_band.data(); }
+
+QWidget *CartDeleteBand::trail() const { return m_trail; }
+
+void CartDeleteBand::setSwipeDeletes(bool on)
+{
+    if (on == m_swipeDeletes)
+        return;
+    close();
+    cancelSwipe();
+    m_swipeDeletes = on;
+}
 
 void CartDeleteBand::show(int row)
 {
@@ -57,24 +128,66 @@ void CartDeleteBand::close()
         m_band->deleteLater();
 }
 
+void CartDeleteBand::cancelSwipe()
+{
+    m_pressRow = -1;
+    if (m_trail)
+        m_trail->hide();
+}
+
+void CartDeleteBand::moveTrail(int dx)
+{
+    if (!m_trail)
+        m_trail = new SwipeTrail(m_view->viewport());
+    if (!m_trail->isVisible()) {
+        const int y = m_view->rowViewportPosition(m_pressRow);
+        const QRect rowRect(0, y, m_view->viewport()->width(), m_view->rowHeight(m_pressRow));
+        m_trail->start(rowRect, m_view->viewport()->grab(rowRect));
+    }
+    m_trail->setOffset(dx);
+}
+
 bool CartDeleteBand::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto *e = static_cast<QMouseEvent *>(event);
+        cancelSwipe();
         m_pressAt = e->position().toPoint();
-        m_pressRow = m_view->indexAt(m_pressAt).row();
+        m_pressRow = e->button() == Qt::LeftButton ? m_view->indexAt(m_pressAt).row() : -1;
+        // A row under the open band is not swiped again.
+        if (m_pressRow == m_row)
+            m_pressRow = -1;
+        break;
+    }
+    case QEvent::MouseMove: {
+        if (m_pressRow < 0 || !m_swipeDeletes)
+            break;
+        const int dx = static_cast<QMouseEvent *>(event)->position().toPoint().x() - m_pressAt.x();
+        if (dx < -kSlop || (m_trail && m_trail->isVisible())) {
+            moveTrail(dx);
+            return true;
+        }
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto *e = static_cast<QMouseEvent *>(event);
         const int dx = e->position().toPoint().x() - m_pressAt.x();
         const int row = m_pressRow;
-        m_pressRow = -1;
-        if (row >= 0 && dx < 0 && -dx >= m_view->viewport()->width() * ConfirmDismissible::kThreshold) {
-            show(row);
+        cancelSwipe();
+        if (row < 0)
+            break;
+        if (dx < 0 && -dx >= m_view->viewport()->width() * ConfirmDismissible::kThreshold) {
+            if (m_swipeDeletes) {
+                if (m_onDelete)
+                    m_onDelete(row);
+            } else {
+                show(row);
+            }
             return true;  // a swipe is no tap on the line
         }
+        if (dx < -kSlop)
+            return true;  // a swipe let go early: the row stays, and no dialog
         break;
     }
     default:

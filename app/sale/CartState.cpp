@@ -304,6 +304,11 @@ QCoro::Task<bool> CartState::updateOrderItem(SaleItem old, QString item, QString
 QCoro::Task<bool> CartState::deleteOrderItem(SaleItem row)
 {
     QPointer<CartState> self(this);
+    // Two gestures on one line (or a row shown again by an older read) make
+    // one delete.
+    if (m_deleting.contains(row.recordID))
+        co_return false;
+    m_deleting.insert(row.recordID);
     co_await acquire();
     if (!self)
         co_return false;
@@ -312,6 +317,10 @@ QCoro::Task<bool> CartState::deleteOrderItem(SaleItem row)
     const myAPI::WriteResult result = co_await myAPI::deleteSaleItem(row.recordID);
     if (!self)
         co_return false;
+    m_deleting.remove(row.recordID);
+    // Gone on the service: the rows held drop it even when the read back fails.
+    if (result.ok())
+        m_saleItemList.removeIf([&](const SaleItem &l) { return l.recordID == row.recordID; });
     // Read back either way: a list view may already have dropped the row.
     co_await settleChange(result, true);
     co_return result.ok();

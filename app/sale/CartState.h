@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +56,10 @@ public:
     QCoro::Task<bool> updateOrderItem(myAPI::SaleItem row, QString item, QString qty, QStringList choiceValues,
                                       QStringList optionNames, QStringList optionValues, QString unitPrice,
                                       QString remark);
+    // A line already on its way out is not posted again (false at once).
     QCoro::Task<bool> deleteOrderItem(myAPI::SaleItem row);
+    // True from a delete's start until the service answered it.
+    bool isDeleting(const QString &recordId) const { return m_deleting.contains(recordId); }
     // Empties the whole cart and reads it back.
     QCoro::Task<bool> clear();
     QCoro::Task<bool> loadSaleItem();
@@ -107,4 +111,5 @@ private:
     // The last add: the 17 texts that make a repeat, and the row it went to.
     QStringList m_lastSignature;
     QString m_lastRowId;
+    QSet<QString> m_deleting;
 };

@@ -24,11 +24,21 @@ int OrderItemDialogState::chosenRow() const
     return idx >= 0 && idx < m_choices.size() ? idx : -1;
 }
 
+QString OrderItemDialogState::rowPrice(int row) const
+{
+    // A row without a price was sold at the price typed when the line was
+    // added; taking the row's 0 would throw that price away.
+    const QString &price = m_choices.at(row).price;
+    if (priceOf(price) <= Money() && priceOf(m_line.unitPrice) > Money())
+        return m_line.unitPrice;
+    return price;
+}
+
 Money OrderItemDialogState::basePrice() const
 {
     // Until a row is known, the line's own price.
     const int row = chosenRow();
-    return row >= 0 ? priceOf(m_choices.at(row).price) : priceOf(m_line.unitPrice);
+    return row >= 0 ? priceOf(rowPrice(row)) : priceOf(m_line.unitPrice);
 }
 
 QCoro::Task<void> OrderItemDialogState::doGetData()
@@ -85,7 +95,7 @@ std::optional<OrderItemDialogState::Result> OrderItemDialogState::saveOrderItem(
     const int row = chosenRow();
     if (row >= 0) {
         r.item = m_choices.at(row).item;
-        r.unitPrice = m_choices.at(row).price;
+        r.unitPrice = rowPrice(row);
         r.choiceValues = {m_choices.at(row).choiceValue1, m_choices.at(row).choiceValue2,
                           m_choices.at(row).choiceValue3};
     } else {

@@ -39,6 +39,8 @@ protected:
 
 private:
     int chosenRow() const;
+    // The unit price a line takes from choice row `row`.
+    QString rowPrice(int row) const;
 
     myAPI::SaleItem m_line;
     QString m_productOptionId;

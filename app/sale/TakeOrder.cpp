@@ -446,6 +446,7 @@ void TakeOrder::buildBarcodeRow()
 void TakeOrder::applyLayout(bool wide)
 {
     m_wide = wide;
+    m_deleteBand->setSwipeDeletes(!wide);
     delete m_body->layout();
     if (wide) {
         auto *col = new QVBoxLayout(m_body);
@@ -560,7 +561,11 @@ void TakeOrder::refreshContext()
 
 void TakeOrder::refreshCart()
 {
-    m_cartModel->setRows(m_state->cart()->saleItemList());
+    // A line whose delete is on its way stays off the list, whatever a read
+    // that started before it says.
+    QList<myAPI::SaleItem> rows = m_state->cart()->saleItemList();
+    rows.removeIf([this](const myAPI::SaleItem &l) { return m_state->cart()->isDeleting(l.recordID); });
+    m_cartModel->setRows(rows);
     refreshView();
 }
 
@@ -663,9 +668,26 @@ void TakeOrder::deleteCartLine(int row)
     if (row < 0 || row >= m_cartModel->rowCount())
         return;
     const myAPI::SaleItem line = m_cartModel->row(row);
+    if (m_state->cart()->isDeleting(line.recordID))
+        return;
     m_cartModel->removeLine(row);
-    m_state->cart()->deleteOrderItem(line);
-    showSnackBar(this, qtTrId("app.Delete") + QStringLiteral(" : ") + line.productName);
+    // The phone layout names the deleted line, once the service has it.
+    const bool announce = !m_wide;
+    [](QPointer<TakeOrder> self, myAPI::SaleItem line, bool announce) -> QCoro::Task<void> {
+        bool deleted = false;
+        try {
+            deleted = co_await self->m_state->cart()->deleteOrderItem(line);
+        } catch (const myAPI::ApiError &e) {
+            if (self)
+                showSnackBar(self, QString::fromUtf8(e.what()));
+        }
+        if (!self)
+            co_return;
+        // A refused delete brings its row back.
+        self->refreshCart();
+        if (deleted && announce)
+            showSnackBar(self, qtTrId("app.Delete") + QStringLiteral(" : ") + line.productName);
+    }(this, line, announce);
 }
 
 void TakeOrder::flyToCart(const QString &tileKey, bool animate)

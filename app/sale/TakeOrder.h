@@ -62,7 +62,8 @@ public:
     // Taps, as the controls do them.
     void tapProduct(int row);
     void tapCartLine(int row);
-    // Deletes at once; the cart's own taps reach it through the delete band.
+    // Takes the row off the list at once and deletes its line; the cart's
+    // own gestures reach it through the delete band.
     void deleteCartLine(int row);
     QCoro::Task<void> doSaveOrder();
     QCoro::Task<void> doPay();

@@ -2,6 +2,7 @@
 // stand-in kitchen printers: taps into the cart, the item dialogs, Order with
 // its tickets, and the messages of what went wrong.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "SaleScreenHelpers.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
@@ -9,6 +10,7 @@
 
 #include "printing/PrintOrderEthernet.h"
 #include "sale/CartDeleteBand.h"
+#include "sale/CartState.h"
 #include "sale/CartTableModel.h"
 #include "shell/ConfirmDismissible.h"
 #include "sale/ChoiceList.h"
@@ -34,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -86,6 +89,25 @@ class TestSaleScreen : public QObject
         w->resize(1280, 800);
         w->show();
         if (!QTest::qWaitFor([&] { return w->state()->isStarted(); }, 30000))
+            return nullptr;
+        return w;
+    }
+
+    // The screen in the phone layout with its cart shown, holding two lines.
+    std::unique_ptr<TakeOrder> phoneScreen()
+    {
+        auto w = openScreen();
+        if (!w)
+            return nullptr;
+        w->resize(400, 800);
+        w->state()->setViewCart("Y");
+        w->tapProduct(rowOf(*w, "4"));
+        if (!QTest::qWaitFor([&] { return w->state()->cart()->saleItemList().size() == 1; }, 10000))
+            return nullptr;
+        w->tapProduct(rowOf(*w, "9"));
+        if (!QTest::qWaitFor([&] { return w->cartView()->model()->rowCount() == 2; }, 10000))
+            return nullptr;
+        if (!w->cartView()->isVisible() || !w->deleteBand()->swipeDeletes())
             return nullptr;
         return w;
     }
@@ -192,9 +214,9 @@ private slots:
         QVERIFY(w->isEnabled());
     }
 
-    // A line is deleted only through the band that replaces its row: reached
-    // by the delete cell or a right-to-left drag, Close brings the row back,
-    // Delete takes the line out and names it.
+    // On the wide layout a line is deleted only through the band that
+    // replaces its row: reached by the delete cell or a right-to-left drag,
+    // Close brings the row back, Delete takes the line out without a word.
     void deleteBandClosesOrDeletes_data()
     {
         QTest::addColumn<QString>("reach");
@@ -217,7 +239,6 @@ private slots:
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
         QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 2);
         QTableView *cart = w->cartView();
-        const QString name = w->state()->cart()->saleItemList().first().productName;
         const QRect removeCell = cart->visualRect(cart->model()->index(0, CartTableModel::Remove));
         if (reach == u"cell") {
             QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, removeCell.center());
@@ -247,9 +268,111 @@ private slots:
             return;
         }
         QCOMPARE(cart->model()->rowCount(), 1);
-        QCOMPARE(snacks.texts().value(0), qtTrId("app.Delete") + QStringLiteral(" : ") + name);
         QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 1);
         QCOMPARE(w->state()->cart()->saleItemList().first().productID, QStringLiteral("9"));
+        QVERIFY(!w->state()->cart()->isDeleting(w->state()->cart()->saleItemList().first().recordID));
+        QTest::qWait(200);
+        QVERIFY2(snacks.texts().isEmpty(), qPrintable(snacks.texts().join('|')));
+    }
+
+    // On the phone layout a swipe past the threshold deletes its line at once
+    // and names it once the service has it; one let go early leaves the row;
+    // a delete the service refuses brings the row back and says so.
+    void phoneSwipeDeletes_data()
+    {
+        QTest::addColumn<double>("reach");   // of the row's width
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("completed") << 0.6 << false << true;
+        QTest::newRow("let go early") << 0.2 << false << false;
+        QTest::newRow("refused by the service") << 0.6 << true << false;
+    }
+    void phoneSwipeDeletes()
+    {
+        QFETCH(double, reach);
+        QFETCH(bool, refused);
+        QFETCH(bool, gone);
+        auto view = brontel::test::changedPreference(prefs::LayoutView, QStringLiteral("HalfMenu"));
+        brontel::test::UndoOnExit undo(svc(), "DROP TRIGGER IF EXISTS refuse_cart_delete");
+        newSale("ORDER", "T08", QStringLiteral("โต๊ะ 8 Table 8"));
+        auto w = phoneScreen();
+        QVERIFY(w);
+        const QList<myAPI::SaleItem> before = w->state()->cart()->saleItemList();
+        if (refused)
+            QVERIFY(svc().exec("CREATE TRIGGER refuse_cart_delete BEFORE DELETE ON sale_item_temp "
+                               "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        brontel::test::SnackRecorder snacks;
+        QTableView *cart = w->cartView();
+        const int y = cart->visualRect(cart->model()->index(0, CartTableModel::Description)).center().y();
+        const int from = cart->viewport()->width() - 10;
+        const int to = from - int(cart->viewport()->width() * reach);
+        QTest::mousePress(cart->viewport(), Qt::LeftButton, {}, QPoint(from, y));
+        QTest::mouseMove(cart->viewport(), QPoint((from + to) / 2, y));
+        // The band with the arrow and the bin follows the finger.
+        QVERIFY(w->deleteBand()->trail() && w->deleteBand()->trail()->isVisible());
+        QTest::mouseRelease(cart->viewport(), Qt::LeftButton, {}, QPoint(to, y));
+        QVERIFY(!w->deleteBand()->trail()->isVisible());
+        QVERIFY(!w->deleteBand()->band());
+        QVERIFY(!openDialog<OrderItemDialog>());
+        const QString deleted = qtTrId("app.Delete") + QStringLiteral(" : ") + before.first().productName;
+        if (reach < ConfirmDismissible::kThreshold) {
+            QTest::qWait(200);
+            QCOMPARE(cart->model()->rowCount(), 2);
+            QCOMPARE(w->state()->cart()->saleItemList().size(), 2);
+            QVERIFY(snacks.texts().isEmpty());
+            return;
+        }
+        QCOMPARE(cart->model()->rowCount(), 1);   // at once
+        const QString device = prefs::stored(prefs::DeviceID).value_or(QString());
+        QTRY_VERIFY(!w->state()->cart()->isDeleting(before.first().recordID));
+        QTRY_COMPARE(cart->model()->rowCount(), gone ? 1 : 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM sale_item_temp WHERE DeviceID = ?1", {device}), gone ? 1 : 2);
+        QCOMPARE(static_cast<CartTableModel *>(cart->model())->row(0).recordID,
+                 before.at(gone ? 1 : 0).recordID);
+        if (gone) {
+            QTRY_COMPARE(snacks.texts(), QStringList{deleted});
+        } else {
+            QTRY_VERIFY(!snacks.texts().isEmpty());
+            QVERIFY(!snacks.texts().contains(deleted));
+        }
+        QVERIFY(undo.now());
+    }
+
+    // A line on its way out stays off the phone list when a read that began
+    // before its delete lands, and a second delete of it is never posted.
+    void lineOnItsWayOutStaysOut()
+    {
+        auto view = brontel::test::changedPreference(prefs::LayoutView, QStringLiteral("HalfMenu"));
+        newSale("ORDER", "T08", QStringLiteral("โต๊ะ 8 Table 8"));
+        auto w = phoneScreen();
+        QVERIFY(w);
+        CartState *state = w->state()->cart();
+        const QList<myAPI::SaleItem> before = state->saleItemList();
+        QTableView *cart = w->cartView();
+        auto *model = static_cast<CartTableModel *>(cart->model());
+        // The cart is held: the delete waits behind the read.
+        QVERIFY(run(state->acquire()).ok());
+        const int y = cart->visualRect(model->index(0, CartTableModel::Description)).center().y();
+        const int from = cart->viewport()->width() - 10;
+        QTest::mousePress(cart->viewport(), Qt::LeftButton, {}, QPoint(from, y));
+        QTest::mouseRelease(cart->viewport(), Qt::LeftButton, {}, QPoint(10, y));
+        QCOMPARE(model->rowCount(), 1);
+        QVERIFY(state->isDeleting(before.first().recordID));
+        QVERIFY(run(state->reloadLocked()).ok());
+        QCOMPARE(state->saleItemList().size(), 2);
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->row(0).recordID, before.at(1).recordID);
+        auto again = brontel::test::start(state->deleteOrderItem(before.first()));
+        QVERIFY(again->done);
+        QCOMPARE(again->value.value_or(true), false);
+        brontel::test::SnackRecorder snacks;
+        state->release();
+        QTRY_VERIFY(!state->isDeleting(before.first().recordID));
+        QTRY_COMPARE(state->saleItemList().size(), 1);
+        QCOMPARE(state->saleItemList().first().recordID, before.at(1).recordID);
+        QCOMPARE(model->rowCount(), 1);
+        QTRY_COMPARE(snacks.texts(),
+                     QStringList{qtTrId("app.Delete") + QStringLiteral(" : ") + before.first().productName});
     }
 
     // Two taps on Order make one order.
@@ -418,6 +541,68 @@ private slots:
         QCOMPARE(w->state()->cart()->saleItemList().first().productItem, QStringLiteral("8-001"));
         QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("70.00"));
         QVERIFY(undo.now());
+    }
+
+    // A line sold at a typed price on a row without a price keeps that price
+    // when edited, on that row or another unpriced one; a priced row picked
+    // brings its own price.
+    void editKeepsATypedPrice_data()
+    {
+        QTest::addColumn<QString>("largePrice");
+        QTest::addColumn<int>("pick");   // -1: no row picked
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("unitPrice");
+        QTest::newRow("unchanged") << "0" << -1 << "120.00" << "120.00";
+        QTest::newRow("other unpriced row") << "0" << 1 << "120.00" << "120.00";
+        QTest::newRow("priced row") << "70" << 1 << "70.00" << "70";
+    }
+    void editKeepsATypedPrice()
+    {
+        QFETCH(QString, largePrice);
+        QFETCH(int, pick);
+        QFETCH(QString, total);
+        QFETCH(QString, unitPrice);
+        brontel::test::UndoOnExit undoProduct(
+            svc(), "UPDATE product SET NetPrice = '55', RetailPrice = '55' WHERE RecordID = 8");
+        brontel::test::UndoOnExit undoRows(
+            svc(), "UPDATE product_choice SET Price = CASE RecordID WHEN 7 THEN '55' ELSE '70' END "
+                   "WHERE RecordID IN (7, 8)");
+        QVERIFY(svc().exec("UPDATE product SET NetPrice = '0', RetailPrice = '0' WHERE RecordID = 8"));
+        QVERIFY(svc().exec("UPDATE product_choice SET Price = '0' WHERE RecordID = 7"));
+        QVERIFY(svc().exec("UPDATE product_choice SET Price = ?1 WHERE RecordID = 8", {largePrice}));
+        newSale("ORDER", "T07", QStringLiteral("โต๊ะ 7 Table 7"));
+        auto w = openScreen();
+        QVERIFY(w);
+        ProductItemDialog *add = openProductDialog(*w, "8");
+        QVERIFY(add);
+        QVERIFY(add->priceField() && add->priceField()->isVisible());
+        QTest::keyClicks(add->priceField(), "120");
+        add->save();
+        QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 1);
+        QCOMPARE(w->state()->cart()->saleItemList().first().unitPrice, QStringLiteral("120.00"));
+
+        w->tapCartLine(0);
+        OrderItemDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = openDialog<OrderItemDialog>()));
+        QTRY_VERIFY(dlg->state()->isLoaded());
+        QCOMPARE(dlg->state()->choicePointer(), 0);
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), QStringLiteral("120.00"));
+        if (pick >= 0) {
+            const auto radios = dlg->choiceList()->findChildren<QRadioButton *>();
+            QCOMPARE(radios.size(), 2);
+            radios.at(pick)->click();
+        }
+        QCOMPARE(dlg->stepper()->totalLabel()->text(), total);
+        QSignalSpy readBack(w->state()->cart(), &CartState::cartChanged);
+        dlg->save();
+        QTRY_VERIFY(!openDialog<OrderItemDialog>());
+        QTRY_VERIFY(readBack.count() > 0);
+        const auto line = w->state()->cart()->saleItemList().first();
+        QCOMPARE(line.unitPrice, unitPrice);
+        QCOMPARE(line.productItem, pick == 1 ? QStringLiteral("8-001") : QStringLiteral("8"));
+        QCOMPARE(line.qty, QStringLiteral("1"));
+        QVERIFY(undoRows.now());
+        QVERIFY(undoProduct.now());
     }
 
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.
