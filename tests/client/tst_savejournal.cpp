@@ -232,8 +232,10 @@ private slots:
             << true << QStringLiteral("unknown") << false << 0 << StepState::Begun << QStringLiteral("1");
         QTest::newRow("no read-back: maybe done, never repeated")
             << true << QStringLiteral("none") << true << 0 << StepState::MaybeDone << QStringLiteral("1");
+        // The service stores the lines without their header: the journal
+        // still never sends the header again.
         QTest::newRow("no read-back, not stored: safe side keeps it unsent")
-            << false << QStringLiteral("none") << false << 0 << StepState::MaybeDone << QStringLiteral("0");
+            << false << QStringLiteral("none") << true << 0 << StepState::MaybeDone << QStringLiteral("0");
     }
 
     void begunStepSettled()
