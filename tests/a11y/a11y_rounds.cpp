@@ -37,7 +37,9 @@
 #include "signin/SplashScreenState.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -90,9 +92,11 @@ T *visible()
     return nullptr;
 }
 
-void click(QWidget *w)
+// A press as the button's own (a display without a window manager may
+// leave the window inactive, and a page in a scroll area may hide it).
+void click(QAbstractButton *b)
 {
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    b->click();
 }
 
 // Answers the question on screen with Yes, as a finger would.
@@ -103,26 +107,46 @@ void confirm(const char *what)
     click(dialog->yesButton());
 }
 
+QString snackText()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == u"SnackBar" && w->isVisible())
+            if (auto *label = qobject_cast<QLabel *>(w))
+                return label->text();
+    return {};
+}
+
+// Types and presses as a user does. The screen's first look-ups (the secret
+// store among them) may still run: a press they swallowed is made again.
 void signIn(const QString &user, const QString &password)
 {
-    LoginScreen *login = nullptr;
-    waitFor("the sign-in screen", [&] {
-        login = top<LoginScreen>();
-        return login && login->isVisible() && !login->state()->serverName.isEmpty();
-    });
-    auto *name = login->findChild<QLineEdit *>(QStringLiteral("userField"));
-    auto *secret = login->findChild<QLineEdit *>(QStringLiteral("passwordField"));
-    auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
-    if (!name || !secret || !button)
-        throw StepFailed("the sign-in fields");
-    name->setFocus();
-    name->clear();
-    QTest::keyClicks(name, user);
-    secret->setFocus();
-    secret->clear();
-    QTest::keyClicks(secret, password);
-    waitFor("the sign-in button enabled", [&] { return button->isEnabled(); });
-    click(button);
+    for (int attempt = 1;; ++attempt) {
+        LoginScreen *login = nullptr;
+        waitFor("the sign-in screen", [&] {
+            login = top<LoginScreen>();
+            return login && login->isVisible() && !login->state()->serverName.isEmpty() && !login->state()->busy;
+        });
+        auto *name = login->findChild<QLineEdit *>(QStringLiteral("userField"));
+        auto *secret = login->findChild<QLineEdit *>(QStringLiteral("passwordField"));
+        auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+        if (!name || !secret || !button)
+            throw StepFailed("the sign-in fields");
+        name->setText(user);
+        secret->setText(password);
+        waitFor("the sign-in button enabled", [&] { return button->isEnabled(); });
+        QObject::connect(login->state(), &LoginScreenState::message, login,
+                         [](const QString &m) { say(QStringLiteral("a11y_rounds: sign-in says: ") + m); });
+        click(button);
+        if (QTest::qWaitFor([] { return top<LoginScreen>() == nullptr; }, 15000))
+            return;
+        say(QStringLiteral("a11y_rounds: still on the sign-in screen (%1; user \"%2\", %3 password characters, busy %4, window %5)")
+                .arg(snackText(), name->text())
+                .arg(secret->text().size())
+                .arg(login->state()->busy)
+                .arg(login->window()->isActiveWindow()));
+        if (attempt == 3)
+            throw StepFailed("the sign-in");
+    }
 }
 
 // Back to the home page, then out through the home menu's logout.
@@ -150,10 +174,7 @@ void tapProduct(TakeOrder *screen, const QString &recordId)
 {
     int row = -1;
     waitFor("the product in the grid", [&] { return (row = productRow(screen, recordId)) >= 0; });
-    QListView *grid = screen->productView();
-    const QModelIndex index = grid->model()->index(row, 0);
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    screen->tapProduct(row);
 }
 
 TakeOrder *saleScreen(const char *what)
@@ -170,10 +191,7 @@ void waiterRound(const QString &password, int round)
     waitFor("the table board", [&] {
         return (board = top<Order>()) && board->isVisible() && !board->state()->orderTableList.isEmpty();
     });
-    QListView *tiles = board->tiles();
-    const QModelIndex table = tiles->model()->index(round % tiles->model()->rowCount(), 0);
-    tiles->scrollTo(table);
-    QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {}, tiles->visualRect(table).center());
+    board->openTable(round % board->tiles()->model()->rowCount());
     TakeOrder *screen = saleScreen("the table's sale screen");
     tapProduct(screen, QStringLiteral("4"));
     waitFor("the first line", [&] { return screen->cartView()->model()->rowCount() == 1; });
@@ -244,6 +262,7 @@ int main(int argc, char *argv[])
     MyApp frame;
     frame.start();
     frame.showOnScreen();
+    frame.activateWindow();
 
     try {
         for (int round = 1; round <= rounds; ++round) {
