@@ -101,16 +101,44 @@ void Navigator::removePage(QWidget *page, const QVariant &result)
     emit routeEnded(page, result);
 }
 
+namespace {
+
+// Tells once that one page's route ended. Awaiting routeEnded itself in a loop
+// left a queued resume aimed at an awaiter already gone whenever two pages
+// ended in one go (a pop after a pop, setRoot over a stack): the app then
+// wrote into freed memory.
+class RouteEnd : public QObject
+{
+    Q_OBJECT
+public:
+    RouteEnd(Navigator *nav, QWidget *page) : QObject(nav)
+    {
+        connect(nav, &Navigator::routeEnded, this, [this, page](QWidget *ended, const QVariant &result) {
+            if (ended != page || m_told)
+                return;
+            m_told = true;
+            emit ended_(result);
+        });
+    }
+
+signals:
+    void ended_(const QVariant &result);
+
+private:
+    bool m_told = false;
+};
+
+} // namespace
+
 QCoro::Task<QVariant> Navigator::pushForResult(QWidget *page, Transition transition, int durationMs)
 {
-    QPointer<Navigator> self(this);
+    QPointer<RouteEnd> end = new RouteEnd(this, page);
     push(page, transition, durationMs);
-    while (self) {
-        auto ended = co_await qCoro(self.data(), &Navigator::routeEnded);
-        if (std::get<0>(ended) == page)
-            co_return std::get<1>(ended);
-    }
-    co_return QVariant();
+    auto told = qCoro(end.data(), &RouteEnd::ended_);
+    const QVariant result = co_await std::move(told);
+    if (end)
+        end->deleteLater();
+    co_return result;
 }
 
 Navigator *Navigator::of(const QWidget *w)
@@ -135,3 +163,5 @@ void closeRoute(QWidget *control, const QVariant &result)
         }
     }
 }
+
+#include "Navigator.moc"
