@@ -220,9 +220,7 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("nth");
         QTest::addColumn<FaultProxy::Fault>("fault");
-        const QList<QPair<const char *, FaultProxy::Fault>> faults{{"refused", FaultProxy::Fault::Refused},
-                                                                  {"not reached", FaultProxy::Fault::RequestLost},
-                                                                  {"reply lost", FaultProxy::Fault::ReplyLost}};
+        const auto faults = FaultProxy::faults();
         struct Post { bool remove; const char *script; int nth; };
         const QList<Post> posts{{false, "ClearPrinterDepartment", 1}, {false, "AddPrinterDepartment", 1},
                                 {false, "AddPrinterDepartment", 3}, {true, "DeletePrinter", 1},

@@ -281,9 +281,7 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("nth");
         QTest::addColumn<FaultProxy::Fault>("fault");
-        const QList<QPair<const char *, FaultProxy::Fault>> faults{{"refused", FaultProxy::Fault::Refused},
-                                                                  {"not reached", FaultProxy::Fault::RequestLost},
-                                                                  {"reply lost", FaultProxy::Fault::ReplyLost}};
+        const auto faults = FaultProxy::faults();
         const QList<QPair<QString, int>> posts{{"DeleteDailySaleAccumulate", 1},
                                                {"GenDailySaleAccumulate", 1},
                                                {"GenDailySaleAccumulate", 3}};

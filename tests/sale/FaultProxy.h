@@ -16,6 +16,11 @@ class FaultProxy
 {
 public:
     enum class Fault { Refused, RequestLost, ReplyLost };
+    // The three ways a post fails once, named for a test's rows.
+    static QList<QPair<const char *, Fault>> faults()
+    {
+        return {{"refused", Fault::Refused}, {"not reached", Fault::RequestLost}, {"reply lost", Fault::ReplyLost}};
+    }
 
     explicit FaultProxy(const ServiceFixture &service) : m_service(service)
     {
