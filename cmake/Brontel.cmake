@@ -1,5 +1,40 @@
 # Shared helpers for the subsystem libraries and their tests.
 
+# Build time (HACKING.md "Build time"): the libraries compile in unity
+# batches, and every target compiles against precompiled Qt and QCoro headers.
+option(BRONTEL_UNITY "Compile the libraries' sources in unity batches" ON)
+set(BRONTEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+option(BRONTEL_PCH "Precompile the Qt and QCoro headers" ON)
+
+# What nearly every file includes. Core: Qt Core, Network and QCoro only.
+set(BRONTEL_PCH_CORE
+  <QByteArray> <QDateTime> <QDebug> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList>
+  <QNetworkAccessManager> <QNetworkReply> <QObject> <QPointer> <QString> <QStringList> <QTimer>
+  <QUrl> <QVariant> <qcoro/qcorotask.h> <qcoro/qcorosignal.h>
+  <algorithm> <functional> <memory> <optional> <vector>)
+set(BRONTEL_PCH_WIDGETS
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QGridLayout> <QHBoxLayout> <QKeyEvent>
+  <QLabel> <QLineEdit> <QListView> <QPainter> <QPainterPath> <QPushButton> <QScrollArea>
+  <QStyledItemDelegate> <QToolButton> <QVBoxLayout> <QWidget>)
+set(BRONTEL_PCH_TEST <QSignalSpy> <QTest>)
+
+# brontel_fast_build(<target> [REUSE <owner>] [HEADERS <header>...])
+# Unity batches for a library, and its precompiled headers: its own from the
+# headers given, or the owner's (REUSE_FROM) where the compile flags match.
+function(brontel_fast_build target)
+  cmake_parse_arguments(A "" "REUSE" "HEADERS" ${ARGN})
+  if(BRONTEL_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRONTEL_UNITY_BATCH})
+  endif()
+  if(BRONTEL_PCH)
+    if(A_REUSE)
+      target_precompile_headers(${target} REUSE_FROM ${A_REUSE})
+    elseif(A_HEADERS)
+      target_precompile_headers(${target} PRIVATE ${A_HEADERS})
+    endif()
+  endif()
+endfunction()
+
 # brontel_add_library(<name> SOURCES ... LIBS ...)
 # One library per subsystem folder; the folder is its include root.
 function(brontel_add_library name)
@@ -11,6 +46,12 @@ function(brontel_add_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   brontel_app_part(${name} ${A_LIBS})
+  # Every widget library compiles with the shell's flags: one header build serves all.
+  if(name STREQUAL brontel_shell)
+    brontel_fast_build(${name} HEADERS ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_WIDGETS})
+  else()
+    brontel_fast_build(${name} REUSE brontel_shell)
+  endif()
 endfunction()
 
 # brontel_app_part(<library> <libs it links>...)
@@ -57,6 +98,8 @@ function(brontel_add_test name)
     BRONTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BRONTEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  set_property(GLOBAL APPEND PROPERTY BRONTEL_TEST_PROGRAMS ${name})
+  brontel_test_pch(${name} ${A_LIBS})
   # The app's modules, found where the build puts them.
   if(TARGET brontel_modules)
     add_dependencies(${name} brontel_modules)
@@ -68,6 +111,45 @@ function(brontel_add_test name)
     TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;BRONTEL_MODULE_PATH=${BRONTEL_MODULE_DIR};${A_ENV}"
     LABELS "${A_LABELS}")
+endfunction()
+
+# brontel_test_pch(<test> <libs>...)
+# Test programs share precompiled headers per folder (Qt Test's header reads
+# the folder from a definition) and per kind: a test of widget code, or of
+# the core alone (Qt Test picks the application class by the libraries).
+# Other programs compile without.
+function(brontel_test_pch name)
+  if(NOT BRONTEL_PCH)
+    return()
+  endif()
+  set(kind)
+  foreach(l ${ARGN})
+    if(l MATCHES "^brontel_(shell|signin|printing|sale|checkout|catalogue|admin|stock|reports|screen_test)$")
+      set(kind widgets)
+    elseif(l STREQUAL brontel_core AND NOT kind)
+      set(kind core)
+    endif()
+  endforeach()
+  if(kind STREQUAL core AND NOT "brontel_test_support" IN_LIST ARGN)
+    # Core tests link the fixture; anything else keeps its own flags.
+    set(kind)
+  endif()
+  if(NOT kind)
+    return()
+  endif()
+  get_target_property(dir ${name} BINARY_DIR)
+  string(MAKE_C_IDENTIFIER "${dir}_${kind}" key)
+  get_property(owner GLOBAL PROPERTY BRONTEL_TEST_PCH_${key})
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    set(headers ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_TEST})
+    if(kind STREQUAL widgets)
+      list(APPEND headers ${BRONTEL_PCH_WIDGETS})
+    endif()
+    target_precompile_headers(${name} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY BRONTEL_TEST_PCH_${key} ${name})
+  endif()
 endfunction()
 
 # brontel_core_sources([ALL] [STATES] [NAMES name...] [EXCEPT name...])

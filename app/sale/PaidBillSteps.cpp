@@ -52,7 +52,7 @@ myAPI::Fields fieldsOf(std::initializer_list<std::pair<const char *, QString>> p
     return f;
 }
 
-QString moveStep(int n)
+QString paidMoveStep(int n)
 {
     return QStringLiteral("stock.move/%1").arg(n);
 }
@@ -236,7 +236,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             // No read-back of an on-hand quantity: a move whose reply never
             // came is taken as done and never sent again.
             journal::Step mv;
-            mv.name = moveStep(n);
+            mv.name = paidMoveStep(n);
             mv.write = [line]() {
                 return myAPI::updateOnHand(QStringLiteral("D"), line.productCode, line.item, line.qty);
             };
@@ -270,7 +270,7 @@ QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill b)
         if (!ReceiptUpdate::isStockLine(line))
             continue;
         ++n;
-        if (j.state(moveStep(n)) == journal::StepState::Pending)
+        if (j.state(paidMoveStep(n)) == journal::StepState::Pending)
             continue;   // never moved
         journal::Step back;
         back.name = QStringLiteral("undo.move/%1").arg(n);
