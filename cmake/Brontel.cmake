@@ -20,7 +20,7 @@ set(BRONTEL_PCH_TEST <QSignalSpy> <QTest>)
 
 # brontel_fast_build(<target> [REUSE <owner>] [HEADERS <header>...])
 # Unity batches for a library, and its precompiled headers: its own from the
-# headers given, or the owner's (REUSE_FROM) where the compile flags match.
+# headers given, or those of an owner (REUSE_FROM; see brontel_pch_owner).
 function(brontel_fast_build target)
   cmake_parse_arguments(A "" "REUSE" "HEADERS" ${ARGN})
   if(BRONTEL_UNITY)
@@ -35,6 +35,19 @@ function(brontel_fast_build target)
   endif()
 endfunction()
 
+# brontel_pch_owner(<name> HEADERS ... LIBS ...)
+# A target that only builds precompiled headers for others to reuse. g++
+# uses them only where every definition they were built with is defined
+# alike, so the owner links no more than each user does and defines nothing
+# of its own (a library's <name>_EXPORTS would stop every other library).
+function(brontel_pch_owner name)
+  cmake_parse_arguments(A "" "" "HEADERS;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_precompile_headers(${name} PRIVATE ${A_HEADERS})
+endfunction()
+
 # brontel_add_library(<name> SOURCES ... LIBS ...)
 # One library per subsystem folder; the folder is its include root.
 function(brontel_add_library name)
@@ -46,12 +59,12 @@ function(brontel_add_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   brontel_app_part(${name} ${A_LIBS})
-  # Every widget library compiles with the shell's flags: one header build serves all.
-  if(name STREQUAL brontel_shell)
-    brontel_fast_build(${name} HEADERS ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_WIDGETS})
-  else()
-    brontel_fast_build(${name} REUSE brontel_shell)
+  # One header build serves every widget library.
+  if(BRONTEL_PCH AND NOT TARGET brontel_pch_widgets)
+    brontel_pch_owner(brontel_pch_widgets HEADERS ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_WIDGETS}
+      LIBS brontel_core Qt6::Gui Qt6::Widgets)
   endif()
+  brontel_fast_build(${name} REUSE brontel_pch_widgets)
 endfunction()
 
 # brontel_app_part(<library> <libs it links>...)
@@ -113,11 +126,11 @@ function(brontel_add_test name)
     LABELS "${A_LABELS}")
 endfunction()
 
-# brontel_test_pch(<test> <libs>...)
+# brontel_test_pch(<program> <libs>...)
 # Test programs share precompiled headers per folder (Qt Test's header reads
 # the folder from a definition) and per kind: a test of widget code, or of
-# the core alone (Qt Test picks the application class by the libraries).
-# Other programs compile without.
+# the core alone (Qt Test picks the application class by the libraries
+# linked). Other programs compile without.
 function(brontel_test_pch name)
   if(NOT BRONTEL_PCH)
     return()
@@ -137,19 +150,24 @@ function(brontel_test_pch name)
   if(NOT kind)
     return()
   endif()
-  get_target_property(dir ${name} BINARY_DIR)
-  string(MAKE_C_IDENTIFIER "${dir}_${kind}" key)
-  get_property(owner GLOBAL PROPERTY BRONTEL_TEST_PCH_${key})
-  if(owner)
-    target_precompile_headers(${name} REUSE_FROM ${owner})
-  else()
-    set(headers ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_TEST})
-    if(kind STREQUAL widgets)
-      list(APPEND headers ${BRONTEL_PCH_WIDGETS})
+  get_target_property(dir ${name} SOURCE_DIR)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+  string(MAKE_C_IDENTIFIER "brontel_pch_${rel}_${kind}" owner)
+  if(NOT TARGET ${owner})
+    if(NOT dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      return()
     endif()
-    target_precompile_headers(${name} PRIVATE ${headers})
-    set_property(GLOBAL PROPERTY BRONTEL_TEST_PCH_${key} ${name})
+    # Made in the program's folder, whose name Qt Test defines per target.
+    if(kind STREQUAL widgets)
+      set(headers ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_WIDGETS} ${BRONTEL_PCH_TEST})
+      set(libs brontel_shell Qt6::Test)
+    else()
+      set(headers ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_TEST})
+      set(libs brontel_core brontel_test_support Qt6::Test)
+    endif()
+    brontel_pch_owner(${owner} HEADERS ${headers} LIBS ${libs})
   endif()
+  target_precompile_headers(${name} REUSE_FROM ${owner})
 endfunction()
 
 # brontel_core_sources([ALL] [STATES] [NAMES name...] [EXCEPT name...])
