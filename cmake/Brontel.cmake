@@ -16,7 +16,6 @@ set(BRONTEL_PCH_WIDGETS
   <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QGridLayout> <QHBoxLayout> <QKeyEvent>
   <QLabel> <QLineEdit> <QListView> <QPainter> <QPainterPath> <QPushButton> <QScrollArea>
   <QStyledItemDelegate> <QToolButton> <QVBoxLayout> <QWidget>)
-set(BRONTEL_PCH_TEST <QSignalSpy> <QTest>)
 
 # brontel_fast_build(<target> [NO_UNITY] [REUSE <owner>] [HEADERS <header>...])
 # Unity batches for a library, and its precompiled headers: its own from the
@@ -43,7 +42,7 @@ endfunction()
 function(brontel_pch_owner name)
   cmake_parse_arguments(A "" "" "HEADERS;LIBS" ${ARGN})
   add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_precompile_headers(${name} PRIVATE ${A_HEADERS})
 endfunction()
@@ -112,7 +111,6 @@ function(brontel_add_test name)
     BRONTEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_property(GLOBAL APPEND PROPERTY BRONTEL_TEST_PROGRAMS ${name})
-  brontel_test_pch(${name} ${A_LIBS})
   # The app's modules, found where the build puts them.
   if(TARGET brontel_modules)
     add_dependencies(${name} brontel_modules)
@@ -124,50 +122,6 @@ function(brontel_add_test name)
     TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;BRONTEL_MODULE_PATH=${BRONTEL_MODULE_DIR};${A_ENV}"
     LABELS "${A_LABELS}")
-endfunction()
-
-# brontel_test_pch(<program> <libs>...)
-# Test programs share precompiled headers per folder (Qt Test's header reads
-# the folder from a definition) and per kind: a test of widget code, or of
-# the core alone (Qt Test picks the application class by the libraries
-# linked). Other programs compile without.
-function(brontel_test_pch name)
-  if(NOT BRONTEL_PCH)
-    return()
-  endif()
-  set(kind)
-  foreach(l ${ARGN})
-    if(l MATCHES "^brontel_(shell|signin|printing|sale|checkout|catalogue|admin|stock|reports|screen_test)$")
-      set(kind widgets)
-    elseif(l STREQUAL brontel_core AND NOT kind)
-      set(kind core)
-    endif()
-  endforeach()
-  if(kind STREQUAL core AND NOT "brontel_test_support" IN_LIST ARGN)
-    # Core tests link the fixture; anything else keeps its own flags.
-    set(kind)
-  endif()
-  if(NOT kind)
-    return()
-  endif()
-  get_target_property(dir ${name} SOURCE_DIR)
-  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
-  string(MAKE_C_IDENTIFIER "brontel_pch_${rel}_${kind}" owner)
-  if(NOT TARGET ${owner})
-    if(NOT dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
-      return()
-    endif()
-    # Made in the program's folder, whose name Qt Test defines per target.
-    if(kind STREQUAL widgets)
-      set(headers ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_WIDGETS} ${BRONTEL_PCH_TEST})
-      set(libs brontel_shell Qt6::Test)
-    else()
-      set(headers ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_TEST})
-      set(libs brontel_core brontel_test_support Qt6::Test)
-    endif()
-    brontel_pch_owner(${owner} HEADERS ${headers} LIBS ${libs})
-  endif()
-  target_precompile_headers(${name} REUSE_FROM ${owner})
 endfunction()
 
 # brontel_core_sources([ALL] [STATES] [NAMES name...] [EXCEPT name...])
