@@ -17,12 +17,12 @@ set(BRONTEL_PCH_WIDGETS
   <QLabel> <QLineEdit> <QListView> <QPainter> <QPainterPath> <QPushButton> <QScrollArea>
   <QStyledItemDelegate> <QToolButton> <QVBoxLayout> <QWidget>)
 
-# brontel_fast_build(<target> [NO_UNITY] [REUSE <owner>] [HEADERS <header>...])
+# brontel_fast_build(<target> [REUSE <owner>] [HEADERS <header>...])
 # Unity batches for a library, and its precompiled headers: its own from the
 # headers given, or those of an owner (REUSE_FROM; see brontel_pch_owner).
 function(brontel_fast_build target)
-  cmake_parse_arguments(A "NO_UNITY" "REUSE" "HEADERS" ${ARGN})
-  if(BRONTEL_UNITY AND NOT A_NO_UNITY)
+  cmake_parse_arguments(A "" "REUSE" "HEADERS" ${ARGN})
+  if(BRONTEL_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRONTEL_UNITY_BATCH})
   endif()
   if(BRONTEL_PCH)
