@@ -1,5 +1,52 @@
 # Shared helpers for the subsystem libraries and their tests.
 
+# Build time (HACKING.md "Build time"): the libraries compile in unity
+# batches, and every target compiles against precompiled Qt and QCoro headers.
+option(BRONTEL_UNITY "Compile the libraries' sources in unity batches" ON)
+set(BRONTEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+option(BRONTEL_PCH "Precompile the Qt and QCoro headers" ON)
+
+# What nearly every file includes. Core: Qt Core, Network and QCoro only.
+set(BRONTEL_PCH_CORE
+  <QByteArray> <QDateTime> <QDebug> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList>
+  <QNetworkAccessManager> <QNetworkReply> <QObject> <QPointer> <QString> <QStringList> <QTimer>
+  <QUrl> <QVariant> <qcoro/qcorotask.h> <qcoro/qcorosignal.h>
+  <algorithm> <functional> <memory> <optional> <vector>)
+set(BRONTEL_PCH_WIDGETS
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QGridLayout> <QHBoxLayout> <QKeyEvent>
+  <QLabel> <QLineEdit> <QListView> <QPainter> <QPainterPath> <QPushButton> <QScrollArea>
+  <QStyledItemDelegate> <QToolButton> <QVBoxLayout> <QWidget>)
+
+# brontel_fast_build(<target> [REUSE <owner>] [HEADERS <header>...])
+# Unity batches for a library, and its precompiled headers: its own from the
+# headers given, or those of an owner (REUSE_FROM; see brontel_pch_owner).
+function(brontel_fast_build target)
+  cmake_parse_arguments(A "" "REUSE" "HEADERS" ${ARGN})
+  if(BRONTEL_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRONTEL_UNITY_BATCH})
+  endif()
+  if(BRONTEL_PCH)
+    if(A_REUSE)
+      target_precompile_headers(${target} REUSE_FROM ${A_REUSE})
+    elseif(A_HEADERS)
+      target_precompile_headers(${target} PRIVATE ${A_HEADERS})
+    endif()
+  endif()
+endfunction()
+
+# brontel_pch_owner(<name> HEADERS ... LIBS ...)
+# A target that only builds precompiled headers for others to reuse. g++
+# uses them only where every definition they were built with is defined
+# alike, so the owner links no more than each user does and defines nothing
+# of its own (a library's <name>_EXPORTS would stop every other library).
+function(brontel_pch_owner name)
+  cmake_parse_arguments(A "" "" "HEADERS;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_precompile_headers(${name} PRIVATE ${A_HEADERS})
+endfunction()
+
 # brontel_add_library(<name> SOURCES ... LIBS ...)
 # One library per subsystem folder; the folder is its include root.
 function(brontel_add_library name)
@@ -11,6 +58,12 @@ function(brontel_add_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   brontel_app_part(${name} ${A_LIBS})
+  # One header build serves every widget library.
+  if(BRONTEL_PCH AND NOT TARGET brontel_pch_widgets)
+    brontel_pch_owner(brontel_pch_widgets HEADERS ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_WIDGETS}
+      LIBS brontel_core Qt6::Gui Qt6::Widgets)
+  endif()
+  brontel_fast_build(${name} REUSE brontel_pch_widgets)
 endfunction()
 
 # brontel_app_part(<library> <libs it links>...)
@@ -57,6 +110,7 @@ function(brontel_add_test name)
     BRONTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BRONTEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  set_property(GLOBAL APPEND PROPERTY BRONTEL_TEST_PROGRAMS ${name})
   # The app's modules, found where the build puts them.
   if(TARGET brontel_modules)
     add_dependencies(${name} brontel_modules)

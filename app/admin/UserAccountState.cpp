@@ -16,7 +16,7 @@ const char *const kRowKeys[][2] = {
     {"mCancelReceipt", "CancelReceipt"}, {"mRemark", "Remark"},
 };
 
-QString yn(const QString &v) { return v == QLatin1String("Y") ? v : QStringLiteral("N"); }
+QString accountYn(const QString &v) { return v == QLatin1String("Y") ? v : QStringLiteral("N"); }
 } // namespace
 
 UserAccountState::UserAccountState(QObject *parent) : QObject(parent) {}
@@ -74,10 +74,10 @@ UserAccountState::Account UserAccountState::accountFor(int index) const
     a.memberID = r.value(QStringLiteral("mMemberID"));
     a.userName = r.value(QStringLiteral("mUserName"));
     a.status = r.value(QStringLiteral("mStatus")) == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("I");
-    a.updateIP = yn(r.value(QStringLiteral("mUpdateIP")));
-    a.accessOrder = yn(r.value(QStringLiteral("mAccessOrder")));
-    a.accessReceipt = yn(r.value(QStringLiteral("mAccessReceipt")));
-    a.cancelReceipt = yn(r.value(QStringLiteral("mCancelReceipt")));
+    a.updateIP = accountYn(r.value(QStringLiteral("mUpdateIP")));
+    a.accessOrder = accountYn(r.value(QStringLiteral("mAccessOrder")));
+    a.accessReceipt = accountYn(r.value(QStringLiteral("mAccessReceipt")));
+    a.cancelReceipt = accountYn(r.value(QStringLiteral("mCancelReceipt")));
     a.imageFileName = r.value(QStringLiteral("mImageFileName"));
     a.userGroup = r.value(QStringLiteral("mUserGroup"));
     a.startUp = r.value(QStringLiteral("mStartUp"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-Money amountOf(const QString &text)
+Money shiftAmountOf(const QString &text)
 {
     return Money::parseOrZero(text);
 }
@@ -231,7 +231,7 @@ QString CloseShiftState::buildSummary()
     totalAmount = Money();
     for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
         if (r.status == u"A")
-            totalAmount += amountOf(r.sale);
+            totalAmount += shiftAmountOf(r.sale);
     return totalAmount.displayText();
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-Money amountOf(const QString &text)
+Money ledgerAmountOf(const QString &text)
 {
     return Money::parseOrZero(text);
 }
@@ -26,7 +26,7 @@ Money absolute(Money m)
     return m < Money() ? -m : m;
 }
 
-QString userName()
+QString ledgerUserName()
 {
     return prefs::get(prefs::UserName);
 }
@@ -35,7 +35,7 @@ using journal::ReadBack;
 using journal::SaveJournal;
 using myAPI::WriteResult;
 
-QString lineStep(int item) { return QStringLiteral("line-%1").arg(item); }
+QString ledgerLineStep(int item) { return QStringLiteral("line-%1").arg(item); }
 
 // The recorded lines: record id, pay type, description, amount.
 QJsonArray recordedLines(const SaveJournal &j)
@@ -43,7 +43,7 @@ QJsonArray recordedLines(const SaveJournal &j)
     return docsteps::list(j, QStringLiteral("lines"));
 }
 
-QCoro::Task<WriteResult> writeHeader(SaveJournal j)
+QCoro::Task<WriteResult> ledgerWriteHeader(SaveJournal j)
 {
     const QString no = docsteps::docNo(j);
     const QString income = j.value(QStringLiteral("income")).toString();
@@ -52,18 +52,18 @@ QCoro::Task<WriteResult> writeHeader(SaveJournal j)
 }
 
 // The header is among the user's cash books of the days since the close began.
-QCoro::Task<ReadBack> headerStored(SaveJournal j)
+QCoro::Task<ReadBack> ledgerHeaderStored(SaveJournal j)
 {
     // The cash-book list's own form: the dates, then the user.
     myAPI::Fields f = docsteps::dateRange(j);
-    f.append({QStringLiteral("sUserID"), userName()});
+    f.append({QStringLiteral("sUserID"), ledgerUserName()});
     const QString script = QStringLiteral("GetLedgerList.php");
     const QString key = QStringLiteral("DocNo");
     const QString no = docsteps::docNo(j);
     co_return co_await docsteps::listHas(script, f, key, no);
 }
 
-QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
+QCoro::Task<WriteResult> ledgerWriteLine(SaveJournal j, int item)
 {
     const QJsonObject line = recordedLines(j).at(item - 1).toObject();
     const QString no = docsteps::docNo(j);
@@ -74,7 +74,7 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
     co_return co_await myAPI::addLedgerDetail(no, itemNo, payType, description, amount);
 }
 
-QCoro::Task<ReadBack> lineStored(SaveJournal j, int item)
+QCoro::Task<ReadBack> ledgerLineStored(SaveJournal j, int item)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sDocNo"), docsteps::docNo(j)});
@@ -92,15 +92,15 @@ QCoro::Task<WriteResult> clearLine(SaveJournal j, int item)
     co_return co_await myAPI::deleteLedgerItemTemp(recordId);
 }
 
-QList<journal::Step> closeSteps(const SaveJournal &j)
+QList<journal::Step> ledgerCloseSteps(const SaveJournal &j)
 {
     QList<journal::Step> out;
     out.append(docsteps::number(j));
-    out.append(docsteps::step(QStringLiteral("header"), [j] { return writeHeader(j); }, [j] { return headerStored(j); }));
+    out.append(docsteps::step(QStringLiteral("header"), [j] { return ledgerWriteHeader(j); }, [j] { return ledgerHeaderStored(j); }));
     const int count = int(recordedLines(j).size());
     for (int item = 1; item <= count; ++item)
-        out.append(docsteps::step(lineStep(item), [j, item] { return writeLine(j, item); },
-                                  [j, item] { return lineStored(j, item); }));
+        out.append(docsteps::step(ledgerLineStep(item), [j, item] { return ledgerWriteLine(j, item); },
+                                  [j, item] { return ledgerLineStored(j, item); }));
     // Removing a removed line changes nothing: repeatable.
     for (int item = 1; item <= count; ++item)
         out.append(docsteps::step(QStringLiteral("clear-%1").arg(item), [j, item] { return clearLine(j, item); }, {}, true));
@@ -113,7 +113,7 @@ LedgerState::LedgerState(QObject *parent) : QObject(parent) {}
 
 journal::SaveJournal LedgerState::journal() const
 {
-    return SaveJournal(QStringLiteral("ledger-close"), userName());
+    return SaveJournal(QStringLiteral("ledger-close"), ledgerUserName());
 }
 
 QString LedgerState::unfinishedClose() const
@@ -167,7 +167,7 @@ QCoro::Task<bool> LedgerState::loadData()
     QPointer<LedgerState> self(this);
     emit loading(true);
     myAPI::Fields f;
-    f.append({QStringLiteral("sUserName"), userName()});
+    f.append({QStringLiteral("sUserName"), ledgerUserName()});
     const myAPI::ListResult<LedgerTempList> lines =
         co_await myAPI::readListChecked<LedgerTempList>(QStringLiteral("GetLedgerTemp.php"), f);
     if (!self)
@@ -188,7 +188,7 @@ void LedgerState::doSum()
     totalCash = Money();
     totalIncome = Money();
     for (const LedgerTempList &line : ledgerTempList) {
-        const Money v = amountOf(line.amount);
+        const Money v = ledgerAmountOf(line.amount);
         totalIncome += v;
         if (line.payType == u"CS")
             totalCash += v;
@@ -244,7 +244,7 @@ LedgerState::Entry LedgerState::doEntryData(int pointer) const
     e.recordID = line.recordID;
     e.description = line.description;
     // The sign is the type's business, not the user's.
-    e.amount = absolute(amountOf(line.amount)).postText();
+    e.amount = absolute(ledgerAmountOf(line.amount)).postText();
     e.updateTypeDropdownValue = myAPI::seekLedgerUpdateType(dataUpdateTypeList, line.updateType);
     return e;
 }
@@ -345,7 +345,7 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
     }
     m_busy = true;
     QPointer<LedgerState> self(this);
-    const QList<journal::Step> steps = closeSteps(j);
+    const QList<journal::Step> steps = ledgerCloseSteps(j);
     const journal::RunResult run = co_await docsteps::run(j, steps);
     if (!self)
         co_return CloseResult::Failed;

@@ -32,8 +32,8 @@
 
 namespace {
 
-const QDate kFirstDate(2015, 8, 1);
-const QDate kLastDate(2101, 1, 1);
+const QDate kReceiptFirstDate(2015, 8, 1);
+const QDate kReceiptLastDate(2101, 1, 1);
 enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole };
 
 // Where a card's payment mark is: the right half of its fourth line.
@@ -257,7 +257,7 @@ QCoro::Task<> ReceiptMan::pickDate()
     auto *l = new QVBoxLayout(dialog);
     auto *calendar = new QCalendarWidget(dialog);
     calendar->setAccessibleName(qtTrId("app.Date"));
-    calendar->setDateRange(kFirstDate, kLastDate);
+    calendar->setDateRange(kReceiptFirstDate, kReceiptLastDate);
     calendar->setSelectedDate(m_state->dateFrom);
     l->addWidget(calendar);
     connect(calendar, &QCalendarWidget::clicked, dialog, &QDialog::accept);

@@ -12,7 +12,7 @@ namespace docsteps {
 
 namespace {
 
-QCoro::Task<myAPI::WriteResult> drawNumber(journal::SaveJournal j)
+QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j)
 {
     const QString docType = j.value(QStringLiteral("docType")).toString();
     const QString no = co_await myAPI::getDocNo(docType);
@@ -26,7 +26,7 @@ QCoro::Task<myAPI::WriteResult> drawNumber(journal::SaveJournal j)
 
 journal::Step number(const journal::SaveJournal &j)
 {
-    return step(QStringLiteral("number"), [j] { return drawNumber(j); }, {}, true);
+    return step(QStringLiteral("number"), [j] { return drawDocNumber(j); }, {}, true);
 }
 
 journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,

@@ -8,7 +8,7 @@ namespace myAPI {
 
 namespace {
 
-QString field(const QString &tag, const QString &value)
+QString tlvField(const QString &tag, const QString &value)
 {
     return tag + QStringLiteral("%1").arg(value.size(), 2, 10, QLatin1Char('0')) + value;
 }
@@ -33,10 +33,10 @@ QString genQrCode(const QString &accountId, double amount)
     }
 
     QString payload = QStringLiteral("000201") + QStringLiteral("010211")
-        + field(QStringLiteral("29"), QStringLiteral("0016A000000677010111") + account)
+        + tlvField(QStringLiteral("29"), QStringLiteral("0016A000000677010111") + account)
         + QStringLiteral("5303764");
     if (std::isfinite(amount) && amount > 0)
-        payload += field(QStringLiteral("54"), QString::number(amount, 'f', 2));
+        payload += tlvField(QStringLiteral("54"), QString::number(amount, 'f', 2));
     payload += QStringLiteral("5802TH") + QStringLiteral("6304");
     payload += QStringLiteral("%1").arg(crc16(payload), 4, 16, QLatin1Char('0')).toUpper();
     return payload;

@@ -212,7 +212,7 @@ QString serverName()
     return defaults::storedServerName();
 }
 
-QString cloudId()
+QString layoutCloudId()
 {
     return defaults::storedCloudId();
 }
@@ -221,13 +221,13 @@ QString cloudId()
 
 QString LayoutFormState::logoUrl()
 {
-    return serverName() + QStringLiteral("/Restaurant/Data/") + cloudId()
+    return serverName() + QStringLiteral("/Restaurant/Data/") + layoutCloudId()
         + QStringLiteral("/Images/Logo/logo_header.bmp");
 }
 
 QCoro::Task<bool> LayoutFormState::uploadImage(QString file)
 {
-    const QString cloud = cloudId();
+    const QString cloud = layoutCloudId();
     const QString server = serverName();
     if (cloud.isEmpty() || server.isEmpty()) {
         emit message(qtTrId("printsetup.ServerIncomplete"), false);

@@ -14,7 +14,7 @@ QString titleOf(const QString &docType)
     return qtTrId("printsetup.CheckTitle");
 }
 
-QList<Row> rows()
+QList<Row> receiptRows()
 {
     return {
         {QT_TRID_NOOP("printsetup.Logo"), "LogoPrint", {}, {}, nullptr, false},
@@ -82,7 +82,7 @@ LayoutFormState::FormDef ReceiptFormat::formDef(const QString &docType)
 }
 
 ReceiptFormat::ReceiptFormat(const QString &paperSize, const QString &docType, QWidget *parent)
-    : LayoutFormDialog(formDef(docType), titleOf(docType), rows(), parent)
+    : LayoutFormDialog(formDef(docType), titleOf(docType), receiptRows(), parent)
 {
     Q_UNUSED(paperSize);
     setObjectName(QStringLiteral("ReceiptFormat"));

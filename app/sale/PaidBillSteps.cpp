@@ -55,7 +55,7 @@ myAPI::Fields fieldsOf(std::initializer_list<std::pair<const char *, QString>> p
     return f;
 }
 
-QString moveStep(int n)
+QString paidMoveStep(int n)
 {
     return QStringLiteral("stock.move/%1").arg(n);
 }
@@ -248,7 +248,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             // came is taken as done, never sent again, and the user is told
             // to check the item on the stock card.
             journal::Step mv;
-            mv.name = moveStep(n);
+            mv.name = paidMoveStep(n);
             mv.write = [line]() {
                 return myAPI::updateOnHand(QStringLiteral("D"), line.productCode, line.item, line.qty);
             };
@@ -278,7 +278,7 @@ QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill b)
         ++n;
         // Only a move known stored is returned; one in doubt is left as it
         // is (movesInDoubt names it for the stock card).
-        if (j.state(moveStep(n)) != journal::StepState::Done)
+        if (j.state(paidMoveStep(n)) != journal::StepState::Done)
             continue;
         journal::Step back;
         back.name = QStringLiteral("undo.move/%1").arg(n);
@@ -298,7 +298,7 @@ QList<BillDetailModel> movesInDoubt(const journal::SaveJournal &j, const PaidBil
         if (!ReceiptUpdate::isStockLine(line))
             continue;
         ++n;
-        const journal::StepState s = j.state(moveStep(n));
+        const journal::StepState s = j.state(paidMoveStep(n));
         if (s == journal::StepState::Begun || s == journal::StepState::MaybeDone)
             out << line;
     }

@@ -24,7 +24,7 @@ bool isNumber(const QString &text)
     return ok && std::isfinite(d);
 }
 
-double numberOf(const QString &text)
+double paymentNumberOf(const QString &text)
 {
     bool ok = false;
     const double d = text.toDouble(&ok);
@@ -111,7 +111,7 @@ void PaymentState::calcPad(const QString &key)
             displayValue = QStringLiteral("0");
     } else if (key == QLatin1String("0") || key == QLatin1String("00") || key == QLatin1String("000")) {
         const int limit = 12 - int(key.size());
-        if (length <= limit && isNumber(displayValue) && numberOf(displayValue) > 0)
+        if (length <= limit && isNumber(displayValue) && paymentNumberOf(displayValue) > 0)
             displayValue += key;
     } else if (key.size() == 1 && (key.at(0).isDigit() || key == QLatin1String("."))) {
         if (length <= 12) {
@@ -273,8 +273,8 @@ void PaymentState::selectPaymentType(int index)
     keypadMode = ChangeAmount;
     emit displayChanged();
     if (kind == QLatin1String("QR")) {
-        speechProductAmount(QString::number(std::llround(numberOf(amountDue))));
-        qrPayload = myAPI::genQrCode(t.accountID, numberOf(amountDue));
+        speechProductAmount(QString::number(std::llround(paymentNumberOf(amountDue))));
+        qrPayload = myAPI::genQrCode(t.accountID, paymentNumberOf(amountDue));
     } else {
         qrPayload = t.qrCode;
     }

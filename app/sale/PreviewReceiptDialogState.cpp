@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr const char *kUpdateType = "RECEIPT";
-constexpr const char *kStockDocType = "SDS";
+constexpr const char *kPreviewUpdateType = "RECEIPT";
+constexpr const char *kPreviewStockDocType = "SDS";
 
 QString orZero(const QString &text)
 {
@@ -425,7 +425,7 @@ QStringList ordersOf(const QList<OrderGroupItemModel> &lines)
     return out;
 }
 
-const char *stepLabel(const QString &step)
+const char *previewStepLabel(const QString &step)
 {
     if (step.startsWith(QLatin1String("close")))
         return "bill.StepTable";
@@ -468,7 +468,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
         co_return false;
     m_stockNo = paidbill::stockNo(j);
     if (!r.ok) {
-        fail(stepLabel(r.step), r.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
+        fail(previewStepLabel(r.step), r.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
                                                                           : r.userMessage());
         co_return false;
     }
@@ -621,7 +621,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
             co_return false;
         }
         const QString no = paidbill::receiptNo(j);
-        const QString updateType = QString::fromLatin1(kUpdateType);
+        const QString updateType = QString::fromLatin1(kPreviewUpdateType);
         paidbill::PaidBill b;
         b.header = ReceiptUpdate::tableBillHeaderOf(bill, no, payment.typeRecordId, payment.receivedAmount, *change);
         b.payWith = payment.typeDescription;
@@ -629,7 +629,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
                                              payment.typeDescription, bill.grandTotal);
         paidbill::setGateway(b, payment.gatewayProvider, payment.gatewayReference, cloudID);
         b.lines = ReceiptUpdate::tableBillLinesOf(items, flags, updateType, no);
-        b.stockDocType = QString::fromLatin1(kStockDocType);
+        b.stockDocType = QString::fromLatin1(kPreviewStockDocType);
         paidbill::keep(j, b);
     }
     m_payment = payment;

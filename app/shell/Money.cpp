@@ -8,7 +8,7 @@ namespace {
 
 using decimal::Int;
 
-Int pow10(int n)
+Int moneyPow10(int n)
 {
     Int p = 1;
     while (n-- > 0)
@@ -99,7 +99,7 @@ Money Money::percent(const QString &rate) const
     const auto r = rateMicro(rate);
     if (!r)
         return Money();
-    return Money(qint64(divRound(Int(m_satang) * *r, 100 * pow10(decimal::kScale))));
+    return Money(qint64(divRound(Int(m_satang) * *r, 100 * moneyPow10(decimal::kScale))));
 }
 
 Money Money::includedPercent(const QString &rate) const
@@ -107,7 +107,7 @@ Money Money::includedPercent(const QString &rate) const
     const auto r = rateMicro(rate);
     if (!r)
         return Money();
-    const Int denominator = 100 * pow10(decimal::kScale) + *r;
+    const Int denominator = 100 * moneyPow10(decimal::kScale) + *r;
     if (denominator <= 0)
         return Money();
     return Money(qint64(divRound(Int(m_satang) * *r, denominator)));

@@ -54,7 +54,7 @@ protected:
 
 QPointer<SnackBarLabel> g_current;
 
-QWidget *hostFor(QWidget *context)
+QWidget *snackHostFor(QWidget *context)
 {
     if (context && context->window())
         return context->window();
@@ -72,7 +72,7 @@ void showSnackBar(QWidget *context, const QString &message)
 
 void showSnackBar(QWidget *context, const QString &message, bool success)
 {
-    QWidget *host = hostFor(context);
+    QWidget *host = snackHostFor(context);
     if (!host)
         return;
     if (g_current)

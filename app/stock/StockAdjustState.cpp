@@ -38,7 +38,7 @@ int typeIndex(const QString &code)
     return 0;
 }
 
-QCoro::Task<> pause(int ms)
+QCoro::Task<> adjustPause(int ms)
 {
     if (ms > 0) {
         QTimer t;
@@ -235,7 +235,7 @@ QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::addOne(Product prod
         co_return ScanOutcome::Ignored;
     if (!r.ok())
         emit writeFailed(r.userMessage());
-    co_await pause(m_reloadPauseMs);
+    co_await adjustPause(m_reloadPauseMs);
     if (!self)
         co_return ScanOutcome::Ignored;
     co_await doShowData();
