@@ -6,6 +6,8 @@
 // through xcb, as on a till: this run's DISPLAY, or an Xvfb started here
 // (1024 x 768, its own cookie) when there is none.
 //
+// Who runs first alternates from round to round, so use an even number.
+//
 //     bench_startup [rounds]
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +39,9 @@ struct Target
 
 Sample runOnce(const QString &program, const Target &target)
 {
+    // The last child's exit settles first (its X server clean-up included):
+    // a start right after one ran 40 ms slower, on whichever side came next.
+    QThread::msleep(300);
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), target.platform);
@@ -185,14 +191,26 @@ int main(int argc, char **argv)
     };
     QList<Figures> figures(targets.size());
     for (int i = 0; i < rounds; ++i) {
-        for (int t = 0; t < targets.size(); ++t) {
-            const Sample b = runOnce(bare, targets.at(t));
-            const Sample a = runOnce(brontel, targets.at(t));
+        for (int k = 0; k < targets.size(); ++k) {
+            // Who goes first changes every round, and so does the targets'
+            // order: a run right after another (warm caches, a busy CPU's
+            // clock) would otherwise always favour one side.
+            const int t = i % 2 ? targets.size() - 1 - k : k;
+            Sample a, b;
+            if (i % 2) {
+                a = runOnce(brontel, targets.at(t));
+                b = runOnce(bare, targets.at(t));
+            } else {
+                b = runOnce(bare, targets.at(t));
+                a = runOnce(brontel, targets.at(t));
+            }
             if (b.windowMs < 0 || a.windowMs < 0 || b.rssKb < 0 || a.rssKb < 0) {
                 std::fprintf(stderr, "round %d, %s: a child did not report (bare %.1f ms %ld kB, app %.1f ms %ld kB)\n",
                              i + 1, qPrintable(targets.at(t).label), b.windowMs, b.rssKb, a.windowMs, a.rssKb);
                 return 1;
             }
+            std::fprintf(stderr, "round %d, %s, %s first: bare %.1f ms, app %.1f ms\n", i + 1, qPrintable(targets.at(t).label),
+                         i % 2 ? "app" : "bare", b.windowMs, a.windowMs);
             Figures &f = figures[t];
             f.bareMs << b.windowMs;
             f.appMs << a.windowMs;

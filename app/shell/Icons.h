@@ -9,4 +9,9 @@
 namespace Icons {
 QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr = 2.0);
 QIcon icon(const QString &name, const QColor &color, int size = 24);
+// The app's logo in its own colours. Drawn here rather than through QIcon's
+// SVG engine, whose plugin would otherwise load before the first window.
+// A dpr of 0 draws for the screens' own ratio.
+QPixmap logo(int size, qreal dpr = 0);
+QIcon logoIcon();
 } // namespace Icons

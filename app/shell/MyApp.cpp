@@ -2,6 +2,7 @@
 
 #include "AppTheme.h"
 #include "DynamicThemeManager.h"
+#include "Icons.h"
 #include "Navigator.h"
 #include "PopupAccessibility.h"
 #include "ScreenFit.h"
@@ -24,7 +25,7 @@ QWidget *plainFirstPage()
     page->setObjectName(QStringLiteral("plainFirstPage"));
     auto *layout = new QVBoxLayout(page);
     auto *logo = new QLabel(page);
-    logo->setPixmap(QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(160, 160));
+    logo->setPixmap(Icons::logo(160));
     logo->setAlignment(Qt::AlignCenter);
     auto *title = new QLabel(qtTrId("app.Title"), page);
     title->setAlignment(Qt::AlignCenter);
@@ -45,7 +46,7 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     g_app = this;
     setObjectName(QStringLiteral("MyApp"));
     setWindowTitle(QStringLiteral("Brontel"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/images/logo.svg")));
+    setWindowIcon(Icons::logoIcon());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_navigator = new Navigator(this);

@@ -3,6 +3,7 @@
 #include "CircleAvatar.h"
 #include "HomePage.h"
 #include "SplashScreenState.h"
+#include "shell/Icons.h"
 #include "shell/LineLabel.h"
 #include "shell/Spinner.h"
 #include "shell/AudioPlay.h"
@@ -30,7 +31,7 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent)
     m_logo->setObjectName(QStringLiteral("splashLogo"));
     const QPixmap round = assetPixmap(QStringLiteral("assets/icons/ic_logo_round.png"));
     // The drawn logo is rendered once, for the page and the greeting's avatar.
-    const QPixmap mark = !round.isNull() ? round : QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(120, 120);
+    const QPixmap mark = !round.isNull() ? round : Icons::logo(120);
     m_logo->setPixmap(!round.isNull() ? round.scaledToWidth(120, Qt::SmoothTransformation) : mark);
     m_logo->setAlignment(Qt::AlignCenter);
     m_avatar = new CircleAvatar(120, this);

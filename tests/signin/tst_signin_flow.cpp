@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,6 +151,17 @@ private slots:
     {
         m_app->start();
         QVERIFY(top<SplashScreen>());
+        // The logo is drawn for the first window, in the frame's icon too.
+        const auto *logo = top<SplashScreen>()->findChild<QLabel *>(QStringLiteral("splashLogo"));
+        QVERIFY(logo);
+        const QImage drawn = logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!drawn.isNull());
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                inked += qAlpha(drawn.pixel(x, y)) > 0;
+        QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
+        QVERIFY(m_app->windowIcon().availableSizes().contains(QSize(32, 32)));
         QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
         QCOMPARE(nav()->depth(), 1);
         // Sounds and speech come after sign-in: their modules wait until then.
