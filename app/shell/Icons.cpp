@@ -6,9 +6,12 @@
 
 namespace Icons {
 
-QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr)
+namespace {
+
+// The SVG drawn on a transparent square; then `tint`, when given, fills its shape.
+QPixmap drawSvg(const QString &path, int size, qreal dpr, const QColor *tint)
 {
-    QSvgRenderer svg(QStringLiteral(":/assets/icons/%1.svg").arg(name));
+    QSvgRenderer svg(path);
     QPixmap pm(QSize(size, size) * dpr);
     pm.fill(Qt::transparent);
     if (!svg.isValid())
@@ -16,11 +19,20 @@ QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     svg.render(&p);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(pm.rect(), color);
+    if (tint) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(pm.rect(), *tint);
+    }
     p.end();
     pm.setDevicePixelRatio(dpr);
     return pm;
+}
+
+} // namespace
+
+QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr)
+{
+    return drawSvg(QStringLiteral(":/assets/icons/%1.svg").arg(name), size, dpr, &color);
 }
 
 QIcon icon(const QString &name, const QColor &color, int size)
@@ -34,17 +46,7 @@ QPixmap logo(int size, qreal dpr)
 {
     if (dpr <= 0)
         dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QSvgRenderer svg(QStringLiteral(":/assets/images/logo.svg"));
-    QPixmap pm(QSize(size, size) * dpr);
-    pm.fill(Qt::transparent);
-    if (!svg.isValid())
-        return pm;
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p);
-    p.end();
-    pm.setDevicePixelRatio(dpr);
-    return pm;
+    return drawSvg(QStringLiteral(":/assets/images/logo.svg"), size, dpr, nullptr);
 }
 
 QIcon logoIcon()
