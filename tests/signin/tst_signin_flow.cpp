@@ -35,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -162,6 +163,9 @@ private slots:
                 inked += qAlpha(drawn.pixel(x, y)) > 0;
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
         QVERIFY(m_app->windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The version under the logo carries its number, not the word alone.
+        const QString version = top<SplashScreen>()->state()->version;
+        QVERIFY2(version.contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+"))), qPrintable(version));
         QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
         QCOMPARE(nav()->depth(), 1);
         // Sounds and speech come after sign-in: their modules wait until then.
