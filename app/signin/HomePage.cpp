@@ -149,7 +149,8 @@ void HomePage::buildUi()
     band->setContentsMargins(8, 8, 8, 8);
     auto *titleRow = new QHBoxLayout;
     auto *logo = new QLabel(m_band);
-    logo->setPixmap(QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(26, 26));
+    logo->setObjectName(QStringLiteral("homeLogo"));
+    logo->setPixmap(Icons::logo(26));
     m_title = new QLabel(m_band);
     m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
     auto makeButton = [this](const QString &name, const QString &glyph) {

@@ -480,16 +480,20 @@ private slots:
         serviceBack.now();
     }
 
-    // Every button says what it is to a screen reader: glyph and icon buttons
-    // by their translated tooltip, the others by their text. The theme cards
-    // are drawn widgets and name themselves.
+    // Every button of the home page, the theme choice and the sign-in says
+    // what it is to a screen reader: glyph and icon buttons by their
+    // translated tooltip, the others by their text. The theme cards are drawn
+    // widgets and name themselves.
     void everyButtonHasAnAccessibleName()
     {
         HomePage *home = signIn(QStringLiteral("owner"));
         QVERIFY(home);
         ThemeSelectionDialog themes(DynamicThemeManager::instance().themeId(), [](const QString &) {}, home);
         themes.show();
-        for (QWidget *page : {static_cast<QWidget *>(home), static_cast<QWidget *>(&themes)}) {
+        LoginScreen login;
+        login.setObjectName(QStringLiteral("login"));
+        for (QWidget *page : {static_cast<QWidget *>(home), static_cast<QWidget *>(&themes),
+                              static_cast<QWidget *>(&login)}) {
             const auto buttons = page->findChildren<QAbstractButton *>();
             QVERIFY(!buttons.isEmpty());
             for (QAbstractButton *b : buttons) {
