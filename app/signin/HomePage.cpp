@@ -151,6 +151,10 @@ void HomePage::buildUi()
     auto *logo = new QLabel(m_band);
     logo->setObjectName(QStringLiteral("homeLogo"));
     logo->setPixmap(Icons::logo(26));
+    // The logo's wine tile on the wine band would leave only the cloche: a light chip under it.
+    logo->setStyleSheet(QStringLiteral("QLabel#homeLogo { background: rgba(255,255,255,215); border-radius: 7px; }"));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setFixedSize(30, 30);
     m_title = new QLabel(m_band);
     m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
     auto makeButton = [this](const QString &name, const QString &glyph) {
