@@ -20,6 +20,7 @@
 #include "shell/ThemeOptionCard.h"
 #include "shell/ThemeSelectionDialog.h"
 #include "shell/AppSetting.h"
+#include "QuickAction.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/RollingDigits.h"
@@ -514,6 +515,37 @@ private slots:
 
     // The command menu's entries all carry a drawn icon of one size (no
     // missing-glyph box, captions in one column).
+    // A menu tile's caption: a word wider than the tile is drawn smaller (to
+    // 70 % at most) instead of cut at both sides; captions whose words fit,
+    // Thai ones included, keep the label size.
+    void menuTileCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("widestWord");
+        QTest::newRow("long English word") << QStringLiteral("Kitchen departments") << QStringLiteral("departments");
+        QTest::newRow("Thai, unspaced") << QStringLiteral("จัดการใบเสร็จ") << QStringLiteral("ใบเสร็จ");
+        QTest::newRow("short words") << QStringLiteral("Menu items") << QStringLiteral("items");
+    }
+    void menuTileCaptionsFit()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, widestWord);
+        constexpr int kLabel = 16;
+        QuickAction tile(caption, QString(), QIcon());
+        tile.setLabelSize(kLabel);
+        tile.resize(tile.minimumWidth(), tile.minimumHeight());
+        const int room = tile.width() - 4;
+        QFont full = tile.font();
+        full.setPointSize(kLabel);
+        const QFont drawn = tile.captionFont();
+        QVERIFY(drawn.pointSizeF() <= kLabel);
+        if (QFontMetrics(full).horizontalAdvance(widestWord) <= room)
+            QCOMPARE(drawn.pointSizeF(), qreal(kLabel));
+        else
+            QVERIFY2(QFontMetrics(drawn).horizontalAdvance(widestWord) <= room || drawn.pointSizeF() < kLabel * 0.7 + 0.5,
+                     qPrintable(QString::number(drawn.pointSizeF())));
+    }
+
     void commandMenuIconsAreDrawn_data()
     {
         QTest::addColumn<QString>("icon");
