@@ -11,6 +11,7 @@
 #include "shell/ProgressDialogs.h"
 #include "shell/CheckOutPreviewTitle.h"
 #include "shell/ConfirmDialog.h"
+#include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
@@ -423,33 +424,23 @@ void PreviewReceiptDialog::showFinished(const QString &receiptNo)
     // The cashier learns which receipt the earlier Pay became, and can print it.
     if (m_finished)
         m_finished->close();
-    auto *box = new QDialog(this);
+    const ConfirmDialog::Look look{QStringLiteral("print"), DynamicThemeManager::instance().colors().primary,
+                                   qtTrId("bill.Reprint"), qtTrId("app.Close")};
+    auto *box = new ConfirmDialog(qtTrId("bill.BillFinishedTitle"), qtTrId("bill.BillFinished").arg(receiptNo), this,
+                                  look);
     box->setObjectName(QStringLiteral("billFinished"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(qtTrId("app.Warning"));
     box->setAccessibleName(qtTrId("bill.BillFinished").arg(receiptNo));
-    auto *col = new QVBoxLayout(box);
-    auto *text = new QLabel(qtTrId("bill.BillFinished").arg(receiptNo), box);
-    text->setWordWrap(true);
-    col->addWidget(text);
-    auto *row = new QHBoxLayout;
-    auto *reprint = new QPushButton(qtTrId("bill.Reprint"), box);
+    // Wide enough that the receipt number stays on one line with its words.
+    box->setMinimumWidth(std::min(420, std::max(280, width() - 40)));
+    QPushButton *reprint = box->yesButton();
     reprint->setObjectName(QStringLiteral("reprint"));
-    reprint->setAccessibleName(qtTrId("bill.Reprint"));
-    auto *close = new QPushButton(qtTrId("app.Close"), box);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(qtTrId("app.Close"));
-    row->addStretch(1);
-    row->addWidget(reprint);
-    row->addWidget(close);
-    col->addLayout(row);
+    box->noButton()->setObjectName(QStringLiteral("close"));
     QPointer<PreviewReceiptDialog> self(this);
-    connect(reprint, &QPushButton::clicked, box, [self, box, receiptNo] {
+    connect(box, &QDialog::accepted, this, [self, receiptNo] {
         if (self)
             self->printReceipt(receiptNo);
-        box->accept();
     });
-    connect(close, &QPushButton::clicked, box, &QDialog::accept);
     m_finished = box;
     box->open();
 }

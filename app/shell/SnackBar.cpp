@@ -37,6 +37,9 @@ public:
             if (seen.isEmpty())
                 seen = host->rect();
         }
+        // Its style sheet's font first: measured in the default font, a
+        // message that wraps would get the height of one line and lose the rest.
+        ensurePolished();
         const int w = seen.width();
         const int h = heightForWidth(w) > 0 ? heightForWidth(w) : sizeHint().height();
         setGeometry(seen.left(), seen.bottom() + 1 - h, w, h);

@@ -149,7 +149,12 @@ void HomePage::buildUi()
     band->setContentsMargins(8, 8, 8, 8);
     auto *titleRow = new QHBoxLayout;
     auto *logo = new QLabel(m_band);
-    logo->setPixmap(QIcon(QStringLiteral(":/assets/images/logo.svg")).pixmap(26, 26));
+    logo->setObjectName(QStringLiteral("homeLogo"));
+    logo->setPixmap(Icons::logo(26));
+    // The logo's wine tile on the wine band would leave only the cloche: a light chip under it.
+    logo->setStyleSheet(QStringLiteral("QLabel#homeLogo { background: rgba(255,255,255,215); border-radius: 7px; }"));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setFixedSize(30, 30);
     m_title = new QLabel(m_band);
     m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 20pt;"));
     auto makeButton = [this](const QString &name, const QString &glyph) {

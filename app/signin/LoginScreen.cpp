@@ -9,6 +9,7 @@
 #include "TermsAndConditionsDialog.h"
 #include "shell/ProgressDialogs.h"
 #include "shell/DynamicThemeManager.h"
+#include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
 #include "shell/Translation.h"
@@ -94,12 +95,11 @@ void LoginScreen::buildUi()
     bar->setStyleSheet(QStringLiteral("QWidget#loginTitleBar { background: rgba(255,255,255,215); }"));
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(12, 8, 12, 8);
-    auto *logo = new QToolButton(bar);
-    logo->setAutoRaise(true);
-    logo->setIcon(QIcon(QStringLiteral(":/assets/images/logo.svg")));
-    if (!assetPixmap(QStringLiteral("assets/icons/icon_logo.png")).isNull())
-        logo->setIcon(QIcon(assetPixmap(QStringLiteral("assets/icons/icon_logo.png"))));
-    logo->setIconSize(QSize(32, 32));
+    // A picture, not a button: it does nothing when pressed.
+    auto *logo = new QLabel(bar);
+    logo->setObjectName(QStringLiteral("loginLogo"));
+    const QPixmap shopLogo = assetPixmap(QStringLiteral("assets/icons/icon_logo.png"));
+    logo->setPixmap(shopLogo.isNull() ? Icons::logo(32) : shopLogo.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_title = new QLabel(bar);
     m_title->setStyleSheet(QStringLiteral("color: #9B4F5C; font-weight: bold; font-size: 20pt;"));
     m_server = new QToolButton(bar);

@@ -9,6 +9,9 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 QNetworkAccessManager *icons()
@@ -100,6 +103,37 @@ void QuickAction::setLabelSize(int points)
     update();
 }
 
+namespace {
+// The widest run of the text that a line may not break (a word; in Thai,
+// where words are not spaced, the line breaker finds them).
+int widestUnbroken(const QString &text, const QFontMetrics &fm)
+{
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    int from = 0;
+    while (lines.toNextBoundary() != -1) {
+        const int to = lines.position();
+        widest = std::max(widest, fm.horizontalAdvance(text.mid(from, to - from).trimmed()));
+        from = to;
+    }
+    return widest;
+}
+} // namespace
+
+QFont QuickAction::captionFont() const
+{
+    QFont f = font();
+    f.setPointSize(m_labelSize);
+    if (m_hovered)
+        f.setBold(true);
+    // A word cut at both sides reads worse than a smaller one, down to 70 %.
+    const int room = width() - 4;
+    const qreal least = m_labelSize * 0.7;
+    while (f.pointSizeF() - 0.5 >= least && widestUnbroken(text(), QFontMetrics(f)) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+}
+
 void QuickAction::enterEvent(QEnterEvent *)
 {
     m_hovered = true;
@@ -141,10 +175,7 @@ void QuickAction::paintEvent(QPaintEvent *)
             p.drawLine(QPointF(inner.left() + 4, y), QPointF(inner.right() - 4, y));
         }
     }
-    QFont f = font();
-    f.setPointSize(m_labelSize);
-    if (m_hovered)
-        f.setBold(true);
+    const QFont f = captionFont();
     p.setFont(f);
     const QRect textRect(2, 64, width() - 4, height() - 66);
     // At most two lines, cut with an ellipsis.

@@ -14,6 +14,9 @@ public:
     QSize sizeHint() const override { return {116, 118}; }
     bool iconLoaded() const { return !m_picture.isNull(); }
     void setLabelSize(int points);
+    // The caption's font at the tile's present width: the label size, or
+    // smaller when one word of the caption is wider than the tile.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,6 +1,12 @@
 // Not a test: renders the bill preview of a table against the demo shop into
-// PNG files in both languages, for a look by eye. Usage: bill_look OUTDIR
+// PNG files in both languages, for a look by eye, and the note a reopened
+// bill finished by the app shows. Usage: bill_look OUTDIR
+// On a real display (QT_QPA_PLATFORM=xcb) the pictures are of the screen.
+#include "LookShot.h"
 #include "ScreenTest.h"
+#include "Payment.h"
+#include "PaymentState.h"
+#include "SaleRows.h"
 
 #include "CallRunner.h"
 #include "client/CartApi.h"
@@ -14,8 +20,11 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/PreferenceStore.h"
 
+#include "shell/ConfirmDialog.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -56,6 +65,87 @@ QCoro::Task<> seed()
     }
 }
 
+// A table with one order of three lines, for the finished-bill note.
+QCoro::Task<> seedTable(QString tableNo)
+{
+    const QString orderId = QStringLiteral("ODR-") + tableNo;
+    OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, QStringLiteral("230.0"));
+    h.userName = QStringLiteral("owner");
+    co_await myAPI::addOrderHeader(h);
+    co_await myAPI::addOrderDetail(brontel::test::orderLine(
+        orderId, 1, "10", QStringLiteral("บุฟเฟต์ผู้ใหญ่ Buffet adult"), "2", "399", "N", "0"));
+    co_await myAPI::addOrderDetail(
+        brontel::test::orderLine(orderId, 2, "9", QStringLiteral("น้ำมะพร้าว Coconut water"), "1", "50", "Y"));
+    co_await myAPI::addOrderDetail(
+        brontel::test::orderLine(orderId, 3, "4", QStringLiteral("ต้มยำกุ้ง Tom Yum Goong"), "1", "180", "N", "0"));
+}
+
+PreviewReceiptDialog *openLoaded(const QString &tableNo, QWidget *host)
+{
+    auto *dialog = qobject_cast<PreviewReceiptDialog *>(screens::openWith(
+        QStringLiteral("PreviewReceiptDialog"), {tableNo, QStringLiteral("โต๊ะ Table ") + tableNo, "C0000"}, host));
+    if (!dialog)
+        return nullptr;
+    QSignalSpy loading(dialog->state(), &PreviewReceiptDialogState::loadingChanged);
+    dialog->open();
+    QTest::qWaitFor([&] { return loading.count() >= 2; }, 30000);
+    return dialog;
+}
+
+// A Pay whose payments the service refuses, the preview closed, then the
+// table's preview opened again: the app finishes the bill and says so.
+bool finishedNote(brontel::test::ScreenTest &env, const QString &tableNo, QWidget *host, const QString &path)
+{
+    brontel::test::run(seedTable(tableNo));
+    env.service().exec("CREATE TRIGGER refuse_payment_look BEFORE INSERT ON bill_payment "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    PreviewReceiptDialog *first = openLoaded(tableNo, host);
+    if (!first) {
+        qWarning("bill_look: no preview");
+        return false;
+    }
+    QSignalSpy failed(first->state(), &PreviewReceiptDialogState::saveFailed);
+    ConfirmDialog::setNextAnswers({true});   // a POS number made for the device if it has none
+    first->doPay();
+    QTest::qWaitFor([&] { return first->paymentDialog() != nullptr; }, 20000);
+    if (!first->paymentDialog()) {
+        qWarning("bill_look: no payment dialog: %s", qPrintable(brontel::test::ScreenTest::snackText()));
+        return false;
+    }
+    PaymentState *pay = first->paymentDialog()->state();
+    QTest::qWaitFor([&] { return pay->typesLoaded; }, 20000);
+    pay->doPayWith();
+    pay->pay();
+    if (!QTest::qWaitFor([&] { return failed.count() > 0; }, 60000))
+        qWarning("bill_look: the refused payment did not fail the save");
+    QSignalSpy closed(first, &QDialog::finished);
+    first->doClose();
+    QTest::qWaitFor([&] { return closed.count() > 0; }, 30000);
+    delete first;
+    env.service().exec("DROP TRIGGER refuse_payment_look");
+    brontel::test::ScreenTest::closeDialogs();
+    Payment::progressDone();
+
+    PreviewReceiptDialog *again = openLoaded(tableNo, host);
+    if (!again) {
+        qWarning("bill_look: no second preview");
+        return false;
+    }
+    QTest::qWaitFor([&] { return again->finishedDialog() != nullptr; }, 30000);
+    QTest::qWait(800);
+    const bool ok = again->finishedDialog() != nullptr;
+    if (!ok)
+        qWarning("bill_look: no finished-bill note");
+    if (ok)
+        brontel::look::shoot(again->finishedDialog(), path);
+    brontel::test::ScreenTest::closeDialogs();
+    QSignalSpy done(again, &QDialog::finished);
+    again->doClose();
+    QTest::qWaitFor([&] { return done.count() > 0; }, 30000);
+    delete again;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -68,7 +158,11 @@ int main(int argc, char **argv)
     AppTheme::loadFonts();
     DynamicThemeManager::instance().loadTheme();
     sale::registerScreens();
+    env.useDevice(QStringLiteral("LOOKBILL1"));
+    const QString tag = brontel::look::sizeTag();
+    const QString suffix = tag.isEmpty() ? QString() : u'-' + tag;
     bool seeded = false;
+    int table = 7;
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         if (!env.signInAs(QStringLiteral("owner"), lang))
             return 2;
@@ -77,17 +171,19 @@ int main(int argc, char **argv)
             seeded = true;
         }
         QWidget host;
-        host.resize(1280, 800);
-        host.show();
+        brontel::look::showWindow(&host, QSize(1280, 800));
         auto *dialog = qobject_cast<PreviewReceiptDialog *>(screens::openWith(
             QStringLiteral("PreviewReceiptDialog"), {"T06", QStringLiteral("โต๊ะ 6 Table 6"), "C0001"}, &host));
         if (!dialog)
             return 3;
         dialog->open();
         QTest::qWait(2500);
-        dialog->grab().save(out + "/bill-" + lang + ".png");
+        brontel::look::shoot(dialog, out + "/bill-" + lang + suffix + ".png");
         dialog->reject();
         delete dialog;
+        if (!finishedNote(env, QStringLiteral("T%1").arg(table++, 2, 10, QLatin1Char('0')), &host,
+                          out + "/bill-finished-" + lang + suffix + ".png"))
+            return 4;
     }
     return 0;
 }

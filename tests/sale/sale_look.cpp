@@ -1,7 +1,13 @@
 // Not a test: renders the sale screen against the demo shop into PNG files
 // (both languages, wide and narrow, with a dialog open) for a look by eye.
 // Usage: sale_look OUTDIR
+// On a real display (QT_QPA_PLATFORM=xcb) the wide screen fills the display
+// and its pictures are of the screen, named with its size; the narrow one
+// also shows a cart row half swiped.
+#include "LookShot.h"
 #include "ScreenTest.h"
+#include "sale/CartDeleteBand.h"
+#include "sale/CartTableModel.h"
 
 #include "sale/OrderTableDialog.h"
 #include "sale/ProductGridModel.h"
@@ -20,6 +26,7 @@
 #include <QDir>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 int main(int argc, char **argv)
@@ -32,6 +39,8 @@ int main(int argc, char **argv)
         return 1;
     AppTheme::loadFonts();
     DynamicThemeManager::instance().loadTheme();
+    const QString tag = brontel::look::sizeTag();
+    const QString suffix = tag.isEmpty() ? QString() : u'-' + tag;
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         if (!env.signInAs(QStringLiteral("owner"), lang))
             return 2;
@@ -39,8 +48,7 @@ int main(int argc, char **argv)
         prefs::set(prefs::TableNo, "T01");
         prefs::set(prefs::TableName, lang == u"th" ? QStringLiteral("โต๊ะ 1") : QStringLiteral("Table 1"));
         TakeOrder w;
-        w.resize(1280, 800);
-        w.show();
+        brontel::look::showWindow(&w, QSize(1280, 800));
         QTest::qWaitFor([&] { return w.state()->isStarted(); }, 20000);
         QTest::qWait(1500);  // pictures
         auto *model = static_cast<ProductGridModel *>(w.productView()->model());
@@ -48,7 +56,7 @@ int main(int argc, char **argv)
             if (model->product(i).recordID == u"4" || model->product(i).recordID == u"9")
                 w.tapProduct(i);
         QTest::qWait(800);
-        w.grab().save(out + "/sale-wide-" + lang + ".png");
+        brontel::look::shoot(&w, out + "/sale-wide-" + lang + suffix + ".png");
         for (int i = 0; i < model->rowCount(); ++i)
             if (model->product(i).recordID == u"2")
                 w.tapProduct(i);
@@ -65,16 +73,35 @@ int main(int argc, char **argv)
                 d->grab().save(out + "/sale-tables-" + lang + ".png");
                 d->reject();
             }
-        w.resize(480, 860);
+        // Twice: the first stops at the wide layout's least width, the
+        // phone layout it brings allows the rest.
+        for (int i = 0; i < 2; ++i) {
+            w.setGeometry(0, 0, 400, std::min(860, w.height()));
+            QTest::qWait(400);
+        }
         w.state()->setViewCart("Y");
         QTest::qWait(800);
-        w.grab().save(out + "/sale-narrow-" + lang + ".png");
+        brontel::look::shoot(&w, out + "/sale-narrow-" + lang + suffix + ".png", false);
+        // A cart row half way through a swipe: the band with the bin under it.
+        if (QTableView *cart = w.cartView(); cart->model()->rowCount() > 0) {
+            const int y = cart->visualRect(cart->model()->index(0, CartTableModel::Description)).center().y();
+            const int from = cart->viewport()->width() - 10;
+            QTest::mousePress(cart->viewport(), Qt::LeftButton, {}, QPoint(from, y));
+            QTest::mouseMove(cart->viewport(), QPoint(from - cart->viewport()->width() / 4, y));
+            QTest::qWait(300);
+            brontel::look::shoot(&w, out + "/sale-swipe-" + lang + suffix + ".png", false);
+            // Let go early: the line stays.
+            QTest::mouseRelease(cart->viewport(), Qt::LeftButton, {},
+                                QPoint(from - cart->viewport()->width() / 4, y));
+            QTest::qWait(300);
+        }
         w.state()->clearCart();
         QTest::qWait(500);
     }
 
-    // The waiter's table order, opened from the home menu's code, to the
-    // kitchen: the tickets land as pictures in OUTDIR/printouts-<lang>.
+    // The waiter's table order (the sale screen in order mode; the home menu's
+    // "Order" opens the table board first), to the kitchen: the tickets land
+    // as pictures in OUTDIR/printouts-<lang>.
     StandInPrinter hot(QStringLiteral("127.0.0.83"));
     StandInPrinter bar(QStringLiteral("127.0.0.84"));
     env.service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()});
@@ -87,12 +114,11 @@ int main(int argc, char **argv)
         prefs::set(prefs::Mode, "ORDER");
         prefs::set(prefs::TableNo, QString());
         prefs::set(prefs::TableName, QString());
-        std::unique_ptr<QWidget> page(screens::open(QStringLiteral("Order")));
+        std::unique_ptr<QWidget> page(new TakeOrder);
         auto *w = qobject_cast<TakeOrder *>(page.get());
         if (!w)
             return 4;
-        w->resize(1280, 800);
-        w->show();
+        brontel::look::showWindow(w, QSize(1280, 800));
         QTest::qWaitFor([&] { return w->state()->isStarted(); }, 20000);
         auto *model = static_cast<ProductGridModel *>(w->productView()->model());
         for (int i = 0; i < model->rowCount(); ++i)
@@ -109,7 +135,7 @@ int main(int argc, char **argv)
             }
         QTest::qWaitFor([&] { return w->state()->cart()->saleItemCount() == 0; }, 30000);
         QTest::qWait(1500);
-        w->grab().save(out + "/waiter-ordered-" + lang + ".png");
+        brontel::look::shoot(w, out + "/waiter-ordered-" + lang + suffix + ".png");
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != w)
                 top->grab().save(out + "/waiter-message-" + lang + ".png");

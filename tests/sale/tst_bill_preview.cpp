@@ -423,7 +423,8 @@ private slots:
         QDialog *note = dialog->finishedDialog();
         QVERIFY(note);
         QVERIFY(note->isVisible());
-        QVERIFY(note->findChild<QLabel *>()->text().contains(leftBehind));
+        QVERIFY(note->findChild<QLabel *>(QStringLiteral("text"))->text().contains(leftBehind));
+        QCOMPARE(note->findChild<QLabel *>(QStringLiteral("title"))->text(), qtTrId("bill.BillFinishedTitle"));
         QSignalSpy printed(dialog, &PreviewReceiptDialog::receiptPrinted);
         note->findChild<QPushButton *>(QStringLiteral("reprint"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);

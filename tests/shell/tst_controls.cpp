@@ -127,6 +127,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("text") << "บันทึกไม่สำเร็จ";
         QTest::newRow("empty") << "";
+        QTest::newRow("two lines") << "A document left unfinished (R012612150002) was finished: its receipt is stored.";
     }
     void snackBar()
     {
@@ -145,6 +146,11 @@ private slots:
         QCOMPARE(bar->geometry().bottom(), window.height() - 1);
         QCOMPARE(bar->grab().toImage().pixelColor(2, 2).rgb(), QColor(0xD3, 0x2F, 0x2F).rgb());
         QCOMPARE(bar->font().pointSize(), 16);
+        // Tall enough for every line the message wraps to.
+        if (const int needed = bar->heightForWidth(bar->width()); needed > 0)
+            QCOMPARE(bar->height(), needed);
+        if (bar->fontMetrics().horizontalAdvance(message) > bar->width())
+            QVERIFY(bar->height() >= 2 * bar->fontMetrics().lineSpacing());
         // Gone after its 3 s.
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QLabel *>("SnackBar"), 10000);
     }
@@ -176,6 +182,7 @@ private slots:
         QTest::newRow("no scheme") << "not a url";
         QTest::newRow("javascript") << "javascript:alert(1)";
         QTest::newRow("empty") << "";
+        QTest::newRow("two lines") << "A document left unfinished (R012612150002) was finished: its receipt is stored.";
     }
     void openUrlRefusesNonWeb()
     {

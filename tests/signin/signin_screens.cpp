@@ -1,11 +1,15 @@
 // Not a test: renders the sign-in screens against the demo shop into PNG
 // files (both languages) for a look by eye. Usage: signin_screens OUTDIR
+// On a real display (QT_QPA_PLATFORM=xcb) the frame fills the screen and the
+// pictures are of the screen, named with its size.
 #include "HomePage.h"
 #include "HomePageState.h"
 #include "LoginScreen.h"
 #include "LoginScreenState.h"
 #include "ServerSetting.h"
 #include "ServiceFixture.h"
+#include "SplashScreen.h"
+#include "LookShot.h"
 #include "About.h"
 #include "shell/AppTheme.h"
 #include "shell/MyApp.h"
@@ -33,15 +37,22 @@ int main(int argc, char **argv)
     PreferenceSandbox prefs(service);
     AppTheme::loadFonts();
     MyApp frame;
-    frame.resize(1280, 800);
-    frame.show();
+    brontel::look::showWindow(&frame, QSize(1280, 800));
+    const QSize full = frame.size();
+    const QString tag = brontel::look::sizeTag();
     auto settle = [](int ms) { QTest::qWait(ms); };
-    auto shot = [&](const QString &name) { frame.grab().save(out + "/" + name + ".png"); };
+    auto shot = [&](const QString &name) {
+        brontel::look::shoot(&frame, out + "/" + name + (tag.isEmpty() ? QString() : u'_' + tag) + ".png");
+    };
 
     // Figures with thousands on the dashboard.
     service.exec("INSERT INTO order_header (OrderID, OrderStatus, OrderAmount) VALUES ('S1', 'A', '12345.50')");
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         Translation::instance().switchLanguage(lang);
+        // The first page, before it moves on to the sign-in.
+        frame.navigator()->setRoot(new SplashScreen);
+        settle(1000);
+        shot("splash_" + lang);
         frame.navigator()->setRoot(new LoginScreen);
         settle(1500);
         shot("login_" + lang);
@@ -71,13 +82,13 @@ int main(int argc, char **argv)
         settle(1500);
         shot("home_settings_" + lang);
         // A short window scrolled down: the title band collapses to its bar.
-        frame.resize(1280, 480);
+        frame.resize(full.width(), 480);
         settle(300);
         if (auto *bar = home->findChild<QScrollArea *>("homeScroll")->verticalScrollBar())
             bar->setValue(bar->maximum());
         settle(300);
         shot("home_collapsed_" + lang);
-        frame.resize(1280, 800);
+        frame.resize(full);
         settle(300);
         home->onPressedMenu("SystemMenu");
         home->onPressedMenu("DocFormatMenu");

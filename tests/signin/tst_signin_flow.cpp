@@ -20,6 +20,7 @@
 #include "shell/ThemeOptionCard.h"
 #include "shell/ThemeSelectionDialog.h"
 #include "shell/AppSetting.h"
+#include "QuickAction.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/RollingDigits.h"
@@ -35,6 +36,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -162,6 +164,9 @@ private slots:
                 inked += qAlpha(drawn.pixel(x, y)) > 0;
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
         QVERIFY(m_app->windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The version under the logo carries its number, not the word alone.
+        const QString version = top<SplashScreen>()->state()->version;
+        QVERIFY2(version.contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+"))), qPrintable(version));
         QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
         QCOMPARE(nav()->depth(), 1);
         // Sounds and speech come after sign-in: their modules wait until then.
@@ -476,16 +481,20 @@ private slots:
         serviceBack.now();
     }
 
-    // Every button says what it is to a screen reader: glyph and icon buttons
-    // by their translated tooltip, the others by their text. The theme cards
-    // are drawn widgets and name themselves.
+    // Every button of the home page, the theme choice and the sign-in says
+    // what it is to a screen reader: glyph and icon buttons by their
+    // translated tooltip, the others by their text. The theme cards are drawn
+    // widgets and name themselves.
     void everyButtonHasAnAccessibleName()
     {
         HomePage *home = signIn(QStringLiteral("owner"));
         QVERIFY(home);
         ThemeSelectionDialog themes(DynamicThemeManager::instance().themeId(), [](const QString &) {}, home);
         themes.show();
-        for (QWidget *page : {static_cast<QWidget *>(home), static_cast<QWidget *>(&themes)}) {
+        LoginScreen login;
+        login.setObjectName(QStringLiteral("login"));
+        for (QWidget *page : {static_cast<QWidget *>(home), static_cast<QWidget *>(&themes),
+                              static_cast<QWidget *>(&login)}) {
             const auto buttons = page->findChildren<QAbstractButton *>();
             QVERIFY(!buttons.isEmpty());
             for (QAbstractButton *b : buttons) {
@@ -506,6 +515,37 @@ private slots:
 
     // The command menu's entries all carry a drawn icon of one size (no
     // missing-glyph box, captions in one column).
+    // A menu tile's caption: a word wider than the tile is drawn smaller (to
+    // 70 % at most) instead of cut at both sides; captions whose words fit,
+    // Thai ones included, keep the label size.
+    void menuTileCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("widestWord");
+        QTest::newRow("long English word") << QStringLiteral("Kitchen departments") << QStringLiteral("departments");
+        QTest::newRow("Thai, unspaced") << QStringLiteral("จัดการใบเสร็จ") << QStringLiteral("ใบเสร็จ");
+        QTest::newRow("short words") << QStringLiteral("Menu items") << QStringLiteral("items");
+    }
+    void menuTileCaptionsFit()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, widestWord);
+        constexpr int kLabel = 16;
+        QuickAction tile(caption, QString(), QIcon());
+        tile.setLabelSize(kLabel);
+        tile.resize(tile.minimumWidth(), tile.minimumHeight());
+        const int room = tile.width() - 4;
+        QFont full = tile.font();
+        full.setPointSize(kLabel);
+        const QFont drawn = tile.captionFont();
+        QVERIFY(drawn.pointSizeF() <= kLabel);
+        if (QFontMetrics(full).horizontalAdvance(widestWord) <= room)
+            QCOMPARE(drawn.pointSizeF(), qreal(kLabel));
+        else
+            QVERIFY2(QFontMetrics(drawn).horizontalAdvance(widestWord) <= room || drawn.pointSizeF() < kLabel * 0.7 + 0.5,
+                     qPrintable(QString::number(drawn.pointSizeF())));
+    }
+
     void commandMenuIconsAreDrawn_data()
     {
         QTest::addColumn<QString>("icon");

@@ -55,6 +55,10 @@
         <source>The bill of this table left unfinished was finished: receipt %1.</source>
         <translation>The bill of this table left unfinished was finished: receipt %1.</translation>
     </message>
+    <message id="bill.BillFinishedTitle">
+        <source>Bill finished</source>
+        <translation>Bill finished</translation>
+    </message>
     <message id="bill.Reprint">
         <source>Print the receipt again</source>
         <translation>Print the receipt again</translation>

@@ -55,6 +55,10 @@
         <source>The bill of this table left unfinished was finished: receipt %1.</source>
         <translation>บิลของโต๊ะนี้ที่บันทึกค้างไว้ บันทึกจนครบแล้ว: ใบเสร็จ %1</translation>
     </message>
+    <message id="bill.BillFinishedTitle">
+        <source>Bill finished</source>
+        <translation>บิลบันทึกครบแล้ว</translation>
+    </message>
     <message id="bill.Reprint">
         <source>Print the receipt again</source>
         <translation>พิมพ์ใบเสร็จอีกครั้ง</translation>
