@@ -43,6 +43,22 @@ bool isPlainDir(const fs::path &p) {
 Databases &databases() { return *g_databases; }
 void setDatabases(Databases *d) { g_databases = d; }
 
+namespace {
+// The end of the statement that starts at `from`, as SQLite's own tokenizer
+// sees it (comments, quoted text and trigger bodies included): the first ';'
+// after which the text so far is complete. A failed prepare's tail stops
+// where the parser gave up, inside the statement.
+const char *statementEnd(const char *from, const char *end) {
+    std::string text;
+    for (const char *p = from; p < end; ++p) {
+        text += *p;
+        if (*p == ';' && sqlite3_complete(text.c_str()))
+            return p + 1;
+    }
+    return end;
+}
+}  // namespace
+
 void applySqlFile(sqlite3 *db, const fs::path &file) {
     const std::string text = readFile(file);
     const char *tail = text.c_str();
@@ -53,9 +69,8 @@ void applySqlFile(sqlite3 *db, const fs::path &file) {
         if (sqlite3_prepare_v2(db, tail, int(end - tail), &st, &next) != SQLITE_OK) {
             std::string msg = sqlite3_errmsg(db);
             if (msg.find("duplicate column name") != std::string::npos) {
-                // prepare of ALTER already knows; skip to the next statement
-                const char *semi = std::find(tail, end, ';');
-                tail = semi < end ? semi + 1 : end;
+                // An ADD COLUMN applied before: skip that one statement.
+                tail = statementEnd(tail, end);
                 continue;
             }
             throw sql::Error(file.filename().string() + ": " + msg);

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -104,6 +105,65 @@ bool makerExec(const QString &dataDir, const QString &sql) {
     const bool ok = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// The service binary started on a data folder of the caller's, seeding the
+// demo shop when it has none.
+bool launchService(QProcess &p, const QString &data, const QString &password) {
+    dieWithParent(p);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("BRONTEL_DEMO_PASSWORD", password);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(BRONTEL_SERVICE_BIN), {"--listen", "127.0.0.1:0", "--data", data, "--seed-demo"});
+    return p.waitForStarted(10000);
+}
+
+// Started as above: the port it listens on, 0 when it did not start.
+quint16 startService(QProcess &p, const QString &data, const QString &password) {
+    if (!launchService(p, data, password))
+        return 0;
+    static const QRegularExpression re("^listening 127\\.0\\.0\\.1:(\\d+)");
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 60000 && p.state() == QProcess::Running) {
+        p.waitForReadyRead(200);
+        while (p.canReadLine()) {
+            const auto m = re.match(QString::fromUtf8(p.readLine()).trimmed());
+            if (m.hasMatch())
+                return quint16(m.captured(1).toUInt());
+        }
+    }
+    return 0;
+}
+
+// Every shop and maker script of the protocol's list, posted with the shop's
+// cloud identifier alone: the status each answers.
+QMap<QString, int> answerEveryScript(quint16 port) {
+    QFile list(QStringLiteral(BRONTEL_SOURCE_DIR "/service/protocol/scripts.txt"));
+    QMap<QString, int> statuses;
+    if (!list.open(QIODevice::ReadOnly))
+        return statuses;
+    QString section;
+    const QByteArray body = formBody({{"sDBF", "kq47208"}});
+    for (const QString &raw : QString::fromUtf8(list.readAll()).split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith('['))
+            section = line;
+        if (line.isEmpty() || line.startsWith('#') || line.startsWith('[') || !line.endsWith(".php"))
+            continue;
+        QByteArray path;
+        if (section == QLatin1String("[shop]"))
+            path = "/Restaurant/v01-01/Scripts/";
+        else if (section == QLatin1String("[maker]"))
+            path = "/kxSec/Scripts/";
+        else
+            continue;
+        const HttpReply r =
+            requestFrom(port, postRequest(path + line.toUtf8(), "application/x-www-form-urlencoded", body));
+        statuses.insert(section + line, r.status);
+    }
+    return statuses;
 }
 
 const QString kGatewayKey = QStringLiteral("gw-limits-key-4410");
@@ -511,37 +571,15 @@ private slots:
         QFETCH(int, killAfterMs);
         QTemporaryDir dir;
         const QString data = dir.filePath("data");
-        auto start = [&](QProcess &p) {
-            dieWithParent(p);
-            auto env = QProcessEnvironment::systemEnvironment();
-            env.insert("BRONTEL_DEMO_PASSWORD", "first-Start-55");
-            p.setProcessEnvironment(env);
-            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p.start(QStringLiteral(BRONTEL_SERVICE_BIN),
-                    {"--listen", "127.0.0.1:0", "--data", data, "--seed-demo"});
-            return p.waitForStarted(10000);
-        };
         {
             QProcess first;
-            QVERIFY(start(first));
+            QVERIFY(launchService(first, data, "first-Start-55"));
             QThread::msleep(killAfterMs);
             first.kill();
             QVERIFY(first.waitForFinished(10000));
         }
         QProcess second;
-        QVERIFY(start(second));
-        quint16 port = 0;
-        static const QRegularExpression re("^listening 127\\.0\\.0\\.1:(\\d+)");
-        QElapsedTimer t;
-        t.start();
-        while (port == 0 && t.elapsed() < 60000 && second.state() == QProcess::Running) {
-            second.waitForReadyRead(200);
-            while (second.canReadLine()) {
-                const auto m = re.match(QString::fromUtf8(second.readLine()).trimmed());
-                if (m.hasMatch())
-                    port = quint16(m.captured(1).toUInt());
-            }
-        }
+        const quint16 port = startService(second, data, "first-Start-55");
         QVERIFY(port != 0);
         const FormFields f{{"sDBF", "kq47208"}, {"sUserID", "cashier"}, {"sPassword", "first-Start-55"}};
         const auto r = requestFrom(port, postRequest("/Restaurant/v01-01/Scripts/Login.php",
@@ -550,6 +588,36 @@ private slots:
         QVERIFY(!QDir(data + "/.kq47208.seeding").exists());
         second.kill();
         second.waitForFinished(10000);
+    }
+
+    // A second start on the same data folder applies the schema again over
+    // the databases the first one made (columns added before are skipped)
+    // and answers every script as the first start did.
+    void secondStartAnswersAsTheFirst() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        QMap<QString, int> first;
+        {
+            QProcess p;
+            const quint16 port = startService(p, data, "second-Start-71");
+            QVERIFY(port != 0);
+            first = answerEveryScript(port);
+            p.kill();
+            p.waitForFinished(10000);
+        }
+        QVERIFY(first.size() > 150);
+        QProcess p;
+        const quint16 port = startService(p, data, "second-Start-71");
+        QVERIFY(port != 0);
+        const QMap<QString, int> second = answerEveryScript(port);
+        p.kill();
+        p.waitForFinished(10000);
+        QStringList differ;
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            if (second.value(it.key()) != it.value())
+                differ << QStringLiteral("%1: %2 then %3").arg(it.key()).arg(it.value()).arg(second.value(it.key()));
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
+        QCOMPARE(first.value("[maker]GetBankList.php"), 200);
     }
 };
 
