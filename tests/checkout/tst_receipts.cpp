@@ -123,8 +123,11 @@ private slots:
         QCOMPARE(svc().scalar(QStringLiteral("SELECT SaleCents || '/' || CostCents FROM daily_sale_accu WHERE SaleDate = '2031-05-21'")),
                  QStringLiteral("0/0"));
 
-        // Newest first, and the choice is kept.
+        // Newest first, and the choice is kept. The day loaded again keeps one total.
         QVERIFY(run(s.selectDateFrom(QDate::fromString(kDay, Qt::ISODate))).value.value_or(false));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(SaleCents || '/' || CostCents) FROM daily_sale_accu "
+                                             "WHERE SaleDate = ?1"), {kDay}),
+                 QStringLiteral("133450/8000"));
         QVERIFY(run(s.onSelectSort()).value.value_or(false));
         QCOMPARE(s.receiptItemListData.first().docNo, QStringLiteral("R33"));
         QCOMPARE(ReceiptManState().sortOrder, QStringLiteral("DES"));

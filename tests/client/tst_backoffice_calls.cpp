@@ -701,7 +701,8 @@ private slots:
         QCOMPARE(r, QStringLiteral("error"));
     }
 
-    // A range of days rebuilt and read back by month and year with the exact sums.
+    // A range of days rebuilt and read back by month and year with the exact sums;
+    // a day posted again keeps only its last total.
     void dayTotalsRebuiltAndSummed()
     {
         struct Day { const char *date, *sale, *cost; };
@@ -712,13 +713,16 @@ private slots:
         for (const Day &d : days)
             AWAIT_DONE(myAPI::genDailySaleAccumulate(d.date, d.sale, d.cost));
         AWAIT_DONE(myAPI::genDailySaleAccumulate("2031-02-30", "5", "5"));   // no such day: not kept
+        // The receipt manager posts its day at every load: one total per day, the last.
+        AWAIT_DONE(myAPI::genDailySaleAccumulate("2031-02-01", "5", "1"));
+        AWAIT_DONE(myAPI::genDailySaleAccumulate("01/02/2031", "200.35", "40.10"));
 
         AWAIT(months, myAPI::getMonthlySaleAccumulate("2031-01", "2032-12"));
         QCOMPARE(months.size(), 3);
         QCOMPARE(months.at(0).date.value_or(""), QStringLiteral("2031-01"));
         QCOMPARE(months.at(0).sale.value_or(""), QStringLiteral("0.30"));
         QCOMPARE(months.at(0).cost.value_or(""), QStringLiteral("0.10"));
-        QCOMPARE(months.at(1).sale.value_or(""), QStringLiteral("2100.34"));
+        QCOMPARE(months.at(1).sale.value_or(""), QStringLiteral("2200.34"));
         QCOMPARE(months.at(1).cost.value_or(""), QStringLiteral("40.11"));
         QCOMPARE(months.at(2).date.value_or(""), QStringLiteral("2032-03"));
         QVERIFY(!months.at(0).docDate.has_value());
@@ -726,7 +730,7 @@ private slots:
         AWAIT(years, myAPI::getYearlySaleAccumulate("2031", "2032"));
         QCOMPARE(years.size(), 2);
         QCOMPARE(years.at(0).date.value_or(""), QStringLiteral("2031"));
-        QCOMPARE(years.at(0).sale.value_or(""), QStringLiteral("2100.64"));
+        QCOMPARE(years.at(0).sale.value_or(""), QStringLiteral("2200.64"));
         QCOMPARE(years.at(0).cost.value_or(""), QStringLiteral("40.21"));
         QCOMPARE(years.at(1).sale.value_or(""), QStringLiteral("0.30"));
         QVERIFY(!years.at(0).docDate.has_value());
