@@ -14,7 +14,7 @@ namespace {
 
 QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j)
 {
-    const QString docType = j.value(QStringLiteral("docType")).toString();
+    const QString docType = j.value(QStringLiteral("numberType"), j.value(QStringLiteral("docType"))).toString();
     const QString no = co_await myAPI::getDocNo(docType);
     if (no.isEmpty())
         co_return myAPI::WriteResult::unreached(QStringLiteral("no document number"));

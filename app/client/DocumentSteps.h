@@ -10,8 +10,9 @@
 
 namespace docsteps {
 
-// The step "number": draws a number of the type recorded as "docType" and
-// keeps it as "docNo". Repeatable: an unused number is only a gap.
+// The step "number": draws a number of the type recorded as "numberType"
+// (when the document's own type is not one the service numbers), else as
+// "docType", and keeps it as "docNo". Repeatable: an unused number is only a gap.
 journal::Step number(const journal::SaveJournal &j);
 QString docNo(const journal::SaveJournal &j);
 

@@ -90,6 +90,8 @@ QCoro::Task<WriteResult> moveLine(SaveJournal j, int item)
 void record(journal::SaveJournal &j, const Document &doc)
 {
     docsteps::begin(j, doc.docType);
+    if (!doc.numberType.isEmpty())
+        j.put(QStringLiteral("numberType"), doc.numberType);
     QJsonArray lines;
     for (const Line &l : doc.lines)
         lines.append(QJsonObject{{QStringLiteral("id"), l.productID},

@@ -29,6 +29,7 @@ struct Line {
 
 struct Document {
     QString docType;    // "SIP", "SIM", "SDM", "SIR"
+    QString numberType; // the type its number is drawn with; "" for docType
     QString direction;  // "I" adds to the on-hand stock, "D" takes off
     QString docRefer;
     QList<Line> lines;

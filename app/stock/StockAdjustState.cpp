@@ -331,6 +331,7 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
         stockdoc::Document doc;
         doc.docType = getUpdateTypeCode();
         doc.direction = StockFormat::directionOf(doc.docType);
+        doc.numberType = StockFormat::numberTypeOf(doc.docType);
         doc.docRefer = m_reference;
         for (const StockTempLine &l : m_lines)
             doc.lines.append({l.productID, l.productItem, l.productName, l.qty, l.cost, l.price});

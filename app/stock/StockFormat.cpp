@@ -48,6 +48,11 @@ QString StockFormat::directionOf(const QString &docType)
     return docType == QLatin1String("SDM") ? QStringLiteral("D") : QStringLiteral("I");
 }
 
+QString StockFormat::numberTypeOf(const QString &docType)
+{
+    return directionOf(docType) == QLatin1String("I") ? QStringLiteral("SIR") : QStringLiteral("SDP");
+}
+
 double StockFormat::toNumber(const QString &text, bool *ok)
 {
     QString t = text.trimmed();

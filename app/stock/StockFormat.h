@@ -19,6 +19,10 @@ public:
     static double calculateAfterQty(double before, double qty, const QString &code);
     // The on-hand direction an adjustment of this type posts: "I" or "D".
     static QString directionOf(const QString &docType);
+    // The document type an adjustment's number is drawn with: the service
+    // numbers only the protocol's types, so the stock return's for stock in
+    // and the counter sale's stock out for stock out.
+    static QString numberTypeOf(const QString &docType);
 
     // A decimal text as a number; missing or not a number gives 0.
     static double toNumber(const QString &text, bool *ok = nullptr);

@@ -1,10 +1,10 @@
--- Stock keeping: the document types of adjustments, each terminal's
--- adjustment lines waiting to be posted, and one view of every sellable
--- product item with its on-hand quantity that the stock scripts read.
+-- Stock keeping: each terminal's adjustment lines waiting to be posted, and
+-- one view of every sellable product item with its on-hand quantity that the
+-- stock scripts read.
 
-INSERT OR IGNORE INTO doc_type (DocType, Description) VALUES
-  ('SIP', 'stock in by adjustment'), ('SIM', 'stock in by count'),
-  ('SDM', 'stock out by adjustment');
+-- Adjustments are numbered with the protocol's own types (00_core.sql); the
+-- types of the adjustment itself were never numbered by the shop's service.
+DELETE FROM doc_type WHERE DocType IN ('SIP', 'SIM', 'SDM');
 
 -- One row per terminal and product item; a scan adds one to Qty.
 CREATE TABLE IF NOT EXISTS stock_temp (

@@ -545,6 +545,9 @@ private slots:
                                       << "^PDR" + day + "\\d{4}$";
         QTest::newRow("receipt") << "GetPosNo.php" << FormFields{{"sDeviceID", "NUMDEV"}} << "doc_no"
                                  << "^R\\d{2}" + day + "\\d{4}$";
+        // A terminal whose DeviceID is unset posts it empty, and is a terminal all the same.
+        QTest::newRow("receipt, device id unset") << "GetPosNo.php" << FormFields{{"sDeviceID", ""}} << "doc_no"
+                                                  << "^R\\d{2}" + day + "\\d{4}$";
     }
     void documentNumbers() {
         QFETCH(QString, script);
@@ -565,8 +568,9 @@ private slots:
         QTest::newRow("unknown type") << "GetDocNo.php" << FormFields{{"sDocType", "XYZ"}} << 404;
         QTest::newRow("lower case type") << "GetDocNo.php" << FormFields{{"sDocType", "odr"}} << 404;
         QTest::newRow("no type") << "GetDocNo.php" << FormFields{} << 404;
-        QTest::newRow("receipt without device") << "GetPosNo.php" << FormFields{{"sDeviceID", ""}} << 400;
-        QTest::newRow("pos id without device") << "BuildPosID.php" << FormFields{} << 400;
+        // Only the document types of the protocol are numbered.
+        for (const char *type : {"SIP", "SIM", "SDM"})
+            QTest::addRow("adjustment type %s", type) << "GetDocNo.php" << FormFields{{"sDocType", type}} << 404;
     }
     void refusedNumbers() {
         QFETCH(QString, script);
@@ -588,6 +592,10 @@ private slots:
         const QString a = build("TERM-A");
         QVERIFY(!a.isEmpty());
         QCOMPARE(build("TERM-A"), a);  // the existing number, not a new one
+        const QString unset = build(QString());  // DeviceID unset: sent empty
+        QVERIFY(!unset.isEmpty());
+        QCOMPARE(build(QString()), unset);
+        QVERIFY(unset != a);
         const QString b = build("TERM-B");
         QVERIFY(b != a);
         QCOMPARE(title("TERM-A"), "POS" + a);

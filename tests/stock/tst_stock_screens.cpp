@@ -105,7 +105,7 @@ private slots:
         QDialog *done = nullptr;
         QTRY_VERIFY((done = openDialog<QDialog>(QStringLiteral("StockPostedDialog"))));
         const QString docNo = screen.state()->lastDocNo();
-        QVERIFY(docNo.startsWith(QLatin1String("SIP")));
+        QVERIFY(docNo.startsWith(QLatin1String("SIR")));
         QVERIFY(done->windowTitle().endsWith(docNo));
         QCOMPARE(onHand("9").toDouble(), before + 2);
         done->findChild<QPushButton *>()->click();

@@ -220,7 +220,9 @@ private slots:
         AWAIT(result, adjust.doSaveTrans());
         QVERIFY(result == StockAdjustState::PostOutcome::Posted);
         const QString docNo = adjust.lastDocNo();
-        QVERIFY2(docNo.startsWith("SIP"), qPrintable(docNo));
+        // Numbered with a type the service numbers; the document keeps its own type.
+        QVERIFY2(docNo.startsWith("SIR"), qPrintable(docNo));
+        QCOMPARE(svc().scalar("SELECT DocType FROM stock_header WHERE DocNo = ?1", {docNo}), QStringLiteral("SIP"));
         QCOMPARE(posted.value(0).value(0).toString(), docNo);
         QCOMPARE(onHand("1").toDouble(), padThai + 3);
         QCOMPARE(onHand("7").toDouble(), mango + 5);
@@ -241,7 +243,9 @@ private slots:
         QVERIFY(again == StockAdjustState::ScanOutcome::Added);
         AWAIT(second, adjust.doSaveTrans());
         QVERIFY(second == StockAdjustState::PostOutcome::Posted);
-        QVERIFY2(adjust.lastDocNo().startsWith("SDM"), qPrintable(adjust.lastDocNo()));
+        QVERIFY2(adjust.lastDocNo().startsWith("SDP"), qPrintable(adjust.lastDocNo()));
+        QCOMPARE(svc().scalar("SELECT DocType FROM stock_header WHERE DocNo = ?1", {adjust.lastDocNo()}),
+                 QStringLiteral("SDM"));
         QVERIFY(adjust.lastDocNo() != docNo);
         QCOMPARE(onHand("1").toDouble(), padThai + 2);
 

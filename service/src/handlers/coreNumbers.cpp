@@ -43,8 +43,9 @@ long long nextNumber(sqlite3 *db, const std::string &table, const std::string &k
     return n;
 }
 
+// A terminal whose DeviceID is unset posts it empty: that is a terminal too.
 bool validDeviceId(const std::string &id) {
-    static const std::regex re("^[A-Za-z0-9_.:-]{1,64}$");
+    static const std::regex re("^[A-Za-z0-9_.:-]{0,64}$");
     return std::regex_match(id, re);
 }
 
