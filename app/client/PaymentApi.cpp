@@ -170,38 +170,4 @@ QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString mer
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<GatewayPaymentStatus>> gatewayPaymentStatus(QString merchant, QString merchantKey,
-                                                                      QString referenceNo)
-{
-    try {
-        const QByteArray json = "{\"merchant\":" + jsonText(merchant) + ",\"refNo\":" + jsonText(referenceNo) + '}';
-        Headers headers;
-        headers.append({QByteArrayLiteral("apikey"), merchantKey.toUtf8()});
-        const QUrl url(prefs::get(prefs::PaymentGatewayUrl) + QStringLiteral("/secure/v3/secure/status"),
-                       QUrl::StrictMode);
-        PostOptions o;
-        o.timeoutMs = 10000;   // read again and again while the page shows: never long
-        o.logBody = false;
-        const Reply reply = co_await postJson(url, json, headers, o);
-        qDebug().noquote() << "gatewayPaymentStatus status: " + QString::number(reply.status);
-        if (reply.status != 200)
-            co_return std::nullopt;
-        const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
-        if (!doc.isObject())
-            co_return std::nullopt;
-        const QJsonObject obj = doc.object();
-        GatewayPaymentStatus s;
-        s.merchant = obj.value(QStringLiteral("merchant")).toString();
-        s.refNo = obj.value(QStringLiteral("refNo")).toString();
-        s.payValue = obj.value(QStringLiteral("payValue")).toString();
-        s.status = obj.value(QStringLiteral("status")).toString();
-        if (s.status.isEmpty())
-            co_return std::nullopt;
-        co_return s;
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "gatewayPaymentStatus error: " + QString::fromUtf8(e.what());
-    }
-    co_return std::nullopt;
-}
-
 } // namespace myAPI

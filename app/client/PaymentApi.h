@@ -43,19 +43,4 @@ QCoro::Task<QList<CloudList>> getCloudList();
 QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString merchant, QString merchantKey,
                                                                      QString amount, QString referenceNo);
 
-// What the gateway says of one payment link: "PENDING", "PAID" or "FAILED",
-// with the amount the link asked for.
-struct GatewayPaymentStatus {
-    QString merchant;
-    QString refNo;
-    QString payValue;
-    QString status;
-};
-
-// Reads a link's status from the gateway (merchant and reference, with the
-// merchant key in the header); nothing when the gateway gave no answer it
-// could stand by (never throws).
-QCoro::Task<std::optional<GatewayPaymentStatus>> gatewayPaymentStatus(QString merchant, QString merchantKey,
-                                                                      QString referenceNo);
-
 } // namespace myAPI

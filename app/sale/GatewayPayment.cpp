@@ -2,7 +2,6 @@
 
 #include "client/ApiCore.h"
 #include "client/PaymentApi.h"
-#include "shell/Money.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -62,13 +61,12 @@ QCoro::Task<GatewayResult> GatewayPayment::createUrlPayment(QString merchantId, 
     if (merchants.isEmpty())
         co_return notStarted("payment.GatewayNoMerchant");
     m_merchant = merchants.first();
-    m_amount = amount;
 
     const QString reference = co_await getReferenceNo(merchantId);
     if (!self)
         co_return GatewayResult{};
     referenceNo = reference;
-    if (reference.isEmpty())   // nothing to read the result back by
+    if (reference.isEmpty())   // the payment would carry no reference
         co_return notStarted("payment.GatewayNoLink");
 
     const std::optional<SecurePaymentLinkModel> link =
@@ -81,59 +79,23 @@ QCoro::Task<GatewayResult> GatewayPayment::createUrlPayment(QString merchantId, 
     if (!m_openUrl)
         co_return notStarted("error.CouldNotLaunch");
 
-    const StatusReader reader = [self]() -> QCoro::Task<QString> {
-        if (!self)
-            co_return QString();
-        co_return co_await self->readStatus();
-    };
     const PageOpener open = m_openUrl;
     const QString url = pageUrl;
-    const QVariantMap pageResult = co_await open(url, reader);
+    const QVariantMap pageResult = co_await open(url, reference);
     if (!self)
         co_return GatewayResult{};
     qDebug().noquote() << "Payment open result:" << pageResult;
+    if (pageResult.isEmpty())   // the page never showed
+        co_return notStarted("error.CouldNotLaunch");
 
-    // The page's word is not taken: the gateway is asked for this link.
-    const QString status = co_await readStatus();
-    if (!self)
-        co_return GatewayResult{};
     GatewayResult r;
-    if (status == QLatin1String("PAID")) {
-        r.outcome = GatewayResult::Outcome::Paid;
-        r.provider = kPaySolution;
-        r.reference = reference;
-    } else if (status == QLatin1String("FAILED")) {
-        r.outcome = GatewayResult::Outcome::Failed;
-        r.message = qtTrId("payment.GatewayFailed");
-    } else if (status == QLatin1String("PENDING")) {
-        r.outcome = GatewayResult::Outcome::NotPaid;
-        r.message = qtTrId("payment.GatewayNotPaid");
-    } else {
-        r.outcome = GatewayResult::Outcome::Unknown;
-        r.message = qtTrId("payment.GatewayUnknown");
-    }
+    r.outcome = GatewayResult::Outcome::PageClosed;
+    r.provider = kPaySolution;
+    r.reference = reference;
+    const QString report = pageResult.value(QStringLiteral("status")).toString();
+    if (report == QLatin1String("PAID") || report == QLatin1String("FAILED"))
+        r.pageReport = report;
     co_return r;
-}
-
-QCoro::Task<QString> GatewayPayment::readStatus()
-{
-    const QString merchant = m_merchant.merchantName;
-    const QString key = m_merchant.apiKey;
-    const QString reference = referenceNo;
-    const QString amount = m_amount;
-    if (reference.isEmpty())
-        co_return QString();
-    const std::optional<myAPI::GatewayPaymentStatus> s = co_await myAPI::gatewayPaymentStatus(merchant, key, reference);
-    if (!s)
-        co_return QString();
-    // Only an answer about this very link counts: same reference, same merchant,
-    // and the amount that was asked for.
-    const std::optional<Money> paid = Money::parse(s->payValue);
-    if (s->refNo != reference || s->merchant != merchant || !paid || *paid != Money::parseOrZero(amount)) {
-        qDebug().noquote() << "gateway status does not match the link" << reference;
-        co_return QString();
-    }
-    co_return s->status;
 }
 
 QCoro::Task<QString> GatewayPayment::getReferenceNo(QString merchantId)

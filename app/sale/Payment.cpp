@@ -159,11 +159,10 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     connect(m_state, &PaymentState::qrRequested, this, &Payment::openQr);
     // The gateway's payment page shows over the whole window.
     QPointer<Payment> page(this);
-    m_state->gateway()->setPageOpener([page](QString url, GatewayPayment::StatusReader reader)
-                                          -> QCoro::Task<QVariantMap> {
+    m_state->gateway()->setPageOpener([page](QString url, QString reference) -> QCoro::Task<QVariantMap> {
         if (!page)
             co_return QVariantMap{};
-        co_return co_await PaymentWebView::openUrl(url, reader, page);
+        co_return co_await PaymentWebView::openUrl(url, reference, page);
     });
     connect(m_state, &PaymentState::saveRequested, this, [this] {
         // Closed before the save starts; the save's progress takes over.

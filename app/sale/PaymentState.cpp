@@ -161,7 +161,7 @@ PaymentState::PayStep PaymentState::pay()
     }
     if (keypadMode == ChangeAmount) {
         if (!gatewayAllowsSave()) {
-            // An online payment nobody has confirmed is not a payment.
+            // An online payment whose page the cashier never saw is not a payment.
             const char *why = m_gateway->isRunning() ? "payment.GatewayRunning"
                               : coPayments.isEmpty()  ? "payment.GatewayNotConfirmed"
                                                       : "payment.GatewayNotInSplit";
@@ -329,17 +329,23 @@ void PaymentState::gatewayFinished(const GatewayResult &result)
     const PaymentTypeModel *t = selectedType();
     if (!t || !t->type.startsWith(QLatin1String("AP")))
         return;   // another type was chosen meanwhile
-    if (result.paid()) {
+    if (result.pageShown()) {
+        // The cashier saw the page: Pay saves the exact payment. What the
+        // page reported is said, and decides nothing.
         gatewayProvider = result.provider;
         gatewayReference = result.reference;
         keypadMode = ChangeAmount;
         displayValue = amountDue;
         doCalcChangeAmount();
-        guideText = qtTrId("payment.GatewayPaidPressPay");
+        guideText = qtTrId(result.pageReport == QLatin1String("PAID")     ? "payment.GatewayPaidPressPay"
+                           : result.pageReport == QLatin1String("FAILED") ? "payment.PageReportedFailedCheck"
+                                                                          : "payment.PageClosedCheckThenPay");
         emit displayChanged();
+        if (result.pageReport == QLatin1String("FAILED"))
+            emit message(guideText);
         return;
     }
-    // Not paid: the "AP" choice goes, the amount due is back for another way.
+    // No page: the "AP" choice goes, the amount due is back for another way.
     forgetGateway();
     selectedIndex = 0;
     if (!paymentTypes.isEmpty()) {

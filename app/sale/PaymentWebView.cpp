@@ -42,9 +42,9 @@ public:
 
 } // namespace
 
-PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader reader, QWidget *parent)
+PaymentWebView::PaymentWebView(const QString &url, const QString &reference, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_state(new PaymentWebViewState(url, std::move(reader), this))
+      m_state(new PaymentWebViewState(url, reference, this))
 {
     setObjectName(QStringLiteral("PaymentWebView"));
     setAccessibleName(qtTrId("app.Payment"));
@@ -140,14 +140,13 @@ PaymentWebView::PaymentWebView(const QString &url, GatewayPayment::StatusReader 
     redrawStatus();
     if (m_page)
         m_page->load(QUrl(url));
-    m_state->start();
 }
 
 void PaymentWebView::redrawStatus()
 {
-    const QString s = m_state->lastStatus;
-    m_status->setText(s == QLatin1String("PAID")     ? qtTrId("payment.GatewayPaid")
-                      : s == QLatin1String("FAILED") ? qtTrId("payment.GatewayFailed")
+    const QString s = m_state->pageReport;
+    m_status->setText(s == QLatin1String("PAID")     ? qtTrId("payment.PageReportsPaid")
+                      : s == QLatin1String("FAILED") ? qtTrId("payment.PageReportsFailed")
                                                      : qtTrId("payment.GatewayWaiting"));
 }
 
@@ -160,11 +159,11 @@ void PaymentWebView::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
-QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, GatewayPayment::StatusReader reader, QWidget *parent)
+QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, QString reference, QWidget *parent)
 {
     if (!parent)
         co_return QVariantMap{};
-    auto *page = new PaymentWebView(url, std::move(reader), parent);
+    auto *page = new PaymentWebView(url, reference, parent);
     page->setAttribute(Qt::WA_DeleteOnClose);
     // Over the whole window, like a page of its own.
     QWidget *window = parent->window();
@@ -173,8 +172,11 @@ QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, GatewayPayment::St
     page->setGeometry(screenfit::visibleArea(window));
     // Taken as it finishes: the page deletes itself on close.
     auto result = std::make_shared<QVariantMap>();
-    QObject::connect(page, &QDialog::finished, page, [page, result] { *result = page->pageResult(); },
-                     Qt::DirectConnection);
+    QObject::connect(page, &QDialog::finished, page, [page, result] {
+        *result = page->pageResult();
+        if (result->isEmpty())   // shown, and closed some other way than its button
+            result->insert(QStringLiteral("closed"), true);
+    }, Qt::DirectConnection);
     page->open();
     co_await dialogs::result(page);
     co_return *result;

@@ -2,13 +2,14 @@
 // The gateway's payment page over the whole window: the page in an embedded
 // web view, and beside it the link as text, its QR code for the customer's
 // phone and a button that opens it in the browser. It closes with a map:
-// {"closed": true} from its close button, {"status": "PAID"/"FAILED"} when
-// the gateway's status read settled the link while it showed.
-
-#include "GatewayPayment.h"
+// {"closed": true} from its close button, with "status" ("PAID"/"FAILED")
+// when the page reported one on its way back to the shop.
 
 #include <QDialog>
+#include <QImage>
 #include <QVariantMap>
+
+#include <qcoro/qcorotask.h>
 
 class PaymentWebViewState;
 class QLabel;
@@ -19,7 +20,7 @@ class PaymentWebView : public QDialog
 {
     Q_OBJECT
 public:
-    PaymentWebView(const QString &url, GatewayPayment::StatusReader reader, QWidget *parent = nullptr);
+    PaymentWebView(const QString &url, const QString &reference, QWidget *parent = nullptr);
 
     PaymentWebViewState *state() const { return m_state; }
     QVariantMap pageResult() const { return m_result; }
@@ -30,7 +31,7 @@ public:
     QImage qrImage() const { return m_qr; }
 
     // Shows the page over `parent`'s window, modal, and completes with its result.
-    static QCoro::Task<QVariantMap> openUrl(QString url, GatewayPayment::StatusReader reader, QWidget *parent);
+    static QCoro::Task<QVariantMap> openUrl(QString url, QString reference, QWidget *parent);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -1,64 +1,34 @@
 #include "PaymentWebViewState.h"
 
-#include <QPointer>
-#include <QTimer>
+#include <QUrlQuery>
 
-PaymentWebViewState::PaymentWebViewState(QString u, GatewayPayment::StatusReader reader, QObject *parent)
-    : QObject(parent), url(std::move(u)), m_reader(std::move(reader))
+PaymentWebViewState::PaymentWebViewState(QString u, QString ref, QObject *parent)
+    : QObject(parent), url(std::move(u)), reference(std::move(ref))
 {
-    statusTimer = new QTimer(this);
-    statusTimer->setInterval(3000);
-    connect(statusTimer, &QTimer::timeout, this, [this] { checkStatus(); });
-}
-
-void PaymentWebViewState::start()
-{
-    if (!isClosing)
-        statusTimer->start();
-}
-
-void PaymentWebViewState::finish(const QVariantMap &result)
-{
-    if (isClosing)
-        return;
-    isClosing = true;
-    statusTimer->stop();
-    emit finished(result);
 }
 
 void PaymentWebViewState::closePressed()
 {
+    if (isClosing)
+        return;
+    isClosing = true;
     QVariantMap closed;
     closed.insert(QStringLiteral("closed"), true);
-    finish(closed);
+    if (!pageReport.isEmpty())
+        closed.insert(QStringLiteral("status"), pageReport);
+    emit finished(closed);
 }
 
 bool PaymentWebViewState::acceptNavigation(const QUrl &address)
 {
     if (address.scheme() != QLatin1String("brontel"))
         return true;
-    checkStatus();
-    return false;
-}
-
-QCoro::Task<> PaymentWebViewState::checkStatus()
-{
-    if (m_reading || isClosing || !m_reader)
-        co_return;
-    m_reading = true;
-    QPointer<PaymentWebViewState> self(this);
-    const GatewayPayment::StatusReader reader = m_reader;
-    const QString status = co_await reader();
-    if (!self)
-        co_return;
-    m_reading = false;
-    if (status != lastStatus) {
-        lastStatus = status;
+    const QUrlQuery query(address);
+    const QString status = query.queryItemValue(QStringLiteral("status"));
+    if (!isClosing && query.queryItemValue(QStringLiteral("refNo")) == reference
+        && (status == QLatin1String("PAID") || status == QLatin1String("FAILED")) && status != pageReport) {
+        pageReport = status;
         emit statusChanged();
     }
-    if (status == QLatin1String("PAID") || status == QLatin1String("FAILED")) {
-        QVariantMap result;
-        result.insert(QStringLiteral("status"), status);
-        finish(result);
-    }
+    return false;
 }

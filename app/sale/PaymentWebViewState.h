@@ -1,47 +1,36 @@
 #pragma once
-// The gateway's payment page while it shows: its address, the one close,
-// and the gateway's status of the link read every few seconds (and at once
-// when the page heads for the shop's return address), so the page goes by
-// itself once the gateway says the link was paid or failed. What the page
-// navigates to is never taken as the result.
-
-#include "GatewayPayment.h"
+// The gateway's payment page while it shows: its address and the one close.
+// When the page heads for the shop's return address it is not followed; what
+// the address says of the payment ("status=PAID" or "FAILED" for this
+// page's reference) is kept for the cashier to read, and goes back with
+// the close. Nothing is decided on it.
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
 
-#include <qcoro/qcorotask.h>
-
-class QTimer;
-
 class PaymentWebViewState : public QObject
 {
     Q_OBJECT
 public:
-    PaymentWebViewState(QString url, GatewayPayment::StatusReader reader, QObject *parent = nullptr);
+    // `reference`: the link's reference number; a return address for another
+    // reference says nothing of this page.
+    PaymentWebViewState(QString url, QString reference, QObject *parent = nullptr);
 
     const QString url;
+    const QString reference;
     bool isClosing = false;
-    QString lastStatus;     // the gateway's last word: PENDING, PAID, FAILED or ""
-    QTimer *statusTimer = nullptr;
+    QString pageReport;     // "PAID", "FAILED", or "" while the page said nothing
 
-    void start();
-    // The close button: the first press closes with {"closed": true}; later presses do nothing.
+    // The close button: the first press closes with {"closed": true} (and
+    // "status" when the page reported one); later presses do nothing.
     void closePressed();
     // Whether the page may follow an address: the shop's return address
-    // ("brontel:") is not followed; it only asks the gateway at once.
+    // ("brontel:") is not followed; its report is kept.
     bool acceptNavigation(const QUrl &address);
-    // One status read; PAID or FAILED closes with {"status": ...}.
-    QCoro::Task<> checkStatus();
 
 signals:
     void statusChanged();
     void finished(const QVariantMap &result);
-
-private:
-    void finish(const QVariantMap &result);
-    GatewayPayment::StatusReader m_reader;
-    bool m_reading = false;
 };

@@ -56,9 +56,9 @@ int main(int argc, char **argv)
         // A real link of the demo merchant on the stand-in gateway.
         GatewayPayment gateway;
         QString url;
-        gateway.setPageOpener([&](QString u, GatewayPayment::StatusReader reader) -> QCoro::Task<QVariantMap> {
+        gateway.setPageOpener([&](QString u, QString reference) -> QCoro::Task<QVariantMap> {
             url = u;
-            co_return co_await PaymentWebView::openUrl(u, reader, &nav);
+            co_return co_await PaymentWebView::openUrl(u, reference, &nav);
         });
         auto flow = brontel::test::start(gateway.doPaymentGateway(QStringLiteral("PaySolution"), QStringLiteral("M0001"),
                                                                   QStringLiteral("1285.50")));

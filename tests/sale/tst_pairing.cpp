@@ -222,26 +222,29 @@ private slots:
         QVERIFY(!state.countdownTimer->isActive());
     }
 
-    // A link closed without paying, or failed on its page: nothing stored,
-    // the cashier told, the "AP" choice gone; Pay meanwhile saves nothing. A
-    // return address on the page proves nothing by itself.
-    void linkNotPaidStoresNothing_data()
+    // The cashier sees the gateway's page and closes it: Pay, refused while
+    // the page showed, then saves the exact "AP" payment. What the page
+    // reported on its way back to the shop (its return address, not
+    // followed) is only told; a report for another reference is not.
+    void closedPageLeavesTheExactPaymentForPay_data()
     {
-        QTest::addColumn<QString>("onPage");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("closed") << QString() << "payment.GatewayNotPaid";
-        QTest::newRow("failed") << "failed" << "payment.GatewayFailed";
+        QTest::addColumn<QString>("onPage");   // what the page heads back with: "" nothing
+        QTest::addColumn<bool>("ownReference");
+        QTest::addColumn<QString>("guide");
+        QTest::newRow("closed, nothing reported") << QString() << true << "payment.PageClosedCheckThenPay";
+        QTest::newRow("reported failed") << "FAILED" << true << "payment.PageReportedFailedCheck";
+        QTest::newRow("reported paid") << "PAID" << true << "payment.GatewayPaidPressPay";
+        QTest::newRow("paid, another reference") << "PAID" << false << "payment.PageClosedCheckThenPay";
     }
-    void linkNotPaidStoresNothing()
+    void closedPageLeavesTheExactPaymentForPay()
     {
         QFETCH(QString, onPage);
-        QFETCH(QString, message);
-        fillCart(sixty());
-        const QString billsBefore = scalar("SELECT COUNT(*) FROM bill_header");
-        int saves = 0;
+        QFETCH(bool, ownReference);
+        QFETCH(QString, guide);
+        QList<PaymentOutcome> saves;
         PaymentArgs args;
         args.amount = QStringLiteral("60.0");
-        args.onSave = [&saves](const PaymentOutcome &) { ++saves; };
+        args.onSave = [&saves](const PaymentOutcome &o) { saves << o; };
         Payment dialog(args, m_screen.get());
         PaymentState *state = dialog.state();
         QVERIFY(spinUntil([&] { return state->typesLoaded; }));
@@ -251,48 +254,49 @@ private slots:
         QVERIFY(ap < state->paymentTypes.size());
 
         QString pageUrl;
+        QString pageReference;
         bool payRefused = false;
-        QString statusOnReturn;
-        bool finishedOnReturn = true;
         bool navigationRefused = false;
-        state->gateway()->setPageOpener([&](QString url, GatewayPayment::StatusReader reader)
-                                            -> QCoro::Task<QVariantMap> {
+        state->gateway()->setPageOpener([&](QString url, QString reference) -> QCoro::Task<QVariantMap> {
             pageUrl = url;
+            pageReference = reference;
             payRefused = state->pay() == PaymentState::PayStep::Ignored;
-            // The page heads for the shop's return address claiming success:
-            // not followed, only the gateway is asked.
-            PaymentWebViewState page(url, reader);
-            QSignalSpy done(&page, &PaymentWebViewState::finished);
-            navigationRefused = !page.acceptNavigation(QUrl(QStringLiteral("brontel://payment?status=PAID")));
-            spinUntil([&] { return !page.lastStatus.isEmpty(); }, kWait);
-            statusOnReturn = page.lastStatus;
-            finishedOnReturn = !done.isEmpty();
-            if (!onPage.isEmpty())
-                settle(url, onPage);
-            QVariantMap closed;
-            closed.insert(QStringLiteral("closed"), true);
-            co_return closed;
+            PaymentWebViewState page(url, reference);
+            QVariantMap result;
+            connect(&page, &PaymentWebViewState::finished, &page, [&result](const QVariantMap &r) { result = r; });
+            if (!onPage.isEmpty()) {
+                const QString ref = ownReference ? reference : reference + QStringLiteral("9");
+                navigationRefused = !page.acceptNavigation(
+                    QUrl(QStringLiteral("brontel://payment?refNo=%1&status=%2").arg(ref, onPage)));
+            }
+            page.closePressed();
+            page.closePressed();   // once only
+            co_return result;
         });
         QVERIFY(state->doPayWith());
         QSignalSpy told(state, &PaymentState::message);
         state->selectPaymentType(ap);
-        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty() && told.last().first().toString() != qtTrId("payment.GatewayRunning"),
-                                 kWait);
-        QCOMPARE(told.last().first().toString(), qtTrId(message.toLatin1()));
+        QTRY_VERIFY_WITH_TIMEOUT(!state->gatewayReference.isEmpty(), kWait);
         QVERIFY(pageUrl.contains(QStringLiteral("/60.00/")));
         QVERIFY(payRefused);
-        QVERIFY(navigationRefused);
-        QCOMPARE(statusOnReturn, QStringLiteral("PENDING"));
-        QVERIFY(!finishedOnReturn);
-        QCOMPARE(state->keypadMode, PaymentState::Receive);
-        QVERIFY(!state->paymentTypeCode.startsWith(QLatin1String("AP")));
-        QVERIFY(state->gatewayReference.isEmpty());
-        QCOMPARE(saves, 0);
-        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header"), billsBefore);
+        QCOMPARE(navigationRefused, !onPage.isEmpty());
+        QCOMPARE(state->gatewayReference, pageReference);
+        QCOMPARE(state->gatewayProvider, QStringLiteral("PaySolution"));
+        QCOMPARE(state->keypadMode, PaymentState::ChangeAmount);
+        QCOMPARE(state->paymentTypeCode, QStringLiteral("AP"));
+        QCOMPARE(state->guideText, qtTrId(guide.toLatin1()));
+        QCOMPARE(told.size(), guide == QLatin1String("payment.PageReportedFailedCheck") ? 1 : 0);
+
+        QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves.first().typeCode, QStringLiteral("AP"));
+        QCOMPARE(saves.first().receivedAmount, QStringLiteral("60.0"));
+        QCOMPARE(saves.first().gatewayReference, pageReference);
     }
 
-    // A link paid on its page: the exact payment is ready for Pay, which stores
-    // the receipt with its "AP" payment row carrying the gateway's reference.
+    // A link paid on its page, against a gateway that answers nothing about
+    // its links: the exact payment is ready for Pay, which stores the receipt
+    // with its "AP" payment row carrying the gateway's reference.
     void linkPaidStoresPaymentAndReference()
     {
         // A terminal whose server settings were never saved keeps no CloudID;
@@ -313,7 +317,7 @@ private slots:
         QVERIFY(ap >= 0);
         QString pageUrl;
         QString pageHtml;
-        state->gateway()->setPageOpener([&](QString url, GatewayPayment::StatusReader) -> QCoro::Task<QVariantMap> {
+        state->gateway()->setPageOpener([&](QString url, QString) -> QCoro::Task<QVariantMap> {
             pageUrl = url;
             pageHtml = QString::fromUtf8(env().service().get(QUrl(url).path(QUrl::FullyEncoded)).body);
             settle(url, QStringLiteral("paid"));

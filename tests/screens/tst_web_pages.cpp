@@ -6,6 +6,7 @@
 // sets no GL attribute, as the app: the engine starts through the module.
 #include "GoogleImageSearchDialog.h"
 #include "sale/PaymentWebView.h"
+#include "sale/PaymentWebViewState.h"
 #include "shell/Modules.h"
 #include "shell/WebModule.h"
 #include "shell/PreferenceStore.h"
@@ -78,8 +79,8 @@ private slots:
 
     // A gateway payment as the till makes it, against the stand-in gateway:
     // its page finishes loading in the module's view, a tap on Pay settles
-    // the link, the page's own status read closes it, and the gateway's word
-    // makes the payment paid.
+    // the link, the page's way back to the shop is reported, and the
+    // cashier's close hands the payment over.
     void gatewayPageLoadsAndTakesATap()
     {
         useModule(true);
@@ -92,8 +93,8 @@ private slots:
         window.resize(1024, 768);
         window.show();
         GatewayPayment gateway;
-        gateway.setPageOpener([&window](QString url, GatewayPayment::StatusReader reader) -> QCoro::Task<QVariantMap> {
-            return PaymentWebView::openUrl(std::move(url), std::move(reader), &window);
+        gateway.setPageOpener([&window](QString url, QString reference) -> QCoro::Task<QVariantMap> {
+            return PaymentWebView::openUrl(std::move(url), std::move(reference), &window);
         });
         auto flow = start(gateway.doPaymentGateway(QStringLiteral("PaySolution"), QStringLiteral("M0001"),
                                                    QStringLiteral("60.00")));
@@ -108,11 +109,20 @@ private slots:
         QCOMPARE(pageValue(web, QStringLiteral("document.getElementById('ref').textContent")).toString(),
                  gateway.referenceNo);
 
+        // Paid on the page, which then heads back to the shop: not followed,
+        // its report shown; the page stays until the cashier closes it.
         QVERIFY(clickElement(web, QStringLiteral("pay")));
+        QVERIFY2(waitForElement(web, QStringLiteral("back"), kWait), "the paid page shows no way back");
+        QVERIFY(clickElement(web, QStringLiteral("back")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->state()->pageReport, QStringLiteral("PAID"), kWait);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("gatewayStatus"))->text(), qtTrId("payment.PageReportsPaid"));
+        QVERIFY(!flow->done);
+        page->state()->closePressed();
         QTRY_VERIFY_WITH_TIMEOUT(flow->done, kWait);
-        QVERIFY(!page);   // closed by its status read, and gone
-        QVERIFY2(flow->ok() && flow->value->paid(), qPrintable(flow->ok() ? flow->value->message : flow->why()));
+        QTRY_VERIFY(!page);
+        QVERIFY2(flow->ok() && flow->value->pageShown(), qPrintable(flow->ok() ? flow->value->message : flow->why()));
         QCOMPARE(flow->value->reference, gateway.referenceNo);
+        QCOMPARE(flow->value->pageReport, QStringLiteral("PAID"));
     }
 
 private:
@@ -122,8 +132,7 @@ private:
         window.resize(1024, 768);
         window.show();
         const QString url = QStringLiteral("http://127.0.0.1:9/pay/link-1");
-        auto reader = []() -> QCoro::Task<QString> { co_return QString(); };
-        PaymentWebView page(url, reader, &window);
+        PaymentWebView page(url, QStringLiteral("0000000001"), &window);
         page.show();
         QCOMPARE(page.view() != nullptr, present);
         auto *missing = page.findChild<QLabel *>(QStringLiteral("pageNotAvailable"));

@@ -525,10 +525,17 @@ private slots:
         auto settle = [&](const QByteArray &path) {
             return requestFrom(svc->port(), postRequest(path, "application/x-www-form-urlencoded", "result=paid"));
         };
-        auto status = [&](const QString &ref) {
-            return parse(gateway("/secure/v3/secure/status", QJsonObject{{"merchant", "m1"}, {"refNo", ref}}))
-                .object().value("status").toString();
+        // What a link's page shows: PENDING while it takes payment, else its result.
+        auto status = [&](const QByteArray &path) {
+            const HttpReply shown =
+                requestFrom(svc->port(), "GET " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+            static const QRegularExpression re("id='status'>([A-Z]+)<");
+            const auto m = re.match(QString::fromUtf8(shown.body));
+            return shown.body.contains("id='pay'") ? QStringLiteral("PENDING") : m.captured(1);
         };
+
+        // The gateway answers nothing about a link but its page.
+        QCOMPARE(gateway("/secure/v3/secure/status", QJsonObject{{"merchant", "m1"}, {"refNo", "R1"}}).status, 404);
 
         // Return addresses: the app's scheme or the web only.
         QCOMPARE(link("R1", later, "javascript:alert(1)").status, 400);
@@ -542,17 +549,18 @@ private slots:
         const HttpReply second = link("R1", later, "brontel://payment");   // a retry while pending
         QCOMPARE(second.status, 201);
         QCOMPARE(settle(page(first)).status, 200);
-        QCOMPARE(status("R1"), QStringLiteral("PAID"));
+        QCOMPARE(status(page(first)), QStringLiteral("PAID"));
         QCOMPARE(settle(page(second)).status, 409);
         QCOMPARE(link("R1", later, "brontel://payment").status, 409);
-        QCOMPARE(status("R1"), QStringLiteral("PAID"));
+        QCOMPARE(status(page(first)), QStringLiteral("PAID"));
+        QCOMPARE(status(page(second)), QStringLiteral("PENDING"));
 
         // A link past its expiry is not settled.
         const HttpReply old = link("R2", later, "https://shop.example/back");
         QCOMPARE(old.status, 201);
         QVERIFY(makerExec(svc->dataDir(), "UPDATE payment_page SET expireAt = '2000-01-01 00:00:00' WHERE refNo = 'R2'"));
         QCOMPARE(settle(page(old)).status, 410);
-        QCOMPARE(status("R2"), QStringLiteral("PENDING"));
+        QCOMPARE(status(page(old)), QStringLiteral("EXPIRED"));
         auto shown = requestFrom(svc->port(), "GET " + page(old) + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
         QVERIFY(shown.body.contains("EXPIRED"));
         QVERIFY(!shown.body.contains("id='pay'"));

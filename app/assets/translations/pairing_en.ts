@@ -27,10 +27,6 @@
         <source>The pairing code could not be registered: %1</source>
         <translation>The pairing code could not be registered: %1</translation>
     </message>
-    <message id="payment.GatewayFailed">
-        <source>The online payment failed; nothing was saved.</source>
-        <translation>The online payment failed; nothing was saved.</translation>
-    </message>
     <message id="payment.GatewayNoLink">
         <source>No payment link could be made; nothing was charged.</source>
         <translation>No payment link could be made; nothing was charged.</translation>
@@ -40,16 +36,12 @@
         <translation>This shop has no online payment account for this payment type.</translation>
     </message>
     <message id="payment.GatewayNotConfirmed">
-        <source>An online payment is saved only once the payment service confirms it.</source>
-        <translation>An online payment is saved only once the payment service confirms it.</translation>
+        <source>An online payment is saved only after its payment page was shown.</source>
+        <translation>An online payment is saved only after its payment page was shown.</translation>
     </message>
     <message id="payment.GatewayNotInSplit">
         <source>An online payment cannot be part of a split payment.</source>
         <translation>An online payment cannot be part of a split payment.</translation>
-    </message>
-    <message id="payment.GatewayNotPaid">
-        <source>The payment page was closed before payment; nothing was saved.</source>
-        <translation>The payment page was closed before payment; nothing was saved.</translation>
     </message>
     <message id="payment.GatewayNotReached">
         <source>The payment service could not be reached; nothing was charged.</source>
@@ -67,21 +59,13 @@
         <source>Payment page</source>
         <translation>Payment page</translation>
     </message>
-    <message id="payment.GatewayPaid">
-        <source>Paid</source>
-        <translation>Paid</translation>
-    </message>
     <message id="payment.GatewayPaidPressPay">
-        <source>Paid online. Press Pay to save.</source>
-        <translation>Paid online. Press Pay to save.</translation>
+        <source>The payment page reported the payment paid. Press Pay to save.</source>
+        <translation>The payment page reported the payment paid. Press Pay to save.</translation>
     </message>
     <message id="payment.GatewayRunning">
         <source>Waiting for the online payment.</source>
         <translation>Waiting for the online payment.</translation>
-    </message>
-    <message id="payment.GatewayUnknown">
-        <source>The payment service did not confirm the payment; nothing was saved.</source>
-        <translation>The payment service did not confirm the payment; nothing was saved.</translation>
     </message>
     <message id="payment.GatewayWaiting">
         <source>Waiting for the customer to pay…</source>
@@ -98,6 +82,22 @@
     <message id="payment.ScanPaymentLink">
         <source>Scan to pay on a phone</source>
         <translation>Scan to pay on a phone</translation>
+    </message>
+    <message id="payment.PageReportedFailedCheck">
+        <source>The payment page reported the payment failed. Check with the customer before you press Pay.</source>
+        <translation>The payment page reported the payment failed. Check with the customer before you press Pay.</translation>
+    </message>
+    <message id="payment.PageClosedCheckThenPay">
+        <source>Payment page closed. Once the customer has paid, press Pay to save.</source>
+        <translation>Payment page closed. Once the customer has paid, press Pay to save.</translation>
+    </message>
+    <message id="payment.PageReportsPaid">
+        <source>The page reports the payment paid.</source>
+        <translation>The page reports the payment paid.</translation>
+    </message>
+    <message id="payment.PageReportsFailed">
+        <source>The page reports the payment failed.</source>
+        <translation>The page reports the payment failed.</translation>
     </message>
 </context>
 </TS>

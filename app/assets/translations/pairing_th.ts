@@ -27,10 +27,6 @@
         <source>The pairing code could not be registered: %1</source>
         <translation>ลงทะเบียนรหัสจับคู่ไม่สำเร็จ: %1</translation>
     </message>
-    <message id="payment.GatewayFailed">
-        <source>The online payment failed; nothing was saved.</source>
-        <translation>การชำระออนไลน์ไม่สำเร็จ ไม่ได้บันทึกรายการ</translation>
-    </message>
     <message id="payment.GatewayNoLink">
         <source>No payment link could be made; nothing was charged.</source>
         <translation>สร้างลิงก์ชำระเงินไม่ได้ ยังไม่มีการเรียกเก็บเงิน</translation>
@@ -40,16 +36,12 @@
         <translation>ร้านนี้ไม่มีบัญชีชำระออนไลน์สำหรับวิธีชำระเงินนี้</translation>
     </message>
     <message id="payment.GatewayNotConfirmed">
-        <source>An online payment is saved only once the payment service confirms it.</source>
-        <translation>การชำระออนไลน์จะบันทึกได้เมื่อบริการชำระเงินยืนยันแล้วเท่านั้น</translation>
+        <source>An online payment is saved only after its payment page was shown.</source>
+        <translation>การชำระออนไลน์จะบันทึกได้หลังจากแสดงหน้าชำระเงินแล้วเท่านั้น</translation>
     </message>
     <message id="payment.GatewayNotInSplit">
         <source>An online payment cannot be part of a split payment.</source>
         <translation>การชำระออนไลน์แบ่งจ่ายร่วมกับวิธีอื่นไม่ได้</translation>
-    </message>
-    <message id="payment.GatewayNotPaid">
-        <source>The payment page was closed before payment; nothing was saved.</source>
-        <translation>ปิดหน้าชำระเงินก่อนชำระ ไม่ได้บันทึกรายการ</translation>
     </message>
     <message id="payment.GatewayNotReached">
         <source>The payment service could not be reached; nothing was charged.</source>
@@ -67,21 +59,13 @@
         <source>Payment page</source>
         <translation>หน้าชำระเงิน</translation>
     </message>
-    <message id="payment.GatewayPaid">
-        <source>Paid</source>
-        <translation>ชำระแล้ว</translation>
-    </message>
     <message id="payment.GatewayPaidPressPay">
-        <source>Paid online. Press Pay to save.</source>
-        <translation>ชำระออนไลน์แล้ว กดชำระเงินเพื่อบันทึก</translation>
+        <source>The payment page reported the payment paid. Press Pay to save.</source>
+        <translation>หน้าชำระเงินแจ้งว่าชำระแล้ว กดชำระเงินเพื่อบันทึก</translation>
     </message>
     <message id="payment.GatewayRunning">
         <source>Waiting for the online payment.</source>
         <translation>กำลังรอผลการชำระออนไลน์</translation>
-    </message>
-    <message id="payment.GatewayUnknown">
-        <source>The payment service did not confirm the payment; nothing was saved.</source>
-        <translation>บริการชำระเงินไม่ได้ยืนยันการชำระ ไม่ได้บันทึกรายการ</translation>
     </message>
     <message id="payment.GatewayWaiting">
         <source>Waiting for the customer to pay…</source>
@@ -98,6 +82,22 @@
     <message id="payment.ScanPaymentLink">
         <source>Scan to pay on a phone</source>
         <translation>สแกนเพื่อชำระผ่านมือถือ</translation>
+    </message>
+    <message id="payment.PageReportedFailedCheck">
+        <source>The payment page reported the payment failed. Check with the customer before you press Pay.</source>
+        <translation>หน้าชำระเงินแจ้งว่าการชำระไม่สำเร็จ โปรดตรวจสอบกับลูกค้าก่อนกดชำระเงิน</translation>
+    </message>
+    <message id="payment.PageClosedCheckThenPay">
+        <source>Payment page closed. Once the customer has paid, press Pay to save.</source>
+        <translation>ปิดหน้าชำระเงินแล้ว เมื่อลูกค้าชำระแล้ว กดชำระเงินเพื่อบันทึก</translation>
+    </message>
+    <message id="payment.PageReportsPaid">
+        <source>The page reports the payment paid.</source>
+        <translation>หน้าชำระเงินแจ้งว่าชำระแล้ว</translation>
+    </message>
+    <message id="payment.PageReportsFailed">
+        <source>The page reports the payment failed.</source>
+        <translation>หน้าชำระเงินแจ้งว่าการชำระไม่สำเร็จ</translation>
     </message>
 </context>
 </TS>

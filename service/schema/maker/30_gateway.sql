@@ -1,6 +1,6 @@
 -- The stand-in gateway's payment pages: one per link, found by an
 -- unguessable token that the link reply hands out as its orderDetail. The
--- page's Pay and Fail buttons set the status, which the terminal reads back.
+-- page's Pay and Fail buttons set the status, which the page then shows.
 CREATE TABLE IF NOT EXISTS payment_page (
   token TEXT PRIMARY KEY,
   merchant TEXT NOT NULL DEFAULT '',

@@ -182,7 +182,9 @@ Response secureLink(const Request &rq) {
 
 // --- The payment page of a link, for a person trying the stand-in and for
 // tests: GET shows the amount with Pay and Fail; a form post of "result"
-// ("paid" or "failed") settles a pending link once.
+// ("paid" or "failed") settles a pending link once, and the page then shows
+// the result with its link back to the shop. The gateway answers nothing
+// else about a link.
 
 std::string html(const std::string &s) {
     std::string out;
@@ -281,24 +283,6 @@ Response settlePage(const Request &rq) {
     return showPage(rq);
 }
 
-// The status of a link for the terminal: merchant and reference, with the
-// merchant's key. PENDING, PAID or FAILED, with the amount of the link.
-Response linkStatus(const Request &rq) {
-    if (!sameKey(rq.header("apikey"), gatewayKey()))
-        return Response::json(json{{"error", "invalid api key"}}, 401);
-    json in = json::parse(rq.body, nullptr, false);
-    if (!in.is_object() || !in.contains("merchant") || !in.contains("refNo") || !in["merchant"].is_string() ||
-        !in["refNo"].is_string())
-        return Response::json(json{{"error", "merchant and refNo are required"}}, 400);
-    json rows = sql::queryJson(rq.db,
-                               "SELECT merchant, refNo, payValue, status FROM payment_page "
-                               "WHERE merchant = :m AND refNo = :n ORDER BY status = 'PAID' DESC, rowid DESC LIMIT 1",
-                               {{":m", in["merchant"].get<std::string>()}, {":n", in["refNo"].get<std::string>()}});
-    if (rows.empty())
-        return Response::json(json{{"error", "unknown link"}}, 404);
-    return Response::json(rows.front());
-}
-
 const service::Registration r1(service::Area::Maker, "GetMerchantInfo.php", getMerchantInfo);
 const service::Registration r2(service::Area::Maker, "GetReferenceNo.php", getReferenceNo);
 const service::Registration r3(service::Area::Maker, "UpdatePaymentReceiptNo.php", updatePaymentReceiptNo);
@@ -306,7 +290,6 @@ const service::Registration r4(service::Area::Maker, "GetBankList.php", getBankL
 const service::Registration r5(service::Area::Maker, "GetPaymentProviderList.php", getPaymentProviderList);
 const service::Registration r6(service::Area::Maker, "GetCloudList.php", getCloudList);
 const service::Registration r7("POST", "/secure/v3/secure/encryptz/Fenwarde", secureLink);
-const service::Registration r8("POST", "/secure/v3/secure/status", linkStatus);
 const service::Registration r9("GET", "/secure/v3/payment/([^/]+)/([^/]+)/([0-9a-f]{32})", showPage);
 const service::Registration r10("POST", "/secure/v3/payment/([^/]+)/([^/]+)/([0-9a-f]{32})", settlePage);
 
