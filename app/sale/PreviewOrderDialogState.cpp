@@ -6,27 +6,12 @@
 #include "client/CartApi.h"
 #include "client/SaleLookupApi.h"
 #include "records/CustomerModel.h"
+#include "records/OrderGroupItemModel.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
-
-namespace {
-
-// The product of an order line, read from the same reply as the line.
-struct LineProduct {
-    QString productCode;
-    static const records::FieldTable<LineProduct> &jsonFields()
-    {
-        static const records::FieldTable<LineProduct> table{
-            records::lenient(&LineProduct::productCode, "ProductCode"),
-        };
-        return table;
-    }
-};
-
-} // namespace
 
 PreviewOrderDialogState::PreviewOrderDialogState(QString orderID, QString tableNo, QString tableName,
                                                  QString customerCode, QString mode, QObject *parent)
@@ -82,6 +67,7 @@ QCoro::Task<bool> PreviewOrderDialogState::doInitial()
 
 QCoro::Task<bool> PreviewOrderDialogState::getOrderList()
 {
+    QPointer<PreviewOrderDialogState> self(this);
     ListData.clear();
     productCodes.clear();
     myAPI::Fields f;
@@ -90,16 +76,29 @@ QCoro::Task<bool> PreviewOrderDialogState::getOrderList()
     options.database = cloudID;
     try {
         const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetOrderDetail.php"), f, options);
-        if (!reply.ok())
+        if (!self || !reply.ok())
             co_return false;
         const auto lines = records::readList<OrderListModel>(reply.body);
-        const auto products =
-            records::readList<LineProduct>(reply.body, LineProduct::jsonFields());
-        if (!lines || !products || products->size() != lines->size())
+        if (!lines)
             co_return false;
         ListData = *lines;
-        for (const LineProduct &p : *products)
-            productCodes.append(p.productCode);
+        // The order's lines carry no product: the table's lines do, by order
+        // and line number (an open order is on its table).
+        const QString table = tableNo;
+        const myAPI::ListResult<OrderGroupItemModel> tableLines = co_await myAPI::getOrderGroupItemChecked(table);
+        if (!self || !tableLines)
+            co_return false;
+        for (const OrderListModel &line : *lines) {
+            QString product;
+            for (const OrderGroupItemModel &t : *tableLines)
+                if (t.orderID == orderID && t.itemNo == line.itemNo) {
+                    product = t.productCode;
+                    break;
+                }
+            if (product.isEmpty())   // not known to be no buffet: the totals are not known
+                co_return false;
+            productCodes.append(product);
+        }
         co_return true;
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "order lines not read:" << e.what();

@@ -239,8 +239,8 @@ private slots:
         QCOMPARE(header.first().value("DiscountAmount"), QStringLiteral("0.00"));
 
         // Opened again, the cancelled line is gone and the totals agree.
-        PreviewOrderDialogState again(QStringLiteral("ODRP1"), QString(), QString(), QStringLiteral("C0001"),
-                                      QStringLiteral("ORDER"));
+        PreviewOrderDialogState again(QStringLiteral("ODRP1"), QStringLiteral("T01"), QStringLiteral("Table 1"),
+                                      QStringLiteral("C0001"), QStringLiteral("ORDER"));
         QVERIFY(run(again.doInitial()).value.value_or(false));
         QCOMPARE(again.ListData.size(), 2);
         QCOMPARE(again.summary.productAmount.postText(), QStringLiteral("90.00"));
