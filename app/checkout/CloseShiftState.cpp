@@ -122,7 +122,8 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
     for (const QString &docNo : j.value(QStringLiteral("receipts")).toStringList()) {
         out.append(docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
                                   [j, docNo] { return receiptStamped(j, docNo); }));
-        // Only unstamped payments are stamped: a repeat changes nothing.
+        // The receipt's stamp before it took the receipt off every other
+        // close's list: a repeat writes this shift's number again, nothing more.
         out.append(docsteps::step(QStringLiteral("pay-") + docNo, [j, docNo] { return stampPayments(j, docNo); }, {}, true));
     }
     const int groups = int(recordedGroups(j).size());

@@ -80,7 +80,11 @@ QCoro::Task<QString> savePrinter(QString mode, QList<PrinterModel> printers)
         field("sBrandID", orDefault(p.brandID, none)),
         field("sRemark", orDefault(p.description, none)),
     };
-    co_return co_await bodyOf(QStringLiteral("SavePrinters.php"), f);
+    // Never sent again behind the caller's back: a second "Add" is a second add.
+    PostOptions once;
+    once.sendOnce = true;
+    const Reply reply = co_await post(QStringLiteral("SavePrinters.php"), f, once);
+    co_return QString::fromUtf8(reply.body);
 }
 
 QCoro::Task<QString> deletePrinter(QString recordId, QString deviceId)

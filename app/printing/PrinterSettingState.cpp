@@ -107,6 +107,20 @@ QCoro::Task<bool> printerStored(PrinterModel p)
     co_return false;
 }
 
+// Whether a printer of that id is stored at all (a new printer's save whose
+// reply was lost, sent again): nothing when the service cannot be read.
+QCoro::Task<std::optional<bool>> printerIdInUse(QString recordID)
+{
+    myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}};
+    const auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
+    if (!rows)
+        co_return std::nullopt;
+    for (const PrinterModel &row : *rows)
+        if (row.recordID == recordID)
+            co_return true;
+    co_return false;
+}
+
 } // namespace
 
 QCoro::Task<QStringList> PrinterSettingState::finishUnfinished()
@@ -140,6 +154,18 @@ QCoro::Task<myAPI::WriteResult> PrinterSettingState::saveData(QString mode, QLis
     QList<PrinterModel> one{p};
     myAPI::WriteResult result;
     try {
+        // The service stores "Add" for an id in use as it stores any add: a
+        // new printer saved again is read first, and rewritten if it is there.
+        if (mode == QLatin1String("Add")) {
+            const QString id = p.recordID;
+            const std::optional<bool> inUse = co_await printerIdInUse(id);
+            if (!self)
+                co_return result;
+            if (!inUse)
+                throw myAPI::ApiError("printer list not read", false);
+            if (*inUse)
+                mode = QStringLiteral("Edit");
+        }
         (void)co_await myAPI::savePrinter(mode, one);
         if (!self)
             co_return result;

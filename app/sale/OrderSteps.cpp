@@ -19,8 +19,11 @@ QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableN
     return QString();
 }
 
-// The kitchen display's rows; a row posted again is refreshed, not doubled.
-QCoro::Task<myAPI::WriteResult> kitchen(QString orderId, QList<myAPI::TableList> tables,
+// The kitchen display's rows, one post per department. The service stores a
+// repeated row as a second one and has no read of them: each department is
+// recorded in the journal before its post and never posted twice; one sent
+// without a reply is left as it is (taken as shown).
+QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId, QList<myAPI::TableList> tables,
                                         std::shared_ptr<QList<OrderKdsModel>> seen)
 {
     myAPI::Fields f;
@@ -29,6 +32,12 @@ QCoro::Task<myAPI::WriteResult> kitchen(QString orderId, QList<myAPI::TableList>
     if (!rows)
         co_return myAPI::WriteResult::unreached(QStringLiteral("kitchen rows not read"));
     for (const OrderKdsModel &row : *rows) {
+        const QString step = QStringLiteral("order.kds/") + row.departmentID;
+        const journal::StepState was = j.state(step);
+        if (was == journal::StepState::Begun)
+            j.setState(step, journal::StepState::MaybeDone);
+        if (j.isDone(step))
+            continue;
         KdsModel kds;
         kds.orderID = orderId;
         kds.departmentID = row.departmentID;
@@ -39,9 +48,19 @@ QCoro::Task<myAPI::WriteResult> kitchen(QString orderId, QList<myAPI::TableList>
         kds.userName = row.userName;
         kds.orderTypeName = row.orderTypeName;
         kds.totalAmount = row.totalAmount;
-        const myAPI::WriteResult r = co_await myAPI::addKDS(kds);
-        if (!r)
+        j.setState(step, journal::StepState::Begun);
+        myAPI::WriteResult r;
+        try {
+            r = co_await myAPI::addKDS(kds);
+        } catch (const myAPI::ApiError &e) {
+            r = myAPI::WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
+        }
+        if (!r) {
+            if (r.refused() || !r.mayBeStored)
+                j.setState(step, journal::StepState::Pending);
             co_return r;
+        }
+        j.setState(step, journal::StepState::Done);
     }
     if (seen)
         *seen = *rows;
@@ -96,8 +115,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
 
     journal::Step rows;
     rows.name = QStringLiteral("order.kds");
-    rows.repeatable = true;
-    rows.write = [j, tables, kitchenRows]() { return kitchen(orderNo(j), tables, kitchenRows); };
+    rows.repeatable = true;   // each department at most once (see kitchen)
+    rows.write = [j, tables, kitchenRows]() { return kitchen(j, orderNo(j), tables, kitchenRows); };
     steps << rows;
     return steps;
 }

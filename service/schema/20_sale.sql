@@ -191,8 +191,9 @@ CREATE TABLE IF NOT EXISTS order_detail (
 );
 CREATE INDEX IF NOT EXISTS order_detail_order ON order_detail (OrderID, ItemNo);
 
--- Kitchen-display rows: one per order and kitchen department.
--- Status "A" on the display, "C" cleared after payment.
+-- Kitchen-display rows: one per order and kitchen department as the sale
+-- screen posts them (a repeat is a second row). Status "A" on the display,
+-- "C" cleared after payment.
 CREATE TABLE IF NOT EXISTS order_kds (
   OrderID TEXT NOT NULL,
   DepartmentID TEXT NOT NULL,
@@ -204,9 +205,9 @@ CREATE TABLE IF NOT EXISTS order_kds (
   UserName TEXT NOT NULL DEFAULT '',
   TotalAmount TEXT NOT NULL DEFAULT '0',
   ServAll TEXT NOT NULL DEFAULT 'N',
-  Status TEXT NOT NULL DEFAULT 'A',
-  PRIMARY KEY (OrderID, DepartmentID)
+  Status TEXT NOT NULL DEFAULT 'A'
 );
+CREATE INDEX IF NOT EXISTS order_kds_order ON order_kds (OrderID, DepartmentID);
 
 -- Payment lines of bill_header. ReferType/ReferPayment tie a receipt's
 -- payment to an online payment.
@@ -281,9 +282,9 @@ CREATE TABLE IF NOT EXISTS preview_bill_detail (
   OptionName3 TEXT NOT NULL DEFAULT '', OptionValue3 TEXT NOT NULL DEFAULT '',
   OptionName4 TEXT NOT NULL DEFAULT '', OptionValue4 TEXT NOT NULL DEFAULT '',
   OptionName5 TEXT NOT NULL DEFAULT '', OptionValue5 TEXT NOT NULL DEFAULT '',
-  OptionName6 TEXT NOT NULL DEFAULT '', OptionValue6 TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (DeviceID, DocNo, ItemNo)
+  OptionName6 TEXT NOT NULL DEFAULT '', OptionValue6 TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS preview_bill_detail_doc ON preview_bill_detail (DeviceID, DocNo, ItemNo);
 
 CREATE TABLE IF NOT EXISTS preview_bill_payment (
   DeviceID TEXT NOT NULL,
@@ -293,17 +294,19 @@ CREATE TABLE IF NOT EXISTS preview_bill_payment (
   PayType TEXT NOT NULL DEFAULT '',
   Description TEXT NOT NULL DEFAULT '',
   PayAmount TEXT NOT NULL DEFAULT '0',
-  ReferNo TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (DeviceID, DocNo, ItemNo)
+  ReferNo TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS preview_bill_payment_doc ON preview_bill_payment (DeviceID, DocNo, ItemNo);
 
--- Closed shifts: the cashier's sale total per shift number.
+-- Closed shifts: the cashier's sale total per shift number (a repeat is a
+-- second row).
 CREATE TABLE IF NOT EXISTS sale_shift (
-  ShiftsNo TEXT PRIMARY KEY,
+  ShiftsNo TEXT NOT NULL,
   UserID TEXT NOT NULL DEFAULT '',
   SaleAmount TEXT NOT NULL DEFAULT '0',
   DocDate TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX IF NOT EXISTS sale_shift_no ON sale_shift (ShiftsNo);
 
 -- Stock documents ("SDP", "SDS", "SIR", ...) and their lines.
 CREATE TABLE IF NOT EXISTS stock_header (

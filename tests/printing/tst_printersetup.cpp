@@ -287,6 +287,34 @@ private slots:
         }
     }
 
+    // A new printer whose save was stored with its reply lost is saved again
+    // by the same dialog: the service stores every "Add" it gets, so the
+    // printer is looked up first and rewritten, never added a second time.
+    void newPrinterSavedAgainIsAddedOnce()
+    {
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        PrinterItemEditDialogState editor(QStringLiteral("Add"), list.printPath(), QString());
+        QVERIFY(run(editor.doInitial()).done);
+        const auto record = fillEditor(editor, {QStringLiteral("Grill"), QStringLiteral("127.0.0.116:9100"), {"2"}});
+        QVERIFY(record);
+        FaultProxy proxy(env().service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        proxy.arm(QStringLiteral("SavePrinters"), 1, FaultProxy::Fault::ReplyLost);
+        auto first = run(list.saveData(QStringLiteral("Add"), {*record}, editor.departmentList(), editor.itemCheck));
+        QVERIFY(proxy.fired());
+        QVERIFY(first.ok() && !first.value->ok());
+        auto again = run(list.saveData(QStringLiteral("Add"), {*record}, editor.departmentList(), editor.itemCheck));
+        QVERIFY(again.ok() && again.value->ok());
+        const QList<QByteArray> saves = proxy.bodiesOf(QStringLiteral("SavePrinters"));
+        QCOMPARE(saves.size(), 2);
+        QVERIFY(saves.at(0).contains("sMode=Add"));
+        QVERIFY(saves.at(1).contains("sMode=Edit"));
+        QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE PrintName = 'Grill'"), QStringLiteral("1"));
+        QCOMPARE(links(record->recordID), QStringLiteral("1:0,2:1,3:0"));
+    }
+
     // Deleting takes the printer and its links.
     void deleteTakesTheLinks()
     {

@@ -44,10 +44,20 @@ public:
     }
     void disarm() { m_script.clear(); }
     bool fired() const { return m_fired; }
+    // The form bodies of every post of `script` that reached the proxy, in order.
+    QList<QByteArray> bodiesOf(const QString &script) const
+    {
+        QList<QByteArray> out;
+        for (const auto &[path, body] : m_posts)
+            if (path.endsWith("/" + script.toUtf8() + ".php"))
+                out.append(body);
+        return out;
+    }
 
 private:
     QPair<int, QByteArray> pass(const Request &r)
     {
+        m_posts.append({r.path, r.body});
         const bool target = !m_script.isEmpty() && r.path.endsWith("/" + m_script.toUtf8() + ".php")
                             && ++m_seen == m_nth;
         if (target) {
@@ -75,6 +85,7 @@ private:
     Fault m_fault = Fault::Refused;
     bool m_fired = false;
     bool m_dropThis = false;
+    QList<QPair<QByteArray, QByteArray>> m_posts;
 };
 
 } // namespace brontel::test

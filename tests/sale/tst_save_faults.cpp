@@ -323,6 +323,48 @@ private slots:
         QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE Status = 'A'"), order);
     }
 
+    // The sale's kitchen rows, one post per department, one of them failing
+    // once: the same sale paid again posts each department at most once (the
+    // service keeps a repeat as a second row and has no read of them); a
+    // department sent without a reply is taken as shown.
+    void kitchenRowsPostedOnceEach_data()
+    {
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        QTest::addColumn<QString>("departments");
+        for (int nth : {1, 2})
+            for (const auto &f : FaultProxy::faults()) {
+                const bool maybeLost = f.second == FaultProxy::Fault::RequestLost;
+                QTest::addRow("AddOrderKDS #%d %s", nth, f.first)
+                    << nth << f.second << (maybeLost ? (nth == 1 ? QStringLiteral("2") : QStringLiteral("1"))
+                                                     : QStringLiteral("1,2"));
+            }
+    }
+    void kitchenRowsPostedOnceEach()
+    {
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        QFETCH(QString, departments);
+        using brontel::test::cartRow;
+        const CounterSaleInput in = brontel::test::plainCounterSale(
+            {cartRow("1", QStringLiteral("Pad Thai"), "1", "120"), cartRow("8", QStringLiteral("Thai iced tea"), "1", "40")},
+            QStringLiteral("160.0"), QStringLiteral("POS"), kDevice);
+        const PaymentOutcome pay = cash(QStringLiteral("160.0"));
+        CounterSaleReceipt sale;
+        m_proxy->arm(QStringLiteral("AddOrderKDS"), nth, fault);
+        throughProxy();
+        AWAIT(stored, sale.savePOS(in, pay));
+        QVERIFY(m_proxy->fired());
+        QVERIFY(!stored);
+        direct();
+        AWAIT(again, sale.savePOS(in, pay));
+        QVERIFY(again);
+        const QString order = scalar("SELECT OrderID FROM order_header WHERE OrderStatus = 'A'");
+        QCOMPARE(scalar("SELECT group_concat(DepartmentID) FROM (SELECT DepartmentID FROM order_kds "
+                        "WHERE OrderID = ?1 ORDER BY DepartmentID)", {order}),
+                 departments);
+    }
+
     // --- table bill (rule: finish as first paid)
 
     void tableBill_data()

@@ -696,6 +696,61 @@ private slots:
         QVERIFY(rightsBack.now());
     }
 
+    // --- repeats -------------------------------------------------------------
+
+    // A write posted twice is stored as the shop's service stores it: a
+    // second row, or the later value; never a repeat quietly dropped.
+    void repeatsAreStoredAsSent_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<FormFields>("first");
+        QTest::addColumn<FormFields>("second");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("kitchen row") << "AddOrderKDS.php"
+            << FormFields{{"sOrderID", "ODR-REP"}, {"sDepartmentID", "1"}, {"sTotalAmount", "100"}}
+            << FormFields{{"sOrderID", "ODR-REP"}, {"sDepartmentID", "1"}, {"sTotalAmount", "100"}}
+            << "INSERT INTO order_header (OrderID, TableNo, OrderStatus) VALUES ('ODR-REP', 'T09', 'A')"
+            << "SELECT group_concat(TotalAmount) FROM order_kds WHERE OrderID = 'ODR-REP'" << "100,100";
+        QTest::newRow("shift record") << "AddSaleShifts.php"
+            << FormFields{{"sShiftsNo", "CST-REP"}, {"sUserID", "cashier"}, {"sSaleAmount", "50.00"}}
+            << FormFields{{"sShiftsNo", "CST-REP"}, {"sUserID", "cashier"}, {"sSaleAmount", "50.00"}} << QString()
+            << "SELECT group_concat(SaleAmount) FROM sale_shift WHERE ShiftsNo = 'CST-REP'" << "50.00,50.00";
+        QTest::newRow("check-list line") << "AddPreviewBillDetailTemp.php"
+            << FormFields{{"sDeviceID", "REPDEV"}, {"sUpdateType", "CHECK_LIST"}, {"sDocNo", "CKL-REP"}, {"sItemNo", "1"},
+                          {"sProductName", "Tea"}}
+            << FormFields{{"sDeviceID", "REPDEV"}, {"sUpdateType", "CHECK_LIST"}, {"sDocNo", "CKL-REP"}, {"sItemNo", "1"},
+                          {"sProductName", "Tea"}} << QString()
+            << "SELECT group_concat(ProductName) FROM preview_bill_detail WHERE DocNo = 'CKL-REP'" << "Tea,Tea";
+        QTest::newRow("check-list payment") << "AddPreviewBillPaymentTemp.php"
+            << FormFields{{"sDeviceID", "REPDEV"}, {"sUpdateType", "CHECK_LIST"}, {"sDocNo", "CKL-REP"}, {"sItemNo", "1"},
+                          {"sPayAmount", "20"}}
+            << FormFields{{"sDeviceID", "REPDEV"}, {"sUpdateType", "CHECK_LIST"}, {"sDocNo", "CKL-REP"}, {"sItemNo", "1"},
+                          {"sPayAmount", "20"}} << QString()
+            << "SELECT group_concat(PayAmount) FROM preview_bill_payment WHERE DocNo = 'CKL-REP'" << "20,20";
+        QTest::newRow("receipt stamp") << "UpdateBillHeaderShifts.php"
+            << FormFields{{"sShiftsNo", "CST-A"}, {"sDocNo", "R-REP"}} << FormFields{{"sShiftsNo", "CST-B"}, {"sDocNo", "R-REP"}}
+            << "INSERT INTO bill_header (DocNo, Status, UpdateType) VALUES ('R-REP', 'A', 'POS')"
+            << "SELECT ShiftsNo FROM bill_header WHERE DocNo = 'R-REP'" << "CST-B";
+        QTest::newRow("payment stamp") << "UpdateBillPaymentShifts.php"
+            << FormFields{{"sShiftsNo", "CST-A"}, {"sDocNo", "R-REP2"}} << FormFields{{"sShiftsNo", "CST-B"}, {"sDocNo", "R-REP2"}}
+            << "INSERT INTO bill_payment (UpdateType, DocNo, ItemNo) VALUES ('POS', 'R-REP2', 1)"
+            << "SELECT ShiftsNo FROM bill_payment WHERE DocNo = 'R-REP2'" << "CST-B";
+    }
+    void repeatsAreStoredAsSent() {
+        QFETCH(QString, script);
+        QFETCH(FormFields, first);
+        QFETCH(FormFields, second);
+        QFETCH(QString, seed);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        if (!seed.isEmpty())
+            QVERIFY(svc->exec(seed));
+        QCOMPARE(call(script, first).status, 200);
+        QCOMPARE(call(script, second).status, 200);
+        QCOMPARE(svc->scalar(stored), expected);
+    }
+
     // --- the day's totals ---------------------------------------------------
 
     void dayTotals() {

@@ -1,3 +1,4 @@
 -- reply: none
+-- Stamps the receipt with the shift, whatever it carried.
 UPDATE bill_header SET ShiftsNo = :sShiftsNo, CloseStatus = 'Y'
- WHERE DocNo = :sDocNo AND ShiftsNo = '' AND :sShiftsNo <> '';
+ WHERE DocNo = :sDocNo AND :sShiftsNo <> '';
