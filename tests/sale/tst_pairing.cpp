@@ -285,12 +285,19 @@ private slots:
         QCOMPARE(state->keypadMode, PaymentState::ChangeAmount);
         QCOMPARE(state->paymentTypeCode, QStringLiteral("AP"));
         QCOMPARE(state->guideText, qtTrId(guide.toLatin1()));
-        QCOMPARE(told.size(), guide == QLatin1String("payment.PageReportedFailedCheck") ? 1 : 0);
+        // Pay while the page showed was refused and said so; a failure the page reported is said too.
+        QStringList said;
+        for (const QList<QVariant> &m : told)
+            said << m.first().toString();
+        QStringList expected{qtTrId("payment.GatewayRunning")};
+        if (guide == QLatin1String("payment.PageReportedFailedCheck"))
+            expected << qtTrId("payment.PageReportedFailedCheck");
+        QCOMPARE(said, expected);
 
         QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves.first().typeCode, QStringLiteral("AP"));
-        QCOMPARE(saves.first().receivedAmount, QStringLiteral("60.0"));
+        QCOMPARE(saves.first().receivedAmount.toDouble(), 60.0);   // the exact amount due
         QCOMPARE(saves.first().gatewayReference, pageReference);
     }
 
