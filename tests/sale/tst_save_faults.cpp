@@ -323,8 +323,8 @@ private slots:
         QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE Status = 'A'"), order);
     }
 
-    // The sale's kitchen rows, one post per department, one of them failing
-    // once: the same sale paid again posts each department at most once (the
+    // The sale's kitchen rows (Pad Thai's department 1, the tea's 3), one
+    // post per department, one of them failing once: the same sale paid again posts each department at most once (the
     // service keeps a repeat as a second row and has no read of them); a
     // department sent without a reply is taken as shown.
     void kitchenRowsPostedOnceEach_data()
@@ -336,8 +336,8 @@ private slots:
             for (const auto &f : FaultProxy::faults()) {
                 const bool maybeLost = f.second == FaultProxy::Fault::RequestLost;
                 QTest::addRow("AddOrderKDS #%d %s", nth, f.first)
-                    << nth << f.second << (maybeLost ? (nth == 1 ? QStringLiteral("2") : QStringLiteral("1"))
-                                                     : QStringLiteral("1,2"));
+                    << nth << f.second << (maybeLost ? (nth == 1 ? QStringLiteral("3") : QStringLiteral("1"))
+                                                     : QStringLiteral("1,3"));
             }
     }
     void kitchenRowsPostedOnceEach()
