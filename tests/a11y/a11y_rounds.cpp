@@ -1,9 +1,10 @@
 // The app as main() builds it (with the screens of these flows), against the demo shop and stand-in kitchen
 // printers, driven through the flows staff use while an accessibility client
-// reads the tree (tests/a11y/run starts both): the waiter signs in, lands on
-// the table board, opens a table, orders two dishes and sends the order; the
-// cashier signs in and lands on the sale screen, puts a dish in the cart and
-// opens the screen's menu. Each user signs out through the home menu.
+// reads the tree (tests/a11y/run starts both): the cashier signs in and lands
+// on the sale screen, puts a dish in the cart and opens the screen's menu;
+// the waiter signs in, lands on the table board, opens a table, puts two
+// dishes in the cart and sends the order or goes back without it; the
+// cashier follows each waiter. Each user signs out through the home menu.
 //
 //     a11y_rounds ROUNDS
 //
@@ -184,7 +185,18 @@ TakeOrder *saleScreen(const char *what)
     return screen;
 }
 
-void waiterRound(const QString &password, int round)
+QToolButton *buttonNamed(QWidget *in, const QString &name)
+{
+    for (auto *b : in->findChildren<QToolButton *>())
+        if (b->accessibleName() == name && b->isVisible())
+            return b;
+    throw StepFailed("a button by its accessible name");
+}
+
+// The waiter opens a table and puts two dishes in the cart. Sent, the order
+// leaves the table a bill for the cashier to finish; left through Back, the
+// cart is emptied and nothing is kept.
+void waiterRound(const QString &password, int round, bool send)
 {
     signIn(QStringLiteral("waiter"), password);
     Order *board = nullptr;
@@ -197,9 +209,14 @@ void waiterRound(const QString &password, int round)
     waitFor("the first line", [&] { return screen->cartView()->model()->rowCount() == 1; });
     tapProduct(screen, QStringLiteral("9"));
     waitFor("the second line", [&] { return screen->cartView()->model()->rowCount() == 2; });
-    click(screen->orderButton());
-    confirm("the order question");
-    waitFor("the order sent", [&] { return screen->cartView()->model()->rowCount() == 0; });
+    if (send) {
+        click(screen->orderButton());
+        confirm("the order question");
+        waitFor("the order sent", [&] { return screen->cartView()->model()->rowCount() == 0; });
+    } else {
+        click(buttonNamed(screen, qtTrId("shell.Back")));
+        waitFor("the table board again", [] { return top<TakeOrder>() == nullptr; });
+    }
     signOut();
 }
 
@@ -266,7 +283,13 @@ int main(int argc, char *argv[])
 
     try {
         for (int round = 1; round <= rounds; ++round) {
-            waiterRound(service.demoPassword(), round);
+            // The cashier alone (the first sign-in of the day in round 1),
+            // after a waiter's order that keeps a table bill, and after a
+            // waiter who leaves without one.
+            cashierRound(service.demoPassword());
+            waiterRound(service.demoPassword(), round, true);
+            cashierRound(service.demoPassword());
+            waiterRound(service.demoPassword(), round, false);
             cashierRound(service.demoPassword());
             say(QStringLiteral("a11y_rounds: round %1 of %2 done").arg(round).arg(rounds));
         }

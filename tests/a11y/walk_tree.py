@@ -10,11 +10,14 @@
 # events=N" to STATS_FILE. Objects that go away during a walk are expected.
 import signal
 import sys
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 app_name = sys.argv[1]
 stats_file = sys.argv[2]
@@ -33,61 +36,106 @@ def ask(fn, *args):
         return None
 
 
-def visit(acc, depth, seen):
-    if acc is None or depth > 60 or seen[0] > 20000:
-        return
-    seen[0] += 1
-    ask(acc.get_name)
-    ask(acc.get_role_name)
-    ask(acc.get_description)
-    ask(acc.get_state_set)
-    ask(acc.get_index_in_parent)
-    ask(acc.get_parent)
-    relations = ask(acc.get_relation_set) or []
-    for r in relations:
-        for i in range(ask(r.get_n_targets) or 0):
-            target = ask(r.get_target, i)
-            if target is not None:
-                ask(target.get_name)
-    text = ask(acc.get_text_iface)
-    if text is not None:
-        n = ask(text.get_character_count) or 0
-        ask(text.get_text, 0, min(n, 200))
-    action = ask(acc.get_action_iface)
-    if action is not None:
-        for i in range(ask(action.get_n_actions) or 0):
-            ask(action.get_action_name, i)
-    component = ask(acc.get_component_iface)
-    if component is not None:
-        ask(component.get_extents, Atspi.CoordType.SCREEN)
-    value = ask(acc.get_value_iface)
-    if value is not None:
-        ask(value.get_current_value)
-    table = ask(acc.get_table_iface)
-    if table is not None:
-        ask(table.get_n_rows)
-        ask(table.get_n_columns)
-    count = ask(acc.get_child_count) or 0
-    for i in range(min(count, 500)):
-        visit(ask(acc.get_child_at_index, i), depth + 1, seen)
+# The walk speaks the accessibility protocol on the bus itself, as a reader's
+# library does underneath: libatspi 2.46 hands back no object for most
+# children of Qt's tree (get_child_at_index yields None), so a walk through it
+# saw a dozen objects and never the screens.
+session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+a11y_address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                 GLib.VariantType("(s)"), 0, 5000, None).unpack()[0]
+bus = Gio.DBusConnection.new_for_address_sync(
+    a11y_address,
+    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+ACC = "org.a11y.atspi.Accessible"
+NULL_PATH = "/org/a11y/atspi/null"
+
+
+def call(ref, iface, method, args=None):
+    try:
+        return bus.call_sync(ref[0], ref[1], iface, method, args, None, 0, 5000, None).unpack()
+    except GLib.Error:
+        return None
+
+
+def prop(ref, iface, name):
+    r = call(ref, "org.freedesktop.DBus.Properties", "Get", GLib.Variant("(ss)", (iface, name)))
+    return r[0] if r else None
+
+
+def read(ref):
+    """Asks one object what a reader asks; returns its children."""
+    prop(ref, ACC, "Name")
+    call(ref, ACC, "GetRoleName")
+    prop(ref, ACC, "Description")
+    call(ref, ACC, "GetState")
+    call(ref, ACC, "GetIndexInParent")
+    prop(ref, ACC, "Parent")
+    relations = call(ref, ACC, "GetRelationSet")
+    for _, targets in (relations[0] if relations else []):
+        for target in targets:
+            prop(target, ACC, "Name")
+    ifaces = (call(ref, ACC, "GetInterfaces") or [[]])[0]
+    if "org.a11y.atspi.Text" in ifaces:
+        n = prop(ref, "org.a11y.atspi.Text", "CharacterCount") or 0
+        call(ref, "org.a11y.atspi.Text", "GetText", GLib.Variant("(ii)", (0, min(n, 200))))
+    if "org.a11y.atspi.Action" in ifaces:
+        for i in range(prop(ref, "org.a11y.atspi.Action", "NActions") or 0):
+            call(ref, "org.a11y.atspi.Action", "GetName", GLib.Variant("(i)", (i,)))
+    if "org.a11y.atspi.Component" in ifaces:
+        call(ref, "org.a11y.atspi.Component", "GetExtents", GLib.Variant("(u)", (0,)))
+    if "org.a11y.atspi.Value" in ifaces:
+        prop(ref, "org.a11y.atspi.Value", "CurrentValue")
+    if "org.a11y.atspi.Table" in ifaces:
+        rows = prop(ref, "org.a11y.atspi.Table", "NRows") or 0
+        columns = prop(ref, "org.a11y.atspi.Table", "NColumns") or 0
+        if rows and columns:
+            cell = call(ref, "org.a11y.atspi.Table", "GetAccessibleAt", GLib.Variant("(ii)", (0, 0)))
+            if cell:
+                prop(cell[0], ACC, "Name")
+    children = []
+    for i in range(min(prop(ref, ACC, "ChildCount") or 0, 500)):
+        child = call(ref, ACC, "GetChildAtIndex", GLib.Variant("(i)", (i,)))
+        if child and child[0][1] != NULL_PATH:
+            children.append(child[0])
+    return children
+
+
+# The objects of one level are asked side by side, as an automation tool
+# does: a walk then takes about as long as the application needs to answer,
+# and questions about objects of a screen being built wait in its queue.
+pool = ThreadPoolExecutor(max_workers=8)
+
+
+def walk_app(app):
+    level, seen, depth = [app], 0, 0
+    while level and seen < 20000 and depth <= 60:
+        seen += len(level)
+        level = [c for children in pool.map(read, level) for c in children]
+        depth += 1
+    return seen
 
 
 def walk():
     stats["walks"] += 1
-    desktop = Atspi.get_desktop(0)
-    for i in range(ask(desktop.get_child_count) or 0):
-        app = ask(desktop.get_child_at_index, i)
-        if app is None or ask(app.get_name) != app_name:
+    apps = call(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"), ACC, "GetChildren")
+    for app in (apps[0] if apps else []):
+        if prop(app, ACC, "Name") != app_name:
             continue
-        # Every answer from the application, none from the client's cache.
-        ask(app.clear_cache)
-        ask(app.set_cache_mask, Atspi.Cache.NONE)
-        seen = [0]
-        visit(app, 0, seen)
+        began = time.monotonic()
+        seen = walk_app(app)
+        print(f"walk {stats['walks']}: {seen} objects in {time.monotonic() - began:.2f} s", flush=True)
         stats["reached"] += 1
-        stats["objects"] += seen[0]
-        stats["max"] = max(stats["max"], seen[0])
-    return True
+        stats["objects"] += seen
+        stats["max"] = max(stats["max"], seen)
+
+
+stopping = threading.Event()
+
+
+def walker():
+    while not stopping.is_set():
+        walk()
+        stopping.wait(interval / 1000)
 
 
 def on_event(event):
@@ -112,6 +160,7 @@ for kind in ("object:children-changed", "object:state-changed", "object:property
 
 
 def stop(*_):
+    stopping.set()
     Atspi.event_quit()
 
 
@@ -119,7 +168,9 @@ signal.signal(signal.SIGTERM, stop)
 signal.signal(signal.SIGINT, stop)
 GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGTERM, stop)
 GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGINT, stop)
-GLib.timeout_add(interval, walk)
+thread = threading.Thread(target=walker, daemon=True)
+thread.start()
 Atspi.event_main()
+thread.join(8)
 with open(stats_file, "w") as f:
     f.write(" ".join(f"{k}={v}" for k, v in stats.items()) + "\n")
