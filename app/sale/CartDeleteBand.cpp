@@ -29,9 +29,12 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
-    void start(const QRect &rowRect, const QPixmap &row)
+    // Phone: a back arrow and the bin the completed swipe goes to; wide: the
+    // bin and the close mark of the band the swipe opens.
+    void start(const QRect &rowRect, const QPixmap &row, bool deletes)
     {
         m_row = row;
+        m_deletes = deletes;
         m_offset = 0;
         setGeometry(rowRect);
         show();
@@ -50,14 +53,20 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), kBand);
         const int y = (height() - 24) / 2;
-        p.drawPixmap(20, y, Icons::pixmap(QStringLiteral("arrow_back"), Qt::white, 24));
-        p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
+        if (m_deletes) {
+            p.drawPixmap(20, y, Icons::pixmap(QStringLiteral("arrow_back"), Qt::white, 24));
+            p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
+        } else {
+            p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("close"), Qt::white, 24));
+            p.drawPixmap(width() - 20 - 24 - 8 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
+        }
         p.drawPixmap(m_offset, 0, m_row);
     }
 
 private:
     QPixmap m_row;
     int m_offset = 0;
+    bool m_deletes = true;
 };
 
 CartDeleteBand::CartDeleteBand(QTableView *view, std::function<void(int row)> onDelete)
@@ -142,7 +151,7 @@ void CartDeleteBand::moveTrail(int dx)
     if (!m_trail->isVisible()) {
         const int y = m_view->rowViewportPosition(m_pressRow);
         const QRect rowRect(0, y, m_view->viewport()->width(), m_view->rowHeight(m_pressRow));
-        m_trail->start(rowRect, m_view->viewport()->grab(rowRect));
+        m_trail->start(rowRect, m_view->viewport()->grab(rowRect), m_swipeDeletes);
     }
     m_trail->setOffset(dx);
 }
@@ -161,7 +170,7 @@ bool CartDeleteBand::eventFilter(QObject *, QEvent *event)
         break;
     }
     case QEvent::MouseMove: {
-        if (m_pressRow < 0 || !m_swipeDeletes)
+        if (m_pressRow < 0)
             break;
         const int dx = static_cast<QMouseEvent *>(event)->position().toPoint().x() - m_pressAt.x();
         if (dx < -kSlop || (m_trail && m_trail->isVisible())) {

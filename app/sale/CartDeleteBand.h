@@ -1,6 +1,7 @@
 #pragma once
 // The cart's delete gestures. A swipe or mouse drag from right to left over a
-// row shows a band with a back arrow and a bin under the row as it moves.
+// row shows a band under the row as it moves (a back arrow and a bin on the
+// phone layout; the bin and a close mark on the wide one).
 // Past the threshold, on the phone layout the line is deleted at once; on the
 // wide layout the row is replaced by a band holding Close (the row comes
 // back) and Delete (the line is deleted). A click on the delete cell opens

@@ -30,6 +30,8 @@ PayWithDialog::PayWithDialog(QList<PaymentTypeModel> paymentTypes, int initialIn
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("paymentTypes"));
     m_list->setAccessibleName(qtTrId("app.PaymentType"));
+    // The names clear of the dialog's edge, the chosen one plainly marked.
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item { padding-left: 16px; }"));
     QFont f = m_list->font();
     f.setPointSize(14);
     m_list->setFont(f);

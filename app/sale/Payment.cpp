@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 #include <qcorosignal.h>
 
 namespace {
@@ -56,15 +57,10 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     m_state = new PaymentState(std::move(args), this);
     const bool receiptMode = m_state->args.mode == QLatin1String("RECEIPT");
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto *body = new QWidget(scroll);
-    scroll->setWidget(body);
-    auto *layout = new QVBoxLayout(body);
+    // Title, keypad and commands always show; only the display card, whose
+    // guide line can run to several lines, scrolls when the screen is short.
+    auto *body = this;
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(6);
 
@@ -106,10 +102,19 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     cardLayout->addWidget(m_typeLine);
     cardLayout->addWidget(m_display);
     cardLayout->addLayout(lastLine);
-    auto *cardRow = new QHBoxLayout;
+    m_cardScroll = new QScrollArea(this);
+    m_cardScroll->setObjectName(QStringLiteral("displayScroll"));
+    m_cardScroll->setWidgetResizable(true);
+    m_cardScroll->setFrameShape(QFrame::NoFrame);
+    m_cardScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_cardScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *cardBox = new QWidget(m_cardScroll);
+    auto *cardRow = new QHBoxLayout(cardBox);
     cardRow->setContentsMargins(8, 0, 8, 0);
     cardRow->addWidget(card);
-    layout->addLayout(cardRow);
+    card->setParent(cardBox);
+    m_cardScroll->setWidget(cardBox);
+    layout->addWidget(m_cardScroll);
 
     // The keypad.
     auto *pad = new QGridLayout;
@@ -202,6 +207,12 @@ Payment *Payment::showPayment(PaymentArgs args, QWidget *parent)
 
 void Payment::refresh()
 {
+    // A longer or shorter guide changes the card: the dialog fits again,
+    // still standing on its corner.
+    const auto refit = qScopeGuard([this] {
+        if (isVisible())
+            placeAtCorner();
+    });
     m_typeLine->setText(m_state->paymentTypeDescription + QLatin1Char(' ') + m_state->amountDue);
     m_display->setText(m_state->displayValue);
     m_guide->setText(m_state->guideText);
@@ -224,7 +235,33 @@ void Payment::openPayWith()
         if (state)
             state->choiceIndex = index;
     }, this);
+    placeBeside(dialog);
     dialog->open();
+}
+
+void Payment::placeBeside(QDialog *dialog)
+{
+    // Beside the payment rather than centred on it: centred, its title sat
+    // under ours with two close buttons a finger apart and a sliver of the
+    // payment showing. Left of it where there is room, else above it, else
+    // over the whole payment so only one title shows.
+    const QRect area = screenfit::visibleArea(m_host ? m_host.data() : static_cast<QWidget *>(this));
+    const QRect me(mapToGlobal(QPoint(0, 0)), size());
+    if (area.isEmpty() || !isVisible())
+        return;
+    QRect r(QPoint(0, 0), dialog->size().boundedTo(area.size()));
+    constexpr int kGap = 10;
+    if (me.left() - kGap - r.width() >= area.left()) {
+        r.moveBottomRight(QPoint(me.left() - kGap - 1, me.bottom()));
+    } else if (me.top() - kGap - r.height() >= area.top()) {
+        r.moveBottomRight(QPoint(me.right(), me.top() - kGap - 1));
+    } else {
+        dialog->setMaximumSize(me.size());
+        r = me;
+    }
+    r.moveTop(std::max(r.top(), area.top()));
+    dialog->resize(r.size());
+    dialog->move(r.topLeft());
 }
 
 void Payment::openCoPayment()
@@ -238,6 +275,7 @@ void Payment::openCoPayment()
                                                state->saveCoPayment(rows);
                                        },
                                        m_state->paymentTypeItems, m_state->paymentTypes, this);
+    placeBeside(dialog);
     dialog->open();
 }
 
@@ -292,13 +330,28 @@ void Payment::placeAtCorner()
     const QRect area = screenfit::visibleArea(m_host ? m_host.data() : static_cast<QWidget *>(this));
     if (area.isEmpty())
         return;
-    // The whole body's height, not adjustSize(): that caps a window at two
-    // thirds of the screen and would cut the command row off.
-    auto *scroll = findChild<QScrollArea *>();
-    QSize want = sizeHint();
-    if (scroll && scroll->widget())
-        want.setHeight(scroll->widget()->sizeHint().height() + 2 * scroll->frameWidth());
-    const QSize s = QSize(330, want.height()).boundedTo(QSize(330, area.height() - 20));
+    // The card as tall as its text needs at the dialog's width; when the
+    // whole would not fit the screen, the card gives up height (and
+    // scrolls), never the keypad or the command row.
+    constexpr int kWidth = 330;
+    constexpr int kLeastCard = 80;
+    QWidget *cardBox = m_cardScroll->widget();
+    const int cardNeeds = cardBox->hasHeightForWidth() ? cardBox->heightForWidth(kWidth)
+                                                       : cardBox->sizeHint().height();
+    m_cardScroll->setFixedHeight(cardNeeds);
+    // Activated now: the window's least size follows the layout only then,
+    // and a shorter card must be able to shrink it.
+    layout()->invalidate();
+    layout()->activate();
+    const int room = area.height() - 20;
+    int want = layout()->totalSizeHint().height();
+    if (want > room) {
+        m_cardScroll->setFixedHeight(std::max(kLeastCard, cardNeeds - (want - room)));
+        layout()->invalidate();
+        layout()->activate();
+        want = layout()->totalSizeHint().height();
+    }
+    const QSize s(kWidth, std::min(want, room));
     resize(s);
     move(area.right() - s.width() - 10, area.bottom() - s.height() - 10);
 }

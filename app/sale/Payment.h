@@ -13,6 +13,7 @@ class CommandPress;
 class NumberPress;
 class PaymentState;
 class QLabel;
+class QScrollArea;
 class TtsHelper;
 
 class Payment : public QDialog
@@ -39,6 +40,7 @@ protected:
 private:
     void refresh();
     void placeAtCorner();
+    void placeBeside(QDialog *dialog);
     void openPayWith();
     void openCoPayment();
     void openQr(const QString &payload, const QString &code);
@@ -48,6 +50,7 @@ private:
     QLabel *m_display = nullptr;
     QLabel *m_guide = nullptr;
     QLabel *m_caption = nullptr;
+    QScrollArea *m_cardScroll = nullptr;
     QList<NumberPress *> m_keys;
     QList<CommandPress *> m_commands;
     QPointer<QWidget> m_host;

@@ -192,7 +192,7 @@ void TakeOrder::buildTitleRow()
     });
     m_title = new QLabel(m_titleRow);
     m_title->setStyleSheet(QStringLiteral("color: white; font-size: 16pt;"));
-    m_orderButton = iconButton(m_titleRow, QStringLiteral("print"), {}, qtTrId("app.Order"));
+    m_orderButton = iconButton(m_titleRow, QStringLiteral("receipt"), {}, qtTrId("app.Order"));
     m_orderButton->setObjectName(QStringLiteral("OrderButton"));
     connect(m_orderButton, &QToolButton::clicked, this, [this] { doSaveOrder(); });
     m_payButton = iconButton(m_titleRow, QStringLiteral("payments"), {}, qtTrId("app.Pay"));
@@ -239,13 +239,14 @@ void TakeOrder::buildTitleBar()
     m_titleBar->setAutoFillBackground(true);
     m_titleBar->setStyleSheet(QStringLiteral("background: %1;").arg(
         palette().color(QPalette::Highlight).darker(115).name()));
-    auto *row = new QHBoxLayout(m_titleBar);
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight, m_titleBar);
     row->setContentsMargins(8, 2, 8, 2);
     m_orderTypeBox = whiteCombo(m_titleBar, qtTrId("sale.OrderType"));
     connect(m_orderTypeBox, &QComboBox::textActivated, m_state->context(), &SaleContext::setOrderTypeValue);
     m_tableButton = iconButton(m_titleBar, QStringLiteral("sale_table"), {}, qtTrId("app.Table"));
     connect(m_tableButton, &QToolButton::clicked, this, [this] { showOrderTableDialog(); });
     m_tableName = whiteLabel({}, m_titleBar);
+    m_tableName->setObjectName(QStringLiteral("TableName"));
     m_tableName->setAccessibleName(qtTrId("app.Table"));
     m_personBadge = iconButton(m_titleBar, {}, {}, qtTrId("app.NumberPeople"));
     m_personBadge->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -257,12 +258,30 @@ void TakeOrder::buildTitleBar()
     connect(m_cartBadge, &QToolButton::clicked, this, [this] {
         m_state->setViewCart(m_state->viewCart() == QLatin1String("N") ? QStringLiteral("Y") : QStringLiteral("N"));
     });
-    row->addWidget(m_orderTypeBox);
+    // The table and the badges keep together; on a narrow screen they go
+    // under the order type rather than cut it or the table's name.
+    m_titleGroup = new QWidget(m_titleBar);
+    auto *group = new QHBoxLayout(m_titleGroup);
+    group->setContentsMargins(0, 0, 0, 0);
+    group->setSpacing(4);
+    group->addWidget(m_tableButton);
+    group->addWidget(m_tableName);
+    group->addWidget(m_personBadge);
+    group->addWidget(m_cartBadge);
+    m_titleBarLayout = row;
+    row->addWidget(m_orderTypeBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
     row->addStretch(1);
-    row->addWidget(m_tableButton);
-    row->addWidget(m_tableName);
-    row->addWidget(m_personBadge);
-    row->addWidget(m_cartBadge);
+    row->addWidget(m_titleGroup, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TakeOrder::fitTitleBar()
+{
+    const QMargins m = m_titleBarLayout->contentsMargins();
+    const int need = m_orderTypeBox->sizeHint().width() + m_titleBarLayout->spacing()
+                     + m_titleGroup->sizeHint().width() + m.left() + m.right();
+    const auto direction = need > width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_titleBarLayout->direction() != direction)
+        m_titleBarLayout->setDirection(direction);
 }
 
 void TakeOrder::buildCustomerBar()
@@ -320,19 +339,31 @@ void TakeOrder::buildFooter()
     auto *grid = new QGridLayout(m_footer);
     grid->setContentsMargins(10, 4, 10, 4);
     grid->setVerticalSpacing(2);
+    // An amount always gets the room it needs; a caption that has too
+    // little wraps at its blanks, so the tax amount in it stays whole.
+    grid->setColumnStretch(0, 1);
+    grid->setHorizontalSpacing(8);
     for (int i = 0; i < 4; ++i) {
         m_footerLabels[i] = new QLabel(m_footer);
+        m_footerLabels[i]->setWordWrap(true);
         m_footerAmounts[i] = new QLabel(QStringLiteral("0.00"), m_footer);
         m_footerAmounts[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_footerAmounts[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         grid->addWidget(m_footerLabels[i], i, 0);
         grid->addWidget(m_footerAmounts[i], i, 1);
     }
+    // The total is large; its caption (which holds the tax) stays a size
+    // down, so both fit the cart's column.
     QFont big = m_footerAmounts[3]->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     m_footerAmounts[3]->setFont(big);
-    m_footerLabels[3]->setFont(big);
+    QFont caption = m_footerLabels[3]->font();
+    caption.setPointSize(caption.pointSize() + 1);
+    caption.setBold(true);
+    m_footerLabels[3]->setFont(caption);
     m_footerAmounts[3]->setObjectName(QStringLiteral("GrandTotal"));
+    m_footerLabels[3]->setObjectName(QStringLiteral("TaxCaption"));
     refreshTotals();
 }
 
@@ -393,6 +424,9 @@ void TakeOrder::buildProducts()
     m_productView->setTextElideMode(Qt::ElideRight);
     m_productView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_productView, &QListView::clicked, this, [this](const QModelIndex &i) { tapProduct(i.row()); });
+    // A second tap soon after the first arrives as a double click, and the
+    // view then sends no click for it: it is a tap all the same.
+    connect(m_productView, &QListView::doubleClicked, this, [this](const QModelIndex &i) { tapProduct(i.row()); });
     m_productView->viewport()->installEventFilter(this);
     connect(m_productView, &QListView::customContextMenuRequested, this, [this](const QPoint &pos) {
         const QModelIndex i = m_productView->indexAt(pos);
@@ -501,6 +535,7 @@ void TakeOrder::resizeEvent(QResizeEvent *e)
     if (wide != m_wide)
         applyLayout(wide);
     updateTileSize();
+    fitTitleBar();
 }
 
 bool TakeOrder::eventFilter(QObject *watched, QEvent *event)
@@ -557,6 +592,7 @@ void TakeOrder::refreshContext()
     setBadge(m_personBadge, c.personCount());
     m_customerText->setText(TextFormat::mixCustomerName(c.customerCode(), c.customerName()));
     m_zoneText->setText(c.zoneDesc() + QStringLiteral("   "));
+    fitTitleBar();
 }
 
 void TakeOrder::refreshCart()
@@ -790,7 +826,7 @@ QCoro::Task<void> TakeOrder::runOrderSave()
         showSnackBar(this, qtTrId("sale.OrderSavedPrintFailed").arg(o.printed).arg(o.departments) + QLatin1Char(' ')
                                + o.printMessage);
     AudioPlay::playAlarm();
-    Utils::showMessageDialog(this, o.orderNo, qtTrId("app.OrderNo"));
+    Utils::showMessageDialog(this, o.orderNo, qtTrId("app.OrderNo"), qtTrId("app.Close"));
 }
 
 // --- Pay
@@ -955,17 +991,23 @@ QMenu *TakeOrder::buildOptionMenu()
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("SaleOptionMenu"));
-    auto entry = [this, menu](const QString &label, const QString &value, QMenu *into = nullptr) {
+    // Rows a finger can hit; the sub-menus are children and take the same.
+    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; padding: 0 28px 0 12px; }"
+                                       " QMenu::icon { padding-left: 12px; }"));
+    auto entry = [this, menu](const QString &label, const QString &value, QMenu *into = nullptr,
+                              const QString &icon = {}) {
         QAction *a = (into ? into : menu)->addAction(label);
+        if (!icon.isEmpty())
+            a->setIcon(Icons::icon(icon, Qt::black, 22));
         a->setData(value);
         connect(a, &QAction::triggered, this, [this, value] { optionMenuClick(value); });
         return a;
     };
-    entry(qtTrId("app.Delete"), qtTrId("app.Delete"));
-    entry(qtTrId("app.Zone"), qtTrId("app.Zone"));
+    entry(qtTrId("app.Delete"), qtTrId("app.Delete"), nullptr, QStringLiteral("delete"));
+    entry(qtTrId("app.Zone"), qtTrId("app.Zone"), nullptr, QStringLiteral("dashboard"));
     if (m_state->context()->isPosMode()) {
-        entry(qtTrId("app.ParingScreen"), qtTrId("app.ParingScreen"));
-        entry(qtTrId("app.DefaultTable"), qtTrId("app.DefaultTable"));
+        entry(qtTrId("app.ParingScreen"), qtTrId("app.ParingScreen"), nullptr, QStringLiteral("poscds"));
+        entry(qtTrId("app.DefaultTable"), qtTrId("app.DefaultTable"), nullptr, QStringLiteral("sale_table"));
     }
     entry(m_state->showBarcodeInput() ? qtTrId("app.HideScanQrCode") : qtTrId("app.ShowScanQrCode"),
           QStringLiteral("ToggleBarcodeInput"));
@@ -979,7 +1021,7 @@ QMenu *TakeOrder::buildOptionMenu()
     QMenu *slide = menu->addMenu(qtTrId("app.SlideProduct"));
     entry(qtTrId("app.ON"), QStringLiteral("SlideProduct ") + qtTrId("app.ON"), slide);
     entry(qtTrId("app.OFF"), QStringLiteral("SlideProduct ") + qtTrId("app.OFF"), slide);
-    entry(qtTrId("app.ShowHint"), QStringLiteral("ShowLongPressHint"));
+    entry(qtTrId("app.ShowHint"), QStringLiteral("ShowLongPressHint"), nullptr, QStringLiteral("info"));
     return menu;
 }
 
@@ -990,7 +1032,8 @@ void TakeOrder::optionMenuClick(const QString &value)
         if (m_state->cart()->saleItemCount() == 0)
             return;
         [](QPointer<TakeOrder> self) -> QCoro::Task<void> {
-            const bool yes = co_await ConfirmDialog::askDelete(self);
+            // Says what goes: every line of the cart, not one item.
+            const bool yes = co_await ConfirmDialog::ask(self, qtTrId("app.Warning"), qtTrId("sale.EmptyCartQuestion"));
             if (!self || !yes)
                 co_return;
             const bool cleared = co_await self->m_state->clearCart();

@@ -97,6 +97,7 @@ private:
     void buildProducts();
     void buildBarcodeRow();
     void applyLayout(bool wide);
+    void fitTitleBar();
     void refreshTitle();
     void refreshContext();
     void refreshCart();
@@ -131,6 +132,8 @@ private:
     QFrame *m_hint = nullptr;
     QWidget *m_body = nullptr;
     QWidget *m_titleBar = nullptr;
+    QBoxLayout *m_titleBarLayout = nullptr;
+    QWidget *m_titleGroup = nullptr;
     QComboBox *m_orderTypeBox = nullptr;
     QToolButton *m_tableButton = nullptr;
     QLabel *m_tableName = nullptr;

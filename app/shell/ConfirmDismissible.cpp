@@ -9,7 +9,25 @@
 
 namespace {
 const QColor kWine = QColor::fromRgba(0xFF9B4F5C);
-}
+
+// The confirmation bar paints its own colour: a palette colour gives way to
+// the app's style sheet, which drew the bar white on a white list.
+class ConfirmBarFill : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), kWine); }
+};
+
+// White icon buttons with a light ring, so they read as buttons on the bar
+// without a pointer hovering over them (a finger never hovers).
+const char *const kBarButtonStyle =
+    "QToolButton { background: rgba(255,255,255,40); border: 1px solid rgba(255,255,255,170);"
+    " border-radius: 20px; padding: 7px; }"
+    " QToolButton:hover, QToolButton:pressed { background: rgba(255,255,255,90); }";
+} // namespace
 
 ConfirmDismissible::ConfirmDismissible(QWidget *child, std::function<void()> onDelete, QWidget *parent)
     : QWidget(parent), m_child(child), m_onDelete(std::move(onDelete))
@@ -18,14 +36,11 @@ ConfirmDismissible::ConfirmDismissible(QWidget *child, std::function<void()> onD
     m_child->setParent(this);
     watch(m_child);
 
-    m_bar = new QWidget(this);
+    m_bar = new ConfirmBarFill(this);
     m_bar->setObjectName(QStringLiteral("confirmBar"));
-    m_bar->setAutoFillBackground(true);
-    QPalette pal = m_bar->palette();
-    pal.setColor(QPalette::Window, kWine);
-    m_bar->setPalette(pal);
     auto *row = new QHBoxLayout(m_bar);
-    row->setContentsMargins(20, 0, 12, 0);
+    row->setContentsMargins(20, 2, 12, 2);
+    row->setSpacing(12);
     row->addStretch();
     m_close = new QToolButton(m_bar);
     m_close->setObjectName(QStringLiteral("close"));
@@ -40,6 +55,7 @@ ConfirmDismissible::ConfirmDismissible(QWidget *child, std::function<void()> onD
     for (QToolButton *b : {m_close, m_delete}) {
         b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);
+        b->setStyleSheet(QLatin1String(kBarButtonStyle));
         row->addWidget(b);
     }
     m_bar->hide();
@@ -51,7 +67,14 @@ ConfirmDismissible::ConfirmDismissible(QWidget *child, std::function<void()> onD
     });
 }
 
-QSize ConfirmDismissible::sizeHint() const { return m_child->sizeHint(); }
+QSize ConfirmDismissible::sizeHint() const
+{
+    // The bar's buttons are finger-sized; a short row grows to hold them.
+    QSize s = m_child->sizeHint();
+    if (m_showConfirm)
+        s = s.expandedTo(m_bar->sizeHint());
+    return s;
+}
 
 void ConfirmDismissible::watch(QWidget *w)
 {
@@ -66,6 +89,7 @@ void ConfirmDismissible::setShowConfirm(bool on)
     m_child->setVisible(!on);
     m_bar->setVisible(on);
     placeChild(0);
+    updateGeometry();
 }
 
 void ConfirmDismissible::releaseSwipe(int dx)

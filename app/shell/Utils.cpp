@@ -13,7 +13,7 @@
 
 namespace Utils {
 
-QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString title)
+QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString title, QString button)
 {
     QWidget *parent = context ? context->window() : static_cast<QWidget *>(MyApp::instance());
     QPointer<QMessageBox> box = new QMessageBox(parent);
@@ -23,7 +23,7 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
     box->setInformativeText(message.toHtmlEscaped());
     box->setTextFormat(Qt::RichText);
     box->setIcon(QMessageBox::NoIcon);
-    box->addButton(qtTrId("app.OK"), QMessageBox::AcceptRole);
+    box->addButton(button.isEmpty() ? qtTrId("app.OK") : button, QMessageBox::AcceptRole);
     box->open();
     // Deleted only after the (queued) finished signal has reached us.
     co_await dialogs::result(box.data());

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace Utils {
 
-// An alert with `title`, `message` and one "OK" button; completes when it closes.
-QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString title);
+// An alert with `title`, `message` and one button, "OK" unless `button`
+// names it; completes when it closes.
+QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString title, QString button = {});
 
 // Completes after `ms` on the event loop (a pause the user sees, never a
 // wait for work to finish).

@@ -16,6 +16,7 @@
 #include "shell/Utils.h"
 #include "shell/PreferenceStore.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -33,6 +34,8 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace {
 const QColor kWine(0x9B, 0x4F, 0x5C);
@@ -117,10 +120,17 @@ void LoginScreen::buildUi()
     m_language->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_language);
     menu->setObjectName(QStringLiteral("languageMenu"));
-    menu->addAction(QStringLiteral("ไทย"), this, [this] { m_state->setLanguage(QStringLiteral("th")); })
-        ->setObjectName(QStringLiteral("languageThai"));
-    menu->addAction(QStringLiteral("English"), this, [this] { m_state->setLanguage(QStringLiteral("en")); })
-        ->setObjectName(QStringLiteral("languageEnglish"));
+    // The language in use carries a check mark, as on the home page.
+    auto *languages = new QActionGroup(menu);
+    for (const auto &[code, label, name] : {std::tuple{"th", "ไทย", "languageThai"},
+                                            std::tuple{"en", "English", "languageEnglish"}}) {
+        const QString c = QString::fromLatin1(code);
+        QAction *a = menu->addAction(QString::fromUtf8(label), this, [this, c] { m_state->setLanguage(c); });
+        a->setObjectName(QString::fromLatin1(name));
+        a->setData(c);
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
     m_language->setMenu(menu);
     barLayout->addWidget(logo);
     barLayout->addWidget(m_title);
@@ -175,6 +185,11 @@ void LoginScreen::buildUi()
     m_secureNote->setObjectName(QStringLiteral("secureStoreNote"));
     m_secureNote->setWordWrap(true);
     m_secureNote->setStyleSheet(QStringLiteral("color: #8D6E63; font-size: 9pt;"));
+    // The note comes or goes when the secure store answers, seconds after the
+    // screen shows: its room is kept so the fields stay under the finger.
+    QSizePolicy notePolicy = m_secureNote->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    m_secureNote->setSizePolicy(notePolicy);
     m_login = new QPushButton(form);
     m_login->setObjectName(QStringLiteral("loginButton"));
     m_login->setMinimumHeight(44);
@@ -243,6 +258,8 @@ void LoginScreen::retranslate()
     m_language->setToolTip(qtTrId("app.language"));
     m_language->setAccessibleName(m_language->toolTip());
     m_language->menu()->setAccessibleName(m_language->toolTip());
+    for (QAction *a : m_language->menu()->actions())
+        a->setChecked(a->data().toString() == m_state->languageCode);
     m_remember->setText(qtTrId("signin.RememberPassword"));
     m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
     m_busyText->setText(qtTrId("signin.LoggingIn"));

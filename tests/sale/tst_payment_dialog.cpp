@@ -16,13 +16,17 @@
 #include "client/PromptPay.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
+#include "shell/ScreenFit.h"
+#include "shell/Translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -429,6 +433,113 @@ private slots:
         QCOMPARE(m_saved.first().receivedAmount, QStringLiteral("200.00"));
         QTRY_VERIFY(!dialog);
         Payment::progressDone();
+    }
+
+    // Pay and the keypad stay on screen inside the dialog whatever the guide
+    // line says, the longest messages in both languages and on a short
+    // screen included; the dialog keeps to its corner.
+    void payStaysInSight_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("height");
+        for (const char *lang : {"th", "en"})
+            for (int h : {600, 480})
+                QTest::addRow("%s, %d high", lang, h) << QString::fromLatin1(lang) << h;
+    }
+    void payStaysInSight()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, height);
+        const QString before = Translation::instance().language();
+        Translation::instance().switchLanguage(language);
+        const auto back = qScopeGuard([&] { Translation::instance().switchLanguage(before); });
+        QWidget screen;
+        screen.setGeometry(0, 0, 800, height);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        PaymentArgs args;
+        args.amount = QStringLiteral("1285.5");
+        args.mode = QStringLiteral("RECEIPT");
+        QPointer<Payment> dialog = Payment::showPayment(args, &screen);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_VERIFY(dialog->state()->typesLoaded);
+        const QRect area = screenfit::visibleArea(&screen);
+        const QPoint corner = QRect(dialog->mapToGlobal(QPoint(0, 0)), dialog->size()).bottomRight();
+        // Every text the guide line shows.
+        QStringList texts;
+        for (const char *id : {"app.ReceiptAmountGuide", "app.MoneyNotEnough", "app.PayAgainToSave",
+                               "payment.PaymentTypesNotLoaded", "payment.NoPaymentTypes", "payment.GatewayNotSupported",
+                               "payment.GatewayRunning", "payment.GatewayNotReached", "payment.GatewayNoMerchant",
+                               "payment.GatewayNoLink", "payment.GatewayNotConfirmed", "payment.GatewayNotInSplit",
+                               "payment.GatewayFailed", "payment.GatewayNotPaid", "payment.GatewayUnknown",
+                               "payment.GatewayPaidPressPay"})
+            texts << qtTrId(id);
+        std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        QList<QWidget *> mustShow{dialog->findChild<QWidget *>("payKey"), dialog->findChild<QWidget *>("key_7"),
+                                  dialog->findChild<QWidget *>("key_.")};
+        for (const QString &text : texts) {
+            dialog->state()->guideText = text;
+            emit dialog->state()->displayChanged();
+            QApplication::processEvents();
+            const QRect box(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
+            QVERIFY2(area.contains(box), qPrintable(text));
+            QCOMPARE(box.bottomRight(), corner);
+            for (QWidget *w : mustShow) {
+                QVERIFY(w);
+                QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+                for (QWidget *p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+                    shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+                QVERIFY2(shown.size() == w->size(), qPrintable(w->objectName() + " under \"" + text + "\""));
+            }
+        }
+        // The longest text is shown whole where the screen has the room.
+        auto *guide = dialog->findChild<QLabel *>("guideText");
+        if (height >= 600)
+            QVERIFY2(guide->visibleRegion().boundingRect().height() >= guide->heightForWidth(guide->width()),
+                     qPrintable(guide->text()));
+        dialog->close();
+    }
+
+    // The pay-with list opens beside the payment dialog, clear of its title
+    // and of the rest of it; where there is no room beside it, it covers the
+    // whole payment so that one title and one close button show.
+    void payWithClearOfThePayment_data()
+    {
+        QTest::addColumn<QSize>("screenSize");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("800 x 600") << QSize(800, 600) << true;
+        QTest::newRow("360 x 600") << QSize(360, 600) << false;
+    }
+    void payWithClearOfThePayment()
+    {
+        QFETCH(QSize, screenSize);
+        QFETCH(bool, beside);
+        QWidget screen;
+        screen.setGeometry(QRect(QPoint(0, 0), screenSize));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        PaymentArgs args;
+        args.amount = QStringLiteral("100");
+        QPointer<Payment> dialog = Payment::showPayment(args, &screen);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_VERIFY(dialog->state()->typesLoaded);
+        QTest::mouseClick(dialog->findChild<CommandPress *>("payWith"), Qt::LeftButton);
+        PayWithDialog *list = nullptr;
+        QTRY_VERIFY((list = dialog->findChild<PayWithDialog *>()) && list->isVisible());
+        QTest::qWait(50);
+        const QRect payment(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
+        QWidget *title = dialog->findChild<QWidget *>("paymentTitle");
+        const QRect titleRect(title->mapToGlobal(QPoint(0, 0)), title->size());
+        const QRect listRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+        QVERIFY(screenfit::visibleArea(&screen).contains(listRect));
+        QVERIFY(!listRect.intersects(titleRect) || listRect.contains(payment));
+        if (beside)
+            QVERIFY2(!listRect.intersects(payment), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(listRect.x()).arg(listRect.y()).arg(listRect.width()).arg(listRect.height())));
+        else
+            QVERIFY(listRect.contains(payment));
+        list->reject();
+        dialog->close();
     }
 
     void personCount_data()

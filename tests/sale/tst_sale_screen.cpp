@@ -23,12 +23,16 @@
 #include "sale/ProductGridModel.h"
 #include "sale/ProductItemDialog.h"
 #include "sale/TakeOrder.h"
+#include "shell/AppTheme.h"
 #include "shell/ConfirmDialog.h"
+#include "shell/DynamicThemeManager.h"
+#include "shell/Translation.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -36,10 +40,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QStyleHints>
 #include <QToolButton>
+#include <QWindow>
 
 using brontel::test::run;
 using saletest::openDialog;
@@ -47,6 +54,65 @@ using saletest::openProductDialog;
 using saletest::rowOf;
 
 namespace {
+
+// The app's theme, palette and style sheet for one case, as main sets them;
+// the program's own look comes back after it.
+class AppLook
+{
+public:
+    AppLook() : m_font(QApplication::font()), m_palette(QApplication::palette())
+    {
+        AppTheme::loadFonts();
+        AppTheme::apply(DynamicThemeManager::instance().colors());
+    }
+    ~AppLook()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(m_palette);
+        QApplication::setFont(m_font);
+    }
+
+private:
+    QFont m_font;
+    QPalette m_palette;
+};
+
+// The largest difference of a pixel in `area` from `colour` (sum over the
+// three channels): near 0 where nothing but that colour is drawn.
+int contrastIn(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(most, std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                                      + std::abs(c.blue() - colour.blue()));
+        }
+    return most;
+}
+
+// Empty when `w` shows its whole text inside `within`, else what is wrong.
+QString textCut(const QLabel *w, const QWidget *within)
+{
+    if (!w->isVisible())
+        return w->objectName() + QStringLiteral(" hidden");
+    const QRect r(w->mapTo(within, QPoint(0, 0)), w->size());
+    if (!within->rect().contains(r))
+        return QStringLiteral("\"%1\" outside").arg(w->text());
+    if (w->wordWrap()) {
+        // Each word whole on a line, every line drawn.
+        const QFontMetrics fm(w->font());
+        for (const QString &word : w->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > w->contentsRect().width())
+                return QStringLiteral("\"%1\" wider than %2").arg(word).arg(w->contentsRect().width());
+        if (w->height() < w->heightForWidth(w->width()))
+            return QStringLiteral("\"%1\" lines cut").arg(w->text());
+        return {};
+    }
+    if (w->width() < w->sizeHint().width())
+        return QStringLiteral("\"%1\" %2 wide of %3").arg(w->text()).arg(w->width()).arg(w->sizeHint().width());
+    return {};
+}
 
 void closeMessages()
 {
@@ -373,6 +439,164 @@ private slots:
         QCOMPARE(model->rowCount(), 1);
         QTRY_COMPARE(snacks.texts(),
                      QStringList{qtTrId("app.Delete") + QStringLiteral(" : ") + before.first().productName});
+    }
+
+    // The wide cart's band, under the app's style sheet: its own colour, not
+    // the row's, and its Close and Delete plain to see with no pointer over
+    // them; a swipe shows its trail while the finger moves.
+    void wideBandStandsOut()
+    {
+        const AppLook look;
+        newSale("ORDER", "T05", QStringLiteral("โต๊ะ 5 Table 5"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "4"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        QTableView *cart = w->cartView();
+        QWidget *viewport = cart->viewport();
+        const QRect rowRect = cart->visualRect(cart->model()->index(0, CartTableModel::Description));
+        const QColor rowColour = viewport->grab().toImage().pixelColor(rowRect.left() + 2, rowRect.top() + 2);
+        // The row's cross opens the band.
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          cart->visualRect(cart->model()->index(0, CartTableModel::Remove)).center());
+        ConfirmDismissible *band = w->deleteBand()->band();
+        QVERIFY(band && band->isVisible());
+        QTest::qWait(50);
+        const QImage shot = viewport->grab().toImage();
+        const QRect bandRect(band->mapTo(viewport, QPoint(0, 0)), band->size());
+        const QColor bandColour = shot.pixelColor(bandRect.left() + 4, bandRect.center().y());
+        QVERIFY2(contrastIn(shot, QRect(bandRect.left() + 4, bandRect.center().y(), 1, 1), rowColour) > 150,
+                 qPrintable(bandColour.name() + " on a row of " + rowColour.name()));
+        for (QToolButton *b : {band->closeButton(), band->deleteButton()}) {
+            QVERIFY(!b->underMouse());
+            const QRect r(b->mapTo(viewport, QPoint(0, 0)), b->size());
+            QVERIFY2(bandRect.contains(r), qPrintable(b->objectName()));
+            QVERIFY2(contrastIn(shot, r, bandColour) > 300, qPrintable(b->objectName()));
+        }
+        QTest::mouseClick(band->closeButton(), Qt::LeftButton);
+        QCOMPARE(w->deleteBand()->row(), -1);
+        // A swipe: the trail under the finger, then the same band.
+        const int y = rowRect.center().y();
+        const int from = viewport->width() - 10;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(from, y));
+        QTest::mouseMove(viewport, QPoint(from / 2, y));
+        QVERIFY(w->deleteBand()->trail() && w->deleteBand()->trail()->isVisible());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(10, y));
+        QVERIFY(!w->deleteBand()->trail()->isVisible());
+        QCOMPARE(w->deleteBand()->row(), 0);
+        QCOMPARE(w->state()->cart()->saleItemList().size(), 1);
+    }
+
+    // Every tap on a product counts, however soon it follows the one before:
+    // a second tap within the double-click time arrives as a double click.
+    void quickTapsAllCount_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<int>("taps");
+        QTest::newRow("two, 150 ms apart") << 150 << 2;
+        QTest::newRow("three, 150 ms apart") << 150 << 3;
+        QTest::newRow("two, 600 ms apart") << 600 << 2;
+    }
+    void quickTapsAllCount()
+    {
+        QFETCH(int, gapMs);
+        QFETCH(int, taps);
+        newSale("ORDER", "T06", QStringLiteral("โต๊ะ 6 Table 6"));
+        auto w = openScreen();
+        QVERIFY(w);
+        QListView *grid = w->productView();
+        const QRect tile = grid->visualRect(grid->model()->index(rowOf(*w, "9"), 0));
+        QVERIFY(tile.isValid());
+        QWindow *window = w->window()->windowHandle();
+        const QPoint at = grid->viewport()->mapTo(w->window(), tile.center());
+        const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        for (int i = 0; i < taps; ++i) {
+            if (i > 0)  // as a finger gives them: the platform sees the real gap
+                QTest::lastMouseTimestamp += gapMs - doubleClick;
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        }
+        const QString device = prefs::stored(prefs::DeviceID).value_or(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            svc().scalar("SELECT SUM(Qty) FROM sale_item_temp WHERE DeviceID = ?1 AND ProductID = '9'", {device}),
+            QString::number(taps), 10000);
+        QTRY_COMPARE(w->state()->cart()->summary().itemCount, taps);
+    }
+
+    // The totals footer shows every amount whole: a 14,322.00 bill with the
+    // tax in its caption in the wide cart, and in a 360-px window, where the
+    // order type and the table's name stay whole too.
+    void footerAmountsFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        for (const char *lang : {"th", "en"}) {
+            QTest::addRow("wide %s", lang) << QSize(1280, 800) << QString::fromLatin1(lang);
+            QTest::addRow("360 px %s", lang) << QSize(360, 740) << QString::fromLatin1(lang);
+        }
+    }
+    void footerAmountsFit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        const AppLook look;
+        const QString before = Translation::instance().language();
+        Translation::instance().switchLanguage(language);
+        const auto back = qScopeGuard([&] { Translation::instance().switchLanguage(before); });
+        newSale("ORDER", "T07", QStringLiteral("โต๊ะริมหน้าต่าง 7 Window table 7"));
+        auto tax = brontel::test::changedPreference(prefs::TaxType, QStringLiteral("I"));
+        auto rate = brontel::test::changedPreference(prefs::TaxRate, QStringLiteral("7"));
+        auto w = openScreen();
+        QVERIFY(w);
+        w->resize(size);
+        w->state()->setViewCart("Y");
+        w->tapProduct(rowOf(*w, "4"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        const QString device = prefs::stored(prefs::DeviceID).value_or(QString());
+        QVERIFY(svc().exec("UPDATE sale_item_temp SET UnitPrice = '14322' WHERE DeviceID = ?1", {device}));
+        QVERIFY(run(w->state()->cart()->loadSaleItem()).ok());
+        QTest::qWait(100);
+        QCOMPARE(w->footerAmount(3)->text(), QStringLiteral("14,322.00"));
+        QVERIFY2(w->footerLabel(3)->text().endsWith(QLatin1String("=936.95")), qPrintable(w->footerLabel(3)->text()));
+        for (int i = 0; i < 4; ++i) {
+            for (QLabel *l : {w->footerLabel(i), w->footerAmount(i)}) {
+                const QString why = textCut(l, w->footer());
+                QVERIFY2(why.isEmpty(), qPrintable(why));
+            }
+            const QRect label(w->footerLabel(i)->mapTo(w->footer(), QPoint(0, 0)), w->footerLabel(i)->size());
+            const QRect amount(w->footerAmount(i)->mapTo(w->footer(), QPoint(0, 0)), w->footerAmount(i)->size());
+            QVERIFY2(!label.intersects(amount), qPrintable(w->footerLabel(i)->text()));
+        }
+        QVERIFY(QRect(QPoint(0, 0), w->size()).contains(QRect(w->footer()->mapTo(w.get(), QPoint(0, 0)),
+                                                              w->footer()->size())));
+        // The title strip: the order type and the table's name whole.
+        auto *table = w->findChild<QLabel *>(QStringLiteral("TableName"));
+        QVERIFY(table);
+        const QString why = textCut(table, w.get());
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QComboBox *type = w->orderTypeBox();
+        QVERIFY2(type->width() >= type->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(type->width()).arg(type->sizeHint().width())));
+        QVERIFY(QRect(QPoint(0, 0), w->size()).contains(QRect(type->mapTo(w.get(), QPoint(0, 0)), type->size())));
+    }
+
+    // The sale menu's rows, its sub-menus' too, are tall enough for a finger.
+    void menuRowsFitAFinger()
+    {
+        newSale("POS", "", "");
+        auto w = openScreen();
+        QVERIFY(w);
+        std::unique_ptr<QMenu> menu(w->buildOptionMenu());
+        QList<QMenu *> menus{menu.get()};
+        for (QAction *a : menu->actions())
+            if (a->menu())
+                menus << a->menu();
+        for (QMenu *m : menus) {
+            m->popup(w->mapToGlobal(QPoint(10, 10)));
+            QVERIFY(QTest::qWaitForWindowExposed(m));
+            for (QAction *a : m->actions())
+                QVERIFY2(m->actionGeometry(a).height() >= 48, qPrintable(a->text()));
+            m->hide();
+        }
     }
 
     // Two taps on Order make one order.

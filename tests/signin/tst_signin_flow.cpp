@@ -36,6 +36,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
@@ -653,6 +654,49 @@ private slots:
         QFile ini(s.fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(m_service->demoPassword().toUtf8()));
+    }
+
+    // The secure store answers seconds after the screen shows; its note
+    // comes or goes without moving the fields or the button under a finger.
+    void formStaysWhenTheStoreAnswers()
+    {
+        auto *login = freshLogin();
+        QTest::qWait(100);
+        const auto places = [login] {
+            QList<QRect> r;
+            for (const char *name : {"userField", "passwordField", "rememberBox", "loginButton", "loginCard"}) {
+                auto *w = login->findChild<QWidget *>(QLatin1String(name));
+                r << QRect(w->mapTo(login, QPoint(0, 0)), w->size());
+            }
+            return r;
+        };
+        for (bool available : {!login->state()->secureStoreAvailable, login->state()->secureStoreAvailable}) {
+            const QList<QRect> before = places();
+            login->state()->secureStoreAvailable = available;
+            emit login->state()->changed();
+            QTest::qWait(50);
+            QCOMPARE(places(), before);
+        }
+    }
+
+    // The language menu ticks the language in use, and only that one.
+    void languageMenuTicksTheLanguage()
+    {
+        auto *login = freshLogin();
+        const QString before = login->state()->languageCode;
+        auto *menu = login->findChild<QMenu *>(QStringLiteral("languageMenu"));
+        QVERIFY(menu);
+        for (const QString code : {QStringLiteral("en"), QStringLiteral("th")}) {
+            menu->findChild<QAction *>(code == u"th" ? QStringLiteral("languageThai") : QStringLiteral("languageEnglish"))
+                ->trigger();
+            QCOMPARE(login->state()->languageCode, code);
+            QStringList ticked;
+            for (QAction *a : menu->actions())
+                if (a->isChecked())
+                    ticked << a->data().toString();
+            QCOMPARE(ticked, QStringList{code});
+        }
+        login->state()->setLanguage(before);
     }
 
     void termsAcceptedOnlyAtTheEnd()

@@ -127,6 +127,10 @@
         <source>The cart could not be loaded; the totals may be out of date. Try again.</source>
         <translation>The cart could not be loaded; the totals may be out of date. Try again.</translation>
     </message>
+    <message id="sale.EmptyCartQuestion">
+        <source>Empty the whole cart? Every item in it will be deleted.</source>
+        <translation>Empty the whole cart? Every item in it will be deleted.</translation>
+    </message>
     <message id="sale.KitchenRowsNotStored">
         <source>The order could not reach the kitchen display; it was withdrawn.</source>
         <translation>The order could not reach the kitchen display; it was withdrawn.</translation>

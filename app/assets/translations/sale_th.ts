@@ -127,6 +127,10 @@
         <source>The cart could not be loaded; the totals may be out of date. Try again.</source>
         <translation>โหลดรายการในตะกร้าไม่ได้ ยอดเงินอาจไม่ถูกต้อง ลองอีกครั้ง</translation>
     </message>
+    <message id="sale.EmptyCartQuestion">
+        <source>Empty the whole cart? Every item in it will be deleted.</source>
+        <translation>ต้องการล้างตะกร้าทั้งหมดใช่หรือไม่? สินค้าทุกรายการในตะกร้าจะถูกลบ</translation>
+    </message>
     <message id="sale.KitchenRowsNotStored">
         <source>The order could not reach the kitchen display; it was withdrawn.</source>
         <translation>ส่งออเดอร์เข้าจอครัวไม่สำเร็จ ยกเลิกออเดอร์นี้แล้ว</translation>
