@@ -160,7 +160,8 @@ QCoro::Task<> CloseShiftState::doInitial()
         const CloseResult closed = co_await doCloseShiftProcess();
         if (!self)
             co_return;
-        if (closed == CloseResult::Closed)
+        // A shift whose record is unconfirmed was told so, never "finished".
+        if (closed == CloseResult::Closed && m_unconfirmedShift != open)
             emit told(journal::toldFinished(open));
     }
     co_await loadPrepareCloseShift();
@@ -290,10 +291,15 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
         emit message(run.userMessage());
         co_return CloseResult::Failed;
     }
+    // The shift record has no read script: one whose reply never came is
+    // never sent again (a second row would count the shift twice), and the
+    // user is told what to have checked.
     const bool unconfirmed = j.maybeDone().contains(QStringLiteral("header"));
     const QString shiftNo = docsteps::docNo(j);
+    const QString total = j.value(QStringLiteral("total")).toString();
     j.forget();
+    m_unconfirmedShift = unconfirmed ? shiftNo : QString();
     if (unconfirmed)
-        emit message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo));
+        emit message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
     co_return CloseResult::Closed;
 }

@@ -65,4 +65,5 @@ signals:
 
 private:
     bool m_busy = false;
+    QString m_unconfirmedShift;   // the last close's shift whose record was never confirmed
 };

@@ -170,6 +170,10 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
                     journal.setState(step.name, StepState::Done);
                     continue;
                 }
+                if (seen == ReadBack::Unclear) {
+                    journal.setState(step.name, StepState::MaybeDone);
+                    continue;
+                }
                 if (seen == ReadBack::Unknown) {
                     out.ok = false;
                     out.step = step.name;

@@ -49,7 +49,8 @@ enum class Rule {
 enum class ReadBack {
     Stored,      // the write is on the service: the step is done
     NotStored,   // it is not: the step may be sent again
-    Unknown      // the service could not be read: stop, try later
+    Unknown,     // the service could not be read: stop, try later
+    Unclear      // read, but it cannot tell: taken as maybe done, never repeated
 };
 
 struct Step {

@@ -8,6 +8,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cmath>
+#include <optional>
+
 namespace stockdoc {
 
 namespace {
@@ -85,6 +88,46 @@ QCoro::Task<WriteResult> moveLine(SaveJournal j, int item)
     co_return co_await myAPI::updateOnHand(doc.direction, line.productID, line.productItem, line.qty);
 }
 
+QCoro::Task<ReadBack> lineMoved(SaveJournal j, int item)
+{
+    const Document doc = recorded(j);
+    Move m;
+    m.docNo = docNo(j);
+    m.occurrence = 0;
+    for (int i = 0; i < item; ++i)
+        if (doc.lines.at(i).productItem == doc.lines.at(item - 1).productItem)
+            ++m.occurrence;
+    const Line &line = doc.lines.at(item - 1);
+    m.productID = line.productID;
+    m.productItem = line.productItem;
+    m.qty = line.qty;
+    m.direction = doc.direction;
+    m.days = docsteps::dateRange(j);
+    co_return co_await moveSettled(m);
+}
+
+std::optional<double> numberOf(const QJsonValue &v)
+{
+    bool ok = false;
+    const double n = v.toVariant().toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
+}
+
+// Quantities are kept to the thousandth.
+bool sameQty(double a, double b)
+{
+    return std::abs(a - b) < 0.0005;
+}
+
+// The stock card's quantity after a row: these types add, every other takes off.
+double afterRow(const QJsonObject &row, double before, double qty)
+{
+    const QString type = row.value(QStringLiteral("DocType")).toString();
+    const bool in = type.startsWith(QLatin1Char('+')) || type == QLatin1String("SIP")
+                    || type == QLatin1String("SIR") || type == QLatin1String("SIM");
+    return in ? before + qty : before - qty;
+}
+
 } // namespace
 
 void record(journal::SaveJournal &j, const Document &doc)
@@ -142,8 +185,8 @@ QList<journal::Step> steps(const journal::SaveJournal &j, const QString &userNam
     for (int item = 1; item <= count; ++item) {
         out.append(docsteps::step(lineStep(item), [j, item] { return writeLine(j, item); },
                                   [j, item] { return lineStored(j, item); }));
-        // No read-back: a move without a reply is never sent again.
-        out.append(docsteps::step(moveStep(item), [j, item] { return moveLine(j, item); }));
+        out.append(docsteps::step(moveStep(item), [j, item] { return moveLine(j, item); },
+                                  [j, item] { return lineMoved(j, item); }));
     }
     return out;
 }
@@ -157,6 +200,61 @@ QStringList unconfirmedMoves(const journal::SaveJournal &j)
         if (maybe.contains(moveStep(item)))
             out.append(doc.lines.at(item - 1).description);
     return out;
+}
+
+QCoro::Task<ReadBack> moveSettled(Move m)
+{
+    // The item's stock card over the document's days, oldest first.
+    myAPI::Fields card;
+    card.append({QStringLiteral("sItem"), m.productItem});
+    card.append(m.days);
+    const QString cardScript = QStringLiteral("GetStockTransDetailWithProductItem.php");
+    const myAPI::Reply listed = co_await myAPI::post(cardScript, card);
+    if (!listed.ok())
+        co_return ReadBack::Unknown;
+    QJsonArray rows;
+    try {
+        rows = myAPI::readJsonListOrThrow(listed);
+    } catch (const myAPI::ApiError &) {
+        co_return ReadBack::Unknown;
+    }
+    qsizetype at = -1;
+    int seen = 0;
+    for (qsizetype i = 0; i < rows.size() && at < 0; ++i)
+        if (rows.at(i).toObject().value(QStringLiteral("DocNo")).toString() == m.docNo && ++seen == m.occurrence)
+            at = i;
+    // Its own line missing, or another move of the item listed after it.
+    if (at < 0 || at + 1 < rows.size())
+        co_return ReadBack::Unclear;
+    const QJsonObject ours = rows.at(at).toObject();
+    const std::optional<double> before = numberOf(ours.value(QStringLiteral("BefQty")));
+    const std::optional<double> qty = numberOf(QJsonValue(m.qty));
+    if (!before || !qty)
+        co_return ReadBack::Unclear;
+    if (at > 0) {
+        // The move before it must have landed before its BefQty was read.
+        const QJsonObject prev = rows.at(at - 1).toObject();
+        const std::optional<double> prevBefore = numberOf(prev.value(QStringLiteral("BefQty")));
+        const std::optional<double> prevQty = numberOf(prev.value(QStringLiteral("Qty")));
+        if (!prevBefore || !prevQty || !sameQty(afterRow(prev, *prevBefore, *prevQty), *before))
+            co_return ReadBack::Unclear;
+    }
+    myAPI::Fields item;
+    item.append({QStringLiteral("sProductID"), m.productID});
+    item.append({QStringLiteral("sProductItem"), m.productItem});
+    const QString onHandScript = QStringLiteral("GetQtyForward.php");
+    const myAPI::Reply now = co_await myAPI::post(onHandScript, item);
+    if (!now.ok())
+        co_return ReadBack::Unknown;
+    const std::optional<double> onHand = numberOf(QJsonValue(QString::fromUtf8(now.body)));
+    if (!onHand)
+        co_return ReadBack::Unknown;
+    const double moved = m.direction == QLatin1String("I") ? *qty : -*qty;
+    if (sameQty(*onHand, *before))
+        co_return ReadBack::NotStored;
+    if (sameQty(*onHand, *before + moved))
+        co_return ReadBack::Stored;
+    co_return ReadBack::Unclear;
 }
 
 } // namespace stockdoc

@@ -5,9 +5,9 @@
 // a reopened screen or the next start sends the same document.
 //
 // Rule: finish. A header or line whose reply never came is read back from
-// the document list before it is sent again. An on-hand move has no
-// read-back: when its reply never came it is taken as done and never sent
-// again (the safe side: stock is never moved twice), and
+// the document list before it is sent again; an on-hand move from its own
+// stock line (moveSettled). A move that cannot be told is taken as done and
+// never sent again (the safe side: stock is never moved twice), and
 // unconfirmedMoves() names the items for the user to check.
 
 #include "SaveJournal.h"
@@ -50,5 +50,24 @@ QList<journal::Step> steps(const journal::SaveJournal &j, const QString &userNam
 
 // Items whose move was taken as done without a reply ("Pad Thai, Mango").
 QStringList unconfirmedMoves(const journal::SaveJournal &j);
+
+// An on-hand move whose reply never came, and where to find its stock line.
+struct Move {
+    QString docNo;        // the stock document
+    int occurrence = 1;   // which of the document's lines of this item, from 1
+    QString productID;
+    QString productItem;
+    QString qty;
+    QString direction;    // "I" or "D"
+    myAPI::Fields days;   // "sDateFrom" and "sDateTo" the document may carry
+};
+
+// Settles such a move from the stock line stored just before it: its BefQty
+// is the on-hand the move started from, so an on-hand still there means the
+// move never arrived (NotStored), one moved by the quantity means it did
+// (Stored). Another move of the item since that line was made (a stock row
+// after it, or the row before it not ending at its BefQty) makes it Unclear:
+// left to the stock card.
+QCoro::Task<journal::ReadBack> moveSettled(Move m);
 
 } // namespace stockdoc

@@ -6,11 +6,13 @@
 #include "client/DocNumbers.h"
 #include "client/PaymentApi.h"
 #include "client/SaleLookupApi.h"
+#include "client/StockDocument.h"
 #include "records/JsonRecord.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,8 +72,41 @@ QCoro::Task<myAPI::WriteResult> stockHeader(journal::SaveJournal j, PaidBill b)
 QCoro::Task<myAPI::WriteResult> stockLine(journal::SaveJournal j, PaidBill b, BillDetailModel line, int n)
 {
     StockDetailModel d = ReceiptUpdate::stockDetailOf(line, b.stockDocType, j.value(kStockNo).toString(), n);
-    d.befQty = co_await myAPI::getQuantityForward(line.productCode, line.item);
+    // The on-hand before the move, which settles a move in doubt: a failed
+    // read stops rather than record a made-up "0".
+    myAPI::Fields f = fieldsOf({{"sProductID", line.productCode}, {"sProductItem", line.item}});
+    const QString script = QStringLiteral("GetQtyForward.php");
+    const myAPI::Reply before = co_await myAPI::post(script, f);
+    if (!before.ok())
+        co_return myAPI::WriteResult::of(before);
+    d.befQty = QString::fromUtf8(before.body).trimmed();
     co_return co_await myAPI::addStockDetail(d);
+}
+
+// The days a stock document kept with the bill may carry: from the day
+// before the bill was kept (a till clock behind the service's) to tomorrow.
+myAPI::Fields stockDays(const journal::SaveJournal &j)
+{
+    const QDate kept = QDate::fromString(j.value(kDay).toString(), Qt::ISODate);
+    const QDate from = (kept.isValid() ? kept : QDate::currentDate()).addDays(-1);
+    const QDate to = QDate::currentDate().addDays(1);
+    return fieldsOf({{"sDateFrom", from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
+                     {"sDateTo", to.toString(Qt::ISODate) + QStringLiteral(" 23:59:59")}});
+}
+
+// A move whose reply never came, settled from its own stock line (line n,
+// the `occurrence`-th of the bill's stock lines of this item).
+QCoro::Task<journal::ReadBack> moveArrived(journal::SaveJournal j, BillDetailModel line, int occurrence)
+{
+    stockdoc::Move m;
+    m.docNo = j.value(kStockNo).toString();
+    m.occurrence = occurrence;
+    m.productID = line.productCode;
+    m.productItem = line.item;
+    m.qty = line.qty;
+    m.direction = QStringLiteral("D");
+    m.days = stockDays(j);
+    co_return co_await stockdoc::moveSettled(m);
 }
 
 QCoro::Task<myAPI::WriteResult> reference(PaidBill b)
@@ -216,24 +251,18 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         sh.name = QStringLiteral("stock.header");
         sh.write = [j, b]() { return stockHeader(j, b); };
         sh.readBack = [j]() {
-            // The days the document may carry: from the day before the bill
-            // was kept (a till clock behind the service's) to tomorrow.
-            const QDate kept = QDate::fromString(j.value(kDay).toString(), Qt::ISODate);
-            const QDate from = (kept.isValid() ? kept : QDate::currentDate()).addDays(-1);
-            const QDate to = QDate::currentDate().addDays(1);
-            return journal::rowListed(
-                QStringLiteral("GetStockTrans.php"),
-                fieldsOf({{"sDateFrom", from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
-                          {"sDateTo", to.toString(Qt::ISODate) + QStringLiteral(" 23:59:59")}}),
-                QStringLiteral("DocNo"), j.value(kStockNo).toString());
+            return journal::rowListed(QStringLiteral("GetStockTrans.php"), stockDays(j), QStringLiteral("DocNo"),
+                                      j.value(kStockNo).toString());
         };
         steps << sh;
 
         int n = 0;
+        QHash<QString, int> ofItem;
         for (const BillDetailModel &line : b.lines) {
             if (!ReceiptUpdate::isStockLine(line))
                 continue;
             ++n;
+            const int occurrence = ++ofItem[line.item];
             journal::Step sl;
             sl.name = QStringLiteral("stock.line/%1").arg(n);
             sl.write = [j, b, line, n]() { return stockLine(j, b, line, n); };
@@ -244,14 +273,15 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             };
             steps << sl;
 
-            // No read-back of an on-hand quantity: a move whose reply never
-            // came is taken as done, never sent again, and the user is told
-            // to check the item on the stock card.
+            // A move whose reply never came is read back from its stock
+            // line; one that cannot be told is taken as done, never sent
+            // again, and the user is told to check the item on the stock card.
             journal::Step mv;
             mv.name = paidMoveStep(n);
             mv.write = [line]() {
                 return myAPI::updateOnHand(QStringLiteral("D"), line.productCode, line.item, line.qty);
             };
+            mv.readBack = [j, line, occurrence]() { return moveArrived(j, line, occurrence); };
             steps << mv;
         }
     }
@@ -328,6 +358,10 @@ QCoro::Task<Settled> settle(journal::SaveJournal j, QList<journal::Step> steps)
             }
             if (seen == journal::ReadBack::Unknown)
                 co_return Settled::Unknown;
+            if (seen == journal::ReadBack::Unclear) {
+                j.setState(step.name, journal::StepState::MaybeDone);
+                continue;
+            }
             j.setState(step.name, seen == journal::ReadBack::Stored ? journal::StepState::Done
                                                                     : journal::StepState::Pending);
             if (seen == journal::ReadBack::Stored)

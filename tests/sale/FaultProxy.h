@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace brontel::test {
 
 class FaultProxy
@@ -54,10 +56,21 @@ public:
         return out;
     }
 
+    // Called as the armed fault fires: after the post reached the service
+    // (reply lost) or instead of it (not reached), before the connection is
+    // cut. A test that kills the till there takes what the till had on disk.
+    std::function<void()> atFault;
+    // A killed till: whatever it would still send never reaches the service.
+    void setDead(bool dead) { m_dead = dead; }
+
 private:
     QPair<int, QByteArray> pass(const Request &r)
     {
         m_posts.append({r.path, r.body});
+        if (m_dead) {
+            m_dropThis = true;
+            return {200, QByteArray()};
+        }
         const bool target = !m_script.isEmpty() && r.path.endsWith("/" + m_script.toUtf8() + ".php")
                             && ++m_seen == m_nth;
         if (target) {
@@ -66,14 +79,19 @@ private:
             if (m_fault == Fault::Refused)
                 return {422, QByteArray()};
             m_dropThis = true;
-            if (m_fault == Fault::RequestLost)
+            if (m_fault == Fault::RequestLost) {
+                if (atFault)
+                    atFault();
                 return {200, QByteArray()};
+            }
         }
         const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                    "Content-Type: application/x-www-form-urlencoded\r\n"
                                    "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
                                    "Connection: close\r\n\r\n" + r.body;
         const HttpReply reply = m_service.rawRequest(request, 30000);
+        if (target && atFault)
+            atFault();
         return {reply.status == 0 ? 502 : reply.status, reply.body};
     }
 
@@ -86,6 +104,7 @@ private:
     bool m_fired = false;
     bool m_dropThis = false;
     QList<QPair<QByteArray, QByteArray>> m_posts;
+    bool m_dead = false;
 };
 
 } // namespace brontel::test

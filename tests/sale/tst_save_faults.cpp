@@ -75,10 +75,10 @@ const char *retryName(Retry r)
 }
 
 // Every step x fault x retry, with the on-hand change expected for the
-// products of the two stock lines. An on-hand move in doubt (lost on its
-// way, or its reply lost) has no read-back: it is never sent again and
-// never returned. A counter sale undone at a new start and paid anew moves
-// again; one whose every other step is stored is finished at the start.
+// products of the two stock lines. An on-hand move whose reply never came is
+// settled from its stock line (the on-hand it started from): sent when it
+// never arrived, never sent twice. A counter sale undone at a new start and
+// paid anew moves again; one whose every step is stored is finished there.
 void faultTable(const QList<StepAt> &steps, bool counterSale)
 {
     QTest::addColumn<QString>("script");
@@ -94,18 +94,11 @@ void faultTable(const QList<StepAt> &steps, bool counterSale)
             for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart}) {
                 if (!applies(s.script, f))
                     continue;
-                const bool doubt = QLatin1String(s.script) == QLatin1String("UpdateOnHand")
-                                   && f != FaultProxy::Fault::Refused;
-                const bool undoneAtStart = counterSale && r == Retry::Restart;
-                int first = -1;
-                int second = -1;
-                if (doubt && undoneAtStart && s.nth == 1)
-                    first = f == FaultProxy::Fault::ReplyLost ? -2 : -1;   // kept as is, then sold again
-                else if (doubt && f == FaultProxy::Fault::RequestLost)
-                    (s.nth == 1 ? first : second) = 0;
+                const bool lastStored = QLatin1String(s.script) == QLatin1String("UpdateOnHand") && s.nth == 2
+                                        && f == FaultProxy::Fault::ReplyLost;
                 QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
-                    << QString::fromLatin1(s.script) << s.nth << f << r << first << second
-                    << (doubt && undoneAtStart && s.nth == 2);
+                    << QString::fromLatin1(s.script) << s.nth << f << r << -1 << -1
+                    << (counterSale && r == Retry::Restart && lastStored);
             }
 }
 
@@ -119,12 +112,7 @@ CounterSaleInput saleOf(const QString &tableNo)
 
 PaymentOutcome cash(const QString &received)
 {
-    PaymentOutcome p;
-    p.typeRecordId = QStringLiteral("1");
-    p.typeCode = QStringLiteral("CS");
-    p.typeDescription = QStringLiteral("Cash");
-    p.receivedAmount = received;
-    return p;
+    return brontel::test::cashPayment(received);
 }
 
 // An order a waiter's terminal stored.
@@ -281,7 +269,6 @@ private slots:
             first.reset();   // the screen closes
             CounterSaleReceipt next;
             QSignalSpy told(&next, &CounterSaleReceipt::unfinishedHandled);
-            const bool inDoubt = script == QLatin1String("UpdateOnHand") && fault != FaultProxy::Fault::Refused;
             if (retry == Retry::Restart) {
                 AWAIT(settled, next.undoUnfinished());
                 QVERIFY(settled);
@@ -289,19 +276,14 @@ private slots:
                 QStringList notes;
                 for (const QList<QVariant> &signal : told)
                     notes << signal.first().toString();
-                // The item whose move is in doubt is named for the stock card.
-                const QString product = nth == 1 ? QStringLiteral("Coconut water") : QStringLiteral("Mango");
-                const QStringList expectedStock{qtTrId("payment.CheckStockCard").arg(product, leftReceipt)};
                 if (finishedAtStart) {
-                    // Every step stored but a move in doubt: paid, never undone.
-                    QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)} + expectedStock);
+                    // Every step stored, the last move read back: paid, never undone.
+                    QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)});
                     saved = true;
                 } else {
                     QStringList expected;
                     if (!leftOrder.isEmpty())
                         expected << journal::toldUndone(leftReceipt.isEmpty() ? leftOrder : leftReceipt);
-                    if (inDoubt)
-                        expected << expectedStock;
                     QCOMPARE(notes, expected);
                     // The day counts nothing of the sale left behind.
                     QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 0);
@@ -402,12 +384,6 @@ private slots:
         QCOMPARE(failed.count(), 1);
         const QString leftReceipt = state->receiptNo();
         direct();
-        // A move in doubt is taken as done and named for the stock card.
-        QStringList stockCard;
-        if (script == QLatin1String("UpdateOnHand") && fault != FaultProxy::Fault::Refused)
-            stockCard << qtTrId("payment.CheckStockCard")
-                             .arg(QStringLiteral("Product ") + (nth == 1 ? QStringLiteral("9") : QStringLiteral("7")),
-                                  leftReceipt);
 
         // Without a receipt number nothing of the bill was kept: the retry
         // is a new bill of what is open then.
@@ -427,7 +403,7 @@ private slots:
             appSetting.loadSaleConfig();
             // What the sale screen's start runs.
             AWAIT(notes, PreviewReceiptDialogState::finishAllUnfinished());
-            QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)} + stockCard);
+            QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)});
         } else {
             state.reset();
             PreviewReceiptDialogState reopened(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
@@ -441,10 +417,8 @@ private slots:
                 AWAIT(paid, reopened.saveReceipt(cash(QStringLiteral("100.0"))));
                 QVERIFY(paid);
             } else {
-                QCOMPARE(told.count(), 1 + stockCard.size());
+                QCOMPARE(told.count(), 1);   // nothing left for the stock card
                 QCOMPARE(told.first().first().toString(), journal::toldFinished(reopened.receiptNo()));
-                if (!stockCard.isEmpty())
-                    QCOMPARE(told.last().first().toString(), stockCard.first());
                 QCOMPARE(finished.count(), 1);
                 QCOMPARE(finished.first().first().toString(), leftReceipt);
                 QCOMPARE(progress.count(), 0);   // no payment progress over the opening
@@ -558,21 +532,21 @@ private slots:
     }
 
     // The till dies while a counter sale's on-hand move waits for its reply.
-    // The next start undoes the sale (its rule), but a move in doubt has no
-    // read-back: the on-hand stays what the service has, and the cashier is
-    // told which item to check on the stock card.
-    void undoLeavesAMoveInDoubtAsItIs_data()
+    // The next start undoes the sale (its rule); the move is settled from
+    // its stock line first (the on-hand it started from), so a move that
+    // arrived is returned once and one that never arrived is not returned.
+    void undoSettlesAMoveFromItsStockLine_data()
     {
         QTest::addColumn<FaultProxy::Fault>("fault");
-        QTest::addColumn<int>("onHandAfter");
+        QTest::addColumn<int>("onHandLeft");
         QTest::newRow("move never reached the service") << FaultProxy::Fault::RequestLost << 24;
         QTest::newRow("move stored, reply lost") << FaultProxy::Fault::ReplyLost << 23;
     }
 
-    void undoLeavesAMoveInDoubtAsItIs()
+    void undoSettlesAMoveFromItsStockLine()
     {
         QFETCH(FaultProxy::Fault, fault);
-        QFETCH(int, onHandAfter);
+        QFETCH(int, onHandLeft);
         QVERIFY(svc().exec("INSERT INTO stock_onhand (ProductID, ProductItem, Qty) VALUES ('9', '9', 24)"));
         QString receipt;
         {
@@ -585,17 +559,15 @@ private slots:
             receipt = sale.receiptNo;
             direct();
         }   // the till dies
-        QCOMPARE(onHand("9"), onHandAfter);
+        QCOMPARE(onHand("9"), onHandLeft);
         CounterSaleReceipt atStart;
         QSignalSpy told(&atStart, &CounterSaleReceipt::unfinishedHandled);
         AWAIT(settled, atStart.undoUnfinished());
         QVERIFY(settled);
-        QCOMPARE(onHand("9"), onHandAfter);   // not moved either way
-        QCOMPARE(onHand("7"), 0);             // never reached
-        QCOMPARE(told.count(), 2);
+        QCOMPARE(onHand("9"), 24);   // back where it started, moved back once at most
+        QCOMPARE(onHand("7"), 0);    // never reached
+        QCOMPARE(told.count(), 1);
         QCOMPARE(told.at(0).first().toString(), journal::toldUndone(receipt));
-        QCOMPARE(told.at(1).first().toString(),
-                 qtTrId("payment.CheckStockCard").arg(QStringLiteral("Coconut water"), receipt));
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
         QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());

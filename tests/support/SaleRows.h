@@ -8,6 +8,7 @@
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "sale/CounterSaleReceipt.h"
+#include "sale/PaymentOutcome.h"
 #include "shell/Money.h"
 
 #include <QList>
@@ -91,6 +92,17 @@ inline CounterSaleInput counterSaleAt(const QString &tableNo, const QString &dev
     in.serviceChargeText = QStringLiteral("0");
     in.posCheckoutShowKds = QStringLiteral("N");
     return in;
+}
+
+// Paid in cash (payment type 1, "CS"), `received` as the cashier typed it.
+inline PaymentOutcome cashPayment(const QString &received)
+{
+    PaymentOutcome p;
+    p.typeRecordId = QStringLiteral("1");
+    p.typeCode = QStringLiteral("CS");
+    p.typeDescription = QStringLiteral("Cash");
+    p.receivedAmount = received;
+    return p;
 }
 
 // A counter sale of `rows` without discount, service or tax: every total is

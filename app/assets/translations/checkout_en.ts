@@ -112,8 +112,8 @@
         <translation>Cash book %1 was only partly saved. Save it again to finish it before changing the lines.</translation>
     </message>
     <message id="checkout.ShiftRecordUnconfirmed">
-        <source>Shift %1 is closed, but the service did not confirm its shift record. It was not sent again, so that the shift is not counted twice; check the shift report.</source>
-        <translation>Shift %1 is closed, but the service did not confirm its shift record. It was not sent again, so that the shift is not counted twice; check the shift report.</translation>
+        <source>Shift %1 is closed, but the service never confirmed that it stored the shift record (sale %2). It was not sent again, so that the shift is not counted twice: ask whoever looks after the shop's service whether shift %1 is stored.</source>
+        <translation>Shift %1 is closed, but the service never confirmed that it stored the shift record (sale %2). It was not sent again, so that the shift is not counted twice: ask whoever looks after the shop's service whether shift %1 is stored.</translation>
     </message>
     <message id="checkout.ReceiptLinesNotLoaded">
         <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>

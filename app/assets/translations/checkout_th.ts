@@ -112,8 +112,8 @@
         <translation>สมุดเงินสด %1 บันทึกไม่ครบ กรุณากดบันทึกอีกครั้งให้เสร็จก่อนแก้ไขรายการ</translation>
     </message>
     <message id="checkout.ShiftRecordUnconfirmed">
-        <source>Shift %1 is closed, but the service did not confirm its shift record. It was not sent again, so that the shift is not counted twice; check the shift report.</source>
-        <translation>ปิดกะ %1 แล้ว แต่ระบบไม่ได้ยืนยันการบันทึกกะ จึงไม่ส่งซ้ำเพื่อไม่ให้นับยอดซ้ำ กรุณาตรวจสอบรายงานกะ</translation>
+        <source>Shift %1 is closed, but the service never confirmed that it stored the shift record (sale %2). It was not sent again, so that the shift is not counted twice: ask whoever looks after the shop's service whether shift %1 is stored.</source>
+        <translation>ปิดกะ %1 แล้ว แต่ระบบไม่ได้ยืนยันว่าบันทึกข้อมูลกะ (ยอดขาย %2) ไว้แล้ว จึงไม่ส่งซ้ำเพื่อไม่ให้นับยอดซ้ำ กรุณาให้ผู้ดูแลระบบของร้านตรวจสอบว่ามีกะ %1 บันทึกไว้หรือไม่</translation>
     </message>
     <message id="checkout.ReceiptLinesNotLoaded">
         <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>
