@@ -31,7 +31,10 @@ PayWithDialog::PayWithDialog(QList<PaymentTypeModel> paymentTypes, int initialIn
     m_list->setObjectName(QStringLiteral("paymentTypes"));
     m_list->setAccessibleName(qtTrId("app.PaymentType"));
     // The names clear of the dialog's edge, the chosen one plainly marked.
-    m_list->setStyleSheet(QStringLiteral("QListWidget::item { padding-left: 16px; }"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 0px 16px; border: 0px; }"
+                                         " QListWidget::item:selected { background: %1; color: white; }")
+                              .arg(palette().color(QPalette::Highlight).name()));
     QFont f = m_list->font();
     f.setPointSize(14);
     m_list->setFont(f);

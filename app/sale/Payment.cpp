@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -325,6 +326,22 @@ void Payment::showEvent(QShowEvent *e)
     placeAtCorner();
 }
 
+namespace {
+void forgetLayoutSizes(QLayoutItem *item)
+{
+    if (!item)
+        return;
+    item->invalidate();
+    if (QLayout *l = item->layout())
+        for (int i = 0; i < l->count(); ++i)
+            forgetLayoutSizes(l->itemAt(i));
+    if (QWidget *w = item->widget(); w && w->layout()) {
+        forgetLayoutSizes(w->layout());
+        w->updateGeometry();   // also the size its parent's layout keeps of it
+    }
+}
+} // namespace
+
 void Payment::placeAtCorner()
 {
     const QRect area = screenfit::visibleArea(m_host ? m_host.data() : static_cast<QWidget *>(this));
@@ -336,8 +353,14 @@ void Payment::placeAtCorner()
     constexpr int kWidth = 330;
     constexpr int kLeastCard = 80;
     QWidget *cardBox = m_cardScroll->widget();
+    // A new guide text has so far reached only its own layout; the heights
+    // cached above it are forgotten first.
+    forgetLayoutSizes(cardBox->layout());
     const int cardNeeds = cardBox->hasHeightForWidth() ? cardBox->heightForWidth(kWidth)
                                                        : cardBox->sizeHint().height();
+    // No scroll bar while the card fits: one would narrow it and wrap the
+    // guide onto more lines than were measured.
+    m_cardScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_cardScroll->setFixedHeight(cardNeeds);
     // Activated now: the window's least size follows the layout only then,
     // and a shorter card must be able to shrink it.
@@ -346,6 +369,7 @@ void Payment::placeAtCorner()
     const int room = area.height() - 20;
     int want = layout()->totalSizeHint().height();
     if (want > room) {
+        m_cardScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_cardScroll->setFixedHeight(std::max(kLeastCard, cardNeeds - (want - room)));
         layout()->invalidate();
         layout()->activate();

@@ -247,6 +247,7 @@ void TakeOrder::buildTitleBar()
     connect(m_tableButton, &QToolButton::clicked, this, [this] { showOrderTableDialog(); });
     m_tableName = whiteLabel({}, m_titleBar);
     m_tableName->setObjectName(QStringLiteral("TableName"));
+    m_tableName->setWordWrap(true);  // a long name takes two lines rather than the strip's width
     m_tableName->setAccessibleName(qtTrId("app.Table"));
     m_personBadge = iconButton(m_titleBar, {}, {}, qtTrId("app.NumberPeople"));
     m_personBadge->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -16,7 +16,6 @@
 #include "shell/Utils.h"
 #include "shell/PreferenceStore.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -121,7 +120,6 @@ void LoginScreen::buildUi()
     auto *menu = new QMenu(m_language);
     menu->setObjectName(QStringLiteral("languageMenu"));
     // The language in use carries a check mark, as on the home page.
-    auto *languages = new QActionGroup(menu);
     for (const auto &[code, label, name] : {std::tuple{"th", "ไทย", "languageThai"},
                                             std::tuple{"en", "English", "languageEnglish"}}) {
         const QString c = QString::fromLatin1(code);
@@ -129,7 +127,6 @@ void LoginScreen::buildUi()
         a->setObjectName(QString::fromLatin1(name));
         a->setData(c);
         a->setCheckable(true);
-        languages->addAction(a);
     }
     m_language->setMenu(menu);
     barLayout->addWidget(logo);
@@ -181,12 +178,15 @@ void LoginScreen::buildUi()
     m_remember = new QCheckBox(form);
     m_remember->setObjectName(QStringLiteral("rememberBox"));
     connect(m_remember, &QCheckBox::toggled, this, [this](bool on) { m_state->remember = on; });
-    m_secureNote = new QLabel(form);
+    // Under the card, not in it: the note comes or goes when the secure store
+    // answers, seconds after the screen shows, and its room is kept so the
+    // fields stay under the finger without a gap in the form.
+    m_secureNote = new QLabel(body);
     m_secureNote->setObjectName(QStringLiteral("secureStoreNote"));
     m_secureNote->setWordWrap(true);
-    m_secureNote->setStyleSheet(QStringLiteral("color: #8D6E63; font-size: 9pt;"));
-    // The note comes or goes when the secure store answers, seconds after the
-    // screen shows: its room is kept so the fields stay under the finger.
+    m_secureNote->setAlignment(Qt::AlignCenter);
+    m_secureNote->setMaximumWidth(420);
+    m_secureNote->setStyleSheet(QStringLiteral("color: white; font-size: 10pt;"));
     QSizePolicy notePolicy = m_secureNote->sizePolicy();
     notePolicy.setRetainSizeWhenHidden(true);
     m_secureNote->setSizePolicy(notePolicy);
@@ -211,7 +211,6 @@ void LoginScreen::buildUi()
     formLayout->addWidget(m_user);
     formLayout->addWidget(m_password);
     formLayout->addWidget(m_remember);
-    formLayout->addWidget(m_secureNote);
     formLayout->addWidget(m_login);
     formLayout->addWidget(m_terms);
     m_cardLayout->addWidget(form, 1);
@@ -221,6 +220,14 @@ void LoginScreen::buildUi()
     row->addWidget(m_card);
     row->addStretch();
     bodyLayout->addLayout(row);
+    // In a row of its own (a wrapped label under an alignment would be
+    // given one line's height).
+    auto *noteRow = new QHBoxLayout;
+    noteRow->addStretch();
+    noteRow->addWidget(m_secureNote, 1);
+    noteRow->addStretch();
+    bodyLayout->addSpacing(4);
+    bodyLayout->addLayout(noteRow);
     bodyLayout->addStretch();
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
@@ -258,8 +265,13 @@ void LoginScreen::retranslate()
     m_language->setToolTip(qtTrId("app.language"));
     m_language->setAccessibleName(m_language->toolTip());
     m_language->menu()->setAccessibleName(m_language->toolTip());
-    for (QAction *a : m_language->menu()->actions())
-        a->setChecked(a->data().toString() == m_state->languageCode);
+    for (QAction *a : m_language->menu()->actions()) {
+        const bool current = a->data().toString() == m_state->languageCode;
+        a->setChecked(current);
+        QFont f = a->font();
+        f.setBold(current);
+        a->setFont(f);
+    }
     m_remember->setText(qtTrId("signin.RememberPassword"));
     m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
     m_busyText->setText(qtTrId("signin.LoggingIn"));

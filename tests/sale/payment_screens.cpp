@@ -7,7 +7,9 @@
 #include "QrPaymentDialog.h"
 #include "ReceiptNoDialog.h"
 #include "ScreenTest.h"
+#include "LookShot.h"
 #include "shell/AppTheme.h"
+#include "shell/DynamicThemeManager.h"
 #include "shell/MyApp.h"
 #include "printing/PrintJobsImpl.h"
 
@@ -27,14 +29,18 @@ int main(int argc, char **argv)
     if (!env.isRunning())
         return 1;
     AppTheme::loadFonts();
+    DynamicThemeManager::instance().loadTheme();
     QWidget screen;
-    screen.resize(1280, 800);
-    screen.setStyleSheet(QStringLiteral("background: #eceff1;"));
-    screen.show();
+    // Its own background only: a bare rule would reach the dialogs, its children.
+    screen.setObjectName(QStringLiteral("lookScreen"));
+    screen.setAttribute(Qt::WA_StyledBackground);
+    screen.setStyleSheet(QStringLiteral("QWidget#lookScreen { background: #eceff1; }"));
+    brontel::look::showWindow(&screen, QSize(1280, 800));
     auto settle = [](int ms) { QTest::qWait(ms); };
+    const QString tag = brontel::look::sizeTag();
     // The whole screen, so a dialog shows where it stands.
     auto shot = [&](const QString &name) {
-        QApplication::primaryScreen()->grabWindow(0).save(out + "/" + name + ".png");
+        QApplication::primaryScreen()->grabWindow(0).save(out + "/" + name + (tag.isEmpty() ? "" : "-" + tag) + ".png");
     };
 
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
@@ -52,24 +58,34 @@ int main(int argc, char **argv)
         settle(300);
         shot("payment_change_" + lang);
         payment->state()->calcPad("C");
+        // The longest guide line: the dialog grows, Pay stays on screen.
+        payment->state()->guideText = qtTrId("payment.GatewayNotSupported");
+        emit payment->state()->displayChanged();
+        settle(300);
+        shot("payment_long_message_" + lang);
+        payment->state()->calcPad("C");
 
-        auto *split = new CoPaymentDialog(payment->state()->defaultPaymentDescription, payment->state()->amountDue,
-                                          {}, payment->state()->paymentTypeItems, payment->state()->paymentTypes,
-                                          payment);
-        split->open();
-        split->amountField()->setText("1000");
-        split->doAddPayment();
-        split->amountField()->setText("500");
-        split->doAddPayment();
-        settle(400);
-        shot("split_" + lang);
-        split->close();
+        // Opened as the Split key opens it, beside the payment.
+        QTest::mouseClick(payment->findChild<QWidget *>("coPay"), Qt::LeftButton);
+        settle(300);
+        if (auto *split = payment->findChild<CoPaymentDialog *>()) {
+            split->amountField()->setText("1000");
+            split->doAddPayment();
+            split->amountField()->setText("500");
+            split->doAddPayment();
+            settle(400);
+            shot("split_" + lang);
+            split->close();
+        }
+        payment->state()->calcPad("C");
 
-        auto *payWith = new PayWithDialog(payment->state()->paymentTypes, 0, {}, {}, payment);
-        payWith->open();
+        // Opened as the Pay with key opens it, beside the payment.
+        QTest::mouseClick(payment->findChild<QWidget *>("payWith"), Qt::LeftButton);
         settle(400);
         shot("paywith_" + lang);
-        payWith->close();
+        if (auto *payWith = payment->findChild<PayWithDialog *>())
+            payWith->reject();
+        payment->state()->calcPad("C");
 
         payment->state()->doPayWith();
         payment->state()->selectPaymentType(2);

@@ -47,6 +47,9 @@ int main(int argc, char **argv)
         prefs::set(prefs::Mode, "ORDER");
         prefs::set(prefs::TableNo, "T01");
         prefs::set(prefs::TableName, lang == u"th" ? QStringLiteral("โต๊ะ 1") : QStringLiteral("Table 1"));
+        // Tax in the total's caption, as the long caption to fit.
+        prefs::set(prefs::TaxType, "I");
+        prefs::set(prefs::TaxRate, "7");
         TakeOrder w;
         brontel::look::showWindow(&w, QSize(1280, 800));
         QTest::qWaitFor([&] { return w.state()->isStarted(); }, 20000);
@@ -57,6 +60,25 @@ int main(int argc, char **argv)
                 w.tapProduct(i);
         QTest::qWait(800);
         brontel::look::shoot(&w, out + "/sale-wide-" + lang + suffix + ".png");
+        // A wide cart row half swiped, then its band open; then a bill of
+        // 14,322.00 in the footer.
+        if (QTableView *cart = w.cartView(); cart->model()->rowCount() > 0) {
+            const int y = cart->visualRect(cart->model()->index(0, CartTableModel::Description)).center().y();
+            const int from = cart->viewport()->width() - 10;
+            QTest::mousePress(cart->viewport(), Qt::LeftButton, {}, QPoint(from, y));
+            QTest::mouseMove(cart->viewport(), QPoint(from - cart->viewport()->width() / 3, y));
+            QTest::qWait(300);
+            brontel::look::shoot(&w, out + "/sale-wide-swipe-" + lang + suffix + ".png");
+            QTest::mouseMove(cart->viewport(), QPoint(10, y));
+            QTest::mouseRelease(cart->viewport(), Qt::LeftButton, {}, QPoint(10, y));
+            QTest::qWait(300);
+            brontel::look::shoot(&w, out + "/sale-wide-band-" + lang + suffix + ".png");
+            w.deleteBand()->close();
+            env.service().exec("UPDATE sale_item_temp SET UnitPrice = '14322' WHERE ProductID = '4'");
+            w.state()->cart()->loadSaleItem();
+            QTest::qWait(800);
+            brontel::look::shoot(&w, out + "/sale-wide-big-" + lang + suffix + ".png");
+        }
         for (int i = 0; i < model->rowCount(); ++i)
             if (model->product(i).recordID == u"2")
                 w.tapProduct(i);
@@ -73,10 +95,10 @@ int main(int argc, char **argv)
                 d->grab().save(out + "/sale-tables-" + lang + ".png");
                 d->reject();
             }
-        // Twice: the first stops at the wide layout's least width, the
-        // phone layout it brings allows the rest.
-        for (int i = 0; i < 2; ++i) {
-            w.setGeometry(0, 0, 400, std::min(860, w.height()));
+        // Until it takes: the first stops at the wide layout's least width,
+        // the phone layout it brings allows the rest.
+        for (int i = 0; i < 5 && w.width() != 360; ++i) {
+            w.setGeometry(0, 0, 360, std::min(860, w.height()));
             QTest::qWait(400);
         }
         w.state()->setViewCart("Y");

@@ -27,6 +27,8 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -484,6 +486,12 @@ private slots:
             const QRect box(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
             QVERIFY2(area.contains(box), qPrintable(text));
             QCOMPARE(box.bottomRight(), corner);
+            // Where the screen has the room the whole text shows, unscrolled.
+            auto *card = dialog->findChild<QScrollArea *>("displayScroll");
+            if (height >= 600)
+                QVERIFY2(!card->verticalScrollBar()->isVisible()
+                             && card->height() >= card->widget()->heightForWidth(card->width()),
+                         qPrintable(text));
             for (QWidget *w : mustShow) {
                 QVERIFY(w);
                 QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -492,11 +500,6 @@ private slots:
                 QVERIFY2(shown.size() == w->size(), qPrintable(w->objectName() + " under \"" + text + "\""));
             }
         }
-        // The longest text is shown whole where the screen has the room.
-        auto *guide = dialog->findChild<QLabel *>("guideText");
-        if (height >= 600)
-            QVERIFY2(guide->visibleRegion().boundingRect().height() >= guide->heightForWidth(guide->width()),
-                     qPrintable(guide->text()));
         dialog->close();
     }
 

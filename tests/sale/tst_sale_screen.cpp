@@ -547,7 +547,12 @@ private slots:
         auto rate = brontel::test::changedPreference(prefs::TaxRate, QStringLiteral("7"));
         auto w = openScreen();
         QVERIFY(w);
-        w->resize(size);
+        // Again until it takes: the wide layout's least width stops the
+        // first resize; the phone layout it brings allows the next.
+        QVERIFY(QTest::qWaitFor([&] {
+            w->resize(size);
+            return w->size() == size;
+        }, 3000));
         w->state()->setViewCart("Y");
         w->tapProduct(rowOf(*w, "4"));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);

@@ -19,10 +19,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using brontel::test::PreferenceSandbox;
 using brontel::test::ServiceFixture;
@@ -57,6 +59,13 @@ int main(int argc, char **argv)
         settle(1500);
         shot("login_" + lang);
         auto *login = qobject_cast<LoginScreen *>(frame.navigator()->top());
+        // The language menu, the language in use ticked.
+        if (auto *button = login->findChild<QToolButton *>("languageButton"); button && button->menu()) {
+            button->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+            settle(300);
+            shot("login_language_" + lang);
+            button->menu()->hide();
+        }
         login->findChild<QLineEdit *>("userField")->setText("owner");
         login->findChild<QLineEdit *>("passwordField")->setText("wrong");
         login->findChild<QPushButton *>("loginButton")->click();
