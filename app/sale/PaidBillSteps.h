@@ -49,7 +49,8 @@ std::optional<PaidBill> keptIn(const journal::SaveJournal &j);
 QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill bill);
 // The steps that take a bill back, only what is known done: the receipt
 // cancelled when it stands, each on-hand move known stored returned once. A
-// move in doubt (sent, no reply) is never moved either way.
+// move in doubt (sent, no reply, and its stock line could not tell) is never
+// moved either way.
 QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill bill);
 // The stock lines whose on-hand move is in doubt, and the notes that name
 // each item to check on the stock card.

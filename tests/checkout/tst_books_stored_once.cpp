@@ -347,7 +347,8 @@ private slots:
         failOnce(*state, &closeShift, state->journal(), step, script, nth, fault, messages);
         if (QTest::currentTestFailed())
             return;
-        const bool started = !state->unfinishedShift().isEmpty();
+        const QString shiftNo = state->unfinishedShift();
+        const bool started = !shiftNo.isEmpty();
         if (retry == Retry::SameState) {
             QVERIFY(closeShift(*state));
         } else {
@@ -356,8 +357,16 @@ private slots:
                 newStart();
             state = std::make_unique<CloseShiftState>();
             QSignalSpy told(state.get(), &CloseShiftState::told);
+            QSignalSpy said(state.get(), &CloseShiftState::message);
             run(state->doInitial());
-            if (started) {
+            if (started && step == QLatin1String("header") && fault == Fault::ReplyLost) {
+                // A shift record without a reply is never read back: the
+                // close is never told finished, and says what to check.
+                QCOMPARE(told.size(), 0);
+                QCOMPARE(said.size(), 1);
+                QCOMPARE(said.first().first().toString(),
+                         qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, QStringLiteral("350.50")));
+            } else if (started) {
                 QCOMPARE(told.size(), 1);  // finished on opening, and said so
             } else {
                 QVERIFY(closeShift(*state));
