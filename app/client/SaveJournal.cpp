@@ -3,15 +3,20 @@
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
+#include <QUuid>
+
+#include <qcoro/qcorosignal.h>
 
 namespace journal {
 
 namespace {
 
 const QString kRuleKey = QStringLiteral("rule");
+const QString kOpeningKey = QStringLiteral("opening");
 const QString kStepsGroup = QStringLiteral("steps");
 const QString kDataGroup = QStringLiteral("data");
 
@@ -79,9 +84,19 @@ bool SaveJournal::exists() const
 
 void SaveJournal::open(Rule rule)
 {
-    if (!exists())
-        store(group() + QLatin1Char('/') + kRuleKey,
-              rule == Rule::Finish ? QStringLiteral("finish") : QStringLiteral("undo"));
+    if (exists())
+        return;
+    store(group() + QLatin1Char('/') + kOpeningKey, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    store(group() + QLatin1Char('/') + kRuleKey,
+          rule == Rule::Finish ? QStringLiteral("finish") : QStringLiteral("undo"));
+}
+
+QString SaveJournal::opening() const
+{
+    const PreferenceStore s;
+    if (!s.value(prefs::SaveJournal, group() + QLatin1Char('/') + kRuleKey).isValid())
+        return QString();
+    return s.value(prefs::SaveJournal, group() + QLatin1Char('/') + kOpeningKey).toString();
 }
 
 Rule SaveJournal::rule() const
@@ -150,42 +165,155 @@ QStringList SaveJournal::unfinished(const QString &kind)
     return out;
 }
 
+// --- one run per document
+
+namespace {
+
+// The documents in hand in this app, by group, with their holder's token.
+QHash<QString, quint64> &heldDocuments()
+{
+    static QHash<QString, quint64> held;
+    return held;
+}
+
+quint64 nextToken()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+} // namespace
+
+struct Hold::Entry {
+    QString document;
+    quint64 token = 0;
+    ~Entry()
+    {
+        if (heldDocuments().value(document) != token)
+            return;
+        heldDocuments().remove(document);
+        emit HoldGate::instance()->released();
+    }
+};
+
+HoldGate *HoldGate::instance()
+{
+    // Lives as long as the app: a run may wait until the very end.
+    static HoldGate *gate = new HoldGate;
+    return gate;
+}
+
+bool SaveJournal::holds() const
+{
+    return *m_hand != 0 && heldDocuments().value(group()) == *m_hand;
+}
+
+QCoro::Task<Hold> hold(SaveJournal j)
+{
+    Hold h;
+    if (j.holds())
+        co_return h;
+    const QString document = j.group();
+    while (heldDocuments().contains(document)) {
+        h.m_waited = true;
+        co_await qCoro(HoldGate::instance(), &HoldGate::released);
+    }
+    auto entry = std::make_shared<Hold::Entry>();
+    entry->document = document;
+    entry->token = nextToken();
+    heldDocuments().insert(document, entry->token);
+    *j.m_hand = entry->token;
+    h.m_entry = entry;
+    co_return h;
+}
+
+namespace {
+
+// What a run makes of a step before sending it.
+enum class Before {
+    Send,   // pending, or begun and safe to send again
+    Skip,   // done, maybe done, or read back as stored
+    Stop    // begun and its read-back could not be read
+};
+
+// The one place a begun step is settled: by its read-back when it has one;
+// without, sent again when that is harmless, else taken as maybe done.
+QCoro::Task<Before> settleStep(SaveJournal journal, Step step)
+{
+    const StepState was = journal.state(step.name);
+    if (was == StepState::Done || was == StepState::MaybeDone)
+        co_return Before::Skip;
+    if (was != StepState::Begun)
+        co_return Before::Send;
+    // An earlier try sent it and never heard back.
+    if (step.readBack) {
+        ReadBack seen = ReadBack::Unknown;
+        try {
+            seen = co_await step.readBack();
+        } catch (const myAPI::ApiError &e) {
+            qDebug().noquote() << "journal:" << journal.kind() << step.name << "read-back:" << e.what();
+        }
+        if (seen == ReadBack::Stored) {
+            journal.setState(step.name, StepState::Done);
+            co_return Before::Skip;
+        }
+        if (seen == ReadBack::Unknown)
+            co_return Before::Stop;
+        if (seen == ReadBack::Unclear) {
+            // Read, but it cannot tell: never repeated blind.
+            journal.setState(step.name, StepState::MaybeDone);
+            co_return Before::Skip;
+        }
+        journal.setState(step.name, StepState::Pending);
+        co_return Before::Send;
+    }
+    if (step.repeatable)
+        co_return Before::Send;
+    qDebug().noquote() << "journal:" << journal.kind() << journal.key() << step.name
+                       << "outcome unknown, taken as done";
+    journal.setState(step.name, StepState::MaybeDone);
+    co_return Before::Skip;
+}
+
+} // namespace
+
+QCoro::Task<Settled> settle(SaveJournal journal, QList<Step> steps)
+{
+    const Hold own = co_await hold(journal);
+    bool all = true;
+    for (const Step &step : steps) {
+        const Before before = co_await settleStep(journal, step);
+        if (before == Before::Stop)
+            co_return Settled::Unknown;
+        if (before == Before::Send && !step.repeatable)
+            all = false;
+    }
+    co_return all ? Settled::AllStored : Settled::Partly;
+}
+
 QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
 {
     RunResult out;
+    const QString opening = journal.opening();
+    const Hold own = co_await hold(journal);
+    if (own.waited() && journal.opening() != opening) {
+        // The steps were built from a record another run has since finished
+        // or undone: sending them would write the document again.
+        qDebug().noquote() << "journal:" << journal.kind() << journal.key() << "settled by another run meanwhile";
+        out.ok = false;
+        out.settledElsewhere = true;
+        out.result = myAPI::WriteResult::unreached(QStringLiteral("settled by another run"), false);
+        co_return out;
+    }
     for (const Step &step : steps) {
-        const StepState was = journal.state(step.name);
-        if (was == StepState::Done || was == StepState::MaybeDone)
+        const Before before = co_await settleStep(journal, step);
+        if (before == Before::Skip)
             continue;
-        if (was == StepState::Begun) {
-            // An earlier try sent it and never heard back.
-            if (step.readBack) {
-                ReadBack seen = ReadBack::Unknown;
-                try {
-                    seen = co_await step.readBack();
-                } catch (const myAPI::ApiError &e) {
-                    qDebug().noquote() << "journal:" << journal.kind() << step.name << "read-back:" << e.what();
-                }
-                if (seen == ReadBack::Stored) {
-                    journal.setState(step.name, StepState::Done);
-                    continue;
-                }
-                if (seen == ReadBack::Unclear) {
-                    journal.setState(step.name, StepState::MaybeDone);
-                    continue;
-                }
-                if (seen == ReadBack::Unknown) {
-                    out.ok = false;
-                    out.step = step.name;
-                    out.result = myAPI::WriteResult::unreached(QStringLiteral("read-back of ") + step.name);
-                    co_return out;
-                }
-            } else if (!step.repeatable) {
-                qDebug().noquote() << "journal:" << journal.kind() << journal.key() << step.name
-                                   << "outcome unknown, taken as done";
-                journal.setState(step.name, StepState::MaybeDone);
-                continue;
-            }
+        if (before == Before::Stop) {
+            out.ok = false;
+            out.step = step.name;
+            out.result = myAPI::WriteResult::unreached(QStringLiteral("read-back of ") + step.name);
+            co_return out;
         }
         journal.setState(step.name, StepState::Begun);
         myAPI::WriteResult r;

@@ -17,6 +17,15 @@
 // or undone, forget() it. SaveJournal::unfinished(kind) lists what a crash or
 // a closed screen left, for the next start to finish or undo by the
 // document's rule.
+//
+// One run per document in the whole app: the sale screen's start, a
+// reopened screen and the next Pay may all find the same document left
+// unfinished at the same moment, and two runs sending its pending steps
+// side by side would store them twice. run() waits while another run has
+// the document in hand. A caller that reads the journal and then runs
+// (finish or undo by what it found) holds the document over the whole of it
+// with hold(), and reads the journal again once it has it: a run that waited
+// may find the document finished or undone meanwhile.
 
 #include "ApiCore.h"
 
@@ -26,6 +35,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+
+#include <QObject>
 
 #include <qcoro/qcorotask.h>
 
@@ -63,9 +75,13 @@ struct Step {
     bool repeatable = false;
 };
 
+class Hold;
+
 // A document's record in the preference store. A handle only: every call
 // reads or writes the store, so two handles on one document agree and a
-// rebuilt journal sees what an earlier run (or app) recorded.
+// rebuilt journal sees what an earlier run (or app) recorded. Copies of a
+// handle share whether it holds the document (hold()); a handle made anew
+// does not.
 class SaveJournal
 {
 public:
@@ -96,16 +112,61 @@ public:
     // Keys of the documents of a kind that have a record.
     static QStringList unfinished(const QString &kind);
 
+    // This handle (or one it was copied from) holds the document.
+    bool holds() const;
+    // Changes when the record is forgotten or opened anew.
+    QString opening() const;
+
 private:
+    friend class Hold;
+    friend QCoro::Task<Hold> hold(SaveJournal j);
     QString group() const;
     QString m_kind;
     QString m_key;
+    std::shared_ptr<quint64> m_hand = std::make_shared<quint64>(0);
+};
+
+// The document in hand: while a Hold (or a copy) lives, every other run of
+// the same document in this app waits.
+class Hold
+{
+public:
+    Hold() = default;
+    bool holds() const { return m_entry != nullptr; }
+    // It had to wait for another run to let the document go.
+    bool waited() const { return m_waited; }
+    // Lets the document go before the last copy does.
+    void release() { m_entry.reset(); }
+
+private:
+    friend QCoro::Task<Hold> hold(SaveJournal j);
+    struct Entry;
+    std::shared_ptr<Entry> m_entry;
+    bool m_waited = false;
+};
+
+// Takes the document for `j` (and every copy of it), waiting while another
+// run has it. A handle that holds it already gets an empty Hold (it keeps
+// its own).
+QCoro::Task<Hold> hold(SaveJournal j);
+
+// Wakes the runs waiting for a document when one is let go.
+class HoldGate : public QObject
+{
+    Q_OBJECT
+public:
+    static HoldGate *instance();
+signals:
+    void released();
 };
 
 struct RunResult {
     bool ok = true;
     QString step;               // the step that stopped the run
     myAPI::WriteResult result;  // its result (refused or not reached)
+    // It waited for another run, which finished or undid the document:
+    // nothing was sent.
+    bool settledElsewhere = false;
     QString userMessage() const { return result.userMessage(); }
 };
 
@@ -113,7 +174,16 @@ struct RunResult {
 // step before and after its write. Stops at the first step not stored. A
 // thrown ApiError counts as "not reached". A refused write, or one that never
 // left (connection refused), stored nothing and is sent again next time.
+// Holds the document while it runs unless `journal` holds it already.
 QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps);
+
+// Settles without sending anything: every begun step as run() would before
+// sending it (read back; without a read-back, a step that must not be
+// repeated is taken as maybe done). AllStored: every step that is not
+// repeatable is stored or maybe done; Partly: one is not; Unknown: a
+// read-back could not be read (try later).
+enum class Settled { AllStored, Partly, Unknown };
+QCoro::Task<Settled> settle(SaveJournal journal, QList<Step> steps);
 
 // A step that draws a document number from the service once and keeps it in
 // the journal under `key` (drawing again only leaves a gap in the numbers,

@@ -202,24 +202,31 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
 {
     QPointer<CounterSaleReceipt> self(this);
     journal::SaveJournal j(kJournalKind, key);
+    // The sale screen's start, another screen and the next Pay may all find
+    // this sale: one of them settles it, the others find it gone.
+    const journal::Hold held = co_await journal::hold(j);
+    if (!self)
+        co_return false;
+    if (!j.exists())
+        co_return true;
     const QString order = ordersteps::orderNo(j);
     const std::optional<paidbill::PaidBill> bill = paidbill::keptIn(j);
 
     // A sale whose every step is stored (an on-hand move in doubt aside) is
     // paid and written: it is finished, never undone.
-    paidbill::Settled settled = paidbill::Settled::Partly;
+    journal::Settled settled = journal::Settled::Partly;
     if (bill && paidbill::anythingSent(j)) {
-        settled = co_await paidbill::settle(j, paidbill::storeSteps(j, *bill));
+        settled = co_await journal::settle(j, paidbill::storeSteps(j, *bill));
         if (!self)
             co_return false;
-        if (settled == paidbill::Settled::Unknown) {
+        if (settled == journal::Settled::Unknown) {
             qDebug().noquote() << "counter sale: unfinished sale" << key << "not settled yet";
             co_return false;
         }
     }
     const QString receipt = paidbill::receiptNo(j);
     QStringList told;
-    if (settled == paidbill::Settled::AllStored) {
+    if (settled == journal::Settled::AllStored) {
         const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *bill));
         if (!self)
             co_return false;
@@ -278,13 +285,23 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     notes.clear();
 
     // The same sale left unfinished (by this screen or an earlier one) is
-    // finished; any other is undone first.
+    // finished; any other is undone first. Each is held while it is dealt
+    // with, so the sale screen's start or another screen never runs it too.
     const QString fingerprint = fingerprintOf(input, payment);
-    QString key;
+    journal::SaveJournal j(kJournalKind, QString());
+    journal::Hold held;
     bool leftovers = true;
     for (const QString &k : journal::SaveJournal::unfinished(kJournalKind)) {
-        if (key.isEmpty() && journal::SaveJournal(kJournalKind, k).value(kFingerprintKey).toString() == fingerprint) {
-            key = k;
+        if (!held.holds() && journal::SaveJournal(kJournalKind, k).value(kFingerprintKey).toString() == fingerprint) {
+            journal::SaveJournal same(kJournalKind, k);
+            journal::Hold h = co_await journal::hold(same);
+            if (!self)
+                co_return false;
+            // Gone while it waited: settled by another run; this Pay is a new sale.
+            if (same.exists()) {
+                j = same;
+                held = h;
+            }
             continue;
         }
         const bool undone = co_await undo(k);
@@ -297,40 +314,42 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
         fail("payment.StepOrder", qtTrId("client.ServiceNotReached"));
         co_return false;
     }
-    if (key.isEmpty()) {
+    if (!held.holds()) {
         if (!Money::parse(payment.receivedAmount)) {
             m_saving = false;
             fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
             co_return false;
         }
-        // A reset closes every open order of the sale's table: a sale on a
-        // table with an order of its own (a waiter's) would close it unpaid.
-        const QStringList others = co_await othersOnTable(input.tableNo, QString());
+        // A reset closes every open order of the sale's table. On the shop's
+        // counter table every till sells, and its reset is the sale's close;
+        // on any other table an order not this sale's own (a waiter's) would
+        // be closed unpaid: refused before anything is written.
+        const QString refusal = co_await refusalOfTable(input.tableNo);
         if (!self)
             co_return false;
-        if (!others.isEmpty()) {
+        if (!refusal.isEmpty()) {
             m_saving = false;
-            fail("payment.StepOrder", others.first() == QLatin1String("?")
-                                          ? qtTrId("client.ServiceNotReached")
-                                          : qtTrId("payment.TableHasOrders").arg(input.tableNo, others.join(QStringLiteral(", "))));
+            fail("payment.StepOrder", refusal);
             co_return false;
         }
-        key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        journal::SaveJournal j(kJournalKind, key);
+        j = journal::SaveJournal(kJournalKind, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        held = co_await journal::hold(j);
+        if (!self)
+            co_return false;
         j.open(journal::Rule::Undo);
         j.put(kFingerprintKey, fingerprint);
         j.put(QStringLiteral("device"), input.deviceID);
         j.put(QStringLiteral("showKds"), input.posCheckoutShowKds);
         j.put(QStringLiteral("table"), input.tableNo);
     }
-    m_key = key;
+    m_key = j.key();
     orderNo.clear();
     receiptNo.clear();
     stockNo.clear();
     stockLineCount = 0;
     billHeader = BillHeaderModel{};
 
-    const bool ok = co_await run(key, input, payment);
+    const bool ok = co_await run(j, input, payment);
     if (!self)
         co_return false;
     m_saving = false;
@@ -349,10 +368,10 @@ const char *stepLabel(const QString &step)
 
 } // namespace
 
-QCoro::Task<bool> CounterSaleReceipt::run(QString key, CounterSaleInput in, PaymentOutcome pay)
+QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay)
 {
     QPointer<CounterSaleReceipt> self(this);
-    journal::SaveJournal j(kJournalKind, key);
+    const QString key = j.key();
     emit progress(30);
 
     // The cart as a kitchen order, then the receipt's number and what it
@@ -428,6 +447,35 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::clearSale(QString deviceId)
     co_return co_await ReceiptUpdate::clearSale(deviceId);
 }
 
+namespace {
+
+// The shop's counter table, where every till's counter sales are recorded
+// ("" when the shop has none); nullopt when it could not be read.
+QCoro::Task<std::optional<QString>> shopCounterTable()
+{
+    try {
+        co_return co_await myAPI::getDefaultPosTable();
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "counter table:" << e.what();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<QString> nameOfTableNo(QString tableNo)
+{
+    try {
+        const QList<myAPI::TableList> tables = co_await myAPI::getTableDefaultList();
+        for (const myAPI::TableList &t : tables)
+            if (t.recordID == tableNo)
+                co_return t.description;
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "table names:" << e.what();
+    }
+    co_return tableNo;
+}
+
+} // namespace
+
 QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QString ownOrder)
 {
     if (tableNo.isEmpty())
@@ -435,8 +483,8 @@ QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStr
     const std::optional<QStringList> open = co_await myAPI::openOrdersOf(tableNo);
     if (!open)
         co_return QStringList{QStringLiteral("?")};
-    // Orders of paid counter sales waiting for their close are this till's own.
-    const QStringList paid = journal::SaveJournal::unfinished(kResetKind);
+    // Orders paid on this till and waiting for their close are not unbilled.
+    const QStringList paid = paidOrdersWaiting(tableNo);
     QStringList others;
     for (const QString &o : *open)
         if (o != ownOrder && !paid.contains(o))
@@ -444,25 +492,71 @@ QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStr
     co_return others;
 }
 
+QStringList CounterSaleReceipt::paidOrdersWaiting(const QString &tableNo)
+{
+    QStringList out = paidbill::waitingForClose(tableNo);
+    for (const QString &order : journal::SaveJournal::unfinished(kResetKind))
+        if (journal::SaveJournal(kResetKind, order).value(QStringLiteral("table")).toString() == tableNo)
+            out << order;
+    return out;
+}
+
+QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
+{
+    const std::optional<QString> counter = co_await shopCounterTable();
+    if (!counter)
+        co_return qtTrId("client.ServiceNotReached");
+    if (!counter->isEmpty() && tableNo == *counter)
+        co_return QString();
+    const QStringList others = co_await othersOnTable(tableNo, QString());
+    if (others.isEmpty())
+        co_return QString();
+    if (others.first() == QLatin1String("?"))
+        co_return qtTrId("client.ServiceNotReached");
+    co_return qtTrId("payment.TableHasOrders").arg(tableNo, others.join(QStringLiteral(", ")));
+}
+
+QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, QString tableNo, QString orderNo)
+{
+    const std::optional<QString> counter = co_await shopCounterTable();
+    if (!counter)
+        co_return myAPI::WriteResult::unreached(QStringLiteral("counter table not read"), false);
+    // On the counter table the reset is the sale's close, whatever other
+    // tills' sales stand there.
+    if (!counter->isEmpty() && tableNo == *counter)
+        co_return co_await myAPI::clearKDS(showKds, tableNo);
+    const QStringList others = co_await othersOnTable(tableNo, orderNo);
+    if (others.isEmpty())
+        co_return co_await myAPI::clearKDS(showKds, tableNo);
+    if (others.first() == QLatin1String("?"))
+        co_return myAPI::WriteResult::unreached(QStringLiteral("open orders not read"), false);
+    // Another order came onto the sale's table after it was paid: a reset
+    // there would close it unbilled, and the sale's own order is paid, so
+    // it is never cancelled. It goes to the counter table and closes there;
+    // the other stays open for its own bill.
+    if (counter->isEmpty()) {
+        qDebug().noquote() << "counter sale: order" << orderNo << "left open beside" << others.join(QLatin1Char(' '))
+                           << "(no counter table)";
+        co_return myAPI::WriteResult::unreached(QStringLiteral("no counter table to close the order on"), false);
+    }
+    const QString counterName = co_await nameOfTableNo(*counter);
+    const myAPI::WriteResult moved = co_await myAPI::updateMoveTableWithOrder(tableNo, *counter, counterName, orderNo);
+    if (!moved)
+        co_return moved;
+    co_return co_await myAPI::clearKDS(showKds, *counter);
+}
+
 QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo, QString orderNo)
 {
-    QPointer<CounterSaleReceipt> self(this);
-    // The reset closes every open order of the table. When another order
-    // came onto it since the sale was paid, the sale's own order is taken
-    // off the table instead (cancelled: the receipt is what counts), and the
-    // other stays open for its own bill.
-    const QStringList others = co_await othersOnTable(tableNo, orderNo);
-    if (!self)
-        co_return myAPI::WriteResult::unreached(QStringLiteral("screen closed"), false);
-    myAPI::WriteResult r;
-    if (others.isEmpty())
-        r = co_await myAPI::clearKDS(showKds, tableNo);
-    else if (others.first() == QLatin1String("?"))
-        r = myAPI::WriteResult::unreached(QStringLiteral("open orders not read"), false);
-    else
-        r = co_await myAPI::cancelOrder(orderNo);
+    journal::SaveJournal reset(kResetKind, orderNo);
+    // The receipt dialog's close and the sale screen's start may both come
+    // to this order: one closes it.
+    const journal::Hold held = co_await journal::hold(reset);
+    if (!orderNo.isEmpty() && !reset.exists())
+        co_return myAPI::WriteResult{};
+    const myAPI::WriteResult r = co_await closeOrder(showKds, tableNo, orderNo);
     if (r)
-        journal::SaveJournal(kResetKind, orderNo).forget();
+        reset.forget();
     co_return r;
 }
 
@@ -471,7 +565,12 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
     QPointer<CounterSaleReceipt> self(this);
     bool all = true;
     for (const QString &order : journal::SaveJournal::unfinished(kResetKind)) {
-        const journal::SaveJournal j(kResetKind, order);
+        journal::SaveJournal j(kResetKind, order);
+        const journal::Hold held = co_await journal::hold(j);
+        if (!self)
+            co_return false;
+        if (!j.exists())
+            continue;   // closed by another run meanwhile
         const QString device = j.value(QStringLiteral("device")).toString();
         const QString showKds = j.value(QStringLiteral("showKds")).toString();
         const QString table = j.value(QStringLiteral("table")).toString();
@@ -479,11 +578,13 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
         if (!self)
             co_return false;
         if (r) {
-            r = co_await resetTable(showKds, table, order);
+            r = co_await closeOrder(showKds, table, order);
             if (!self)
                 co_return false;
         }
-        if (!r) {
+        if (r) {
+            j.forget();
+        } else {
             qDebug().noquote() << "counter sale: order" << order << "not closed yet:" << r.userMessage();
             all = false;
         }

@@ -15,14 +15,17 @@
 // never moved either way: the user is told which item to check. One Pay, one
 // receipt: a save that runs ignores a second one.
 //
-// A sale is refused before anything is written when its table holds an open
-// order that is not the sale's own: the table's reset would close it unpaid.
+// Every till sells on the shop's counter table (GetDefaultPosTable) and its
+// reset closes the sale there. A sale on any other table is refused before
+// anything is written when the table holds an open order that is not the
+// sale's own: the table's reset would close it unpaid.
 
 #include "CounterSaleInput.h"
 #include "PaymentOutcome.h"
 #include "ReceiptUpdate.h"
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
+#include "client/SaveJournal.h"
 #include "records/BillDetailModel.h"
 #include "records/BillHeaderModel.h"
 #include "records/OrderDetailModel.h"
@@ -74,12 +77,16 @@ public:
     // The close of the receipt-number dialog: the customer display's QR
     // cleared and the terminal's cart emptied; stops at the first failure.
     QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);
-    // Then the sale's table reset for the kitchen display; when another order
-    // came onto the table meanwhile, the sale's own order is cancelled
-    // instead (never close another order unpaid). Until this is stored the sale keeps
-    // a record, so a receipt dialog left by a closed app or a service that
-    // was down still gets its order closed.
+    // Then the sale's table reset for the kitchen display. On the shop's
+    // counter table that is all, whatever other tills' sales stand there.
+    // On another table where an order came meanwhile, the sale's own order
+    // (paid: never cancelled) is moved to the counter table and closed there,
+    // and the other stays open for its bill. Until this is stored the sale
+    // keeps a record, so a receipt dialog left by a closed app or a service
+    // that was down still gets its order closed.
     QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo, QString orderNo);
+    // Orders of sales paid on this till, on the table, whose close is still to come.
+    static QStringList paidOrdersWaiting(const QString &tableNo);
     // Clears and closes what paid sales left open; false when one could not
     // be done yet (it stays kept).
     QCoro::Task<bool> finishResets();
@@ -108,11 +115,14 @@ signals:
     void unfinishedHandled(const QString &message);
 
 private:
-    QCoro::Task<bool> run(QString key, CounterSaleInput in, PaymentOutcome pay);
+    QCoro::Task<bool> run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay);
     QCoro::Task<bool> undo(QString key);
     // The open orders of the table other than `ownOrder` and paid sales'
     // orders waiting for their close; {"?"} when they could not be read.
-    QCoro::Task<QStringList> othersOnTable(QString tableNo, QString ownOrder);
+    static QCoro::Task<QStringList> othersOnTable(QString tableNo, QString ownOrder);
+    // Why a sale on the table is refused before anything is written; "" when not.
+    static QCoro::Task<QString> refusalOfTable(QString tableNo);
+    static QCoro::Task<myAPI::WriteResult> closeOrder(QString showKds, QString tableNo, QString orderNo);
     static void keepReset(const QString &order, const QString &device, const QString &showKds,
                           const QString &table);
     void fail(const char *stepId, const QString &why);

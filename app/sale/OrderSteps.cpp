@@ -88,11 +88,12 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
         h.orderID = orderNo(j);
         return myAPI::addOrderHeader(h);
     };
-    const QString tableNo = header.tableNo;
-    head.readBack = [j, tableNo]() {
+    // Read by its number whatever its state: on the shop's counter table
+    // another till's reset may have closed it already.
+    head.readBack = [j]() {
         myAPI::Fields f;
-        f.append({QStringLiteral("sTableNo"), tableNo});
-        return journal::rowListed(QStringLiteral("GetOrderHeaderTable.php"), f, QStringLiteral("OrderID"), orderNo(j));
+        f.append({QStringLiteral("sOrderNo"), orderNo(j)});
+        return journal::rowListed(QStringLiteral("GetOrderHeader.php"), f, QStringLiteral("OrderID"), orderNo(j));
     };
     steps << head;
 

@@ -85,6 +85,13 @@ QCoro::Task<bool> OrderWriter::undoUnfinishedOrders(bool tell)
     bool all = true;
     for (const QString &key : journal::SaveJournal::unfinished(kOrderJournalKind)) {
         journal::SaveJournal j(kOrderJournalKind, key);
+        // An order another screen is storing right now is waited for: once
+        // stored its record is gone, and it is not undone.
+        const journal::Hold held = co_await journal::hold(j);
+        if (!self)
+            co_return false;
+        if (!j.exists())
+            continue;
         const journal::RunResult r = co_await journal::run(j, ordersteps::undoSteps(j));
         if (!self)
             co_return false;
@@ -108,12 +115,16 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
     QPointer<OrderWriter> self(this);
     OrderOutcome outcome;
     journal::SaveJournal j(kOrderJournalKind, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    journal::Hold held = co_await journal::hold(j);
+    if (!self)
+        co_return outcome;
     j.open(journal::Rule::Undo);
     auto kitchenRows = std::make_shared<QList<OrderKdsModel>>();
     const QList<journal::Step> steps = ordersteps::storeSteps(j, header, lines, tables, kitchenRows);
     const journal::RunResult stored = co_await journal::run(j, steps);
     if (!self)
         co_return outcome;
+    held.release();   // the undo below holds it itself
     m_orderNo = ordersteps::orderNo(j);
     if (!stored.ok) {
         QString message;

@@ -343,42 +343,6 @@ QStringList stockCardNotes(const journal::SaveJournal &j, const PaidBill &b)
     return out;
 }
 
-QCoro::Task<Settled> settle(journal::SaveJournal j, QList<journal::Step> steps)
-{
-    bool all = true;
-    for (const journal::Step &step : steps) {
-        const journal::StepState s = j.state(step.name);
-        if (s == journal::StepState::Done || s == journal::StepState::MaybeDone)
-            continue;
-        if (s == journal::StepState::Begun && step.readBack) {
-            journal::ReadBack seen = journal::ReadBack::Unknown;
-            try {
-                seen = co_await step.readBack();
-            } catch (const myAPI::ApiError &) {
-            }
-            if (seen == journal::ReadBack::Unknown)
-                co_return Settled::Unknown;
-            if (seen == journal::ReadBack::Unclear) {
-                j.setState(step.name, journal::StepState::MaybeDone);
-                continue;
-            }
-            j.setState(step.name, seen == journal::ReadBack::Stored ? journal::StepState::Done
-                                                                    : journal::StepState::Pending);
-            if (seen == journal::ReadBack::Stored)
-                continue;
-            all = false;
-            continue;
-        }
-        // Begun without a read-back (an on-hand move): in doubt, never
-        // repeated; a repeatable step (the display, a reference) is sent again.
-        if (s == journal::StepState::Begun && !step.repeatable)
-            continue;
-        if (!step.repeatable)
-            all = false;
-    }
-    co_return all ? Settled::AllStored : Settled::Partly;
-}
-
 journal::Step receiptNumberStep(journal::SaveJournal j, QString deviceId)
 {
     return journal::numberStep(QStringLiteral("receipt.number"), j, kReceiptNo,
@@ -409,6 +373,33 @@ QString stockNo(const journal::SaveJournal &j)
 bool anythingSent(const journal::SaveJournal &j)
 {
     return j.state(kHeaderStep) != journal::StepState::Pending;
+}
+
+const QString kTableCloseKind = QStringLiteral("TableClose");
+
+void keepForClose(const QString &tableNo, const QStringList &orders, const QString &receiptNo)
+{
+    journal::SaveJournal j(kTableCloseKind, tableNo);
+    j.open(journal::Rule::Finish);
+    QStringList kept = waitingForClose(tableNo);
+    for (const QString &o : orders)
+        if (!kept.contains(o))
+            kept << o;
+    QStringList receipts = receiptsWaitingForClose(tableNo);
+    if (!receiptNo.isEmpty() && !receipts.contains(receiptNo))
+        receipts << receiptNo;
+    j.put(QStringLiteral("orders"), kept);
+    j.put(QStringLiteral("receipts"), receipts);
+}
+
+QStringList waitingForClose(const QString &tableNo)
+{
+    return journal::SaveJournal(kTableCloseKind, tableNo).value(QStringLiteral("orders")).toStringList();
+}
+
+QStringList receiptsWaitingForClose(const QString &tableNo)
+{
+    return journal::SaveJournal(kTableCloseKind, tableNo).value(QStringLiteral("receipts")).toStringList();
 }
 
 const char *stepLabel(const QString &step)

@@ -57,12 +57,6 @@ QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill bill);
 QList<BillDetailModel> movesInDoubt(const journal::SaveJournal &j, const PaidBill &bill);
 QStringList stockCardNotes(const journal::SaveJournal &j, const PaidBill &bill);
 
-// Settles the steps whose write got no reply by their read-backs. AllStored:
-// every step that counts is stored (moves in doubt aside); Partly: one is
-// not; Unknown: a read-back could not be read (try later).
-enum class Settled { AllStored, Partly, Unknown };
-QCoro::Task<Settled> settle(journal::SaveJournal j, QList<journal::Step> steps);
-
 // The receipt number, drawn once into the journal by the step "receipt.number"
 // (a number drawn twice only leaves a gap).
 journal::Step receiptNumberStep(journal::SaveJournal j, QString deviceId);
@@ -71,6 +65,14 @@ QString receiptNo(const journal::SaveJournal &j);
 QString stockNo(const journal::SaveJournal &j);
 // Anything of the receipt may be on the service.
 bool anythingSent(const journal::SaveJournal &j);
+
+// Orders whose bill is paid and stored but whose table could not be closed
+// yet (another order came onto it): kept per table until the table's next
+// close, which closes them with the bill of that other order.
+extern const QString kTableCloseKind;
+void keepForClose(const QString &tableNo, const QStringList &orders, const QString &receiptNo);
+QStringList waitingForClose(const QString &tableNo);
+QStringList receiptsWaitingForClose(const QString &tableNo);
 
 // The translation key naming a paid bill's step in a failure message.
 const char *stepLabel(const QString &step);

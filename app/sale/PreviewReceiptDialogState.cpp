@@ -97,15 +97,17 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!self)
             co_return;
         // A bill of this table left unfinished is finished before its
-        // orders are shown again as open.
+        // orders are shown again as open; paid orders whose close waited
+        // for another order are closed when that one is gone.
         co_await finishUnfinished();
+        if (!self)
+            co_return;
+        co_await closeWaiting();
         if (!self)
             co_return;
         const bool linesRead = co_await readLines();
         if (!self)
             co_return;
-        // Its lines are paid already: they are not offered for a second bill.
-        const bool blocked = !m_blocked.isEmpty();
         co_await doGetCustomerInfo(customerCode);
         if (!self)
             co_return;
@@ -117,10 +119,7 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!self)
             co_return;
         posID = pos;
-        if (blocked) {
-            m_loaded = false;
-            m_loadError = m_blocked;
-        } else if (linesRead) {
+        if (linesRead) {
             m_loaded = true;
             co_await doSaleSummary(true);
             if (!self)
@@ -155,10 +154,22 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
         emit loadFailed(m_loadError);
         co_return false;
     }
-    OrderGroupItem = *lines;
+    OrderGroupItem = unpaidLines(*lines);
     buffetList = *products;
     getBuffet();
     co_return true;
+}
+
+QList<OrderGroupItemModel> PreviewReceiptDialogState::unpaidLines(const QList<OrderGroupItemModel> &lines) const
+{
+    // Orders paid on this till whose table could not be closed yet are
+    // not billed again.
+    const QStringList paid = CounterSaleReceipt::paidOrdersWaiting(tableNo);
+    QList<OrderGroupItemModel> out;
+    for (const OrderGroupItemModel &l : lines)
+        if (!paid.contains(l.orderID))
+            out << l;
+    return out;
 }
 
 void PreviewReceiptDialogState::getBuffet()
@@ -451,17 +462,16 @@ QCoro::Task<myAPI::WriteResult> writeCheckList(paidbill::PaidBill c)
 
 } // namespace
 
-QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
+QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal j)
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    journal::SaveJournal j(kBillKind, tableNo);
     const std::optional<paidbill::PaidBill> kept = paidbill::keptIn(j);
     if (!kept)
         co_return false;
     m_receiptNo = kept->header.docNo;
     m_savedHeader = kept->header;
     m_savedPayWith = kept->payWith;
-    m_blocked.clear();
+    m_closeNote.clear();
     m_stockNotes.clear();
     const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *kept));
     if (!self)
@@ -474,38 +484,27 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
     }
     if (!j.isDone(kCloseStep)) {
         // The reset closes every open order of the table: only when each of
-        // them is on this bill. One added meanwhile is never closed unpaid.
-        const QStringList billed = j.value(kOrders).toStringList();
-        const std::optional<QStringList> open = co_await myAPI::openOrdersOf(tableNo);
+        // them is paid (on this bill, or waiting for this close). One added
+        // meanwhile is never closed unpaid: this bill's orders then wait for
+        // the table's next close, and that order is the table's next bill.
+        QStringList billed = j.value(kOrders).toStringList();
+        const QStringList others = co_await othersThan(billed);
         if (!self)
             co_return false;
-        if (!open) {
+        if (others.value(0) == QLatin1String("?")) {
             fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
             co_return false;
         }
-        QStringList others;
-        for (const QString &o : *open)
-            if (!billed.contains(o))
-                others << o;
         if (!others.isEmpty()) {
-            m_blocked = qtTrId("bill.TableHasOtherOrders").arg(m_receiptNo, others.join(QStringLiteral(", ")));
-            qDebug().noquote() << "table bill: not closed, other orders:" << others.join(QLatin1Char(' '));
-            emit saveFailed(m_blocked);
-            co_return false;
-        }
-        const QString table = tableNo;
-        journal::Step close;
-        close.name = kCloseStep;
-        close.repeatable = true;   // the orders it closes were all on this bill
-        close.write = [table]() { return myAPI::resetOrderHeader(table); };
-        QList<journal::Step> steps;
-        steps << close;
-        const journal::RunResult c = co_await journal::run(j, steps);
-        if (!self)
-            co_return false;
-        if (!c.ok) {
-            fail("bill.StepTable", c.userMessage());
-            co_return false;
+            paidbill::keepForClose(tableNo, billed, m_receiptNo);
+            m_closeNote = qtTrId("bill.TableHasOtherOrders").arg(m_receiptNo, others.join(QStringLiteral(", ")));
+            qDebug().noquote() << "table bill: close waits for other orders:" << others.join(QLatin1Char(' '));
+        } else {
+            const bool closed = co_await closeTable(j);
+            if (!self || !closed)
+                co_return false;
+            // The paid orders that waited for this close are closed too.
+            journal::SaveJournal(paidbill::kTableCloseKind, tableNo).forget();
         }
     }
     // A move in doubt was taken as done: the cashier checks it on the stock card.
@@ -514,34 +513,121 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill()
     co_return true;
 }
 
+QCoro::Task<QStringList> PreviewReceiptDialogState::othersThan(QStringList billed)
+{
+    const QString table = tableNo;
+    const std::optional<QStringList> open = co_await myAPI::openOrdersOf(table);
+    if (!open)
+        co_return QStringList{QStringLiteral("?")};
+    billed << CounterSaleReceipt::paidOrdersWaiting(table);
+    QStringList others;
+    for (const QString &o : *open)
+        if (!billed.contains(o))
+            others << o;
+    co_return others;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::closeTable(journal::SaveJournal j)
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    const QString table = tableNo;
+    journal::Step close;
+    close.name = kCloseStep;
+    close.repeatable = true;   // the orders it closes are all paid
+    close.write = [table]() { return myAPI::resetOrderHeader(table); };
+    QList<journal::Step> steps;
+    steps << close;
+    const journal::RunResult r = co_await journal::run(j, steps);
+    if (!self)
+        co_return false;
+    if (!r.ok)
+        fail("bill.StepTable", r.userMessage());
+    co_return r.ok;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    journal::SaveJournal j(paidbill::kTableCloseKind, tableNo);
+    if (!j.exists())
+        co_return true;
+    const journal::Hold held = co_await journal::hold(j);
+    if (!self)
+        co_return false;
+    if (!j.exists())
+        co_return true;
+    const QStringList others = co_await othersThan(QStringList());
+    if (!self)
+        co_return false;
+    if (others.value(0) == QLatin1String("?"))
+        co_return false;
+    const QStringList receipts = paidbill::receiptsWaitingForClose(tableNo);
+    if (!others.isEmpty()) {
+        // Still another order on the table: the preview shows it to be paid
+        // (said once: a bill finished just now has said so).
+        if (m_closeNote.isEmpty())
+            emit unfinishedHandled(qtTrId("bill.TableClosesWithNextBill")
+                                       .arg(receipts.join(QStringLiteral(", ")), others.join(QStringLiteral(", "))));
+        co_return true;
+    }
+    const bool closed = co_await closeTable(j);
+    if (!self || !closed)
+        co_return false;
+    j.forget();
+    emit unfinishedHandled(qtTrId("bill.TableClosedForPaidBills").arg(receipts.join(QStringLiteral(", "))));
+    co_return true;
+}
+
 QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    if (m_saving || !paidbill::keptIn(journal::SaveJournal(kBillKind, tableNo)))
+    journal::SaveJournal j(kBillKind, tableNo);
+    if (m_saving || !paidbill::keptIn(j))
         co_return true;
     m_saving = true;
-    const bool ok = co_await finishKeptBill();
+    // The sale screen's start, the check-out board, another preview or the
+    // next Pay may come to this bill at once: one finishes it.
+    const journal::Hold held = co_await journal::hold(j);
+    if (!self)
+        co_return false;
+    bool ok = true;
+    const bool kept = paidbill::keptIn(j).has_value();
+    if (kept)
+        ok = co_await finishKeptBill(j);
     if (!self)
         co_return false;
     m_saving = false;
-    if (ok) {
-        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
-        for (const QString &note : m_stockNotes)
-            emit unfinishedHandled(note);
-        emit unfinishedFinished(m_receiptNo);
-    }
+    if (kept && ok)
+        toldFinishedBill(true);
     co_return ok;
+}
+
+void PreviewReceiptDialogState::toldFinishedBill(bool earlier)
+{
+    if (earlier)
+        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+    if (!m_closeNote.isEmpty())
+        emit unfinishedHandled(m_closeNote);
+    for (const QString &note : m_stockNotes)
+        emit unfinishedHandled(note);
+    if (earlier)
+        emit unfinishedFinished(m_receiptNo);
 }
 
 QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
 {
     QStringList notes;
-    for (const QString &table : journal::SaveJournal::unfinished(kBillKind)) {
+    QStringList tables = journal::SaveJournal::unfinished(kBillKind);
+    for (const QString &table : journal::SaveJournal::unfinished(paidbill::kTableCloseKind))
+        if (!tables.contains(table))
+            tables << table;
+    for (const QString &table : tables) {
         PreviewReceiptDialogState bill(table, QString(), QString());
         QStringList told;
         connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill, [&told](const QString &m) { told << m; });
         connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill, [&told](const QString &m) { told << m; });
-        co_await bill.finishUnfinished();
+        if (co_await bill.finishUnfinished())
+            co_await bill.closeWaiting();
         notes << told;
     }
     co_return notes;
@@ -554,6 +640,11 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     m_saving = true;
     QPointer<PreviewReceiptDialogState> self(this);
     journal::SaveJournal j(kBillKind, tableNo);
+    // Held from the first look to the last write: the sale screen's start or
+    // another preview finishing this table's bill waits, and is waited for.
+    const journal::Hold held = co_await journal::hold(j);
+    if (!self)
+        co_return false;
     // A bill of this table left unfinished (here, by an earlier preview or
     // before the app closed) is finished as it was paid, never written anew.
     const bool earlier = paidbill::keptIn(j).has_value();
@@ -574,21 +665,17 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         const auto now = co_await myAPI::getOrderGroupItemChecked(table);
         if (!self)
             co_return false;
-        const std::optional<QStringList> open = co_await myAPI::openOrdersOf(table);
+        const QStringList billed = ordersOf(OrderGroupItem);
+        const QStringList added = co_await othersThan(billed);
         if (!self)
             co_return false;
-        if (!now || !open) {
+        if (!now || added.value(0) == QLatin1String("?")) {
             m_saving = false;
             releasePay();
             fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
             co_return false;
         }
-        const QStringList billed = ordersOf(OrderGroupItem);
-        QStringList added;
-        for (const QString &o : *open)
-            if (!billed.contains(o))
-                added << o;
-        if (!added.isEmpty() || !sameLines(*now, OrderGroupItem)) {
+        if (!added.isEmpty() || !sameLines(unpaidLines(*now), OrderGroupItem)) {
             const bool read = co_await readLines();
             if (!self)
                 co_return false;
@@ -634,7 +721,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     }
     m_payment = payment;
     emit progress(30);
-    const bool ok = co_await finishKeptBill();
+    const bool ok = co_await finishKeptBill(j);
     if (!self)
         co_return false;
     m_saving = false;
@@ -644,6 +731,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     }
     if (earlier)
         emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+    if (!m_closeNote.isEmpty())
+        emit unfinishedHandled(m_closeNote);
     for (const QString &note : m_stockNotes)
         emit unfinishedHandled(note);
     emit receiptSaved(m_receiptNo);

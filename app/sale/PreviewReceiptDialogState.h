@@ -11,7 +11,9 @@
 // finished as it was paid by the next Pay or the next opening of the
 // preview, never written anew. The table's reset closes every open order of
 // the table, so a bill is paid only when the table holds exactly its lines,
-// and closed only when no other order came onto the table. The
+// and the table closed only when every open order is paid; an order that
+// came onto it meanwhile becomes the table's next bill, shown here, and
+// paying it closes the table with both bills' orders. The
 // check list of the same bill is finished under its number; one of another
 // bill is cleared first.
 
@@ -20,6 +22,7 @@
 #include "ReceiptUpdate.h"
 #include "SaleSummary.h"
 #include "client/SaleReplyRecords.h"
+#include "client/SaveJournal.h"
 #include "records/CustomerModel.h"
 #include "records/OrderGroupItemModel.h"
 
@@ -122,6 +125,10 @@ public:
     // The preview's opening: a bill of this table left unfinished is
     // finished (unfinishedHandled says so). False when it could not be yet.
     QCoro::Task<bool> finishUnfinished();
+    // Paid orders waiting for the table's close (another order came onto
+    // it) are closed once nothing unpaid is left on the table; until then
+    // that other order is the bill shown.
+    QCoro::Task<bool> closeWaiting();
     // The same for every table with a bill left unfinished (the sale
     // screen's start); the notes say what became of each.
     static QCoro::Task<QStringList> finishAllUnfinished();
@@ -165,7 +172,18 @@ signals:
 
 private:
     QCoro::Task<bool> readLines();
-    QCoro::Task<bool> finishKeptBill();
+    // The table's lines without those of orders paid on this till whose
+    // table close is still to come.
+    QList<OrderGroupItemModel> unpaidLines(const QList<OrderGroupItemModel> &lines) const;
+    // The table's open orders that are neither in `billed` nor paid and
+    // waiting for the close; {"?"} when they could not be read.
+    QCoro::Task<QStringList> othersThan(QStringList billed);
+    // The table's reset as the step "close" of `j` (which holds it); false,
+    // and said, when it was not stored.
+    QCoro::Task<bool> closeTable(journal::SaveJournal j);
+    // `j` holds the table's bill.
+    QCoro::Task<bool> finishKeptBill(journal::SaveJournal j);
+    void toldFinishedBill(bool earlier);
     QCoro::Task<bool> undoCheckList();
     void fail(const char *stepId, const QString &why);
 
@@ -173,7 +191,7 @@ private:
     QString m_loadError;
     bool m_saving = false;
     bool m_checkListRunning = false;
-    QString m_blocked;   // why a kept bill could not close the table
+    QString m_closeNote;   // the bill is stored, its table closes with the next bill
     QStringList m_stockNotes;   // items whose on-hand move is in doubt
     PaymentOutcome m_payment;
     QString m_receiptNo;

@@ -88,6 +88,17 @@ QList<journal::Step> orderSteps(const QString &orderNo, const std::shared_ptr<Ca
     return {header, line};
 }
 
+// A caller that holds the document over its run and, when told, forgets
+// it once complete (a finished bill's record goes).
+QCoro::Task<journal::RunResult> finishHeld(SaveJournal j, QList<journal::Step> steps, bool forget)
+{
+    const journal::Hold held = co_await journal::hold(j);
+    const journal::RunResult r = co_await journal::run(j, steps);
+    if (r.ok && forget)
+        j.forget();
+    co_return r;
+}
+
 } // namespace
 
 class TestSaveJournal : public QObject
@@ -294,6 +305,40 @@ private slots:
         AWAIT(again, journal::run(j, QList<journal::Step>{number}));
         QVERIFY(again.ok);
         QCOMPARE(*drawn, 1);
+    }
+
+    // Two runs of one document started together (two screens finishing
+    // what a third left) send each step once: the second waits for the
+    // first, then finds the steps done, or the record forgotten and sends
+    // nothing.
+    void twoRunsOfOneDocumentSendEachStepOnce_data()
+    {
+        QTest::addColumn<bool>("firstForgets");
+        QTest::newRow("the first keeps the record") << false;
+        QTest::newRow("the first forgets it when complete") << true;
+    }
+
+    void twoRunsOfOneDocumentSendEachStepOnce()
+    {
+        QFETCH(bool, firstForgets);
+        for (int round = 0; round < 3; ++round) {
+            const QString no = newOrderNo();
+            auto calls = std::make_shared<Calls>();
+            SaveJournal(kKind, no).open(journal::Rule::Finish);
+            const QList<journal::Step> steps = orderSteps(no, calls, true);
+            auto first = start(finishHeld(SaveJournal(kKind, no), steps, firstForgets));
+            auto second = start(journal::run(SaveJournal(kKind, no), steps));
+            QVERIFY(spinUntil([&] { return first->done && second->done; }));
+            QVERIFY(first->ok() && first->value->ok);
+            QVERIFY(second->ok());
+            QCOMPARE(second->value->ok, !firstForgets);
+            QCOMPARE(second->value->settledElsewhere, firstForgets);
+            QCOMPARE(calls->header, 1);
+            QCOMPARE(calls->line, 1);
+            QCOMPARE(count(QStringLiteral("order_header"), no), QStringLiteral("1"));
+            QCOMPARE(count(QStringLiteral("order_detail"), no), QStringLiteral("1"));
+            QCOMPARE(SaveJournal(kKind, no).exists(), !firstForgets);
+        }
     }
 
     // Kinds and keys with separators stay apart; forget removes one only.

@@ -19,7 +19,11 @@
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using brontel::test::FaultProxy;
@@ -114,6 +118,35 @@ PaymentOutcome cash(const QString &received)
 {
     return brontel::test::cashPayment(received);
 }
+
+// A second till on the same shop: its own preference store, so its own
+// journal, device and point-of-sale number. enter() makes it the one the
+// app code sees, leave() goes back to the test's till.
+class OtherTill
+{
+public:
+    OtherTill(const brontel::test::ServiceFixture &svc, const QString &device, const QString &posId)
+    {
+        QDir home = QFileInfo(QSettings().fileName()).absoluteDir();
+        home.cdUp();
+        m_home = home.absolutePath();
+        enter();
+        PreferenceStore s;
+        s.set(prefs::ServerName, svc.baseUrl());
+        s.set(prefs::CloudID, svc.cloudId());
+        s.set(prefs::DeviceID, device);
+        s.set(prefs::PosID, posId);
+        s.sync();
+        leave();
+    }
+    ~OtherTill() { leave(); }
+    void enter() { PreferenceStore::useFolder(m_dir.path()); }
+    void leave() { PreferenceStore::useFolder(m_home); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_home;
+};
 
 // An order a waiter's terminal stored.
 OrderHeaderModel waiterOrder(const QString &orderId, const QString &tableNo, const QString &amount)
@@ -486,9 +519,10 @@ private slots:
     }
 
     // The table's reset closes every open order of the table. A counter
-    // sale on a table that holds a waiter's order is refused before anything
-    // is written; a waiter's order that comes after the sale was paid stays
-    // open: the sale's own order is taken off the table instead.
+    // sale on a waiter's table that holds an order is refused before
+    // anything is written, saying where to pay it; a waiter's order that
+    // comes after the sale was paid stays open: the sale's own order, paid,
+    // is never cancelled but closed on the counter table.
     void counterSaleNeverClosesAWaitersOrder_data()
     {
         QTest::addColumn<QString>("showKds");
@@ -523,8 +557,10 @@ private slots:
             QVERIFY(stored);
             seedTable(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"));
             AWAIT_DONE(sale.resetTable(showKds, QStringLiteral("T05"), sale.orderNo));
-            QVERIFY(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {sale.orderNo})
-                    != QLatin1String("A"));
+            QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {sale.orderNo}),
+                     QStringLiteral("C"));
+            QCOMPARE(scalar("SELECT TableNo FROM order_header WHERE OrderID = ?1", {sale.orderNo}),
+                     QStringLiteral("POS"));
             QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {sale.orderNo}), 1);
             QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind).isEmpty());
         }
@@ -634,10 +670,20 @@ private slots:
     }
 
     // A bill stopped before its close, then an order comes onto the table:
-    // the reopened bill is stored but does not close the table, says why,
-    // and offers nothing to pay; once that order is gone it is finished.
-    void keptBillWaitsForAnOrderNotOnIt()
+    // the reopened preview finishes the stored bill, says its table stays
+    // open, and shows the new order to pay; paying it closes the table with
+    // both bills' orders. Cancelled instead, the next opening closes the
+    // paid orders alone.
+    void orderNotOnAKeptBillIsPaidFromThePreview_data()
     {
+        QTest::addColumn<bool>("paid");
+        QTest::newRow("the other order paid from the preview") << true;
+        QTest::newRow("the other order cancelled") << false;
+    }
+
+    void orderNotOnAKeptBillIsPaidFromThePreview()
+    {
+        QFETCH(bool, paid);
         const QString table = QStringLiteral("T14");
         seedTable(table, QStringLiteral("ODR-T14-A"));
         QString receipt;
@@ -655,26 +701,200 @@ private slots:
         AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T14-B"), 1, "4", "180", "N")));
         {
             PreviewReceiptDialogState reopened(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
+            QSignalSpy told(&reopened, &PreviewReceiptDialogState::unfinishedHandled);
             QSignalSpy failed(&reopened, &PreviewReceiptDialogState::saveFailed);
             run(reopened.doInitial());
-            const QString why = qtTrId("bill.TableHasOtherOrders").arg(receipt, QStringLiteral("ODR-T14-B"));
-            QCOMPARE(failed.count(), 1);
-            QCOMPARE(failed.first().first().toString(), why);
-            QVERIFY(!reopened.loaded());
-            AWAIT(start, reopened.beginPay());
-            QCOMPARE(start, PreviewReceiptDialogState::PayStart::NothingToPay);
-            QCOMPARE(reopened.payMessage, why);
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(told.count(), 2);
+            QCOMPARE(told.at(0).first().toString(), journal::toldFinished(receipt));
+            QCOMPARE(told.at(1).first().toString(),
+                     qtTrId("bill.TableHasOtherOrders").arg(receipt, QStringLiteral("ODR-T14-B")));
+            // The bill shown is the order not on the stored one.
+            QVERIFY(reopened.loaded());
+            QCOMPARE(reopened.OrderGroupItem.size(), 1);
+            QCOMPARE(reopened.OrderGroupItem.first().orderID, QStringLiteral("ODR-T14-B"));
+            QCOMPARE(reopened.grandTotal.toDouble(), 180.0);
+            QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
             QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), 2);
-            QCOMPARE(journal::SaveJournal::unfinished(QStringLiteral("TableBill")), QStringList{table});
+            if (paid) {
+                AWAIT(start, reopened.beginPay());
+                QCOMPARE(start, PreviewReceiptDialogState::PayStart::Open);
+                reopened.releasePay();
+                AWAIT(second, reopened.saveReceipt(cash(QStringLiteral("200.0"))));
+                QVERIFY(second);
+                QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 2);
+                QCOMPARE(scalar("SELECT GrandTotalAmount FROM bill_header WHERE DocNo = ?1", {reopened.receiptNo()}),
+                         QStringLiteral("180.0"));
+                QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {reopened.receiptNo()}), 1);
+            }
         }
-        AWAIT_DONE(myAPI::cancelOrder(QStringLiteral("ODR-T14-B")));
-        PreviewReceiptDialogState again(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
-        QSignalSpy finished(&again, &PreviewReceiptDialogState::unfinishedFinished);
-        run(again.doInitial());
-        QCOMPARE(finished.count(), 1);
+        if (!paid) {
+            AWAIT_DONE(myAPI::cancelOrder(QStringLiteral("ODR-T14-B")));
+            PreviewReceiptDialogState again(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
+            QSignalSpy told(&again, &PreviewReceiptDialogState::unfinishedHandled);
+            run(again.doInitial());
+            QCOMPARE(told.count(), 1);
+            QCOMPARE(told.first().first().toString(), qtTrId("bill.TableClosedForPaidBills").arg(receipt));
+            QVERIFY(again.OrderGroupItem.isEmpty());
+            QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 1);
+        }
+        // The first receipt stored once, and the table closed.
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receipt}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receipt}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), 0);
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T14-A'"), QStringLiteral("C"));
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T14-B'"),
+                 paid ? QStringLiteral("C") : QStringLiteral("I"));
+        QCOMPARE(onHand("9"), -1);
+        QCOMPARE(onHand("7"), -1);
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
-        checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1);
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableClose")).isEmpty());
+    }
+
+    // Two runs coming to one kept document at once - the sale screen's
+    // start, whose finish-all runs on after its screen closed, beside the
+    // bill preview's opening, or two quick starts - store one set of rows
+    // and tell the cashier once. Rounds, as the two interleave differently.
+    void oneRunPerKeptDocument_data()
+    {
+        QTest::addColumn<bool>("counterSale");
+        QTest::addColumn<bool>("twoStarts");
+        QTest::newRow("kept bill: the start's finish-all and the preview's opening") << false << false;
+        QTest::newRow("kept bill: two sale-screen starts") << false << true;
+        QTest::newRow("counter sale left after its first move: two sale-screen starts") << true << true;
+    }
+
+    void oneRunPerKeptDocument()
+    {
+        QFETCH(bool, counterSale);
+        QFETCH(bool, twoStarts);
+        const QString table = QStringLiteral("T15");
+        for (int round = 0; round < 4; ++round) {
+            init();
+            QString left;
+            if (counterSale) {
+                CounterSaleReceipt sale;
+                m_proxy->arm(QStringLiteral("UpdateOnHand"), 2, FaultProxy::Fault::Refused);
+                throughProxy();
+                AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
+                QVERIFY(!stored);
+                left = sale.receiptNo;
+                QCOMPARE(onHand("9"), -1);
+            } else {
+                seedTable(table, QStringLiteral("ODR-T15-%1").arg(round));
+                PreviewReceiptDialogState state(table, QStringLiteral("Table 15"), QStringLiteral("C0000"));
+                run(state.doInitial());
+                m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
+                throughProxy();
+                AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+                QVERIFY(!stored);
+                left = state.receiptNo();
+            }
+            direct();
+            QVERIFY(!left.isEmpty());
+
+            QStringList told;
+            prefs::set(prefs::Mode, "ORDER");
+            TakeOrderState first;
+            connect(&first, &TakeOrderState::unfinishedHandled, this, [&told](const QString &m) { told << m; });
+            const auto a = brontel::test::start(first.start());
+            std::unique_ptr<TakeOrderState> second;
+            std::unique_ptr<PreviewReceiptDialogState> preview;
+            std::shared_ptr<brontel::test::Outcome<brontel::test::Done>> b;
+            if (twoStarts) {
+                second = std::make_unique<TakeOrderState>();
+                connect(second.get(), &TakeOrderState::unfinishedHandled, this,
+                        [&told](const QString &m) { told << m; });
+                b = brontel::test::start(second->start());
+            } else {
+                preview = std::make_unique<PreviewReceiptDialogState>(table, QStringLiteral("Table 15"),
+                                                                      QStringLiteral("C0000"));
+                connect(preview.get(), &PreviewReceiptDialogState::unfinishedHandled, this,
+                        [&told](const QString &m) { told << m; });
+                b = brontel::test::start(preview->doInitial());
+            }
+            QVERIFY(brontel::test::spinUntil([&] { return a->done && b->done; }));
+
+            if (counterSale) {
+                // Undone once: the receipt cancelled, the one move known
+                // stored returned once, the order cancelled.
+                QCOMPARE(told, QStringList{journal::toldUndone(left)});
+                QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 0);
+                QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {left}), QStringLiteral("I"));
+                QCOMPARE(onHand("9"), 0);
+                QCOMPARE(onHand("7"), 0);
+                QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
+                QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+            } else {
+                QCOMPARE(told, QStringList{journal::toldFinished(left)});
+                checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1);
+                QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}),
+                         0);
+                QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
+            }
+        }
+    }
+
+    // Two tills selling on the shop's counter table ("POS"): till A's
+    // receipt dialog is still open when till B pays. Neither is refused,
+    // both receipts stand, and closing the dialogs (the counter table's
+    // reset) cancels no order and takes none off the kitchen display.
+    void twoTillsSellAtTheCounter_data()
+    {
+        QTest::addColumn<QString>("showKds");
+        QTest::addColumn<bool>("bClosesFirst");
+        QTest::newRow("kitchen display kept, A closes first") << QStringLiteral("Y") << false;
+        QTest::newRow("kitchen display kept, B closes first") << QStringLiteral("Y") << true;
+        QTest::newRow("kitchen display cleared by the reset") << QStringLiteral("N") << false;
+    }
+
+    void twoTillsSellAtTheCounter()
+    {
+        QFETCH(QString, showKds);
+        QFETCH(bool, bClosesFirst);
+        OtherTill tillB(svc(), QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        CounterSaleInput inA = saleOf(QStringLiteral("POS"));
+        inA.posCheckoutShowKds = showKds;
+        CounterSaleReceipt saleA;
+        AWAIT(storedA, saleA.savePOS(inA, cash(QStringLiteral("100.0"))));
+        QVERIFY(storedA);   // A's receipt dialog stays open: its order is on the counter table
+
+        CounterSaleInput inB = saleOf(QStringLiteral("POS"));
+        inB.deviceID = QStringLiteral("FAULTS2");
+        inB.posCheckoutShowKds = showKds;
+        CounterSaleReceipt saleB;
+        QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
+        tillB.enter();
+        AWAIT(storedB, saleB.savePOS(inB, cash(QStringLiteral("100.0"))));
+        tillB.leave();
+        QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
+        const QStringList orders{saleA.orderNo, saleB.orderNo};
+        const int kitchenRows = count("SELECT COUNT(*) FROM order_kds WHERE Status = 'A'");
+        QVERIFY(kitchenRows > 0);
+
+        for (int i = 0; i < 2; ++i) {
+            if ((i == 0) == bClosesFirst) {
+                tillB.enter();
+                AWAIT_DONE(saleB.resetTable(showKds, QStringLiteral("POS"), saleB.orderNo));
+                tillB.leave();
+            } else {
+                AWAIT_DONE(saleA.resetTable(showKds, QStringLiteral("POS"), saleA.orderNo));
+            }
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = 'POS'"), 2);
+        for (const QString &order : orders) {
+            QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {order}), QStringLiteral("C"));
+            QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {order}), 1);
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'I'"), 0);
+        // With the kitchen display kept, every row of both orders is still on it.
+        QCOMPARE(count("SELECT COUNT(*) FROM order_kds WHERE Status = 'A'"),
+                 showKds == QLatin1String("Y") ? kitchenRows : 0);
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind).isEmpty());
+        tillB.enter();
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind).isEmpty());
+        tillB.leave();
     }
 
     // A paid sale's order is closed by the receipt dialog's close. Left open

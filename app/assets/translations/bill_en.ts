@@ -48,8 +48,8 @@
         <translation>The table's orders changed while the bill was open. The bill was read again: check it and press Pay again.</translation>
     </message>
     <message id="bill.TableHasOtherOrders">
-        <source>Receipt %1 is stored, but the table also holds order %2, which is not on this bill: closing the table now would close it unpaid. Pay, move or cancel that order first, then open this bill again to finish it.</source>
-        <translation>Receipt %1 is stored, but the table also holds order %2, which is not on this bill: closing the table now would close it unpaid. Pay, move or cancel that order first, then open this bill again to finish it.</translation>
+        <source>Receipt %1 is stored. The table also holds order %2, which is not on that bill, so the table stays open until it is paid: that order is now the table's bill. Pay it from the table's bill preview and the table closes.</source>
+        <translation>Receipt %1 is stored. The table also holds order %2, which is not on that bill, so the table stays open until it is paid: that order is now the table's bill. Pay it from the table's bill preview and the table closes.</translation>
     </message>
     <message id="bill.BillFinished">
         <source>The bill of this table left unfinished was finished: receipt %1.</source>
@@ -62,6 +62,14 @@
     <message id="bill.Reprint">
         <source>Print the receipt again</source>
         <translation>Print the receipt again</translation>
+    </message>
+    <message id="bill.TableClosesWithNextBill">
+        <source>Receipt %1 of this table is paid; its orders stay open until order %2, which is not on it, is paid. The bill shown is that order: paying it closes the table.</source>
+        <translation>Receipt %1 of this table is paid; its orders stay open until order %2, which is not on it, is paid. The bill shown is that order: paying it closes the table.</translation>
+    </message>
+    <message id="bill.TableClosedForPaidBills">
+        <source>The orders of paid receipt %1 were closed: nothing unpaid is left on the table.</source>
+        <translation>The orders of paid receipt %1 were closed: nothing unpaid is left on the table.</translation>
     </message>
 </context>
 </TS>

@@ -48,8 +48,8 @@
         <translation>ออร์เดอร์ของโต๊ะเปลี่ยนไประหว่างที่เปิดบิลอยู่ ระบบอ่านบิลใหม่แล้ว กรุณาตรวจสอบแล้วกดชำระเงินอีกครั้ง</translation>
     </message>
     <message id="bill.TableHasOtherOrders">
-        <source>Receipt %1 is stored, but the table also holds order %2, which is not on this bill: closing the table now would close it unpaid. Pay, move or cancel that order first, then open this bill again to finish it.</source>
-        <translation>บันทึกใบเสร็จ %1 แล้ว แต่โต๊ะนี้ยังมีออร์เดอร์ %2 ที่ไม่อยู่ในบิลนี้ หากปิดโต๊ะตอนนี้ออร์เดอร์นั้นจะถูกปิดโดยยังไม่ได้ชำระ กรุณาชำระ ย้าย หรือยกเลิกออร์เดอร์นั้นก่อน แล้วเปิดบิลนี้อีกครั้งเพื่อบันทึกให้ครบ</translation>
+        <source>Receipt %1 is stored. The table also holds order %2, which is not on that bill, so the table stays open until it is paid: that order is now the table's bill. Pay it from the table's bill preview and the table closes.</source>
+        <translation>บันทึกใบเสร็จ %1 แล้ว แต่โต๊ะนี้ยังมีออร์เดอร์ %2 ที่ไม่อยู่ในบิลนั้น โต๊ะจึงยังเปิดอยู่จนกว่าจะชำระออร์เดอร์นั้น ซึ่งตอนนี้คือบิลของโต๊ะ ชำระได้จากหน้าตรวจสอบบิลของโต๊ะนี้ แล้วโต๊ะจะถูกปิด</translation>
     </message>
     <message id="bill.BillFinished">
         <source>The bill of this table left unfinished was finished: receipt %1.</source>
@@ -62,6 +62,14 @@
     <message id="bill.Reprint">
         <source>Print the receipt again</source>
         <translation>พิมพ์ใบเสร็จอีกครั้ง</translation>
+    </message>
+    <message id="bill.TableClosesWithNextBill">
+        <source>Receipt %1 of this table is paid; its orders stay open until order %2, which is not on it, is paid. The bill shown is that order: paying it closes the table.</source>
+        <translation>ใบเสร็จ %1 ของโต๊ะนี้ชำระแล้ว ออร์เดอร์ของใบเสร็จนั้นจะเปิดอยู่จนกว่าออร์เดอร์ %2 ที่ไม่อยู่ในบิลนั้นจะถูกชำระ บิลที่แสดงคือออร์เดอร์นั้น เมื่อชำระแล้วโต๊ะจะถูกปิด</translation>
+    </message>
+    <message id="bill.TableClosedForPaidBills">
+        <source>The orders of paid receipt %1 were closed: nothing unpaid is left on the table.</source>
+        <translation>ปิดออร์เดอร์ของใบเสร็จ %1 ที่ชำระแล้ว ไม่มีรายการค้างชำระบนโต๊ะนี้แล้ว</translation>
     </message>
 </context>
 </TS>

@@ -132,8 +132,8 @@
         <translation>One person more</translation>
     </message>
     <message id="payment.TableHasOrders">
-        <source>Table %1 has open orders that are not in this sale (%2): paying would close them unpaid. Bill them from the table, or sell on another table.</source>
-        <translation>Table %1 has open orders that are not in this sale (%2): paying would close them unpaid. Bill them from the table, or sell on another table.</translation>
+        <source>Table %1 has open orders that are not in this sale (%2): paying here would close them unpaid. Pay them from the table's bill (check-out board or table board), or sell on the counter table.</source>
+        <translation>Table %1 has open orders that are not in this sale (%2): paying here would close them unpaid. Pay them from the table's bill (check-out board or table board), or sell on the counter table.</translation>
     </message>
     <message id="payment.CheckStockCard">
         <source>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</source>

@@ -132,8 +132,8 @@
         <translation>เพิ่มจำนวนคน</translation>
     </message>
     <message id="payment.TableHasOrders">
-        <source>Table %1 has open orders that are not in this sale (%2): paying would close them unpaid. Bill them from the table, or sell on another table.</source>
-        <translation>โต๊ะ %1 มีออร์เดอร์ที่เปิดอยู่ซึ่งไม่อยู่ในการขายนี้ (%2) หากชำระเงินจะทำให้ออร์เดอร์เหล่านั้นถูกปิดโดยยังไม่ได้ชำระ กรุณาเก็บเงินจากบิลของโต๊ะ หรือขายในโต๊ะอื่น</translation>
+        <source>Table %1 has open orders that are not in this sale (%2): paying here would close them unpaid. Pay them from the table's bill (check-out board or table board), or sell on the counter table.</source>
+        <translation>โต๊ะ %1 มีออร์เดอร์ที่เปิดอยู่ซึ่งไม่อยู่ในการขายนี้ (%2) หากชำระเงินที่นี่จะทำให้ออร์เดอร์เหล่านั้นถูกปิดโดยยังไม่ได้ชำระ กรุณาชำระจากบิลของโต๊ะ (หน้าเช็คบิลหรือผังโต๊ะ) หรือขายที่โต๊ะขายหน้าร้าน</translation>
     </message>
     <message id="payment.CheckStockCard">
         <source>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</source>
