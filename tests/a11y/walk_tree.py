@@ -7,7 +7,9 @@
 #     walk_tree.py APP_NAME STATS_FILE [INTERVAL_MS]
 #
 # Runs until SIGTERM or SIGINT, then writes "walks=N reached=N objects=N
-# events=N" to STATS_FILE. Objects that go away during a walk are expected.
+# max=N items=N events=N" to STATS_FILE (items: list items and table cells
+# read, the rows of the sale screen's lists among them). Objects that go away
+# during a walk are expected.
 import signal
 import sys
 import threading
@@ -22,7 +24,7 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 app_name = sys.argv[1]
 stats_file = sys.argv[2]
 interval = int(sys.argv[3]) if len(sys.argv) > 3 else 300
-stats = {"walks": 0, "reached": 0, "objects": 0, "max": 0, "events": 0}
+stats = {"walks": 0, "reached": 0, "objects": 0, "max": 0, "items": 0, "events": 0}
 
 # Answers that take longer than this mean the application hangs; the walk
 # gives up on that object rather than waiting the default 25 seconds.
@@ -65,7 +67,9 @@ def prop(ref, iface, name):
 def read(ref):
     """Asks one object what a reader asks; returns its children."""
     prop(ref, ACC, "Name")
-    call(ref, ACC, "GetRoleName")
+    role = call(ref, ACC, "GetRoleName")
+    if role and role[0] in ("list item", "table cell"):
+        stats["items"] += 1
     prop(ref, ACC, "Description")
     call(ref, ACC, "GetState")
     call(ref, ACC, "GetIndexInParent")
