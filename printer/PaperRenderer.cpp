@@ -34,7 +34,7 @@ QImage PaperRenderer::render(const QList<PaperItem> &items, int paperDots)
             height += feedHeight * it.lines;
             break;
         case PaperItem::Cut:
-            height += 9;
+            height += cutHeight;
             break;
         }
     }
@@ -70,7 +70,7 @@ QImage PaperRenderer::render(const QList<PaperItem> &items, int paperDots)
         case PaperItem::Cut:
             p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
             p.drawLine(0, y + 4, width, y + 4);
-            y += 9;
+            y += cutHeight;
             break;
         }
     }

@@ -11,6 +11,7 @@ public:
     static constexpr int charWidth = 12;
     static constexpr int lineHeight = 24;
     static constexpr int feedHeight = 30;
+    static constexpr int cutHeight = 9;
 
     // paperDots 0: as wide as the widest raster or text line, at least 384.
     static QImage render(const QList<PaperItem> &items, int paperDots = 0);

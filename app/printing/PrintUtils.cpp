@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <qcoro/qcoronetworkreply.h>
 #include <qrencode.h>
 
@@ -74,35 +76,69 @@ LineBox lineBoxFor(const QFont &font, const QString &text)
     return box;
 }
 
-// Rows of the image: never fewer than asked, never so few that the line's ink is cut.
-int rowsFor(const LineBox &box, double wanted)
+// `text` laid out in a box `width` wide: every line it wraps to, each
+// paragraph of it on lines of its own, with the room each line's ink needs.
+class WrappedText
 {
-    return qMax(int(wanted), int(std::ceil(box.above + box.below)));
-}
-
-// Baseline of the first line: the box centred in the rows, at most 5 dots down.
-double baselineFor(const LineBox &box, int rows)
-{
-    return qBound(0.0, (rows - (box.above + box.below)) / 2.0, 5.0) + box.above;
-}
-
-// Draws the first line of `text` as laid out in a box `width` wide.
-void drawFirstLine(QPainter &p, const QFont &font, const QString &text, double x, double baseline, double width,
-                   Qt::Alignment align)
-{
-    QTextLayout layout(text, font);
-    QTextOption opt(align);
-    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(opt);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, 0));
+public:
+    WrappedText(const QString &text, const QFont &font, double width, Qt::Alignment align)
+    {
+        QTextOption opt(align);
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+            auto layout = std::make_unique<QTextLayout>(paragraph, font);
+            layout->setTextOption(opt);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, 0));
+                m_lines.append({layout.get(), line.lineNumber(),
+                                lineBoxFor(font, paragraph.mid(line.textStart(), line.textLength()))});
+            }
+            layout->endLayout();
+            m_layouts.push_back(std::move(layout));
+        }
     }
-    layout.endLayout();
-    if (line.isValid())
+    int count() const { return int(m_lines.size()); }
+    LineBox box(int i) const { return m_lines.at(i).box; }
+    // Line `i` with its baseline at `baseline`, its box's left edge at `x`.
+    void draw(QPainter &p, int i, double x, double baseline) const
+    {
+        const QTextLine line = m_lines.at(i).layout->lineAt(m_lines.at(i).index);
         line.draw(&p, QPointF(x, baseline - line.ascent()));
+    }
+
+private:
+    struct Line {
+        QTextLayout *layout;
+        int index;
+        LineBox box;
+    };
+    std::vector<std::unique_ptr<QTextLayout>> m_layouts;
+    QList<Line> m_lines;
+};
+
+// Lines stacked one under the other: where each baseline falls and how many
+// rows the image takes (never fewer than asked). The first line sits as a
+// single line would: centred in the rows asked for, at most 5 dots down.
+struct Stack {
+    QList<double> baselines;
+    int rows = 0;
+};
+
+Stack stackLines(const QList<LineBox> &boxes, double wanted)
+{
+    double total = 0;
+    for (const LineBox &b : boxes)
+        total += b.above + b.below;
+    Stack out;
+    out.rows = qMax(int(wanted), int(std::ceil(total)));
+    double top = qBound(0.0, (out.rows - total) / 2.0, 5.0);
+    for (const LineBox &b : boxes) {
+        out.baselines.append(top + b.above);
+        top += b.above + b.below;
+    }
+    return out;
 }
 
 } // namespace
@@ -150,19 +186,19 @@ QImage PrintUtils::_textToImageWithHeight(const QString &text, bool bold, bool c
 {
     const int width = paperDots(paperSize);
     const QFont font = printFont(fontSize, bold);
-    const LineBox box = lineBoxFor(font, text.section(QLatin1Char('\n'), 0, 0));
-    const int rows = rowsFor(box, height);
-    QImage img(width, rows, QImage::Format_RGB32);
+    // Every line the text wraps or breaks to: the image grows to hold them.
+    const WrappedText lines(text, font, width, center ? Qt::AlignHCenter : Qt::AlignLeft);
+    QList<LineBox> boxes;
+    for (int i = 0; i < lines.count(); ++i)
+        boxes.append(lines.box(i));
+    const Stack stack = stackLines(boxes, height);
+    QImage img(width, stack.rows, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    p.setFont(font);
-    const double top = baselineFor(box, rows) - QFontMetricsF(font).ascent();
-    // Every line of the paragraph as far as it fits; the image cuts the rest.
-    p.drawText(QRectF(0, top, width, rows * 4.0), int(center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop
-                                                      | Qt::TextWordWrap,
-               text);
+    for (int i = 0; i < lines.count(); ++i)
+        lines.draw(p, i, 0, stack.baselines.at(i));
     p.end();
     return img;
 }
@@ -192,21 +228,38 @@ QImage PrintUtils::receiptLineImage(const QString &paperSize, const QString &lef
     const bool wide = paperSize == QLatin1String("80");
     const int w = wide ? 576 : 384;
     const QFont font = printFont(wide ? 26 : 22, false);
-    LineBox box = lineBoxFor(font, left.section(QLatin1Char('\n'), 0, 0));
-    const LineBox rightBox = lineBoxFor(font, right.section(QLatin1Char('\n'), 0, 0));
-    box.above = qMax(box.above, rightBox.above);
-    box.below = qMax(box.below, rightBox.below);
-    const int h = rowsFor(box, wide ? 39 : 30);
-    QImage img(w, h, QImage::Format_RGB32);
+    // Each column's first paragraph, wrapped in its column: the lines after a
+    // break (an item's options and remark) have lines of their own below.
+    const QString leftText = left.section(QLatin1Char('\n'), 0, 0);
+    const QString rightText = right.section(QLatin1Char('\n'), 0, 0);
+    const WrappedText leftLines(leftText, font, 0.7 * w, Qt::AlignLeft);
+    const WrappedText rightLines(rightText, font, 0.3 * w, Qt::AlignRight);
+    const int leftCount = leftText.isEmpty() ? 0 : leftLines.count();
+    const int rightCount = rightText.isEmpty() ? 0 : rightLines.count();
+    // Row i holds line i of either column; a blank line is one row of the font.
+    QList<LineBox> boxes;
+    for (int i = 0; i < qMax(1, qMax(leftCount, rightCount)); ++i) {
+        LineBox box = lineBoxFor(font, QString());
+        if (i < leftCount) {
+            box.above = qMax(box.above, leftLines.box(i).above);
+            box.below = qMax(box.below, leftLines.box(i).below);
+        }
+        if (i < rightCount) {
+            box.above = qMax(box.above, rightLines.box(i).above);
+            box.below = qMax(box.below, rightLines.box(i).below);
+        }
+        boxes.append(box);
+    }
+    const Stack stack = stackLines(boxes, wide ? 39 : 30);
+    QImage img(w, stack.rows, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    const double baseline = baselineFor(box, h);
-    if (!left.isEmpty())
-        drawFirstLine(p, font, left, 8, baseline, 0.7 * w, Qt::AlignLeft);
-    if (!right.isEmpty())
-        drawFirstLine(p, font, right, w - 0.3 * w - 8, baseline, 0.3 * w, Qt::AlignRight);
+    for (int i = 0; i < leftCount; ++i)
+        leftLines.draw(p, i, 8, stack.baselines.at(i));
+    for (int i = 0; i < rightCount; ++i)
+        rightLines.draw(p, i, w - 0.3 * w - 8, stack.baselines.at(i));
     p.end();
     return img;
 }

@@ -26,17 +26,19 @@ public:
     // Registers Kanit from the resources unless the application already has it.
     static void ensureFonts();
 
-    // One line of text as an image the full paper width wide.
+    // A text as an image the full paper width wide.
     static QCoro::Task<void> printGraphicText(PrinterConnection *printer, QString paperSize, QString text,
                                              QString sizeKey, bool bold = false, bool center = false);
     // The bitmap of printGraphicText; at least `height` rows, taller when the
-    // font's line would not fit, so stacked Thai marks are never cut.
+    // text wraps or breaks to more lines or the font's line would not fit, so
+    // neither a word nor a stacked Thai mark is cut.
     static QImage _textToImageWithHeight(const QString &text, bool bold, bool center, const QString &paperSize,
                                          double fontSize, double height);
     static QImage graphicTextImage(const QString &paperSize, const QString &text, const QString &sizeKey,
                                    bool bold = false, bool center = false);
 
-    // A two-column line: description left, amount right.
+    // A two-column line: description left, amount right, each wrapped in its
+    // column (the image grows); only the first paragraph of each is drawn.
     static QCoro::Task<void> printReceiptLineAsImage(PrinterConnection *printer, QString paperSize, QString left,
                                                      QString right);
     static QImage receiptLineImage(const QString &paperSize, const QString &left, const QString &right);

@@ -395,11 +395,11 @@ QCoro::Task<> PreviewReceiptDialog::onCheckList(PaymentOutcome payment)
     co_await printCheckList(no);
 }
 
-QCoro::Task<> PreviewReceiptDialog::printReceipt(QString receiptNo)
+QCoro::Task<> PreviewReceiptDialog::printReceipt(QString receiptNo, bool again)
 {
     QPointer<PreviewReceiptDialog> self(this);
     const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
-    const ReceiptPrintResult result = co_await m_state->doPrintReceipt(receiptNo, prompts);
+    const ReceiptPrintResult result = co_await m_state->doPrintReceipt(receiptNo, prompts, again);
     if (!self)
         co_return;
     if (result.hadPrinter)
@@ -439,7 +439,7 @@ void PreviewReceiptDialog::showFinished(const QString &receiptNo)
     QPointer<PreviewReceiptDialog> self(this);
     connect(box, &QDialog::accepted, this, [self, receiptNo] {
         if (self)
-            self->printReceipt(receiptNo);
+            self->printReceipt(receiptNo, true);
     });
     m_finished = box;
     box->open();

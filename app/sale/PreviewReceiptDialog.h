@@ -59,7 +59,8 @@ private:
     void openPayment();
     QCoro::Task<> onSaveReceipt(PaymentOutcome payment);
     QCoro::Task<> onCheckList(PaymentOutcome payment);
-    QCoro::Task<> printReceipt(QString receiptNo);
+    // `again`: the finished bill's reprint (no cash drawer).
+    QCoro::Task<> printReceipt(QString receiptNo, bool again = false);
     QCoro::Task<> printCheckList(QString checkListNo);
     void showFinished(const QString &receiptNo);
 

@@ -831,12 +831,13 @@ QCoro::Task<bool> PreviewReceiptDialogState::undoCheckList()
 
 // --- printing and closing
 
-QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts)
+QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts,
+                                                                          bool again)
 {
     const QString path = appSetting.printReceiptPath == QLatin1String("NETWORK") ? QStringLiteral("NETWORK")
                                                                                   : deviceID;
-    co_return co_await ReceiptUpdate::printOnReceiptPrinter(ReceiptUpdate::PrintedDocument::Receipt, receiptNo, path,
-                                                            "app.NotPrint", prompts);
+    const auto what = again ? ReceiptUpdate::PrintedDocument::Reprint : ReceiptUpdate::PrintedDocument::Receipt;
+    co_return co_await ReceiptUpdate::printOnReceiptPrinter(what, receiptNo, path, "app.NotPrint", prompts);
 }
 
 QCoro::Task<ReceiptPrintResult> PreviewReceiptDialogState::doPrintCheckList(QString checkListNo,

@@ -140,7 +140,9 @@ public:
 
     // The first receipt printer of the print path (the check list: of the
     // shared pool) prints the document; the screen's `prompts` ask the print question.
-    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts = {});
+    // `again`: a reprint, which never opens the cash drawer.
+    QCoro::Task<ReceiptPrintResult> doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts = {},
+                                                   bool again = false);
     QCoro::Task<ReceiptPrintResult> doPrintCheckList(QString checkListNo, PrintJobs::Prompts prompts = {});
 
     // The receipt-number dialog's close: the customer display's QR cleared

@@ -231,7 +231,9 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
                                                                    : QStringLiteral("Ethernet");
     const PrintJobs::Bill bill = what == PrintedDocument::CheckList ? PrintJobs::Bill::CheckList
                                                                     : PrintJobs::Bill::Receipt;
-    const QString mode = what == PrintedDocument::CheckList ? QString() : QStringLiteral("NEW");
+    const QString mode = what == PrintedDocument::CheckList ? QString()
+                         : what == PrintedDocument::Reprint ? QStringLiteral("REPRINT")
+                                                            : QStringLiteral("NEW");
     const PrintJobs::Result job =
         co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize, printer.printAddress, kind, prompts);
     out.printed = job.printed > 0;

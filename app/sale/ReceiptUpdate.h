@@ -131,9 +131,10 @@ QCoro::Task<myAPI::WriteResult> saveCheckListDetail(QList<BillDetailModel> lines
 QStringList receiptNoLines(const QString &receiptNo, const QString &payWith, const QString &received,
                            const QString &change);
 
-enum class PrintedDocument { Receipt, CheckList };
+// A receipt printed again is a "REPRINT": it never opens the cash drawer.
+enum class PrintedDocument { Receipt, Reprint, CheckList };
 
-// Prints a stored receipt (as "NEW") or check list on the first receipt
+// Prints a stored receipt (as "NEW" or "REPRINT") or check list on the first receipt
 // printer of printPath ("NETWORK" or the device). failKey names the failure
 // text; the printer's reason follows it. `prompts` come from the screen.
 // Never throws: the document is stored and can be printed again later.

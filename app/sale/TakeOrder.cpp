@@ -715,8 +715,10 @@ void TakeOrder::deleteCartLine(int row)
         try {
             deleted = co_await self->m_state->cart()->deleteOrderItem(line);
         } catch (const myAPI::ApiError &e) {
+            // The technical reason goes to the console; the cashier reads why.
+            qWarning().noquote() << "cart delete:" << e.what();
             if (self)
-                showSnackBar(self, QString::fromUtf8(e.what()));
+                showSnackBar(self, myAPI::WriteResult::unreached(QString::fromUtf8(e.what())).userMessage());
         }
         if (!self)
             co_return;

@@ -4,7 +4,12 @@
 class QWidget;
 
 // A red bar with white 16-point text at the bottom of the window holding
-// `context`, shown for 3 s; a new bar replaces the one showing.
+// `context`, shown for 3 s. Notes that come while others show stack above
+// the bottom one (the newest lowest) so each can be read; a note that would
+// lift the stack past half the window waits until one has gone, then gets
+// its full 3 s. A note already showing is not shown twice: it moves to the
+// bottom and starts its 3 s again. Each bar carries the property
+// "snackOrder", higher for a later note.
 void showSnackBar(QWidget *context, const QString &message);
 // The same bar in blue when `success` is true (property "success" set), red otherwise.
 void showSnackBar(QWidget *context, const QString &message, bool success);

@@ -11,6 +11,7 @@
 // Exits 0 when every round went through; a crash or a step that did not
 // come is the failure.
 #include "ServiceFixture.h"
+#include "SnackText.h"
 #include "StandInPrinter.h"
 
 #include "printing/PrintJobsImpl.h"
@@ -110,11 +111,7 @@ void confirm(const char *what)
 
 QString snackText()
 {
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == u"SnackBar" && w->isVisible())
-            if (auto *label = qobject_cast<QLabel *>(w))
-                return label->text();
-    return {};
+    return brontel::test::latestSnackText();
 }
 
 // Types and presses as a user does. The screen's first look-ups (the secret

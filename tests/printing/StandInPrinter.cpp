@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QCoreApplication>
 
+#include "PaperRenderer.h"
 #include "support/DieWithParent.h"
 
 StandInPrinter::StandInPrinter(const QString &host, qint64 dropAfter) : m_host(host)
@@ -83,6 +84,30 @@ QImage StandInPrinter::jobImage(int number) const
 int StandInPrinter::jobCount() const
 {
     return int(QDir(m_outDir).entryList({QStringLiteral("job-*.log")}, QDir::Files).size());
+}
+
+QImage rasterOnPaper(const QStringList &log, const QImage &paper, int logLine)
+{
+    static const QRegularExpression raster(QStringLiteral("^raster (\\d+)x(\\d+)$"));
+    static const QRegularExpression feed(QStringLiteral("^feed (\\d+)$"));
+    int y = 0;
+    for (int i = 0; i < log.size(); ++i) {
+        const QString &line = log.at(i);
+        if (const auto m = raster.match(line); m.hasMatch()) {
+            if (i == logLine)
+                return paper.copy(0, y, paper.width(), m.captured(2).toInt());
+            y += m.captured(2).toInt();
+        } else if (line.startsWith(QLatin1String("text "))) {
+            y += PaperRenderer::lineHeight;
+        } else if (line == QLatin1String("lf")) {
+            y += PaperRenderer::feedHeight;
+        } else if (const auto f = feed.match(line); f.hasMatch()) {
+            y += PaperRenderer::feedHeight * f.captured(1).toInt();
+        } else if (line == QLatin1String("cut full")) {
+            y += PaperRenderer::cutHeight;
+        }
+    }
+    return {};
 }
 
 QStringList essentialCommands(const QStringList &log)

@@ -37,6 +37,10 @@ private:
     QString m_error;
 };
 
+// The part of a job's paper that the raster logged at `logLine` covers (its
+// full width), found by laying the log out as the printer lays out its paper.
+QImage rasterOnPaper(const QStringList &log, const QImage &paper, int logLine);
+
 // Returns only the commands of a log that tests compare in order: no "kanji
 // off", "position" or "end" bookkeeping.
 QStringList essentialCommands(const QStringList &log);

@@ -4,11 +4,14 @@
 #include "PrintJobsImpl.h"
 #include "UndoOnExit.h"
 #include "PrintOrder.h"
+#include "PrintInk.h"
 #include "PrintOrderEthernet.h"
+#include "PrintUtils.h"
 #include "PrintQuestion.h"
 #include "PrintReceipt.h"
 #include "CallRunner.h"
 #include "QrDecode.h"
+#include "SaleRows.h"
 #include "ServiceFixture.h"
 #include "StandInPrinter.h"
 
@@ -105,6 +108,7 @@ class TestPrintJobs : public QObject
     std::unique_ptr<PreferenceSandbox> m_prefs;
     std::unique_ptr<StandInPrinter> m_receiptPrinter;
     int m_receiptJobs = 0;
+    bool m_kitchenLinked = false;
 
     // Stores a receipt of three lines; "" when every write was stored.
     QString saveReceipt(const QString &docNo, const QString &updateType, const QString &payType,
@@ -136,6 +140,39 @@ class TestPrintJobs : public QObject
     }
 
     static QCoro::Task<bool> answered(bool yes) { co_return yes; }
+
+    // The kitchen tickets of a stored order: how many printed (-1: the job did not end).
+    static int printTickets(const QString &orderNo)
+    {
+        PrintOrderEthernet::pauseAfterTicketMs = 50;
+        PrintOrder job(orderNo);
+        const auto tickets = run(job.getData(nullptr));
+        return tickets.ok() ? *tickets.value : -1;
+    }
+
+    // The demo's kitchen printers 2 (80 mm, department 1) and 3 (58 mm,
+    // department 3), moved to this test's addresses.
+    bool kitchenPrintersAt(const QString &hot, const QString &bar)
+    {
+        if (!m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot})
+            || !m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar}))
+            return false;
+        if (m_kitchenLinked)
+            return true;
+        auto link = []() -> QCoro::Task<bool> {
+            for (auto [printer, department] : {std::pair{"2", "1"}, std::pair{"3", "3"}}) {
+                PrinterDepartmentCheckModel row;
+                row.printerID = printer;
+                row.departmentID = department;
+                row.deviceID = "NETWORK";
+                row.selectCheck = "1";
+                co_await myAPI::savePrinterDepartment(row);
+            }
+            co_return true;
+        };
+        m_kitchenLinked = run(link()).ok();
+        return m_kitchenLinked;
+    }
 
     // Runs a print job to its end; false also when it did not end.
     static bool printed(QCoro::Task<bool> job)
@@ -254,19 +291,9 @@ private slots:
         StandInPrinter hot(QStringLiteral("127.0.0.92"));
         StandInPrinter bar(QStringLiteral("127.0.0.93"));
         QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
-        // The demo's kitchen printers 2 (80 mm) and 3 (58 mm), moved to this test's addresses.
-        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
-        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+        QVERIFY(kitchenPrintersAt(hot.address(), bar.address()));
         const QString orderNo = QStringLiteral("ODR-PRINT-1");
         auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
-            for (auto [printer, department] : {std::pair{"2", "1"}, std::pair{"3", "3"}}) {
-                PrinterDepartmentCheckModel link;
-                link.printerID = printer;
-                link.departmentID = department;
-                link.deviceID = "NETWORK";
-                link.selectCheck = "1";
-                co_await myAPI::savePrinterDepartment(link);
-            }
             OrderHeaderModel h;
             h.orderID = orderNo;
             h.orderStatus = "A";
@@ -308,12 +335,7 @@ private slots:
         };
         const QString stored = brontel::test::failure(run(setUp()));
         QVERIFY2(stored.isEmpty(), qPrintable(stored));
-
-        PrintOrderEthernet::pauseAfterTicketMs = 50;
-        PrintOrder job(orderNo);
-        const auto tickets = run(job.getData(nullptr));
-        QVERIFY2(tickets.ok(), qPrintable(tickets.why()));
-        QCOMPARE(*tickets.value, 2);
+        QCOMPARE(printTickets(orderNo), 2);
 
         const QStringList hotLog = hot.waitForJobLog(1);
         const QStringList barLog = bar.waitForJobLog(1);
@@ -331,6 +353,80 @@ private slots:
         for (const QStringList &log : {hotLog, barLog}) {
             QCOMPARE(log.value(0), QStringLiteral("init"));
             QCOMPARE(afterCut(log), (QStringList{"feed 1", "beep times=2 duration=9"}));
+        }
+    }
+
+    // A dish of 30 letters with its size prints whole, however many lines it
+    // takes: on the kitchen tickets (80 and 58 mm) and on the receipt (both widths).
+    void longDishNamePrintsWhole()
+    {
+        const QString dish = QStringLiteral("Mango sticky rice with coconut");
+        QCOMPARE(dish.size(), 30);
+        const QString size = QStringLiteral("Large");
+        StandInPrinter hot(QStringLiteral("127.0.0.96"));
+        StandInPrinter bar(QStringLiteral("127.0.0.97"));
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        QVERIFY(kitchenPrintersAt(hot.address(), bar.address()));
+        const QString orderNo = QStringLiteral("ODR-PRINT-LONG");
+        auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            myAPI::WriteResult r = co_await myAPI::addOrderHeader(brontel::test::orderHeader(orderNo, "T02", "200.0"));
+            OrderDetailModel kitchen = brontel::test::orderLine(orderNo, 1, "1", dish, "1", "120");
+            kitchen.choiceValue1 = size;
+            r = r.andThen(co_await myAPI::addOrderDetail(kitchen));
+            OrderDetailModel drinks = brontel::test::orderLine(orderNo, 2, "8", dish, "2", "40");
+            drinks.choiceValue1 = size;
+            r = r.andThen(co_await myAPI::addOrderDetail(drinks));
+            co_return r;
+        };
+        const QString stored = brontel::test::failure(run(setUp()));
+        QVERIFY2(stored.isEmpty(), qPrintable(stored));
+        QCOMPARE(printTickets(orderNo), 2);
+
+        struct Ticket {
+            const StandInPrinter *printer;
+            QString paper;
+            QString qty;
+        };
+        for (const Ticket &t : {Ticket{&hot, "80", "1"}, Ticket{&bar, "58", "2"}}) {
+            const QStringList log = t.printer->waitForJobLog(1);
+            // The dish comes right after the header's second rule (indexOf matches whole lines).
+            const int rule = log.indexOf(QRegularExpression("text -+"), log.indexOf(QRegularExpression("text -+")) + 1);
+            const int line = log.indexOf(QRegularExpression("raster .*"), rule);
+            QVERIFY(rule > 0 && line > rule);
+            const QImage ticketLine = rasterOnPaper(log, t.printer->jobImage(1), line);
+            const QString key = m_service->scalar("SELECT ItemTextSize FROM order_formats WHERE DocType = ?1",
+                                                  {"ORDER" + t.paper});
+            const double pixels = PrintUtils::baseSize(key) * (t.paper == "80" ? 1.3 : 1.0);
+            const int whole = dotsOnOneLine(t.qty + " x " + dish + " " + size, pixels);
+            QVERIFY2(holdsWholeText(dotsOf(ticketLine), whole),
+                     qPrintable(QStringLiteral("%1 mm: %2 of %3 dots").arg(t.paper).arg(dotsOf(ticketLine)).arg(whole)));
+        }
+
+        for (const QString paper : {"80", "58"}) {
+            const QString docNo = "PTLONG" + paper;
+            auto save = [&]() -> QCoro::Task<myAPI::WriteResult> {
+                myAPI::WriteResult r =
+                    co_await myAPI::addBillHeader(billHeader(docNo, "RECEIPT", "2", "120.0", "120.0", "0.0"));
+                BillDetailModel mango = billLine(docNo, "RECEIPT", 1, "1", dish, "1", "120.00");
+                mango.choiceValue1 = size;
+                r = r.andThen(co_await myAPI::addBillDetail(mango));
+                QList<myAPI::CoPayment> none;
+                r = r.andThen(co_await myAPI::saveBillPayment(none, docNo, "RECEIPT", "CR", "card", "120.0"));
+                co_return r;
+            };
+            const QString saved = brontel::test::failure(run(save()));
+            QVERIFY2(saved.isEmpty(), qPrintable(saved));
+            PrintReceipt receipt(docNo, paper, m_receiptPrinter->address(), "NEW", QStringLiteral("Ethernet"));
+            QVERIFY2(printed(receipt.checkPrinterType(nullptr)), qPrintable(receipt.errorMessage()));
+            const QStringList log = m_receiptPrinter->waitForJobLog(++m_receiptJobs);
+            // The first bill line comes right after the header's rule.
+            const int line = log.indexOf(QRegularExpression("raster .*"), log.indexOf(QRegularExpression("text -+")));
+            QVERIFY(line > 0);
+            const QImage printedLine = rasterOnPaper(log, m_receiptPrinter->jobImage(m_receiptJobs), line);
+            const double pixels = paper == "80" ? 26 : 22;
+            const int whole = dotsOnOneLine("1. " + dish + " " + size, pixels) + dotsOnOneLine("120.00", pixels);
+            QVERIFY2(holdsWholeText(dotsOf(printedLine), whole),
+                     qPrintable(QStringLiteral("%1 mm: %2 of %3 dots").arg(paper).arg(dotsOf(printedLine)).arg(whole)));
         }
     }
 

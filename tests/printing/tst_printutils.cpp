@@ -2,6 +2,7 @@
 // the real stand-in printer.
 #include "EscPos.h"
 #include "PrintUtils.h"
+#include "PrintInk.h"
 #include "PrinterConnection.h"
 #include "QrDecode.h"
 #include "StandInPrinter.h"
@@ -207,10 +208,83 @@ private slots:
         QVERIFY(inkOf(PrintUtils::receiptLineImage(paper, QString(), QStringLiteral("9.00"))).left > int(0.7 * width) - 8);
         // Both empty: a blank line.
         QVERIFY(!inkOf(PrintUtils::receiptLineImage(paper, QString(), QString())).any());
-        // A left text longer than its column prints its first line only: it
-        // never reaches into the amount column.
+        // A left text longer than its column wraps inside it: it never
+        // reaches into the amount column.
         const Ink longLeft = inkOf(PrintUtils::receiptLineImage(paper, QString(200, QLatin1Char('W')), QString()));
         QVERIFY(longLeft.right <= 8 + int(0.7 * width));
+    }
+
+    // A text longer than the paper's width goes on as many lines as it
+    // needs; the image grows and keeps every letter (a dish or its size cut
+    // from a kitchen ticket is a wrong order).
+    void wrappedTextPrintsWhole_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<double>("pixelSize");
+        const QString mango = QStringLiteral("1 x Mango sticky rice with coconut Large");
+        QTest::newRow("80 M") << "80" << "M" << mango << false << 32.5;
+        QTest::newRow("80 XXL bold") << "80" << "XXL" << mango << true << 52.0;
+        QTest::newRow("58 M") << "58" << "M" << mango << false << 25.0;
+        QTest::newRow("58 L Thai") << "58" << "L" << QStringLiteral("2 x ข้าวเหนียวมะม่วงน้ำกะทิสด ถ้วยใหญ่พิเศษ")
+                                   << false << 30.0;
+        QTest::newRow("one long word") << "58" << "M" << QString(30, QLatin1Char('W')) << false << 25.0;
+        QTest::newRow("two paragraphs") << "80" << "S" << QStringLiteral("Thank you\nPlease come again") << false
+                                        << 26.0;
+    }
+    void wrappedTextPrintsWhole()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(double, pixelSize);
+        const QImage img = PrintUtils::graphicTextImage(paper, text, key, bold);
+        const QImage one = PrintUtils::graphicTextImage(paper, QStringLiteral("x"), key, bold);
+        QCOMPARE(img.width(), one.width());
+        QVERIFY2(img.height() > one.height(), qPrintable(QString::number(img.height())));
+        QString joined = text;
+        joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int whole = dotsOnOneLine(joined, pixelSize, bold);
+        const int printed = dotsOf(img);
+        QVERIFY2(holdsWholeText(printed, whole), qPrintable(QStringLiteral("%1 of %2 dots").arg(printed).arg(whole)));
+        const Ink ink = inkOf(img);
+        QVERIFY(ink.top > 0 && ink.bottom < img.height() - 1);
+    }
+
+    // A receipt line's description wraps in its 70 % column and the image
+    // grows; the amount stays on the first line, in its own column. A break
+    // ends the description: what follows it (options, remark) has lines of its own.
+    void wrappedReceiptLinePrintsWhole_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("pixelSize");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("58") << "58" << 22.0 << 30;
+        QTest::newRow("80") << "80" << 26.0 << 39;
+    }
+    void wrappedReceiptLinePrintsWhole()
+    {
+        QFETCH(QString, paper);
+        QFETCH(double, pixelSize);
+        QFETCH(int, rows);
+        const QString left = QStringLiteral("1. Mango sticky rice with coconut Large");
+        const QString amount = QStringLiteral("1,250.00");
+        const QImage img = PrintUtils::receiptLineImage(paper, left + QStringLiteral("\n + Extra coconut cream (10)"),
+                                                        amount);
+        const int width = img.width();
+        QVERIFY2(img.height() >= 2 * rows, qPrintable(QString::number(img.height())));
+        const int printed = dotsOf(img);
+        const int whole = dotsOnOneLine(left, pixelSize) + dotsOnOneLine(amount, pixelSize);
+        QVERIFY2(holdsWholeText(printed, whole), qPrintable(QStringLiteral("%1 of %2 dots").arg(printed).arg(whole)));
+        // The amount column holds the amount on the first line and nothing below it.
+        const int column = int(0.7 * width) + 8;
+        const Ink amountInk = inkOf(img.copy(column, 0, width - column, img.height()));
+        QVERIFY(amountInk.any());
+        QVERIFY2(amountInk.bottom < rows, qPrintable(QString::number(amountInk.bottom)));
+        QVERIFY(inkOf(img.copy(0, 0, column, img.height())).right < column);
     }
 
     void qrRoundTrip_data()

@@ -419,7 +419,8 @@ private slots:
         // The opening's progress is over; no payment progress stays open.
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!w->isVisible() || w->objectName() != QLatin1String("progressDialogPerc"));
-        // The cashier is told which receipt the earlier Pay became, and reprints it.
+        // The cashier is told which receipt the earlier Pay became, and
+        // reprints it: a reprint of a cash bill never opens the drawer.
         QDialog *note = dialog->finishedDialog();
         QVERIFY(note);
         QVERIFY(note->isVisible());
@@ -428,7 +429,11 @@ private slots:
         QSignalSpy printed(dialog, &PreviewReceiptDialog::receiptPrinted);
         note->findChild<QPushButton *>(QStringLiteral("reprint"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
-        m_printer->waitForJobLog(++m_jobs);
+        QVERIFY(printed.first().first().toBool());
+        QCOMPARE(scalar("SELECT PayType FROM bill_payment WHERE DocNo = ?1", {leftBehind}), "CS");
+        const QStringList log = m_printer->waitForJobLog(++m_jobs);
+        QVERIFY2(log.contains(QStringLiteral("cut full")), qPrintable(log.join('\n')));
+        QVERIFY2(!log.contains(kDrawer), qPrintable(log.join('\n')));
         dialog->doClose();
     }
 };

@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
@@ -398,8 +399,14 @@ private slots:
         if (gone) {
             QTRY_COMPARE(snacks.texts(), QStringList{deleted});
         } else {
+            // The cashier reads the translated reason, never a technical text.
             QTRY_VERIFY(!snacks.texts().isEmpty());
-            QVERIFY(!snacks.texts().contains(deleted));
+            QStringList parts = qtTrId("client.WriteRefused").split(QStringLiteral("%1"));
+            for (QString &part : parts)
+                part = QRegularExpression::escape(part);
+            const QRegularExpression refusal(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$'));
+            for (const QString &text : snacks.texts())
+                QVERIFY2(refusal.match(text).hasMatch(), qPrintable(text));
         }
         QVERIFY(undo.now());
     }

@@ -13,6 +13,8 @@
 #include "AppSafeArea.h"
 #include "BackgroundApp.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -153,6 +155,78 @@ private slots:
             QVERIFY(bar->height() >= 2 * bar->fontMetrics().lineSpacing());
         // Gone after its 3 s.
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QLabel *>("SnackBar"), 10000);
+    }
+
+    // Notes that come in a row are all read: each stays its 3 s, the newest
+    // at the bottom and the others above it, never over each other; the same
+    // note again is one bar; past half the window a note waits its turn.
+    void snackBarsInARow()
+    {
+        QWidget window;
+        window.resize(500, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto shown = [&window] {
+            QList<QLabel *> bars;
+            for (QLabel *bar : window.findChildren<QLabel *>("SnackBar"))
+                if (bar->isVisible())
+                    bars << bar;
+            std::sort(bars.begin(), bars.end(),
+                      [](QLabel *a, QLabel *b) { return a->geometry().top() < b->geometry().top(); });
+            return bars;
+        };
+        auto texts = [](const QList<QLabel *> &bars) {
+            QStringList out;
+            for (QLabel *bar : bars)
+                out << bar->text();
+            return out;
+        };
+        const QString finished = "A document left unfinished (R012612150002) was finished: its receipt is stored.";
+        showSnackBar(&window, finished);
+        showSnackBar(&window, "Printed", true);
+        QList<QLabel *> bars = shown();
+        QCOMPARE(texts(bars), (QStringList{finished, "Printed"}));
+        QCOMPARE(bars.last()->geometry().bottom(), window.height() - 1);
+        QVERIFY(bars.first()->geometry().bottom() < bars.last()->geometry().top());
+        QCOMPARE(bars.first()->grab().toImage().pixelColor(2, 2).rgb(), QColor(0xD3, 0x2F, 0x2F).rgb());
+        QCOMPARE(bars.last()->grab().toImage().pixelColor(2, 2).rgb(), QColor(0x19, 0x76, 0xD2).rgb());
+        for (QLabel *bar : bars)
+            QCOMPARE(bar->height(), bar->heightForWidth(bar->width()));
+
+        // The first note again: one bar of it, now the newest.
+        showSnackBar(&window, finished);
+        QCOMPARE(texts(shown()), (QStringList{"Printed", finished}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown().isEmpty(), 10000);
+
+        // More than half the window holds: the rest wait, and every note is
+        // shown for its full time.
+        QStringList notes;
+        for (int i = 1; i <= 7; ++i)
+            notes << QStringLiteral("Check the stock card of item %1 of the receipt R012612150002").arg(i);
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString &note : notes)
+            showSnackBar(&window, note);
+        QHash<QString, qint64> first, last;
+        while (clock.elapsed() < 40000) {
+            const QList<QLabel *> now = shown();
+            if (now.isEmpty())
+                break;
+            int height = 0;
+            for (QLabel *bar : now) {
+                height += bar->height();
+                first.insert(bar->text(), first.value(bar->text(), clock.elapsed()));
+                last[bar->text()] = clock.elapsed();
+            }
+            QVERIFY2(now.size() == 1 || height <= window.height() / 2, qPrintable(QString::number(height)));
+            QVERIFY(now.size() < notes.size());
+            QTest::qWait(50);
+        }
+        QVERIFY(shown().isEmpty());
+        for (const QString &note : notes) {
+            QVERIFY2(first.contains(note), qPrintable(note));
+            QVERIFY2(last.value(note) - first.value(note) >= 2500, qPrintable(note));
+        }
     }
 
     void messageDialog()

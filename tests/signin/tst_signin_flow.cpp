@@ -14,6 +14,7 @@
 #include "SplashScreenState.h"
 #include "CallRunner.h"
 #include "ServiceFixture.h"
+#include "SnackText.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
@@ -64,10 +65,7 @@ bool moduleLoaded(const QString &name)
 
 QString snackText()
 {
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == u"SnackBar" && w->isVisible())
-            return static_cast<QLabel *>(w)->text();
-    return {};
+    return brontel::test::latestSnackText();
 }
 } // namespace
 

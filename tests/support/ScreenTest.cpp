@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 
 #include "CallRunner.h"
+#include "SnackText.h"
 #include "signin/LoginScreenState.h"
 #include "shell/AppSetting.h"
 #include "shell/Translation.h"
@@ -75,11 +76,7 @@ void ScreenTest::closeDialogs()
 
 QString ScreenTest::snackText()
 {
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == u"SnackBar" && w->isVisible())
-            if (auto *label = qobject_cast<QLabel *>(w))
-                return label->text();
-    return {};
+    return brontel::test::latestSnackText();
 }
 
 QString ScreenTest::waitForSnack(int ms)
