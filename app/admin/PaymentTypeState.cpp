@@ -2,10 +2,13 @@
 
 #include "client/AdminApi.h"
 #include "client/PaymentApi.h"
+#include "client/StoredValue.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
+
+#include <optional>
 
 PaymentTypeState::PaymentTypeState(QObject *parent) : QObject(parent) {}
 
@@ -99,15 +102,18 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
     if (!self)
         co_return false;
     // The reply is the service's own: the list of all payment types tells
-    // whether the record is there as sent.
-    bool stored = false;
-    if (r.ok()) {
+    // whether the record is there as the service keeps it. A write whose
+    // reply never came is read back too, never sent again blind.
+    std::optional<bool> found = false;   // nullopt: the list could not be read
+    if (r.ok() || (r.notReached() && r.mayBeStored)) {
+        found = std::nullopt;
         try {
             const QList<PaymentTypeModel> all = co_await myAPI::getPaymentTypeListAll();
+            found = false;
             for (const PaymentTypeModel &p : all)
                 if ((record.recordID == QLatin1String("-1") || p.recordID == record.recordID)
-                    && p.description == record.description && p.type == record.type)
-                    stored = true;
+                    && stored::same(p.description, record.description) && stored::same(p.type, record.type))
+                    found = true;
         } catch (const myAPI::ApiError &e) {
             qDebug().noquote() << "payment type read-back:" << e.what();
         }
@@ -115,7 +121,12 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
             co_return false;
     }
     setBusy(false);
-    if (!stored) {
+    if (!found) {
+        emit message(qtTrId("client.MaybeStored").arg(record.description.trimmed()));
+        co_await loadData();
+        co_return false;
+    }
+    if (!*found) {
         emit message(r.ok() ? qtTrId("admin.PaymentTypeNotSaved") : r.userMessage());
         co_return false;
     }

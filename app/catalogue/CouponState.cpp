@@ -1,9 +1,12 @@
 #include "CouponState.h"
 
 #include "client/CatalogueApi.h"
+#include "client/StoredValue.h"
 
 #include <QDebug>
 #include <QPointer>
+
+#include <optional>
 
 CouponState::CouponState(QObject *parent)
     : SortableListState({QString(), nullptr, nullptr, nullptr, "app.Coupon"}, parent)
@@ -32,27 +35,33 @@ QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
     const myAPI::WriteResult r = co_await myAPI::updateCoupon(coupon);
     if (!self)
         co_return false;
-    // The reply is the service's own: the coupon list tells whether it was stored.
-    bool stored = false;
-    if (r.ok()) {
+    // The reply is the service's own: the coupon list tells whether it is
+    // there as the service keeps it. A write whose reply never came is read
+    // back too, never sent again blind.
+    std::optional<bool> found = false;   // nullopt: the list could not be read
+    if (r.ok() || (r.notReached() && r.mayBeStored)) {
+        found = std::nullopt;
         try {
             const QList<CouponModel> listed = co_await myAPI::getCouponList();
+            found = false;
             for (const CouponModel &c : listed)
                 if ((coupon.recordID == QLatin1String("-1") || c.recordID == coupon.recordID)
-                    && c.productName == coupon.productName)
-                    stored = true;
+                    && stored::same(c.productName, coupon.productName))
+                    found = true;
         } catch (const myAPI::ApiError &e) {
             qDebug().noquote() << "coupon read-back:" << e.what();
         }
     }
     if (!self)
         co_return false;
-    if (!stored)
+    if (!found)
+        emit message(qtTrId("client.MaybeStored").arg(coupon.productName.trimmed()));
+    else if (!*found)
         emit message(r.ok() ? qtTrId("error.UnableSaveData") : r.userMessage());
     co_await getData();
     if (self)
         setBusy(false);
-    co_return stored;
+    co_return found.value_or(false);
 }
 
 QCoro::Task<bool> CouponState::deleteData(CouponModel coupon)

@@ -123,13 +123,18 @@ QCoro::Task<> FoodMenuItemDialogState::doLoadRefer()
         if (!self)
             co_return;
 
-        if (m_mode == QLatin1String("Edit") && myAPI::choiceRowsUnfinished(m_productId)) {
-            // An earlier save stopped between its DeleteAllChoice and its last row.
+        if (m_mode == QLatin1String("Edit") && !m_saving && myAPI::choiceRowsUnfinished(m_productId)) {
+            // An earlier save stopped between its DeleteAllChoice and its last
+            // row: sent again, a save of its own, unless newer rows came since.
+            setSaving(true);
             const QString label = journal::sequenceLabel(myAPI::kChoiceRowsKind, m_productId);
-            const journal::RunResult again = co_await myAPI::rerunChoiceRows(m_productId);
+            bool superseded = false;
+            const journal::RunResult again = co_await myAPI::rerunChoiceRows(m_productId, &superseded);
             if (!self)
                 co_return;
-            emit snack(again.ok ? journal::toldResent(label) : journal::toldLeftOpen(label));
+            setSaving(false);
+            emit snack(superseded ? journal::toldSuperseded(label)
+                                  : again.ok ? journal::toldResent(label) : journal::toldLeftOpen(label));
         }
         myAPI::Fields f{{QStringLiteral("sRecordID"), record().recordID}};
         const auto choices = co_await myAPI::readListChecked<myAPI::ProductChoice>(QStringLiteral("GetChoice.php"), f);

@@ -4,6 +4,7 @@
 #include "client/DocNumbers.h"
 #include "client/DocumentSteps.h"
 #include "client/ReportApi.h"
+#include "client/StoredValue.h"
 #include "shell/TextFormat.h"
 #include "shell/PreferenceStore.h"
 
@@ -77,11 +78,17 @@ QCoro::Task<std::optional<int>> bookedCount(QJsonObject group)
     const myAPI::ListResult<LedgerTempList> lines = co_await myAPI::readListChecked<LedgerTempList>(script, f);
     if (!lines)
         co_return std::nullopt;
+    // As the service keeps them: "1200" may come back "1200.00", the
+    // description trimmed; an empty pay type may be kept as cash.
+    const QString payType = group.value(QStringLiteral("payType")).toString();
+    const auto samePayType = [&payType](const QString &kept) {
+        return stored::same(kept, payType) || (payType.trimmed().isEmpty() && kept.trimmed() == u"CS");
+    };
     int n = 0;
     for (const LedgerTempList &l : *lines)
-        if (l.updateType == u"2" && l.payType == group.value(QStringLiteral("payType")).toString()
-            && l.description == group.value(QStringLiteral("description")).toString()
-            && l.amount == group.value(QStringLiteral("sale")).toString())
+        if (stored::same(l.updateType, QStringLiteral("2")) && samePayType(l.payType)
+            && stored::same(l.description, group.value(QStringLiteral("description")).toString())
+            && stored::same(l.amount, group.value(QStringLiteral("sale")).toString()))
             ++n;
     co_return n;
 }

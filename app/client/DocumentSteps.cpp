@@ -89,13 +89,7 @@ bool started(const journal::SaveJournal &j)
 
 QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value)
 {
-    const myAPI::Reply reply = co_await myAPI::post(script, f);
-    if (!reply.ok())
-        co_return journal::ReadBack::Unknown;
-    for (const auto &row : myAPI::readJsonListOrThrow(reply))
-        if (row.toObject().value(key).toString() == value)
-            co_return journal::ReadBack::Stored;
-    co_return journal::ReadBack::NotStored;
+    co_return co_await journal::rowListed(script, f, key, value);
 }
 
 } // namespace docsteps

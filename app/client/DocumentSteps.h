@@ -39,7 +39,8 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, QList<journal::Step>
 // "header" was sent. Before that, nothing but a number was drawn.
 bool started(const journal::SaveJournal &j);
 
-// A read-back: whether a list read has a row whose `key` is `value`.
+// A read-back: whether a list read has a row whose `key` is `value`
+// (journal::rowListed: compared as the service stores it).
 QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value);
 
 } // namespace docsteps

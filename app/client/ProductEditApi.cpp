@@ -40,15 +40,28 @@ QList<journal::Post> choiceRowPosts(const QString &recordId, const QList<Product
     return posts;
 }
 
+journal::RowsRead choiceRowsRead(const QString &recordId)
+{
+    journal::RowsRead read;
+    read.script = QStringLiteral("GetChoice.php");
+    read.fields = Fields{field("sRecordID", recordId)};
+    for (const char *key : {"ChoiceName1", "ChoiceValue1", "ChoiceName2", "ChoiceValue2", "ChoiceName3",
+                            "ChoiceValue3", "Price", "Cost", "BarCode", "MinimumStock"})
+        read.keys.append({QString::fromLatin1(key), QLatin1Char('s') + QString::fromLatin1(key)});
+    read.keys.append({QStringLiteral("Item"), QStringLiteral("sR")});
+    return read;
+}
+
 QCoro::Task<journal::RunResult> saveChoiceRows(QString recordId, QString label, QList<ProductChoice> rows)
 {
     const QList<journal::Post> posts = choiceRowPosts(recordId, rows);
-    co_return co_await journal::runSequence(kChoiceRowsKind, recordId, label, posts);
+    const std::optional<journal::RowsRead> read = choiceRowsRead(recordId);
+    co_return co_await journal::runSequence(kChoiceRowsKind, recordId, label, posts, read);
 }
 
-QCoro::Task<journal::RunResult> rerunChoiceRows(QString recordId)
+QCoro::Task<journal::RunResult> rerunChoiceRows(QString recordId, bool *superseded)
 {
-    co_return co_await journal::rerunSequence(kChoiceRowsKind, recordId);
+    co_return co_await journal::rerunSequence(kChoiceRowsKind, recordId, superseded);
 }
 
 bool choiceRowsUnfinished(const QString &recordId)

@@ -27,8 +27,13 @@ QList<journal::Post> choiceRowPosts(const QString &recordId, const QList<Product
 // Stores them as one journaled sequence: a run that stops leaves it to be
 // sent again from its DeleteAllChoice (rerunChoiceRows, or the next save).
 QCoro::Task<journal::RunResult> saveChoiceRows(QString recordId, QString label, QList<ProductChoice> rows);
-// Sends again what an earlier save of recordId's rows left unfinished; ok when none.
-QCoro::Task<journal::RunResult> rerunChoiceRows(QString recordId);
+// How the rows are read back (GetChoice.php), for a re-send to tell whether
+// they are still that save's.
+journal::RowsRead choiceRowsRead(const QString &recordId);
+// Sends again what an earlier save of recordId's rows left unfinished; ok
+// when none. Newer rows stored since are left, the record dropped and
+// `superseded` set (journal::rerunSequence).
+QCoro::Task<journal::RunResult> rerunChoiceRows(QString recordId, bool *superseded = nullptr);
 bool choiceRowsUnfinished(const QString &recordId);
 
 // ServerName + "/Restaurant/Data/" + CloudID + "/Images", read at the call.

@@ -1,5 +1,6 @@
 #include "SaveJournal.h"
 
+#include "StoredValue.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
@@ -371,7 +372,7 @@ QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString ke
             co_return ReadBack::Unknown;
         const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
         for (const QJsonValue &row : rows)
-            if (row.toObject().value(key).toVariant().toString() == value)
+            if (stored::same(row.toObject().value(key), value))
                 co_return ReadBack::Stored;
         co_return ReadBack::NotStored;
     } catch (const myAPI::ApiError &e) {

@@ -191,7 +191,8 @@ QCoro::Task<Settled> settle(SaveJournal journal, QList<Step> steps);
 Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw);
 
 // A read-back over a list script: Stored when one of its rows has `key` equal
-// to `value`, NotStored when none has, Unknown when the list cannot be read.
+// to `value` as the service stores it (stored::same: trimmed, numbers by
+// value), NotStored when none has, Unknown when the list cannot be read.
 QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value);
 
 // What the user is told after a document left behind was dealt with:

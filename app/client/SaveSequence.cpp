@@ -1,5 +1,8 @@
 #include "SaveSequence.h"
 
+#include "StoredValue.h"
+
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +13,155 @@ namespace {
 
 const QString kPostsKey = QStringLiteral("posts");
 const QString kLabelKey = QStringLiteral("label");
+const QString kReadKey = QStringLiteral("read");
+const QString kBeforeKey = QStringLiteral("before");
+
+QString sequencePostStep(int i)
+{
+    return QStringLiteral("post/") + QString::number(i);
+}
+
+QJsonArray sequenceEncodePairs(const QList<QPair<QString, QString>> &pairs)
+{
+    QJsonArray out;
+    for (const auto &p : pairs)
+        out.append(QJsonArray{p.first, p.second});
+    return out;
+}
+
+QList<QPair<QString, QString>> sequenceDecodePairs(const QJsonValue &v)
+{
+    QList<QPair<QString, QString>> out;
+    for (const QJsonValue &p : v.toArray())
+        out.append({p.toArray().at(0).toString(), p.toArray().at(1).toString()});
+    return out;
+}
+
+QString sequenceEncodeRead(const RowsRead &r)
+{
+    const QJsonObject o{{QStringLiteral("script"), r.script},
+                        {QStringLiteral("fields"), sequenceEncodePairs(r.fields)},
+                        {QStringLiteral("only"), sequenceEncodePairs(r.only)},
+                        {QStringLiteral("keys"), sequenceEncodePairs(r.keys)}};
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+std::optional<RowsRead> sequenceDecodeRead(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+    RowsRead r;
+    r.script = o.value(QStringLiteral("script")).toString();
+    r.fields = sequenceDecodePairs(o.value(QStringLiteral("fields")));
+    r.only = sequenceDecodePairs(o.value(QStringLiteral("only")));
+    r.keys = sequenceDecodePairs(o.value(QStringLiteral("keys")));
+    if (r.script.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+// The rows that count, each as its values of the read's keys in order;
+// nullopt when the service could not be read.
+QCoro::Task<std::optional<QList<QJsonArray>>> sequenceReadRows(RowsRead read)
+{
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(read.script, read.fields);
+        if (!reply.ok())
+            co_return std::nullopt;
+        QList<QJsonArray> out;
+        for (const QJsonValue &v : myAPI::readJsonListOrThrow(reply)) {
+            const QJsonObject row = v.toObject();
+            bool counts = true;
+            for (const auto &only : read.only)
+                counts = counts && stored::same(row.value(only.first), only.second);
+            if (!counts)
+                continue;
+            QJsonArray values;
+            for (const auto &k : read.keys)
+                values.append(row.value(k.first));
+            out.append(values);
+        }
+        co_return out;
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "sequence: rows not read" << read.script << e.what();
+    }
+    co_return std::nullopt;
+}
+
+// The rows are exactly `wanted`, in any order, compared as stored.
+bool sequenceSameRows(const QList<QJsonArray> &rows, const QList<QStringList> &wanted)
+{
+    if (rows.size() != wanted.size())
+        return false;
+    QList<bool> used(rows.size(), false);
+    for (const QStringList &w : wanted) {
+        bool found = false;
+        for (int i = 0; i < rows.size() && !found; ++i) {
+            if (used[i])
+                continue;
+            bool all = rows[i].size() == w.size();
+            for (int k = 0; all && k < w.size(); ++k)
+                all = stored::same(rows[i].at(k), w.at(k));
+            if (all)
+                used[i] = found = true;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// The values the first `count` adds write, in the read's key order.
+QList<QStringList> sequenceAddedRows(const QList<Post> &posts, const RowsRead &read, int count)
+{
+    QList<QStringList> out;
+    for (int i = 1; i <= count && i < posts.size(); ++i) {
+        QStringList values;
+        for (const auto &k : read.keys) {
+            QString v;
+            for (const auto &f : posts.at(i).fields)
+                if (f.first == k.second)
+                    v = f.second;
+            values << v;
+        }
+        out << values;
+    }
+    return out;
+}
+
+QList<QStringList> sequenceBeforeRows(const SaveJournal &j)
+{
+    QList<QStringList> out;
+    for (const QJsonValue &row : QJsonDocument::fromJson(j.value(kBeforeKey).toString().toUtf8()).array()) {
+        QStringList values;
+        for (const QJsonValue &v : row.toArray())
+            values << v.toString();
+        out << values;
+    }
+    return out;
+}
+
+// Whether the service still holds only what this save left: the rows from
+// before it while its clear may not have arrived, else its own first adds,
+// as many as its record says may have arrived.
+bool sequenceStillThisSave(const SaveJournal &j, const QList<Post> &posts, const RowsRead &read,
+                   const QList<QJsonArray> &rows)
+{
+    const StepState clear = j.state(sequencePostStep(0));
+    if (clear != StepState::Done) {
+        if (j.value(kBeforeKey).isValid() && sequenceSameRows(rows, sequenceBeforeRows(j)))
+            return true;
+        return clear == StepState::Begun && rows.isEmpty();
+    }
+    int done = 0;
+    while (done + 1 < posts.size() && j.state(sequencePostStep(done + 1)) == StepState::Done)
+        ++done;
+    if (sequenceSameRows(rows, sequenceAddedRows(posts, read, done)))
+        return true;
+    return done + 1 < posts.size() && j.state(sequencePostStep(done + 1)) != StepState::Pending
+           && sequenceSameRows(rows, sequenceAddedRows(posts, read, done + 1));
+}
 
 QString encodePosts(const QList<Post> &posts)
 {
@@ -47,7 +199,7 @@ QList<Step> sequenceSteps(const QList<Post> &posts)
     for (int i = 0; i < posts.size(); ++i) {
         const Post p = posts.at(i);
         Step s;
-        s.name = QStringLiteral("post/") + QString::number(i);
+        s.name = sequencePostStep(i);
         s.repeatable = true;   // only ever repeated as a whole, from the clear
         s.write = [p]() { return myAPI::postWrite(p.script, p.fields); };
         steps << s;
@@ -60,7 +212,7 @@ QCoro::Task<RunResult> sendRecorded(SaveJournal j)
 {
     const QList<Post> posts = decodePosts(j.value(kPostsKey).toString());
     for (int i = 0; i < posts.size(); ++i)
-        j.setState(QStringLiteral("post/") + QString::number(i), StepState::Pending);
+        j.setState(sequencePostStep(i), StepState::Pending);
     const QList<Step> steps = sequenceSteps(posts);
     RunResult r = co_await run(j, steps);
     if (r.ok)
@@ -70,21 +222,60 @@ QCoro::Task<RunResult> sendRecorded(SaveJournal j)
 
 } // namespace
 
-QCoro::Task<RunResult> runSequence(QString kind, QString key, QString label, QList<Post> posts)
+QCoro::Task<RunResult> runSequence(QString kind, QString key, QString label, QList<Post> posts,
+                                   std::optional<RowsRead> read)
 {
+    // The rows as they are before this save's clear: a re-send later tells
+    // from them whether anything newer was written meanwhile.
+    std::optional<QList<QJsonArray>> before;
+    if (read)
+        before = co_await sequenceReadRows(*read);
     SaveJournal j(kind, key);
     j.forget();
     j.open(Rule::Finish);
     j.put(kLabelKey, label);
     j.put(kPostsKey, encodePosts(posts));
+    if (read) {
+        j.put(kReadKey, sequenceEncodeRead(*read));
+        if (before) {
+            QJsonArray rows;
+            for (const QJsonArray &row : *before) {
+                QJsonArray texts;
+                for (const QJsonValue &v : row)
+                    texts.append(v.isDouble() ? v.toVariant().toString() : v.toString());
+                rows.append(texts);
+            }
+            j.put(kBeforeKey, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+        }
+    }
     co_return co_await sendRecorded(j);
 }
 
-QCoro::Task<RunResult> rerunSequence(QString kind, QString key)
+QCoro::Task<RunResult> rerunSequence(QString kind, QString key, bool *superseded)
 {
+    if (superseded)
+        *superseded = false;
     SaveJournal j(kind, key);
     if (!j.exists())
         co_return RunResult{};
+    if (const std::optional<RowsRead> read = sequenceDecodeRead(j.value(kReadKey).toString())) {
+        const std::optional<QList<QJsonArray>> rows = co_await sequenceReadRows(*read);
+        if (!rows) {
+            RunResult out;
+            out.ok = false;
+            out.step = sequencePostStep(0);
+            out.result = myAPI::WriteResult::unreached(QStringLiteral("rows not read before a re-send"), false);
+            co_return out;
+        }
+        const QList<Post> posts = decodePosts(j.value(kPostsKey).toString());
+        if (!sequenceStillThisSave(j, posts, *read, *rows)) {
+            qDebug().noquote() << "sequence:" << kind << key << "changed since; not sent again";
+            j.forget();
+            if (superseded)
+                *superseded = true;
+            co_return RunResult{};
+        }
+    }
     co_return co_await sendRecorded(j);
 }
 
@@ -94,13 +285,14 @@ QString sequenceLabel(const QString &kind, const QString &key)
     return j.value(kLabelKey, key).toString();
 }
 
-QCoro::Task<QStringList> rerunSequences(QString kind, RunResult *failed)
+QCoro::Task<QStringList> rerunSequences(QString kind, RunResult *failed, QStringList *superseded)
 {
-    QStringList stored;
+    QStringList sent;
     const QStringList keys = SaveJournal::unfinished(kind);
     for (const QString &key : keys) {
         const QString label = sequenceLabel(kind, key);
-        const RunResult r = co_await rerunSequence(kind, key);
+        bool dropped = false;
+        const RunResult r = co_await rerunSequence(kind, key, &dropped);
         if (!r.ok) {
             if (failed) {
                 *failed = r;
@@ -108,9 +300,14 @@ QCoro::Task<QStringList> rerunSequences(QString kind, RunResult *failed)
             }
             break;
         }
-        stored << label;
+        if (dropped) {
+            if (superseded)
+                *superseded << label;
+            continue;
+        }
+        sent << label;
     }
-    co_return stored;
+    co_return sent;
 }
 
 QString toldResent(const QString &label)
@@ -121,6 +318,11 @@ QString toldResent(const QString &label)
 QString toldLeftOpen(const QString &label)
 {
     return qtTrId("client.SequenceLeftOpen").arg(label);
+}
+
+QString toldSuperseded(const QString &label)
+{
+    return qtTrId("client.SequenceSuperseded").arg(label);
 }
 
 } // namespace journal

@@ -2,6 +2,7 @@
 
 #include "AdminApi.h"
 #include "CallHelpers.h"
+#include "StoredValue.h"
 #include "shell/Defaults.h"
 
 #include <QDebug>
@@ -37,17 +38,22 @@ QCoro::Task<OwnerSaveResult> saveOwnerRecord(OwnerSaveFields owner, QString fax)
         out.record.outcome = WriteResult::Outcome::Refused;
         co_return out;
     }
-    // The body is the service's own: the shop record read back tells whether it was stored.
-    bool stored = false;
+    // The body is the service's own: the shop record read back, as the
+    // service keeps it (trimmed, numbers by value), tells whether it was
+    // stored. A record that cannot be read back is not reached: saving it
+    // again only writes the same record once more.
     try {
         const QList<OwnerModel> rows = co_await getOwnerInfo();
-        stored = !rows.isEmpty() && rows.first().name == owner.ownerName && rows.first().phone == owner.phone
-                 && rows.first().taxID == owner.taxID;
+        const bool found = !rows.isEmpty() && stored::same(rows.first().name, owner.ownerName)
+                           && stored::same(rows.first().phone, owner.phone)
+                           && stored::same(rows.first().taxID, owner.taxID);
+        if (!found) {
+            out.record.outcome = WriteResult::Outcome::Refused;
+            co_return out;
+        }
     } catch (const ApiError &e) {
         qDebug().noquote() << "shop record read-back:" << e.what();
-    }
-    if (!stored) {
-        out.record.outcome = WriteResult::Outcome::Refused;
+        out.record = WriteResult::unreached(QString::fromUtf8(e.what()));
         co_return out;
     }
     // The fax is ours: a service without the script keeps the record all the same.

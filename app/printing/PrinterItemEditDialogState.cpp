@@ -188,14 +188,17 @@ QCoro::Task<std::optional<PrinterModel>> PrinterItemEditDialogState::doSaveData(
         p.brandID = brandID;
     } else {
         QPointer<PrinterItemEditDialogState> self(this);
-        QString id;
-        try {
-            id = co_await myAPI::getRecordID();
-        } catch (const myAPI::ApiError &) {
-            id.clear();
+        QString id = m_drawnID;
+        if (id.isEmpty()) {
+            try {
+                id = co_await myAPI::getRecordID();
+            } catch (const myAPI::ApiError &) {
+                id.clear();
+            }
+            if (!self || id.isEmpty())
+                co_return std::nullopt;
+            m_drawnID = id;
         }
-        if (!self || id.isEmpty())
-            co_return std::nullopt;
         p.recordID = id;
         for (auto *field : {&p.type, &p.shareName, &p.serialNo, &p.description, &p.imageIcon, &p.printMode,
                             &p.model, &p.imei, &p.defaultPrinter})

@@ -77,6 +77,9 @@ private:
     QString m_mode;
     QString m_printPath;
     QString m_recordID;
+    // The id a new printer drew at its first save: a retry keeps it, so an
+    // earlier try that was stored is found under it, not added again.
+    QString m_drawnID;
     QStringList m_paperSizeList{QStringLiteral("58"), QStringLiteral("80")};
     QList<PrinterBrandModel> m_brandList;
     QList<myAPI::ReferCodeList> m_printerTypeList;

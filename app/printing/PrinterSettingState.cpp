@@ -2,6 +2,7 @@
 
 #include "client/PrinterApi.h"
 #include "client/SaveSequence.h"
+#include "client/StoredValue.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
@@ -9,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -51,11 +54,16 @@ QCoro::Task<void> PrinterSettingState::doInitial()
 {
     m_deviceID = prefs::get(prefs::DeviceID);
     QPointer<PrinterSettingState> self(this);
-    const QStringList told = co_await finishUnfinished();
-    if (!self)
-        co_return;
-    for (const QString &t : told)
-        emit notice(t);
+    // The re-send is a save like the editor's: one at a time.
+    if (!m_busy) {
+        setBusy(true);
+        const QStringList told = co_await finishUnfinished();
+        if (!self)
+            co_return;
+        setBusy(false);
+        for (const QString &t : told)
+            emit notice(t);
+    }
     co_await loadData();
 }
 
@@ -91,34 +99,46 @@ myAPI::WriteResult resultOf(const journal::RunResult &r)
     return r.ok ? myAPI::WriteResult{} : r.result;
 }
 
-// SavePrinters' reply text is the service's own: the printer is read back
-// to know whether it was stored.
-QCoro::Task<bool> printerStored(PrinterModel p)
+// The printers stored under one record id; nullopt when not read.
+QCoro::Task<std::optional<QList<PrinterModel>>> printersOfId(QString recordId)
 {
-    myAPI::Fields f{{QStringLiteral("sRecordID"), p.recordID}};
-    const auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
-    if (!rows)
-        co_return false;
-    for (const PrinterModel &row : *rows)
-        if (row.recordID == p.recordID && row.deviceID.value_or(QString()) == p.deviceID.value_or(QString())
-            && row.printName.value_or(QString()) == p.printName.value_or(QString())
-            && row.printAddress.value_or(QString()) == p.printAddress.value_or(QString()))
-            co_return true;
-    co_return false;
+    myAPI::Fields f{{QStringLiteral("sRecordID"), recordId}};
+    co_return co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
 }
 
-// Whether a printer of that id is stored at all (a new printer's save whose
-// reply was lost, sent again): nothing when the service cannot be read.
-QCoro::Task<std::optional<bool>> printerIdInUse(QString recordID)
+// The stored row is the printer as sent, as the service keeps it.
+bool isThisPrinter(const PrinterModel &row, const PrinterModel &p)
 {
-    myAPI::Fields f{{QStringLiteral("sRecordID"), recordID}};
-    const auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
+    return stored::same(row.recordID, p.recordID)
+           && stored::same(row.deviceID.value_or(QString()), p.deviceID.value_or(QString()))
+           && stored::same(row.printName.value_or(QString()), p.printName.value_or(QString()))
+           && stored::same(row.printAddress.value_or(QString()), p.printAddress.value_or(QString()));
+}
+
+// SavePrinters' reply text is the service's own: the printer is read back
+// to know whether it was stored.
+QCoro::Task<journal::ReadBack> printerStored(PrinterModel p)
+{
+    const auto rows = co_await printersOfId(p.recordID);
     if (!rows)
-        co_return std::nullopt;
+        co_return journal::ReadBack::Unknown;
     for (const PrinterModel &row : *rows)
-        if (row.recordID == recordID)
-            co_return true;
-    co_return false;
+        if (isThisPrinter(row, p))
+            co_return journal::ReadBack::Stored;
+    co_return journal::ReadBack::NotStored;
+}
+
+// The printer's links as the service holds them, for a re-send to tell
+// whether they are still this save's.
+journal::RowsRead linksRead(const QString &printerId, const QString &deviceKey)
+{
+    journal::RowsRead read;
+    read.script = QStringLiteral("GetPrinterDepartment.php");
+    read.fields = {{QStringLiteral("sPrinterID"), printerId}};
+    read.only = {{QStringLiteral("DeviceID"), deviceKey}};
+    read.keys = {{QStringLiteral("DepartmentID"), QStringLiteral("sDepartmentID")},
+                 {QStringLiteral("SelectCheck"), QStringLiteral("sSelectCheck")}};
+    return read;
 }
 
 } // namespace
@@ -126,10 +146,13 @@ QCoro::Task<std::optional<bool>> printerIdInUse(QString recordID)
 QCoro::Task<QStringList> PrinterSettingState::finishUnfinished()
 {
     journal::RunResult failed;
-    const QStringList done = co_await journal::rerunSequences(kPrinterLinksKind, &failed);
+    QStringList superseded;
+    const QStringList done = co_await journal::rerunSequences(kPrinterLinksKind, &failed, &superseded);
     QStringList told;
     for (const QString &label : done)
         told << journal::toldResent(label);
+    for (const QString &label : superseded)
+        told << journal::toldSuperseded(label);
     if (!failed.ok)
         told << journal::toldLeftOpen(failed.step);
     co_return told;
@@ -154,24 +177,29 @@ QCoro::Task<myAPI::WriteResult> PrinterSettingState::saveData(QString mode, QLis
     QList<PrinterModel> one{p};
     myAPI::WriteResult result;
     try {
-        // The service stores "Add" for an id in use as it stores any add: a
-        // new printer saved again is read first, and rewritten if it is there.
+        // A new printer's id may be stored already: an earlier try whose
+        // reply never came. It is read first and never added twice; found,
+        // it is written over with the form as it is now.
+        QString sendMode = mode;
         if (mode == QLatin1String("Add")) {
-            const QString id = p.recordID;
-            const std::optional<bool> inUse = co_await printerIdInUse(id);
+            const auto rows = co_await printersOfId(p.recordID);
             if (!self)
                 co_return result;
-            if (!inUse)
-                throw myAPI::ApiError("printer list not read", false);
-            if (*inUse)
-                mode = QStringLiteral("Edit");
+            if (!rows)
+                result = myAPI::WriteResult::unreached(QStringLiteral("printer not read before adding"), false);
+            else if (!rows->isEmpty())
+                sendMode = QStringLiteral("Edit");
         }
-        (void)co_await myAPI::savePrinter(mode, one);
-        if (!self)
-            co_return result;
-        const bool stored = co_await printerStored(p);
-        if (!stored)
-            result = refusedWith(QString());
+        if (result.ok()) {
+            (void)co_await myAPI::savePrinter(sendMode, one);
+            if (!self)
+                co_return result;
+            const journal::ReadBack seen = co_await printerStored(p);
+            if (seen == journal::ReadBack::Unknown)
+                result = myAPI::WriteResult::unreached(QStringLiteral("printer not read back"));
+            else if (seen == journal::ReadBack::NotStored)
+                result = refusedWith(QString());
+        }
     } catch (const myAPI::ApiError &e) {
         result = myAPI::WriteResult::unreached(QString::fromUtf8(e.what()));
     }
@@ -210,7 +238,8 @@ QCoro::Task<myAPI::WriteResult> PrinterSettingState::doSavePrinterDepartment(QSt
     }
     const QString key = printerKey(printerID, deviceKey);
     const QString label = nameOf(printerID);
-    const journal::RunResult r = co_await journal::runSequence(kPrinterLinksKind, key, label, posts);
+    const std::optional<journal::RowsRead> read = linksRead(printerID, deviceKey);
+    const journal::RunResult r = co_await journal::runSequence(kPrinterLinksKind, key, label, posts, read);
     co_return resultOf(r);
 }
 

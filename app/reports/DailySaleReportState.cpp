@@ -7,6 +7,7 @@
 #include "records/CostSaleModel.h"
 #include "shell/AppSetting.h"
 
+#include <QDate>
 #include <QDebug>
 #include <QPointer>
 
@@ -63,10 +64,15 @@ QCoro::Task<std::optional<QString>> DailySaleReportState::getCostSale(QString da
 
 QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::getBillHeaderList()
 {
+    co_return co_await readDays(dayStart(dateFrom), dayEnd(dateTo));
+}
+
+QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QString from, QString to)
+{
     QPointer<DailySaleReportState> self(this);
     DayList out;
-    myAPI::Fields f{qMakePair(QStringLiteral("sLimit"), QStringLiteral("0")), qMakePair(QStringLiteral("sDateFrom"), dayStart(dateFrom)),
-                    qMakePair(QStringLiteral("sDateTo"), dayEnd(dateTo))};
+    myAPI::Fields f{qMakePair(QStringLiteral("sLimit"), QStringLiteral("0")), qMakePair(QStringLiteral("sDateFrom"), from),
+                    qMakePair(QStringLiteral("sDateTo"), to)};
     std::optional<QList<DailySaleModel>> rows;
     try {
         const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetDailySale.php"), f);
@@ -146,28 +152,11 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
         endLoad(ticket);
         co_return;
     }
-    // A range an earlier load left half rewritten goes first: its days are
-    // rewritten from their delete again.
-    {
-        journal::RunResult failed;
-        const QStringList again = co_await journal::rerunSequences(kDailyTotalsKind, &failed);
-        if (!self)
-            co_return;
-        for (const QString &label : again)
-            emit notice(journal::toldResent(label));
-        if (!failed.ok)
-            emit notice(journal::toldLeftOpen(failed.step));
-    }
-    // The range's stored days go, then each day read is written again.
-    QList<journal::Post> posts;
-    myAPI::Fields clear{qMakePair(QStringLiteral("sDateFrom"), from), qMakePair(QStringLiteral("sDateTo"), to)};
-    posts << journal::Post{QStringLiteral("DeleteDailySaleAccumulate.php"), clear};
-    for (int i = 0; i < list.rows.size(); ++i) {
-        myAPI::Fields f{qMakePair(QStringLiteral("sDate"), list.rows[i].date.value_or(QString()).left(10)),
-                        qMakePair(QStringLiteral("sSale"), list.rows[i].sale.value_or(QString())),
-                        qMakePair(QStringLiteral("sCost"), list.costs.value(i))};
-        posts << journal::Post{QStringLiteral("GenDailySaleAccumulate.php"), f};
-    }
+    // A range an earlier load left half rewritten goes first.
+    co_await resendUnfinishedRanges();
+    if (!self)
+        co_return;
+    const QList<journal::Post> posts = totalsPosts(from, to, list);
     const QString range = from + QStringLiteral(" - ") + to;
     const journal::RunResult run = co_await journal::runSequence(kDailyTotalsKind, range, range, posts);
     const myAPI::WriteResult stored = run.ok ? myAPI::WriteResult{} : run.result;
@@ -183,6 +172,61 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
         emit accumulationWritten(stored.ok());
     }
     endLoad(ticket);
+}
+
+QList<journal::Post> DailySaleReportState::totalsPosts(const QString &fromDay, const QString &toDay,
+                                                       const DayList &list)
+{
+    // The range's stored days go, then each day read is written again.
+    QList<journal::Post> posts;
+    myAPI::Fields clear{qMakePair(QStringLiteral("sDateFrom"), fromDay), qMakePair(QStringLiteral("sDateTo"), toDay)};
+    posts << journal::Post{QStringLiteral("DeleteDailySaleAccumulate.php"), clear};
+    for (int i = 0; i < list.rows.size(); ++i) {
+        myAPI::Fields f{qMakePair(QStringLiteral("sDate"), list.rows[i].date.value_or(QString()).left(10)),
+                        qMakePair(QStringLiteral("sSale"), list.rows[i].sale.value_or(QString())),
+                        qMakePair(QStringLiteral("sCost"), list.costs.value(i))};
+        posts << journal::Post{QStringLiteral("GenDailySaleAccumulate.php"), f};
+    }
+    return posts;
+}
+
+QCoro::Task<> DailySaleReportState::resendUnfinishedRanges()
+{
+    if (m_resending)
+        co_return;   // the load before this one is at it
+    QPointer<DailySaleReportState> self(this);
+    m_resending = true;
+    // The totals recorded then are not sent: the days are read again and
+    // their totals now written, so a receipt taken or cancelled since, and
+    // a day written by the receipt manager since, are never written over
+    // with older figures.
+    const QStringList ranges = journal::SaveJournal::unfinished(kDailyTotalsKind);
+    for (const QString &range : ranges) {
+        const QStringList ends = range.split(QStringLiteral(" - "));
+        const QDate first = QDate::fromString(ends.value(0), QStringLiteral("yyyy-MM-dd"));
+        const QDate last = QDate::fromString(ends.value(1), QStringLiteral("yyyy-MM-dd"));
+        if (ends.size() != 2 || !first.isValid() || !last.isValid()) {
+            journal::SaveJournal(kDailyTotalsKind, range).forget();
+            continue;
+        }
+        const QString fromDay = ends.at(0);
+        const QString toDay = ends.at(1);
+        const DayList days = co_await readDays(fromDay + QStringLiteral(" 00:00:00"), toDay + QStringLiteral(" 23:59:59"));
+        if (!self)
+            co_return;
+        bool ok = days.listRead && days.costsRead;
+        if (ok) {
+            const QList<journal::Post> posts = totalsPosts(fromDay, toDay, days);
+            const journal::RunResult run = co_await journal::runSequence(kDailyTotalsKind, range, range, posts);
+            if (!self)
+                co_return;
+            ok = run.ok;
+        }
+        emit notice(ok ? journal::toldResent(range) : journal::toldLeftOpen(range));
+        if (!ok)
+            break;   // the rest wait for the next load
+    }
+    m_resending = false;
 }
 
 QString DailySaleReportState::calcPercent(const QString &sale, const QString &cost)

@@ -6,6 +6,7 @@
 #include "shell/Money.h"
 #include "ReportRangeState.h"
 
+#include "client/SaveSequence.h"
 #include "records/DailySaleModel.h"
 
 #include <QCoro/QCoroTask>
@@ -47,6 +48,11 @@ public:
         QStringList costs;
     };
     QCoro::Task<DayList> getBillHeaderList();
+    // The days from `from` to `to` ("yyyy-MM-dd HH:mm:ss") with their costs.
+    QCoro::Task<DayList> readDays(QString from, QString to);
+    // The posts that rewrite the stored totals of a range: its delete, then
+    // one per day of `list`.
+    static QList<journal::Post> totalsPosts(const QString &fromDay, const QString &toDay, const DayList &list);
     // One day's cost text; nullopt when it could not be read.
     QCoro::Task<std::optional<QString>> getCostSale(QString date);
 
@@ -68,4 +74,8 @@ signals:
 
 private:
     void takeDays(const DayList &list);
+    // Rewrites the ranges an earlier load left half stored, from their days
+    // read again now; says which. One at a time.
+    QCoro::Task<> resendUnfinishedRanges();
+    bool m_resending = false;
 };

@@ -6,6 +6,7 @@
 #include "LocalResponder.h"
 
 #include "CallRunner.h"
+#include "../sale/FaultProxy.h"
 
 #include "admin/CustomerState.h"
 #include "admin/OwnerInfoState.h"
@@ -15,6 +16,7 @@
 #include "admin/UserGroupItemDialogState.h"
 #include "admin/UserGroupState.h"
 #include "client/AdminApi.h"
+#include "client/ApiCore.h"
 #include "client/PromptPay.h"
 #include "client/StoreAdminApi.h"
 #include "shell/AppSetting.h"
@@ -278,6 +280,26 @@ private slots:
         QVERIFY(*run(again.save()).value);
     }
 
+    // A service that keeps the shop's name and phone trimmed: the record
+    // read back is the one sent, so the save is reported done.
+    void ownerSavedAsTheServiceKeepsIt()
+    {
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER owner_trimmed");
+        QVERIFY(svc().exec("CREATE TRIGGER owner_trimmed AFTER UPDATE OF Name ON owner BEGIN "
+                           "UPDATE owner SET Name = trim(NEW.Name), Phone = trim(NEW.Phone) "
+                           "WHERE OwnerID = NEW.OwnerID; END"));
+        OwnerInfoState s;
+        fillOwner(s);
+        s.phone = QStringLiteral(" 053-111-222 ");
+        QSignalSpy saved(&s, &OwnerInfoState::saved);
+        QSignalSpy messages(&s, &OwnerInfoState::message);
+        const auto r = run(s.save());
+        QVERIFY(r.ok() && *r.value);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(messages.last().first().toString(), qtTrId("app.Save"));
+        QCOMPARE(svc().scalar("SELECT Name FROM owner WHERE OwnerID = '1'"), QStringLiteral("ร้านทดสอบ Test Shop"));
+    }
+
     // --- Customers
 
     void customersAreTheActiveOnes()
@@ -390,6 +412,40 @@ private slots:
         QSignalSpy messages(&list, &PaymentTypeState::message);
         QVERIFY(!*run(list.saveData(ghost)).value);
         QCOMPARE(messages.first().first().toString(), qtTrId("admin.PaymentTypeNotSaved"));
+    }
+
+    // A payment type named with a trailing space is kept trimmed by the
+    // service: the save is reported done and stored once, also when its
+    // reply is lost on the way back (read back, never sent again).
+    void paymentTypeStoredTrimmedIsSavedOnce_data()
+    {
+        QTest::addColumn<bool>("replyLost");
+        QTest::newRow("answered") << false;
+        QTest::newRow("reply lost") << true;
+    }
+    void paymentTypeStoredTrimmedIsSavedOnce()
+    {
+        QFETCH(bool, replyLost);
+        PaymentTypeState list;
+        QVERIFY(run(list.doInitial()).ok());
+        FaultProxy proxy(svc());
+        auto viaProxy = changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        if (replyLost)
+            proxy.arm(QStringLiteral("UpdatePaymentType"), 1, FaultProxy::Fault::ReplyLost);
+        PaymentTypeModel voucher = list.newRecord();
+        voucher.type = QStringLiteral("CS");
+        voucher.description = replyLost ? QStringLiteral("Voucher (lost reply) ") : QStringLiteral("Voucher ");
+        QSignalSpy messages(&list, &PaymentTypeState::message);
+        QVERIFY(*run(list.saveData(voucher)).value);
+        QCOMPARE(proxy.fired(), replyLost);
+        QCOMPARE(messages.first().first().toString(), qtTrId("app.Save"));
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM payment_type WHERE trim(Description) = ?1",
+                              {voucher.description.trimmed()}),
+                 QStringLiteral("1"));
+        QVERIFY(std::any_of(list.paymentTypes.cbegin(), list.paymentTypes.cend(), [&](const PaymentTypeModel &p) {
+            return p.description == voucher.description.trimmed();
+        }));
     }
 
     // --- Rights

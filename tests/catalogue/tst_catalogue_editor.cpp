@@ -119,6 +119,33 @@ class TestCatalogueEditor : public QObject
         return rows.ok() ? *rows.value : QList<myAPI::ProductChoice>{};
     }
 
+    // Every row of the three-level product saved at `price` through a
+    // proxy that fails one post once: the save says it is left open, is
+    // not reported done, and its record stays for a re-send.
+    void failRowSave(const QString &price, const QString &script, int nth, FaultProxy::Fault fault)
+    {
+        FaultProxy proxy(service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        CallBackArgs args;
+        auto s = openEdit(m_choiceProduct, args);
+        QVERIFY(s);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        for (int i = 0; i < s->productChoice().size(); ++i) {
+            myAPI::ProductChoice r = s->productChoice().at(i);
+            r.price = price;
+            s->saveChoiceItem(i, r);
+        }
+        proxy.arm(script, nth, fault);
+        QSignalSpy snacks(s.get(), &FoodMenuItemDialogState::snack);
+        auto failed = run(s->saveDialog());
+        QVERIFY(proxy.fired());
+        QCOMPARE(*failed.value, FoodMenuItemDialogState::SaveOutcome::Failed);
+        QCOMPARE(snacks.size(), 1);
+        QCOMPARE(snacks.first().first().toString(), journal::toldLeftOpen(s->nameController));
+        QVERIFY(myAPI::choiceRowsUnfinished(m_choiceProduct));
+        QCOMPARE(args.calls, 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -273,28 +300,9 @@ private slots:
         static int attempt = 0;
         const QString price = QString::number(100 + ++attempt);
 
-        FaultProxy proxy(service());
-        {
-            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
-            CallBackArgs args;
-            auto s = openEdit(m_choiceProduct, args);
-            QVERIFY(s);
-            QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
-            for (int i = 0; i < s->productChoice().size(); ++i) {
-                myAPI::ProductChoice r = s->productChoice().at(i);
-                r.price = price;
-                s->saveChoiceItem(i, r);
-            }
-            proxy.arm(script, nth, fault);
-            QSignalSpy snacks(s.get(), &FoodMenuItemDialogState::snack);
-            auto failed = run(s->saveDialog());
-            QVERIFY(proxy.fired());
-            QCOMPARE(*failed.value, FoodMenuItemDialogState::SaveOutcome::Failed);
-            QCOMPARE(snacks.size(), 1);
-            QCOMPARE(snacks.first().first().toString(), journal::toldLeftOpen(s->nameController));
-            QVERIFY(myAPI::choiceRowsUnfinished(m_choiceProduct));
-            QCOMPARE(args.calls, 0);
-        }
+        failRowSave(price, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
 
         CallBackArgs args;
         auto reopened = openEdit(m_choiceProduct, args);
@@ -315,6 +323,48 @@ private slots:
             QCOMPARE(rows.at(i).item, myAPI::choiceRowId(m_choiceProduct, i));
             QCOMPARE(rows.at(i).price, price);
         }
+    }
+
+    // Another terminal saves the product's rows after this terminal's save
+    // of them stopped half-way: opening the product again leaves the newer
+    // rows and tells the user to check, instead of sending the older ones
+    // over them.
+    void interruptedRowSaveNeverOverwritesANewerSave()
+    {
+        QVERIFY(!m_choiceProduct.isEmpty());
+        const QList<myAPI::ProductChoice> before = rowsOnService(m_choiceProduct);
+        QVERIFY(before.size() >= 4);
+        failRowSave(QStringLiteral("70"), QStringLiteral("AddChoiceItem"), 3, FaultProxy::Fault::Refused);
+        if (QTest::currentTestFailed())
+            return;
+        // The other terminal: every row at 95, as its own save stores them.
+        const QString cloud = service().cloudId();
+        QCOMPARE(service().post("DeleteAllChoice.php", {{"sDBF", cloud}, {"sRecordID", m_choiceProduct}}).status, 200);
+        for (int i = 0; i < before.size(); ++i) {
+            const myAPI::ProductChoice &r = before.at(i);
+            const auto reply = service().post(
+                "AddChoiceItem.php",
+                {{"sDBF", cloud}, {"sRecordID", m_choiceProduct}, {"sR", myAPI::choiceRowId(m_choiceProduct, i)},
+                 {"sChoiceName1", r.choiceName1}, {"sChoiceValue1", r.choiceValue1},
+                 {"sChoiceName2", r.choiceName2}, {"sChoiceValue2", r.choiceValue2},
+                 {"sChoiceName3", r.choiceName3}, {"sChoiceValue3", r.choiceValue3}, {"sPrice", "95"},
+                 {"sCost", r.cost}, {"sBarCode", r.barCode}, {"sMinimumStock", r.minimumStock}});
+            QCOMPARE(reply.status, 200);
+        }
+
+        CallBackArgs args;
+        auto reopened = openEdit(m_choiceProduct, args);
+        QVERIFY(reopened);
+        QSignalSpy told(reopened.get(), &FoodMenuItemDialogState::snack);
+        QTRY_COMPARE_WITH_TIMEOUT(reopened->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldSuperseded(reopened->nameController));
+        QVERIFY(!myAPI::choiceRowsUnfinished(m_choiceProduct));
+        const auto rows = rowsOnService(m_choiceProduct);
+        QCOMPARE(rows.size(), before.size());
+        for (const myAPI::ProductChoice &r : rows)
+            QCOMPARE(r.price, QStringLiteral("95"));
+        QCOMPARE(reopened->productChoice().size(), before.size());
     }
 
     void choicesOffWritesTheSingleItem()

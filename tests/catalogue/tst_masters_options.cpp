@@ -2,6 +2,8 @@
 // stand-in service.
 #include "ScreenTest.h"
 #include "CallRunner.h"
+#include "ChangedPreference.h"
+#include "../sale/FaultProxy.h"
 #include "MasterLists.h"
 
 #include "catalogue/CouponItemEditDialogState.h"
@@ -294,6 +296,39 @@ private slots:
         QCOMPARE(state.coupons().size(), before);
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM product_choice WHERE ProductID = ?1", {saved.recordID}),
                  QStringLiteral("0"));
+    }
+
+    // A coupon named with a trailing space is kept trimmed by the service:
+    // the save is reported done and stored once, also when its reply is
+    // lost on the way back (read back, never sent again).
+    void couponStoredTrimmedIsSavedOnce_data()
+    {
+        QTest::addColumn<bool>("replyLost");
+        QTest::newRow("answered") << false;
+        QTest::newRow("reply lost") << true;
+    }
+    void couponStoredTrimmedIsSavedOnce()
+    {
+        QFETCH(bool, replyLost);
+        CouponState state;
+        QVERIFY(run(state.doInitial()).done);
+        brontel::test::FaultProxy proxy(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        if (replyLost)
+            proxy.arm(QStringLiteral("UpdateCoupon"), 1, brontel::test::FaultProxy::Fault::ReplyLost);
+        CouponItemEditDialogState editor("Add", CouponState::newCoupon());
+        editor.name = replyLost ? QStringLiteral("Promo (lost reply) ") : QStringLiteral("Promo ");
+        editor.discountAmount = QStringLiteral("10");
+        QVERIFY(editor.doValidate());
+        Messages says(&state);
+        AWAIT(stored, state.saveData(editor.doSave()));
+        QVERIFY(stored);
+        QCOMPARE(proxy.fired(), replyLost);
+        QCOMPARE(says.texts, QStringList{});
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM product p JOIN bo_coupon c ON c.RecordID = p.RecordID "
+                              "WHERE p.ProductName = ?1", {editor.name.trimmed()}),
+                 QStringLiteral("1"));
     }
 };
 

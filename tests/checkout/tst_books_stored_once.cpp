@@ -376,6 +376,32 @@ private slots:
         QVERIFY(state->unfinishedShift().isEmpty());
     }
 
+    // A service that keeps the cash-book working lines in its own form
+    // (an amount as a number, "100.00" read back "100.0"; a description
+    // trimmed): a booking whose reply was lost is found by its read-back
+    // and booked once, never sent again.
+    void shiftBookingReadBackAsTheServiceKeepsIt()
+    {
+        seedShift();
+        svc().exec("UPDATE bill_payment SET Description = 'Cash ' WHERE DocNo = 'RT01'");
+        brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER ledger_kept");
+        QVERIFY(svc().exec("CREATE TRIGGER ledger_kept AFTER INSERT ON ledger_temp BEGIN "
+                           "UPDATE ledger_temp SET Amount = CAST(CAST(NEW.Amount AS REAL) AS TEXT), "
+                           "Description = trim(NEW.Description) WHERE rowid = NEW.rowid; END"));
+        CloseShiftState state;
+        QVERIFY(run(state.loadPrepareCloseShift()).value.value_or(false));
+        QSignalSpy messages(&state, &CloseShiftState::message);
+        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 1,
+                 Fault::ReplyLost, messages);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(closeShift(state));
+        QCOMPARE(svc().scalar("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp"),
+                 QStringLiteral("2/CS/100.0 2/QR/250.5"));
+        QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("1"));
+        QVERIFY(state.unfinishedShift().isEmpty());
+    }
+
     void cashBookCloseFaults_data()
     {
         addColumns();

@@ -7,6 +7,7 @@
 #include "ServiceFixture.h"
 
 #include "client/CartApi.h"
+#include "client/DocumentSteps.h"
 #include "client/SaveJournal.h"
 #include "shell/PreferenceStore.h"
 
@@ -339,6 +340,39 @@ private slots:
             QCOMPARE(count(QStringLiteral("order_detail"), no), QStringLiteral("1"));
             QCOMPARE(SaveJournal(kKind, no).exists(), !firstForgets);
         }
+    }
+
+    // A read-back finds a write as the service keeps it: text trimmed,
+    // numbers and amounts by value, a JSON number as the number it is.
+    // Anything else is not the write, and the journal may send it again.
+    void readBackComparesAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a number for a text") << QByteArray(R"([{"Item":2},{"Item":1}])") << "1" << true;
+        QTest::newRow("an amount with decimals") << QByteArray(R"([{"Item":"1200.00"}])") << "1200" << true;
+        QTest::newRow("a number with decimals") << QByteArray(R"([{"Item":90.5}])") << "90.50" << true;
+        QTest::newRow("a text trimmed") << QByteArray(R"([{"Item":"Voucher"}])") << "Voucher " << true;
+        QTest::newRow("another number") << QByteArray(R"([{"Item":2},{"Item":"12"}])") << "1" << false;
+        QTest::newRow("a code is no number") << QByteArray(R"([{"Item":"1e3"}])") << "1000" << false;
+        QTest::newRow("case is kept") << QByteArray(R"([{"Item":"voucher"}])") << "Voucher" << false;
+        QTest::newRow("no such key") << QByteArray(R"([{"ItemNo":"1"}])") << "1" << false;
+    }
+    void readBackComparesAsStored()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, sent);
+        QFETCH(bool, stored);
+        LocalResponder service;
+        service.body = reply;
+        prefs::set(prefs::ServerName, service.base());
+        const myAPI::Fields f{{QStringLiteral("sDocNo"), QStringLiteral("SDP2606150001")}};
+        AWAIT(journalSaw, journal::rowListed(QStringLiteral("GetStockTransDetail.php"), f, QStringLiteral("Item"), sent));
+        AWAIT(documentSaw, docsteps::listHas(QStringLiteral("GetStockTransDetail.php"), f, QStringLiteral("Item"), sent));
+        const ReadBack want = stored ? ReadBack::Stored : ReadBack::NotStored;
+        QCOMPARE(journalSaw, want);
+        QCOMPARE(documentSaw, want);
     }
 
     // Kinds and keys with separators stay apart; forget removes one only.

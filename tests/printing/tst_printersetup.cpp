@@ -38,6 +38,9 @@
 #include <QToolButton>
 
 using brontel::test::FaultProxy;
+using brontel::test::HttpReply;
+using brontel::test::LocalResponder;
+using brontel::test::Request;
 using brontel::test::run;
 
 namespace {
@@ -285,6 +288,152 @@ private slots:
         } else {
             QCOMPARE(links(id), QStringLiteral("1:1,2:0,3:1"));
         }
+    }
+
+    // A service that keeps a printer's name trimmed: the printer read back
+    // is the one sent, so the save goes on to its kitchen departments.
+    void printerStoredTrimmedGetsItsDepartments()
+    {
+        brontel::test::UndoOnExit dropTrigger(env().service(), "DROP TRIGGER printer_trimmed");
+        QVERIFY(env().service().exec("CREATE TRIGGER printer_trimmed AFTER INSERT ON printer BEGIN "
+                                     "UPDATE printer SET PrintName = trim(NEW.PrintName) "
+                                     "WHERE RecordID = NEW.RecordID; END"));
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        const QString id = addPrinter(list, {QStringLiteral("Grill "), QStringLiteral("127.0.0.116:9100"), {"2"}});
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(env().service().scalar("SELECT PrintName FROM printer WHERE RecordID = ?1", {id}),
+                 QStringLiteral("Grill"));
+        QCOMPARE(links(id), QStringLiteral("1:0,2:1,3:0"));
+    }
+
+    // A new printer's save whose reply never came, and the service not read
+    // back just then: saved again from the same editor, it is read under the
+    // id it drew and stored once, with its links.
+    void newPrinterSavedAgainAfterALostReplyIsStoredOnce()
+    {
+        const QString before = env().service().scalar("SELECT count(*) FROM printer");
+        // Passes every post on; SavePrinters is stored and its reply lost,
+        // and the reads after it fail until the user saves again.
+        bool lostOnce = false;
+        bool readsDown = false;
+        LocalResponder shop;
+        shop.handler = [&](const Request &r) -> QPair<int, QByteArray> {
+            if (readsDown && r.path.endsWith("/GetPrinter.php"))
+                return {500, QByteArray()};
+            const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                       "Content-Type: application/x-www-form-urlencoded\r\n"
+                                       "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
+                                       "Connection: close\r\n\r\n" + r.body;
+            const HttpReply reply = env().service().rawRequest(request, 30000);
+            return {reply.status == 0 ? 502 : reply.status, reply.body};
+        };
+        shop.dropAnswer = [&](const Request &r) {
+            if (lostOnce || !r.path.endsWith("/SavePrinters.php"))
+                return false;
+            lostOnce = readsDown = true;
+            return true;
+        };
+        auto viaShop = brontel::test::changedPreference(prefs::ServerName, shop.base());
+        myAPI::dropKeptConnections();
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        PrinterItemEditDialogState editor(QStringLiteral("Add"), list.printPath(), QString());
+        QVERIFY(run(editor.doInitial()).done);
+        const NewPrinter fryer{QStringLiteral("Fryer"), QStringLiteral("127.0.0.117:9100"), {"1"}};
+        auto first = fillEditor(editor, fryer);
+        QVERIFY(first);
+        auto lost = run(list.saveData(QStringLiteral("Add"), {*first}, editor.departmentList(), editor.itemCheck));
+        QVERIFY(lost.ok());
+        QVERIFY(lostOnce);
+        QVERIFY(!lost.value->ok());
+        // The service answers again; the user taps Save again.
+        readsDown = false;
+        auto second = fillEditor(editor, fryer);
+        QVERIFY(second);
+        auto saved = run(list.saveData(QStringLiteral("Add"), {*second}, editor.departmentList(), editor.itemCheck));
+        QVERIFY(saved.ok() && saved.value->ok());
+        QCOMPARE(env().service().scalar("SELECT count(*) FROM printer").toInt(), before.toInt() + 1);
+        QCOMPARE(links(second->recordID), QStringLiteral("1:1,2:0,3:0"));
+    }
+
+    // Another terminal changes a printer's links after this terminal's save
+    // of them stopped half-way: the list opened again leaves the newer links
+    // and tells the user to check, instead of sending the older ones over.
+    void interruptedLinksNeverOverwriteANewerSave()
+    {
+        PrinterSettingState direct(QStringLiteral("NETWORK"));
+        QVERIFY(run(direct.doInitial()).done);
+        const QString id = addPrinter(direct, {QStringLiteral("Soup pot"), QStringLiteral("127.0.0.118:9100"), {"1"}});
+        QVERIFY(!id.isEmpty());
+        FaultProxy proxy(env().service());
+        {
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+            myAPI::dropKeptConnections();
+            PrinterSettingState list(QStringLiteral("NETWORK"));
+            QVERIFY(run(list.doInitial()).done);
+            PrinterItemEditDialogState editor(QStringLiteral("Edit"), QStringLiteral("NETWORK"), id);
+            QVERIFY(run(editor.doInitial()).done);
+            editor.setDepartmentChecked(2, true);
+            auto record = run(editor.doSaveData());
+            QVERIFY(record.ok() && record.value->has_value());
+            proxy.arm(QStringLiteral("AddPrinterDepartment"), 2, FaultProxy::Fault::Refused);
+            auto r = run(list.saveData(QStringLiteral("Edit"), {**record.value}, editor.departmentList(), editor.itemCheck));
+            QVERIFY(r.ok() && !r.value->ok());
+            QVERIFY(proxy.fired());
+        }
+        myAPI::dropKeptConnections();
+        // The other terminal: department 2 only.
+        const QString cloud = env().service().cloudId();
+        QCOMPARE(env().service().post("ClearPrinterDepartment.php", {{"sDBF", cloud}, {"sPrinterID", id},
+                                                                     {"sDeviceID", "NETWORK"}}).status, 200);
+        for (const QString &dep : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+            QCOMPARE(env().service().post("AddPrinterDepartment.php",
+                                          {{"sDBF", cloud}, {"sDeviceID", "NETWORK"}, {"sPrinterID", id},
+                                           {"sDepartmentID", dep}, {"sSelectCheck", dep == u"2" ? "1" : "0"}}).status,
+                     200);
+
+        PrinterSettingState reopened(QStringLiteral("NETWORK"));
+        QSignalSpy told(&reopened, &PrinterSettingState::notice);
+        QVERIFY(run(reopened.doInitial()).done);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldSuperseded(QStringLiteral("Soup pot")));
+        QVERIFY(journal::SaveJournal::unfinished(PrinterSettingState::kPrinterLinksKind).isEmpty());
+        QCOMPARE(links(id), QStringLiteral("1:0,2:1,3:0"));
+    }
+
+    // The list's re-send of an unfinished save is a save: while it runs,
+    // the editor's save waits its turn (answered busy).
+    void resendOnOpeningHoldsTheBusyFlag()
+    {
+        PrinterSettingState direct(QStringLiteral("NETWORK"));
+        QVERIFY(run(direct.doInitial()).done);
+        const QString id = addPrinter(direct, {QStringLiteral("Steamer"), QStringLiteral("127.0.0.119:9100"), {"3"}});
+        QVERIFY(!id.isEmpty());
+        PrinterItemEditDialogState editor(QStringLiteral("Edit"), QStringLiteral("NETWORK"), id);
+        QVERIFY(run(editor.doInitial()).done);
+        auto record = run(editor.doSaveData());
+        QVERIFY(record.ok() && record.value->has_value());
+        FaultProxy proxy(env().service());
+        {
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+            myAPI::dropKeptConnections();
+            proxy.arm(QStringLiteral("AddPrinterDepartment"), 1, FaultProxy::Fault::Refused);
+            auto r = run(direct.saveData(QStringLiteral("Edit"), {**record.value}, editor.departmentList(),
+                                         editor.itemCheck));
+            QVERIFY(r.ok() && !r.value->ok());
+        }
+        myAPI::dropKeptConnections();
+        PrinterSettingState reopened(QStringLiteral("NETWORK"));
+        auto opening = brontel::test::start(reopened.doInitial());
+        QVERIFY(reopened.isBusy());
+        auto meanwhile = run(reopened.saveData(QStringLiteral("Edit"), {**record.value}, editor.departmentList(),
+                                               editor.itemCheck));
+        QVERIFY(meanwhile.ok());
+        QCOMPARE(meanwhile.value->detail, QStringLiteral("busy"));
+        QTRY_VERIFY_WITH_TIMEOUT(opening->done, 30000);
+        QVERIFY(!reopened.isBusy());
+        QCOMPARE(links(id), QStringLiteral("1:0,2:0,3:1"));
     }
 
     // A new printer whose save was stored with its reply lost is saved again

@@ -354,6 +354,40 @@ private slots:
         QCOMPARE(cents(yearly.costTotal), cents(daily.costTotal));
     }
 
+    // A receipt taken on a day of a range after that range's totals were
+    // left half stored, and the day's new total written meanwhile by
+    // another till: the next load sends the range again from its days as
+    // they are now, never the older figures over the newer.
+    void interruptedTotalsAreRewrittenFromTheDaysNow()
+    {
+        const QDate first(2015, 8, 1), last(2015, 8, 31);
+        addBill("RPN1", "2015-08-05 10:00:00", "A", "100", {"40"});
+        FaultProxy proxy(svc());
+        {
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+            DailySaleReportState s;
+            proxy.arm(QStringLiteral("GenDailySaleAccumulate"), 1, FaultProxy::Fault::Refused);
+            loadDaily(s, first, last);
+            QVERIFY(proxy.fired());
+            QVERIFY(!s.accumulationStored);
+        }
+        addBill("RPN2", "2015-08-05 18:00:00", "A", "60", {"10"});
+        QCOMPARE(svc().post("GenDailySaleAccumulate.php", {{"sDBF", svc().cloudId()}, {"sDate", "2015-08-05"},
+                                                           {"sSale", "160"}, {"sCost", "50"}}).status,
+                 200);
+
+        DailySaleReportState next;
+        QSignalSpy notices(&next, &DailySaleReportState::notice);
+        loadDaily(next, QDate(2015, 9, 1), QDate(2015, 9, 1));
+        QVERIFY(next.accumulationStored);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), journal::toldResent("2015-08-01 - 2015-08-31"));
+        QVERIFY(journal::SaveJournal::unfinished(DailySaleReportState::kDailyTotalsKind).isEmpty());
+        QCOMPARE(svc().scalar("SELECT group_concat(SaleDate || '=' || SaleCents || '/' || CostCents, ' ') FROM "
+                              "daily_sale_accu WHERE SaleDate LIKE '2015-08-%'"),
+                 QStringLiteral("2015-08-05=16000/5000"));
+    }
+
     void receiptListTotalsTheStandingReceipts()
     {
         const QDate to = QDate::currentDate().addDays(-1);

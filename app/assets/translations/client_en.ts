@@ -35,6 +35,14 @@
         <source>A save left unfinished (%1) was sent again from its start.</source>
         <translation>A save left unfinished (%1) was sent again from its start.</translation>
     </message>
+    <message id="client.MaybeStored">
+        <source>%1 may have been saved, but the service could not confirm it. Check the list before you save it again.</source>
+        <translation>%1 may have been saved, but the service could not confirm it. Check the list before you save it again.</translation>
+    </message>
+    <message id="client.SequenceSuperseded">
+        <source>%1 was changed elsewhere after your save stopped, so your save was not sent again. Check %1 and save it again if it is still needed.</source>
+        <translation>%1 was changed elsewhere after your save stopped, so your save was not sent again. Check %1 and save it again if it is still needed.</translation>
+    </message>
     <message id="client.SequenceLeftOpen">
         <source>Not all of it was stored (%1): it is sent again from its start at the next try.</source>
         <translation>Not all of it was stored (%1): it is sent again from its start at the next try.</translation>
