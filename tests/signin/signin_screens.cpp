@@ -69,7 +69,10 @@ int main(int argc, char **argv)
         login->findChild<QLineEdit *>("userField")->setText("owner");
         login->findChild<QLineEdit *>("passwordField")->setText("wrong");
         login->findChild<QPushButton *>("loginButton")->click();
-        settle(800);
+        // The refusal is back once the button takes taps again.
+        for (int i = 0; i < 300 && !login->findChild<QPushButton *>("loginButton")->isEnabled(); ++i)
+            settle(100);
+        settle(300);
         shot("login_refused_" + lang);
         login->findChild<QLineEdit *>("passwordField")->setText(service.demoPassword());
         login->findChild<QPushButton *>("loginButton")->click();
