@@ -19,9 +19,6 @@
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,11 +122,9 @@ PaymentOutcome cash(const QString &received)
 class OtherTill
 {
 public:
-    OtherTill(const brontel::test::ServiceFixture &svc, const QString &device, const QString &posId)
+    OtherTill(ScreenTest &env, const QString &device, const QString &posId) : m_home(env.preferenceFolder())
     {
-        QDir home = QFileInfo(QSettings().fileName()).absoluteDir();
-        home.cdUp();
-        m_home = home.absolutePath();
+        const brontel::test::ServiceFixture &svc = env.service();
         enter();
         PreferenceStore s;
         s.set(prefs::ServerName, svc.baseUrl());
@@ -723,8 +718,9 @@ private slots:
                 AWAIT(second, reopened.saveReceipt(cash(QStringLiteral("200.0"))));
                 QVERIFY(second);
                 QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 2);
-                QCOMPARE(scalar("SELECT GrandTotalAmount FROM bill_header WHERE DocNo = ?1", {reopened.receiptNo()}),
-                         QStringLiteral("180.0"));
+                QCOMPARE(scalar("SELECT GrandTotalAmount FROM bill_header WHERE DocNo = ?1", {reopened.receiptNo()})
+                             .toDouble(),
+                         180.0);
                 QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {reopened.receiptNo()}), 1);
             }
         }
@@ -853,7 +849,7 @@ private slots:
     {
         QFETCH(QString, showKds);
         QFETCH(bool, bClosesFirst);
-        OtherTill tillB(svc(), QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
         CounterSaleInput inA = saleOf(QStringLiteral("POS"));
         inA.posCheckoutShowKds = showKds;
         CounterSaleReceipt saleA;

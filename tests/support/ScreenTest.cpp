@@ -41,6 +41,11 @@ void ScreenTest::useDevice(const QString &deviceId)
     appSetting.loadSystemConfig();
 }
 
+QString ScreenTest::preferenceFolder() const
+{
+    return m_prefs ? m_prefs->path() : QString();
+}
+
 bool ScreenTest::signInAs(const QString &user, const QString &language)
 {
     if (!isRunning())

@@ -37,6 +37,8 @@ public:
     bool signInAs(const QString &user, const QString &language = QStringLiteral("en"));
     // A stable device identifier for this test ("TEST" + a number by default).
     void useDevice(const QString &deviceId);
+    // The folder of the preference store the test's till uses.
+    QString preferenceFolder() const;
 
     // Closes every dialog a case left open, so the next one starts on the screen alone.
     static void closeDialogs();
