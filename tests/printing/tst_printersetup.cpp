@@ -445,7 +445,7 @@ private slots:
         QVERIFY(run(list.doInitial()).done);
         PrinterItemEditDialogState editor(QStringLiteral("Add"), list.printPath(), QString());
         QVERIFY(run(editor.doInitial()).done);
-        const auto record = fillEditor(editor, {QStringLiteral("Grill"), QStringLiteral("127.0.0.116:9100"), {"2"}});
+        const auto record = fillEditor(editor, {QStringLiteral("Charcoal grill"), QStringLiteral("127.0.0.120:9100"), {"2"}});
         QVERIFY(record);
         FaultProxy proxy(env().service());
         auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(saves.size(), 2);
         QVERIFY(saves.at(0).contains("sMode=Add"));
         QVERIFY(saves.at(1).contains("sMode=Edit"));
-        QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE PrintName = 'Grill'"), QStringLiteral("1"));
+        QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE PrintName = 'Charcoal grill'"), QStringLiteral("1"));
         QCOMPARE(links(record->recordID), QStringLiteral("1:0,2:1,3:0"));
     }
 
