@@ -277,7 +277,8 @@ QCoro::Task<> CloseShift::closeShift()
     QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
     const CloseShiftState::CloseResult result = co_await m_state->doCloseShiftProcess();
     myAPI::closeProgressDialog(wait);
-    if (!self || result != CloseShiftState::CloseResult::Closed)
+    if (!self || (result != CloseShiftState::CloseResult::Closed
+                  && result != CloseShiftState::CloseResult::SettledElsewhere))
         co_return;  // the message is shown; a retry resumes where this stopped
     if (Navigator *nav = Navigator::of(this))
         nav->pop();

@@ -294,6 +294,11 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
     if (!self)
         co_return CloseResult::Failed;
     m_busy = false;
+    if (run.settledElsewhere) {
+        // That run told its own outcome and forgot (or reopened) the record.
+        co_await loadPrepareCloseShift();
+        co_return CloseResult::SettledElsewhere;
+    }
     if (!run.ok) {
         emit message(run.userMessage());
         co_return CloseResult::Failed;

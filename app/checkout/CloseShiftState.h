@@ -45,7 +45,8 @@ public:
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
 
-    enum class CloseResult { NoData, Closed, Failed };
+    // SettledElsewhere: another run of the same close finished it meanwhile.
+    enum class CloseResult { NoData, Closed, Failed, SettledElsewhere };
     // Closes the shift. The receipts, payment groups and total are recorded
     // on this terminal before the first write; once the shift record may be
     // stored, a retry, a reopened screen or the next start finishes that

@@ -166,7 +166,7 @@ QCoro::Task<> Ledger::closeLedger()
     QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Saving"));
     const LedgerState::CloseResult result = co_await m_state->doSaveLedger();
     myAPI::closeProgressDialog(wait);
-    if (!self || result != LedgerState::CloseResult::Closed)
+    if (!self || (result != LedgerState::CloseResult::Closed && result != LedgerState::CloseResult::SettledElsewhere))
         co_return;  // the message is shown; the lines stay for a retry
     if (Navigator *nav = Navigator::of(this))
         nav->pop();

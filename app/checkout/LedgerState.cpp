@@ -350,6 +350,11 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
     if (!self)
         co_return CloseResult::Failed;
     m_busy = false;
+    if (run.settledElsewhere) {
+        // That run told its own outcome; the lines it closed are gone now.
+        co_await loadData();
+        co_return CloseResult::SettledElsewhere;
+    }
     if (!run.ok) {
         emit message(run.userMessage());
         co_return CloseResult::Failed;

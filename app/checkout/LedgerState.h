@@ -59,7 +59,8 @@ public:
     // line shows where it still is.
     QCoro::Task<bool> deleteData(QString recordID, QString description);
 
-    enum class CloseResult { NoData, Closed, Failed };
+    // SettledElsewhere: another run of the same close finished it meanwhile.
+    enum class CloseResult { NoData, Closed, Failed, SettledElsewhere };
     // Stores the lines as one "LGN" document and takes them off the working
     // list. The lines and totals are recorded on this terminal before the
     // first write; once the header may be stored, a retry, a reopened screen

@@ -123,6 +123,8 @@ QCoro::Task<QStringList> finishUnfinished()
         }
         const Canceller none;
         const journal::RunResult r = co_await run(j, none);
+        if (r.settledElsewhere)
+            continue;  // finished by another run, which told so
         told.append(r.ok ? journal::toldFinished(receiptNo)
                          : qtTrId("checkout.StockNotReturned").arg(receiptNo, r.userMessage()));
     }

@@ -157,6 +157,13 @@ QCoro::Task<ViewReceiptDialogState::CancelResult> ViewReceiptDialogState::doCanc
     if (!self)
         co_return CancelResult::Refused;
     m_cancelling = false;
+    if (r.settledElsewhere) {
+        // Another run of this cancel finished it and told so: the receipt
+        // stands cancelled and its stock came back there.
+        header.status = QStringLiteral("I");
+        emit cancelAvailable(canCancel());
+        co_return CancelResult::Cancelled;
+    }
     if (!r.ok && r.step == u"cancel") {
         // Already cancelled elsewhere, refused or not reached: no stock moves.
         const bool already = receiptcancel::alreadyCancelled(r);

@@ -348,6 +348,13 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
     const journal::RunResult run = co_await docsteps::run(j, steps);
     if (!self)
         co_return PostOutcome::Failed;
+    if (run.settledElsewhere) {
+        // That run told its own outcome and cleared the lines it posted.
+        co_await doShowData();
+        if (self)
+            emit editableChanged(editable());
+        co_return PostOutcome::SettledElsewhere;
+    }
     const QString docNo = stockdoc::docNo(j);
     m_lastDocNo = docNo;
     qDebug().noquote() << "Stock no. = " + docNo;

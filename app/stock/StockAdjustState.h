@@ -21,7 +21,8 @@ class StockAdjustState : public QObject
 public:
     enum class Lookup { Found, NotFound, Failed };
     enum class ScanOutcome { Ignored, Added, NotFound, WriteFailed, Locked };
-    enum class PostOutcome { Posted, NothingToPost, Busy, Failed };
+    // SettledElsewhere: another run of the same document finished it meanwhile.
+    enum class PostOutcome { Posted, NothingToPost, Busy, Failed, SettledElsewhere };
 
     // The product last found by barcode or picked.
     struct Product {
