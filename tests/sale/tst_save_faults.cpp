@@ -8,6 +8,7 @@
 #include "FaultProxy.h"
 #include "PreviewReceiptDialogState.h"
 #include "SaleRows.h"
+#include "OtherTill.h"
 #include "ScreenTest.h"
 #include "TakeOrderState.h"
 
@@ -20,10 +21,10 @@
 #include "shell/PreferenceStore.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using brontel::test::FaultProxy;
+using brontel::test::OtherTill;
 using brontel::test::run;
 using brontel::test::ScreenTest;
 
@@ -103,6 +104,36 @@ void faultTable(const QList<StepAt> &steps, bool counterSale)
             }
 }
 
+// The steps of a counter sale and of a table bill, by the script each posts.
+QList<StepAt> counterSaleSteps()
+{
+    return {{"GetDocNo", 1},       {"AddOrderHeader", 1}, {"AddOrderDetail", 2}, {"GetPosNo", 1},
+            {"AddBillHeader", 1},  {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1}, {"AddBillDetail", 2},
+            {"GetDocNo", 2},       {"AddStockHeader", 1}, {"AddStockDetail", 2}, {"UpdateOnHand", 1},
+            {"UpdateOnHand", 2}};
+}
+
+QList<StepAt> tableBillSteps()
+{
+    return {{"GetPosNo", 1},       {"AddBillHeader", 1},  {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1},
+            {"AddBillDetail", 2},  {"GetDocNo", 1},       {"AddStockHeader", 1},   {"AddStockDetail", 2},
+            {"UpdateOnHand", 1},   {"UpdateOnHand", 2},   {"GetOrderHeaderTable", 2}, {"ResetOrderHeader", 1}};
+}
+
+// Each step once, its reply lost where the step can lose one (else
+// refused), for a second client working beside the save left part-way.
+void secondClientTable(const QList<StepAt> &steps)
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<FaultProxy::Fault>("fault");
+    for (const StepAt &s : steps) {
+        const FaultProxy::Fault f =
+            applies(s.script, FaultProxy::Fault::ReplyLost) ? FaultProxy::Fault::ReplyLost : FaultProxy::Fault::Refused;
+        QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f)) << QString::fromLatin1(s.script) << s.nth << f;
+    }
+}
+
 CounterSaleInput saleOf(const QString &tableNo)
 {
     using brontel::test::cartRow;
@@ -115,33 +146,6 @@ PaymentOutcome cash(const QString &received)
 {
     return brontel::test::cashPayment(received);
 }
-
-// A second till on the same shop: its own preference store, so its own
-// journal, device and point-of-sale number. enter() makes it the one the
-// app code sees, leave() goes back to the test's till.
-class OtherTill
-{
-public:
-    OtherTill(ScreenTest &env, const QString &device, const QString &posId) : m_home(env.preferenceFolder())
-    {
-        const brontel::test::ServiceFixture &svc = env.service();
-        enter();
-        PreferenceStore s;
-        s.set(prefs::ServerName, svc.baseUrl());
-        s.set(prefs::CloudID, svc.cloudId());
-        s.set(prefs::DeviceID, device);
-        s.set(prefs::PosID, posId);
-        s.sync();
-        leave();
-    }
-    ~OtherTill() { leave(); }
-    void enter() { PreferenceStore::useFolder(m_dir.path()); }
-    void leave() { PreferenceStore::useFolder(m_home); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_home;
-};
 
 // An order a waiter's terminal stored.
 OrderHeaderModel waiterOrder(const QString &orderId, const QString &tableNo, const QString &amount)
@@ -196,7 +200,20 @@ class TestSaveFaults : public QObject
                                  const QString &total = QStringLiteral("100.00"))
     {
         QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = ?1", {updateType}), 1);
-        const QString receipt = scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'");
+        checkCompleteReceipt(scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'"), lines);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(onHand("9"), firstMoved);
+        QCOMPARE(onHand("7"), secondMoved);
+        // What the reports and the dashboard count: this one receipt.
+        QCOMPARE(scalar("SELECT printf('%.2f', SUM(CAST(GrandTotalAmount AS REAL))) FROM bill_header "
+                        "WHERE Status = 'A'"),
+                 total);
+    }
+
+    // A receipt stored once: its lines, payment and stock lines, each once.
+    void checkCompleteReceipt(const QString &receipt, int lines)
+    {
         // The service stores a repeat as a second row: every row counts.
         QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receipt}), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), lines);
@@ -209,12 +226,6 @@ class TestSaveFaults : public QObject
         QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocNo = ?1", {stock}), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
         QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-        QCOMPARE(onHand("9"), firstMoved);
-        QCOMPARE(onHand("7"), secondMoved);
-        // What the reports and the dashboard count: this one receipt.
-        QCOMPARE(scalar("SELECT printf('%.2f', SUM(CAST(GrandTotalAmount AS REAL))) FROM bill_header "
-                        "WHERE Status = 'A'"),
-                 total);
     }
 
 private slots:
@@ -258,11 +269,7 @@ private slots:
 
     void counterSale_data()
     {
-        faultTable({{"GetDocNo", 1}, {"AddOrderHeader", 1}, {"AddOrderDetail", 2}, {"GetPosNo", 1},
-                    {"AddBillHeader", 1}, {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1}, {"AddBillDetail", 2},
-                    {"GetDocNo", 2}, {"AddStockHeader", 1}, {"AddStockDetail", 2}, {"UpdateOnHand", 1},
-                    {"UpdateOnHand", 2}},
-                   true);
+        faultTable(counterSaleSteps(), true);
     }
 
     void counterSale()
@@ -379,11 +386,7 @@ private slots:
 
     void tableBill_data()
     {
-        faultTable({{"GetPosNo", 1}, {"AddBillHeader", 1}, {"UpdatePaymentCDS", 1}, {"AddBillPayment", 1},
-                    {"AddBillDetail", 2}, {"GetDocNo", 1}, {"AddStockHeader", 1}, {"AddStockDetail", 2},
-                    {"UpdateOnHand", 1}, {"UpdateOnHand", 2}, {"GetOrderHeaderTable", 2},
-                    {"ResetOrderHeader", 1}},
-                   false);
+        faultTable(tableBillSteps(), false);
     }
 
     void tableBill()
@@ -457,6 +460,89 @@ private slots:
         checkOneCompleteReceipt(QStringLiteral("RECEIPT"), firstMoved, secondMoved);
         QCOMPARE(scalar("SELECT ReceiveAmount FROM bill_header WHERE Status = 'A'"), received);
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-A'"), QStringLiteral("C"));
+    }
+
+    // Till B sells at the counter while A's sale is left part-way, then A
+    // pays again: two receipts, each stored once, stock moved once for each,
+    // and B's order neither closed nor cancelled by A.
+    void counterSaleBesideASecondTill_data() { secondClientTable(counterSaleSteps()); }
+    void counterSaleBesideASecondTill()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        const CounterSaleInput in = saleOf(QStringLiteral("POS"));
+        const PaymentOutcome pay = cash(QStringLiteral("100.0"));
+        CounterSaleReceipt saleA;
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(stored, saleA.savePOS(in, pay));
+        QVERIFY(m_proxy->fired());
+        QVERIFY(!stored);
+        direct();
+
+        CounterSaleInput inB = saleOf(QStringLiteral("POS"));
+        inB.deviceID = QStringLiteral("FAULTS2");
+        CounterSaleReceipt saleB;
+        QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
+        tillB.enter();
+        AWAIT(storedB, saleB.savePOS(inB, cash(QStringLiteral("100.0"))));
+        tillB.leave();
+        QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
+
+        AWAIT(again, saleA.savePOS(in, pay));
+        QVERIFY(again);
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = 'POS'"), 2);
+        for (const QString &order : {saleA.orderNo, saleB.orderNo}) {
+            QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {order}), 1);
+            QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {order}), QStringLiteral("A"));
+            QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {order}), 2);
+            QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {order}), 1);
+            checkCompleteReceipt(scalar("SELECT DocNo FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {order}), 2);
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header"), 2);
+        QCOMPARE(onHand("9"), -2);
+        QCOMPARE(onHand("7"), -2);
+    }
+
+    // Another terminal puts an order on the zone's next table while A's
+    // bill of table 8 is left part-way; A's retry finishes its bill once and
+    // closes only table 8.
+    void tableBillBesideASecondClient_data() { secondClientTable(tableBillSteps()); }
+    void tableBillBesideASecondClient()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        const QString table = QStringLiteral("T08");
+        seedTable(table, QStringLiteral("ODR-T08-A"));
+        PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
+        run(state.doInitial());
+        QVERIFY(state.loaded());
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        QVERIFY(m_proxy->fired());
+        QVERIFY(!stored);
+        direct();
+
+        tillB.enter();
+        seedTable(QStringLiteral("T09"), QStringLiteral("ODR-T09-B"));
+        tillB.leave();
+        if (QTest::currentTestFailed())
+            return;
+
+        AWAIT(again, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        QVERIFY(again);
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableClose")).isEmpty());
+        checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1);
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-A'"), QStringLiteral("C"));
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T09-B'"), QStringLiteral("A"));
+        QCOMPARE(count("SELECT COUNT(*) FROM order_detail WHERE OrderID = 'ODR-T09-B'"), 2);
     }
 
     // --- check list (rule: the same bill's check list finishes under its number)
