@@ -11,6 +11,7 @@
 #include "../sale/FaultProxy.h"
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
+#include "OtherTill.h"
 #include "ScreenTest.h"
 
 #include "checkout/CloseShiftState.h"
@@ -27,6 +28,7 @@
 #include "stock/StockAdjustState.h"
 #include "stock/StockQuantityDialog.h"
 #include "printing/PrintJobsImpl.h"
+#include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 
 #include <QComboBox>
@@ -37,6 +39,7 @@
 #include <QTest>
 
 using brontel::test::FaultProxy;
+using brontel::test::OtherTill;
 using brontel::test::run;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
@@ -78,6 +81,29 @@ struct Row {
     QString script;     // the script its write posts
     int nth = 1;        // which post of that script, counted from the save's start
 };
+
+// The steps of each document, by the script each posts.
+QList<Row> shiftRows()
+{
+    return {{"number", "GetDocNo", 1},           {"header", "AddSaleShifts", 1},
+            {"stamp-RT01", "UpdateBillHeaderShifts", 1}, {"pay-RT02", "UpdateBillPaymentShifts", 2},
+            {"book-1", "SaveLedgerItemTemp", 1},  {"book-2", "SaveLedgerItemTemp", 2}};
+}
+QList<Row> cashBookRows()
+{
+    return {{"number", "GetDocNo", 1},       {"header", "AddLedgerHeader", 1}, {"line-2", "AddLedgerDetail", 2},
+            {"line-3", "AddLedgerDetail", 3}, {"clear-1", "DeleteLedgerItemTemp", 1}};
+}
+QList<Row> stockRows()
+{
+    return {{"number", "GetDocNo", 1},      {"header", "AddStockHeader", 1}, {"line-1", "AddStockDetail", 1},
+            {"move-1", "UpdateOnHand", 1},   {"move-2", "UpdateOnHand", 2},   {"clear", "DeleteStockFileTemp", 1}};
+}
+QList<Row> cancelRows()
+{
+    return {{"cancel", "UpdateCancelReceipt", 1}, {"number", "GetDocNo", 1}, {"header", "AddStockHeader", 1},
+            {"line-2", "AddStockDetail", 2},        {"move-1", "UpdateOnHand", 1}};
+}
 
 } // namespace
 
@@ -238,7 +264,8 @@ class TestBooksStoredOnce : public QObject
     void verifyOneCashBook(int headersBefore, int headersListed)
     {
         QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header").toInt(), headersBefore + 1);
-        const auto header = svc().query("SELECT DocNo, Income, Cash FROM ledger_header ORDER BY rowid DESC LIMIT 1");
+        const auto header = svc().query("SELECT DocNo, Income, Cash FROM ledger_header WHERE UserName = 'cashier'"
+                                        " ORDER BY rowid DESC LIMIT 1");
         const QString no = header.at(0).value("DocNo");
         QCOMPARE(header.at(0).value("Income"), QStringLiteral("320.00"));
         QCOMPARE(header.at(0).value("Cash"), QStringLiteral("70.00"));
@@ -326,12 +353,7 @@ private slots:
     void shiftCloseFaults_data()
     {
         addColumns();
-        addRows({{"number", "GetDocNo", 1},
-                 {"header", "AddSaleShifts", 1},
-                 {"stamp-RT01", "UpdateBillHeaderShifts", 1},
-                 {"pay-RT02", "UpdateBillPaymentShifts", 2},
-                 {"book-1", "SaveLedgerItemTemp", 1},
-                 {"book-2", "SaveLedgerItemTemp", 2}});
+        addRows(shiftRows());
     }
     void shiftCloseFaults()
     {
@@ -405,11 +427,7 @@ private slots:
     void cashBookCloseFaults_data()
     {
         addColumns();
-        addRows({{"number", "GetDocNo", 1},
-                 {"header", "AddLedgerHeader", 1},
-                 {"line-2", "AddLedgerDetail", 2},
-                 {"line-3", "AddLedgerDetail", 3},
-                 {"clear-1", "DeleteLedgerItemTemp", 1}});
+        addRows(cashBookRows());
     }
     void cashBookCloseFaults()
     {
@@ -451,12 +469,7 @@ private slots:
     void stockPostingFaults_data()
     {
         addColumns();
-        addRows({{"number", "GetDocNo", 1},
-                 {"header", "AddStockHeader", 1},
-                 {"line-1", "AddStockDetail", 1},
-                 {"move-1", "UpdateOnHand", 1},
-                 {"move-2", "UpdateOnHand", 2},
-                 {"clear", "DeleteStockFileTemp", 1}});
+        addRows(stockRows());
     }
     void stockPostingFaults()
     {
@@ -515,11 +528,7 @@ private slots:
     void receiptCancelFaults_data()
     {
         addColumns();
-        addRows({{"cancel", "UpdateCancelReceipt", 1},
-                 {"number", "GetDocNo", 1},
-                 {"header", "AddStockHeader", 1},
-                 {"line-2", "AddStockDetail", 2},
-                 {"move-1", "UpdateOnHand", 1}});
+        addRows(cancelRows());
     }
     void receiptCancelFaults()
     {
@@ -575,6 +584,285 @@ private slots:
         QCOMPARE(onHand("7").toDouble(), seven + 2);
         QCOMPARE(onHand("8").toDouble(), eight + 1);
         QVERIFY(receiptcancel::unfinished().isEmpty());
+    }
+
+    // Each step of each document left part-way (its reply lost; a number
+    // refused) while a second terminal, with its own preferences, does its
+    // own work of the same kind: the owner closes its cash book, posts a
+    // stock adjustment on its terminal, cancels another receipt. The retry
+    // then finishes the first document once, and the other's stays whole.
+    void booksBesideASecondClient_data()
+    {
+        QTest::addColumn<QString>("doc");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        const QList<QPair<const char *, QList<Row>>> docs{
+            {"shift", shiftRows()}, {"cash book", cashBookRows()}, {"stock", stockRows()}, {"cancel", cancelRows()}};
+        for (const auto &d : docs)
+            for (const Row &r : d.second)
+                QTest::addRow("%s, %s", d.first, qPrintable(r.step))
+                    << QString::fromLatin1(d.first) << r.step << r.script << r.nth;
+    }
+    void booksBesideASecondClient()
+    {
+        QFETCH(QString, doc);
+        QFETCH(QString, step);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        // A number is a read the network layer sends again by itself: only a refusal shows.
+        const Fault fault = script == u"GetDocNo" ? Fault::Refused : Fault::ReplyLost;
+        OtherTill other(*m_env, QStringLiteral("BESIDE"), QStringLiteral("02"));
+        other.enter();
+        prefs::set(prefs::UserName, QStringLiteral("owner"));
+        other.leave();
+        // The owner's own working lines: 10.00 cash in, 5.00 cash out.
+        const auto seedOwnersCashBook = [this] {
+            svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
+                       " ('owner', '0', 'CS', 'Change', '10.00'), ('owner', '1', 'CS', 'Stamps', '-5.00')");
+        };
+        const auto closeOwnersCashBook = [&] {
+            other.enter();
+            LedgerState b;
+            run(b.doInitial());
+            const int lines = int(b.ledgerTempList.size());
+            const bool closed = closeCashBook(b);
+            other.leave();
+            QCOMPARE(lines, 2);
+            QVERIFY(closed);
+        };
+        const auto checkOwnersCashBook = [this] {
+            const auto rows = svc().query("SELECT DocNo FROM ledger_header WHERE UserName = 'owner' ORDER BY rowid DESC LIMIT 1");
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || Amount, ' ') FROM ledger_detail WHERE DocNo = ?1",
+                                  {rows.at(0).value("DocNo")}),
+                     QStringLiteral("1:10.00 2:-5.00"));
+        };
+        if (doc == u"shift") {
+            seedShift();
+            seedOwnersCashBook();
+            const int owners = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'owner'").toInt();
+            CloseShiftState a;
+            QVERIFY(run(a.loadPrepareCloseShift()).value.value_or(false));
+            QSignalSpy messages(&a, &CloseShiftState::message);
+            failOnce(a, &closeShift, a.journal(), step, script, nth, fault, messages);
+            if (QTest::currentTestFailed())
+                return;
+            closeOwnersCashBook();
+            QVERIFY(closeShift(a));
+            verifyOneShift();
+            QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'owner'").toInt(), owners + 1);
+            checkOwnersCashBook();
+        } else if (doc == u"cash book") {
+            seedCashBook();
+            seedOwnersCashBook();
+            const int headers = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
+            const int listed = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'cashier' AND Status = 'A'"
+                                            " AND substr(DocDate, 1, 10) = date('now', 'localtime')").toInt();
+            LedgerState a;
+            run(a.doInitial());
+            QCOMPARE(a.ledgerTempList.size(), 3);
+            QSignalSpy messages(&a, &LedgerState::message);
+            failOnce(a, &closeCashBook, a.journal(), step, script, nth, fault, messages);
+            if (QTest::currentTestFailed())
+                return;
+            closeOwnersCashBook();
+            QVERIFY(closeCashBook(a));
+            verifyOneCashBook(headers + 1, listed);  // and the owner's
+            checkOwnersCashBook();
+        } else if (doc == u"stock") {
+            static int device = 0;
+            signIn(QStringLiteral("owner"), QStringLiteral("BESIDEA%1").arg(++device));
+            const double padThai = onHand("1").toDouble();
+            const double mango = onHand("7").toDouble();
+            const int documents = svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt();
+            StockAdjustState a;
+            a.setReloadPause(0);
+            run(a.doInitial());
+            QVERIFY(run(a.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+            QVERIFY(run(a.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
+            QSignalSpy messages(&a, &StockAdjustState::writeFailed);
+            failOnce(a, &post, a.journal(), step, script, nth, fault, messages);
+            if (QTest::currentTestFailed())
+                return;
+            // The other terminal takes in one Pad Thai.
+            const QString deviceB = QStringLiteral("BESIDEB%1").arg(device);
+            const QString deviceA = appSetting.deviceID;
+            other.enter();
+            appSetting.deviceID = deviceB;
+            bool postedB = false;
+            {
+                StockAdjustState b;
+                b.setReloadPause(0);
+                run(b.doInitial());
+                const bool added = run(b.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added;
+                postedB = added && post(b);
+            }
+            appSetting.deviceID = deviceA;
+            other.leave();
+            QVERIFY(postedB);
+            QVERIFY(post(a));
+            QCOMPARE(svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt(), documents + 2);
+            for (const QString &d : {deviceA, deviceB})
+                QCOMPARE(svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP' AND DeviceID = ?1", {d}),
+                         QStringLiteral("1"));
+            const QString no = svc().scalar("SELECT DocNo FROM stock_header WHERE DeviceID = ?1", {deviceA});
+            QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductItem || 'x' || Qty, ' ') FROM stock_detail"
+                                  " WHERE DocNo = ?1", {no}),
+                     QStringLiteral("1:1x1 2:7x1"));
+            QCOMPARE(onHand("1").toDouble(), padThai + 2);
+            QCOMPARE(onHand("7").toDouble(), mango + 1);
+            QVERIFY(!a.hasUnfinishedDocument());
+        } else {
+            signIn(QStringLiteral("owner"));
+            static int serial = 0;
+            ++serial;
+            const QString receipt = QStringLiteral("RB%1").arg(serial, 4, 10, QLatin1Char('0'));
+            const QString otherReceipt = QStringLiteral("RO%1").arg(serial, 4, 10, QLatin1Char('0'));
+            seedReceipt(receipt);
+            seedReceipt(otherReceipt);
+            const double seven = onHand("7").toDouble();
+            const double eight = onHand("8").toDouble();
+            ViewReceiptDialogState a(direct(), ViewReceiptDialogState::Header{"A", receipt});
+            run(a.doInitial());
+            QSignalSpy messages(&a, &ViewReceiptDialogState::message);
+            failOnce(a, &cancel, receiptcancel::journalFor(receipt), step, script, nth, fault, messages);
+            if (QTest::currentTestFailed())
+                return;
+            other.enter();
+            bool cancelledB = false;
+            {
+                ViewReceiptDialogState b(direct(), ViewReceiptDialogState::Header{"A", otherReceipt});
+                run(b.doInitial());
+                cancelledB = cancel(b);
+            }
+            other.leave();
+            QVERIFY(cancelledB);
+            QVERIFY(cancel(a));
+            for (const QString &r : {receipt, otherReceipt}) {
+                QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {r}), QStringLiteral("I"));
+                const auto docs = svc().query("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {r});
+                QCOMPARE(docs.size(), 1);
+                QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductID || 'x' || Qty, ' ') FROM stock_detail"
+                                      " WHERE DocNo = ?1", {docs.at(0).value("DocNo")}),
+                         QStringLiteral("1:7x2 2:8x1"));
+            }
+            QCOMPARE(onHand("7").toDouble(), seven + 4);
+            QCOMPARE(onHand("8").toDouble(), eight + 2);
+            QVERIFY(receiptcancel::unfinished().isEmpty());
+        }
+    }
+
+    // Two screens of one terminal retry one document left part-way at the
+    // same moment: the second waits for the first's run, finds the document
+    // finished by it, sends nothing and says no error.
+    void twoScreensFinishOneDocumentOnce_data()
+    {
+        QTest::addColumn<QString>("doc");
+        QTest::newRow("shift close") << QStringLiteral("shift");
+        QTest::newRow("cash-book close") << QStringLiteral("cash book");
+        QTest::newRow("stock adjustment") << QStringLiteral("stock");
+        QTest::newRow("receipt cancel") << QStringLiteral("cancel");
+    }
+    void twoScreensFinishOneDocumentOnce()
+    {
+        QFETCH(QString, doc);
+        using brontel::test::start;
+        using brontel::test::spinUntil;
+        if (doc == u"shift") {
+            seedShift();
+            CloseShiftState a, b;
+            QVERIFY(run(a.loadPrepareCloseShift()).value.value_or(false));
+            QSignalSpy messages(&a, &CloseShiftState::message);
+            failOnce(a, &closeShift, a.journal(), QStringLiteral("stamp-RT01"), QStringLiteral("UpdateBillHeaderShifts"), 1,
+                     Fault::ReplyLost, messages);
+            if (QTest::currentTestFailed())
+                return;
+            QSignalSpy said(&b, &CloseShiftState::message);
+            auto first = start(a.doCloseShiftProcess());
+            auto second = start(b.doCloseShiftProcess());
+            QVERIFY(spinUntil([&] { return first->done && second->done; }));
+            QVERIFY(first->value == CloseShiftState::CloseResult::Closed);
+            QVERIFY(second->value == CloseShiftState::CloseResult::SettledElsewhere);
+            QCOMPARE(said.size(), 0);
+            verifyOneShift();
+            QVERIFY(b.unfinishedShift().isEmpty());
+        } else if (doc == u"cash book") {
+            seedCashBook();
+            const int headers = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
+            const int listed = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'cashier' AND Status = 'A'"
+                                            " AND substr(DocDate, 1, 10) = date('now', 'localtime')").toInt();
+            LedgerState a, b;
+            run(a.doInitial());
+            run(b.doInitial());
+            QCOMPARE(b.ledgerTempList.size(), 3);
+            QSignalSpy messages(&a, &LedgerState::message);
+            failOnce(a, &closeCashBook, a.journal(), QStringLiteral("line-2"), QStringLiteral("AddLedgerDetail"), 2,
+                     Fault::ReplyLost, messages);
+            if (QTest::currentTestFailed())
+                return;
+            QSignalSpy said(&b, &LedgerState::message);
+            auto first = start(a.doSaveLedger());
+            auto second = start(b.doSaveLedger());
+            QVERIFY(spinUntil([&] { return first->done && second->done; }));
+            QVERIFY(first->value == LedgerState::CloseResult::Closed);
+            QVERIFY(second->value == LedgerState::CloseResult::SettledElsewhere);
+            QCOMPARE(said.size(), 0);
+            verifyOneCashBook(headers, listed);
+            QVERIFY(b.ledgerTempList.isEmpty());  // shown anew
+        } else if (doc == u"stock") {
+            signIn(QStringLiteral("owner"), QStringLiteral("TWOSCREENS"));
+            const double padThai = onHand("1").toDouble();
+            const double mango = onHand("7").toDouble();
+            StockAdjustState a, b;
+            a.setReloadPause(0);
+            b.setReloadPause(0);
+            run(a.doInitial());
+            QVERIFY(run(a.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+            QVERIFY(run(a.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
+            run(b.doInitial());
+            QSignalSpy messages(&a, &StockAdjustState::writeFailed);
+            failOnce(a, &post, a.journal(), QStringLiteral("move-1"), QStringLiteral("UpdateOnHand"), 1, Fault::ReplyLost,
+                     messages);
+            if (QTest::currentTestFailed())
+                return;
+            QSignalSpy failed(&b, &StockAdjustState::writeFailed);
+            QSignalSpy posted(&b, &StockAdjustState::posted);
+            auto first = start(a.doSaveTrans());
+            auto second = start(b.doSaveTrans());
+            QVERIFY(spinUntil([&] { return first->done && second->done; }));
+            QVERIFY(first->value == StockAdjustState::PostOutcome::Posted);
+            QVERIFY(second->value == StockAdjustState::PostOutcome::SettledElsewhere);
+            QCOMPARE(failed.size(), 0);
+            QCOMPARE(posted.size(), 0);
+            QCOMPARE(onHand("1").toDouble(), padThai + 1);
+            QCOMPARE(onHand("7").toDouble(), mango + 1);
+            QVERIFY(!b.hasUnfinishedDocument());
+        } else {
+            signIn(QStringLiteral("owner"));
+            const QString receipt = QStringLiteral("RT2S01");
+            seedReceipt(receipt);
+            const double seven = onHand("7").toDouble();
+            ViewReceiptDialogState a(direct(), ViewReceiptDialogState::Header{"A", receipt});
+            ViewReceiptDialogState b(direct(), ViewReceiptDialogState::Header{"A", receipt});
+            run(a.doInitial());
+            run(b.doInitial());
+            QSignalSpy messages(&a, &ViewReceiptDialogState::message);
+            failOnce(a, &cancel, receiptcancel::journalFor(receipt), QStringLiteral("line-2"),
+                     QStringLiteral("AddStockDetail"), 2, Fault::ReplyLost, messages);
+            if (QTest::currentTestFailed())
+                return;
+            QSignalSpy said(&b, &ViewReceiptDialogState::message);
+            auto first = start(a.doCancel());
+            auto second = start(b.doCancel());
+            QVERIFY(spinUntil([&] { return first->done && second->done; }));
+            QVERIFY(first->value == ViewReceiptDialogState::CancelResult::Cancelled);
+            QVERIFY(second->value == ViewReceiptDialogState::CancelResult::Cancelled);
+            QCOMPARE(said.size(), 0);
+            QCOMPARE(svc().query("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {receipt}).size(), 1);
+            QCOMPARE(onHand("7").toDouble(), seven + 2);
+            QVERIFY(receiptcancel::unfinished().isEmpty());
+        }
     }
 
     // --- what a posting owns cannot change under it
