@@ -4,7 +4,7 @@
 #include "DynamicThemeManager.h"
 #include "Icons.h"
 #include "Navigator.h"
-#include "PopupAccessibility.h"
+#include "AccessibleTree.h"
 #include "ScreenFit.h"
 
 #include <QDebug>
@@ -55,7 +55,7 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, &MyApp::onThemeChanged);
     AppTheme::apply(DynamicThemeManager::instance().colors());
     screenfit::install();
-    popupaccessibility::install();
+    accessibletree::install();
     if (QScreen *s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
 }

@@ -7,9 +7,10 @@
 #     walk_tree.py APP_NAME STATS_FILE [INTERVAL_MS]
 #
 # Runs until SIGTERM or SIGINT, then writes "walks=N reached=N objects=N
-# max=N items=N events=N" to STATS_FILE (items: list items and table cells
-# read, the rows of the sale screen's lists among them). Objects that go away
-# during a walk are expected.
+# max=N items=N past=N events=N" to STATS_FILE (items: list items and table
+# cells read, the rows of the sale screen's lists among them; past: children
+# asked for one past an object's count). Objects that go away during a walk
+# are expected.
 import signal
 import sys
 import threading
@@ -24,7 +25,8 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 app_name = sys.argv[1]
 stats_file = sys.argv[2]
 interval = int(sys.argv[3]) if len(sys.argv) > 3 else 300
-stats = {"walks": 0, "reached": 0, "objects": 0, "max": 0, "items": 0, "events": 0}
+counts = {}
+stats = {"walks": 0, "reached": 0, "objects": 0, "max": 0, "items": 0, "past": 0, "events": 0}
 
 # Answers that take longer than this mean the application hangs; the walk
 # gives up on that object rather than waiting the default 25 seconds.
@@ -96,8 +98,24 @@ def read(ref):
             cell = call(ref, "org.a11y.atspi.Table", "GetAccessibleAt", GLib.Variant("(ii)", (0, 0)))
             if cell:
                 prop(cell[0], ACC, "Name")
+    # A client learns a count in one call and asks for the children in the
+    # next ones; by then a scroll bar may have hidden or a row gone. Every
+    # other walk goes by the count this object had in the last walk, as a
+    # client with a cache does (libatspi keeps what it learnt until an event
+    # says otherwise), and every walk asks for the child one past the count:
+    # a child the object no longer has must be answered with no object.
+    count = prop(ref, ACC, "ChildCount") or 0
+    key = (ref[0], ref[1])
+    known = counts.get(key)
+    counts[key] = count
+    if known is not None and stats["walks"] % 2 == 0:
+        count = known
     children = []
-    for i in range(min(prop(ref, ACC, "ChildCount") or 0, 500)):
+    past = call(ref, ACC, "GetChildAtIndex", GLib.Variant("(i)", (count,)))
+    stats["past"] += 1
+    if past and past[0][1] != NULL_PATH:
+        children.append(past[0])
+    for i in range(min(count, 500)):
         child = call(ref, ACC, "GetChildAtIndex", GLib.Variant("(i)", (i,)))
         if child and child[0][1] != NULL_PATH:
             children.append(child[0])

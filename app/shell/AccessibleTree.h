@@ -1,0 +1,17 @@
+#pragma once
+// What Qt's own accessible interfaces get wrong for this app, mended where
+// the tree is built:
+// - Qt leaves popup windows (menus) out of the application's accessible
+//   children, so screen readers and automation walking the tree never reach
+//   an open menu. The application lists the visible popups after the windows.
+// - Qt's interface for scroll areas hands out a child by index without
+//   checking the index, so a client asking for a child the area no longer
+//   has (its count went stale when a scroll bar hid) made the app read past
+//   a list and die. Scroll areas get an interface of their own that answers
+//   such a question with no child.
+
+namespace accessibletree {
+
+void install();
+
+} // namespace accessibletree
