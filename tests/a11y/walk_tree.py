@@ -11,6 +11,7 @@
 # cells read, the rows of the sale screen's lists among them; past: children
 # asked for one past an object's count). Objects that go away during a walk
 # are expected.
+import os
 import signal
 import sys
 import threading
@@ -151,12 +152,21 @@ def walk():
         stats["max"] = max(stats["max"], seen)
 
 
+def write_stats():
+    # After every walk too: a client stopped in the middle of a long walk
+    # still leaves what it did.
+    with open(stats_file + ".new", "w") as f:
+        f.write(" ".join(f"{k}={v}" for k, v in stats.items()) + "\n")
+    os.replace(stats_file + ".new", stats_file)
+
+
 stopping = threading.Event()
 
 
 def walker():
     while not stopping.is_set():
         walk()
+        write_stats()
         stopping.wait(interval / 1000)
 
 
@@ -194,5 +204,4 @@ thread = threading.Thread(target=walker, daemon=True)
 thread.start()
 Atspi.event_main()
 thread.join(8)
-with open(stats_file, "w") as f:
-    f.write(" ".join(f"{k}={v}" for k, v in stats.items()) + "\n")
+write_stats()
