@@ -3,8 +3,7 @@
 -- stock scripts read.
 
 -- Adjustments are numbered with the protocol's own types (00_core.sql); the
--- types of the adjustment itself were never numbered by the shop's service.
-DELETE FROM doc_type WHERE DocType IN ('SIP', 'SIM', 'SDM');
+-- types of the adjustment itself are not numbered by the shop's service.
 
 -- One row per terminal and product item; a scan adds one to Qty.
 CREATE TABLE IF NOT EXISTS stock_temp (
