@@ -12,6 +12,7 @@
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "OtherTill.h"
+#include "ShiftRows.h"
 #include "ScreenTest.h"
 
 #include "checkout/CloseShiftState.h"
@@ -41,6 +42,7 @@
 using brontel::test::FaultProxy;
 using brontel::test::OtherTill;
 using brontel::test::run;
+using brontel::test::seedShiftReceipts;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
 
@@ -206,29 +208,6 @@ class TestBooksStoredOnce : public QObject
 
     // --- shift closing
 
-    // Receipts of today for the cashier: 100 cash, 250.50 QR and a cancelled 40.
-    void seedShift()
-    {
-        svc().exec("DELETE FROM bill_header WHERE DocNo IN ('RT01', 'RT02', 'RT03')");
-        svc().exec("DELETE FROM bill_payment WHERE DocNo IN ('RT01', 'RT02', 'RT03')");
-        svc().exec("DELETE FROM sale_shift");
-        svc().exec("DELETE FROM ledger_temp");
-        svc().exec("UPDATE bill_header SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''");
-        svc().exec("UPDATE bill_payment SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''");
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QList<QStringList> rows{{"RT01", "A", "100", "CS", "Cash"},
-                                      {"RT02", "A", "250.50", "QR", "QR PromptPay"},
-                                      {"RT03", "I", "40", "CS", "Cash"}};
-        for (const QStringList &r : rows) {
-            svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
-                       " VALUES (?1, ?2, 'POS', ?3, 'cashier', ?4)",
-                       {r[0], r[1], today + QStringLiteral(" 12:00:00"), r[2]});
-            svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
-                       " VALUES ('POS', ?1, 1, ?2, ?3, ?4, ?5)",
-                       {r[0], r[1], r[3], r[4], r[2]});
-        }
-    }
-
     // One shift: one record of 350.50, both active receipts and their
     // payments stamped with its number, one cash-book line per payment group.
     void verifyOneShift()
@@ -237,10 +216,7 @@ class TestBooksStoredOnce : public QObject
         QCOMPARE(shifts.size(), 1);
         const QString no = shifts.at(0).value("ShiftsNo");
         QCOMPARE(shifts.at(0).value("SaleAmount"), QStringLiteral("350.50"));
-        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1", {no}), QStringLiteral("RT01,RT02"));
-        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_payment WHERE ShiftsNo = ?1", {no}), QStringLiteral("RT01,RT02"));
-        QCOMPARE(svc().scalar("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp"),
-                 QStringLiteral("2/CS/100.00 2/QR/250.50"));
+        brontel::test::checkShiftStamped(svc(), no);
     }
 
     static bool closeShift(CloseShiftState &s)
@@ -362,7 +338,7 @@ private slots:
         QFETCH(int, nth);
         QFETCH(Fault, fault);
         QFETCH(Retry, retry);
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         auto state = std::make_unique<CloseShiftState>();
         QVERIFY(run(state->loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(state.get(), &CloseShiftState::message);
@@ -404,7 +380,7 @@ private slots:
     // and booked once, never sent again.
     void shiftBookingReadBackAsTheServiceKeepsIt()
     {
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         svc().exec("UPDATE bill_payment SET Description = 'Cash ' WHERE DocNo = 'RT01'");
         brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER ledger_kept");
         QVERIFY(svc().exec("CREATE TRIGGER ledger_kept AFTER INSERT ON ledger_temp BEGIN "
@@ -639,7 +615,7 @@ private slots:
                      QStringLiteral("1:10.00 2:-5.00"));
         };
         if (doc == u"shift") {
-            seedShift();
+            QVERIFY(seedShiftReceipts(svc()));
             seedOwnersCashBook();
             const int owners = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'owner'").toInt();
             CloseShiftState a;
@@ -770,7 +746,7 @@ private slots:
         using brontel::test::start;
         using brontel::test::spinUntil;
         if (doc == u"shift") {
-            seedShift();
+            QVERIFY(seedShiftReceipts(svc()));
             CloseShiftState a, b;
             QVERIFY(run(a.loadPrepareCloseShift()).value.value_or(false));
             QSignalSpy messages(&a, &CloseShiftState::message);

@@ -11,6 +11,7 @@
 #include "PreviewReceiptDialogState.h"
 #include "SaleRows.h"
 #include "ScreenTest.h"
+#include "ShiftRows.h"
 #include "TakeOrderState.h"
 
 #include "CallRunner.h"
@@ -28,6 +29,7 @@
 
 using brontel::test::FaultProxy;
 using brontel::test::run;
+using brontel::test::seedShiftReceipts;
 using brontel::test::ScreenTest;
 
 namespace {
@@ -184,25 +186,6 @@ class TestKilledSaves : public QObject
                                                                  QStringLiteral("1"), "40", QStringLiteral("Y"));
         AWAIT_DONE(myAPI::addOrderDetail(first));
         AWAIT_DONE(myAPI::addOrderDetail(second));
-    }
-
-    // Receipts of today for the cashier: 100 cash, 250.50 QR and a cancelled 40.
-    void seedShift()
-    {
-        QVERIFY(svc().exec("UPDATE bill_header SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
-        QVERIFY(svc().exec("UPDATE bill_payment SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QList<QStringList> rows{{"RT01", "A", "100", "CS", "Cash"},
-                                      {"RT02", "A", "250.50", "QR", "QR PromptPay"},
-                                      {"RT03", "I", "40", "CS", "Cash"}};
-        for (const QStringList &r : rows) {
-            QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
-                               " VALUES (?1, ?2, 'POS', ?3, 'cashier', ?4)",
-                               {r[0], r[1], today + QStringLiteral(" 12:00:00"), r[2]}));
-            QVERIFY(svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
-                               " VALUES ('POS', ?1, 1, ?2, ?3, ?4, ?5)",
-                               {r[0], r[1], r[3], r[4], r[2]}));
-        }
     }
 
     // The one standing receipt of the day, whole, and its stock moved once.
@@ -451,7 +434,7 @@ private:
 
     void killedShiftClose(const QString &script, int nth, FaultProxy::Fault fault)
     {
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         signIn(QStringLiteral("cashier"));
         QString shiftNo;
         {
@@ -469,13 +452,7 @@ private:
         run(reopened.doInitial());
         QVERIFY(reopened.unfinishedShift().isEmpty());
         QVERIFY(!shiftNo.isEmpty());
-        // Both active receipts and their payments stamped, one cash-book line per payment group.
-        QCOMPARE(scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1", {shiftNo}),
-                 QStringLiteral("RT01,RT02"));
-        QCOMPARE(scalar("SELECT group_concat(DocNo) FROM bill_payment WHERE ShiftsNo = ?1", {shiftNo}),
-                 QStringLiteral("RT01,RT02"));
-        QCOMPARE(scalar("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp"),
-                 QStringLiteral("2/CS/100.00 2/QR/250.50"));
+        brontel::test::checkShiftStamped(svc(), shiftNo);
         const int records = count("SELECT COUNT(*) FROM sale_shift WHERE ShiftsNo = ?1", {shiftNo});
         QCOMPARE(count("SELECT COUNT(*) FROM sale_shift"), records);
         if (script != QLatin1String("AddSaleShifts")) {
