@@ -9,8 +9,7 @@
 #include "CounterSaleReceipt.h"
 #include "FaultProxy.h"
 #include "PreviewReceiptDialogState.h"
-#include "SaleRows.h"
-#include "ScreenTest.h"
+#include "SaveCase.h"
 #include "ShiftRows.h"
 #include "TakeOrderState.h"
 
@@ -27,6 +26,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::cashPayment;
+using brontel::test::coconutAndMango;
 using brontel::test::FaultProxy;
 using brontel::test::run;
 using brontel::test::seedShiftReceipts;
@@ -66,19 +67,6 @@ void putBack(const Snapshot &journal)
     s.sync();
 }
 
-PaymentOutcome cash(const QString &received)
-{
-    return brontel::test::cashPayment(received);
-}
-
-CounterSaleInput counterSale()
-{
-    using brontel::test::cartRow;
-    return brontel::test::plainCounterSale(
-        {cartRow("9", QStringLiteral("Coconut water"), "1", "60"), cartRow("7", QStringLiteral("Mango"), "1", "40")},
-        QStringLiteral("100.0"), QStringLiteral("POS"), kDevice);
-}
-
 struct Write {
     Doc doc;
     const char *script;
@@ -103,23 +91,11 @@ const char *docName(Doc d)
 Q_DECLARE_METATYPE(Doc)
 Q_DECLARE_METATYPE(FaultProxy::Fault)
 
-class TestKilledSaves : public QObject
+class TestKilledSaves : public brontel::test::SaveCase
 {
     Q_OBJECT
-    std::unique_ptr<ScreenTest> m_env;
-    std::unique_ptr<FaultProxy> m_proxy;
     Snapshot m_atKill;
     QString m_user;
-
-    brontel::test::ServiceFixture &svc() { return m_env->service(); }
-    QString scalar(const QString &sql, const QStringList &values = {}) { return svc().scalar(sql, values); }
-    int count(const QString &sql, const QStringList &values = {}) { return scalar(sql, values).toInt(); }
-    int onHand(const QString &product)
-    {
-        return qRound(scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1", {product})
-                          .toDouble());
-    }
-    void direct() { prefs::set(prefs::ServerName, svc().baseUrl()); }
 
     // As the app starts: the preferences read again, the cashier signed in.
     void signIn(const QString &user)
@@ -127,13 +103,7 @@ class TestKilledSaves : public QObject
         PreferenceStore().sync();
         QVERIFY2(m_env->signInAs(user), qPrintable(m_env->errorText()));
         m_user = user;
-        m_env->useDevice(kDevice);
-        prefs::set(prefs::PosID, QStringLiteral("01"));
-        appSetting.posID = QStringLiteral("01");
-        PreferenceStore s;
-        s.set(prefs::ServiceCharge, QStringLiteral("0"));
-        s.set(prefs::TaxType, QStringLiteral("N"));
-        s.set(prefs::TaxRate, QStringLiteral("0"));
+        usePlainTill(kDevice);
         appSetting.loadSaleConfig();
     }
 
@@ -172,38 +142,6 @@ class TestKilledSaves : public QObject
         connect(&atStart, &TakeOrderState::unfinishedHandled, &atStart, [&notes](const QString &m) { notes << m; });
         run(atStart.undoUnfinished());
         return notes;
-    }
-
-    void seedTable(const QString &tableNo, const QString &orderId)
-    {
-        OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, QStringLiteral("100.0"));
-        h.userName = QStringLiteral("waiter");
-        h.deviceID = QStringLiteral("WAITER1");
-        AWAIT_DONE(myAPI::addOrderHeader(h));
-        const OrderDetailModel first = brontel::test::orderLine(orderId, 1, "9", QStringLiteral("Product 9"),
-                                                                QStringLiteral("1"), "60", QStringLiteral("Y"));
-        const OrderDetailModel second = brontel::test::orderLine(orderId, 2, "7", QStringLiteral("Product 7"),
-                                                                 QStringLiteral("1"), "40", QStringLiteral("Y"));
-        AWAIT_DONE(myAPI::addOrderDetail(first));
-        AWAIT_DONE(myAPI::addOrderDetail(second));
-    }
-
-    // The one standing receipt of the day, whole, and its stock moved once.
-    void checkOneCompleteReceipt(const QString &updateType)
-    {
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 1);
-        const QString receipt = scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'");
-        QCOMPARE(scalar("SELECT UpdateType FROM bill_header WHERE DocNo = ?1", {receipt}), updateType);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), 2);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM bill_detail WHERE DocNo = ?1", {receipt}), 2);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
-        const QString stock = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1", {receipt});
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-        QCOMPARE(onHand("9"), -1);
-        QCOMPARE(onHand("7"), -1);
     }
 
 private slots:
@@ -320,7 +258,7 @@ private slots:
             run(state.doInitial());
             QVERIFY(state.loaded());
             killAt(QStringLiteral("UpdateOnHand"), 1, fault);
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             receipt = state.receiptNo();
         }
@@ -366,13 +304,13 @@ private slots:
 private:
     void killedCounterSale(const QString &script, int nth, FaultProxy::Fault fault)
     {
-        const CounterSaleInput in = counterSale();
+        const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
         QString leftReceipt;
         QString leftOrder;
         {
             CounterSaleReceipt sale;
             killAt(script, nth, fault);
-            AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+            AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             leftReceipt = sale.receiptNo;
             leftOrder = sale.orderNo;
@@ -395,7 +333,7 @@ private:
             QCOMPARE(onHand("9"), 0);
             QCOMPARE(onHand("7"), 0);
             CounterSaleReceipt again;
-            AWAIT(paid, again.savePOS(in, cash(QStringLiteral("100.0"))));
+            AWAIT(paid, again.savePOS(in, cashPayment(QStringLiteral("100.0"))));
             QVERIFY(paid);
             QVERIFY(again.notes.isEmpty());
         }
@@ -419,7 +357,7 @@ private:
             run(state.doInitial());
             QVERIFY(state.loaded());
             killAt(script, nth, fault);
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             receipt = state.receiptNo();
         }

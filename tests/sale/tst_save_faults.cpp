@@ -7,9 +7,8 @@
 #include "CounterSaleReceipt.h"
 #include "FaultProxy.h"
 #include "PreviewReceiptDialogState.h"
-#include "SaleRows.h"
 #include "OtherTill.h"
-#include "ScreenTest.h"
+#include "SaveCase.h"
 #include "TakeOrderState.h"
 
 #include "CallRunner.h"
@@ -23,10 +22,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::cashPayment;
+using brontel::test::coconutAndMango;
 using brontel::test::FaultProxy;
+using brontel::test::oneOf;
 using brontel::test::OtherTill;
 using brontel::test::run;
 using brontel::test::ScreenTest;
+using brontel::test::waiterOrder;
 
 namespace {
 
@@ -134,99 +137,15 @@ void secondClientTable(const QList<StepAt> &steps)
     }
 }
 
-CounterSaleInput saleOf(const QString &tableNo)
-{
-    using brontel::test::cartRow;
-    return brontel::test::plainCounterSale(
-        {cartRow("9", QStringLiteral("Coconut water"), "1", "60"), cartRow("7", QStringLiteral("Mango"), "1", "40")},
-        QStringLiteral("100.0"), tableNo, kDevice);
-}
-
-PaymentOutcome cash(const QString &received)
-{
-    return brontel::test::cashPayment(received);
-}
-
-// An order a waiter's terminal stored.
-OrderHeaderModel waiterOrder(const QString &orderId, const QString &tableNo, const QString &amount)
-{
-    OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, amount);
-    h.userName = QStringLiteral("waiter");
-    h.deviceID = QStringLiteral("WAITER1");
-    return h;
-}
-
-// One of a product.
-OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &product, const QString &price,
-                           const QString &stock = QStringLiteral("Y"))
-{
-    return brontel::test::orderLine(orderId, itemNo, product, QStringLiteral("Product ") + product,
-                                    QStringLiteral("1"), price, stock);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(FaultProxy::Fault)
 Q_DECLARE_METATYPE(Retry)
 
-class TestSaveFaults : public QObject
+class TestSaveFaults : public brontel::test::SaveCase
 {
     Q_OBJECT
-    std::unique_ptr<ScreenTest> m_env;
-    std::unique_ptr<FaultProxy> m_proxy;
-
-    brontel::test::ServiceFixture &svc() { return m_env->service(); }
-    QString scalar(const QString &sql, const QStringList &values = {}) { return svc().scalar(sql, values); }
-    int count(const QString &sql, const QStringList &values = {}) { return scalar(sql, values).toInt(); }
-    int onHand(const QString &product)
-    {
-        return qRound(scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1", {product})
-                          .toDouble());
-    }
     void throughProxy() { prefs::set(prefs::ServerName, m_proxy->base()); }
-    void direct() { prefs::set(prefs::ServerName, svc().baseUrl()); }
-
-    // A table with one waiter's order of two stock lines, 60 + 40.
-    void seedTable(const QString &tableNo, const QString &orderId)
-    {
-        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(orderId, tableNo, QStringLiteral("100.0"))));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 1, "9", "60")));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 2, "7", "40")));
-    }
-
-    // The one complete receipt, its lines, payments and stock lines, and
-    // nothing pending.
-    void checkOneCompleteReceipt(const QString &updateType, int firstMoved, int secondMoved, int lines = 2,
-                                 const QString &total = QStringLiteral("100.00"))
-    {
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = ?1", {updateType}), 1);
-        checkCompleteReceipt(scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'"), lines);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(onHand("9"), firstMoved);
-        QCOMPARE(onHand("7"), secondMoved);
-        // What the reports and the dashboard count: this one receipt.
-        QCOMPARE(scalar("SELECT printf('%.2f', SUM(CAST(GrandTotalAmount AS REAL))) FROM bill_header "
-                        "WHERE Status = 'A'"),
-                 total);
-    }
-
-    // A receipt stored once: its lines, payment and stock lines, each once.
-    void checkCompleteReceipt(const QString &receipt, int lines)
-    {
-        // The service stores a repeat as a second row: every row counts.
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), lines);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1 AND Status = 'A'", {receipt}), lines);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM bill_detail WHERE DocNo = ?1", {receipt}), lines);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1 AND Status = 'A'", {receipt}), 1);
-        const QString stock = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1", {receipt});
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocNo = ?1", {stock}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-    }
 
 private slots:
     void initTestCase()
@@ -235,13 +154,7 @@ private slots:
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
-        m_env->useDevice(kDevice);
-        prefs::set(prefs::PosID, QStringLiteral("01"));
-        appSetting.posID = QStringLiteral("01");
-        PreferenceStore s;
-        s.set(prefs::ServiceCharge, QStringLiteral("0"));
-        s.set(prefs::TaxType, QStringLiteral("N"));
-        s.set(prefs::TaxRate, QStringLiteral("0"));
+        usePlainTill(kDevice);
         // No kitchen printer answers: order tickets fail fast.
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
         m_proxy = std::make_unique<FaultProxy>(svc());
@@ -282,8 +195,8 @@ private slots:
         QFETCH(int, secondMoved);
         QFETCH(bool, finishedAtStart);
 
-        const CounterSaleInput in = saleOf(QStringLiteral("POS"));
-        const PaymentOutcome pay = cash(QStringLiteral("100.0"));
+        const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
+        const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
         auto first = std::make_unique<CounterSaleReceipt>();
         QSignalSpy failed(first.get(), &CounterSaleReceipt::failed);
         m_proxy->arm(script, nth, fault);
@@ -366,7 +279,7 @@ private slots:
         const CounterSaleInput in = brontel::test::plainCounterSale(
             {cartRow("1", QStringLiteral("Pad Thai"), "1", "120"), cartRow("8", QStringLiteral("Thai iced tea"), "1", "40")},
             QStringLiteral("160.0"), QStringLiteral("POS"), kDevice);
-        const PaymentOutcome pay = cash(QStringLiteral("160.0"));
+        const PaymentOutcome pay = cashPayment(QStringLiteral("160.0"));
         CounterSaleReceipt sale;
         m_proxy->arm(QStringLiteral("AddOrderKDS"), nth, fault);
         throughProxy();
@@ -409,7 +322,7 @@ private slots:
         QSignalSpy failed(state.get(), &PreviewReceiptDialogState::saveFailed);
         m_proxy->arm(script, nth, fault);
         throughProxy();
-        AWAIT(stored, state->saveReceipt(cash(QStringLiteral("100.0"))));
+        AWAIT(stored, state->saveReceipt(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(m_proxy->fired());
         QVERIFY(!stored);
         QCOMPARE(failed.count(), 1);
@@ -423,7 +336,7 @@ private slots:
         if (retry == Retry::Same) {
             // Paid again with another amount: the receipt is finished as first paid.
             QSignalSpy saved(state.get(), &PreviewReceiptDialogState::receiptSaved);
-            AWAIT(again, state->saveReceipt(cash(QStringLiteral("500.0"))));
+            AWAIT(again, state->saveReceipt(cashPayment(QStringLiteral("500.0"))));
             QVERIFY(again);
             QCOMPARE(saved.count(), 1);
             if (nothingKept)
@@ -445,7 +358,7 @@ private slots:
             if (nothingKept) {
                 QCOMPARE(told.count(), 0);
                 QCOMPARE(reopened.OrderGroupItem.size(), 2);
-                AWAIT(paid, reopened.saveReceipt(cash(QStringLiteral("100.0"))));
+                AWAIT(paid, reopened.saveReceipt(cashPayment(QStringLiteral("100.0"))));
                 QVERIFY(paid);
             } else {
                 QCOMPARE(told.count(), 1);   // nothing left for the stock card
@@ -472,8 +385,8 @@ private slots:
         QFETCH(int, nth);
         QFETCH(FaultProxy::Fault, fault);
         OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
-        const CounterSaleInput in = saleOf(QStringLiteral("POS"));
-        const PaymentOutcome pay = cash(QStringLiteral("100.0"));
+        const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
+        const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
         CounterSaleReceipt saleA;
         m_proxy->arm(script, nth, fault);
         throughProxy();
@@ -482,12 +395,12 @@ private slots:
         QVERIFY(!stored);
         direct();
 
-        CounterSaleInput inB = saleOf(QStringLiteral("POS"));
+        CounterSaleInput inB = coconutAndMango(QStringLiteral("POS"), kDevice);
         inB.deviceID = QStringLiteral("FAULTS2");
         CounterSaleReceipt saleB;
         QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
         tillB.enter();
-        AWAIT(storedB, saleB.savePOS(inB, cash(QStringLiteral("100.0"))));
+        AWAIT(storedB, saleB.savePOS(inB, cashPayment(QStringLiteral("100.0"))));
         tillB.leave();
         QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
 
@@ -524,7 +437,7 @@ private slots:
         QVERIFY(state.loaded());
         m_proxy->arm(script, nth, fault);
         throughProxy();
-        AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(m_proxy->fired());
         QVERIFY(!stored);
         direct();
@@ -535,7 +448,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        AWAIT(again, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        AWAIT(again, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(again);
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableClose")).isEmpty());
@@ -579,13 +492,13 @@ private slots:
         QSignalSpy failed(&state, &PreviewReceiptDialogState::checkListFailed);
         m_proxy->arm(script, nth, fault);
         throughProxy();
-        AWAIT(none, state.saveCheckList(cash(QStringLiteral("100.0"))));
+        AWAIT(none, state.saveCheckList(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(m_proxy->fired());
         QCOMPARE(none, QString());
         QCOMPARE(failed.count(), 1);
         direct();
 
-        AWAIT(no, state.saveCheckList(cash(QStringLiteral("100.0"))));
+        AWAIT(no, state.saveCheckList(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(!no.isEmpty());
         QCOMPARE(count("SELECT COUNT(*) FROM preview_bill_header WHERE DocNo = ?1", {no}), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM preview_bill_detail WHERE DocNo = ?1", {no}), 2);
@@ -622,9 +535,9 @@ private slots:
             seedTable(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"));
         CounterSaleReceipt sale;
         QSignalSpy failed(&sale, &CounterSaleReceipt::failed);
-        CounterSaleInput in = saleOf(QStringLiteral("T05"));
+        CounterSaleInput in = coconutAndMango(QStringLiteral("T05"), kDevice);
         in.posCheckoutShowKds = showKds;
-        AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+        AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
         if (waiterFirst) {
             QVERIFY(!stored);
             QCOMPARE(failed.count(), 1);
@@ -670,7 +583,7 @@ private slots:
             CounterSaleReceipt sale;
             m_proxy->arm(QStringLiteral("UpdateOnHand"), 1, fault);
             throughProxy();
-            AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
+            AWAIT(stored, sale.savePOS(coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0"))));
             QVERIFY(m_proxy->fired());
             QVERIFY(!stored);
             receipt = sale.receiptNo;
@@ -699,7 +612,7 @@ private slots:
             CounterSaleReceipt sale;
             m_proxy->arm(QStringLiteral("AddStockDetail"), 2, FaultProxy::Fault::ReplyLost);
             throughProxy();
-            AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
+            AWAIT(stored, sale.savePOS(coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             receipt = sale.receiptNo;
             direct();
@@ -734,9 +647,9 @@ private slots:
         // A waiter adds an order while the bill is open: the Pay is refused
         // before anything is written, and the bill read again.
         AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T13-B"), table, QStringLiteral("180.0"))));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T13-B"), 1, "4", "180", "N")));
+        AWAIT_DONE(myAPI::addOrderDetail(oneOf(QStringLiteral("ODR-T13-B"), 1, "4", "180", "N")));
         QSignalSpy failed(&state, &PreviewReceiptDialogState::saveFailed);
-        AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(!stored);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.first().first().toString(), qtTrId("bill.BillChanged"));
@@ -744,7 +657,7 @@ private slots:
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
         QCOMPARE(state.OrderGroupItem.size(), 3);
         QCOMPARE(state.grandTotal.toDouble(), 280.0);
-        AWAIT(paid, state.saveReceipt(cash(QStringLiteral("280.0"))));
+        AWAIT(paid, state.saveReceipt(cashPayment(QStringLiteral("280.0"))));
         QVERIFY(paid);
         checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1, 3, QStringLiteral("280.00"));
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), 0);
@@ -773,13 +686,13 @@ private slots:
             run(state.doInitial());
             m_proxy->arm(QStringLiteral("ResetOrderHeader"), 1, FaultProxy::Fault::Refused);
             throughProxy();
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             receipt = state.receiptNo();
             direct();
         }
         AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T14-B"), table, QStringLiteral("180.0"))));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T14-B"), 1, "4", "180", "N")));
+        AWAIT_DONE(myAPI::addOrderDetail(oneOf(QStringLiteral("ODR-T14-B"), 1, "4", "180", "N")));
         {
             PreviewReceiptDialogState reopened(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
             QSignalSpy told(&reopened, &PreviewReceiptDialogState::unfinishedHandled);
@@ -801,7 +714,7 @@ private slots:
                 AWAIT(start, reopened.beginPay());
                 QCOMPARE(start, PreviewReceiptDialogState::PayStart::Open);
                 reopened.releasePay();
-                AWAIT(second, reopened.saveReceipt(cash(QStringLiteral("200.0"))));
+                AWAIT(second, reopened.saveReceipt(cashPayment(QStringLiteral("200.0"))));
                 QVERIFY(second);
                 QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 2);
                 QCOMPARE(scalar("SELECT GrandTotalAmount FROM bill_header WHERE DocNo = ?1", {reopened.receiptNo()})
@@ -859,7 +772,7 @@ private slots:
                 CounterSaleReceipt sale;
                 m_proxy->arm(QStringLiteral("UpdateOnHand"), 2, FaultProxy::Fault::Refused);
                 throughProxy();
-                AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
+                AWAIT(stored, sale.savePOS(coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0"))));
                 QVERIFY(!stored);
                 left = sale.receiptNo;
                 QCOMPARE(onHand("9"), -1);
@@ -869,7 +782,7 @@ private slots:
                 run(state.doInitial());
                 m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
                 throughProxy();
-                AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+                AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
                 QVERIFY(!stored);
                 left = state.receiptNo();
             }
@@ -936,19 +849,19 @@ private slots:
         QFETCH(QString, showKds);
         QFETCH(bool, bClosesFirst);
         OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
-        CounterSaleInput inA = saleOf(QStringLiteral("POS"));
+        CounterSaleInput inA = coconutAndMango(QStringLiteral("POS"), kDevice);
         inA.posCheckoutShowKds = showKds;
         CounterSaleReceipt saleA;
-        AWAIT(storedA, saleA.savePOS(inA, cash(QStringLiteral("100.0"))));
+        AWAIT(storedA, saleA.savePOS(inA, cashPayment(QStringLiteral("100.0"))));
         QVERIFY(storedA);   // A's receipt dialog stays open: its order is on the counter table
 
-        CounterSaleInput inB = saleOf(QStringLiteral("POS"));
+        CounterSaleInput inB = coconutAndMango(QStringLiteral("POS"), kDevice);
         inB.deviceID = QStringLiteral("FAULTS2");
         inB.posCheckoutShowKds = showKds;
         CounterSaleReceipt saleB;
         QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
         tillB.enter();
-        AWAIT(storedB, saleB.savePOS(inB, cash(QStringLiteral("100.0"))));
+        AWAIT(storedB, saleB.savePOS(inB, cashPayment(QStringLiteral("100.0"))));
         tillB.leave();
         QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
         const QStringList orders{saleA.orderNo, saleB.orderNo};
@@ -1000,8 +913,8 @@ private slots:
         QString orderNo;
         {
             CounterSaleReceipt sale;
-            const CounterSaleInput in = saleOf(QStringLiteral("POS"));
-            AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+            const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
+            AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
             QVERIFY(stored);
             orderNo = sale.orderNo;
             if (serviceDownAtClose) {
@@ -1035,7 +948,7 @@ private slots:
             run(state.doInitial());
             m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
             throughProxy();
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             receipt = state.receiptNo();
             direct();
