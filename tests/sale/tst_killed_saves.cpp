@@ -133,6 +133,24 @@ class TestKilledSaves : public brontel::test::SaveCase
         signIn(user);
     }
 
+    // Table 8's waiter order paid in cash, the till killed at the armed call
+    // and started again; `receipt` is the number the bill had.
+    void killedPayingTable8(const QString &script, int nth, FaultProxy::Fault fault, QString &receipt)
+    {
+        const QString table = QStringLiteral("T08");
+        seedTable(table, QStringLiteral("ODR-T08"));
+        {
+            PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
+            run(state.doInitial());
+            QVERIFY(state.loaded());
+            killAt(script, nth, fault);
+            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
+            QVERIFY(!stored);
+            receipt = state.receiptNo();
+        }
+        restart(QStringLiteral("owner"));
+    }
+
     // What the sale screen's start says about documents left behind (its
     // part that settles them; the menu it then loads plays no part).
     QStringList saleScreenStart()
@@ -250,19 +268,10 @@ private slots:
         QFETCH(bool, listedBefore);
         QFETCH(int, coconutAfter);
         QFETCH(bool, stockCard);
-        const QString table = QStringLiteral("T08");
-        seedTable(table, QStringLiteral("ODR-T08"));
         QString receipt;
-        {
-            PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
-            run(state.doInitial());
-            QVERIFY(state.loaded());
-            killAt(QStringLiteral("UpdateOnHand"), 1, fault);
-            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
-            receipt = state.receiptNo();
-        }
-        restart(QStringLiteral("owner"));
+        killedPayingTable8(QStringLiteral("UpdateOnHand"), 1, fault, receipt);
+        if (QTest::currentTestFailed())
+            return;
         // Another till takes one of an item off the stock, as a sale does:
         // the quantity before, its stock line, then the move.
         const QString otherDoc = QStringLiteral("SDP-OTHER");
@@ -349,19 +358,10 @@ private:
 
     void killedTableBill(const QString &script, int nth, FaultProxy::Fault fault)
     {
-        const QString table = QStringLiteral("T08");
-        seedTable(table, QStringLiteral("ODR-T08"));
         QString receipt;
-        {
-            PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
-            run(state.doInitial());
-            QVERIFY(state.loaded());
-            killAt(script, nth, fault);
-            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
-            receipt = state.receiptNo();
-        }
-        restart(QStringLiteral("owner"));
+        killedPayingTable8(script, nth, fault, receipt);
+        if (QTest::currentTestFailed())
+            return;
         // Finished as first paid, and said so; no item left to the stock card.
         QCOMPARE(saleScreenStart(), QStringList{journal::toldFinished(receipt)});
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
