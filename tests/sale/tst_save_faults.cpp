@@ -147,6 +147,32 @@ class TestSaveFaults : public brontel::test::SaveCase
     Q_OBJECT
     void throughProxy() { prefs::set(prefs::ServerName, m_proxy->base()); }
 
+    // The Nth post of `script` made to fail as `fault` while `save` runs
+    // through the proxy: it fires and nothing is reported stored; then the
+    // till goes to the service directly again.
+    template <class Save>
+    void failThroughProxy(const QString &script, int nth, FaultProxy::Fault fault, Save save)
+    {
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(stored, save());
+        QVERIFY(m_proxy->fired());
+        QVERIFY(!stored);
+        direct();
+    }
+
+    void failCounterSale(CounterSaleReceipt &sale, const CounterSaleInput &in, const PaymentOutcome &pay,
+                         const QString &script, int nth, FaultProxy::Fault fault)
+    {
+        failThroughProxy(script, nth, fault, [&] { return sale.savePOS(in, pay); });
+    }
+
+    // The table's bill paid 100 in cash.
+    void failTableBill(PreviewReceiptDialogState &state, const QString &script, int nth, FaultProxy::Fault fault)
+    {
+        failThroughProxy(script, nth, fault, [&] { return state.saveReceipt(cashPayment(QStringLiteral("100.0"))); });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -199,15 +225,12 @@ private slots:
         const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
         auto first = std::make_unique<CounterSaleReceipt>();
         QSignalSpy failed(first.get(), &CounterSaleReceipt::failed);
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, first->savePOS(in, pay));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
+        failCounterSale(*first, in, pay, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(failed.count(), 1);   // the cashier is told it is not saved
         const QString leftOrder = first->orderNo;
         const QString leftReceipt = first->receiptNo;
-        direct();
 
         bool saved = false;
         if (retry == Retry::Same) {
@@ -281,12 +304,9 @@ private slots:
             QStringLiteral("160.0"), QStringLiteral("POS"), kDevice);
         const PaymentOutcome pay = cashPayment(QStringLiteral("160.0"));
         CounterSaleReceipt sale;
-        m_proxy->arm(QStringLiteral("AddOrderKDS"), nth, fault);
-        throughProxy();
-        AWAIT(stored, sale.savePOS(in, pay));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
-        direct();
+        failCounterSale(sale, in, pay, QStringLiteral("AddOrderKDS"), nth, fault);
+        if (QTest::currentTestFailed())
+            return;
         AWAIT(again, sale.savePOS(in, pay));
         QVERIFY(again);
         const QString order = scalar("SELECT OrderID FROM order_header WHERE OrderStatus = 'A'");
@@ -320,14 +340,11 @@ private slots:
         QCOMPARE(state->grandTotal.toDouble(), 100.0);
 
         QSignalSpy failed(state.get(), &PreviewReceiptDialogState::saveFailed);
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, state->saveReceipt(cashPayment(QStringLiteral("100.0"))));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
+        failTableBill(*state, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(failed.count(), 1);
         const QString leftReceipt = state->receiptNo();
-        direct();
 
         // Without a receipt number nothing of the bill was kept: the retry
         // is a new bill of what is open then.
@@ -388,12 +405,9 @@ private slots:
         const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
         const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
         CounterSaleReceipt saleA;
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, saleA.savePOS(in, pay));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
-        direct();
+        failCounterSale(saleA, in, pay, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
 
         CounterSaleInput inB = coconutAndMango(QStringLiteral("POS"), kDevice);
         inB.deviceID = QStringLiteral("FAULTS2");
@@ -435,12 +449,9 @@ private slots:
         PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
         run(state.doInitial());
         QVERIFY(state.loaded());
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
-        direct();
+        failTableBill(state, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
 
         tillB.enter();
         seedTable(QStringLiteral("T09"), QStringLiteral("ODR-T09-B"));
@@ -581,13 +592,11 @@ private slots:
         QString receipt;
         {
             CounterSaleReceipt sale;
-            m_proxy->arm(QStringLiteral("UpdateOnHand"), 1, fault);
-            throughProxy();
-            AWAIT(stored, sale.savePOS(coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0"))));
-            QVERIFY(m_proxy->fired());
-            QVERIFY(!stored);
+            failCounterSale(sale, coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0")),
+                            QStringLiteral("UpdateOnHand"), 1, fault);
+            if (QTest::currentTestFailed())
+                return;
             receipt = sale.receiptNo;
-            direct();
         }   // the till dies
         QCOMPARE(onHand("9"), onHandLeft);
         CounterSaleReceipt atStart;
@@ -610,12 +619,11 @@ private slots:
         QString receipt;
         {
             CounterSaleReceipt sale;
-            m_proxy->arm(QStringLiteral("AddStockDetail"), 2, FaultProxy::Fault::ReplyLost);
-            throughProxy();
-            AWAIT(stored, sale.savePOS(coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
+            failCounterSale(sale, coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0")),
+                            QStringLiteral("AddStockDetail"), 2, FaultProxy::Fault::ReplyLost);
+            if (QTest::currentTestFailed())
+                return;
             receipt = sale.receiptNo;
-            direct();
         }
         // The rest of the sale stored by hand as the app would have sent it:
         // the journal only lacks the replies.
@@ -684,12 +692,10 @@ private slots:
         {
             PreviewReceiptDialogState state(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
             run(state.doInitial());
-            m_proxy->arm(QStringLiteral("ResetOrderHeader"), 1, FaultProxy::Fault::Refused);
-            throughProxy();
-            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
+            failTableBill(state, QStringLiteral("ResetOrderHeader"), 1, FaultProxy::Fault::Refused);
+            if (QTest::currentTestFailed())
+                return;
             receipt = state.receiptNo();
-            direct();
         }
         AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T14-B"), table, QStringLiteral("180.0"))));
         AWAIT_DONE(myAPI::addOrderDetail(oneOf(QStringLiteral("ODR-T14-B"), 1, "4", "180", "N")));
@@ -770,23 +776,20 @@ private slots:
             QString left;
             if (counterSale) {
                 CounterSaleReceipt sale;
-                m_proxy->arm(QStringLiteral("UpdateOnHand"), 2, FaultProxy::Fault::Refused);
-                throughProxy();
-                AWAIT(stored, sale.savePOS(coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0"))));
-                QVERIFY(!stored);
+                failCounterSale(sale, coconutAndMango(QStringLiteral("POS"), kDevice),
+                                cashPayment(QStringLiteral("100.0")), QStringLiteral("UpdateOnHand"), 2,
+                                FaultProxy::Fault::Refused);
                 left = sale.receiptNo;
                 QCOMPARE(onHand("9"), -1);
             } else {
                 seedTable(table, QStringLiteral("ODR-T15-%1").arg(round));
                 PreviewReceiptDialogState state(table, QStringLiteral("Table 15"), QStringLiteral("C0000"));
                 run(state.doInitial());
-                m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
-                throughProxy();
-                AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-                QVERIFY(!stored);
+                failTableBill(state, QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
                 left = state.receiptNo();
             }
-            direct();
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(!left.isEmpty());
 
             QStringList told;
@@ -946,12 +949,10 @@ private slots:
         {
             PreviewReceiptDialogState state(table, QStringLiteral("Table 12"), QStringLiteral("C0000"));
             run(state.doInitial());
-            m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
-            throughProxy();
-            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
+            failTableBill(state, QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
+            if (QTest::currentTestFailed())
+                return;
             receipt = state.receiptNo();
-            direct();
         }
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("A"));
         prefs::set(prefs::Mode, "ORDER");
