@@ -34,6 +34,7 @@ using brontel::test::waiterOrder;
 namespace {
 
 const QString kDevice = QStringLiteral("FAULTS1");
+const QString kDeviceB = QStringLiteral("FAULTS2");  // till B, point of sale "02"
 
 enum class Retry { Same, Reopened, Restart };
 
@@ -165,6 +166,18 @@ class TestSaveFaults : public brontel::test::SaveCase
                          const QString &script, int nth, FaultProxy::Fault fault)
     {
         failThroughProxy(script, nth, fault, [&] { return sale.savePOS(in, pay); });
+    }
+
+    // Till B's coconut and mango sold at the counter and stored.
+    void sellOnTill(OtherTill &till, CounterSaleReceipt &sale, const QString &showKds = QStringLiteral("N"))
+    {
+        CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDeviceB);
+        in.posCheckoutShowKds = showKds;
+        QSignalSpy failed(&sale, &CounterSaleReceipt::failed);
+        till.enter();
+        AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
+        till.leave();
+        QVERIFY2(stored, failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
     }
 
     // The table's bill paid 100 in cash.
@@ -401,7 +414,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(int, nth);
         QFETCH(FaultProxy::Fault, fault);
-        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        OtherTill tillB(*m_env, kDeviceB, QStringLiteral("02"));
         const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
         const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
         CounterSaleReceipt saleA;
@@ -409,14 +422,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        CounterSaleInput inB = coconutAndMango(QStringLiteral("POS"), kDevice);
-        inB.deviceID = QStringLiteral("FAULTS2");
         CounterSaleReceipt saleB;
-        QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
-        tillB.enter();
-        AWAIT(storedB, saleB.savePOS(inB, cashPayment(QStringLiteral("100.0"))));
-        tillB.leave();
-        QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
+        sellOnTill(tillB, saleB);
+        if (QTest::currentTestFailed())
+            return;
 
         AWAIT(again, saleA.savePOS(in, pay));
         QVERIFY(again);
@@ -443,7 +452,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(int, nth);
         QFETCH(FaultProxy::Fault, fault);
-        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        OtherTill tillB(*m_env, kDeviceB, QStringLiteral("02"));
         const QString table = QStringLiteral("T08");
         seedTable(table, QStringLiteral("ODR-T08-A"));
         PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
@@ -851,22 +860,17 @@ private slots:
     {
         QFETCH(QString, showKds);
         QFETCH(bool, bClosesFirst);
-        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        OtherTill tillB(*m_env, kDeviceB, QStringLiteral("02"));
         CounterSaleInput inA = coconutAndMango(QStringLiteral("POS"), kDevice);
         inA.posCheckoutShowKds = showKds;
         CounterSaleReceipt saleA;
         AWAIT(storedA, saleA.savePOS(inA, cashPayment(QStringLiteral("100.0"))));
         QVERIFY(storedA);   // A's receipt dialog stays open: its order is on the counter table
 
-        CounterSaleInput inB = coconutAndMango(QStringLiteral("POS"), kDevice);
-        inB.deviceID = QStringLiteral("FAULTS2");
-        inB.posCheckoutShowKds = showKds;
         CounterSaleReceipt saleB;
-        QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
-        tillB.enter();
-        AWAIT(storedB, saleB.savePOS(inB, cashPayment(QStringLiteral("100.0"))));
-        tillB.leave();
-        QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
+        sellOnTill(tillB, saleB, showKds);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList orders{saleA.orderNo, saleB.orderNo};
         const int kitchenRows = count("SELECT COUNT(*) FROM order_kds WHERE Status = 'A'");
         QVERIFY(kitchenRows > 0);
