@@ -216,10 +216,10 @@ private slots:
             {Doc::ShiftClose, "UpdateBillPaymentShifts", 2}, {Doc::ShiftClose, "SaveLedgerItemTemp", 1},
             {Doc::ShiftClose, "SaveLedgerItemTemp", 2}};
         for (const Write &w : writes)
-            for (const auto &f : {QPair<const char *, FaultProxy::Fault>{"never reached", FaultProxy::Fault::RequestLost},
-                                  QPair<const char *, FaultProxy::Fault>{"reply lost", FaultProxy::Fault::ReplyLost}})
-                QTest::addRow("%s, %s #%d %s", docName(w.doc), w.script, w.nth, f.first)
-                    << w.doc << QString::fromLatin1(w.script) << w.nth << f.second;
+            for (const auto &[name, f] : FaultProxy::faults())
+                if (f != FaultProxy::Fault::Refused)   // a kill needs the call on its way
+                    QTest::addRow("%s, %s #%d %s", docName(w.doc), w.script, w.nth, name)
+                        << w.doc << QString::fromLatin1(w.script) << w.nth << f;
     }
 
     void killedAtAWrite()

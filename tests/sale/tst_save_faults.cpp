@@ -54,19 +54,6 @@ bool applies(const char *script, FaultProxy::Fault f)
                && s != QLatin1String("GetOrderHeaderTable"));
 }
 
-const char *faultName(FaultProxy::Fault f)
-{
-    switch (f) {
-    case FaultProxy::Fault::Refused:
-        return "refused";
-    case FaultProxy::Fault::RequestLost:
-        return "request lost";
-    case FaultProxy::Fault::ReplyLost:
-        return "reply lost";
-    }
-    return "";
-}
-
 const char *retryName(Retry r)
 {
     switch (r) {
@@ -95,14 +82,13 @@ void faultTable(const QList<StepAt> &steps, bool counterSale)
     QTest::addColumn<int>("secondMoved");
     QTest::addColumn<bool>("finishedAtStart");
     for (const StepAt &s : steps)
-        for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
-                                    FaultProxy::Fault::ReplyLost})
+        for (const auto &[name, f] : FaultProxy::faults())
             for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart}) {
                 if (!applies(s.script, f))
                     continue;
                 const bool lastStored = QLatin1String(s.script) == QLatin1String("UpdateOnHand") && s.nth == 2
                                         && f == FaultProxy::Fault::ReplyLost;
-                QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
+                QTest::addRow("%s #%d %s, %s", s.script, s.nth, name, retryName(r))
                     << QString::fromLatin1(s.script) << s.nth << f << r << -1 << -1
                     << (counterSale && r == Retry::Restart && lastStored);
             }
@@ -132,9 +118,11 @@ void secondClientTable(const QList<StepAt> &steps)
     QTest::addColumn<int>("nth");
     QTest::addColumn<FaultProxy::Fault>("fault");
     for (const StepAt &s : steps) {
-        const FaultProxy::Fault f =
+        const FaultProxy::Fault chosen =
             applies(s.script, FaultProxy::Fault::ReplyLost) ? FaultProxy::Fault::ReplyLost : FaultProxy::Fault::Refused;
-        QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f)) << QString::fromLatin1(s.script) << s.nth << f;
+        for (const auto &[name, f] : FaultProxy::faults())
+            if (f == chosen)
+                QTest::addRow("%s #%d %s", s.script, s.nth, name) << QString::fromLatin1(s.script) << s.nth << f;
     }
 }
 
@@ -492,10 +480,9 @@ private slots:
                                 {"AddPreviewBillHeaderTemp", 2},
                                 {"AddPreviewBillPaymentTemp", 1}};
         for (const StepAt &s : steps)
-            for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
-                                        FaultProxy::Fault::ReplyLost})
+            for (const auto &[name, f] : FaultProxy::faults())
                 if (applies(s.script, f))
-                    QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f))
+                    QTest::addRow("%s #%d %s", s.script, s.nth, name)
                     << QString::fromLatin1(s.script) << s.nth << f;
     }
 
@@ -980,11 +967,10 @@ private slots:
         QTest::addColumn<Retry>("retry");
         const StepAt steps[] = {{"GetDocNo", 1}, {"AddOrderHeader", 1}, {"AddOrderDetail", 1}, {"AddOrderDetail", 2}};
         for (const StepAt &s : steps)
-            for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
-                                        FaultProxy::Fault::ReplyLost})
+            for (const auto &[name, f] : FaultProxy::faults())
                 for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart})
                     if (applies(s.script, f))
-                        QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
+                        QTest::addRow("%s #%d %s, %s", s.script, s.nth, name, retryName(r))
                         << QString::fromLatin1(s.script) << s.nth << f << r;
     }
 
