@@ -146,6 +146,21 @@ class TestCatalogueEditor : public QObject
         QCOMPARE(args.calls, 0);
     }
 
+    // The product opened again after its row save stopped: it loads, says
+    // once what became of the rows left open (`note` of its name), and
+    // leaves none open.
+    void reopenAfterStoppedSave(QString (*note)(const QString &), CallBackArgs &args,
+                                std::unique_ptr<FoodMenuItemDialogState> &reopened)
+    {
+        reopened = openEdit(m_choiceProduct, args);
+        QVERIFY(reopened);
+        QSignalSpy told(reopened.get(), &FoodMenuItemDialogState::snack);
+        QTRY_COMPARE_WITH_TIMEOUT(reopened->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(), note(reopened->nameController));
+        QVERIFY(!myAPI::choiceRowsUnfinished(m_choiceProduct));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -305,13 +320,10 @@ private slots:
             return;
 
         CallBackArgs args;
-        auto reopened = openEdit(m_choiceProduct, args);
-        QVERIFY(reopened);
-        QSignalSpy told(reopened.get(), &FoodMenuItemDialogState::snack);
-        QTRY_COMPARE_WITH_TIMEOUT(reopened->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
-        QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().first().toString(), journal::toldResent(reopened->nameController));
-        QVERIFY(!myAPI::choiceRowsUnfinished(m_choiceProduct));
+        std::unique_ptr<FoodMenuItemDialogState> reopened;
+        reopenAfterStoppedSave(&journal::toldResent, args, reopened);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(reopened->productChoice().size(), count);
 
         const auto rows = rowsOnService(m_choiceProduct);
@@ -353,13 +365,10 @@ private slots:
         }
 
         CallBackArgs args;
-        auto reopened = openEdit(m_choiceProduct, args);
-        QVERIFY(reopened);
-        QSignalSpy told(reopened.get(), &FoodMenuItemDialogState::snack);
-        QTRY_COMPARE_WITH_TIMEOUT(reopened->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
-        QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().first().toString(), journal::toldSuperseded(reopened->nameController));
-        QVERIFY(!myAPI::choiceRowsUnfinished(m_choiceProduct));
+        std::unique_ptr<FoodMenuItemDialogState> reopened;
+        reopenAfterStoppedSave(&journal::toldSuperseded, args, reopened);
+        if (QTest::currentTestFailed())
+            return;
         const auto rows = rowsOnService(m_choiceProduct);
         QCOMPARE(rows.size(), before.size());
         for (const myAPI::ProductChoice &r : rows)

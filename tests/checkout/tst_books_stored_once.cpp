@@ -12,6 +12,7 @@
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "OtherTill.h"
+#include "ShiftRows.h"
 #include "ScreenTest.h"
 
 #include "checkout/CloseShiftState.h"
@@ -41,6 +42,7 @@
 using brontel::test::FaultProxy;
 using brontel::test::OtherTill;
 using brontel::test::run;
+using brontel::test::seedShiftReceipts;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
 
@@ -206,29 +208,6 @@ class TestBooksStoredOnce : public QObject
 
     // --- shift closing
 
-    // Receipts of today for the cashier: 100 cash, 250.50 QR and a cancelled 40.
-    void seedShift()
-    {
-        svc().exec("DELETE FROM bill_header WHERE DocNo IN ('RT01', 'RT02', 'RT03')");
-        svc().exec("DELETE FROM bill_payment WHERE DocNo IN ('RT01', 'RT02', 'RT03')");
-        svc().exec("DELETE FROM sale_shift");
-        svc().exec("DELETE FROM ledger_temp");
-        svc().exec("UPDATE bill_header SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''");
-        svc().exec("UPDATE bill_payment SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''");
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QList<QStringList> rows{{"RT01", "A", "100", "CS", "Cash"},
-                                      {"RT02", "A", "250.50", "QR", "QR PromptPay"},
-                                      {"RT03", "I", "40", "CS", "Cash"}};
-        for (const QStringList &r : rows) {
-            svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
-                       " VALUES (?1, ?2, 'POS', ?3, 'cashier', ?4)",
-                       {r[0], r[1], today + QStringLiteral(" 12:00:00"), r[2]});
-            svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
-                       " VALUES ('POS', ?1, 1, ?2, ?3, ?4, ?5)",
-                       {r[0], r[1], r[3], r[4], r[2]});
-        }
-    }
-
     // One shift: one record of 350.50, both active receipts and their
     // payments stamped with its number, one cash-book line per payment group.
     void verifyOneShift()
@@ -237,10 +216,7 @@ class TestBooksStoredOnce : public QObject
         QCOMPARE(shifts.size(), 1);
         const QString no = shifts.at(0).value("ShiftsNo");
         QCOMPARE(shifts.at(0).value("SaleAmount"), QStringLiteral("350.50"));
-        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1", {no}), QStringLiteral("RT01,RT02"));
-        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_payment WHERE ShiftsNo = ?1", {no}), QStringLiteral("RT01,RT02"));
-        QCOMPARE(svc().scalar("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp"),
-                 QStringLiteral("2/CS/100.00 2/QR/250.50"));
+        brontel::test::checkShiftStamped(svc(), no);
     }
 
     static bool closeShift(CloseShiftState &s)
@@ -281,6 +257,15 @@ class TestBooksStoredOnce : public QObject
         QCOMPARE(QString::fromUtf8(listed.body).count(no), 1);
     }
 
+    // The cashier's cash books the list shows for today.
+    int cashBooksListedToday()
+    {
+        return svc()
+            .scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'cashier' AND Status = 'A'"
+                    " AND substr(DocDate, 1, 10) = date('now', 'localtime')")
+            .toInt();
+    }
+
     static bool closeCashBook(LedgerState &s)
     {
         return run(s.doSaveLedger()).value == LedgerState::CloseResult::Closed;
@@ -291,6 +276,15 @@ class TestBooksStoredOnce : public QObject
     QString onHand(const QString &item)
     {
         return svc().scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductItem = ?1", {item});
+    }
+
+    // A stock adjustment opened with one Pad Thai and one mango scanned.
+    static void openAdjustWithTwo(StockAdjustState &s)
+    {
+        s.setReloadPause(0);
+        run(s.doInitial());
+        QVERIFY(run(s.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
+        QVERIFY(run(s.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
     }
 
     static bool post(StockAdjustState &s)
@@ -314,6 +308,18 @@ class TestBooksStoredOnce : public QObject
                        " UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
                        " VALUES ('POS', ?1, ?2, 'A', ?3, ?3, 'Dish', ?4, '20', '50', '1', 'N', 'Y')",
                        {docNo, l[0], l[1], l[2]});
+    }
+
+    // The seeded receipt cancelled, and its two lines back in stock by one document.
+    void verifyCancelledOnce(const QString &receipt)
+    {
+        QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
+        const auto docs = svc().query("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {receipt});
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductID || 'x' || Qty, ' ') FROM stock_detail"
+                              " WHERE DocNo = ?1",
+                              {docs.at(0).value("DocNo")}),
+                 QStringLiteral("1:7x2 2:8x1"));
     }
 
     static bool cancel(ViewReceiptDialogState &s)
@@ -362,7 +368,7 @@ private slots:
         QFETCH(int, nth);
         QFETCH(Fault, fault);
         QFETCH(Retry, retry);
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         auto state = std::make_unique<CloseShiftState>();
         QVERIFY(run(state->loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(state.get(), &CloseShiftState::message);
@@ -404,7 +410,7 @@ private slots:
     // and booked once, never sent again.
     void shiftBookingReadBackAsTheServiceKeepsIt()
     {
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         svc().exec("UPDATE bill_payment SET Description = 'Cash ' WHERE DocNo = 'RT01'");
         brontel::test::UndoOnExit dropTrigger(svc(), "DROP TRIGGER ledger_kept");
         QVERIFY(svc().exec("CREATE TRIGGER ledger_kept AFTER INSERT ON ledger_temp BEGIN "
@@ -438,8 +444,7 @@ private slots:
         QFETCH(Retry, retry);
         seedCashBook();
         const int headers = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
-        const int listed = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'cashier' AND Status = 'A'"
-                                        " AND substr(DocDate, 1, 10) = date('now', 'localtime')").toInt();
+        const int listed = cashBooksListedToday();
         auto state = std::make_unique<LedgerState>();
         run(state->doInitial());
         QCOMPARE(state->ledgerTempList.size(), 3);
@@ -484,10 +489,9 @@ private slots:
         const double mango = onHand("7").toDouble();
         const int documents = svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt();
         auto state = std::make_unique<StockAdjustState>();
-        state->setReloadPause(0);
-        run(state->doInitial());
-        QVERIFY(run(state->enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
-        QVERIFY(run(state->enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
+        openAdjustWithTwo(*state);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(run(state->editQuantity(1, 3)).value->ok());
         QSignalSpy messages(state.get(), &StockAdjustState::writeFailed);
         failOnce(*state, &post, state->journal(), step, script, nth, fault, messages);
@@ -575,12 +579,7 @@ private slots:
             run(state->doInitial());
             QVERIFY(cancel(*state));
         }
-        QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
-        const auto docs = svc().query("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {receipt});
-        QCOMPARE(docs.size(), 1);
-        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductID || 'x' || Qty, ' ') FROM stock_detail WHERE DocNo = ?1",
-                              {docs.at(0).value("DocNo")}),
-                 QStringLiteral("1:7x2 2:8x1"));
+        verifyCancelledOnce(receipt);
         QCOMPARE(onHand("7").toDouble(), seven + 2);
         QCOMPARE(onHand("8").toDouble(), eight + 1);
         QVERIFY(receiptcancel::unfinished().isEmpty());
@@ -639,7 +638,7 @@ private slots:
                      QStringLiteral("1:10.00 2:-5.00"));
         };
         if (doc == u"shift") {
-            seedShift();
+            QVERIFY(seedShiftReceipts(svc()));
             seedOwnersCashBook();
             const int owners = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'owner'").toInt();
             CloseShiftState a;
@@ -657,8 +656,7 @@ private slots:
             seedCashBook();
             seedOwnersCashBook();
             const int headers = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
-            const int listed = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'cashier' AND Status = 'A'"
-                                            " AND substr(DocDate, 1, 10) = date('now', 'localtime')").toInt();
+            const int listed = cashBooksListedToday();
             LedgerState a;
             run(a.doInitial());
             QCOMPARE(a.ledgerTempList.size(), 3);
@@ -677,10 +675,9 @@ private slots:
             const double mango = onHand("7").toDouble();
             const int documents = svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt();
             StockAdjustState a;
-            a.setReloadPause(0);
-            run(a.doInitial());
-            QVERIFY(run(a.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
-            QVERIFY(run(a.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
+            openAdjustWithTwo(a);
+            if (QTest::currentTestFailed())
+                return;
             QSignalSpy messages(&a, &StockAdjustState::writeFailed);
             failOnce(a, &post, a.journal(), step, script, nth, fault, messages);
             if (QTest::currentTestFailed())
@@ -739,14 +736,8 @@ private slots:
             other.leave();
             QVERIFY(cancelledB);
             QVERIFY(cancel(a));
-            for (const QString &r : {receipt, otherReceipt}) {
-                QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {r}), QStringLiteral("I"));
-                const auto docs = svc().query("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {r});
-                QCOMPARE(docs.size(), 1);
-                QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductID || 'x' || Qty, ' ') FROM stock_detail"
-                                      " WHERE DocNo = ?1", {docs.at(0).value("DocNo")}),
-                         QStringLiteral("1:7x2 2:8x1"));
-            }
+            for (const QString &r : {receipt, otherReceipt})
+                verifyCancelledOnce(r);
             QCOMPARE(onHand("7").toDouble(), seven + 4);
             QCOMPARE(onHand("8").toDouble(), eight + 2);
             QVERIFY(receiptcancel::unfinished().isEmpty());
@@ -770,7 +761,7 @@ private slots:
         using brontel::test::start;
         using brontel::test::spinUntil;
         if (doc == u"shift") {
-            seedShift();
+            QVERIFY(seedShiftReceipts(svc()));
             CloseShiftState a, b;
             QVERIFY(run(a.loadPrepareCloseShift()).value.value_or(false));
             QSignalSpy messages(&a, &CloseShiftState::message);
@@ -790,8 +781,7 @@ private slots:
         } else if (doc == u"cash book") {
             seedCashBook();
             const int headers = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
-            const int listed = svc().scalar("SELECT count(*) FROM ledger_header WHERE UserName = 'cashier' AND Status = 'A'"
-                                            " AND substr(DocDate, 1, 10) = date('now', 'localtime')").toInt();
+            const int listed = cashBooksListedToday();
             LedgerState a, b;
             run(a.doInitial());
             run(b.doInitial());
@@ -815,11 +805,10 @@ private slots:
             const double padThai = onHand("1").toDouble();
             const double mango = onHand("7").toDouble();
             StockAdjustState a, b;
-            a.setReloadPause(0);
+            openAdjustWithTwo(a);
+            if (QTest::currentTestFailed())
+                return;
             b.setReloadPause(0);
-            run(a.doInitial());
-            QVERIFY(run(a.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
-            QVERIFY(run(a.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
             run(b.doInitial());
             QSignalSpy messages(&a, &StockAdjustState::writeFailed);
             failOnce(a, &post, a.journal(), QStringLiteral("move-1"), QStringLiteral("UpdateOnHand"), 1, Fault::ReplyLost,
@@ -859,7 +848,7 @@ private slots:
             QVERIFY(first->value == ViewReceiptDialogState::CancelResult::Cancelled);
             QVERIFY(second->value == ViewReceiptDialogState::CancelResult::Cancelled);
             QCOMPARE(said.size(), 0);
-            QCOMPARE(svc().query("SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {receipt}).size(), 1);
+            verifyCancelledOnce(receipt);
             QCOMPARE(onHand("7").toDouble(), seven + 2);
             QVERIFY(receiptcancel::unfinished().isEmpty());
         }
@@ -876,10 +865,9 @@ private slots:
         const double padThai = onHand("1").toDouble();
         const double mango = onHand("7").toDouble();
         StockAdjustState s;
-        s.setReloadPause(0);
-        run(s.doInitial());
-        QVERIFY(run(s.enterBarcode(kPadThai)).value == StockAdjustState::ScanOutcome::Added);
-        QVERIFY(run(s.enterBarcode(kMango)).value == StockAdjustState::ScanOutcome::Added);
+        openAdjustWithTwo(s);
+        if (QTest::currentTestFailed())
+            return;
         {
             FailingStep failing(svc(), "BEFORE INSERT ON stock_onhand WHEN new.ProductItem = '7'");
             QVERIFY(!post(s));

@@ -3,6 +3,7 @@
 #include "CallRunner.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
+#include "ShiftRows.h"
 
 #include "checkout/CloseShift.h"
 #include "checkout/CloseShiftState.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 
 using brontel::test::run;
+using brontel::test::seedShiftReceipts;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
 
@@ -32,29 +34,6 @@ class TestCashBook : public QObject
     std::unique_ptr<ScreenTest> m_env;
 
     ServiceFixture &svc() { return m_env->service(); }
-
-    // Receipts of today for the cashier: 100 cash, 250.50 QR and a cancelled 40.
-    void seedShift()
-    {
-        svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('RT01', 'RT02', 'RT03')"));
-        svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo IN ('RT01', 'RT02', 'RT03')"));
-        svc().exec(QStringLiteral("DELETE FROM sale_shift"));
-        svc().exec(QStringLiteral("DELETE FROM ledger_temp"));
-        svc().exec(QStringLiteral("UPDATE bill_header SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
-        svc().exec(QStringLiteral("UPDATE bill_payment SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QList<QStringList> rows{{"RT01", "A", "100", "CS", "Cash"},
-                                      {"RT02", "A", "250.50", "QR", "QR PromptPay"},
-                                      {"RT03", "I", "40", "CS", "Cash"}};
-        for (const QStringList &r : rows) {
-            svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
-                                      " VALUES (?1, ?2, 'POS', ?3, 'cashier', ?4)"),
-                       {r[0], r[1], today + QStringLiteral(" 12:00:00"), r[2]});
-            svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
-                                      " VALUES ('POS', ?1, 1, ?2, ?3, ?4, ?5)"),
-                       {r[0], r[1], r[3], r[4], r[2]});
-        }
-    }
 
 private slots:
     void initTestCase()
@@ -203,7 +182,7 @@ private slots:
     // receipts stamped; a second close of the same range does nothing.
     void shiftClosesOnce()
     {
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         brontel::test::UndoOnExit clearShifts(svc(), QStringLiteral("DELETE FROM sale_shift"));
         CloseShiftState s;
         QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
@@ -238,7 +217,7 @@ private slots:
     // number and books nothing twice.
     void shiftCloseResumesAfterAFailure()
     {
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         CloseShiftState s;
         QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(&s, &CloseShiftState::message);
@@ -281,7 +260,7 @@ private slots:
         run(ledger.closeLedger());
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("1"));
 
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         CloseShift shift;
         shift.resize(900, 600);
         shift.show();
@@ -317,7 +296,7 @@ private slots:
         QFETCH(QString, how);
         svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
         brontel::test::UndoOnExit removeReceipt(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         std::unique_ptr<QWidget> page;
         QAbstractItemView *list = nullptr;
         std::unique_ptr<QSignalSpy> loads;

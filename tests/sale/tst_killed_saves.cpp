@@ -9,8 +9,8 @@
 #include "CounterSaleReceipt.h"
 #include "FaultProxy.h"
 #include "PreviewReceiptDialogState.h"
-#include "SaleRows.h"
-#include "ScreenTest.h"
+#include "SaveCase.h"
+#include "ShiftRows.h"
 #include "TakeOrderState.h"
 
 #include "CallRunner.h"
@@ -26,8 +26,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::cashPayment;
+using brontel::test::coconutAndMango;
 using brontel::test::FaultProxy;
 using brontel::test::run;
+using brontel::test::seedShiftReceipts;
 using brontel::test::ScreenTest;
 
 namespace {
@@ -64,19 +67,6 @@ void putBack(const Snapshot &journal)
     s.sync();
 }
 
-PaymentOutcome cash(const QString &received)
-{
-    return brontel::test::cashPayment(received);
-}
-
-CounterSaleInput counterSale()
-{
-    using brontel::test::cartRow;
-    return brontel::test::plainCounterSale(
-        {cartRow("9", QStringLiteral("Coconut water"), "1", "60"), cartRow("7", QStringLiteral("Mango"), "1", "40")},
-        QStringLiteral("100.0"), QStringLiteral("POS"), kDevice);
-}
-
 struct Write {
     Doc doc;
     const char *script;
@@ -101,23 +91,11 @@ const char *docName(Doc d)
 Q_DECLARE_METATYPE(Doc)
 Q_DECLARE_METATYPE(FaultProxy::Fault)
 
-class TestKilledSaves : public QObject
+class TestKilledSaves : public brontel::test::SaveCase
 {
     Q_OBJECT
-    std::unique_ptr<ScreenTest> m_env;
-    std::unique_ptr<FaultProxy> m_proxy;
     Snapshot m_atKill;
     QString m_user;
-
-    brontel::test::ServiceFixture &svc() { return m_env->service(); }
-    QString scalar(const QString &sql, const QStringList &values = {}) { return svc().scalar(sql, values); }
-    int count(const QString &sql, const QStringList &values = {}) { return scalar(sql, values).toInt(); }
-    int onHand(const QString &product)
-    {
-        return qRound(scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1", {product})
-                          .toDouble());
-    }
-    void direct() { prefs::set(prefs::ServerName, svc().baseUrl()); }
 
     // As the app starts: the preferences read again, the cashier signed in.
     void signIn(const QString &user)
@@ -125,13 +103,7 @@ class TestKilledSaves : public QObject
         PreferenceStore().sync();
         QVERIFY2(m_env->signInAs(user), qPrintable(m_env->errorText()));
         m_user = user;
-        m_env->useDevice(kDevice);
-        prefs::set(prefs::PosID, QStringLiteral("01"));
-        appSetting.posID = QStringLiteral("01");
-        PreferenceStore s;
-        s.set(prefs::ServiceCharge, QStringLiteral("0"));
-        s.set(prefs::TaxType, QStringLiteral("N"));
-        s.set(prefs::TaxRate, QStringLiteral("0"));
+        usePlainTill(kDevice);
         appSetting.loadSaleConfig();
     }
 
@@ -161,6 +133,24 @@ class TestKilledSaves : public QObject
         signIn(user);
     }
 
+    // Table 8's waiter order paid in cash, the till killed at the armed call
+    // and started again; `receipt` is the number the bill had.
+    void killedPayingTable8(const QString &script, int nth, FaultProxy::Fault fault, QString &receipt)
+    {
+        const QString table = QStringLiteral("T08");
+        seedTable(table, QStringLiteral("ODR-T08"));
+        {
+            PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
+            run(state.doInitial());
+            QVERIFY(state.loaded());
+            killAt(script, nth, fault);
+            AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
+            QVERIFY(!stored);
+            receipt = state.receiptNo();
+        }
+        restart(QStringLiteral("owner"));
+    }
+
     // What the sale screen's start says about documents left behind (its
     // part that settles them; the menu it then loads plays no part).
     QStringList saleScreenStart()
@@ -170,57 +160,6 @@ class TestKilledSaves : public QObject
         connect(&atStart, &TakeOrderState::unfinishedHandled, &atStart, [&notes](const QString &m) { notes << m; });
         run(atStart.undoUnfinished());
         return notes;
-    }
-
-    void seedTable(const QString &tableNo, const QString &orderId)
-    {
-        OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, QStringLiteral("100.0"));
-        h.userName = QStringLiteral("waiter");
-        h.deviceID = QStringLiteral("WAITER1");
-        AWAIT_DONE(myAPI::addOrderHeader(h));
-        const OrderDetailModel first = brontel::test::orderLine(orderId, 1, "9", QStringLiteral("Product 9"),
-                                                                QStringLiteral("1"), "60", QStringLiteral("Y"));
-        const OrderDetailModel second = brontel::test::orderLine(orderId, 2, "7", QStringLiteral("Product 7"),
-                                                                 QStringLiteral("1"), "40", QStringLiteral("Y"));
-        AWAIT_DONE(myAPI::addOrderDetail(first));
-        AWAIT_DONE(myAPI::addOrderDetail(second));
-    }
-
-    // Receipts of today for the cashier: 100 cash, 250.50 QR and a cancelled 40.
-    void seedShift()
-    {
-        QVERIFY(svc().exec("UPDATE bill_header SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
-        QVERIFY(svc().exec("UPDATE bill_payment SET ShiftsNo = 'OLD' WHERE ShiftsNo = ''"));
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QList<QStringList> rows{{"RT01", "A", "100", "CS", "Cash"},
-                                      {"RT02", "A", "250.50", "QR", "QR PromptPay"},
-                                      {"RT03", "I", "40", "CS", "Cash"}};
-        for (const QStringList &r : rows) {
-            QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
-                               " VALUES (?1, ?2, 'POS', ?3, 'cashier', ?4)",
-                               {r[0], r[1], today + QStringLiteral(" 12:00:00"), r[2]}));
-            QVERIFY(svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
-                               " VALUES ('POS', ?1, 1, ?2, ?3, ?4, ?5)",
-                               {r[0], r[1], r[3], r[4], r[2]}));
-        }
-    }
-
-    // The one standing receipt of the day, whole, and its stock moved once.
-    void checkOneCompleteReceipt(const QString &updateType)
-    {
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 1);
-        const QString receipt = scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'");
-        QCOMPARE(scalar("SELECT UpdateType FROM bill_header WHERE DocNo = ?1", {receipt}), updateType);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), 2);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM bill_detail WHERE DocNo = ?1", {receipt}), 2);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
-        const QString stock = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1", {receipt});
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-        QCOMPARE(onHand("9"), -1);
-        QCOMPARE(onHand("7"), -1);
     }
 
 private slots:
@@ -277,10 +216,10 @@ private slots:
             {Doc::ShiftClose, "UpdateBillPaymentShifts", 2}, {Doc::ShiftClose, "SaveLedgerItemTemp", 1},
             {Doc::ShiftClose, "SaveLedgerItemTemp", 2}};
         for (const Write &w : writes)
-            for (const auto &f : {QPair<const char *, FaultProxy::Fault>{"never reached", FaultProxy::Fault::RequestLost},
-                                  QPair<const char *, FaultProxy::Fault>{"reply lost", FaultProxy::Fault::ReplyLost}})
-                QTest::addRow("%s, %s #%d %s", docName(w.doc), w.script, w.nth, f.first)
-                    << w.doc << QString::fromLatin1(w.script) << w.nth << f.second;
+            for (const auto &[name, f] : FaultProxy::faults())
+                if (f != FaultProxy::Fault::Refused)   // a kill needs the call on its way
+                    QTest::addRow("%s, %s #%d %s", docName(w.doc), w.script, w.nth, name)
+                        << w.doc << QString::fromLatin1(w.script) << w.nth << f;
     }
 
     void killedAtAWrite()
@@ -329,19 +268,10 @@ private slots:
         QFETCH(bool, listedBefore);
         QFETCH(int, coconutAfter);
         QFETCH(bool, stockCard);
-        const QString table = QStringLiteral("T08");
-        seedTable(table, QStringLiteral("ODR-T08"));
         QString receipt;
-        {
-            PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
-            run(state.doInitial());
-            QVERIFY(state.loaded());
-            killAt(QStringLiteral("UpdateOnHand"), 1, fault);
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
-            receipt = state.receiptNo();
-        }
-        restart(QStringLiteral("owner"));
+        killedPayingTable8(QStringLiteral("UpdateOnHand"), 1, fault, receipt);
+        if (QTest::currentTestFailed())
+            return;
         // Another till takes one of an item off the stock, as a sale does:
         // the quantity before, its stock line, then the move.
         const QString otherDoc = QStringLiteral("SDP-OTHER");
@@ -383,13 +313,13 @@ private slots:
 private:
     void killedCounterSale(const QString &script, int nth, FaultProxy::Fault fault)
     {
-        const CounterSaleInput in = counterSale();
+        const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
         QString leftReceipt;
         QString leftOrder;
         {
             CounterSaleReceipt sale;
             killAt(script, nth, fault);
-            AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+            AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             leftReceipt = sale.receiptNo;
             leftOrder = sale.orderNo;
@@ -412,7 +342,7 @@ private:
             QCOMPARE(onHand("9"), 0);
             QCOMPARE(onHand("7"), 0);
             CounterSaleReceipt again;
-            AWAIT(paid, again.savePOS(in, cash(QStringLiteral("100.0"))));
+            AWAIT(paid, again.savePOS(in, cashPayment(QStringLiteral("100.0"))));
             QVERIFY(paid);
             QVERIFY(again.notes.isEmpty());
         }
@@ -428,19 +358,10 @@ private:
 
     void killedTableBill(const QString &script, int nth, FaultProxy::Fault fault)
     {
-        const QString table = QStringLiteral("T08");
-        seedTable(table, QStringLiteral("ODR-T08"));
         QString receipt;
-        {
-            PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
-            run(state.doInitial());
-            QVERIFY(state.loaded());
-            killAt(script, nth, fault);
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
-            receipt = state.receiptNo();
-        }
-        restart(QStringLiteral("owner"));
+        killedPayingTable8(script, nth, fault, receipt);
+        if (QTest::currentTestFailed())
+            return;
         // Finished as first paid, and said so; no item left to the stock card.
         QCOMPARE(saleScreenStart(), QStringList{journal::toldFinished(receipt)});
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
@@ -451,7 +372,7 @@ private:
 
     void killedShiftClose(const QString &script, int nth, FaultProxy::Fault fault)
     {
-        seedShift();
+        QVERIFY(seedShiftReceipts(svc()));
         signIn(QStringLiteral("cashier"));
         QString shiftNo;
         {
@@ -469,13 +390,7 @@ private:
         run(reopened.doInitial());
         QVERIFY(reopened.unfinishedShift().isEmpty());
         QVERIFY(!shiftNo.isEmpty());
-        // Both active receipts and their payments stamped, one cash-book line per payment group.
-        QCOMPARE(scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1", {shiftNo}),
-                 QStringLiteral("RT01,RT02"));
-        QCOMPARE(scalar("SELECT group_concat(DocNo) FROM bill_payment WHERE ShiftsNo = ?1", {shiftNo}),
-                 QStringLiteral("RT01,RT02"));
-        QCOMPARE(scalar("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp"),
-                 QStringLiteral("2/CS/100.00 2/QR/250.50"));
+        brontel::test::checkShiftStamped(svc(), shiftNo);
         const int records = count("SELECT COUNT(*) FROM sale_shift WHERE ShiftsNo = ?1", {shiftNo});
         QCOMPARE(count("SELECT COUNT(*) FROM sale_shift"), records);
         if (script != QLatin1String("AddSaleShifts")) {

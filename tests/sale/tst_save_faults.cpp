@@ -7,9 +7,8 @@
 #include "CounterSaleReceipt.h"
 #include "FaultProxy.h"
 #include "PreviewReceiptDialogState.h"
-#include "SaleRows.h"
 #include "OtherTill.h"
-#include "ScreenTest.h"
+#include "SaveCase.h"
 #include "TakeOrderState.h"
 
 #include "CallRunner.h"
@@ -23,14 +22,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using brontel::test::cashPayment;
+using brontel::test::coconutAndMango;
 using brontel::test::FaultProxy;
+using brontel::test::oneOf;
 using brontel::test::OtherTill;
 using brontel::test::run;
 using brontel::test::ScreenTest;
+using brontel::test::waiterOrder;
 
 namespace {
 
 const QString kDevice = QStringLiteral("FAULTS1");
+const QString kDeviceB = QStringLiteral("FAULTS2");  // till B, point of sale "02"
 
 enum class Retry { Same, Reopened, Restart };
 
@@ -48,19 +52,6 @@ bool applies(const char *script, FaultProxy::Fault f)
     return f == FaultProxy::Fault::Refused
            || (s != QLatin1String("GetDocNo") && s != QLatin1String("GetPosNo")
                && s != QLatin1String("GetOrderHeaderTable"));
-}
-
-const char *faultName(FaultProxy::Fault f)
-{
-    switch (f) {
-    case FaultProxy::Fault::Refused:
-        return "refused";
-    case FaultProxy::Fault::RequestLost:
-        return "request lost";
-    case FaultProxy::Fault::ReplyLost:
-        return "reply lost";
-    }
-    return "";
 }
 
 const char *retryName(Retry r)
@@ -91,14 +82,13 @@ void faultTable(const QList<StepAt> &steps, bool counterSale)
     QTest::addColumn<int>("secondMoved");
     QTest::addColumn<bool>("finishedAtStart");
     for (const StepAt &s : steps)
-        for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
-                                    FaultProxy::Fault::ReplyLost})
+        for (const auto &[name, f] : FaultProxy::faults())
             for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart}) {
                 if (!applies(s.script, f))
                     continue;
                 const bool lastStored = QLatin1String(s.script) == QLatin1String("UpdateOnHand") && s.nth == 2
                                         && f == FaultProxy::Fault::ReplyLost;
-                QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
+                QTest::addRow("%s #%d %s, %s", s.script, s.nth, name, retryName(r))
                     << QString::fromLatin1(s.script) << s.nth << f << r << -1 << -1
                     << (counterSale && r == Retry::Restart && lastStored);
             }
@@ -128,40 +118,12 @@ void secondClientTable(const QList<StepAt> &steps)
     QTest::addColumn<int>("nth");
     QTest::addColumn<FaultProxy::Fault>("fault");
     for (const StepAt &s : steps) {
-        const FaultProxy::Fault f =
+        const FaultProxy::Fault chosen =
             applies(s.script, FaultProxy::Fault::ReplyLost) ? FaultProxy::Fault::ReplyLost : FaultProxy::Fault::Refused;
-        QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f)) << QString::fromLatin1(s.script) << s.nth << f;
+        for (const auto &[name, f] : FaultProxy::faults())
+            if (f == chosen)
+                QTest::addRow("%s #%d %s", s.script, s.nth, name) << QString::fromLatin1(s.script) << s.nth << f;
     }
-}
-
-CounterSaleInput saleOf(const QString &tableNo)
-{
-    using brontel::test::cartRow;
-    return brontel::test::plainCounterSale(
-        {cartRow("9", QStringLiteral("Coconut water"), "1", "60"), cartRow("7", QStringLiteral("Mango"), "1", "40")},
-        QStringLiteral("100.0"), tableNo, kDevice);
-}
-
-PaymentOutcome cash(const QString &received)
-{
-    return brontel::test::cashPayment(received);
-}
-
-// An order a waiter's terminal stored.
-OrderHeaderModel waiterOrder(const QString &orderId, const QString &tableNo, const QString &amount)
-{
-    OrderHeaderModel h = brontel::test::orderHeader(orderId, tableNo, amount);
-    h.userName = QStringLiteral("waiter");
-    h.deviceID = QStringLiteral("WAITER1");
-    return h;
-}
-
-// One of a product.
-OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &product, const QString &price,
-                           const QString &stock = QStringLiteral("Y"))
-{
-    return brontel::test::orderLine(orderId, itemNo, product, QStringLiteral("Product ") + product,
-                                    QStringLiteral("1"), price, stock);
 }
 
 } // namespace
@@ -169,63 +131,47 @@ OrderDetailModel orderLine(const QString &orderId, int itemNo, const QString &pr
 Q_DECLARE_METATYPE(FaultProxy::Fault)
 Q_DECLARE_METATYPE(Retry)
 
-class TestSaveFaults : public QObject
+class TestSaveFaults : public brontel::test::SaveCase
 {
     Q_OBJECT
-    std::unique_ptr<ScreenTest> m_env;
-    std::unique_ptr<FaultProxy> m_proxy;
-
-    brontel::test::ServiceFixture &svc() { return m_env->service(); }
-    QString scalar(const QString &sql, const QStringList &values = {}) { return svc().scalar(sql, values); }
-    int count(const QString &sql, const QStringList &values = {}) { return scalar(sql, values).toInt(); }
-    int onHand(const QString &product)
-    {
-        return qRound(scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductID = ?1", {product})
-                          .toDouble());
-    }
     void throughProxy() { prefs::set(prefs::ServerName, m_proxy->base()); }
-    void direct() { prefs::set(prefs::ServerName, svc().baseUrl()); }
 
-    // A table with one waiter's order of two stock lines, 60 + 40.
-    void seedTable(const QString &tableNo, const QString &orderId)
+    // The Nth post of `script` made to fail as `fault` while `save` runs
+    // through the proxy: it fires and nothing is reported stored; then the
+    // till goes to the service directly again.
+    template <class Save>
+    void failThroughProxy(const QString &script, int nth, FaultProxy::Fault fault, Save save)
     {
-        AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(orderId, tableNo, QStringLiteral("100.0"))));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 1, "9", "60")));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(orderId, 2, "7", "40")));
+        m_proxy->arm(script, nth, fault);
+        throughProxy();
+        AWAIT(stored, save());
+        QVERIFY(m_proxy->fired());
+        QVERIFY(!stored);
+        direct();
     }
 
-    // The one complete receipt, its lines, payments and stock lines, and
-    // nothing pending.
-    void checkOneCompleteReceipt(const QString &updateType, int firstMoved, int secondMoved, int lines = 2,
-                                 const QString &total = QStringLiteral("100.00"))
+    void failCounterSale(CounterSaleReceipt &sale, const CounterSaleInput &in, const PaymentOutcome &pay,
+                         const QString &script, int nth, FaultProxy::Fault fault)
     {
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = ?1", {updateType}), 1);
-        checkCompleteReceipt(scalar("SELECT DocNo FROM bill_header WHERE Status = 'A'"), lines);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(onHand("9"), firstMoved);
-        QCOMPARE(onHand("7"), secondMoved);
-        // What the reports and the dashboard count: this one receipt.
-        QCOMPARE(scalar("SELECT printf('%.2f', SUM(CAST(GrandTotalAmount AS REAL))) FROM bill_header "
-                        "WHERE Status = 'A'"),
-                 total);
+        failThroughProxy(script, nth, fault, [&] { return sale.savePOS(in, pay); });
     }
 
-    // A receipt stored once: its lines, payment and stock lines, each once.
-    void checkCompleteReceipt(const QString &receipt, int lines)
+    // Till B's coconut and mango sold at the counter and stored.
+    void sellOnTill(OtherTill &till, CounterSaleReceipt &sale, const QString &showKds = QStringLiteral("N"))
     {
-        // The service stores a repeat as a second row: every row counts.
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), lines);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1 AND Status = 'A'", {receipt}), lines);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM bill_detail WHERE DocNo = ?1", {receipt}), lines);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1 AND Status = 'A'", {receipt}), 1);
-        const QString stock = scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1", {receipt});
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocNo = ?1", {stock}), 1);
-        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
-        QCOMPARE(count("SELECT COUNT(DISTINCT ItemNo) FROM stock_detail WHERE DocNo = ?1", {stock}), 2);
+        CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDeviceB);
+        in.posCheckoutShowKds = showKds;
+        QSignalSpy failed(&sale, &CounterSaleReceipt::failed);
+        till.enter();
+        AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
+        till.leave();
+        QVERIFY2(stored, failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+    }
+
+    // The table's bill paid 100 in cash.
+    void failTableBill(PreviewReceiptDialogState &state, const QString &script, int nth, FaultProxy::Fault fault)
+    {
+        failThroughProxy(script, nth, fault, [&] { return state.saveReceipt(cashPayment(QStringLiteral("100.0"))); });
     }
 
 private slots:
@@ -235,13 +181,7 @@ private slots:
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
-        m_env->useDevice(kDevice);
-        prefs::set(prefs::PosID, QStringLiteral("01"));
-        appSetting.posID = QStringLiteral("01");
-        PreferenceStore s;
-        s.set(prefs::ServiceCharge, QStringLiteral("0"));
-        s.set(prefs::TaxType, QStringLiteral("N"));
-        s.set(prefs::TaxRate, QStringLiteral("0"));
+        usePlainTill(kDevice);
         // No kitchen printer answers: order tickets fail fast.
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
         m_proxy = std::make_unique<FaultProxy>(svc());
@@ -282,19 +222,16 @@ private slots:
         QFETCH(int, secondMoved);
         QFETCH(bool, finishedAtStart);
 
-        const CounterSaleInput in = saleOf(QStringLiteral("POS"));
-        const PaymentOutcome pay = cash(QStringLiteral("100.0"));
+        const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
+        const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
         auto first = std::make_unique<CounterSaleReceipt>();
         QSignalSpy failed(first.get(), &CounterSaleReceipt::failed);
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, first->savePOS(in, pay));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
+        failCounterSale(*first, in, pay, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(failed.count(), 1);   // the cashier is told it is not saved
         const QString leftOrder = first->orderNo;
         const QString leftReceipt = first->receiptNo;
-        direct();
 
         bool saved = false;
         if (retry == Retry::Same) {
@@ -366,14 +303,11 @@ private slots:
         const CounterSaleInput in = brontel::test::plainCounterSale(
             {cartRow("1", QStringLiteral("Pad Thai"), "1", "120"), cartRow("8", QStringLiteral("Thai iced tea"), "1", "40")},
             QStringLiteral("160.0"), QStringLiteral("POS"), kDevice);
-        const PaymentOutcome pay = cash(QStringLiteral("160.0"));
+        const PaymentOutcome pay = cashPayment(QStringLiteral("160.0"));
         CounterSaleReceipt sale;
-        m_proxy->arm(QStringLiteral("AddOrderKDS"), nth, fault);
-        throughProxy();
-        AWAIT(stored, sale.savePOS(in, pay));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
-        direct();
+        failCounterSale(sale, in, pay, QStringLiteral("AddOrderKDS"), nth, fault);
+        if (QTest::currentTestFailed())
+            return;
         AWAIT(again, sale.savePOS(in, pay));
         QVERIFY(again);
         const QString order = scalar("SELECT OrderID FROM order_header WHERE OrderStatus = 'A'");
@@ -407,14 +341,11 @@ private slots:
         QCOMPARE(state->grandTotal.toDouble(), 100.0);
 
         QSignalSpy failed(state.get(), &PreviewReceiptDialogState::saveFailed);
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, state->saveReceipt(cash(QStringLiteral("100.0"))));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
+        failTableBill(*state, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(failed.count(), 1);
         const QString leftReceipt = state->receiptNo();
-        direct();
 
         // Without a receipt number nothing of the bill was kept: the retry
         // is a new bill of what is open then.
@@ -423,7 +354,7 @@ private slots:
         if (retry == Retry::Same) {
             // Paid again with another amount: the receipt is finished as first paid.
             QSignalSpy saved(state.get(), &PreviewReceiptDialogState::receiptSaved);
-            AWAIT(again, state->saveReceipt(cash(QStringLiteral("500.0"))));
+            AWAIT(again, state->saveReceipt(cashPayment(QStringLiteral("500.0"))));
             QVERIFY(again);
             QCOMPARE(saved.count(), 1);
             if (nothingKept)
@@ -445,7 +376,7 @@ private slots:
             if (nothingKept) {
                 QCOMPARE(told.count(), 0);
                 QCOMPARE(reopened.OrderGroupItem.size(), 2);
-                AWAIT(paid, reopened.saveReceipt(cash(QStringLiteral("100.0"))));
+                AWAIT(paid, reopened.saveReceipt(cashPayment(QStringLiteral("100.0"))));
                 QVERIFY(paid);
             } else {
                 QCOMPARE(told.count(), 1);   // nothing left for the stock card
@@ -471,25 +402,18 @@ private slots:
         QFETCH(QString, script);
         QFETCH(int, nth);
         QFETCH(FaultProxy::Fault, fault);
-        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
-        const CounterSaleInput in = saleOf(QStringLiteral("POS"));
-        const PaymentOutcome pay = cash(QStringLiteral("100.0"));
+        OtherTill tillB(*m_env, kDeviceB, QStringLiteral("02"));
+        const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
+        const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
         CounterSaleReceipt saleA;
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, saleA.savePOS(in, pay));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
-        direct();
+        failCounterSale(saleA, in, pay, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
 
-        CounterSaleInput inB = saleOf(QStringLiteral("POS"));
-        inB.deviceID = QStringLiteral("FAULTS2");
         CounterSaleReceipt saleB;
-        QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
-        tillB.enter();
-        AWAIT(storedB, saleB.savePOS(inB, cash(QStringLiteral("100.0"))));
-        tillB.leave();
-        QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
+        sellOnTill(tillB, saleB);
+        if (QTest::currentTestFailed())
+            return;
 
         AWAIT(again, saleA.savePOS(in, pay));
         QVERIFY(again);
@@ -516,18 +440,15 @@ private slots:
         QFETCH(QString, script);
         QFETCH(int, nth);
         QFETCH(FaultProxy::Fault, fault);
-        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
+        OtherTill tillB(*m_env, kDeviceB, QStringLiteral("02"));
         const QString table = QStringLiteral("T08");
         seedTable(table, QStringLiteral("ODR-T08-A"));
         PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
         run(state.doInitial());
         QVERIFY(state.loaded());
-        m_proxy->arm(script, nth, fault);
-        throughProxy();
-        AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
-        QVERIFY(m_proxy->fired());
-        QVERIFY(!stored);
-        direct();
+        failTableBill(state, script, nth, fault);
+        if (QTest::currentTestFailed())
+            return;
 
         tillB.enter();
         seedTable(QStringLiteral("T09"), QStringLiteral("ODR-T09-B"));
@@ -535,7 +456,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        AWAIT(again, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        AWAIT(again, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(again);
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableClose")).isEmpty());
@@ -559,10 +480,9 @@ private slots:
                                 {"AddPreviewBillHeaderTemp", 2},
                                 {"AddPreviewBillPaymentTemp", 1}};
         for (const StepAt &s : steps)
-            for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
-                                        FaultProxy::Fault::ReplyLost})
+            for (const auto &[name, f] : FaultProxy::faults())
                 if (applies(s.script, f))
-                    QTest::addRow("%s #%d %s", s.script, s.nth, faultName(f))
+                    QTest::addRow("%s #%d %s", s.script, s.nth, name)
                     << QString::fromLatin1(s.script) << s.nth << f;
     }
 
@@ -579,13 +499,13 @@ private slots:
         QSignalSpy failed(&state, &PreviewReceiptDialogState::checkListFailed);
         m_proxy->arm(script, nth, fault);
         throughProxy();
-        AWAIT(none, state.saveCheckList(cash(QStringLiteral("100.0"))));
+        AWAIT(none, state.saveCheckList(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(m_proxy->fired());
         QCOMPARE(none, QString());
         QCOMPARE(failed.count(), 1);
         direct();
 
-        AWAIT(no, state.saveCheckList(cash(QStringLiteral("100.0"))));
+        AWAIT(no, state.saveCheckList(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(!no.isEmpty());
         QCOMPARE(count("SELECT COUNT(*) FROM preview_bill_header WHERE DocNo = ?1", {no}), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM preview_bill_detail WHERE DocNo = ?1", {no}), 2);
@@ -622,9 +542,9 @@ private slots:
             seedTable(QStringLiteral("T05"), QStringLiteral("ODR-WAITER"));
         CounterSaleReceipt sale;
         QSignalSpy failed(&sale, &CounterSaleReceipt::failed);
-        CounterSaleInput in = saleOf(QStringLiteral("T05"));
+        CounterSaleInput in = coconutAndMango(QStringLiteral("T05"), kDevice);
         in.posCheckoutShowKds = showKds;
-        AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+        AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
         if (waiterFirst) {
             QVERIFY(!stored);
             QCOMPARE(failed.count(), 1);
@@ -668,13 +588,11 @@ private slots:
         QString receipt;
         {
             CounterSaleReceipt sale;
-            m_proxy->arm(QStringLiteral("UpdateOnHand"), 1, fault);
-            throughProxy();
-            AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
-            QVERIFY(m_proxy->fired());
-            QVERIFY(!stored);
+            failCounterSale(sale, coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0")),
+                            QStringLiteral("UpdateOnHand"), 1, fault);
+            if (QTest::currentTestFailed())
+                return;
             receipt = sale.receiptNo;
-            direct();
         }   // the till dies
         QCOMPARE(onHand("9"), onHandLeft);
         CounterSaleReceipt atStart;
@@ -697,12 +615,11 @@ private slots:
         QString receipt;
         {
             CounterSaleReceipt sale;
-            m_proxy->arm(QStringLiteral("AddStockDetail"), 2, FaultProxy::Fault::ReplyLost);
-            throughProxy();
-            AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
+            failCounterSale(sale, coconutAndMango(QStringLiteral("POS"), kDevice), cashPayment(QStringLiteral("100.0")),
+                            QStringLiteral("AddStockDetail"), 2, FaultProxy::Fault::ReplyLost);
+            if (QTest::currentTestFailed())
+                return;
             receipt = sale.receiptNo;
-            direct();
         }
         // The rest of the sale stored by hand as the app would have sent it:
         // the journal only lacks the replies.
@@ -734,9 +651,9 @@ private slots:
         // A waiter adds an order while the bill is open: the Pay is refused
         // before anything is written, and the bill read again.
         AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T13-B"), table, QStringLiteral("180.0"))));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T13-B"), 1, "4", "180", "N")));
+        AWAIT_DONE(myAPI::addOrderDetail(oneOf(QStringLiteral("ODR-T13-B"), 1, "4", "180", "N")));
         QSignalSpy failed(&state, &PreviewReceiptDialogState::saveFailed);
-        AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
+        AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
         QVERIFY(!stored);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.first().first().toString(), qtTrId("bill.BillChanged"));
@@ -744,7 +661,7 @@ private slots:
         QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
         QCOMPARE(state.OrderGroupItem.size(), 3);
         QCOMPARE(state.grandTotal.toDouble(), 280.0);
-        AWAIT(paid, state.saveReceipt(cash(QStringLiteral("280.0"))));
+        AWAIT(paid, state.saveReceipt(cashPayment(QStringLiteral("280.0"))));
         QVERIFY(paid);
         checkOneCompleteReceipt(QStringLiteral("RECEIPT"), -1, -1, 3, QStringLiteral("280.00"));
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), 0);
@@ -771,15 +688,13 @@ private slots:
         {
             PreviewReceiptDialogState state(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
             run(state.doInitial());
-            m_proxy->arm(QStringLiteral("ResetOrderHeader"), 1, FaultProxy::Fault::Refused);
-            throughProxy();
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
+            failTableBill(state, QStringLiteral("ResetOrderHeader"), 1, FaultProxy::Fault::Refused);
+            if (QTest::currentTestFailed())
+                return;
             receipt = state.receiptNo();
-            direct();
         }
         AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-T14-B"), table, QStringLiteral("180.0"))));
-        AWAIT_DONE(myAPI::addOrderDetail(orderLine(QStringLiteral("ODR-T14-B"), 1, "4", "180", "N")));
+        AWAIT_DONE(myAPI::addOrderDetail(oneOf(QStringLiteral("ODR-T14-B"), 1, "4", "180", "N")));
         {
             PreviewReceiptDialogState reopened(table, QStringLiteral("Table 14"), QStringLiteral("C0000"));
             QSignalSpy told(&reopened, &PreviewReceiptDialogState::unfinishedHandled);
@@ -801,7 +716,7 @@ private slots:
                 AWAIT(start, reopened.beginPay());
                 QCOMPARE(start, PreviewReceiptDialogState::PayStart::Open);
                 reopened.releasePay();
-                AWAIT(second, reopened.saveReceipt(cash(QStringLiteral("200.0"))));
+                AWAIT(second, reopened.saveReceipt(cashPayment(QStringLiteral("200.0"))));
                 QVERIFY(second);
                 QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 2);
                 QCOMPARE(scalar("SELECT GrandTotalAmount FROM bill_header WHERE DocNo = ?1", {reopened.receiptNo()})
@@ -857,23 +772,20 @@ private slots:
             QString left;
             if (counterSale) {
                 CounterSaleReceipt sale;
-                m_proxy->arm(QStringLiteral("UpdateOnHand"), 2, FaultProxy::Fault::Refused);
-                throughProxy();
-                AWAIT(stored, sale.savePOS(saleOf(QStringLiteral("POS")), cash(QStringLiteral("100.0"))));
-                QVERIFY(!stored);
+                failCounterSale(sale, coconutAndMango(QStringLiteral("POS"), kDevice),
+                                cashPayment(QStringLiteral("100.0")), QStringLiteral("UpdateOnHand"), 2,
+                                FaultProxy::Fault::Refused);
                 left = sale.receiptNo;
                 QCOMPARE(onHand("9"), -1);
             } else {
                 seedTable(table, QStringLiteral("ODR-T15-%1").arg(round));
                 PreviewReceiptDialogState state(table, QStringLiteral("Table 15"), QStringLiteral("C0000"));
                 run(state.doInitial());
-                m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
-                throughProxy();
-                AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
-                QVERIFY(!stored);
+                failTableBill(state, QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
                 left = state.receiptNo();
             }
-            direct();
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(!left.isEmpty());
 
             QStringList told;
@@ -935,22 +847,17 @@ private slots:
     {
         QFETCH(QString, showKds);
         QFETCH(bool, bClosesFirst);
-        OtherTill tillB(*m_env, QStringLiteral("FAULTS2"), QStringLiteral("02"));
-        CounterSaleInput inA = saleOf(QStringLiteral("POS"));
+        OtherTill tillB(*m_env, kDeviceB, QStringLiteral("02"));
+        CounterSaleInput inA = coconutAndMango(QStringLiteral("POS"), kDevice);
         inA.posCheckoutShowKds = showKds;
         CounterSaleReceipt saleA;
-        AWAIT(storedA, saleA.savePOS(inA, cash(QStringLiteral("100.0"))));
+        AWAIT(storedA, saleA.savePOS(inA, cashPayment(QStringLiteral("100.0"))));
         QVERIFY(storedA);   // A's receipt dialog stays open: its order is on the counter table
 
-        CounterSaleInput inB = saleOf(QStringLiteral("POS"));
-        inB.deviceID = QStringLiteral("FAULTS2");
-        inB.posCheckoutShowKds = showKds;
         CounterSaleReceipt saleB;
-        QSignalSpy failedB(&saleB, &CounterSaleReceipt::failed);
-        tillB.enter();
-        AWAIT(storedB, saleB.savePOS(inB, cash(QStringLiteral("100.0"))));
-        tillB.leave();
-        QVERIFY2(storedB, failedB.isEmpty() ? "" : qPrintable(failedB.first().first().toString()));
+        sellOnTill(tillB, saleB, showKds);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList orders{saleA.orderNo, saleB.orderNo};
         const int kitchenRows = count("SELECT COUNT(*) FROM order_kds WHERE Status = 'A'");
         QVERIFY(kitchenRows > 0);
@@ -1000,8 +907,8 @@ private slots:
         QString orderNo;
         {
             CounterSaleReceipt sale;
-            const CounterSaleInput in = saleOf(QStringLiteral("POS"));
-            AWAIT(stored, sale.savePOS(in, cash(QStringLiteral("100.0"))));
+            const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
+            AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
             QVERIFY(stored);
             orderNo = sale.orderNo;
             if (serviceDownAtClose) {
@@ -1033,12 +940,10 @@ private slots:
         {
             PreviewReceiptDialogState state(table, QStringLiteral("Table 12"), QStringLiteral("C0000"));
             run(state.doInitial());
-            m_proxy->arm(QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
-            throughProxy();
-            AWAIT(stored, state.saveReceipt(cash(QStringLiteral("100.0"))));
-            QVERIFY(!stored);
+            failTableBill(state, QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
+            if (QTest::currentTestFailed())
+                return;
             receipt = state.receiptNo();
-            direct();
         }
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("A"));
         prefs::set(prefs::Mode, "ORDER");
@@ -1062,11 +967,10 @@ private slots:
         QTest::addColumn<Retry>("retry");
         const StepAt steps[] = {{"GetDocNo", 1}, {"AddOrderHeader", 1}, {"AddOrderDetail", 1}, {"AddOrderDetail", 2}};
         for (const StepAt &s : steps)
-            for (FaultProxy::Fault f : {FaultProxy::Fault::Refused, FaultProxy::Fault::RequestLost,
-                                        FaultProxy::Fault::ReplyLost})
+            for (const auto &[name, f] : FaultProxy::faults())
                 for (Retry r : {Retry::Same, Retry::Reopened, Retry::Restart})
                     if (applies(s.script, f))
-                        QTest::addRow("%s #%d %s, %s", s.script, s.nth, faultName(f), retryName(r))
+                        QTest::addRow("%s #%d %s, %s", s.script, s.nth, name, retryName(r))
                         << QString::fromLatin1(s.script) << s.nth << f << r;
     }
 
