@@ -92,8 +92,7 @@ public:
             for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
                 line.setLineWidth(width);
                 line.setPosition(QPointF(0, 0));
-                m_lines.append({layout.get(), line.lineNumber(),
-                                lineBoxFor(font, paragraph.mid(line.textStart(), line.textLength()))});
+                m_lines.append({line, lineBoxFor(font, paragraph.mid(line.textStart(), line.textLength()))});
             }
             layout->endLayout();
             m_layouts.push_back(std::move(layout));
@@ -101,17 +100,25 @@ public:
     }
     int count() const { return int(m_lines.size()); }
     LineBox box(int i) const { return m_lines.at(i).box; }
+    QList<LineBox> boxes() const
+    {
+        QList<LineBox> out;
+        out.reserve(m_lines.size());
+        for (const Line &l : m_lines)
+            out.append(l.box);
+        return out;
+    }
     // Line `i` with its baseline at `baseline`, its box's left edge at `x`.
     void draw(QPainter &p, int i, double x, double baseline) const
     {
-        const QTextLine line = m_lines.at(i).layout->lineAt(m_lines.at(i).index);
+        const QTextLine &line = m_lines.at(i).line;
         line.draw(&p, QPointF(x, baseline - line.ascent()));
     }
 
 private:
+    // A QTextLine stays valid while its layout, owned by m_layouts, lives.
     struct Line {
-        QTextLayout *layout;
-        int index;
+        QTextLine line;
         LineBox box;
     };
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;
@@ -188,10 +195,7 @@ QImage PrintUtils::_textToImageWithHeight(const QString &text, bool bold, bool c
     const QFont font = printFont(fontSize, bold);
     // Every line the text wraps or breaks to: the image grows to hold them.
     const WrappedText lines(text, font, width, center ? Qt::AlignHCenter : Qt::AlignLeft);
-    QList<LineBox> boxes;
-    for (int i = 0; i < lines.count(); ++i)
-        boxes.append(lines.box(i));
-    const Stack stack = stackLines(boxes, height);
+    const Stack stack = stackLines(lines.boxes(), height);
     QImage img(width, stack.rows, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);

@@ -15,7 +15,6 @@
 namespace {
 // A drag shorter than this is still a tap on the line.
 constexpr int kSlop = 8;
-const QColor kBand = QColor::fromRgba(0xFF9B4F5C);
 } // namespace
 
 // The band under a row being swiped, with the row drawn at the finger.
@@ -34,8 +33,12 @@ public:
     void start(const QRect &rowRect, const QPixmap &row, bool deletes)
     {
         m_row = row;
-        m_deletes = deletes;
         m_offset = 0;
+        // Drawn here once: a swipe repaints at every move.
+        const auto mark = [](const char *icon) { return Icons::pixmap(QLatin1String(icon), Qt::white, 24); };
+        m_startMark = deletes ? mark("arrow_back") : QPixmap();
+        m_endMark = mark(deletes ? "delete" : "close");
+        m_nextMark = deletes ? QPixmap() : mark("delete");
         setGeometry(rowRect);
         show();
         raise();
@@ -51,22 +54,16 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), kBand);
-        const int y = (height() - 24) / 2;
-        if (m_deletes) {
-            p.drawPixmap(20, y, Icons::pixmap(QStringLiteral("arrow_back"), Qt::white, 24));
-            p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
-        } else {
-            p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("close"), Qt::white, 24));
-            p.drawPixmap(width() - 20 - 24 - 8 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
-        }
+        ConfirmDismissible::paintSwipeBand(p, rect(), m_endMark, m_nextMark, m_startMark);
         p.drawPixmap(m_offset, 0, m_row);
     }
 
 private:
     QPixmap m_row;
+    QPixmap m_startMark;
+    QPixmap m_endMark;
+    QPixmap m_nextMark;
     int m_offset = 0;
-    bool m_deletes = true;
 };
 
 CartDeleteBand::CartDeleteBand(QTableView *view, std::function<void(int row)> onDelete)

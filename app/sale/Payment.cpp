@@ -60,7 +60,6 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
 
     // Title, keypad and commands always show; only the display card, whose
     // guide line can run to several lines, scrolls when the screen is short.
-    auto *body = this;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(6);
@@ -69,12 +68,12 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     auto *title = new TitleDialogClose(qtTrId("app.Payment") + QStringLiteral(" ID: "), [state] {
         if (state)
             state->closeDialog();
-    }, body);
+    }, this);
     title->setObjectName(QStringLiteral("paymentTitle"));
     layout->addWidget(title);
 
     // The display card.
-    auto *card = new QFrame(body);
+    auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("displayCard"));
     card->setFrameShape(QFrame::StyledPanel);
     card->setStyleSheet(QStringLiteral("QFrame#displayCard { background: #1f2a36; border-radius: 10px; }"
@@ -113,7 +112,6 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     auto *cardRow = new QHBoxLayout(cardBox);
     cardRow->setContentsMargins(8, 0, 8, 0);
     cardRow->addWidget(card);
-    card->setParent(cardBox);
     m_cardScroll->setWidget(cardBox);
     layout->addWidget(m_cardScroll);
 
@@ -125,12 +123,12 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
         auto *key = new NumberPress(m_state->keys.at(i), [state](const QString &k) {
             if (state)
                 state->calcPad(k);
-        }, body);
+        }, this);
         m_keys << key;
         pad->addWidget(key, i / 4, i % 4);
     }
     layout->addLayout(pad);
-    auto *divider = new QFrame(body);
+    auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     layout->addWidget(divider);
 
@@ -140,17 +138,17 @@ Payment::Payment(PaymentArgs args, QWidget *parent)
     commands->setSpacing(4);
     QPointer<Payment> self(this);
     auto *payWith = new CommandPress(qtTrId("app.PayWith"), QStringLiteral("credit_card"), QStringLiteral("N"),
-                                     [self] { if (self) self->openPayWith(); }, body);
+                                     [self] { if (self) self->openPayWith(); }, this);
     payWith->setObjectName(QStringLiteral("payWith"));
     auto *split = new CommandPress(qtTrId("app.CoPay"), QStringLiteral("card_plus"), QStringLiteral("N"),
-                                   [self] { if (self) self->openCoPayment(); }, body);
+                                   [self] { if (self) self->openCoPayment(); }, this);
     split->setObjectName(QStringLiteral("coPay"));
     auto *check = new CommandPress(receiptMode ? qtTrId("app.CheckList") : QString(),
                                    receiptMode ? QStringLiteral("checklist") : QString(), QStringLiteral("N"),
-                                   [state] { if (state) state->checkList(); }, body);
+                                   [state] { if (state) state->checkList(); }, this);
     check->setObjectName(QStringLiteral("checkList"));
     auto *pay = new CommandPress(qtTrId("app.Pay"), QStringLiteral("payments"), QStringLiteral("Y"),
-                                 [state] { if (state) state->pay(); }, body);
+                                 [state] { if (state) state->pay(); }, this);
     pay->setStyleSheet(QStringLiteral("QToolButton#payKey { background: #2e7d32; color: white; border-radius: 8px; "
                                       "font-weight: bold; } QToolButton#payKey:disabled { background: #9e9e9e; }"));
     m_commands << payWith << split << check << pay;

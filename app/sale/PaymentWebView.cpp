@@ -175,7 +175,7 @@ QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, QString reference,
     QObject::connect(page, &QDialog::finished, page, [page, result] {
         *result = page->pageResult();
         if (result->isEmpty())   // shown, and closed some other way than its button
-            result->insert(QStringLiteral("closed"), true);
+            *result = page->state()->closedResult();
     }, Qt::DirectConnection);
     page->open();
     co_await dialogs::result(page);

@@ -12,11 +12,16 @@ void PaymentWebViewState::closePressed()
     if (isClosing)
         return;
     isClosing = true;
+    emit finished(closedResult());
+}
+
+QVariantMap PaymentWebViewState::closedResult() const
+{
     QVariantMap closed;
     closed.insert(QStringLiteral("closed"), true);
     if (!pageReport.isEmpty())
         closed.insert(QStringLiteral("status"), pageReport);
-    emit finished(closed);
+    return closed;
 }
 
 bool PaymentWebViewState::acceptNavigation(const QUrl &address)

@@ -26,6 +26,9 @@ public:
     // The close button: the first press closes with {"closed": true} (and
     // "status" when the page reported one); later presses do nothing.
     void closePressed();
+    // What a close hands back: {"closed": true}, with "status" when the page
+    // reported one.
+    QVariantMap closedResult() const;
     // Whether the page may follow an address: the shop's return address
     // ("brontel:") is not followed; its report is kept.
     bool acceptNavigation(const QUrl &address);

@@ -711,15 +711,8 @@ void TakeOrder::deleteCartLine(int row)
     // The phone layout names the deleted line, once the service has it.
     const bool announce = !m_wide;
     [](QPointer<TakeOrder> self, myAPI::SaleItem line, bool announce) -> QCoro::Task<void> {
-        bool deleted = false;
-        try {
-            deleted = co_await self->m_state->cart()->deleteOrderItem(line);
-        } catch (const myAPI::ApiError &e) {
-            // The technical reason goes to the console; the cashier reads why.
-            qWarning().noquote() << "cart delete:" << e.what();
-            if (self)
-                showSnackBar(self, myAPI::WriteResult::unreached(QString::fromUtf8(e.what())).userMessage());
-        }
+        // A failed delete reaches the cashier through CartState::writeFailed.
+        const bool deleted = co_await self->m_state->cart()->deleteOrderItem(line);
         if (!self)
             co_return;
         // A refused delete brings its row back.

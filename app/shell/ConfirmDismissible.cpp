@@ -115,12 +115,25 @@ void ConfirmDismissible::paintEvent(QPaintEvent *)
 {
     if (m_offset >= 0 || m_showConfirm)
         return;
-    // What a swipe reveals: delete and close marks on the wine colour.
+    if (m_closeMark.isNull()) {
+        m_closeMark = Icons::pixmap(QStringLiteral("close"), Qt::white, 24);
+        m_deleteMark = Icons::pixmap(QStringLiteral("delete"), Qt::white, 24);
+    }
     QPainter p(this);
-    p.fillRect(rect(), kWine);
-    const int y = (height() - 24) / 2;
-    p.drawPixmap(width() - 20 - 24, y, Icons::pixmap(QStringLiteral("close"), Qt::white, 24));
-    p.drawPixmap(width() - 20 - 24 - 8 - 24, y, Icons::pixmap(QStringLiteral("delete"), Qt::white, 24));
+    paintSwipeBand(p, rect(), m_closeMark, m_deleteMark);
+}
+
+void ConfirmDismissible::paintSwipeBand(QPainter &p, const QRect &r, const QPixmap &endMark,
+                                        const QPixmap &nextMark, const QPixmap &startMark)
+{
+    p.fillRect(r, kWine);
+    const int y = r.y() + (r.height() - 24) / 2;
+    if (!startMark.isNull())
+        p.drawPixmap(r.x() + 20, y, startMark);
+    const int endX = r.x() + r.width() - 20 - 24;
+    p.drawPixmap(endX, y, endMark);
+    if (!nextMark.isNull())
+        p.drawPixmap(endX - 8 - 24, y, nextMark);
 }
 
 bool ConfirmDismissible::eventFilter(QObject *, QEvent *e)

@@ -1,7 +1,9 @@
 #pragma once
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
+class QPainter;
 class QPropertyAnimation;
 class QToolButton;
 
@@ -25,6 +27,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // What a swipe reveals under a row: the wine band with `endMark` at its
+    // end, and `nextMark` just before it and `startMark` at its start when
+    // given (white 24 px icons).
+    static void paintSwipeBand(QPainter &p, const QRect &r, const QPixmap &endMark,
+                               const QPixmap &nextMark = QPixmap(), const QPixmap &startMark = QPixmap());
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void resizeEvent(QResizeEvent *) override;
@@ -43,4 +51,7 @@ private:
     bool m_dragging = false;
     int m_pressX = 0;
     int m_offset = 0;
+    // Drawn once, at the first swipe.
+    QPixmap m_closeMark;
+    QPixmap m_deleteMark;
 };

@@ -14,6 +14,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
+#include "shell/LanguageMenu.h"
 #include "shell/Navigator.h"
 #include "shell/RollingDigits.h"
 #include "shell/SnackBar.h"
@@ -661,13 +662,8 @@ void HomePage::showLanguageMenu()
         QAction *a = menu.addAction(code == u"th" ? qtTrId("app.languageThai") : qtTrId("app.languageEnglish"));
         a->setData(code);
         a->setCheckable(true);
-        a->setChecked(code == m_state->languageCode);
-        if (code == m_state->languageCode) {
-            QFont f = a->font();
-            f.setBold(true);
-            a->setFont(f);
-        }
     }
+    languagemenu::markCurrent(&menu, m_state->languageCode);
     QAction *chosen = menu.exec(mapToGlobal(QPoint(width() - 100, 60)));
     if (chosen)
         chooseLanguage(chosen->data().toString());

@@ -10,6 +10,7 @@
 #include "shell/ProgressDialogs.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
+#include "shell/LanguageMenu.h"
 #include "shell/Navigator.h"
 #include "shell/SnackBar.h"
 #include "shell/Translation.h"
@@ -265,13 +266,7 @@ void LoginScreen::retranslate()
     m_language->setToolTip(qtTrId("app.language"));
     m_language->setAccessibleName(m_language->toolTip());
     m_language->menu()->setAccessibleName(m_language->toolTip());
-    for (QAction *a : m_language->menu()->actions()) {
-        const bool current = a->data().toString() == m_state->languageCode;
-        a->setChecked(current);
-        QFont f = a->font();
-        f.setBold(current);
-        a->setFont(f);
-    }
+    languagemenu::markCurrent(m_language->menu(), m_state->languageCode);
     m_remember->setText(qtTrId("signin.RememberPassword"));
     m_secureNote->setText(qtTrId("app.SecureStoreUnavailable"));
     m_busyText->setText(qtTrId("signin.LoggingIn"));

@@ -469,13 +469,16 @@ private slots:
         const QPoint corner = QRect(dialog->mapToGlobal(QPoint(0, 0)), dialog->size()).bottomRight();
         // Every text the guide line shows.
         QStringList texts;
-        for (const char *id : {"app.ReceiptAmountGuide", "app.MoneyNotEnough", "app.PayAgainToSave",
+        for (const char *id : {"app.ReceiptAmountGuide", "app.MoneyNotEnough", "app.PayAgainToSave", "app.Save",
                                "payment.PaymentTypesNotLoaded", "payment.NoPaymentTypes", "payment.GatewayNotSupported",
                                "payment.GatewayRunning", "payment.GatewayNotReached", "payment.GatewayNoMerchant",
                                "payment.GatewayNoLink", "payment.GatewayNotConfirmed", "payment.GatewayNotInSplit",
-                               "payment.GatewayFailed", "payment.GatewayNotPaid", "payment.GatewayUnknown",
-                               "payment.GatewayPaidPressPay"})
+                               "payment.PageReportedFailedCheck", "payment.PageClosedCheckThenPay",
+                               "payment.GatewayPaidPressPay"}) {
+            // An id with no entry comes back as itself and measures nothing.
+            QVERIFY2(qtTrId(id) != QLatin1String(id), id);
             texts << qtTrId(id);
+        }
         std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
         QList<QWidget *> mustShow{dialog->findChild<QWidget *>("payKey"), dialog->findChild<QWidget *>("key_7"),
                                   dialog->findChild<QWidget *>("key_.")};

@@ -66,6 +66,28 @@ private slots:
                  qPrintable(modules::lastError(webpages::moduleName)));
     }
 
+    // Closed by its window rather than its button, the page still hands back
+    // what it reported on its way back to the shop.
+    void gatewayPageClosedByItsWindowKeepsItsReport()
+    {
+        useModule(false);
+        QWidget window;
+        window.resize(1024, 768);
+        window.show();
+        const QString reference = QStringLiteral("0000000001");
+        auto flow = start(PaymentWebView::openUrl(QStringLiteral("http://127.0.0.1:9/pay/link-1"), reference, &window));
+        QPointer<PaymentWebView> page;
+        QTRY_VERIFY((page = window.findChild<PaymentWebView *>()));
+        QVERIFY(!page->state()->acceptNavigation(
+            QUrl(QStringLiteral("brontel://return?refNo=%1&status=FAILED").arg(reference))));
+        QCOMPARE(page->state()->pageReport, QStringLiteral("FAILED"));
+        page->close();
+        QTRY_VERIFY(flow->done);
+        QVERIFY2(flow->ok(), qPrintable(flow->why()));
+        QCOMPARE(flow->value->value(QStringLiteral("closed")).toBool(), true);
+        QCOMPARE(flow->value->value(QStringLiteral("status")).toString(), QStringLiteral("FAILED"));
+    }
+
     void pagesWithAWebView_data() { moduleRows(); }
     void pagesWithAWebView()
     {
