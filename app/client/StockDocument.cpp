@@ -3,6 +3,7 @@
 #include "ApiCore.h"
 #include "BillApi.h"
 #include "DocumentSteps.h"
+#include "stock/StockFormat.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -119,15 +120,6 @@ bool sameQty(double a, double b)
     return std::abs(a - b) < 0.0005;
 }
 
-// The stock card's quantity after a row: these types add, every other takes off.
-double afterRow(const QJsonObject &row, double before, double qty)
-{
-    const QString type = row.value(QStringLiteral("DocType")).toString();
-    const bool in = type.startsWith(QLatin1Char('+')) || type == QLatin1String("SIP")
-                    || type == QLatin1String("SIR") || type == QLatin1String("SIM");
-    return in ? before + qty : before - qty;
-}
-
 } // namespace
 
 void record(journal::SaveJournal &j, const Document &doc)
@@ -236,7 +228,11 @@ QCoro::Task<ReadBack> moveSettled(Move m)
         const QJsonObject prev = rows.at(at - 1).toObject();
         const std::optional<double> prevBefore = numberOf(prev.value(QStringLiteral("BefQty")));
         const std::optional<double> prevQty = numberOf(prev.value(QStringLiteral("Qty")));
-        if (!prevBefore || !prevQty || !sameQty(afterRow(prev, *prevBefore, *prevQty), *before))
+        if (!prevBefore || !prevQty)
+            co_return ReadBack::Unclear;
+        const double prevAfter = StockFormat::calculateAfterQty(*prevBefore, *prevQty,
+                                                                prev.value(QStringLiteral("DocType")).toString());
+        if (!sameQty(prevAfter, *before))
             co_return ReadBack::Unclear;
     }
     myAPI::Fields item;
