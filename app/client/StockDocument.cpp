@@ -50,13 +50,11 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
     const Document doc = recorded(j);
     const Line &line = doc.lines.at(item - 1);
     // The quantity before this line; a failed read stops rather than record a made-up "0".
-    myAPI::Fields f;
-    f.append({QStringLiteral("sProductID"), line.productID});
-    f.append({QStringLiteral("sProductItem"), line.productItem});
-    const QString script = QStringLiteral("GetQtyForward.php");
-    const myAPI::Reply before = co_await myAPI::post(script, f);
-    if (!before.ok())
-        co_return WriteResult::of(before);
+    WriteResult refused;
+    const std::optional<QString> before =
+        co_await myAPI::getQuantityForwardChecked(line.productID, line.productItem, &refused);
+    if (!before)
+        co_return refused;
     StockDetailModel d;
     d.status = QStringLiteral("A");
     d.docType = doc.docType;
@@ -65,7 +63,7 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
     d.productID = line.productID;
     d.productItem = line.productItem;
     d.description = line.description;
-    d.befQty = QString::fromUtf8(before.body).trimmed();
+    d.befQty = *before;
     d.qty = line.qty;
     d.cost = line.cost;
     d.price = line.price;
@@ -235,14 +233,10 @@ QCoro::Task<ReadBack> moveSettled(Move m)
         if (!sameQty(prevAfter, *before))
             co_return ReadBack::Unclear;
     }
-    myAPI::Fields item;
-    item.append({QStringLiteral("sProductID"), m.productID});
-    item.append({QStringLiteral("sProductItem"), m.productItem});
-    const QString onHandScript = QStringLiteral("GetQtyForward.php");
-    const myAPI::Reply now = co_await myAPI::post(onHandScript, item);
-    if (!now.ok())
+    const std::optional<QString> now = co_await myAPI::getQuantityForwardChecked(m.productID, m.productItem);
+    if (!now)
         co_return ReadBack::Unknown;
-    const std::optional<double> onHand = numberOf(QJsonValue(QString::fromUtf8(now.body)));
+    const std::optional<double> onHand = numberOf(QJsonValue(*now));
     if (!onHand)
         co_return ReadBack::Unknown;
     const double moved = m.direction == QLatin1String("I") ? *qty : -*qty;

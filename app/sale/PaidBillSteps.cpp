@@ -74,12 +74,12 @@ QCoro::Task<myAPI::WriteResult> stockLine(journal::SaveJournal j, PaidBill b, Bi
     StockDetailModel d = ReceiptUpdate::stockDetailOf(line, b.stockDocType, j.value(kStockNo).toString(), n);
     // The on-hand before the move, which settles a move in doubt: a failed
     // read stops rather than record a made-up "0".
-    myAPI::Fields f = fieldsOf({{"sProductID", line.productCode}, {"sProductItem", line.item}});
-    const QString script = QStringLiteral("GetQtyForward.php");
-    const myAPI::Reply before = co_await myAPI::post(script, f);
-    if (!before.ok())
-        co_return myAPI::WriteResult::of(before);
-    d.befQty = QString::fromUtf8(before.body).trimmed();
+    myAPI::WriteResult refused;
+    const std::optional<QString> before =
+        co_await myAPI::getQuantityForwardChecked(line.productCode, line.item, &refused);
+    if (!before)
+        co_return refused;
+    d.befQty = *before;
     co_return co_await myAPI::addStockDetail(d);
 }
 
