@@ -476,20 +476,27 @@ QCoro::Task<QString> nameOfTableNo(QString tableNo)
 
 } // namespace
 
-QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QString ownOrder)
+QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own)
 {
-    if (tableNo.isEmpty())
-        co_return QStringList();
     const std::optional<QStringList> open = co_await myAPI::openOrdersOf(tableNo);
     if (!open)
         co_return QStringList{QStringLiteral("?")};
     // Orders paid on this till and waiting for their close are not unbilled.
-    const QStringList paid = paidOrdersWaiting(tableNo);
+    own << paidOrdersWaiting(tableNo);
     QStringList others;
     for (const QString &o : *open)
-        if (o != ownOrder && !paid.contains(o))
+        if (!own.contains(o))
             others << o;
     co_return others;
+}
+
+QCoro::Task<QStringList> CounterSaleReceipt::othersBesideSale(QString tableNo, QString ownOrder)
+{
+    if (tableNo.isEmpty())
+        co_return QStringList();
+    QStringList own;
+    own << ownOrder;
+    co_return co_await othersOnTable(tableNo, own);
 }
 
 QStringList CounterSaleReceipt::paidOrdersWaiting(const QString &tableNo)
@@ -508,7 +515,7 @@ QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
         co_return qtTrId("client.ServiceNotReached");
     if (!counter->isEmpty() && tableNo == *counter)
         co_return QString();
-    const QStringList others = co_await othersOnTable(tableNo, QString());
+    const QStringList others = co_await othersBesideSale(tableNo, QString());
     if (others.isEmpty())
         co_return QString();
     if (others.first() == QLatin1String("?"))
@@ -525,7 +532,7 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, 
     // tills' sales stand there.
     if (!counter->isEmpty() && tableNo == *counter)
         co_return co_await myAPI::clearKDS(showKds, tableNo);
-    const QStringList others = co_await othersOnTable(tableNo, orderNo);
+    const QStringList others = co_await othersBesideSale(tableNo, orderNo);
     if (others.isEmpty())
         co_return co_await myAPI::clearKDS(showKds, tableNo);
     if (others.first() == QLatin1String("?"))

@@ -488,7 +488,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
         // meanwhile is never closed unpaid: this bill's orders then wait for
         // the table's next close, and that order is the table's next bill.
         QStringList billed = j.value(kOrders).toStringList();
-        const QStringList others = co_await othersThan(billed);
+        const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
         if (!self)
             co_return false;
         if (others.value(0) == QLatin1String("?")) {
@@ -511,20 +511,6 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
     m_stockNotes = paidbill::stockCardNotes(j, *kept);
     j.forget();
     co_return true;
-}
-
-QCoro::Task<QStringList> PreviewReceiptDialogState::othersThan(QStringList billed)
-{
-    const QString table = tableNo;
-    const std::optional<QStringList> open = co_await myAPI::openOrdersOf(table);
-    if (!open)
-        co_return QStringList{QStringLiteral("?")};
-    billed << CounterSaleReceipt::paidOrdersWaiting(table);
-    QStringList others;
-    for (const QString &o : *open)
-        if (!billed.contains(o))
-            others << o;
-    co_return others;
 }
 
 QCoro::Task<bool> PreviewReceiptDialogState::closeTable(journal::SaveJournal j)
@@ -556,7 +542,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
         co_return false;
     if (!j.exists())
         co_return true;
-    const QStringList others = co_await othersThan(QStringList());
+    const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, QStringList());
     if (!self)
         co_return false;
     if (others.value(0) == QLatin1String("?"))
@@ -666,7 +652,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         if (!self)
             co_return false;
         const QStringList billed = ordersOf(OrderGroupItem);
-        const QStringList added = co_await othersThan(billed);
+        const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
         if (!self)
             co_return false;
         if (!now || added.value(0) == QLatin1String("?")) {
