@@ -583,8 +583,10 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
     if (!self)
         co_return false;
     m_saving = false;
-    if (kept && ok)
+    if (kept && ok) {
         toldFinishedBill(true);
+        emit unfinishedFinished(m_receiptNo);
+    }
     co_return ok;
 }
 
@@ -596,8 +598,6 @@ void PreviewReceiptDialogState::toldFinishedBill(bool earlier)
         emit unfinishedHandled(m_closeNote);
     for (const QString &note : m_stockNotes)
         emit unfinishedHandled(note);
-    if (earlier)
-        emit unfinishedFinished(m_receiptNo);
 }
 
 QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
@@ -715,12 +715,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         releasePay();   // Pay can be tapped again to finish this receipt
         co_return false;
     }
-    if (earlier)
-        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
-    if (!m_closeNote.isEmpty())
-        emit unfinishedHandled(m_closeNote);
-    for (const QString &note : m_stockNotes)
-        emit unfinishedHandled(note);
+    toldFinishedBill(earlier);
     emit receiptSaved(m_receiptNo);
     co_return true;
 }

@@ -182,6 +182,8 @@ private:
     QCoro::Task<bool> closeTable(journal::SaveJournal j);
     // `j` holds the table's bill.
     QCoro::Task<bool> finishKeptBill(journal::SaveJournal j);
+    // The notes of a bill just stored: that it was finished when left by an
+    // `earlier` try, the table's close waiting, the stock moves to check.
     void toldFinishedBill(bool earlier);
     QCoro::Task<bool> undoCheckList();
     void fail(const char *stepId, const QString &why);
