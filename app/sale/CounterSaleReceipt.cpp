@@ -523,9 +523,9 @@ QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
     co_return qtTrId("payment.TableHasOrders").arg(tableNo, others.join(QStringLiteral(", ")));
 }
 
-QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, QString tableNo, QString orderNo)
+QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, QString tableNo, QString orderNo,
+                                                               std::optional<QString> counter)
 {
-    const std::optional<QString> counter = co_await shopCounterTable();
     if (!counter)
         co_return myAPI::WriteResult::unreached(QStringLiteral("counter table not read"), false);
     // On the counter table the reset is the sale's close, whatever other
@@ -561,7 +561,8 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, 
     const journal::Hold held = co_await journal::hold(reset);
     if (!orderNo.isEmpty() && !reset.exists())
         co_return myAPI::WriteResult{};
-    const myAPI::WriteResult r = co_await closeOrder(showKds, tableNo, orderNo);
+    const std::optional<QString> counter = co_await shopCounterTable();
+    const myAPI::WriteResult r = co_await closeOrder(showKds, tableNo, orderNo, counter);
     if (r)
         reset.forget();
     co_return r;
@@ -571,6 +572,9 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
 {
     QPointer<CounterSaleReceipt> self(this);
     bool all = true;
+    // The counter table is read once a pass; a failed read is tried again at
+    // the next order.
+    std::optional<QString> counter;
     for (const QString &order : journal::SaveJournal::unfinished(kResetKind)) {
         journal::SaveJournal j(kResetKind, order);
         const journal::Hold held = co_await journal::hold(j);
@@ -585,7 +589,11 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
         if (!self)
             co_return false;
         if (r) {
-            r = co_await closeOrder(showKds, table, order);
+            if (!counter)
+                counter = co_await shopCounterTable();
+            if (!self)
+                co_return false;
+            r = co_await closeOrder(showKds, table, order, counter);
             if (!self)
                 co_return false;
         }

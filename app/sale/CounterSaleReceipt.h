@@ -124,7 +124,9 @@ private:
     static QCoro::Task<QStringList> othersBesideSale(QString tableNo, QString ownOrder);
     // Why a sale on the table is refused before anything is written; "" when not.
     static QCoro::Task<QString> refusalOfTable(QString tableNo);
-    static QCoro::Task<myAPI::WriteResult> closeOrder(QString showKds, QString tableNo, QString orderNo);
+    // `counter`: the shop's counter table as read by the caller (nullopt: not read).
+    static QCoro::Task<myAPI::WriteResult> closeOrder(QString showKds, QString tableNo, QString orderNo,
+                                                      std::optional<QString> counter);
     static void keepReset(const QString &order, const QString &device, const QString &showKds,
                           const QString &table);
     void fail(const char *stepId, const QString &why);
