@@ -465,9 +465,7 @@ QCoro::Task<QString> nameOfTableNo(QString tableNo)
 {
     try {
         const QList<myAPI::TableList> tables = co_await myAPI::getTableDefaultList();
-        for (const myAPI::TableList &t : tables)
-            if (t.recordID == tableNo)
-                co_return t.description;
+        co_return ordersteps::nameOfTable(tables, tableNo, tableNo);
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "table names:" << e.what();
     }

@@ -11,14 +11,6 @@ namespace {
 const QString kOrderNo = QStringLiteral("orderNo");
 const QString kHeaderStep = QStringLiteral("order.header");
 
-QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo)
-{
-    for (const myAPI::TableList &t : tables)
-        if (t.recordID == tableNo)
-            return t.description;
-    return QString();
-}
-
 // The kitchen display's rows, one post per department. The service stores a
 // repeated row as a second one and has no read of them: each department is a
 // step of its own, never posted twice; one sent without a reply is taken as
@@ -62,6 +54,14 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
 QString orderNo(const journal::SaveJournal &j)
 {
     return j.value(kOrderNo).toString();
+}
+
+QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo, const QString &otherwise)
+{
+    for (const myAPI::TableList &t : tables)
+        if (t.recordID == tableNo)
+            return t.description;
+    return otherwise;
 }
 
 QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header, QList<OrderDetailModel> lines,
