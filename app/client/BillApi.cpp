@@ -401,6 +401,21 @@ QCoro::Task<QString> getQuantityForward(QString productId, QString productItem)
     co_return co_await bodyOr(QStringLiteral("GetQtyForward.php"), f, QStringLiteral("0"));
 }
 
+QCoro::Task<std::optional<QString>> getQuantityForwardChecked(QString productId, QString productItem,
+                                                              WriteResult *refused)
+{
+    Fields f;
+    f.append(field("sProductID", productId));
+    f.append(field("sProductItem", productItem));
+    const Reply reply = co_await post(QStringLiteral("GetQtyForward.php"), f);
+    if (!reply.ok()) {
+        if (refused)
+            *refused = WriteResult::of(reply);
+        co_return std::nullopt;
+    }
+    co_return QString::fromUtf8(reply.body).trimmed();
+}
+
 QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty)
 {
     Fields f;

@@ -75,6 +75,11 @@ QCoro::Task<WriteResult> addStockHeader(StockHeaderModel header);
 QCoro::Task<WriteResult> addStockDetail(StockDetailModel line);
 // The service's body unchanged ("0" on failure).
 QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
+// The same for a stock line to record: the body trimmed, and a failed read
+// never made "0": nullopt when the service answered another status, with
+// what it answered in `refused`. Throws ApiError as post() does.
+QCoro::Task<std::optional<QString>> getQuantityForwardChecked(QString productId, QString productItem,
+                                                              WriteResult *refused = nullptr);
 // transType "D" takes qty off the on-hand stock, "I" adds it back.
 QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty);
 

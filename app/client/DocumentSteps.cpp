@@ -62,9 +62,10 @@ QJsonArray list(const journal::SaveJournal &j, const QString &name)
     return QJsonDocument::fromJson(j.value(name).toString().toUtf8()).array();
 }
 
-myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &from, const QString &to)
+myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &dayKey, const QString &from, const QString &to)
 {
-    QDate began = j.value(QStringLiteral("date")).toDate();
+    // Kept as a date, or as its ISO text (a paid bill's day).
+    QDate began = j.value(dayKey).toDate();
     if (!began.isValid())
         began = QDate::currentDate();
     const QString format = QStringLiteral("yyyy-MM-dd");

@@ -27,9 +27,11 @@ QJsonArray list(const journal::SaveJournal &j, const QString &name);
 // came is taken as done and never sent again.
 journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,
                    std::function<QCoro::Task<journal::ReadBack>()> readBack = {}, bool repeatable = false);
-// "sDateFrom" and "sDateTo" from the day before the document began to
-// tomorrow, so a read-back finds it whatever the clocks did.
-myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &from = QStringLiteral("sDateFrom"),
+// "sDateFrom" and "sDateTo" from the day before the document began (kept
+// under `dayKey`; today when it is not) to tomorrow, so a read-back finds it
+// whatever the clocks did.
+myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &dayKey = QStringLiteral("date"),
+                        const QString &from = QStringLiteral("sDateFrom"),
                         const QString &to = QStringLiteral("sDateTo"));
 
 // journal::run, with where it stopped written to the console.

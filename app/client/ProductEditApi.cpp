@@ -40,6 +40,10 @@ QList<journal::Post> choiceRowPosts(const QString &recordId, const QList<Product
     return posts;
 }
 
+namespace {
+
+// How the rows are read back (GetChoice.php), for a re-send to tell whether
+// they are still that save's.
 journal::RowsRead choiceRowsRead(const QString &recordId)
 {
     journal::RowsRead read;
@@ -51,6 +55,8 @@ journal::RowsRead choiceRowsRead(const QString &recordId)
     read.keys.append({QStringLiteral("Item"), QStringLiteral("sR")});
     return read;
 }
+
+} // namespace
 
 QCoro::Task<journal::RunResult> saveChoiceRows(QString recordId, QString label, QList<ProductChoice> rows)
 {

@@ -27,9 +27,6 @@ QList<journal::Post> choiceRowPosts(const QString &recordId, const QList<Product
 // Stores them as one journaled sequence: a run that stops leaves it to be
 // sent again from its DeleteAllChoice (rerunChoiceRows, or the next save).
 QCoro::Task<journal::RunResult> saveChoiceRows(QString recordId, QString label, QList<ProductChoice> rows);
-// How the rows are read back (GetChoice.php), for a re-send to tell whether
-// they are still that save's.
-journal::RowsRead choiceRowsRead(const QString &recordId);
 // Sends again what an earlier save of recordId's rows left unfinished; ok
 // when none. Newer rows stored since are left, the record dropped and
 // `superseded` set (journal::rerunSequence).

@@ -208,8 +208,11 @@ QList<Step> sequenceSteps(const QList<Post> &posts)
 }
 
 // Every run starts from the clear: the steps an earlier run recorded go.
+// The reset and the run are one whole under the document's hold (the
+// callers' own, which this does not wait for).
 QCoro::Task<RunResult> sendRecorded(SaveJournal j)
 {
+    const Hold own = co_await hold(j);
     const QList<Post> posts = decodePosts(j.value(kPostsKey).toString());
     for (int i = 0; i < posts.size(); ++i)
         j.setState(sequencePostStep(i), StepState::Pending);
@@ -225,12 +228,16 @@ QCoro::Task<RunResult> sendRecorded(SaveJournal j)
 QCoro::Task<RunResult> runSequence(QString kind, QString key, QString label, QList<Post> posts,
                                    std::optional<RowsRead> read)
 {
+    SaveJournal j(kind, key);
+    // Two saves of one document (two loads of a report) go one after the
+    // other: the second's read, record and clear wait for the first's last
+    // post, which would otherwise land in the second's record.
+    const Hold held = co_await hold(j);
     // The rows as they are before this save's clear: a re-send later tells
     // from them whether anything newer was written meanwhile.
     std::optional<QList<QJsonArray>> before;
     if (read)
         before = co_await sequenceReadRows(*read);
-    SaveJournal j(kind, key);
     j.forget();
     j.open(Rule::Finish);
     j.put(kLabelKey, label);
@@ -258,6 +265,13 @@ QCoro::Task<RunResult> rerunSequence(QString kind, QString key, bool *superseded
     SaveJournal j(kind, key);
     if (!j.exists())
         co_return RunResult{};
+    const Hold held = co_await hold(j);
+    if (!j.exists()) {
+        // Sent or dropped by another run while this one waited.
+        RunResult out;
+        out.settledElsewhere = true;
+        co_return out;
+    }
     if (const std::optional<RowsRead> read = sequenceDecodeRead(j.value(kReadKey).toString())) {
         const std::optional<QList<QJsonArray>> rows = co_await sequenceReadRows(*read);
         if (!rows) {
@@ -293,6 +307,8 @@ QCoro::Task<QStringList> rerunSequences(QString kind, RunResult *failed, QString
         const QString label = sequenceLabel(kind, key);
         bool dropped = false;
         const RunResult r = co_await rerunSequence(kind, key, &dropped);
+        if (r.ok && r.settledElsewhere)
+            continue;   // the run that settled it tells the user
         if (!r.ok) {
             if (failed) {
                 *failed = r;

@@ -3,6 +3,7 @@
 #include "ApiCore.h"
 #include "BillApi.h"
 #include "DocumentSteps.h"
+#include "stock/StockFormat.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -49,13 +50,11 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
     const Document doc = recorded(j);
     const Line &line = doc.lines.at(item - 1);
     // The quantity before this line; a failed read stops rather than record a made-up "0".
-    myAPI::Fields f;
-    f.append({QStringLiteral("sProductID"), line.productID});
-    f.append({QStringLiteral("sProductItem"), line.productItem});
-    const QString script = QStringLiteral("GetQtyForward.php");
-    const myAPI::Reply before = co_await myAPI::post(script, f);
-    if (!before.ok())
-        co_return WriteResult::of(before);
+    WriteResult refused;
+    const std::optional<QString> before =
+        co_await myAPI::getQuantityForwardChecked(line.productID, line.productItem, &refused);
+    if (!before)
+        co_return refused;
     StockDetailModel d;
     d.status = QStringLiteral("A");
     d.docType = doc.docType;
@@ -64,7 +63,7 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
     d.productID = line.productID;
     d.productItem = line.productItem;
     d.description = line.description;
-    d.befQty = QString::fromUtf8(before.body).trimmed();
+    d.befQty = *before;
     d.qty = line.qty;
     d.cost = line.cost;
     d.price = line.price;
@@ -117,15 +116,6 @@ std::optional<double> numberOf(const QJsonValue &v)
 bool sameQty(double a, double b)
 {
     return std::abs(a - b) < 0.0005;
-}
-
-// The stock card's quantity after a row: these types add, every other takes off.
-double afterRow(const QJsonObject &row, double before, double qty)
-{
-    const QString type = row.value(QStringLiteral("DocType")).toString();
-    const bool in = type.startsWith(QLatin1Char('+')) || type == QLatin1String("SIP")
-                    || type == QLatin1String("SIR") || type == QLatin1String("SIM");
-    return in ? before + qty : before - qty;
 }
 
 } // namespace
@@ -236,17 +226,17 @@ QCoro::Task<ReadBack> moveSettled(Move m)
         const QJsonObject prev = rows.at(at - 1).toObject();
         const std::optional<double> prevBefore = numberOf(prev.value(QStringLiteral("BefQty")));
         const std::optional<double> prevQty = numberOf(prev.value(QStringLiteral("Qty")));
-        if (!prevBefore || !prevQty || !sameQty(afterRow(prev, *prevBefore, *prevQty), *before))
+        if (!prevBefore || !prevQty)
+            co_return ReadBack::Unclear;
+        const double prevAfter = StockFormat::calculateAfterQty(*prevBefore, *prevQty,
+                                                                prev.value(QStringLiteral("DocType")).toString());
+        if (!sameQty(prevAfter, *before))
             co_return ReadBack::Unclear;
     }
-    myAPI::Fields item;
-    item.append({QStringLiteral("sProductID"), m.productID});
-    item.append({QStringLiteral("sProductItem"), m.productItem});
-    const QString onHandScript = QStringLiteral("GetQtyForward.php");
-    const myAPI::Reply now = co_await myAPI::post(onHandScript, item);
-    if (!now.ok())
+    const std::optional<QString> now = co_await myAPI::getQuantityForwardChecked(m.productID, m.productItem);
+    if (!now)
         co_return ReadBack::Unknown;
-    const std::optional<double> onHand = numberOf(QJsonValue(QString::fromUtf8(now.body)));
+    const std::optional<double> onHand = numberOf(QJsonValue(*now));
     if (!onHand)
         co_return ReadBack::Unknown;
     const double moved = m.direction == QLatin1String("I") ? *qty : -*qty;

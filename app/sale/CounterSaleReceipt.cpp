@@ -465,9 +465,7 @@ QCoro::Task<QString> nameOfTableNo(QString tableNo)
 {
     try {
         const QList<myAPI::TableList> tables = co_await myAPI::getTableDefaultList();
-        for (const myAPI::TableList &t : tables)
-            if (t.recordID == tableNo)
-                co_return t.description;
+        co_return ordersteps::nameOfTable(tables, tableNo, tableNo);
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "table names:" << e.what();
     }
@@ -476,20 +474,27 @@ QCoro::Task<QString> nameOfTableNo(QString tableNo)
 
 } // namespace
 
-QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QString ownOrder)
+QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own)
 {
-    if (tableNo.isEmpty())
-        co_return QStringList();
     const std::optional<QStringList> open = co_await myAPI::openOrdersOf(tableNo);
     if (!open)
         co_return QStringList{QStringLiteral("?")};
     // Orders paid on this till and waiting for their close are not unbilled.
-    const QStringList paid = paidOrdersWaiting(tableNo);
+    own << paidOrdersWaiting(tableNo);
     QStringList others;
     for (const QString &o : *open)
-        if (o != ownOrder && !paid.contains(o))
+        if (!own.contains(o))
             others << o;
     co_return others;
+}
+
+QCoro::Task<QStringList> CounterSaleReceipt::othersBesideSale(QString tableNo, QString ownOrder)
+{
+    if (tableNo.isEmpty())
+        co_return QStringList();
+    QStringList own;
+    own << ownOrder;
+    co_return co_await othersOnTable(tableNo, own);
 }
 
 QStringList CounterSaleReceipt::paidOrdersWaiting(const QString &tableNo)
@@ -508,7 +513,7 @@ QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
         co_return qtTrId("client.ServiceNotReached");
     if (!counter->isEmpty() && tableNo == *counter)
         co_return QString();
-    const QStringList others = co_await othersOnTable(tableNo, QString());
+    const QStringList others = co_await othersBesideSale(tableNo, QString());
     if (others.isEmpty())
         co_return QString();
     if (others.first() == QLatin1String("?"))
@@ -516,16 +521,16 @@ QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
     co_return qtTrId("payment.TableHasOrders").arg(tableNo, others.join(QStringLiteral(", ")));
 }
 
-QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, QString tableNo, QString orderNo)
+QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, QString tableNo, QString orderNo,
+                                                               std::optional<QString> counter)
 {
-    const std::optional<QString> counter = co_await shopCounterTable();
     if (!counter)
         co_return myAPI::WriteResult::unreached(QStringLiteral("counter table not read"), false);
     // On the counter table the reset is the sale's close, whatever other
     // tills' sales stand there.
     if (!counter->isEmpty() && tableNo == *counter)
         co_return co_await myAPI::clearKDS(showKds, tableNo);
-    const QStringList others = co_await othersOnTable(tableNo, orderNo);
+    const QStringList others = co_await othersBesideSale(tableNo, orderNo);
     if (others.isEmpty())
         co_return co_await myAPI::clearKDS(showKds, tableNo);
     if (others.first() == QLatin1String("?"))
@@ -554,7 +559,8 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, 
     const journal::Hold held = co_await journal::hold(reset);
     if (!orderNo.isEmpty() && !reset.exists())
         co_return myAPI::WriteResult{};
-    const myAPI::WriteResult r = co_await closeOrder(showKds, tableNo, orderNo);
+    const std::optional<QString> counter = co_await shopCounterTable();
+    const myAPI::WriteResult r = co_await closeOrder(showKds, tableNo, orderNo, counter);
     if (r)
         reset.forget();
     co_return r;
@@ -564,6 +570,9 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
 {
     QPointer<CounterSaleReceipt> self(this);
     bool all = true;
+    // The counter table is read once a pass; a failed read is tried again at
+    // the next order.
+    std::optional<QString> counter;
     for (const QString &order : journal::SaveJournal::unfinished(kResetKind)) {
         journal::SaveJournal j(kResetKind, order);
         const journal::Hold held = co_await journal::hold(j);
@@ -578,7 +587,11 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
         if (!self)
             co_return false;
         if (r) {
-            r = co_await closeOrder(showKds, table, order);
+            if (!counter)
+                counter = co_await shopCounterTable();
+            if (!self)
+                co_return false;
+            r = co_await closeOrder(showKds, table, order, counter);
             if (!self)
                 co_return false;
         }

@@ -87,6 +87,9 @@ public:
     QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo, QString orderNo);
     // Orders of sales paid on this till, on the table, whose close is still to come.
     static QStringList paidOrdersWaiting(const QString &tableNo);
+    // The open orders of the table other than `own` and paid sales' orders
+    // waiting for their close; {"?"} when they could not be read.
+    static QCoro::Task<QStringList> othersOnTable(QString tableNo, QStringList own);
     // Clears and closes what paid sales left open; false when one could not
     // be done yet (it stays kept).
     QCoro::Task<bool> finishResets();
@@ -117,12 +120,13 @@ signals:
 private:
     QCoro::Task<bool> run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay);
     QCoro::Task<bool> undo(QString key);
-    // The open orders of the table other than `ownOrder` and paid sales'
-    // orders waiting for their close; {"?"} when they could not be read.
-    static QCoro::Task<QStringList> othersOnTable(QString tableNo, QString ownOrder);
+    // othersOnTable for a sale: one without a table stands beside no order.
+    static QCoro::Task<QStringList> othersBesideSale(QString tableNo, QString ownOrder);
     // Why a sale on the table is refused before anything is written; "" when not.
     static QCoro::Task<QString> refusalOfTable(QString tableNo);
-    static QCoro::Task<myAPI::WriteResult> closeOrder(QString showKds, QString tableNo, QString orderNo);
+    // `counter`: the shop's counter table as read by the caller (nullopt: not read).
+    static QCoro::Task<myAPI::WriteResult> closeOrder(QString showKds, QString tableNo, QString orderNo,
+                                                      std::optional<QString> counter);
     static void keepReset(const QString &order, const QString &device, const QString &showKds,
                           const QString &table);
     void fail(const char *stepId, const QString &why);

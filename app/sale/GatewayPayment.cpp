@@ -2,6 +2,7 @@
 
 #include "client/ApiCore.h"
 #include "client/PaymentApi.h"
+#include "records/MerchantInfoModel.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -60,7 +61,7 @@ QCoro::Task<GatewayResult> GatewayPayment::createUrlPayment(QString merchantId, 
         co_return GatewayResult{};
     if (merchants.isEmpty())
         co_return notStarted("payment.GatewayNoMerchant");
-    m_merchant = merchants.first();
+    const MerchantInfoModel merchant = merchants.first();
 
     const QString reference = co_await getReferenceNo(merchantId);
     if (!self)
@@ -70,12 +71,12 @@ QCoro::Task<GatewayResult> GatewayPayment::createUrlPayment(QString merchantId, 
         co_return notStarted("payment.GatewayNoLink");
 
     const std::optional<SecurePaymentLinkModel> link =
-        co_await myAPI::securePaymentLink(m_merchant.merchantName, m_merchant.apiKey, amount, reference);
+        co_await myAPI::securePaymentLink(merchant.merchantName, merchant.apiKey, amount, reference);
     if (!self)
         co_return GatewayResult{};
     if (!link || !link->payValue || !link->orderDetail)
         co_return notStarted("payment.GatewayNoLink");
-    pageUrl = pageAddress(m_merchant.merchantName, *link);
+    pageUrl = pageAddress(merchant.merchantName, *link);
     if (!m_openUrl)
         co_return notStarted("error.CouldNotLaunch");
 

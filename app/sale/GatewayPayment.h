@@ -6,7 +6,6 @@
 // payment. What the page itself reported on its way back to the shop
 // (its return address) is passed on for the cashier to read, never acted on.
 
-#include "records/MerchantInfoModel.h"
 #include "records/SecurePaymentLinkModel.h"
 
 #include <QObject>
@@ -63,6 +62,5 @@ public:
 
 private:
     PageOpener m_openUrl;
-    MerchantInfoModel m_merchant;
     bool m_running = false;
 };

@@ -11,18 +11,10 @@ namespace {
 const QString kOrderNo = QStringLiteral("orderNo");
 const QString kHeaderStep = QStringLiteral("order.header");
 
-QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo)
-{
-    for (const myAPI::TableList &t : tables)
-        if (t.recordID == tableNo)
-            return t.description;
-    return QString();
-}
-
 // The kitchen display's rows, one post per department. The service stores a
-// repeated row as a second one and has no read of them: each department is
-// recorded in the journal before its post and never posted twice; one sent
-// without a reply is left as it is (taken as shown).
+// repeated row as a second one and has no read of them: each department is a
+// step of its own, never posted twice; one sent without a reply is taken as
+// shown (maybe done).
 QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId, QList<myAPI::TableList> tables,
                                         std::shared_ptr<QList<OrderKdsModel>> seen)
 {
@@ -31,13 +23,8 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
     const auto rows = co_await myAPI::readListChecked<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
     if (!rows)
         co_return myAPI::WriteResult::unreached(QStringLiteral("kitchen rows not read"));
+    QList<journal::Step> steps;
     for (const OrderKdsModel &row : *rows) {
-        const QString step = QStringLiteral("order.kds/") + row.departmentID;
-        const journal::StepState was = j.state(step);
-        if (was == journal::StepState::Begun)
-            j.setState(step, journal::StepState::MaybeDone);
-        if (j.isDone(step))
-            continue;
         KdsModel kds;
         kds.orderID = orderId;
         kds.departmentID = row.departmentID;
@@ -48,20 +35,15 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
         kds.userName = row.userName;
         kds.orderTypeName = row.orderTypeName;
         kds.totalAmount = row.totalAmount;
-        j.setState(step, journal::StepState::Begun);
-        myAPI::WriteResult r;
-        try {
-            r = co_await myAPI::addKDS(kds);
-        } catch (const myAPI::ApiError &e) {
-            r = myAPI::WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
-        }
-        if (!r) {
-            if (r.refused() || !r.mayBeStored)
-                j.setState(step, journal::StepState::Pending);
-            co_return r;
-        }
-        j.setState(step, journal::StepState::Done);
+        journal::Step s;
+        s.name = QStringLiteral("order.kds/") + row.departmentID;
+        s.write = [kds]() { return myAPI::addKDS(kds); };
+        steps << s;
     }
+    // Run inside the order's own run, whose hold this handle shares: no wait.
+    const journal::RunResult r = co_await journal::run(j, steps);
+    if (!r.ok)
+        co_return r.result;
     if (seen)
         *seen = *rows;
     co_return myAPI::WriteResult{};
@@ -72,6 +54,14 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
 QString orderNo(const journal::SaveJournal &j)
 {
     return j.value(kOrderNo).toString();
+}
+
+QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo, const QString &otherwise)
+{
+    for (const myAPI::TableList &t : tables)
+        if (t.recordID == tableNo)
+            return t.description;
+    return otherwise;
 }
 
 QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header, QList<OrderDetailModel> lines,

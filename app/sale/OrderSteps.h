@@ -20,6 +20,10 @@ namespace ordersteps {
 // The order number kept in the journal ("" until drawn).
 QString orderNo(const journal::SaveJournal &j);
 
+// The name of tableNo among `tables`; `otherwise` when it is not there.
+QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo,
+                    const QString &otherwise = QString());
+
 // header and lines carry no number: each step puts the drawn one in.
 // `kitchenRows`, when given, receives the rows the kitchen display got.
 QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header, QList<OrderDetailModel> lines,

@@ -4,6 +4,7 @@
 
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
+#include "client/DocumentSteps.h"
 #include "client/PaymentApi.h"
 #include "client/SaleLookupApi.h"
 #include "client/StockDocument.h"
@@ -25,6 +26,8 @@ const QString kPayload = QStringLiteral("bill");
 const QString kStockNo = QStringLiteral("stockNo");
 const QString kReceiptNo = QStringLiteral("receiptNo");
 const QString kHeaderStep = QStringLiteral("bill.header");
+// The day the bill was kept: a stock document kept with it is looked for
+// from the day before (a till clock behind the service's) to tomorrow.
 const QString kDay = QStringLiteral("day");
 
 template <class R>
@@ -74,24 +77,13 @@ QCoro::Task<myAPI::WriteResult> stockLine(journal::SaveJournal j, PaidBill b, Bi
     StockDetailModel d = ReceiptUpdate::stockDetailOf(line, b.stockDocType, j.value(kStockNo).toString(), n);
     // The on-hand before the move, which settles a move in doubt: a failed
     // read stops rather than record a made-up "0".
-    myAPI::Fields f = fieldsOf({{"sProductID", line.productCode}, {"sProductItem", line.item}});
-    const QString script = QStringLiteral("GetQtyForward.php");
-    const myAPI::Reply before = co_await myAPI::post(script, f);
-    if (!before.ok())
-        co_return myAPI::WriteResult::of(before);
-    d.befQty = QString::fromUtf8(before.body).trimmed();
+    myAPI::WriteResult refused;
+    const std::optional<QString> before =
+        co_await myAPI::getQuantityForwardChecked(line.productCode, line.item, &refused);
+    if (!before)
+        co_return refused;
+    d.befQty = *before;
     co_return co_await myAPI::addStockDetail(d);
-}
-
-// The days a stock document kept with the bill may carry: from the day
-// before the bill was kept (a till clock behind the service's) to tomorrow.
-myAPI::Fields stockDays(const journal::SaveJournal &j)
-{
-    const QDate kept = QDate::fromString(j.value(kDay).toString(), Qt::ISODate);
-    const QDate from = (kept.isValid() ? kept : QDate::currentDate()).addDays(-1);
-    const QDate to = QDate::currentDate().addDays(1);
-    return fieldsOf({{"sDateFrom", from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
-                     {"sDateTo", to.toString(Qt::ISODate) + QStringLiteral(" 23:59:59")}});
 }
 
 // A move whose reply never came, settled from its own stock line (line n,
@@ -105,7 +97,7 @@ QCoro::Task<journal::ReadBack> moveArrived(journal::SaveJournal j, BillDetailMod
     m.productItem = line.item;
     m.qty = line.qty;
     m.direction = QStringLiteral("D");
-    m.days = stockDays(j);
+    m.days = docsteps::dateRange(j, kDay);
     co_return co_await stockdoc::moveSettled(m);
 }
 
@@ -251,8 +243,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         sh.name = QStringLiteral("stock.header");
         sh.write = [j, b]() { return stockHeader(j, b); };
         sh.readBack = [j]() {
-            return journal::rowListed(QStringLiteral("GetStockTrans.php"), stockDays(j), QStringLiteral("DocNo"),
-                                      j.value(kStockNo).toString());
+            return journal::rowListed(QStringLiteral("GetStockTrans.php"), docsteps::dateRange(j, kDay),
+                                      QStringLiteral("DocNo"), j.value(kStockNo).toString());
         };
         steps << sh;
 

@@ -488,7 +488,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
         // meanwhile is never closed unpaid: this bill's orders then wait for
         // the table's next close, and that order is the table's next bill.
         QStringList billed = j.value(kOrders).toStringList();
-        const QStringList others = co_await othersThan(billed);
+        const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
         if (!self)
             co_return false;
         if (others.value(0) == QLatin1String("?")) {
@@ -511,20 +511,6 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
     m_stockNotes = paidbill::stockCardNotes(j, *kept);
     j.forget();
     co_return true;
-}
-
-QCoro::Task<QStringList> PreviewReceiptDialogState::othersThan(QStringList billed)
-{
-    const QString table = tableNo;
-    const std::optional<QStringList> open = co_await myAPI::openOrdersOf(table);
-    if (!open)
-        co_return QStringList{QStringLiteral("?")};
-    billed << CounterSaleReceipt::paidOrdersWaiting(table);
-    QStringList others;
-    for (const QString &o : *open)
-        if (!billed.contains(o))
-            others << o;
-    co_return others;
 }
 
 QCoro::Task<bool> PreviewReceiptDialogState::closeTable(journal::SaveJournal j)
@@ -556,7 +542,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
         co_return false;
     if (!j.exists())
         co_return true;
-    const QStringList others = co_await othersThan(QStringList());
+    const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, QStringList());
     if (!self)
         co_return false;
     if (others.value(0) == QLatin1String("?"))
@@ -597,8 +583,10 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
     if (!self)
         co_return false;
     m_saving = false;
-    if (kept && ok)
+    if (kept && ok) {
         toldFinishedBill(true);
+        emit unfinishedFinished(m_receiptNo);
+    }
     co_return ok;
 }
 
@@ -610,8 +598,6 @@ void PreviewReceiptDialogState::toldFinishedBill(bool earlier)
         emit unfinishedHandled(m_closeNote);
     for (const QString &note : m_stockNotes)
         emit unfinishedHandled(note);
-    if (earlier)
-        emit unfinishedFinished(m_receiptNo);
 }
 
 QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
@@ -666,7 +652,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         if (!self)
             co_return false;
         const QStringList billed = ordersOf(OrderGroupItem);
-        const QStringList added = co_await othersThan(billed);
+        const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
         if (!self)
             co_return false;
         if (!now || added.value(0) == QLatin1String("?")) {
@@ -729,12 +715,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         releasePay();   // Pay can be tapped again to finish this receipt
         co_return false;
     }
-    if (earlier)
-        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
-    if (!m_closeNote.isEmpty())
-        emit unfinishedHandled(m_closeNote);
-    for (const QString &note : m_stockNotes)
-        emit unfinishedHandled(note);
+    toldFinishedBill(earlier);
     emit receiptSaved(m_receiptNo);
     co_return true;
 }

@@ -177,14 +177,13 @@ private:
     // The table's lines without those of orders paid on this till whose
     // table close is still to come.
     QList<OrderGroupItemModel> unpaidLines(const QList<OrderGroupItemModel> &lines) const;
-    // The table's open orders that are neither in `billed` nor paid and
-    // waiting for the close; {"?"} when they could not be read.
-    QCoro::Task<QStringList> othersThan(QStringList billed);
     // The table's reset as the step "close" of `j` (which holds it); false,
     // and said, when it was not stored.
     QCoro::Task<bool> closeTable(journal::SaveJournal j);
     // `j` holds the table's bill.
     QCoro::Task<bool> finishKeptBill(journal::SaveJournal j);
+    // The notes of a bill just stored: that it was finished when left by an
+    // `earlier` try, the table's close waiting, the stock moves to check.
     void toldFinishedBill(bool earlier);
     QCoro::Task<bool> undoCheckList();
     void fail(const char *stepId, const QString &why);

@@ -9,6 +9,7 @@
 #include "client/CartApi.h"
 #include "client/DocumentSteps.h"
 #include "client/SaveJournal.h"
+#include "client/SaveSequence.h"
 #include "shell/PreferenceStore.h"
 
 #include <QTest>
@@ -340,6 +341,38 @@ private slots:
             QCOMPARE(count(QStringLiteral("order_detail"), no), QStringLiteral("1"));
             QCOMPARE(SaveJournal(kKind, no).exists(), !firstForgets);
         }
+    }
+
+    // Two saves of one clear-and-adds sequence started together (two loads
+    // of the daily report) go one after the other: each is stored whole,
+    // the later last, and no record is left.
+    void twoSequencesOfOneDocumentOneAfterTheOther()
+    {
+        const QString kind = QStringLiteral("TestSequence");
+        const QString range = QStringLiteral("2014-03-10 - 2014-03-11");
+        const auto clear = journal::Post{QStringLiteral("DeleteDailySaleAccumulate.php"),
+                                         {{QStringLiteral("sDateFrom"), QStringLiteral("2014-03-10")},
+                                          {QStringLiteral("sDateTo"), QStringLiteral("2014-03-11")}}};
+        const auto day = [](const QString &date, const QString &sale) {
+            return journal::Post{QStringLiteral("GenDailySaleAccumulate.php"),
+                                 {{QStringLiteral("sDate"), date},
+                                  {QStringLiteral("sSale"), sale},
+                                  {QStringLiteral("sCost"), QStringLiteral("1")}}};
+        };
+        const QList<journal::Post> earlier{clear, day(QStringLiteral("2014-03-10"), QStringLiteral("10")),
+                                           day(QStringLiteral("2014-03-11"), QStringLiteral("11"))};
+        const QList<journal::Post> later{clear, day(QStringLiteral("2014-03-10"), QStringLiteral("20"))};
+        auto first = start(journal::runSequence(kind, range, range, earlier));
+        auto second = start(journal::runSequence(kind, range, range, later));
+        QVERIFY(spinUntil([&] { return first->done && second->done; }));
+        QVERIFY(first->ok() && first->value->ok);
+        QVERIFY(second->ok());
+        QVERIFY2(second->value->ok, qPrintable(second->value->step));
+        QVERIFY(!second->value->settledElsewhere);
+        const QString sql = QStringLiteral("SELECT group_concat(SaleDate || '=' || SaleCents, ' ') FROM (SELECT * "
+                                           "FROM daily_sale_accu WHERE SaleDate LIKE '2014-03-1_' ORDER BY SaleDate)");
+        QCOMPARE(m_service->scalar(sql), QStringLiteral("2014-03-10=2000"));
+        QVERIFY(!SaveJournal(kind, range).exists());
     }
 
     // A read-back finds a write as the service keeps it: text trimmed,
