@@ -1,6 +1,6 @@
 # Shared helpers for the subsystem libraries and their tests.
 
-# Build time (HACKING.md "Build time"): the libraries compile in unity
+# Build time (docs/build.md "Build time"): the libraries compile in unity
 # batches, and every target compiles against precompiled Qt and QCoro headers.
 option(BRONTEL_UNITY "Compile the libraries' sources in unity batches" ON)
 set(BRONTEL_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")

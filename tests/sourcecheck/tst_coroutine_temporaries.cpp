@@ -75,7 +75,7 @@ void tst_coroutine_temporaries::treeHasNoClosureInCoAwait()
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("A closure with by-copy captures is built inside a co_await expression; g++ 12 "
                                        "destroys it twice (heap corruption). Build it in its own statement first "
-                                       "(auto cb = [...] {...}; co_await f(..., cb);). See HACKING.md, coroutine "
+                                       "(auto cb = [...] {...}; co_await f(..., cb);). See docs/client.md, coroutine "
                                        "pitfalls.\n")
                         + faults.join(QLatin1Char('\n'))));
 }

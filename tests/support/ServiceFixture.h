@@ -1,7 +1,7 @@
 #pragma once
 // Starts the real brontel-service on 127.0.0.1 with a free port and a
 // temporary data folder, optionally with the demo shop, and stops it when it
-// goes out of scope. See HACKING.md "The stand-in shop service".
+// goes out of scope. See docs/service.md "The stand-in".
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -83,7 +83,7 @@ private:
 };
 
 // Points the preference store (QSettings, INI) at a temporary folder and
-// writes ServerName and CloudID for the client, as HACKING.md "Preferences"
+// writes ServerName and CloudID for the client, as docs/screens.md "Preferences"
 // describes. Restores nothing: each test process uses one sandbox.
 class PreferenceSandbox {
 public:
