@@ -2,7 +2,7 @@
 
 #include "client/AdminApi.h"
 #include "client/PaymentApi.h"
-#include "client/StoredValue.h"
+#include "client/ListedRecord.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
@@ -98,6 +98,18 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
         co_return false;  // one save at a time: a second tap saves nothing more
     QPointer<PaymentTypeState> self(this);
     setBusy(true);
+    // A new payment type is numbered by the service: only a row not listed
+    // before the write can be it, never an older one of the same name.
+    const bool isNew = record.recordID == QLatin1String("-1");
+    const myAPI::ListResult<PaymentTypeModel> before =
+        co_await listed::before(isNew, &myAPI::getPaymentTypeListAllChecked);
+    if (!self)
+        co_return false;
+    if (!before) {
+        setBusy(false);
+        emit message(qtTrId("client.ServiceNotReached"));   // nothing was sent
+        co_return false;
+    }
     const myAPI::WriteResult r = co_await myAPI::updatePaymentType(record);
     if (!self)
         co_return false;
@@ -106,19 +118,13 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
     // reply never came is read back too, never sent again blind.
     std::optional<bool> found = false;   // nullopt: the list could not be read
     if (r.ok() || (r.notReached() && r.mayBeStored)) {
-        found = std::nullopt;
-        try {
-            const QList<PaymentTypeModel> all = co_await myAPI::getPaymentTypeListAll();
-            found = false;
-            for (const PaymentTypeModel &p : all)
-                if ((record.recordID == QLatin1String("-1") || p.recordID == record.recordID)
-                    && stored::same(p.description, record.description) && stored::same(p.type, record.type))
-                    found = true;
-        } catch (const myAPI::ApiError &e) {
-            qDebug().noquote() << "payment type read-back:" << e.what();
-        }
+        const myAPI::ListResult<PaymentTypeModel> all = co_await myAPI::getPaymentTypeListAllChecked();
         if (!self)
             co_return false;
+        found = listed::holds(before, all, isNew, record, &PaymentTypeModel::recordID, [&record](const PaymentTypeModel &p) {
+            return stored::same(p.description, record.description, stored::Kind::Text)
+                   && stored::same(p.type, record.type, stored::Kind::Text);
+        });
     }
     setBusy(false);
     if (!found) {

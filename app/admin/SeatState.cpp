@@ -1,6 +1,7 @@
 #include "SeatState.h"
 
 #include "client/AdminApi.h"
+#include "client/CartApi.h"
 #include "records/OrderTableModel.h"
 
 SeatState::SeatState(QObject *parent)
@@ -14,8 +15,10 @@ QCoro::Task<QString> SeatState::reasonToKeep(QString recordID, QString name)
 {
     Q_UNUSED(recordID);
     // The tables that have open orders, by name (names are unique among tables in use).
-    myAPI::Fields f{{QStringLiteral("sShowTable"), QStringLiteral("0")}, {QStringLiteral("sZoneID"), QString()}};
-    const auto open = co_await myAPI::readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+    // Every zone (""), shown as the check-out board asks for it ("0").
+    const QString everyZone;
+    const QString showTable = QStringLiteral("0");
+    const auto open = co_await myAPI::getTableOrderChecked(everyZone, showTable);
     if (!open)
         co_return qtTrId("admin.TableOrdersNotChecked").arg(name);
     for (const OrderTableModel &t : *open)

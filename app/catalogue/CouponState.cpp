@@ -1,7 +1,7 @@
 #include "CouponState.h"
 
 #include "client/CatalogueApi.h"
-#include "client/StoredValue.h"
+#include "client/ListedRecord.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -32,6 +32,17 @@ QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
 {
     QPointer<CouponState> self(this);
     setBusy(true);
+    // A new coupon is numbered by the service: only a row not listed before
+    // the write can be it, never an older one of the same name.
+    const bool isNew = coupon.recordID == QLatin1String("-1");
+    const myAPI::ListResult<CouponModel> before = co_await listed::before(isNew, &myAPI::getCouponListChecked);
+    if (!self)
+        co_return false;
+    if (!before) {
+        setBusy(false);
+        emit message(qtTrId("client.ServiceNotReached"));   // nothing was sent
+        co_return false;
+    }
     const myAPI::WriteResult r = co_await myAPI::updateCoupon(coupon);
     if (!self)
         co_return false;
@@ -40,17 +51,10 @@ QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
     // back too, never sent again blind.
     std::optional<bool> found = false;   // nullopt: the list could not be read
     if (r.ok() || (r.notReached() && r.mayBeStored)) {
-        found = std::nullopt;
-        try {
-            const QList<CouponModel> listed = co_await myAPI::getCouponList();
-            found = false;
-            for (const CouponModel &c : listed)
-                if ((coupon.recordID == QLatin1String("-1") || c.recordID == coupon.recordID)
-                    && stored::same(c.productName, coupon.productName))
-                    found = true;
-        } catch (const myAPI::ApiError &e) {
-            qDebug().noquote() << "coupon read-back:" << e.what();
-        }
+        const myAPI::ListResult<CouponModel> after = co_await myAPI::getCouponListChecked();
+        found = listed::holds(before, after, isNew, coupon, &CouponModel::recordID, [&coupon](const CouponModel &c) {
+            return stored::same(c.productName, coupon.productName, stored::Kind::Text);
+        });
     }
     if (!self)
         co_return false;

@@ -58,7 +58,7 @@ QCoro::Task<ReadBack> receiptStamped(SaveJournal j, QString docNo)
                     {QStringLiteral("sUserID"), userName()}};
     const QString script = QStringLiteral("GetCloseShifts.php");
     const QString key = QStringLiteral("DocNo");
-    const ReadBack listed = co_await docsteps::listHas(script, f, key, docNo);
+    const ReadBack listed = co_await docsteps::listHas(script, f, key, docNo, stored::Kind::Text);
     if (listed == ReadBack::Unknown)
         co_return ReadBack::Unknown;
     co_return listed == ReadBack::Stored ? ReadBack::NotStored : ReadBack::Stored;
@@ -78,17 +78,18 @@ QCoro::Task<std::optional<int>> bookedCount(QJsonObject group)
     const myAPI::ListResult<LedgerTempList> lines = co_await myAPI::readListChecked<LedgerTempList>(script, f);
     if (!lines)
         co_return std::nullopt;
-    // As the service keeps them: "1200" may come back "1200.00", the
-    // description trimmed; an empty pay type may be kept as cash.
+    // As the service keeps them: the amount by value ("1200" may come back
+    // "1200.00"), the codes and the description as trimmed text; an empty pay
+    // type may be kept as cash.
     const QString payType = group.value(QStringLiteral("payType")).toString();
     const auto samePayType = [&payType](const QString &kept) {
-        return stored::same(kept, payType) || (payType.trimmed().isEmpty() && kept.trimmed() == u"CS");
+        return stored::same(kept, payType, stored::Kind::Text) || (payType.trimmed().isEmpty() && kept.trimmed() == u"CS");
     };
     int n = 0;
     for (const LedgerTempList &l : *lines)
-        if (stored::same(l.updateType, QStringLiteral("2")) && samePayType(l.payType)
-            && stored::same(l.description, group.value(QStringLiteral("description")).toString())
-            && stored::same(l.amount, group.value(QStringLiteral("sale")).toString()))
+        if (stored::same(l.updateType, QStringLiteral("2"), stored::Kind::Text) && samePayType(l.payType)
+            && stored::same(l.description, group.value(QStringLiteral("description")).toString(), stored::Kind::Text)
+            && stored::same(l.amount, group.value(QStringLiteral("sale")).toString(), stored::Kind::Number))
             ++n;
     co_return n;
 }

@@ -60,7 +60,7 @@ QCoro::Task<ReadBack> ledgerHeaderStored(SaveJournal j)
     const QString script = QStringLiteral("GetLedgerList.php");
     const QString key = QStringLiteral("DocNo");
     const QString no = docsteps::docNo(j);
-    co_return co_await docsteps::listHas(script, f, key, no);
+    co_return co_await docsteps::listHas(script, f, key, no, stored::Kind::Text);
 }
 
 QCoro::Task<WriteResult> ledgerWriteLine(SaveJournal j, int item)
@@ -81,7 +81,7 @@ QCoro::Task<ReadBack> ledgerLineStored(SaveJournal j, int item)
     const QString script = QStringLiteral("GetLedgerDetail.php");
     const QString key = QStringLiteral("ItemNo");
     const QString want = QString::number(item);
-    co_return co_await docsteps::listHas(script, f, key, want);
+    co_return co_await docsteps::listHas(script, f, key, want, stored::Kind::Number);
 }
 
 // Only the closed lines leave the working list: a line booked meanwhile (a

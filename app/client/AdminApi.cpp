@@ -7,27 +7,25 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 Fields OwnerSaveFields::toFields() const
 {
     return {
-        field("sOwnerID", QStringLiteral("1")),
-        field("sOwnerName", ownerName), field("sAddress1", address1), field("sAddress2", address2),
-        field("sZipCode", zipCode), field("sPhone", phone), field("sEmail", email),
-        field("sTaxID", taxID), field("sTaxType", taxType), field("sTaxRate", taxRate),
-        field("sDateFormat", dateFormat), field("sServiceCharge", serviceCharge),
-        field("sSelfOrder", selfOrder), field("sCrossPrintOrder", crossPrintOrder),
-        field("sCrossPrintReceipt", crossPrintReceipt), field("sReceiptMixItem", receiptMixItem),
-        field("sPrintOrder", printOrder), field("sShowKDS", showKDS),
-        field("sOpenDrawer", openDrawer), field("sShowTable", showTable),
+        detail::field("sOwnerID", QStringLiteral("1")),
+        detail::field("sOwnerName", ownerName), detail::field("sAddress1", address1), detail::field("sAddress2", address2),
+        detail::field("sZipCode", zipCode), detail::field("sPhone", phone), detail::field("sEmail", email),
+        detail::field("sTaxID", taxID), detail::field("sTaxType", taxType), detail::field("sTaxRate", taxRate),
+        detail::field("sDateFormat", dateFormat), detail::field("sServiceCharge", serviceCharge),
+        detail::field("sSelfOrder", selfOrder), detail::field("sCrossPrintOrder", crossPrintOrder),
+        detail::field("sCrossPrintReceipt", crossPrintReceipt), detail::field("sReceiptMixItem", receiptMixItem),
+        detail::field("sPrintOrder", printOrder), detail::field("sShowKDS", showKDS),
+        detail::field("sOpenDrawer", openDrawer), detail::field("sShowTable", showTable),
     };
 }
 
 QCoro::Task<QList<OwnerModel>> getOwnerInfo()
 {
-    Fields f{field("sOwnerID", QStringLiteral("1"))};
-    co_return co_await readList<OwnerModel>(QStringLiteral("GetOwnerInfo.php"), f);
+    Fields f{detail::field("sOwnerID", QStringLiteral("1"))};
+    co_return co_await detail::readList<OwnerModel>(QStringLiteral("GetOwnerInfo.php"), f);
 }
 
 QCoro::Task<QString> saveOwnerInfo(OwnerSaveFields owner)
@@ -51,7 +49,7 @@ QCoro::Task<QList<ServerInfoModel>> getSystemInfo()
 
 QCoro::Task<QList<QMap<QString, QString>>> getTaxList()
 {
-    Fields f{field("sReferType", QStringLiteral("TaxSy"))};
+    Fields f{detail::field("sReferType", QStringLiteral("TaxSy"))};
     auto reply = co_await post(QStringLiteral("GetReferCode.php"), f);
     QList<QMap<QString, QString>> out;
     if (!reply.ok())
@@ -69,97 +67,102 @@ QCoro::Task<QList<QMap<QString, QString>>> getTaxList()
 
 QCoro::Task<QString> updateZone(QString recordId, QString description)
 {
-    co_return co_await bodyOf(QStringLiteral("UpdateZone.php"), idAndDescription(recordId, description));
+    co_return co_await detail::bodyOf(QStringLiteral("UpdateZone.php"), detail::idAndDescription(recordId, description));
 }
 
 QCoro::Task<WriteResult> deleteZone(QString recordId)
 {
-    co_return co_await write(QStringLiteral("DeleteZone.php"), recordIdOnly(recordId));
+    co_return co_await detail::write(QStringLiteral("DeleteZone.php"), detail::recordIdOnly(recordId));
 }
 
 QCoro::Task<QList<ZoneTableModel>> getZoneTableList(QString zoneId)
 {
-    Fields f{field("sZoneID", zoneId)};
-    co_return co_await readList<ZoneTableModel>(QStringLiteral("GetZoneTableList.php"), f);
+    Fields f{detail::field("sZoneID", zoneId)};
+    co_return co_await detail::readList<ZoneTableModel>(QStringLiteral("GetZoneTableList.php"), f);
 }
 
 QCoro::Task<WriteResult> addNotExistZoneTable(QString zoneId, QString tableId)
 {
-    Fields f{field("sZoneID", zoneId), field("sTableID", tableId)};
-    co_return co_await write(QStringLiteral("AddNotExistZoneTable.php"), f);
+    Fields f{detail::field("sZoneID", zoneId), detail::field("sTableID", tableId)};
+    co_return co_await detail::write(QStringLiteral("AddNotExistZoneTable.php"), f);
 }
 
 QCoro::Task<WriteResult> updateZoneTableItem(QString zoneId, QString tableId, QString selectCheck)
 {
-    Fields f{field("sZoneID", zoneId), field("sTableID", tableId), field("sSelectCheck", selectCheck)};
-    co_return co_await write(QStringLiteral("UpdateZoneTableItem.php"), f);
+    Fields f{detail::field("sZoneID", zoneId), detail::field("sTableID", tableId), detail::field("sSelectCheck", selectCheck)};
+    co_return co_await detail::write(QStringLiteral("UpdateZoneTableItem.php"), f);
 }
 
 QCoro::Task<QList<TableList>> getTableList()
 {
-    co_return co_await readList<TableList>(QStringLiteral("GetTableView.php"));
+    co_return co_await detail::readList<TableList>(QStringLiteral("GetTableView.php"));
 }
 
 QCoro::Task<QString> updateTable(QString recordId, QString description)
 {
-    co_return co_await bodyOf(QStringLiteral("UpdateTable.php"), idAndDescription(recordId, description));
+    co_return co_await detail::bodyOf(QStringLiteral("UpdateTable.php"), detail::idAndDescription(recordId, description));
 }
 
 QCoro::Task<WriteResult> inActiveTable(QString recordId)
 {
-    co_return co_await write(QStringLiteral("InActiveTable.php"), recordIdOnly(recordId));
+    co_return co_await detail::write(QStringLiteral("InActiveTable.php"), detail::recordIdOnly(recordId));
 }
 
 QCoro::Task<WriteResult> sortTable(QString recordId, QString position)
 {
-    co_return co_await write(QStringLiteral("UpdateTableSort.php"), idAndSort(recordId, position));
+    co_return co_await detail::write(QStringLiteral("UpdateTableSort.php"), detail::idAndSort(recordId, position));
 }
 
 QCoro::Task<QString> updateOrderType(QString recordId, QString description)
 {
-    co_return co_await bodyOf(QStringLiteral("UpdateOrderType.php"), idAndDescription(recordId, description));
+    co_return co_await detail::bodyOf(QStringLiteral("UpdateOrderType.php"), detail::idAndDescription(recordId, description));
 }
 
 QCoro::Task<WriteResult> inActiveOrderType(QString recordId)
 {
-    co_return co_await write(QStringLiteral("InActiveOrderType.php"), recordIdOnly(recordId));
+    co_return co_await detail::write(QStringLiteral("InActiveOrderType.php"), detail::recordIdOnly(recordId));
 }
 
 QCoro::Task<WriteResult> sortOrderType(QString recordId, QString position)
 {
-    co_return co_await write(QStringLiteral("UpdateOrderTypeSort.php"), idAndSort(recordId, position));
+    co_return co_await detail::write(QStringLiteral("UpdateOrderTypeSort.php"), detail::idAndSort(recordId, position));
 }
 
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeList()
 {
-    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"));
+    co_return co_await detail::readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"));
 }
 
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeListAll()
 {
-    co_return co_await readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeListAll.php"));
+    co_return co_await detail::readList<PaymentTypeModel>(QStringLiteral("GetPaymentTypeListAll.php"));
+}
+
+QCoro::Task<ListResult<PaymentTypeModel>> getPaymentTypeListAllChecked()
+{
+    co_return co_await readListChecked<PaymentTypeModel>(QStringLiteral("GetPaymentTypeListAll.php"), Fields{});
 }
 
 QCoro::Task<WriteResult> updatePaymentType(PaymentTypeModel p)
 {
     Fields f{
-        field("sRecordID", p.recordID), field("sPaymentType", p.type), field("sDescription", p.description),
-        field("sBankID", p.sender), field("sAccountID", p.accountID), field("sAccountName", p.accountName),
-        field("sSmsNo", p.smsNo), field("sRemark", p.remark), field("sCode", p.qrCode),
-        field("sPaymentGateway", p.paymentGateway),
+        detail::field("sRecordID", p.recordID), detail::field("sPaymentType", p.type), detail::field("sDescription", p.description),
+        detail::field("sBankID", p.sender), detail::field("sAccountID", p.accountID), detail::field("sAccountName", p.accountName),
+        detail::field("sSmsNo", p.smsNo), detail::field("sRemark", p.remark), detail::field("sCode", p.qrCode),
+        detail::field("sPaymentGateway", p.paymentGateway),
     };
-    co_return co_await write(QStringLiteral("UpdatePaymentType.php"), f);
+    co_return co_await detail::write(QStringLiteral("UpdatePaymentType.php"), f);
 }
 
 QCoro::Task<WriteResult> inActivePaymentType(QString recordId)
 {
-    co_return co_await write(QStringLiteral("InActivePaymentType.php"), recordIdOnly(recordId));
+    co_return co_await detail::write(QStringLiteral("InActivePaymentType.php"), detail::recordIdOnly(recordId));
 }
 
 QCoro::Task<QList<ReferCodeList>> getReferCodeSort()
 {
-    Fields f{field("sReferType", QStringLiteral("PaymentType"))};
-    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetReferCodeSort.php"), f, readReferCodesOrThrow);
+    Fields f{detail::field("sReferType", QStringLiteral("PaymentType"))};
+    co_return co_await detail::readListWith<ReferCodeList>(QStringLiteral("GetReferCodeSort.php"), f, readReferCodesOrThrow);
 }
 
 } // namespace myAPI

@@ -67,6 +67,8 @@ QCoro::Task<WriteResult> sortOrderType(QString recordId, QString position);
 // Payment types: the active ones, all of them, a save and the kinds offered.
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeList();
 QCoro::Task<QList<PaymentTypeModel>> getPaymentTypeListAll();
+// All of them, or nullopt when the list could not be read (for a read-back).
+QCoro::Task<ListResult<PaymentTypeModel>> getPaymentTypeListAllChecked();
 QCoro::Task<WriteResult> updatePaymentType(PaymentTypeModel paymentType);
 QCoro::Task<WriteResult> inActivePaymentType(QString recordId);
 QCoro::Task<QList<ReferCodeList>> getReferCodeSort();

@@ -10,39 +10,37 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 namespace {
 
 // The till's device, then the bill header.
 Fields deviceAndHeader(const BillHeaderModel &h)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sDocNo", h.docNo));
-    f.append(field("sUpdateType", h.updateType));
-    f.append(field("sOrderType", h.orderType));
-    f.append(field("sPaymentType", h.paymentType));
-    f.append(field("sTableNo", h.tableNo));
-    f.append(field("sOrderNo", h.orderNo));
-    f.append(field("sUserID", h.userID));
-    f.append(field("sCustomerCode", h.customerCode));
-    f.append(field("sProductAmount", h.productAmount));
-    f.append(field("sAllowDiscountAmount", h.allowDiscountAmount));
-    f.append(field("sCustomerType", h.customerType));
-    f.append(field("sDiscountType", h.discountType));
-    f.append(field("sDiscountPercent", h.discountPercent));
-    f.append(field("sDiscountAmount", h.discountAmount));
-    f.append(field("sTotalAfterDiscount", h.totalAfterDiscount));
-    f.append(field("sServiceCharge", h.serviceCharge));
-    f.append(field("sServiceAmount", h.serviceAmount));
-    f.append(field("sTaxType", h.taxType));
-    f.append(field("sTaxRate", h.taxRate));
-    f.append(field("sTaxAmount", h.taxAmount));
-    f.append(field("sProductAmountAfterServiceCharge", h.productAmountAfterServiceCharge));
-    f.append(field("sReceiveAmount", h.receiveAmount));
-    f.append(field("sGrandTotal", h.grandTotalAmount));
-    f.append(field("sChangeAmount", h.changeAmount));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sDocNo", h.docNo));
+    f.append(detail::field("sUpdateType", h.updateType));
+    f.append(detail::field("sOrderType", h.orderType));
+    f.append(detail::field("sPaymentType", h.paymentType));
+    f.append(detail::field("sTableNo", h.tableNo));
+    f.append(detail::field("sOrderNo", h.orderNo));
+    f.append(detail::field("sUserID", h.userID));
+    f.append(detail::field("sCustomerCode", h.customerCode));
+    f.append(detail::field("sProductAmount", h.productAmount));
+    f.append(detail::field("sAllowDiscountAmount", h.allowDiscountAmount));
+    f.append(detail::field("sCustomerType", h.customerType));
+    f.append(detail::field("sDiscountType", h.discountType));
+    f.append(detail::field("sDiscountPercent", h.discountPercent));
+    f.append(detail::field("sDiscountAmount", h.discountAmount));
+    f.append(detail::field("sTotalAfterDiscount", h.totalAfterDiscount));
+    f.append(detail::field("sServiceCharge", h.serviceCharge));
+    f.append(detail::field("sServiceAmount", h.serviceAmount));
+    f.append(detail::field("sTaxType", h.taxType));
+    f.append(detail::field("sTaxRate", h.taxRate));
+    f.append(detail::field("sTaxAmount", h.taxAmount));
+    f.append(detail::field("sProductAmountAfterServiceCharge", h.productAmountAfterServiceCharge));
+    f.append(detail::field("sReceiveAmount", h.receiveAmount));
+    f.append(detail::field("sGrandTotal", h.grandTotalAmount));
+    f.append(detail::field("sChangeAmount", h.changeAmount));
     return f;
 }
 
@@ -50,36 +48,36 @@ Fields deviceAndHeader(const BillHeaderModel &h)
 Fields deviceAndLine(const BillDetailModel &d)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sUpdateType", d.updateType));
-    f.append(field("sDocNo", d.docNo));
-    f.append(field("sItemNo", d.itemNo));
-    f.append(field("sProductCode", d.productCode));
-    f.append(field("sItem", d.item));
-    f.append(field("sProductName", d.productName));
-    f.append(field("sQty", d.qty));
-    f.append(field("sCost", d.unitCost));
-    f.append(field("sDiscountAble", d.discountAble));
-    f.append(field("sBuffet", d.buffet));
-    f.append(field("sRemark", d.remark));
-    f.append(field("sChoiceValue1", d.choiceValue1));
-    f.append(field("sChoiceValue2", d.choiceValue2));
-    f.append(field("sChoiceValue3", d.choiceValue3));
-    f.append(field("sUnitPrice", d.unitPrice));
-    appendOptions(f, d, OptionOrder::NamesThenValues);
-    f.append(field("sStock", d.stock));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sUpdateType", d.updateType));
+    f.append(detail::field("sDocNo", d.docNo));
+    f.append(detail::field("sItemNo", d.itemNo));
+    f.append(detail::field("sProductCode", d.productCode));
+    f.append(detail::field("sItem", d.item));
+    f.append(detail::field("sProductName", d.productName));
+    f.append(detail::field("sQty", d.qty));
+    f.append(detail::field("sCost", d.unitCost));
+    f.append(detail::field("sDiscountAble", d.discountAble));
+    f.append(detail::field("sBuffet", d.buffet));
+    f.append(detail::field("sRemark", d.remark));
+    f.append(detail::field("sChoiceValue1", d.choiceValue1));
+    f.append(detail::field("sChoiceValue2", d.choiceValue2));
+    f.append(detail::field("sChoiceValue3", d.choiceValue3));
+    f.append(detail::field("sUnitPrice", d.unitPrice));
+    detail::appendOptions(f, d, detail::OptionOrder::NamesThenValues);
+    f.append(detail::field("sStock", d.stock));
     return f;
 }
 
 void appendPaymentFields(Fields &f, const BillPaymentModel &p)
 {
-    f.append(field("sUpdateType", p.updateType));
-    f.append(field("sDocNo", p.docNo));
-    f.append(field("sItemNo", p.itemNo));
-    f.append(field("sDescription", p.description));
-    f.append(field("sPayAmount", p.payAmount));
-    f.append(field("sPayType", p.payType));
-    f.append(field("sReferNo", p.referNo));
+    f.append(detail::field("sUpdateType", p.updateType));
+    f.append(detail::field("sDocNo", p.docNo));
+    f.append(detail::field("sItemNo", p.itemNo));
+    f.append(detail::field("sDescription", p.description));
+    f.append(detail::field("sPayAmount", p.payAmount));
+    f.append(detail::field("sPayType", p.payType));
+    f.append(detail::field("sReferNo", p.referNo));
 }
 
 // The payment lines of one bill, in part order; the single passed line when
@@ -118,8 +116,8 @@ QList<BillPaymentModel> paymentLines(const QList<CoPayment> &parts, const QStrin
 QCoro::Task<WriteResult> postShift(QString script, QString shiftNo, QString docNo)
 {
     Fields f;
-    f.append(field("sShiftsNo", shiftNo));
-    f.append(field("sDocNo", docNo));
+    f.append(detail::field("sShiftsNo", shiftNo));
+    f.append(detail::field("sDocNo", docNo));
     co_return co_await postWrite(script, f);
 }
 
@@ -140,53 +138,53 @@ double costOf(const QJsonValue &v)
 QCoro::Task<QList<BillHeaderModel>> getBillHeader(QString billNo)
 {
     Fields f;
-    f.append(field("sBillNo", billNo));
-    co_return co_await readList<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), f);
+    f.append(detail::field("sBillNo", billNo));
+    co_return co_await detail::readList<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), f);
 }
 
 QCoro::Task<QList<BillDetailModel>> getBillDetail(QString docNo)
 {
     Fields f;
-    f.append(field("sDocNo", docNo));
-    co_return co_await readList<BillDetailModel>(QStringLiteral("GetBillDetail.php"), f);
+    f.append(detail::field("sDocNo", docNo));
+    co_return co_await detail::readList<BillDetailModel>(QStringLiteral("GetBillDetail.php"), f);
 }
 
 QCoro::Task<QList<BillPaymentModel>> getBillPayment(QString updateType, QString billNo)
 {
     Fields f;
-    f.append(field("sUpdateType", updateType));
-    f.append(field("sBillNo", billNo));
-    co_return co_await readList<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
+    f.append(detail::field("sUpdateType", updateType));
+    f.append(detail::field("sBillNo", billNo));
+    co_return co_await detail::readList<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
 }
 
 QCoro::Task<QList<BillHeaderModel>> getBillHeaderCheckList(QString billNo)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sBillNo", billNo));
-    co_return co_await readList<BillHeaderModel>(QStringLiteral("GetPreviewBillHeaderTemp.php"), f);
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sBillNo", billNo));
+    co_return co_await detail::readList<BillHeaderModel>(QStringLiteral("GetPreviewBillHeaderTemp.php"), f);
 }
 
 QCoro::Task<QList<BillDetailModel>> getBillDetailCheckList(QString docNo)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sDocNo", docNo));
-    co_return co_await readList<BillDetailModel>(QStringLiteral("GetPreviewBillDetailTemp.php"), f);
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sDocNo", docNo));
+    co_return co_await detail::readList<BillDetailModel>(QStringLiteral("GetPreviewBillDetailTemp.php"), f);
 }
 
 QCoro::Task<QList<BillPaymentModel>> getBillPaymentCheckList(QString billNo)
 {
     Fields f;
-    f.append(field("sUpdateType", QStringLiteral("CHECK_LIST")));
-    f.append(field("sBillNo", billNo));
-    f.append(field("sDeviceID", deviceId()));
-    co_return co_await readList<BillPaymentModel>(QStringLiteral("GetPreviewBillPaymentTemp.php"), f);
+    f.append(detail::field("sUpdateType", QStringLiteral("CHECK_LIST")));
+    f.append(detail::field("sBillNo", billNo));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    co_return co_await detail::readList<BillPaymentModel>(QStringLiteral("GetPreviewBillPaymentTemp.php"), f);
 }
 
 QCoro::Task<WriteResult> addBillHeader(BillHeaderModel header)
 {
-    co_return co_await write(QStringLiteral("AddBillHeader.php"), deviceAndHeader(header));
+    co_return co_await detail::write(QStringLiteral("AddBillHeader.php"), deviceAndHeader(header));
 }
 
 QList<BillPaymentModel> billPaymentLines(QList<CoPayment> parts, QString docNo, QString updateType,
@@ -197,7 +195,7 @@ QList<BillPaymentModel> billPaymentLines(QList<CoPayment> parts, QString docNo, 
 
 QCoro::Task<WriteResult> addBillDetail(BillDetailModel line)
 {
-    co_return co_await write(QStringLiteral("AddBillDetail.php"), deviceAndLine(line));
+    co_return co_await detail::write(QStringLiteral("AddBillDetail.php"), deviceAndLine(line));
 }
 
 QCoro::Task<WriteResult> addBillPayment(BillPaymentModel payment)
@@ -222,28 +220,28 @@ QCoro::Task<WriteResult> saveBillPayment(QList<CoPayment> parts, QString docNo, 
 QCoro::Task<WriteResult> updateBillPaymentReferenceNo(QString receiptNo, QString referType, QString referPayment)
 {
     Fields f;
-    f.append(field("sReceiptNo", receiptNo));
-    f.append(field("sReferType", referType));
-    f.append(field("sReferPayment", referPayment));
+    f.append(detail::field("sReceiptNo", receiptNo));
+    f.append(detail::field("sReferType", referType));
+    f.append(detail::field("sReferPayment", referPayment));
     co_return co_await postWrite(QStringLiteral("UpdateBillPaymentReferenceNo.php"), f);
 }
 
 QCoro::Task<WriteResult> cancelReceipt(QString docNo)
 {
     Fields f;
-    f.append(field("sDocNo", docNo));
+    f.append(detail::field("sDocNo", docNo));
     co_return co_await postWrite(QStringLiteral("UpdateCancelReceipt.php"), f);
 }
 
 QCoro::Task<WriteResult> buildCheckListTemp(QString docNo)
 {
-    const QString device = deviceId();
+    const QString device = detail::deviceId();
     const QString scripts[3] = {QStringLiteral("BuildPreviewBillHeaderTemp.php"), QStringLiteral("BuildPreviewBillDetailTemp.php"),
                                 QStringLiteral("BuildPreviewBillPaymentTemp.php")};
     for (const QString &script : scripts) {
         Fields f;
-        f.append(field("sDocNo", docNo));
-        f.append(field("sDeviceID", device));
+        f.append(detail::field("sDocNo", docNo));
+        f.append(detail::field("sDeviceID", device));
         const WriteResult r = co_await postWrite(script, f);
         if (!r)
             co_return r;
@@ -254,25 +252,25 @@ QCoro::Task<WriteResult> buildCheckListTemp(QString docNo)
 QCoro::Task<WriteResult> addCheckListHeaderTemp(QString docNo)
 {
     Fields f;
-    f.append(field("sDocNo", docNo));
-    f.append(field("sDeviceID", deviceId()));
+    f.append(detail::field("sDocNo", docNo));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
     co_return co_await postWrite(QStringLiteral("AddPreviewBillHeaderTemp.php"), f);
 }
 
 QCoro::Task<WriteResult> addCheckListHeader(BillHeaderModel header)
 {
-    co_return co_await write(QStringLiteral("AddPreviewBillHeaderTemp.php"), deviceAndHeader(header));
+    co_return co_await detail::write(QStringLiteral("AddPreviewBillHeaderTemp.php"), deviceAndHeader(header));
 }
 
 QCoro::Task<WriteResult> addCheckListDetail(BillDetailModel line)
 {
-    co_return co_await write(QStringLiteral("AddPreviewBillDetailTemp.php"), deviceAndLine(line));
+    co_return co_await detail::write(QStringLiteral("AddPreviewBillDetailTemp.php"), deviceAndLine(line));
 }
 
 QCoro::Task<WriteResult> addCheckListPayment(BillPaymentModel payment)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
     appendPaymentFields(f, payment);
     co_return co_await postWrite(QStringLiteral("AddPreviewBillPaymentTemp.php"), f);
 }
@@ -294,21 +292,21 @@ QCoro::Task<WriteResult> saveCheckListPayment(QList<CoPayment> parts, QString do
 QCoro::Task<QList<PrepareCloseShiftModel>> getCloseShifts(QString dateFrom, QString dateTo)
 {
     Fields f;
-    f.append(field("sDateFrom", dateFrom));
-    f.append(field("sDateTo", dateTo));
-    f.append(field("sUserID", userName()));
-    co_return co_await readList<PrepareCloseShiftModel>(QStringLiteral("GetCloseShifts.php"), f);
+    f.append(detail::field("sDateFrom", dateFrom));
+    f.append(detail::field("sDateTo", dateTo));
+    f.append(detail::field("sUserID", detail::userName()));
+    co_return co_await detail::readList<PrepareCloseShiftModel>(QStringLiteral("GetCloseShifts.php"), f);
 }
 
 QCoro::Task<QList<ViewListPaymentGroupModel>> getPaymentGroupListN2(QString dateFrom, QString dateTo,
                                                                     QString cashier)
 {
     Fields f;
-    f.append(field("sPeriod", QStringLiteral("Daily")));
-    f.append(field("sDateFrom", dateFrom));
-    f.append(field("sDateTo", dateTo));
-    f.append(field("sCashier", cashier));
-    co_return co_await readList<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN2.php"), f);
+    f.append(detail::field("sPeriod", QStringLiteral("Daily")));
+    f.append(detail::field("sDateFrom", dateFrom));
+    f.append(detail::field("sDateTo", dateTo));
+    f.append(detail::field("sCashier", cashier));
+    co_return co_await detail::readList<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN2.php"), f);
 }
 
 QCoro::Task<WriteResult> updateBillHeaderShift(QString shiftNo, QString docNo)
@@ -324,9 +322,9 @@ QCoro::Task<WriteResult> updateBillPaymentShift(QString shiftNo, QString docNo)
 QCoro::Task<WriteResult> addSaleShift(QString shiftNo, QString saleAmount)
 {
     Fields f;
-    f.append(field("sShiftsNo", shiftNo));
-    f.append(field("sUserID", userName()));
-    f.append(field("sSaleAmount", saleAmount));
+    f.append(detail::field("sShiftsNo", shiftNo));
+    f.append(detail::field("sUserID", detail::userName()));
+    f.append(detail::field("sSaleAmount", saleAmount));
     co_return co_await postWrite(QStringLiteral("AddSaleShifts.php"), f);
 }
 
@@ -345,7 +343,7 @@ QCoro::Task<double> getBillCost(QString docNo)
 {
     qDebug().noquote() << "Get Bill Cost DocNo : " + docNo;
     Fields f;
-    f.append(field("sDocNo", docNo));
+    f.append(detail::field("sDocNo", docNo));
     const Reply reply = co_await post(QStringLiteral("GetBillCost.php"), f);
     if (!reply.ok())
         co_return 0.0;
@@ -356,7 +354,7 @@ QCoro::Task<std::optional<double>> getBillCostChecked(QString docNo)
 {
     try {
         Fields f;
-        f.append(field("sDocNo", docNo));
+        f.append(detail::field("sDocNo", docNo));
         const Reply reply = co_await post(QStringLiteral("GetBillCost.php"), f);
         if (!reply.ok())
             co_return std::nullopt;
@@ -369,44 +367,44 @@ QCoro::Task<std::optional<double>> getBillCostChecked(QString docNo)
 QCoro::Task<WriteResult> addStockHeader(StockHeaderModel h)
 {
     Fields f;
-    f.append(field("sDocType", h.docType));
-    f.append(field("sStockNo", h.docNo));
-    f.append(field("sDocRefer", h.docRefer));
-    f.append(field("sDeviceID", h.deviceID));
-    f.append(field("sUserName", h.userName));
+    f.append(detail::field("sDocType", h.docType));
+    f.append(detail::field("sStockNo", h.docNo));
+    f.append(detail::field("sDocRefer", h.docRefer));
+    f.append(detail::field("sDeviceID", h.deviceID));
+    f.append(detail::field("sUserName", h.userName));
     co_return co_await postWrite(QStringLiteral("AddStockHeader.php"), f);
 }
 
 QCoro::Task<WriteResult> addStockDetail(StockDetailModel d)
 {
     Fields f;
-    f.append(field("sDocType", d.docType));
-    f.append(field("sStockNo", d.docNo));
-    f.append(field("sItemNo", d.item));
-    f.append(field("sProductID", d.productID));
-    f.append(field("sProductItem", d.productItem));
-    f.append(field("sDescription", d.description));
-    f.append(field("sQtyForward", d.befQty));
-    f.append(field("sQty", d.qty));
-    f.append(field("sCost", d.cost));
-    f.append(field("sPrice", d.price));
+    f.append(detail::field("sDocType", d.docType));
+    f.append(detail::field("sStockNo", d.docNo));
+    f.append(detail::field("sItemNo", d.item));
+    f.append(detail::field("sProductID", d.productID));
+    f.append(detail::field("sProductItem", d.productItem));
+    f.append(detail::field("sDescription", d.description));
+    f.append(detail::field("sQtyForward", d.befQty));
+    f.append(detail::field("sQty", d.qty));
+    f.append(detail::field("sCost", d.cost));
+    f.append(detail::field("sPrice", d.price));
     co_return co_await postWrite(QStringLiteral("AddStockDetail.php"), f);
 }
 
 QCoro::Task<QString> getQuantityForward(QString productId, QString productItem)
 {
     Fields f;
-    f.append(field("sProductID", productId));
-    f.append(field("sProductItem", productItem));
-    co_return co_await bodyOr(QStringLiteral("GetQtyForward.php"), f, QStringLiteral("0"));
+    f.append(detail::field("sProductID", productId));
+    f.append(detail::field("sProductItem", productItem));
+    co_return co_await detail::bodyOr(QStringLiteral("GetQtyForward.php"), f, QStringLiteral("0"));
 }
 
 QCoro::Task<std::optional<QString>> getQuantityForwardChecked(QString productId, QString productItem,
                                                               WriteResult *refused)
 {
     Fields f;
-    f.append(field("sProductID", productId));
-    f.append(field("sProductItem", productItem));
+    f.append(detail::field("sProductID", productId));
+    f.append(detail::field("sProductItem", productItem));
     const Reply reply = co_await post(QStringLiteral("GetQtyForward.php"), f);
     if (!reply.ok()) {
         if (refused)
@@ -419,10 +417,10 @@ QCoro::Task<std::optional<QString>> getQuantityForwardChecked(QString productId,
 QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty)
 {
     Fields f;
-    f.append(field("sTransType", transType));
-    f.append(field("sProductID", productId));
-    f.append(field("sProductItem", productItem));
-    f.append(field("sQty", qty));
+    f.append(detail::field("sTransType", transType));
+    f.append(detail::field("sProductID", productId));
+    f.append(detail::field("sProductItem", productItem));
+    f.append(detail::field("sQty", qty));
     co_return co_await postWrite(QStringLiteral("UpdateOnHand.php"), f);
 }
 

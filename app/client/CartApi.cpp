@@ -9,30 +9,28 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 namespace {
 
 // The choice, remark and option fields that add and update send alike.
 void appendRowTail(Fields &f, const SaleItem &row)
 {
-    f.append(field("sChoiceValue1", row.choiceValue1));
-    f.append(field("sChoiceValue2", row.choiceValue2));
-    f.append(field("sChoiceValue3", row.choiceValue3));
-    f.append(field("sQty", row.qty));
-    f.append(field("sCost", row.productCost));
-    f.append(field("sUnitPrice", row.unitPrice));
-    f.append(field("sDiscountAble", row.discountAble));
-    f.append(field("sStock", row.stock));
-    f.append(field("sRemark", row.remark));
-    f.append(field("sOptionID", row.optionID));
-    appendOptions(f, row, OptionOrder::Paired);
+    f.append(detail::field("sChoiceValue1", row.choiceValue1));
+    f.append(detail::field("sChoiceValue2", row.choiceValue2));
+    f.append(detail::field("sChoiceValue3", row.choiceValue3));
+    f.append(detail::field("sQty", row.qty));
+    f.append(detail::field("sCost", row.productCost));
+    f.append(detail::field("sUnitPrice", row.unitPrice));
+    f.append(detail::field("sDiscountAble", row.discountAble));
+    f.append(detail::field("sStock", row.stock));
+    f.append(detail::field("sRemark", row.remark));
+    f.append(detail::field("sOptionID", row.optionID));
+    detail::appendOptions(f, row, detail::OptionOrder::Paired);
 }
 
 QCoro::Task<WriteResult> writeTable(QString script, QString tableNo)
 {
     Fields f;
-    f.append(field("sTableNo", tableNo));
+    f.append(detail::field("sTableNo", tableNo));
     co_return co_await postWrite(script, f);
 }
 
@@ -41,18 +39,18 @@ QCoro::Task<WriteResult> writeTable(QString script, QString tableNo)
 QCoro::Task<QList<SaleItem>> getSaleItemList(QString deviceId)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId));
-    co_return co_await readList<SaleItem>(QStringLiteral("GetSaleItemTemp.php"), f);
+    f.append(detail::field("sDeviceID", deviceId));
+    co_return co_await detail::readList<SaleItem>(QStringLiteral("GetSaleItemTemp.php"), f);
 }
 
 QCoro::Task<WriteResult> addSaleItem(SaleItem row, QString addMode)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sAddMode", addMode));
-    f.append(field("sRecordID", row.recordID));
-    f.append(field("sProductID", row.productID));
-    f.append(field("sProductItem", row.productItem));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sAddMode", addMode));
+    f.append(detail::field("sRecordID", row.recordID));
+    f.append(detail::field("sProductID", row.productID));
+    f.append(detail::field("sProductItem", row.productItem));
     appendRowTail(f, row);
     co_return co_await postWrite(QStringLiteral("AddSaleItemTemp.php"), f);
 }
@@ -60,11 +58,11 @@ QCoro::Task<WriteResult> addSaleItem(SaleItem row, QString addMode)
 QCoro::Task<WriteResult> updateSaleItem(SaleItem row)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sAddMode", QStringLiteral("D")));
-    f.append(field("sRecordID", row.recordID));
-    f.append(field("sProductID", row.productID));
-    f.append(field("sItem", row.productItem));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sAddMode", QStringLiteral("D")));
+    f.append(detail::field("sRecordID", row.recordID));
+    f.append(detail::field("sProductID", row.productID));
+    f.append(detail::field("sItem", row.productItem));
     appendRowTail(f, row);
     co_return co_await postWrite(QStringLiteral("UpdateSaleItemTemp.php"), f);
 }
@@ -72,15 +70,15 @@ QCoro::Task<WriteResult> updateSaleItem(SaleItem row)
 QCoro::Task<WriteResult> deleteSaleItem(QString recordId)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sRecordID", recordId));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sRecordID", recordId));
     co_return co_await postWrite(QStringLiteral("DeleteSaleItemTemp.php"), f);
 }
 
 QCoro::Task<WriteResult> truncateFile(QString fileName)
 {
     Fields f;
-    f.append(field("sFileName", fileName));
+    f.append(detail::field("sFileName", fileName));
     co_return co_await postWrite(QStringLiteral("TruncateFile.php"), f);
 }
 
@@ -88,7 +86,7 @@ QCoro::Task<QString> buildSaleTemp()
 {
     try {
         Fields f;
-        f.append(field("sDeviceID", deviceId()));
+        f.append(detail::field("sDeviceID", detail::deviceId()));
         co_await post(QStringLiteral("BuildSaleItemTemp.php"), f);
     } catch (const std::exception &e) {
         qDebug().noquote() << "buildSaleTemp:" << e.what();
@@ -100,43 +98,43 @@ QCoro::Task<QString> buildSaleTemp()
 QCoro::Task<WriteResult> addOrderHeader(OrderHeaderModel h)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sOrderID", h.orderID));
-    f.append(field("sOrderStatus", h.orderStatus));
-    f.append(field("sOrderType", h.orderType));
-    f.append(field("sPersonCount", h.personQTY));
-    f.append(field("sTableNo", h.tableNo));
-    f.append(field("sBillto", h.tableNo));
-    f.append(field("sCustomerCode", h.customerCode));
-    f.append(field("sCustomerType", h.customerType));
-    f.append(field("sDiscountType", h.discountType));
-    f.append(field("sOrderAmount", h.orderAmount));
-    f.append(field("sAllowDiscountAmount", h.allowDiscountAmount));
-    f.append(field("sDiscountPercent", h.discountPercent));
-    f.append(field("sDiscountAmount", h.discountAmount));
-    f.append(field("sUserName", h.userName));
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sOrderID", h.orderID));
+    f.append(detail::field("sOrderStatus", h.orderStatus));
+    f.append(detail::field("sOrderType", h.orderType));
+    f.append(detail::field("sPersonCount", h.personQTY));
+    f.append(detail::field("sTableNo", h.tableNo));
+    f.append(detail::field("sBillto", h.tableNo));
+    f.append(detail::field("sCustomerCode", h.customerCode));
+    f.append(detail::field("sCustomerType", h.customerType));
+    f.append(detail::field("sDiscountType", h.discountType));
+    f.append(detail::field("sOrderAmount", h.orderAmount));
+    f.append(detail::field("sAllowDiscountAmount", h.allowDiscountAmount));
+    f.append(detail::field("sDiscountPercent", h.discountPercent));
+    f.append(detail::field("sDiscountAmount", h.discountAmount));
+    f.append(detail::field("sUserName", h.userName));
     co_return co_await postWrite(QStringLiteral("AddOrderHeader.php"), f);
 }
 
 QCoro::Task<WriteResult> addOrderDetail(OrderDetailModel d)
 {
     Fields f;
-    f.append(field("sDeviceID", deviceId()));
-    f.append(field("sOrderID", d.orderID));
-    f.append(field("sItemNo", d.itemNo));
-    f.append(field("sItem", d.item));
-    f.append(field("sProductCode", d.productCode));
-    f.append(field("sProductName", d.productName));
-    f.append(field("sQty", d.orderQty));
-    f.append(field("sCost", d.orderCost));
-    f.append(field("sDiscountAble", d.discountAble));
-    f.append(field("sStock", d.stock));
-    f.append(field("sRemark", d.remark));
-    f.append(field("sChoiceValue1", d.choiceValue1));
-    f.append(field("sChoiceValue2", d.choiceValue2));
-    f.append(field("sChoiceValue3", d.choiceValue3));
-    f.append(field("sUnitPrice", d.orderPrice));
-    appendOptions(f, d, OptionOrder::NamesThenValues);
+    f.append(detail::field("sDeviceID", detail::deviceId()));
+    f.append(detail::field("sOrderID", d.orderID));
+    f.append(detail::field("sItemNo", d.itemNo));
+    f.append(detail::field("sItem", d.item));
+    f.append(detail::field("sProductCode", d.productCode));
+    f.append(detail::field("sProductName", d.productName));
+    f.append(detail::field("sQty", d.orderQty));
+    f.append(detail::field("sCost", d.orderCost));
+    f.append(detail::field("sDiscountAble", d.discountAble));
+    f.append(detail::field("sStock", d.stock));
+    f.append(detail::field("sRemark", d.remark));
+    f.append(detail::field("sChoiceValue1", d.choiceValue1));
+    f.append(detail::field("sChoiceValue2", d.choiceValue2));
+    f.append(detail::field("sChoiceValue3", d.choiceValue3));
+    f.append(detail::field("sUnitPrice", d.orderPrice));
+    detail::appendOptions(f, d, detail::OptionOrder::NamesThenValues);
     co_return co_await postWrite(QStringLiteral("AddOrderDetail.php"), f);
 }
 
@@ -144,26 +142,26 @@ QCoro::Task<WriteResult> updateOrderHeader(QString orderId, QString orderAmount,
                                 QString discountPercent, QString discountAmount)
 {
     Fields f;
-    f.append(field("sOrderID", orderId));
-    f.append(field("sOrderAmount", orderAmount));
-    f.append(field("sAllowDiscountAmount", allowDiscountAmount));
-    f.append(field("sDiscountPercent", discountPercent));
-    f.append(field("sDiscountAmount", discountAmount));
+    f.append(detail::field("sOrderID", orderId));
+    f.append(detail::field("sOrderAmount", orderAmount));
+    f.append(detail::field("sAllowDiscountAmount", allowDiscountAmount));
+    f.append(detail::field("sDiscountPercent", discountPercent));
+    f.append(detail::field("sDiscountAmount", discountAmount));
     co_return co_await postWrite(QStringLiteral("ReOrderHeader.php"), f);
 }
 
 QCoro::Task<WriteResult> cancelOrderItem(QString orderId, QString itemNo)
 {
     Fields f;
-    f.append(field("sOrderID", orderId));
-    f.append(field("sItemNo", itemNo));
+    f.append(detail::field("sOrderID", orderId));
+    f.append(detail::field("sItemNo", itemNo));
     co_return co_await postWrite(QStringLiteral("CancelOrderItem.php"), f);
 }
 
 QCoro::Task<WriteResult> cancelOrder(QString orderNo)
 {
     Fields f;
-    f.append(field("sOrderNo", orderNo));
+    f.append(detail::field("sOrderNo", orderNo));
     co_return co_await postWrite(QStringLiteral("UpdateCancelOrder.php"), f);
 }
 
@@ -175,8 +173,8 @@ QCoro::Task<WriteResult> cancelAllOrder(QString tableNo)
 QCoro::Task<WriteResult> updateCustomerOrder(QString customerCode, QString tableNo)
 {
     Fields f;
-    f.append(field("sCustomerCode", customerCode));
-    f.append(field("sTableNo", tableNo));
+    f.append(detail::field("sCustomerCode", customerCode));
+    f.append(detail::field("sTableNo", tableNo));
     co_return co_await postWrite(QStringLiteral("UpdateCustomerOrder.php"), f);
 }
 
@@ -188,7 +186,7 @@ QCoro::Task<WriteResult> resetOrderHeader(QString tableNo)
 QCoro::Task<WriteResult> resetOrderHeaderN1(QString tableNo)
 {
     Fields f;
-    f.append(field("sTableNo", tableNo));
+    f.append(detail::field("sTableNo", tableNo));
     PostOptions o;
     o.logBody = false; // logged below with its own prefix
     const WriteResult r = co_await postWrite(QStringLiteral("ResetOrderHeaderN1.php"), f, o);
@@ -206,7 +204,7 @@ QCoro::Task<WriteResult> clearKDS(QString showKds, QString tableNo)
 QCoro::Task<std::optional<QStringList>> openOrdersOf(QString tableNo)
 {
     Fields f;
-    f.append(field("sTableNo", tableNo));
+    f.append(detail::field("sTableNo", tableNo));
     try {
         const Reply reply = co_await post(QStringLiteral("GetOrderHeaderTable.php"), f);
         if (!reply.ok())
@@ -227,37 +225,37 @@ QCoro::Task<std::optional<QStringList>> openOrdersOf(QString tableNo)
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo)
 {
     Fields f;
-    f.append(field("sTableNo", tableNo));
-    co_return co_await readList<OrderGroupItemModel>(QStringLiteral("GetTable2BillGroupItem.php"), f);
+    f.append(detail::field("sTableNo", tableNo));
+    co_return co_await detail::readList<OrderGroupItemModel>(QStringLiteral("GetTable2BillGroupItem.php"), f);
 }
 
 QCoro::Task<ListResult<OrderGroupItemModel>> getOrderGroupItemChecked(QString tableNo)
 {
     Fields f;
-    f.append(field("sTableNo", tableNo));
+    f.append(detail::field("sTableNo", tableNo));
     co_return co_await readListChecked<OrderGroupItemModel>(QStringLiteral("GetTable2BillGroupItem.php"), f);
 }
 
 QCoro::Task<QString> groupCustomerTable(QString tableNo)
 {
     Fields f;
-    f.append(field("sTableNo", tableNo));
-    co_return co_await bodyOr(QStringLiteral("GroupCustomerTable.php"), f, QStringLiteral("0"));
+    f.append(detail::field("sTableNo", tableNo));
+    co_return co_await detail::bodyOr(QStringLiteral("GroupCustomerTable.php"), f, QStringLiteral("0"));
 }
 
 QCoro::Task<QList<OrderTableModel>> getTableOrder(QString zoneId, QString showTable)
 {
     Fields f;
-    f.append(field("sZoneID", zoneId));
-    f.append(field("sShowTable", showTable));
-    co_return co_await readList<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
+    f.append(detail::field("sZoneID", zoneId));
+    f.append(detail::field("sShowTable", showTable));
+    co_return co_await detail::readList<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
 }
 
 QCoro::Task<ListResult<OrderTableModel>> getTableOrderChecked(QString zoneId, QString showTable)
 {
     Fields f;
-    f.append(field("sZoneID", zoneId));
-    f.append(field("sShowTable", showTable));
+    f.append(detail::field("sZoneID", zoneId));
+    f.append(detail::field("sShowTable", showTable));
     co_return co_await readListChecked<OrderTableModel>(QStringLiteral("GetTableOrderView.php"), f);
 }
 
@@ -286,16 +284,16 @@ QCoro::Task<QList<TableReferList>> getSelectZoneList()
 QCoro::Task<QList<MoveTableList>> getTableMove(QString tableNo)
 {
     Fields f;
-    f.append(field("sTableNo", tableNo));
-    co_return co_await readList<MoveTableList>(QStringLiteral("GetTableViewMove.php"), f);
+    f.append(detail::field("sTableNo", tableNo));
+    co_return co_await detail::readList<MoveTableList>(QStringLiteral("GetTableViewMove.php"), f);
 }
 
 QCoro::Task<WriteResult> updateMoveTable(QString fromTableNo, QString toTableNo, QString toTableName)
 {
     Fields f;
-    f.append(field("sTableNoFrom", fromTableNo));
-    f.append(field("sTableNoTo", toTableNo));
-    f.append(field("sTableNameTo", toTableName));
+    f.append(detail::field("sTableNoFrom", fromTableNo));
+    f.append(detail::field("sTableNoTo", toTableNo));
+    f.append(detail::field("sTableNameTo", toTableName));
     co_return co_await postWrite(QStringLiteral("UpdateMoveTable.php"), f);
 }
 
@@ -303,18 +301,18 @@ QCoro::Task<WriteResult> updateMoveTableWithOrder(QString fromTableNo, QString t
                                        QString orderNo)
 {
     Fields f;
-    f.append(field("sOrderNo", orderNo));
-    f.append(field("sTableNoFrom", fromTableNo));
-    f.append(field("sTableNoTo", toTableNo));
-    f.append(field("sTableNameTo", toTableName));
+    f.append(detail::field("sOrderNo", orderNo));
+    f.append(detail::field("sTableNoFrom", fromTableNo));
+    f.append(detail::field("sTableNoTo", toTableNo));
+    f.append(detail::field("sTableNameTo", toTableName));
     co_return co_await postWrite(QStringLiteral("UpdateMoveTableWithOrder.php"), f);
 }
 
 QCoro::Task<QString> getDefaultPosTable()
 {
     Fields f;
-    f.append(field("sTableNo", QString()));
-    co_return co_await readKey(QStringLiteral("GetDefaultPosTable.php"), f, QStringLiteral("TableNo"));
+    f.append(detail::field("sTableNo", QString()));
+    co_return co_await detail::readKey(QStringLiteral("GetDefaultPosTable.php"), f, QStringLiteral("TableNo"));
 }
 
 } // namespace myAPI

@@ -110,6 +110,8 @@ QCoro::Task<WriteResult> deleteRemark(QString recordId);
 
 // Coupons.
 QCoro::Task<QList<CouponModel>> getCouponList();
+// The same, or nullopt when the list could not be read (for a read-back).
+QCoro::Task<ListResult<CouponModel>> getCouponListChecked();
 QCoro::Task<WriteResult> updateCoupon(CouponModel coupon);
 QCoro::Task<QString> deleteCoupon(QString recordId);
 

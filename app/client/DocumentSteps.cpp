@@ -8,15 +8,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace docsteps {
 
 namespace {
 
-QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j)
+QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j, NoNumber noNumber)
 {
-    const QString docType = j.value(QStringLiteral("numberType"), j.value(QStringLiteral("docType"))).toString();
-    const QString no = co_await myAPI::getDocNo(docType);
-    if (no.isEmpty())
+    const QString docType = j.value(QStringLiteral("docType")).toString();
+    const QString no = co_await myAPI::getDocNo(docType);   // throws when no service answers
+    if (no.isEmpty() && noNumber == NoNumber::Stops)
         co_return myAPI::WriteResult::unreached(QStringLiteral("no document number"));
     j.put(QStringLiteral("docNo"), no);
     co_return myAPI::WriteResult{};
@@ -24,9 +26,9 @@ QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j)
 
 } // namespace
 
-journal::Step number(const journal::SaveJournal &j)
+journal::Step number(const journal::SaveJournal &j, NoNumber noNumber)
 {
-    return step(QStringLiteral("number"), [j] { return drawDocNumber(j); }, {}, true);
+    return step(QStringLiteral("number"), [j, noNumber] { return drawDocNumber(j, noNumber); }, {}, true);
 }
 
 journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,
@@ -88,9 +90,41 @@ bool started(const journal::SaveJournal &j)
     return j.exists() && j.state(QStringLiteral("header")) != journal::StepState::Pending;
 }
 
-QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value)
+QCoro::Task<std::optional<int>> countRows(QString script, myAPI::Fields f, QList<Match> match)
 {
-    co_return co_await journal::rowListed(script, f, key, value);
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(script, f);
+        if (!reply.ok())
+            co_return std::nullopt;
+        int n = 0;
+        for (const QJsonValue &v : myAPI::readJsonListOrThrow(reply)) {
+            const QJsonObject row = v.toObject();
+            const bool all = std::all_of(match.cbegin(), match.cend(), [&row](const Match &m) {
+                return stored::same(row.value(m.key), m.value, m.kind);
+            });
+            if (all)
+                ++n;
+        }
+        co_return n;
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "count of" << script << "not read:" << e.what();
+    }
+    co_return std::nullopt;
+}
+
+journal::ReadBack countedOneMore(int before, int now)
+{
+    if (now == before + 1)
+        return journal::ReadBack::Stored;
+    if (now == before)
+        return journal::ReadBack::NotStored;
+    return journal::ReadBack::Unclear;
+}
+
+QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value,
+                                       stored::Kind kind)
+{
+    co_return co_await journal::rowListed(script, f, key, value, kind);
 }
 
 } // namespace docsteps

@@ -8,12 +8,18 @@
 #include <QJsonArray>
 #include <QString>
 
+#include <optional>
+
 namespace docsteps {
 
-// The step "number": draws a number of the type recorded as "numberType"
-// (when the document's own type is not one the service numbers), else as
-// "docType", and keeps it as "docNo". Repeatable: an unused number is only a gap.
-journal::Step number(const journal::SaveJournal &j);
+// What the step "number" does when the service answers without a number (a
+// type it does not number): stop the document, or let it go without one.
+enum class NoNumber { Stops, PostsWithout };
+
+// The step "number": draws a number of the document's type ("docType") and
+// keeps it as "docNo" ("" when it goes without one). Repeatable: an unused
+// number is only a gap. A draw that reaches no service always stops.
+journal::Step number(const journal::SaveJournal &j, NoNumber noNumber = NoNumber::Stops);
 QString docNo(const journal::SaveJournal &j);
 
 // Opens the record of a new document (rule: finish) with its number's type
@@ -41,8 +47,25 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, QList<journal::Step>
 // "header" was sent. Before that, nothing but a number was drawn.
 bool started(const journal::SaveJournal &j);
 
+// A row a count matches: its `key` holds `value` as the service keeps a
+// field of `kind`.
+struct Match {
+    QString key;
+    QString value;
+    stored::Kind kind;
+};
+// How many rows of a list read match every one of `match`; nullopt when the
+// list cannot be read.
+QCoro::Task<std::optional<int>> countRows(QString script, myAPI::Fields f, QList<Match> match);
+// The read-back of a write that has no number to find it by: the rows like
+// it counted just before it was sent (`before`, recorded) against those now.
+// One more is the write, as many means it never arrived, anything else
+// (another like it meanwhile) cannot tell.
+journal::ReadBack countedOneMore(int before, int now);
+
 // A read-back: whether a list read has a row whose `key` is `value`
-// (journal::rowListed: compared as the service stores it).
-QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value);
+// (journal::rowListed: compared as the service stores a field of `kind`).
+QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value,
+                                       stored::Kind kind);
 
 } // namespace docsteps

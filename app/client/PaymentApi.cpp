@@ -12,8 +12,6 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 namespace {
 
 QString cloudId()
@@ -66,23 +64,23 @@ QString supportTelNo()
 QCoro::Task<QList<MerchantInfoModel>> getMerchantInfo(QString merchantId)
 {
     Fields f;
-    f.append(field("sDatabaseName", cloudId()));
-    f.append(field("sProvider", QStringLiteral("PaySolution")));
-    f.append(field("sMerchantID", merchantId));
+    f.append(detail::field("sDatabaseName", cloudId()));
+    f.append(detail::field("sProvider", QStringLiteral("PaySolution")));
+    f.append(detail::field("sMerchantID", merchantId));
     PostOptions o = makerOptions(false);
     o.logBody = false; // the merchant's keys
-    co_return co_await readList<MerchantInfoModel>(QStringLiteral("GetMerchantInfo.php"), f, o);
+    co_return co_await detail::readList<MerchantInfoModel>(QStringLiteral("GetMerchantInfo.php"), f, o);
 }
 
 QCoro::Task<WriteResult> updatePaymentReceiptNo(QString receiptNo, QString referenceNo, QString cloudId,
                                      QString recordStatus, QString amount)
 {
     Fields f;
-    f.append(field("sCloudID", cloudId));
-    f.append(field("sReceiptNo", receiptNo));
-    f.append(field("sReferenceNo", referenceNo));
-    f.append(field("sRecordStatus", recordStatus));
-    f.append(field("sAmount", amount));
+    f.append(detail::field("sCloudID", cloudId));
+    f.append(detail::field("sReceiptNo", receiptNo));
+    f.append(detail::field("sReferenceNo", referenceNo));
+    f.append(detail::field("sRecordStatus", recordStatus));
+    f.append(detail::field("sAmount", amount));
     PostOptions o = makerOptions(false);
     o.logBody = false;
     const WriteResult r = co_await postWrite(QStringLiteral("UpdatePaymentReceiptNo.php"), f, o);
@@ -93,14 +91,14 @@ QCoro::Task<WriteResult> updatePaymentReceiptNo(QString receiptNo, QString refer
 QCoro::Task<QList<BankMasterModel>> getBankList(QString language)
 {
     Fields f;
-    f.append(field("sLocal", language));
-    co_return co_await readList<BankMasterModel>(QStringLiteral("GetBankList.php"), f, makerOptions(false));
+    f.append(detail::field("sLocal", language));
+    co_return co_await detail::readList<BankMasterModel>(QStringLiteral("GetBankList.php"), f, makerOptions(false));
 }
 
 QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language)
 {
     Fields f;
-    f.append(field("sLang", language));
+    f.append(detail::field("sLang", language));
     PostOptions o = makerOptions(false);
     o.logBody = false;
     const Reply reply = co_await post(QStringLiteral("GetPaymentProviderList.php"), f, o);
@@ -113,10 +111,10 @@ QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language
 QCoro::Task<QList<CloudList>> getCloudList()
 {
     Fields f;
-    f.append(field("sIMEI", deviceId()));
+    f.append(detail::field("sIMEI", detail::deviceId()));
     PostOptions o = makerOptions(true);
     o.database = cloudId();
-    co_return co_await readList<CloudList>(QStringLiteral("GetCloudList.php"), f, o);
+    co_return co_await detail::readList<CloudList>(QStringLiteral("GetCloudList.php"), f, o);
 }
 
 QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString merchant, QString merchantKey,

@@ -6,8 +6,6 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 namespace {
 
 const QString kNetwork = QStringLiteral("NETWORK");
@@ -24,19 +22,19 @@ QList<ReferCodeList> readReferCodesOrThrow(const Reply &reply)
 
 QCoro::Task<QList<PrinterListModel>> getPrinterList(QString deviceId, QString printPath)
 {
-    Fields f{field("sDeviceID", deviceId), field("sPrintPath", printPath)};
-    co_return co_await readList<PrinterListModel>(QStringLiteral("GetPrintersList.php"), f);
+    Fields f{detail::field("sDeviceID", deviceId), detail::field("sPrintPath", printPath)};
+    co_return co_await detail::readList<PrinterListModel>(QStringLiteral("GetPrintersList.php"), f);
 }
 
 QCoro::Task<QList<PrinterModel>> getPrinter(QString recordId)
 {
-    Fields f{field("sRecordID", recordId)};
-    co_return co_await readList<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
+    Fields f{detail::field("sRecordID", recordId)};
+    co_return co_await detail::readList<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
 }
 
 QCoro::Task<QString> getRecordID()
 {
-    Fields f{field("sRecordType", QStringLiteral("PrinterID"))};
+    Fields f{detail::field("sRecordType", QStringLiteral("PrinterID"))};
     auto reply = co_await post(QStringLiteral("GetRecordID.php"), f);
     if (!reply.ok())
         co_return QString();
@@ -63,22 +61,22 @@ QCoro::Task<QString> savePrinter(QString mode, QList<PrinterModel> printers)
     const QString none;
     const QString no = QStringLiteral("N");
     Fields f{
-        field("sMode", mode),
-        field("sRecordID", p.recordID),
-        field("sPrinterID", *p.deviceID),
-        field("sStatus", orDefault(p.status, QStringLiteral("A"))),
-        field("sPrintOrder", orDefault(p.printOrder, no)),
-        field("sPrintReceipt", orDefault(p.printReceipt, no)),
-        field("sAlarmBuzzer", orDefault(p.alarmBuzzer, no)),
-        field("sPrinterName", orDefault(p.printName, none)),
-        field("sIP", orDefault(p.printAddress, none)),
-        field("sMacAddress", orDefault(p.macAddress, none)),
-        field("sPaperSize", orDefault(p.paperSize, QStringLiteral("58"))),
-        field("sBrand", orDefault(p.brand, none)),
-        field("sPrinterType", orDefault(p.printerType, none)),
-        field("sDriverID", orDefault(p.driverID, none)),
-        field("sBrandID", orDefault(p.brandID, none)),
-        field("sRemark", orDefault(p.description, none)),
+        detail::field("sMode", mode),
+        detail::field("sRecordID", p.recordID),
+        detail::field("sPrinterID", *p.deviceID),
+        detail::field("sStatus", orDefault(p.status, QStringLiteral("A"))),
+        detail::field("sPrintOrder", orDefault(p.printOrder, no)),
+        detail::field("sPrintReceipt", orDefault(p.printReceipt, no)),
+        detail::field("sAlarmBuzzer", orDefault(p.alarmBuzzer, no)),
+        detail::field("sPrinterName", orDefault(p.printName, none)),
+        detail::field("sIP", orDefault(p.printAddress, none)),
+        detail::field("sMacAddress", orDefault(p.macAddress, none)),
+        detail::field("sPaperSize", orDefault(p.paperSize, QStringLiteral("58"))),
+        detail::field("sBrand", orDefault(p.brand, none)),
+        detail::field("sPrinterType", orDefault(p.printerType, none)),
+        detail::field("sDriverID", orDefault(p.driverID, none)),
+        detail::field("sBrandID", orDefault(p.brandID, none)),
+        detail::field("sRemark", orDefault(p.description, none)),
     };
     // Never sent again behind the caller's back: a second "Add" is a second add.
     PostOptions once;
@@ -89,87 +87,87 @@ QCoro::Task<QString> savePrinter(QString mode, QList<PrinterModel> printers)
 
 QCoro::Task<QString> deletePrinter(QString recordId, QString deviceId)
 {
-    Fields f{field("sRecordID", recordId), field("sDeviceID", deviceId)};
-    co_return co_await bodyOf(QStringLiteral("DeletePrinter.php"), f);
+    Fields f{detail::field("sRecordID", recordId), detail::field("sDeviceID", deviceId)};
+    co_return co_await detail::bodyOf(QStringLiteral("DeletePrinter.php"), f);
 }
 
 QCoro::Task<QList<PrinterDepartmentCheckModel>> getPrinterDepartment(QString printerId)
 {
-    Fields f{field("sPrinterID", printerId)};
-    co_return co_await readList<PrinterDepartmentCheckModel>(QStringLiteral("GetPrinterDepartment.php"), f);
+    Fields f{detail::field("sPrinterID", printerId)};
+    co_return co_await detail::readList<PrinterDepartmentCheckModel>(QStringLiteral("GetPrinterDepartment.php"), f);
 }
 
 QCoro::Task<QString> clearPrinterDepartment(QString printerId, QString deviceId)
 {
-    Fields f{field("sPrinterID", printerId), field("sDeviceID", deviceId)};
-    co_return co_await bodyOf(QStringLiteral("ClearPrinterDepartment.php"), f);
+    Fields f{detail::field("sPrinterID", printerId), detail::field("sDeviceID", deviceId)};
+    co_return co_await detail::bodyOf(QStringLiteral("ClearPrinterDepartment.php"), f);
 }
 
 QCoro::Task<QString> savePrinterDepartment(PrinterDepartmentCheckModel link)
 {
     Fields f{
-        field("sDeviceID", link.deviceID),
-        field("sPrinterID", link.printerID),
-        field("sDepartmentID", link.departmentID),
-        field("sSelectCheck", link.selectCheck),
+        detail::field("sDeviceID", link.deviceID),
+        detail::field("sPrinterID", link.printerID),
+        detail::field("sDepartmentID", link.departmentID),
+        detail::field("sSelectCheck", link.selectCheck),
     };
-    co_return co_await bodyOf(QStringLiteral("AddPrinterDepartment.php"), f);
+    co_return co_await detail::bodyOf(QStringLiteral("AddPrinterDepartment.php"), f);
 }
 
 QCoro::Task<QList<PrinterBrandModel>> getPrinterBrandList()
 {
-    co_return co_await readList<PrinterBrandModel>(QStringLiteral("GetPrinterBrand.php"));
+    co_return co_await detail::readList<PrinterBrandModel>(QStringLiteral("GetPrinterBrand.php"));
 }
 
 QCoro::Task<QList<DepartmentModel>> getDepartmentList()
 {
-    co_return co_await readList<DepartmentModel>(QStringLiteral("GetDepartment.php"));
+    co_return co_await detail::readList<DepartmentModel>(QStringLiteral("GetDepartment.php"));
 }
 
 QCoro::Task<QList<ReferCodeList>> getPrinterType()
 {
-    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetPrinterType.php"), Fields(), readReferCodesOrThrow);
+    co_return co_await detail::readListWith<ReferCodeList>(QStringLiteral("GetPrinterType.php"), Fields(), readReferCodesOrThrow);
 }
 
 QCoro::Task<QList<ReferCodeList>> getPrinterTypeNetwork()
 {
-    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetPrinterTypeNetwork.php"), Fields(), readReferCodesOrThrow);
+    co_return co_await detail::readListWith<ReferCodeList>(QStringLiteral("GetPrinterTypeNetwork.php"), Fields(), readReferCodesOrThrow);
 }
 
 QCoro::Task<QList<ReceiptPrinterModel>> getReceiptPrinter(QString deviceId)
 {
-    Fields f{field("sDevice", deviceId)};
-    co_return co_await readList<ReceiptPrinterModel>(QStringLiteral("GetReceiptPrinterList.php"), f);
+    Fields f{detail::field("sDevice", deviceId)};
+    co_return co_await detail::readList<ReceiptPrinterModel>(QStringLiteral("GetReceiptPrinterList.php"), f);
 }
 
 QCoro::Task<QList<BillFormatModel>> getBillFormat(QString docType)
 {
-    Fields f{field("sDocType", docType)};
-    co_return co_await readList<BillFormatModel>(QStringLiteral("GetBillFormat.php"), f);
+    Fields f{detail::field("sDocType", docType)};
+    co_return co_await detail::readList<BillFormatModel>(QStringLiteral("GetBillFormat.php"), f);
 }
 
 QCoro::Task<QList<OrderFormatModel>> getOrderFormat(QString docType)
 {
-    Fields f{field("sDocType", docType)};
-    co_return co_await readList<OrderFormatModel>(QStringLiteral("GetOrderFormat.php"), f);
+    Fields f{detail::field("sDocType", docType)};
+    co_return co_await detail::readList<OrderFormatModel>(QStringLiteral("GetOrderFormat.php"), f);
 }
 
 QCoro::Task<QList<DepartmentPrinterModel>> getDepartmentPrinter(QString departmentId)
 {
-    Fields f{field("sDepartmentID", departmentId), field("sDeviceID", kNetwork)};
-    co_return co_await readList<DepartmentPrinterModel>(QStringLiteral("GetDepartmentPrinter.php"), f);
+    Fields f{detail::field("sDepartmentID", departmentId), detail::field("sDeviceID", kNetwork)};
+    co_return co_await detail::readList<DepartmentPrinterModel>(QStringLiteral("GetDepartmentPrinter.php"), f);
 }
 
 QCoro::Task<QList<OrderHeaderModel>> getOrderHeader(QString orderNo)
 {
-    Fields f{field("sOrderNo", orderNo)};
-    co_return co_await readList<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), f);
+    Fields f{detail::field("sOrderNo", orderNo)};
+    co_return co_await detail::readList<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), f);
 }
 
 QCoro::Task<QList<OrderDetailDepartmentModel>> getOrderDetailDepartment(QString orderNo, QString departmentId)
 {
-    Fields f{field("sDocNo", orderNo), field("sDepartmentID", departmentId)};
-    co_return co_await readList<OrderDetailDepartmentModel>(QStringLiteral("GetOrderDetailDepartment.php"), f);
+    Fields f{detail::field("sDocNo", orderNo), detail::field("sDepartmentID", departmentId)};
+    co_return co_await detail::readList<OrderDetailDepartmentModel>(QStringLiteral("GetOrderDetailDepartment.php"), f);
 }
 
 } // namespace myAPI

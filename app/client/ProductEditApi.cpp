@@ -19,21 +19,19 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 QList<journal::Post> choiceRowPosts(const QString &recordId, const QList<ProductChoice> &rows)
 {
     QList<journal::Post> posts;
-    posts << journal::Post{QStringLiteral("DeleteAllChoice.php"), Fields{field("sRecordID", recordId)}};
+    posts << journal::Post{QStringLiteral("DeleteAllChoice.php"), Fields{detail::field("sRecordID", recordId)}};
     for (int i = 0; i < rows.size(); ++i) {
         const ProductChoice &r = rows.at(i);
         Fields f{
-            field("sRecordID", recordId), field("sR", choiceRowId(recordId, i)),
-            field("sChoiceName1", r.choiceName1), field("sChoiceValue1", r.choiceValue1),
-            field("sChoiceName2", r.choiceName2), field("sChoiceValue2", r.choiceValue2),
-            field("sChoiceName3", r.choiceName3), field("sChoiceValue3", r.choiceValue3),
-            field("sPrice", r.price), field("sCost", r.cost), field("sBarCode", r.barCode),
-            field("sMinimumStock", r.minimumStock),
+            detail::field("sRecordID", recordId), detail::field("sR", choiceRowId(recordId, i)),
+            detail::field("sChoiceName1", r.choiceName1), detail::field("sChoiceValue1", r.choiceValue1),
+            detail::field("sChoiceName2", r.choiceName2), detail::field("sChoiceValue2", r.choiceValue2),
+            detail::field("sChoiceName3", r.choiceName3), detail::field("sChoiceValue3", r.choiceValue3),
+            detail::field("sPrice", r.price), detail::field("sCost", r.cost), detail::field("sBarCode", r.barCode),
+            detail::field("sMinimumStock", r.minimumStock),
         };
         posts << journal::Post{QStringLiteral("AddChoiceItem.php"), f};
     }
@@ -48,11 +46,14 @@ journal::RowsRead choiceRowsRead(const QString &recordId)
 {
     journal::RowsRead read;
     read.script = QStringLiteral("GetChoice.php");
-    read.fields = Fields{field("sRecordID", recordId)};
+    read.fields = Fields{detail::field("sRecordID", recordId)};
     for (const char *key : {"ChoiceName1", "ChoiceValue1", "ChoiceName2", "ChoiceValue2", "ChoiceName3",
                             "ChoiceValue3", "Price", "Cost", "BarCode", "MinimumStock"})
         read.keys.append({QString::fromLatin1(key), QLatin1Char('s') + QString::fromLatin1(key)});
     read.keys.append({QStringLiteral("Item"), QStringLiteral("sR")});
+    // Amounts, quantities and the row number by value; names, values and bar codes as text.
+    read.byValue = QStringList{QStringLiteral("Price"), QStringLiteral("Cost"), QStringLiteral("MinimumStock"),
+                               QStringLiteral("Item")};
     return read;
 }
 
@@ -135,7 +136,7 @@ QCoro::Task<bool> removeProductImage(QString imageFileName)
         PostOptions options;
         options.baseUrl = imagesFolderUrl() + QLatin1Char('/');
         options.sendDbf = false;
-        Fields f{field("imageFileName", imageFileName)};
+        Fields f{detail::field("imageFileName", imageFileName)};
         const Reply reply = co_await post(QStringLiteral("RemoveImageProductFile.php"), f, options);
         if (!reply.ok())
             co_return false;

@@ -21,13 +21,11 @@ const records::FieldTable<LedgerTempList> &LedgerTempList::jsonFields()
 
 namespace myAPI {
 
-using namespace detail;
-
 namespace {
 
 QPair<QString, QString> userField()
 {
-    return field("sUserName", userName());
+    return detail::field("sUserName", detail::userName());
 }
 
 // The cash-book entry types the shop's reference codes name ("app." + ReferDesc).
@@ -42,12 +40,12 @@ QCoro::Task<QList<ViewListPaymentGroupModel>> saleGroups(QString script, QString
                                                          QString dateTo)
 {
     Fields f{
-        field("sPeriod", period),
-        field("sDateFrom", dateFrom),
-        field("sDateTo", dateTo),
-        field("sCashier", QString()),
+        detail::field("sPeriod", period),
+        detail::field("sDateFrom", dateFrom),
+        detail::field("sDateTo", dateTo),
+        detail::field("sCashier", QString()),
     };
-    co_return co_await readList<ViewListPaymentGroupModel>(script, f);
+    co_return co_await detail::readList<ViewListPaymentGroupModel>(script, f);
 }
 
 } // namespace
@@ -72,7 +70,7 @@ QCoro::Task<QString> buildLedgerTemp()
 QCoro::Task<QList<LedgerTempList>> getLedgerTempList()
 {
     Fields f{userField()};
-    co_return co_await readList<LedgerTempList>(QStringLiteral("GetLedgerTemp.php"), f);
+    co_return co_await detail::readList<LedgerTempList>(QStringLiteral("GetLedgerTemp.php"), f);
 }
 
 QCoro::Task<WriteResult> saveLedgerItemTemp(QString recordId, QString updateType, QString payType,
@@ -80,18 +78,18 @@ QCoro::Task<WriteResult> saveLedgerItemTemp(QString recordId, QString updateType
 {
     Fields f{
         userField(),
-        field("sRecordID", recordId),
-        field("sDescription", description),
-        field("sAmount", amount),
-        field("sPayType", payType),
-        field("sUpdateType", updateType),
+        detail::field("sRecordID", recordId),
+        detail::field("sDescription", description),
+        detail::field("sAmount", amount),
+        detail::field("sPayType", payType),
+        detail::field("sUpdateType", updateType),
     };
     co_return co_await postWrite(QStringLiteral("SaveLedgerItemTemp.php"), f);
 }
 
 QCoro::Task<WriteResult> deleteLedgerItemTemp(QString recordId)
 {
-    Fields f{userField(), field("sRecordID", recordId)};
+    Fields f{userField(), detail::field("sRecordID", recordId)};
     co_return co_await postWrite(QStringLiteral("DeleteLedgerItemTemp.php"), f);
 }
 
@@ -105,10 +103,10 @@ QCoro::Task<WriteResult> addLedgerHeader(QString docNo, QString income, QString 
 {
     Fields f{
         userField(),
-        field("sStatus", QStringLiteral("A")),
-        field("sDocNo", docNo),
-        field("sIncome", income),
-        field("sCash", cash),
+        detail::field("sStatus", QStringLiteral("A")),
+        detail::field("sDocNo", docNo),
+        detail::field("sIncome", income),
+        detail::field("sCash", cash),
     };
     co_return co_await postWrite(QStringLiteral("AddLedgerHeader.php"), f);
 }
@@ -118,51 +116,51 @@ QCoro::Task<WriteResult> addLedgerDetail(QString docNo, QString itemNo, QString 
 {
     Fields f{
         userField(),
-        field("sStatus", QStringLiteral("A")),
-        field("sDocNo", docNo),
-        field("sItemNo", itemNo),
-        field("sPayType", payType),
-        field("sDescription", description),
-        field("sAmount", amount),
+        detail::field("sStatus", QStringLiteral("A")),
+        detail::field("sDocNo", docNo),
+        detail::field("sItemNo", itemNo),
+        detail::field("sPayType", payType),
+        detail::field("sDescription", description),
+        detail::field("sAmount", amount),
     };
     co_return co_await postWrite(QStringLiteral("AddLedgerDetail.php"), f);
 }
 
 QCoro::Task<QList<ReferCodeList>> getReferCode()
 {
-    Fields f{field("sReferType", QStringLiteral("LedgerUpdate"))};
-    co_return co_await readListWith<ReferCodeList>(QStringLiteral("GetReferCode.php"), f, readReferCodesOrThrow);
+    Fields f{detail::field("sReferType", QStringLiteral("LedgerUpdate"))};
+    co_return co_await detail::readListWith<ReferCodeList>(QStringLiteral("GetReferCode.php"), f, readReferCodesOrThrow);
 }
 
 QCoro::Task<QList<LedgerListDetailModel>> getLedgerListDetail(QString docNo)
 {
-    Fields f{field("sDocNo", docNo)};
-    co_return co_await readList<LedgerListDetailModel>(QStringLiteral("GetLedgerDetail.php"), f);
+    Fields f{detail::field("sDocNo", docNo)};
+    co_return co_await detail::readList<LedgerListDetailModel>(QStringLiteral("GetLedgerDetail.php"), f);
 }
 
 QCoro::Task<QList<DailySaleModel>> getMonthlySaleAccumulate(QString monthFrom, QString monthTo)
 {
-    Fields f{field("sDateFrom", monthFrom), field("sDateTo", monthTo)};
-    co_return co_await readList<DailySaleModel>(QStringLiteral("GetMonthlySaleAccu.php"), f);
+    Fields f{detail::field("sDateFrom", monthFrom), detail::field("sDateTo", monthTo)};
+    co_return co_await detail::readList<DailySaleModel>(QStringLiteral("GetMonthlySaleAccu.php"), f);
 }
 
 QCoro::Task<QList<DailySaleModel>> getYearlySaleAccumulate(QString yearFrom, QString yearTo)
 {
     const QString script = QStringLiteral("GetYearlySaleAccu.php");
     qDebug().noquote() << "preFixUrl : " + scriptUrl(script).toString();
-    Fields f{field("sDateFrom", yearFrom), field("sDateTo", yearTo)};
-    co_return co_await readList<DailySaleModel>(script, f);
+    Fields f{detail::field("sDateFrom", yearFrom), detail::field("sDateTo", yearTo)};
+    co_return co_await detail::readList<DailySaleModel>(script, f);
 }
 
 QCoro::Task<WriteResult> genDailySaleAccumulate(QString date, QString sale, QString cost)
 {
-    Fields f{field("sDate", date), field("sSale", sale), field("sCost", cost)};
+    Fields f{detail::field("sDate", date), detail::field("sSale", sale), detail::field("sCost", cost)};
     co_return co_await postWrite(QStringLiteral("GenDailySaleAccumulate.php"), f);
 }
 
 QCoro::Task<WriteResult> deleteDailySaleAccumulate(QString dateFrom, QString dateTo)
 {
-    Fields f{field("sDateFrom", dateFrom), field("sDateTo", dateTo)};
+    Fields f{detail::field("sDateFrom", dateFrom), detail::field("sDateTo", dateTo)};
     co_return co_await postWrite(QStringLiteral("DeleteDailySaleAccumulate.php"), f);
 }
 
@@ -170,8 +168,8 @@ QCoro::Task<QList<DailySale>> getCloudDailySale(QString database, QString dateFr
 {
     PostOptions o;
     o.database = database;
-    Fields f{field("sDateFrom", dateFrom), field("sDateTo", dateTo)};
-    co_return co_await readList<DailySale>(QStringLiteral("GetDailySale.php"), f, o);
+    Fields f{detail::field("sDateFrom", dateFrom), detail::field("sDateTo", dateTo)};
+    co_return co_await detail::readList<DailySale>(QStringLiteral("GetDailySale.php"), f, o);
 }
 
 QCoro::Task<QList<AllOrderAmount>> getCloudOrderAmount(QString database)
@@ -179,7 +177,7 @@ QCoro::Task<QList<AllOrderAmount>> getCloudOrderAmount(QString database)
     PostOptions o;
     o.database = database;
     Fields f;
-    co_return co_await readList<AllOrderAmount>(QStringLiteral("GetAllOrderAmount.php"), f, o);
+    co_return co_await detail::readList<AllOrderAmount>(QStringLiteral("GetAllOrderAmount.php"), f, o);
 }
 
 QCoro::Task<QList<ViewListPaymentGroupModel>> getOrderTypeGroupList(QString period, QString dateFrom, QString dateTo)

@@ -7,14 +7,12 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 namespace {
 
 Fields sourceOnly(const QString &sourceId)
 {
     Fields f;
-    f.append(field("sSourceID", sourceId));
+    f.append(detail::field("sSourceID", sourceId));
     return f;
 }
 
@@ -62,12 +60,12 @@ ProductModel barCodeStart()
 QCoro::Task<QList<Product>> getProductList(QString typeDesc, QString search)
 {
     Fields f;
-    f.append(field("sProductTypeDesc", typeDesc));
-    f.append(field("sSearch", search));
+    f.append(detail::field("sProductTypeDesc", typeDesc));
+    f.append(detail::field("sSearch", search));
     const Reply reply = co_await post(QStringLiteral("GetProductSearch.php"), f);
     if (!reply.ok())
         co_return QList<Product>{};
-    requireKeys(reply, productExtraKeys(), KeyRule::Lenient);
+    detail::requireKeys(reply, productExtraKeys(), KeyRule::Lenient);
     co_return readListOrThrow<Product>(reply);
 }
 
@@ -75,22 +73,22 @@ namespace {
 Fields buffetListFields()
 {
     Fields f;
-    f.append(field("sProductTypeDesc", QStringLiteral("ALL")));
-    f.append(field("sSearch", QString()));
+    f.append(detail::field("sProductTypeDesc", QStringLiteral("ALL")));
+    f.append(detail::field("sSearch", QString()));
     return f;
 }
 
 Fields customerFields(const QString &customerCode)
 {
     Fields f;
-    f.append(field("sCustomerCode", customerCode));
+    f.append(detail::field("sCustomerCode", customerCode));
     return f;
 }
 } // namespace
 
 QCoro::Task<QList<BuffetList>> getBuffetList()
 {
-    co_return co_await readList<BuffetList>(QStringLiteral("GetProductSearch.php"), buffetListFields());
+    co_return co_await detail::readList<BuffetList>(QStringLiteral("GetProductSearch.php"), buffetListFields());
 }
 
 QCoro::Task<ListResult<BuffetList>> getBuffetListChecked()
@@ -101,7 +99,7 @@ QCoro::Task<ListResult<BuffetList>> getBuffetListChecked()
 QCoro::Task<QList<ProductModel>> getProductBarCode(QString barCode)
 {
     Fields f;
-    f.append(field("sBarCode", barCode));
+    f.append(detail::field("sBarCode", barCode));
     const Reply reply = co_await post(QStringLiteral("GetProductWithBarCode.php"), f);
     if (!reply.ok())
         co_return QList<ProductModel>{};
@@ -114,56 +112,56 @@ QCoro::Task<QList<ProductModel>> getProductBarCode(QString barCode)
 QCoro::Task<QList<ProductChoice>> fetchGetProductChoices(QString productRecordId)
 {
     Fields f;
-    f.append(field("sRecordID", productRecordId));
+    f.append(detail::field("sRecordID", productRecordId));
     const Reply reply = co_await post(QStringLiteral("GetChoice.php"), f);
     if (!reply.ok())
         co_return QList<ProductChoice>{};
-    requireKeys(reply, {QStringLiteral("Status"), QStringLiteral("OnHand"), QStringLiteral("Stock"), QStringLiteral("DiscountAble")}, KeyRule::Lenient);
+    detail::requireKeys(reply, {QStringLiteral("Status"), QStringLiteral("OnHand"), QStringLiteral("Stock"), QStringLiteral("DiscountAble")}, KeyRule::Lenient);
     co_return readListOrThrow<ProductChoice>(reply);
 }
 
 QCoro::Task<QList<ProductChoiceOption>> fetchGetProductChoiceOptions(QString optionGroupId)
 {
     Fields f;
-    f.append(field("sRecordID", optionGroupId));
+    f.append(detail::field("sRecordID", optionGroupId));
     const Reply reply = co_await post(QStringLiteral("GetOptions.php"), f);
     if (!reply.ok())
         co_return QList<ProductChoiceOption>{};
-    requireKeys(reply, {QStringLiteral("OptionName"), QStringLiteral("Status")}, KeyRule::Lenient);
+    detail::requireKeys(reply, {QStringLiteral("OptionName"), QStringLiteral("Status")}, KeyRule::Lenient);
     co_return readListOrThrow<ProductChoiceOption>(reply);
 }
 
 QCoro::Task<WriteResult> updateFavor(QString favor, QString productCode)
 {
     Fields f;
-    f.append(field("sFavor", favor));
-    f.append(field("sProductCode", productCode));
-    co_return co_await write(QStringLiteral("UpdateFavorites.php"), f);
+    f.append(detail::field("sFavor", favor));
+    f.append(detail::field("sProductCode", productCode));
+    co_return co_await detail::write(QStringLiteral("UpdateFavorites.php"), f);
 }
 
 QCoro::Task<QList<RemarkList>> getRemarkList()
 {
-    co_return co_await readList<RemarkList>(QStringLiteral("GetRemarkList.php"));
+    co_return co_await detail::readList<RemarkList>(QStringLiteral("GetRemarkList.php"));
 }
 
 QCoro::Task<QList<OrderTypeList>> getOrderTypeList()
 {
-    co_return co_await readList<OrderTypeList>(QStringLiteral("GetOrderTypeList.php"));
+    co_return co_await detail::readList<OrderTypeList>(QStringLiteral("GetOrderTypeList.php"));
 }
 
 QCoro::Task<QList<CustomerModel>> getCustomerList()
 {
-    co_return co_await readList<CustomerModel>(QStringLiteral("GetCustomerActivate.php"));
+    co_return co_await detail::readList<CustomerModel>(QStringLiteral("GetCustomerActivate.php"));
 }
 
 QCoro::Task<QList<CustomerModel>> getDefaultCustomer()
 {
-    co_return co_await readList<CustomerModel>(QStringLiteral("GetDefaultCustomer.php"));
+    co_return co_await detail::readList<CustomerModel>(QStringLiteral("GetDefaultCustomer.php"));
 }
 
 QCoro::Task<QList<CustomerModel>> getCustomerInfo(QString customerCode)
 {
-    co_return co_await readList<CustomerModel>(QStringLiteral("GetCustomer.php"), customerFields(customerCode));
+    co_return co_await detail::readList<CustomerModel>(QStringLiteral("GetCustomer.php"), customerFields(customerCode));
 }
 
 QCoro::Task<ListResult<CustomerModel>> getCustomerInfoChecked(QString customerCode)
@@ -175,7 +173,7 @@ QCoro::Task<QString> getCustomerName(QString customerCode)
 {
     try {
         Fields f;
-        f.append(field("sCustomerCode", customerCode));
+        f.append(detail::field("sCustomerCode", customerCode));
         const Reply reply = co_await post(QStringLiteral("GetCustomer.php"), f);
         if (!reply.ok())
             co_return QString();
@@ -192,74 +190,74 @@ QCoro::Task<QString> getCustomerName(QString customerCode)
 QCoro::Task<QList<OrderKdsModel>> getOrderKDS(QString orderId)
 {
     Fields f;
-    f.append(field("sOrderID", orderId));
-    co_return co_await readList<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
+    f.append(detail::field("sOrderID", orderId));
+    co_return co_await detail::readList<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
 }
 
 QCoro::Task<WriteResult> addKDS(KdsModel kds)
 {
     Fields f;
-    f.append(field("sOrderID", kds.orderID));
-    f.append(field("sDepartmentID", kds.departmentID));
-    f.append(field("sOrderTypeName", kds.orderTypeName));
-    f.append(field("sTableNo", kds.tableNo));
-    f.append(field("sTableName", kds.tableName));
-    f.append(field("sPersonQTY", kds.personQTY));
-    f.append(field("sOrderDate", kds.orderDate));
-    f.append(field("sUserName", kds.userName));
-    f.append(field("sTotalAmount", kds.totalAmount));
-    f.append(field("sServAll", QStringLiteral("N")));
-    co_return co_await write(QStringLiteral("AddOrderKDS.php"), f);
+    f.append(detail::field("sOrderID", kds.orderID));
+    f.append(detail::field("sDepartmentID", kds.departmentID));
+    f.append(detail::field("sOrderTypeName", kds.orderTypeName));
+    f.append(detail::field("sTableNo", kds.tableNo));
+    f.append(detail::field("sTableName", kds.tableName));
+    f.append(detail::field("sPersonQTY", kds.personQTY));
+    f.append(detail::field("sOrderDate", kds.orderDate));
+    f.append(detail::field("sUserName", kds.userName));
+    f.append(detail::field("sTotalAmount", kds.totalAmount));
+    f.append(detail::field("sServAll", QStringLiteral("N")));
+    co_return co_await detail::write(QStringLiteral("AddOrderKDS.php"), f);
 }
 
 QCoro::Task<WriteResult> updateTotalCDS(QString text1, QString value1, QString text2, QString value2,
                              QString text3, QString value3)
 {
     Fields f;
-    f.append(field("sSourceID", deviceId()));
-    f.append(field("sFooterText1", text1));
-    f.append(field("sFooterValue1", value1));
-    f.append(field("sFooterText2", text2));
-    f.append(field("sFooterValue2", value2));
-    f.append(field("sFooterText3", text3));
-    f.append(field("sFooterValue3", value3));
-    co_return co_await write(QStringLiteral("UpdateTotalCDS.php"), f);
+    f.append(detail::field("sSourceID", detail::deviceId()));
+    f.append(detail::field("sFooterText1", text1));
+    f.append(detail::field("sFooterValue1", value1));
+    f.append(detail::field("sFooterText2", text2));
+    f.append(detail::field("sFooterValue2", value2));
+    f.append(detail::field("sFooterText3", text3));
+    f.append(detail::field("sFooterValue3", value3));
+    co_return co_await detail::write(QStringLiteral("UpdateTotalCDS.php"), f);
 }
 
 QCoro::Task<WriteResult> activeQrCDS(QString sourceId, QString accountId, QString name, QString amount,
                           QString remark)
 {
     Fields f = sourceOnly(sourceId);
-    f.append(field("sAccountID", accountId));
-    f.append(field("sName", name));
-    f.append(field("sRemark", remark));
-    f.append(field("sAmount", amount));
-    co_return co_await write(QStringLiteral("ActiveQrCDS.php"), f);
+    f.append(detail::field("sAccountID", accountId));
+    f.append(detail::field("sName", name));
+    f.append(detail::field("sRemark", remark));
+    f.append(detail::field("sAmount", amount));
+    co_return co_await detail::write(QStringLiteral("ActiveQrCDS.php"), f);
 }
 
 QCoro::Task<WriteResult> inActiveCDS(QString sourceId)
 {
-    co_return co_await write(QStringLiteral("InActiveQrCDS.php"), sourceOnly(sourceId));
+    co_return co_await detail::write(QStringLiteral("InActiveQrCDS.php"), sourceOnly(sourceId));
 }
 
 QCoro::Task<WriteResult> updatePaymentCDS(QString sourceId, QString docNo, QString payWith,
                                QString productAmount, QString receiveAmount, QString changeAmount)
 {
     Fields f = sourceOnly(sourceId);
-    f.append(field("sDocNo", docNo));
-    f.append(field("sPayWith", payWith));
-    f.append(field("sProductAmount", productAmount));
-    f.append(field("sReceiveAmount", receiveAmount));
-    f.append(field("sChangeAmount", changeAmount));
-    co_return co_await write(QStringLiteral("UpdatePaymentCDS.php"), f);
+    f.append(detail::field("sDocNo", docNo));
+    f.append(detail::field("sPayWith", payWith));
+    f.append(detail::field("sProductAmount", productAmount));
+    f.append(detail::field("sReceiveAmount", receiveAmount));
+    f.append(detail::field("sChangeAmount", changeAmount));
+    co_return co_await detail::write(QStringLiteral("UpdatePaymentCDS.php"), f);
 }
 
 QCoro::Task<WriteResult> updateParingPosCDS(QString sourceId, QString pairingCode, PostOptions options)
 {
     Fields f = sourceOnly(sourceId);
-    f.append(field("sTargetID", QString()));
-    f.append(field("sDescription", QString()));
-    f.append(field("sParingCode", pairingCode));
+    f.append(detail::field("sTargetID", QString()));
+    f.append(detail::field("sDescription", QString()));
+    f.append(detail::field("sParingCode", pairingCode));
     co_return co_await postWrite(QStringLiteral("UpdatePairPOSCDS.php"), f, options);
 }
 

@@ -2,10 +2,9 @@
 
 namespace myAPI {
 
-using namespace records;
-
-const FieldTable<SaleItem> &SaleItem::jsonFields()
+const records::FieldTable<SaleItem> &SaleItem::jsonFields()
 {
+    using namespace records;
     using R = SaleItem;
     static const FieldTable<R> table{
         lenient(&R::recordID, "RecordID"),
@@ -41,8 +40,9 @@ const FieldTable<SaleItem> &SaleItem::jsonFields()
     return table;
 }
 
-const FieldTable<Product> &Product::jsonFields()
+const records::FieldTable<Product> &Product::jsonFields()
 {
+    using namespace records;
     using R = Product;
     static const FieldTable<R> table{
         lenient(&R::recordID, "RecordID"),
@@ -65,8 +65,9 @@ const FieldTable<Product> &Product::jsonFields()
     return table;
 }
 
-const FieldTable<ProductChoice> &ProductChoice::jsonFields()
+const records::FieldTable<ProductChoice> &ProductChoice::jsonFields()
 {
+    using namespace records;
     using R = ProductChoice;
     static const FieldTable<R> table{
         strict(&R::recordID, "RecordID"),
@@ -87,8 +88,9 @@ const FieldTable<ProductChoice> &ProductChoice::jsonFields()
     return table;
 }
 
-const FieldTable<ProductChoiceOption> &ProductChoiceOption::jsonFields()
+const records::FieldTable<ProductChoiceOption> &ProductChoiceOption::jsonFields()
 {
+    using namespace records;
     using R = ProductChoiceOption;
     static const FieldTable<R> table{
         strict(&R::recordID, "RecordID"),
@@ -98,8 +100,9 @@ const FieldTable<ProductChoiceOption> &ProductChoiceOption::jsonFields()
     return table;
 }
 
-const FieldTable<TableList> &TableList::jsonFields()
+const records::FieldTable<TableList> &TableList::jsonFields()
 {
+    using namespace records;
     using R = TableList;
     static const FieldTable<R> table{
         strict(&R::status, "Status"),
@@ -109,8 +112,9 @@ const FieldTable<TableList> &TableList::jsonFields()
     return table;
 }
 
-const FieldTable<BuffetList> &BuffetList::jsonFields()
+const records::FieldTable<BuffetList> &BuffetList::jsonFields()
 {
+    using namespace records;
     using R = BuffetList;
     static const FieldTable<R> table{
         strict(&R::recordID, "RecordID"),
@@ -119,8 +123,9 @@ const FieldTable<BuffetList> &BuffetList::jsonFields()
     return table;
 }
 
-const FieldTable<ReferCodeList> &ReferCodeList::jsonFields()
+const records::FieldTable<ReferCodeList> &ReferCodeList::jsonFields()
 {
+    using namespace records;
     using R = ReferCodeList;
     static const FieldTable<R> table{
         strict(&R::referType, "ReferType"),
@@ -133,8 +138,9 @@ const FieldTable<ReferCodeList> &ReferCodeList::jsonFields()
 
 namespace {
 template <class R>
-FieldTable<R> idAndDescription()
+records::FieldTable<R> idAndDescription()
 {
+    using namespace records;
     return FieldTable<R>{
         strict(&R::recordID, "RecordID"),
         strict(&R::description, "Description"),
@@ -142,26 +148,30 @@ FieldTable<R> idAndDescription()
 }
 } // namespace
 
-const FieldTable<RemarkList> &RemarkList::jsonFields()
+const records::FieldTable<RemarkList> &RemarkList::jsonFields()
 {
+    using namespace records;
     static const FieldTable<RemarkList> table = idAndDescription<RemarkList>();
     return table;
 }
 
-const FieldTable<OrderTypeList> &OrderTypeList::jsonFields()
+const records::FieldTable<OrderTypeList> &OrderTypeList::jsonFields()
 {
+    using namespace records;
     static const FieldTable<OrderTypeList> table = idAndDescription<OrderTypeList>();
     return table;
 }
 
-const FieldTable<TableReferList> &TableReferList::jsonFields()
+const records::FieldTable<TableReferList> &TableReferList::jsonFields()
 {
+    using namespace records;
     static const FieldTable<TableReferList> table = idAndDescription<TableReferList>();
     return table;
 }
 
-const FieldTable<MoveTableList> &MoveTableList::jsonFields()
+const records::FieldTable<MoveTableList> &MoveTableList::jsonFields()
 {
+    using namespace records;
     static const FieldTable<MoveTableList> table = idAndDescription<MoveTableList>();
     return table;
 }

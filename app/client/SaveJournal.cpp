@@ -364,7 +364,7 @@ Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::T
     return s;
 }
 
-QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value)
+QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value, stored::Kind kind)
 {
     try {
         const myAPI::Reply reply = co_await myAPI::post(script, fields);
@@ -372,7 +372,7 @@ QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString ke
             co_return ReadBack::Unknown;
         const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
         for (const QJsonValue &row : rows)
-            if (stored::same(row.toObject().value(key), value))
+            if (stored::same(row.toObject().value(key), value, kind))
                 co_return ReadBack::Stored;
         co_return ReadBack::NotStored;
     } catch (const myAPI::ApiError &e) {

@@ -28,6 +28,7 @@
 // may find the document finished or undone meanwhile.
 
 #include "ApiCore.h"
+#include "StoredValue.h"
 
 #include <QList>
 #include <QString>
@@ -191,9 +192,11 @@ QCoro::Task<Settled> settle(SaveJournal journal, QList<Step> steps);
 Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw);
 
 // A read-back over a list script: Stored when one of its rows has `key` equal
-// to `value` as the service stores it (stored::same: trimmed, numbers by
-// value), NotStored when none has, Unknown when the list cannot be read.
-QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value);
+// to `value` as the service stores it (stored::same for a field of `kind`:
+// a number or a code), NotStored when none has, Unknown when the list cannot
+// be read.
+QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value,
+                                stored::Kind kind);
 
 // What the user is told after a document left behind was dealt with:
 // "... %1 was finished" / "... %1 was undone" with the document's number.

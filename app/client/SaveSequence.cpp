@@ -42,7 +42,8 @@ QString sequenceEncodeRead(const RowsRead &r)
     const QJsonObject o{{QStringLiteral("script"), r.script},
                         {QStringLiteral("fields"), sequenceEncodePairs(r.fields)},
                         {QStringLiteral("only"), sequenceEncodePairs(r.only)},
-                        {QStringLiteral("keys"), sequenceEncodePairs(r.keys)}};
+                        {QStringLiteral("keys"), sequenceEncodePairs(r.keys)},
+                        {QStringLiteral("byValue"), QJsonArray::fromStringList(r.byValue)}};
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
@@ -56,6 +57,8 @@ std::optional<RowsRead> sequenceDecodeRead(const QString &text)
     r.fields = sequenceDecodePairs(o.value(QStringLiteral("fields")));
     r.only = sequenceDecodePairs(o.value(QStringLiteral("only")));
     r.keys = sequenceDecodePairs(o.value(QStringLiteral("keys")));
+    for (const QJsonValue &key : o.value(QStringLiteral("byValue")).toArray())
+        r.byValue.append(key.toString());
     if (r.script.isEmpty())
         return std::nullopt;
     return r;
@@ -74,7 +77,7 @@ QCoro::Task<std::optional<QList<QJsonArray>>> sequenceReadRows(RowsRead read)
             const QJsonObject row = v.toObject();
             bool counts = true;
             for (const auto &only : read.only)
-                counts = counts && stored::same(row.value(only.first), only.second);
+                counts = counts && stored::same(row.value(only.first), only.second, stored::Kind::Text);
             if (!counts)
                 continue;
             QJsonArray values;
@@ -90,8 +93,11 @@ QCoro::Task<std::optional<QList<QJsonArray>>> sequenceReadRows(RowsRead read)
 }
 
 // The rows are exactly `wanted`, in any order, compared as stored.
-bool sequenceSameRows(const QList<QJsonArray> &rows, const QList<QStringList> &wanted)
+bool sequenceSameRows(const QList<QJsonArray> &rows, const QList<QStringList> &wanted, const RowsRead &read)
 {
+    QList<stored::Kind> kinds;
+    for (const auto &k : read.keys)
+        kinds.append(read.byValue.contains(k.first) ? stored::Kind::Number : stored::Kind::Text);
     if (rows.size() != wanted.size())
         return false;
     QList<bool> used(rows.size(), false);
@@ -102,7 +108,7 @@ bool sequenceSameRows(const QList<QJsonArray> &rows, const QList<QStringList> &w
                 continue;
             bool all = rows[i].size() == w.size();
             for (int k = 0; all && k < w.size(); ++k)
-                all = stored::same(rows[i].at(k), w.at(k));
+                all = stored::same(rows[i].at(k), w.at(k), kinds.value(k, stored::Kind::Text));
             if (all)
                 used[i] = found = true;
         }
@@ -150,17 +156,17 @@ bool sequenceStillThisSave(const SaveJournal &j, const QList<Post> &posts, const
 {
     const StepState clear = j.state(sequencePostStep(0));
     if (clear != StepState::Done) {
-        if (j.value(kBeforeKey).isValid() && sequenceSameRows(rows, sequenceBeforeRows(j)))
+        if (j.value(kBeforeKey).isValid() && sequenceSameRows(rows, sequenceBeforeRows(j), read))
             return true;
         return clear == StepState::Begun && rows.isEmpty();
     }
     int done = 0;
     while (done + 1 < posts.size() && j.state(sequencePostStep(done + 1)) == StepState::Done)
         ++done;
-    if (sequenceSameRows(rows, sequenceAddedRows(posts, read, done)))
+    if (sequenceSameRows(rows, sequenceAddedRows(posts, read, done), read))
         return true;
     return done + 1 < posts.size() && j.state(sequencePostStep(done + 1)) != StepState::Pending
-           && sequenceSameRows(rows, sequenceAddedRows(posts, read, done + 1));
+           && sequenceSameRows(rows, sequenceAddedRows(posts, read, done + 1), read);
 }
 
 QString encodePosts(const QList<Post> &posts)

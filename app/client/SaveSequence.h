@@ -23,12 +23,15 @@ struct Post {
 // protocol, so that a re-send can tell whether they are still this save's.
 // A row counts when every `only` key has its value; it is one of the
 // sequence's adds when every `keys` pair (reply key, the add's form field)
-// is equal as the service stores it (stored::same).
+// is equal as the service stores it (stored::same): the reply keys listed in
+// `byValue` (amounts, quantities) by value, every other key (names, codes,
+// ids, bar codes) as trimmed text.
 struct RowsRead {
     QString script;
     myAPI::Fields fields;
     QList<QPair<QString, QString>> only;
     QList<QPair<QString, QString>> keys;
+    QStringList byValue;
 };
 
 // Records `posts` under kind/key (replacing an earlier record of that key:

@@ -3,7 +3,7 @@
 #include "ApiCore.h"
 #include "BillApi.h"
 #include "DocumentSteps.h"
-#include "stock/StockFormat.h"
+#include "StockTypes.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -23,8 +23,69 @@ using myAPI::WriteResult;
 QString lineStep(int item) { return QStringLiteral("line-%1").arg(item); }
 QString moveStep(int item) { return QStringLiteral("move-%1").arg(item); }
 
+const QString kHeadersBefore = QStringLiteral("headersBefore");
+QString linesBeforeKey(int item) { return QStringLiteral("linesBefore-%1").arg(item); }
+
+// An unnumbered header in the stock document list: the same type, reference and user.
+QList<docsteps::Match> headerLike(const SaveJournal &j, const QString &userName)
+{
+    const auto text = stored::Kind::Text;
+    return {{QStringLiteral("DocNo"), QString(), text},
+            {QStringLiteral("DocType"), j.value(QStringLiteral("docType")).toString(), text},
+            {QStringLiteral("DocRefer"), j.value(QStringLiteral("docRefer")).toString(), text},
+            {QStringLiteral("UserName"), userName, text}};
+}
+
+// An unnumbered line among the lines listed without a number: the same item, text and quantity.
+QList<docsteps::Match> lineLike(const Document &doc, int item)
+{
+    const Line &line = doc.lines.at(item - 1);
+    return {{QStringLiteral("Item"), QString::number(item), stored::Kind::Number},
+            {QStringLiteral("Description"), line.description, stored::Kind::Text},
+            {QStringLiteral("Qty"), line.qty, stored::Kind::Number}};
+}
+
+myAPI::Fields unnumberedLines()
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDocNo"), QString()});
+    return f;
+}
+
+// Counts the rows like an unnumbered write and keeps the count under `key`
+// before the write goes; nothing is sent when the list cannot be read.
+QCoro::Task<bool> countBefore(SaveJournal j, QString key, QString script, myAPI::Fields f,
+                              QList<docsteps::Match> like)
+{
+    const std::optional<int> n = co_await docsteps::countRows(script, f, like);
+    if (!n)
+        co_return false;
+    j.put(key, *n);
+    co_return true;
+}
+
+// The read-back of an unnumbered write by the count kept before it: no count
+// kept means it was never sent.
+QCoro::Task<ReadBack> countedAfter(SaveJournal j, QString key, QString script, myAPI::Fields f,
+                                   QList<docsteps::Match> like)
+{
+    const QVariant before = j.value(key);
+    if (!before.isValid())
+        co_return ReadBack::NotStored;
+    const std::optional<int> now = co_await docsteps::countRows(script, f, like);
+    if (!now)
+        co_return ReadBack::Unknown;
+    co_return docsteps::countedOneMore(before.toInt(), *now);
+}
+
 QCoro::Task<WriteResult> writeHeader(SaveJournal j, QString userName, QString deviceId)
 {
+    if (docNo(j).isEmpty()) {
+        const bool counted = co_await countBefore(j, kHeadersBefore, QStringLiteral("GetStockTrans.php"),
+                                                  docsteps::dateRange(j), headerLike(j, userName));
+        if (!counted)
+            co_return WriteResult::unreached(QStringLiteral("stock documents not read"), false);
+    }
     StockHeaderModel h;
     h.status = QStringLiteral("A");
     h.docType = j.value(QStringLiteral("docType")).toString();
@@ -36,19 +97,27 @@ QCoro::Task<WriteResult> writeHeader(SaveJournal j, QString userName, QString de
 }
 
 // The header is in the stock document list of the days since the document began.
-QCoro::Task<ReadBack> headerStored(SaveJournal j)
+QCoro::Task<ReadBack> headerStored(SaveJournal j, QString userName)
 {
     const myAPI::Fields f = docsteps::dateRange(j);
     const QString script = QStringLiteral("GetStockTrans.php");
-    const QString key = QStringLiteral("DocNo");
     const QString no = docNo(j);
-    co_return co_await docsteps::listHas(script, f, key, no);
+    if (no.isEmpty())
+        co_return co_await countedAfter(j, kHeadersBefore, script, f, headerLike(j, userName));
+    const QString key = QStringLiteral("DocNo");
+    co_return co_await docsteps::listHas(script, f, key, no, stored::Kind::Text);
 }
 
 QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
 {
     const Document doc = recorded(j);
     const Line &line = doc.lines.at(item - 1);
+    if (docNo(j).isEmpty()) {
+        const bool counted = co_await countBefore(j, linesBeforeKey(item), QStringLiteral("GetStockTransDetail.php"),
+                                                  unnumberedLines(), lineLike(doc, item));
+        if (!counted)
+            co_return WriteResult::unreached(QStringLiteral("stock lines not read"), false);
+    }
     // The quantity before this line; a failed read stops rather than record a made-up "0".
     WriteResult refused;
     const std::optional<QString> before =
@@ -72,12 +141,15 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
 
 QCoro::Task<ReadBack> lineStored(SaveJournal j, int item)
 {
+    if (docNo(j).isEmpty())
+        co_return co_await countedAfter(j, linesBeforeKey(item), QStringLiteral("GetStockTransDetail.php"),
+                                        unnumberedLines(), lineLike(recorded(j), item));
     myAPI::Fields f;
     f.append({QStringLiteral("sDocNo"), docNo(j)});
     const QString script = QStringLiteral("GetStockTransDetail.php");
     const QString key = QStringLiteral("Item");
     const QString want = QString::number(item);
-    co_return co_await docsteps::listHas(script, f, key, want);
+    co_return co_await docsteps::listHas(script, f, key, want, stored::Kind::Number);
 }
 
 QCoro::Task<WriteResult> moveLine(SaveJournal j, int item)
@@ -89,6 +161,10 @@ QCoro::Task<WriteResult> moveLine(SaveJournal j, int item)
 
 QCoro::Task<ReadBack> lineMoved(SaveJournal j, int item)
 {
+    // Without a number its line cannot be told on the stock card from
+    // another document's: left for the user to check, never moved again.
+    if (docNo(j).isEmpty())
+        co_return ReadBack::Unclear;
     const Document doc = recorded(j);
     Move m;
     m.docNo = docNo(j);
@@ -123,8 +199,7 @@ bool sameQty(double a, double b)
 void record(journal::SaveJournal &j, const Document &doc)
 {
     docsteps::begin(j, doc.docType);
-    if (!doc.numberType.isEmpty())
-        j.put(QStringLiteral("numberType"), doc.numberType);
+    j.put(QStringLiteral("numberOptional"), doc.numberOptional);
     QJsonArray lines;
     for (const Line &l : doc.lines)
         lines.append(QJsonObject{{QStringLiteral("id"), l.productID},
@@ -142,6 +217,7 @@ Document recorded(const journal::SaveJournal &j)
 {
     Document doc;
     doc.docType = j.value(QStringLiteral("docType")).toString();
+    doc.numberOptional = j.value(QStringLiteral("numberOptional")).toBool();
     doc.direction = j.value(QStringLiteral("direction")).toString();
     doc.docRefer = j.value(QStringLiteral("docRefer")).toString();
     const QJsonArray lines = docsteps::list(j, QStringLiteral("lines"));
@@ -167,10 +243,12 @@ bool started(const journal::SaveJournal &j)
 QList<journal::Step> steps(const journal::SaveJournal &j, const QString &userName, const QString &deviceId)
 {
     QList<journal::Step> out;
-    out.append(docsteps::number(j));
+    const docsteps::NoNumber noNumber =
+        recorded(j).numberOptional ? docsteps::NoNumber::PostsWithout : docsteps::NoNumber::Stops;
+    out.append(docsteps::number(j, noNumber));
 
     out.append(docsteps::step(QStringLiteral("header"), [j, userName, deviceId] { return writeHeader(j, userName, deviceId); },
-                              [j] { return headerStored(j); }));
+                              [j, userName] { return headerStored(j, userName); }));
     const int count = int(recorded(j).lines.size());
     for (int item = 1; item <= count; ++item) {
         out.append(docsteps::step(lineStep(item), [j, item] { return writeLine(j, item); },
@@ -228,8 +306,8 @@ QCoro::Task<ReadBack> moveSettled(Move m)
         const std::optional<double> prevQty = numberOf(prev.value(QStringLiteral("Qty")));
         if (!prevBefore || !prevQty)
             co_return ReadBack::Unclear;
-        const double prevAfter = StockFormat::calculateAfterQty(*prevBefore, *prevQty,
-                                                                prev.value(QStringLiteral("DocType")).toString());
+        const double prevAfter =
+            stocktypes::afterQty(*prevBefore, *prevQty, prev.value(QStringLiteral("DocType")).toString());
         if (!sameQty(prevAfter, *before))
             co_return ReadBack::Unclear;
     }

@@ -9,6 +9,11 @@
 // stock line (moveSettled). A move that cannot be told is taken as done and
 // never sent again (the safe side: stock is never moved twice), and
 // unconfirmedMoves() names the items for the user to check.
+//
+// A document whose type the service does not number may go without a number
+// (an adjustment). Its header and lines cannot be found by a number: each is
+// read back by counting the rows like it, before its write and after; a move
+// of such a document whose reply never came is left to the stock card.
 
 #include "SaveJournal.h"
 
@@ -28,8 +33,8 @@ struct Line {
 };
 
 struct Document {
-    QString docType;    // "SIP", "SIM", "SDM", "SIR"
-    QString numberType; // the type its number is drawn with; "" for docType
+    QString docType;    // "SIP", "SIM", "SDM", "SIR"; its number is drawn with this type
+    bool numberOptional = false; // posted without a number when the service numbers none of its type
     QString direction;  // "I" adds to the on-hand stock, "D" takes off
     QString docRefer;
     QList<Line> lines;
@@ -38,7 +43,8 @@ struct Document {
 // Records a new document in the journal (and opens it with the rule finish).
 void record(journal::SaveJournal &j, const Document &doc);
 Document recorded(const journal::SaveJournal &j);
-// The number drawn for it, "" before the number step.
+// The number drawn for it, "" before the number step and for a document
+// that went without one.
 QString docNo(const journal::SaveJournal &j);
 
 // True once anything of the document may be on the service (its header was

@@ -12,8 +12,6 @@
 
 namespace myAPI {
 
-using namespace detail;
-
 namespace {
 
 // A 200 whose body says nothing was stored is still a refusal.
@@ -39,14 +37,15 @@ QCoro::Task<OwnerSaveResult> saveOwnerRecord(OwnerSaveFields owner, QString fax)
         co_return out;
     }
     // The body is the service's own: the shop record read back, as the
-    // service keeps it (trimmed, numbers by value), tells whether it was
-    // stored. A record that cannot be read back is not reached: saving it
+    // service keeps it (trimmed; the phone and the tax id as text, leading
+    // zeros and every digit counting), tells whether it was stored. A record that cannot be read back is not reached: saving it
     // again only writes the same record once more.
     try {
         const QList<OwnerModel> rows = co_await getOwnerInfo();
-        const bool found = !rows.isEmpty() && stored::same(rows.first().name, owner.ownerName)
-                           && stored::same(rows.first().phone, owner.phone)
-                           && stored::same(rows.first().taxID, owner.taxID);
+        const auto text = stored::Kind::Text;
+        const bool found = !rows.isEmpty() && stored::same(rows.first().name, owner.ownerName, text)
+                           && stored::same(rows.first().phone, owner.phone, text)
+                           && stored::same(rows.first().taxID, owner.taxID, text);
         if (!found) {
             out.record.outcome = WriteResult::Outcome::Refused;
             co_return out;
@@ -57,7 +56,7 @@ QCoro::Task<OwnerSaveResult> saveOwnerRecord(OwnerSaveFields owner, QString fax)
         co_return out;
     }
     // The fax is ours: a service without the script keeps the record all the same.
-    Fields f{field("sOwnerID", QStringLiteral("1")), field("sFax", fax)};
+    Fields f{detail::field("sOwnerID", QStringLiteral("1")), detail::field("sFax", fax)};
     const WriteResult faxSaved = co_await postWrite(QStringLiteral("UpdateOwnerFax.php"), f);
     out.faxStored = faxSaved.ok();
     co_return out;
@@ -82,7 +81,7 @@ QCoro::Task<WriteResult> uploadProfilePicture(QString fileName, QByteArray conte
         file.field = QStringLiteral("filUpload");
         file.fileName = fileName;
         file.content = content;
-        Fields f{field("sFileName", fileName)};
+        Fields f{detail::field("sFileName", fileName)};
         const Reply reply = co_await postMultipart(profileUploadUrl(), f, file);
         WriteResult r = WriteResult::of(reply);
         if (!r.ok())

@@ -109,10 +109,11 @@ QCoro::Task<std::optional<QList<PrinterModel>>> printersOfId(QString recordId)
 // The stored row is the printer as sent, as the service keeps it.
 bool isThisPrinter(const PrinterModel &row, const PrinterModel &p)
 {
-    return stored::same(row.recordID, p.recordID)
-           && stored::same(row.deviceID.value_or(QString()), p.deviceID.value_or(QString()))
-           && stored::same(row.printName.value_or(QString()), p.printName.value_or(QString()))
-           && stored::same(row.printAddress.value_or(QString()), p.printAddress.value_or(QString()));
+    const auto text = stored::Kind::Text;
+    return stored::same(row.recordID, p.recordID, text)
+           && stored::same(row.deviceID.value_or(QString()), p.deviceID.value_or(QString()), text)
+           && stored::same(row.printName.value_or(QString()), p.printName.value_or(QString()), text)
+           && stored::same(row.printAddress.value_or(QString()), p.printAddress.value_or(QString()), text);
 }
 
 // SavePrinters' reply text is the service's own: the printer is read back

@@ -16,8 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace reports;
-
 BestSeat::BestSeat(QWidget *parent)
     : ReportPage(qtTrId("menu.best_seat"), 360, 120, parent)
     , m_state(new BestSeatState(this))
@@ -53,9 +51,9 @@ QList<ReportCard> BestSeat::cardsOf(const BestSeatState &s)
 
 void BestSeat::redraw()
 {
-    dateBar()->setDates(dayText(m_state->dateFrom), dayText(m_state->dateTo));
+    dateBar()->setDates(reports::dayText(m_state->dateFrom), reports::dayText(m_state->dateTo));
     cards()->setCards(cardsOf(*m_state));
-    footer()->setTexts(qtTrId("app.TotalAmount"), money(m_state->amountTotal));
+    footer()->setTexts(qtTrId("app.TotalAmount"), reports::money(m_state->amountTotal));
     if (m_state->failure().isEmpty())
         clearFailure();
 }

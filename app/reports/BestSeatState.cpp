@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-using namespace reports;
-
 BestSeatState::BestSeatState(QObject *parent)
     : ReportRangeState(parent)
 {
@@ -44,7 +42,7 @@ QCoro::Task<> BestSeatState::getDatalist()
 {
     QPointer<BestSeatState> self(this);
     const int ticket = beginLoad();
-    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), dayStart(dateFrom)), qMakePair(QStringLiteral("sDateTo"), dayEnd(dateTo)),
+    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), reports::dayStart(dateFrom)), qMakePair(QStringLiteral("sDateTo"), reports::dayEnd(dateTo)),
                     qMakePair(QStringLiteral("sProductType"), QString()), qMakePair(QStringLiteral("sProductTypeDesc"), QStringLiteral("ALL")),
                     qMakePair(QStringLiteral("sRank"), rank)};
     const auto rows = co_await myAPI::readListChecked<BestSeatModel>(QStringLiteral("GetBestSeat.php"), f);
@@ -54,7 +52,7 @@ QCoro::Task<> BestSeatState::getDatalist()
         menuListData = rows.value_or(QList<BestSeatModel>());
         amountTotal = Money();
         for (const BestSeatModel &row : std::as_const(menuListData))
-            amountTotal += amountOf(row.totalAmount);
+            amountTotal += reports::amountOf(row.totalAmount);
         emit rowsChanged();
         if (!rows)
             fail(ticket, QT_TRID_NOOP("app.ReadFailed"));

@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-using namespace reports;
-
 DailySaleReport::DailySaleReport(QWidget *parent)
     : ReportPage(qtTrId("menu.daily_sale"), 280, 130, parent)
     , m_state(new DailySaleReportState(this))
@@ -51,9 +49,9 @@ QList<ReportCard> DailySaleReport::cardsOf(const DailySaleReportState &s)
         ReportCardLine sale{qtTrId("app.Sale"), TextFormat::numberFormat(row.sale.value_or(QString()))};
         sale.pointSize = 15;
         ReportCardLine cost{qtTrId("app.Cost"), TextFormat::numberFormat(s.dayCosts.value(i))};
-        ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ') + money(s.profitPercents.value(i))
+        ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ') + reports::money(s.profitPercents.value(i))
                                   + QLatin1Char('%'),
-                              money(s.profits.value(i))};
+                              reports::money(s.profits.value(i))};
         profit.rightBold = true;
         profit.pointSize = 15;
         c.lines = {title, sale, cost, profit};
@@ -64,7 +62,7 @@ QList<ReportCard> DailySaleReport::cardsOf(const DailySaleReportState &s)
 
 void DailySaleReport::redraw()
 {
-    dateBar()->setDates(dayText(m_state->dateFrom), dayText(m_state->dateTo));
+    dateBar()->setDates(reports::dayText(m_state->dateFrom), reports::dayText(m_state->dateTo));
     cards()->setCards(cardsOf(*m_state));
     footer()->setTexts(m_state->footerProfitText(), m_state->footerSaleText());
     footer()->setVisible(!m_state->ReportListData.isEmpty());
@@ -74,12 +72,12 @@ void DailySaleReport::redraw()
 
 void DailySaleReport::showDialogGroupPayment()
 {
-    openSaleGroupDialog(this, true, m_state->dialogArguments());
+    reports::openSaleGroupDialog(this, true, m_state->dialogArguments());
 }
 
 void DailySaleReport::showDialogGroupOrderType()
 {
-    openSaleGroupDialog(this, false, m_state->dialogArguments());
+    reports::openSaleGroupDialog(this, false, m_state->dialogArguments());
 }
 
 void DailySaleReport::showChartMenu()
@@ -90,12 +88,12 @@ void DailySaleReport::showChartMenu()
         {QStringLiteral("bar_chart"), qtTrId("app.BarChart"),
          [rows, title] {
              return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.BarChart"),
-                                  saleBarChart(rows, QStringLiteral("Daily")));
+                                  reports::saleBarChart(rows, QStringLiteral("Daily")));
          }},
         {QStringLiteral("show_chart"), qtTrId("app.LineChart"),
          [rows, title] {
              return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.LineChart"),
-                                  saleLineChart(rows, QStringLiteral("Daily")));
+                                  reports::saleLineChart(rows, QStringLiteral("Daily")));
          }},
     });
 }

@@ -11,8 +11,6 @@
 #include <QDebug>
 #include <QPointer>
 
-using namespace reports;
-
 namespace {
 
 // The day list carries the day as the service writes it too (DocDate), which
@@ -54,17 +52,17 @@ QCoro::Task<std::optional<QString>> DailySaleReportState::getCostSale(QString da
     Money sum;
     for (const CostSaleModel &row : *rows) {
         bool ok = false;
-        sum += amountOf(row.cost.value_or(QString()), &ok);
+        sum += reports::amountOf(row.cost.value_or(QString()), &ok);
         if (!ok)
             co_return std::nullopt;
-        result = sumText(sum);
+        result = reports::sumText(sum);
     }
     co_return result;
 }
 
 QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::getBillHeaderList()
 {
-    co_return co_await readDays(dayStart(dateFrom), dayEnd(dateTo));
+    co_return co_await readDays(reports::dayStart(dateFrom), reports::dayEnd(dateTo));
 }
 
 QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QString from, QString to)
@@ -88,7 +86,7 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
     for (const DailySaleModel &row : *rows) {
         const QString date = row.date.value_or(QString());
         bool saleOk = false;
-        amountOf(row.sale.value_or(QString()), &saleOk);
+        reports::amountOf(row.sale.value_or(QString()), &saleOk);
         if (date.size() < 10 || row.docDate.value_or(QString()).isEmpty() || !saleOk) {
             // Shown as it came, but never stored from.
             out.costsRead = false;
@@ -116,10 +114,10 @@ void DailySaleReportState::takeDays(const DayList &list)
     saleTotal = Money();
     costTotal = Money();
     for (int i = 0; i < ReportListData.size(); ++i) {
-        const Money sale = amountOf(ReportListData[i].sale.value_or(QString()));
-        const Money cost = amountOf(dayCosts.value(i));
+        const Money sale = reports::amountOf(ReportListData[i].sale.value_or(QString()));
+        const Money cost = reports::amountOf(dayCosts.value(i));
         profits.append(sale - cost);
-        profitPercents.append(profitPercent(sale, cost));
+        profitPercents.append(reports::profitPercent(sale, cost));
         saleTotal += sale;
         costTotal += cost;
     }
@@ -129,8 +127,8 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
 {
     QPointer<DailySaleReportState> self(this);
     const int ticket = beginLoad();
-    const QString from = dayText(dateFrom);
-    const QString to = dayText(dateTo);
+    const QString from = reports::dayText(dateFrom);
+    const QString to = reports::dayText(dateTo);
     const DayList list = co_await getBillHeaderList();
     if (!self)
         co_return;
@@ -236,16 +234,16 @@ QString DailySaleReportState::calcPercent(const QString &sale, const QString &co
 
 QString DailySaleReportState::footerProfitText() const
 {
-    return qtTrId("app.Profit") + QLatin1Char(' ') + calcPercent(sumText(saleTotal), sumText(costTotal))
-           + QStringLiteral("% = ") + money(saleTotal - costTotal);
+    return qtTrId("app.Profit") + QLatin1Char(' ') + reports::calcPercent(reports::sumText(saleTotal), reports::sumText(costTotal))
+           + QStringLiteral("% = ") + reports::money(saleTotal - costTotal);
 }
 
 QString DailySaleReportState::footerSaleText() const
 {
-    return qtTrId("app.Sale") + QLatin1Char(' ') + money(saleTotal);
+    return qtTrId("app.Sale") + QLatin1Char(' ') + reports::money(saleTotal);
 }
 
 QStringList DailySaleReportState::dialogArguments() const
 {
-    return {dayStart(dateFrom), dayEnd(dateTo), sumText(saleTotal), QStringLiteral("Daily")};
+    return {reports::dayStart(dateFrom), reports::dayEnd(dateTo), reports::sumText(saleTotal), QStringLiteral("Daily")};
 }

@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QTimer>
 
-using namespace reports;
-
 LedgerList::LedgerList(QWidget *parent)
     : ReportPage(qtTrId("menu.ledger_list"), 280, 150, parent)
     , m_state(new LedgerListState(this))
@@ -48,9 +46,9 @@ QList<ReportCard> LedgerList::cardsOf(const LedgerListState &s)
 
 void LedgerList::redraw()
 {
-    dateBar()->setDates(dayText(m_state->dateFrom), dayText(m_state->dateTo));
+    dateBar()->setDates(reports::dayText(m_state->dateFrom), reports::dayText(m_state->dateTo));
     cards()->setCards(cardsOf(*m_state));
-    footer()->setTexts(qtTrId("app.Cash") + QLatin1Char(' '), money(m_state->cashTotal));
+    footer()->setTexts(qtTrId("app.Cash") + QLatin1Char(' '), reports::money(m_state->cashTotal));
     footer()->setVisible(!m_state->rows.isEmpty());
     if (m_state->failure().isEmpty())
         clearFailure();
@@ -62,6 +60,6 @@ QWidget *LedgerList::openDetail(int row)
     if (a.size() != 5)
         return nullptr;
     auto *page = new LedgerListDetail(a[0], a[1], a[2], a[3], a[4]);
-    pushPage(this, page);
+    reports::pushPage(this, page);
     return page;
 }

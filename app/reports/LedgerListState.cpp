@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-using namespace reports;
-
 LedgerListState::LedgerListState(QObject *parent)
     : ReportRangeState(parent)
 {
@@ -26,8 +24,8 @@ QCoro::Task<> LedgerListState::loadData()
 {
     QPointer<LedgerListState> self(this);
     const int ticket = beginLoad();
-    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), dayStart(dateFrom)),
-                    qMakePair(QStringLiteral("sDateTo"), dayEnd(dateTo)), qMakePair(QStringLiteral("sUserID"), userName)};
+    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), reports::dayStart(dateFrom)),
+                    qMakePair(QStringLiteral("sDateTo"), reports::dayEnd(dateTo)), qMakePair(QStringLiteral("sUserID"), userName)};
     const auto read = co_await myAPI::readListChecked<LedgerListModel>(QStringLiteral("GetLedgerList.php"), f);
     if (!self)
         co_return;
@@ -35,7 +33,7 @@ QCoro::Task<> LedgerListState::loadData()
         rows = read.value_or(QList<LedgerListModel>());
         cashTotal = Money();
         for (const LedgerListModel &r : std::as_const(rows))
-            cashTotal += amountOf(r.cash.value_or(QString()));
+            cashTotal += reports::amountOf(r.cash.value_or(QString()));
         emit rowsChanged();
         if (!read)
             fail(ticket, QT_TRID_NOOP("app.ReadFailed"));

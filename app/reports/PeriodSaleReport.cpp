@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-using namespace reports;
-
 PeriodSaleReport::PeriodSaleReport(PeriodSaleReportState *state, QWidget *parent)
     : ReportPage(qtTrId(state->titleId()), 280, 130, parent)
     , m_state(state)
@@ -53,7 +51,7 @@ QList<ReportCard> PeriodSaleReport::cardsOf(const PeriodSaleReportState &s)
         ReportCardLine cost{qtTrId("app.Cost"), TextFormat::numberFormat(row.cost.value_or(QString()))};
         ReportCardLine profit{qtTrId("app.Profit") + QStringLiteral(" (") + PeriodSaleReportState::cardPercent(row)
                                   + QStringLiteral("%)"),
-                              money(s.profits.value(i))};
+                              reports::money(s.profits.value(i))};
         for (ReportCardLine *l : {&sale, &cost, &profit})
             l->pointSize = 15;
         c.lines = {title, sale, cost, profit};
@@ -79,9 +77,9 @@ QCoro::Task<> PeriodSaleReport::selectDate(bool from)
     const bool monthly = m_state->kind() == PeriodSaleReportState::Kind::Monthly;
     std::optional<QDate> picked;
     if (monthly)
-        picked = co_await pickMonth(this, current.date());
+        picked = co_await reports::pickMonth(this, current.date());
     else
-        picked = co_await pickYear(this, current.date());
+        picked = co_await reports::pickYear(this, current.date());
     if (!self || !picked)
         co_return;
     const QDateTime when(*picked, QTime(0, 0));
@@ -93,12 +91,12 @@ QCoro::Task<> PeriodSaleReport::selectDate(bool from)
 
 void PeriodSaleReport::showDialogGroupPayment()
 {
-    openSaleGroupDialog(this, true, m_state->dialogArguments());
+    reports::openSaleGroupDialog(this, true, m_state->dialogArguments());
 }
 
 void PeriodSaleReport::showDialogGroupOrderType()
 {
-    openSaleGroupDialog(this, false, m_state->dialogArguments());
+    reports::openSaleGroupDialog(this, false, m_state->dialogArguments());
 }
 
 void PeriodSaleReport::showChartMenu()
@@ -106,10 +104,10 @@ void PeriodSaleReport::showChartMenu()
     const QList<DailySaleModel> rows = m_state->ReportListData;
     const QString title = qtTrId(m_state->titleId());
     const QString period = m_state->periodName();
-    QList<ChartEntry> entries;
+    QList<reports::ChartEntry> entries;
     entries.append({QStringLiteral("bar_chart"), qtTrId("app.BarChart"), [rows, title, period] {
                         return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.BarChart"),
-                                             saleBarChart(rows, period));
+                                             reports::saleBarChart(rows, period));
                     }});
     if (m_state->kind() == PeriodSaleReportState::Kind::Monthly) {
         const QList<ReportItem> items = m_state->pieItems();
@@ -117,12 +115,12 @@ void PeriodSaleReport::showChartMenu()
         entries.append({QStringLiteral("pie_chart"), QStringLiteral("Pie Chart"), [items] {
                             return new ChartPage(qtTrId("menu.monthly_sale") + QStringLiteral(" - ")
                                                      + qtTrId("app.PieChart"),
-                                                 salePieChart(items));
+                                                 reports::salePieChart(items));
                         }});
     }
     entries.append({QStringLiteral("show_chart"), qtTrId("app.LineChart"), [rows, title, period] {
                         return new ChartPage(title + QStringLiteral(" - ") + qtTrId("app.LineChart"),
-                                             saleLineChart(rows, period));
+                                             reports::saleLineChart(rows, period));
                     }});
     reports::showChartMenu(this, entries);
 }

@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-using namespace reports;
-
 PeriodSaleReportState::PeriodSaleReportState(Kind kind, QObject *parent)
     : ReportRangeState(parent)
     , m_kind(kind)
@@ -22,7 +20,7 @@ QString PeriodSaleReportState::periodName() const
 
 QString PeriodSaleReportState::periodKey(const QDateTime &when) const
 {
-    return dayText(when).left(m_kind == Kind::Monthly ? 7 : 4);
+    return reports::dayText(when).left(m_kind == Kind::Monthly ? 7 : 4);
 }
 
 const char *PeriodSaleReportState::titleId() const
@@ -55,8 +53,8 @@ void PeriodSaleReportState::doCalcProfit()
     costTotal = Money();
     profits.clear();
     for (const DailySaleModel &row : std::as_const(ReportListData)) {
-        const Money sale = amountOf(row.sale.value_or(QString()));
-        const Money cost = amountOf(row.cost.value_or(QString()));
+        const Money sale = reports::amountOf(row.sale.value_or(QString()));
+        const Money cost = reports::amountOf(row.cost.value_or(QString()));
         profits.append(!sale.isZero() ? sale - cost : Money());
         saleTotal += sale;
         costTotal += cost;
@@ -71,29 +69,29 @@ QString PeriodSaleReportState::cardTitle(const DailySaleModel &row) const
 
 QString PeriodSaleReportState::cardPercent(const DailySaleModel &row)
 {
-    return calcPercent(row.sale.value_or(QString()), row.cost.value_or(QStringLiteral("0.00")));
+    return reports::calcPercent(row.sale.value_or(QString()), row.cost.value_or(QStringLiteral("0.00")));
 }
 
 QString PeriodSaleReportState::footerProfitText() const
 {
-    return qtTrId("app.Profit") + QLatin1Char(' ') + calcPercent(sumText(saleTotal), sumText(costTotal))
-           + QStringLiteral("% = ") + money(saleTotal - costTotal);
+    return qtTrId("app.Profit") + QLatin1Char(' ') + reports::calcPercent(reports::sumText(saleTotal), reports::sumText(costTotal))
+           + QStringLiteral("% = ") + reports::money(saleTotal - costTotal);
 }
 
 QString PeriodSaleReportState::footerSaleText() const
 {
-    return qtTrId("app.Sale") + QLatin1Char(' ') + money(saleTotal);
+    return qtTrId("app.Sale") + QLatin1Char(' ') + reports::money(saleTotal);
 }
 
 QStringList PeriodSaleReportState::dialogArguments() const
 {
-    return {periodKey(dateFrom), periodKey(dateTo), sumText(saleTotal), periodName()};
+    return {periodKey(dateFrom), periodKey(dateTo), reports::sumText(saleTotal), periodName()};
 }
 
 QList<ReportItem> PeriodSaleReportState::pieItems() const
 {
     QList<ReportItem> items;
     for (const DailySaleModel &row : ReportListData)
-        items.append(ReportItem{row.date.value_or(QString()).left(7), chartValue(amountOf(row.sale.value_or(QString())))});
+        items.append(ReportItem{row.date.value_or(QString()).left(7), reports::chartValue(reports::amountOf(row.sale.value_or(QString())))});
     return items;
 }

@@ -22,8 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace reports;
-
 ProductBestSeller::ProductBestSeller(QWidget *parent)
     : ReportPage(qtTrId("menu.product_best_seller"), 360, 120, parent)
     , m_state(new ProductBestSellerState(this))
@@ -69,9 +67,9 @@ QList<ReportCard> ProductBestSeller::cardsOf(const ProductBestSellerState &s)
 
 void ProductBestSeller::redraw()
 {
-    dateBar()->setDates(dayText(m_state->dateFrom), dayText(m_state->dateTo));
+    dateBar()->setDates(reports::dayText(m_state->dateFrom), reports::dayText(m_state->dateTo));
     cards()->setCards(cardsOf(*m_state));
-    footer()->setTexts(qtTrId("app.TotalAmount"), money(m_state->amountTotal));
+    footer()->setTexts(qtTrId("app.TotalAmount"), reports::money(m_state->amountTotal));
     if (m_state->failure().isEmpty())
         clearFailure();
 }
@@ -159,7 +157,7 @@ QDialog *ProductBestSeller::showFilterDialog()
 
 QWidget *ProductBestSeller::doPieChart()
 {
-    auto *page = new ChartPage(m_state->pieTitle(), salePieChart(m_state->pieItems()));
-    pushPage(this, page);
+    auto *page = new ChartPage(m_state->pieTitle(), reports::salePieChart(m_state->pieItems()));
+    reports::pushPage(this, page);
     return page;
 }

@@ -8,8 +8,6 @@
 #include <QDebug>
 #include <QPointer>
 
-using namespace reports;
-
 ProductBestSellerState::ProductBestSellerState(QObject *parent)
     : ReportRangeState(parent)
 {
@@ -60,7 +58,7 @@ QCoro::Task<> ProductBestSellerState::getDatalist()
 {
     QPointer<ProductBestSellerState> self(this);
     const int ticket = beginLoad();
-    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), dayStart(dateFrom)), qMakePair(QStringLiteral("sDateTo"), dayEnd(dateTo)),
+    myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), reports::dayStart(dateFrom)), qMakePair(QStringLiteral("sDateTo"), reports::dayEnd(dateTo)),
                     qMakePair(QStringLiteral("sProductType"), QString()), qMakePair(QStringLiteral("sProductTypeDesc"), QStringLiteral("ALL")),
                     qMakePair(QStringLiteral("sSort"), sort), qMakePair(QStringLiteral("sLimit"), limit),
                     qMakePair(QStringLiteral("sRank"), selectedItemsOnly)};
@@ -72,7 +70,7 @@ QCoro::Task<> ProductBestSellerState::getDatalist()
         menuListData = rows.value_or(QList<ProductBestSellerModel>());
         amountTotal = Money();
         for (const ProductBestSellerModel &row : std::as_const(menuListData))
-            amountTotal += amountOf(row.sumAmount);
+            amountTotal += reports::amountOf(row.sumAmount);
         emit rowsChanged();
         if (!rows)
             fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
@@ -94,7 +92,7 @@ QList<ReportItem> ProductBestSellerState::pieItems() const
 {
     QList<ReportItem> items;
     for (const ProductBestSellerModel &row : menuListData)
-        items.append(ReportItem{row.productFullName, numberOf(sort == u"Qty" ? row.sumQTY : row.sumAmount)});
+        items.append(ReportItem{row.productFullName, reports::numberOf(sort == u"Qty" ? row.sumQTY : row.sumAmount)});
     return items;
 }
 

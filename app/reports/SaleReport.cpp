@@ -11,8 +11,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-using namespace reports;
-
 SaleReport::SaleReport(QWidget *parent)
     : ReportPage(qtTrId("menu.sale_report"), 280, 170, parent)
     , m_state(new SaleReportState(this))
@@ -50,9 +48,9 @@ QList<ReportCard> SaleReport::cardsOf(const SaleReportState &s)
         ReportCardLine pay{r.paymentTypeDesc + QStringLiteral("  💵💰💳"), r.sale};
         pay.clickable = true;
         ReportCardLine cost{qtTrId("app.Cost"), TextFormat::numberFormat(r.cost)};
-        ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ') + money(s.profitPercents.value(i))
+        ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ') + reports::money(s.profitPercents.value(i))
                                   + QLatin1Char('%'),
-                              money(s.profits.value(i))};
+                              reports::money(s.profits.value(i))};
         profit.rightBold = true;
         ReportCardLine cancelled;
         if (r.status == u"I") {
@@ -67,7 +65,7 @@ QList<ReportCard> SaleReport::cardsOf(const SaleReportState &s)
 
 void SaleReport::redraw()
 {
-    dateBar()->setDates(dayText(m_state->dateFrom), dayText(m_state->dateTo));
+    dateBar()->setDates(reports::dayText(m_state->dateFrom), reports::dayText(m_state->dateTo));
     cards()->setCards(cardsOf(*m_state));
     footer()->setTexts(m_state->footerProfitText(), m_state->footerSaleText());
     footer()->setVisible(!m_state->ReportListData.isEmpty());
@@ -80,15 +78,15 @@ void SaleReport::showPaymentDetailDialog(int row)
     const QStringList a = m_state->paymentDetailArguments(row);
     auto *dialog = qobject_cast<QDialog *>(screens::openWith(QStringLiteral("ViewPaymentDetailDialog"), a, window()));
     if (dialog)
-        openDialog(this, dialog);
+        reports::openDialog(this, dialog);
 }
 
 void SaleReport::showDialogGroupPayment()
 {
-    openSaleGroupDialog(this, true, m_state->dialogArguments());
+    reports::openSaleGroupDialog(this, true, m_state->dialogArguments());
 }
 
 void SaleReport::showDialogGroupOrderType()
 {
-    openSaleGroupDialog(this, false, m_state->dialogArguments());
+    reports::openSaleGroupDialog(this, false, m_state->dialogArguments());
 }

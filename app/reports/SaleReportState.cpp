@@ -7,8 +7,6 @@
 
 #include <QPointer>
 
-using namespace reports;
-
 SaleReportState::SaleReportState(QObject *parent)
     : ReportRangeState(parent)
 {
@@ -23,8 +21,8 @@ void SaleReportState::doInitial()
 
 QCoro::Task<std::optional<QList<ReportBillModel>>> SaleReportState::getBillHeaderList()
 {
-    myAPI::Fields f{qMakePair(QStringLiteral("sLimit"), QStringLiteral("0")), qMakePair(QStringLiteral("sDateFrom"), dayStart(dateFrom)),
-                    qMakePair(QStringLiteral("sDateTo"), dayEnd(dateTo))};
+    myAPI::Fields f{qMakePair(QStringLiteral("sLimit"), QStringLiteral("0")), qMakePair(QStringLiteral("sDateFrom"), reports::dayStart(dateFrom)),
+                    qMakePair(QStringLiteral("sDateTo"), reports::dayEnd(dateTo))};
     co_return co_await myAPI::readListChecked<ReportBillModel>(QStringLiteral("GetSaleReport.php"), f);
 }
 
@@ -36,10 +34,10 @@ void SaleReportState::takeReceipts(const QList<ReportBillModel> &rows)
     saleTotal = Money();
     costTotal = Money();
     for (const ReportBillModel &row : rows) {
-        const Money sale = amountOf(row.sale);
-        const Money cost = amountOf(row.cost);
+        const Money sale = reports::amountOf(row.sale);
+        const Money cost = reports::amountOf(row.cost);
         profits.append(sale - cost);
-        profitPercents.append(profitPercent(sale, cost));
+        profitPercents.append(reports::profitPercent(sale, cost));
         if (row.status == u"A") {
             saleTotal += sale;
             costTotal += cost;
@@ -65,18 +63,18 @@ QCoro::Task<> SaleReportState::loadBillHeaderList()
 
 QString SaleReportState::footerProfitText() const
 {
-    return qtTrId("app.Profit") + QLatin1Char(' ') + money(profitPercent(saleTotal, costTotal))
-           + QStringLiteral("% = ") + money(saleTotal - costTotal);
+    return qtTrId("app.Profit") + QLatin1Char(' ') + reports::money(reports::profitPercent(saleTotal, costTotal))
+           + QStringLiteral("% = ") + reports::money(saleTotal - costTotal);
 }
 
 QString SaleReportState::footerSaleText() const
 {
-    return qtTrId("app.Sale") + QLatin1Char(' ') + money(saleTotal);
+    return qtTrId("app.Sale") + QLatin1Char(' ') + reports::money(saleTotal);
 }
 
 QStringList SaleReportState::dialogArguments() const
 {
-    return {dayStart(dateFrom), dayEnd(dateTo), sumText(saleTotal), QStringLiteral("Daily")};
+    return {reports::dayStart(dateFrom), reports::dayEnd(dateTo), reports::sumText(saleTotal), QStringLiteral("Daily")};
 }
 
 QStringList SaleReportState::paymentDetailArguments(int row) const

@@ -83,7 +83,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
     head.readBack = [j]() {
         myAPI::Fields f;
         f.append({QStringLiteral("sOrderNo"), orderNo(j)});
-        return journal::rowListed(QStringLiteral("GetOrderHeader.php"), f, QStringLiteral("OrderID"), orderNo(j));
+        return journal::rowListed(QStringLiteral("GetOrderHeader.php"), f, QStringLiteral("OrderID"), orderNo(j),
+                                  stored::Kind::Text);
     };
     steps << head;
 
@@ -99,7 +100,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
         s.readBack = [j, itemNo]() {
             myAPI::Fields f;
             f.append({QStringLiteral("sDocNo"), orderNo(j)});
-            return journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo);
+            return journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo,
+                                      stored::Kind::Number);
         };
         steps << s;
     }

@@ -190,7 +190,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
     header.write = [b]() { return myAPI::addBillHeader(b.header); };
     header.readBack = [docNo]() {
         return journal::rowListed(QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
-                                  QStringLiteral("DocNo"), docNo);
+                                  QStringLiteral("DocNo"), docNo, stored::Kind::Text);
     };
     steps << header;
 
@@ -210,7 +210,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         pay.readBack = [p]() {
             return journal::rowListed(QStringLiteral("GetBillPayment.php"),
                                       fieldsOf({{"sUpdateType", p.updateType}, {"sBillNo", p.docNo}}),
-                                      QStringLiteral("ItemNo"), p.itemNo);
+                                      QStringLiteral("ItemNo"), p.itemNo, stored::Kind::Number);
         };
         steps << pay;
     }
@@ -229,7 +229,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         s.write = [line]() { return myAPI::addBillDetail(line); };
         s.readBack = [line]() {
             return journal::rowListed(QStringLiteral("GetBillDetail.php"), fieldsOf({{"sDocNo", line.docNo}}),
-                                      QStringLiteral("ItemNo"), line.itemNo);
+                                      QStringLiteral("ItemNo"), line.itemNo, stored::Kind::Number);
         };
         steps << s;
     }
@@ -244,7 +244,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         sh.write = [j, b]() { return stockHeader(j, b); };
         sh.readBack = [j]() {
             return journal::rowListed(QStringLiteral("GetStockTrans.php"), docsteps::dateRange(j, kDay),
-                                      QStringLiteral("DocNo"), j.value(kStockNo).toString());
+                                      QStringLiteral("DocNo"), j.value(kStockNo).toString(), stored::Kind::Text);
         };
         steps << sh;
 
@@ -261,7 +261,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             sl.readBack = [j, n]() {
                 return journal::rowListed(QStringLiteral("GetStockTransDetail.php"),
                                           fieldsOf({{"sDocNo", j.value(kStockNo).toString()}}),
-                                          QStringLiteral("Item"), QString::number(n));
+                                          QStringLiteral("Item"), QString::number(n), stored::Kind::Number);
             };
             steps << sl;
 

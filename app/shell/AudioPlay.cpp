@@ -10,8 +10,6 @@
 #include <optional>
 #include <qcorosignal.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 // The module's answer, which may come before anyone waits for it.
@@ -48,7 +46,7 @@ QCoro::Task<bool> AudioPlay::play(QString asset)
     // The module answers within 3 s; a caller waiting for the sign-in sound
     // must not hang on one that never does.
     if (report && !report->started)
-        co_await qCoro(report.data(), &StartReport::settled, 5s);
+        co_await qCoro(report.data(), &StartReport::settled, std::chrono::seconds(5));
     const bool ok = report && report->started.value_or(false);
     delete report.data();
     co_return ok;

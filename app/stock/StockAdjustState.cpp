@@ -331,7 +331,7 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
         stockdoc::Document doc;
         doc.docType = getUpdateTypeCode();
         doc.direction = StockFormat::directionOf(doc.docType);
-        doc.numberType = StockFormat::numberTypeOf(doc.docType);
+        doc.numberOptional = true;   // the service may number adjustments or not
         doc.docRefer = m_reference;
         for (const StockTempLine &l : m_lines)
             doc.lines.append({l.productID, l.productItem, l.productName, l.qty, l.cost, l.price});

@@ -1,5 +1,7 @@
 #include "StockFormat.h"
 
+#include "client/StockTypes.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
@@ -35,22 +37,17 @@ QString StockFormat::getDocTypeDescription(const QString &code)
 
 bool StockFormat::isAdditionType(const QString &code)
 {
-    return code == QLatin1String("SIP") || code == QLatin1String("SIR") || code == QLatin1String("SIM");
+    return stocktypes::adds(code);
 }
 
 double StockFormat::calculateAfterQty(double before, double qty, const QString &code)
 {
-    return (code.startsWith(QLatin1Char('+')) || isAdditionType(code)) ? before + qty : before - qty;
+    return stocktypes::afterQty(before, qty, code);
 }
 
 QString StockFormat::directionOf(const QString &docType)
 {
-    return docType == QLatin1String("SDM") ? QStringLiteral("D") : QStringLiteral("I");
-}
-
-QString StockFormat::numberTypeOf(const QString &docType)
-{
-    return directionOf(docType) == QLatin1String("I") ? QStringLiteral("SIR") : QStringLiteral("SDP");
+    return stocktypes::directionOf(docType);
 }
 
 double StockFormat::toNumber(const QString &text, bool *ok)

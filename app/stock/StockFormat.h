@@ -12,17 +12,12 @@ public:
     static QString updateTypeDesc(const QString &code);
     // The movement badge's label: only SIP, SIM and SDM are translated.
     static QString getDocTypeDescription(const QString &code);
+    // The stock card's rules (client/StockTypes.h), for the screens.
     // SIP, SIR and SIM add to the on-hand quantity (green badge).
     static bool isAdditionType(const QString &code);
-    // The quantity after a movement: codes starting with "+" and the
-    // addition types add, every other code subtracts.
     static double calculateAfterQty(double before, double qty, const QString &code);
     // The on-hand direction an adjustment of this type posts: "I" or "D".
     static QString directionOf(const QString &docType);
-    // The document type an adjustment's number is drawn with: the service
-    // numbers only the protocol's types, so the stock return's for stock in
-    // and the counter sale's stock out for stock out.
-    static QString numberTypeOf(const QString &docType);
 
     // A decimal text as a number; missing or not a number gives 0.
     static double toNumber(const QString &text, bool *ok = nullptr);

@@ -1,9 +1,8 @@
 #include "StockReplyRecords.h"
 
-using namespace records;
-
-const FieldTable<StockProductRow> &StockProductRow::jsonFields()
+const records::FieldTable<StockProductRow> &StockProductRow::jsonFields()
 {
+    using namespace records;
     static const FieldTable<StockProductRow> table{
         converted(&StockProductRow::productTypeName, "Description"),
         convertedOrAbsent(&StockProductRow::productNameFull, "ProductNameFull"),
@@ -22,8 +21,9 @@ const FieldTable<StockProductRow> &StockProductRow::jsonFields()
     return table;
 }
 
-const FieldTable<ProductTypeEntry> &ProductTypeEntry::jsonFields()
+const records::FieldTable<ProductTypeEntry> &ProductTypeEntry::jsonFields()
 {
+    using namespace records;
     static const FieldTable<ProductTypeEntry> table{
         converted(&ProductTypeEntry::productType, "RecordID"),
         converted(&ProductTypeEntry::description, "Description"),
@@ -31,8 +31,9 @@ const FieldTable<ProductTypeEntry> &ProductTypeEntry::jsonFields()
     return table;
 }
 
-const FieldTable<StockTempLine> &StockTempLine::jsonFields()
+const records::FieldTable<StockTempLine> &StockTempLine::jsonFields()
 {
+    using namespace records;
     static const FieldTable<StockTempLine> table{
         converted(&StockTempLine::recordID, "RecordID"),
         converted(&StockTempLine::productID, "ProductID"),
@@ -45,8 +46,9 @@ const FieldTable<StockTempLine> &StockTempLine::jsonFields()
     return table;
 }
 
-const FieldTable<ChoiceBarCodeRow> &ChoiceBarCodeRow::jsonFields()
+const records::FieldTable<ChoiceBarCodeRow> &ChoiceBarCodeRow::jsonFields()
 {
+    using namespace records;
     static const FieldTable<ChoiceBarCodeRow> table{
         converted(&ChoiceBarCodeRow::recordID, "RecordID"),
         converted(&ChoiceBarCodeRow::item, "Item"),
@@ -60,8 +62,9 @@ const FieldTable<ChoiceBarCodeRow> &ChoiceBarCodeRow::jsonFields()
     return table;
 }
 
-const FieldTable<ChoiceItemRow> &ChoiceItemRow::jsonFields()
+const records::FieldTable<ChoiceItemRow> &ChoiceItemRow::jsonFields()
 {
+    using namespace records;
     static const FieldTable<ChoiceItemRow> table{
         converted(&ChoiceItemRow::onHand, "OnHand"),
         converted(&ChoiceItemRow::cost, "Cost"),
@@ -70,8 +73,9 @@ const FieldTable<ChoiceItemRow> &ChoiceItemRow::jsonFields()
     return table;
 }
 
-const FieldTable<StockMovement> &StockMovement::jsonFields()
+const records::FieldTable<StockMovement> &StockMovement::jsonFields()
 {
+    using namespace records;
     static const FieldTable<StockMovement> table{
         converted(&StockMovement::docType, "DocType"),
         converted(&StockMovement::docNo, "DocNo"),
@@ -87,8 +91,9 @@ const FieldTable<StockMovement> &StockMovement::jsonFields()
     return table;
 }
 
-const FieldTable<StockTransRow> &StockTransRow::jsonFields()
+const records::FieldTable<StockTransRow> &StockTransRow::jsonFields()
 {
+    using namespace records;
     static const FieldTable<StockTransRow> table{
         converted(&StockTransRow::status, "Status"),
         converted(&StockTransRow::docType, "DocType"),
@@ -100,8 +105,9 @@ const FieldTable<StockTransRow> &StockTransRow::jsonFields()
     return table;
 }
 
-const FieldTable<StockTransLine> &StockTransLine::jsonFields()
+const records::FieldTable<StockTransLine> &StockTransLine::jsonFields()
 {
+    using namespace records;
     static const FieldTable<StockTransLine> table{
         converted(&StockTransLine::item, "Item"),
         converted(&StockTransLine::description, "Description"),

@@ -914,8 +914,10 @@ private slots:
         QVERIFY(!s.hasUnfinishedDocument());
         QVERIFY(run(s.editQuantity(0, 4)).value->ok());
         s.setSelectedType(2);  // out
+        brontel::test::UndoOnExit unnumber(svc(), "DELETE FROM doc_type WHERE DocType = 'SDM'");
+        QVERIFY(svc().exec("INSERT INTO doc_type (DocType, Description) VALUES ('SDM', 'adjustment')"));
         QVERIFY(post(s));
-        QVERIFY2(s.lastDocNo().startsWith(QStringLiteral("SDP")), qPrintable(s.lastDocNo()));
+        QVERIFY2(s.lastDocNo().startsWith(QStringLiteral("SDM")), qPrintable(s.lastDocNo()));
         QCOMPARE(svc().scalar("SELECT group_concat(ProductItem || 'x' || Qty) FROM stock_detail WHERE DocNo = ?1", {s.lastDocNo()}),
                  QStringLiteral("1x4"));
         QCOMPARE(onHand("1").toDouble(), padThai - 4);

@@ -22,6 +22,7 @@ using journal::SaveJournal;
 using journal::StepState;
 
 Q_DECLARE_METATYPE(journal::StepState)
+Q_DECLARE_METATYPE(stored::Kind)
 
 namespace {
 
@@ -61,7 +62,7 @@ QCoro::Task<ReadBack> headerStored(QString orderNo)
     myAPI::Fields f;
     f.append({QStringLiteral("sTableNo"), QStringLiteral("T07")});
     co_return co_await journal::rowListed(QStringLiteral("GetOrderHeaderTable.php"), f, QStringLiteral("OrderID"),
-                                          orderNo);
+                                          orderNo, stored::Kind::Text);
 }
 
 QCoro::Task<ReadBack> alwaysUnknown()
@@ -382,27 +383,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("sent");
+        QTest::addColumn<stored::Kind>("kind");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("a number for a text") << QByteArray(R"([{"Item":2},{"Item":1}])") << "1" << true;
-        QTest::newRow("an amount with decimals") << QByteArray(R"([{"Item":"1200.00"}])") << "1200" << true;
-        QTest::newRow("a number with decimals") << QByteArray(R"([{"Item":90.5}])") << "90.50" << true;
-        QTest::newRow("a text trimmed") << QByteArray(R"([{"Item":"Voucher"}])") << "Voucher " << true;
-        QTest::newRow("another number") << QByteArray(R"([{"Item":2},{"Item":"12"}])") << "1" << false;
-        QTest::newRow("a code is no number") << QByteArray(R"([{"Item":"1e3"}])") << "1000" << false;
-        QTest::newRow("case is kept") << QByteArray(R"([{"Item":"voucher"}])") << "Voucher" << false;
-        QTest::newRow("no such key") << QByteArray(R"([{"ItemNo":"1"}])") << "1" << false;
+        const auto number = stored::Kind::Number;
+        const auto text = stored::Kind::Text;
+        QTest::newRow("a number for a text") << QByteArray(R"([{"Item":2},{"Item":1}])") << "1" << number << true;
+        QTest::newRow("an amount with decimals") << QByteArray(R"([{"Item":"1200.00"}])") << "1200" << number << true;
+        QTest::newRow("a number with decimals") << QByteArray(R"([{"Item":90.5}])") << "90.50" << number << true;
+        QTest::newRow("a text trimmed") << QByteArray(R"([{"Item":"Voucher"}])") << "Voucher " << text << true;
+        QTest::newRow("another number") << QByteArray(R"([{"Item":2},{"Item":"12"}])") << "1" << number << false;
+        QTest::newRow("a code is no number") << QByteArray(R"([{"Item":"1e3"}])") << "1000" << number << false;
+        QTest::newRow("case is kept") << QByteArray(R"([{"Item":"voucher"}])") << "Voucher" << text << false;
+        QTest::newRow("no such key") << QByteArray(R"([{"ItemNo":"1"}])") << "1" << number << false;
     }
     void readBackComparesAsStored()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, sent);
+        QFETCH(stored::Kind, kind);
         QFETCH(bool, stored);
         LocalResponder service;
         service.body = reply;
         prefs::set(prefs::ServerName, service.base());
         const myAPI::Fields f{{QStringLiteral("sDocNo"), QStringLiteral("SDP2606150001")}};
-        AWAIT(journalSaw, journal::rowListed(QStringLiteral("GetStockTransDetail.php"), f, QStringLiteral("Item"), sent));
-        AWAIT(documentSaw, docsteps::listHas(QStringLiteral("GetStockTransDetail.php"), f, QStringLiteral("Item"), sent));
+        AWAIT(journalSaw, journal::rowListed(QStringLiteral("GetStockTransDetail.php"), f, QStringLiteral("Item"), sent, kind));
+        AWAIT(documentSaw, docsteps::listHas(QStringLiteral("GetStockTransDetail.php"), f, QStringLiteral("Item"), sent, kind));
         const ReadBack want = stored ? ReadBack::Stored : ReadBack::NotStored;
         QCOMPARE(journalSaw, want);
         QCOMPARE(documentSaw, want);

@@ -66,6 +66,10 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         m_env->useDevice(QStringLiteral("SCREEN01"));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+        // This shop's service numbers adjustments, so each document opens on
+        // its own lines; one that does not is in tst_stock_numbers.
+        QVERIFY(svc().exec("INSERT OR IGNORE INTO doc_type (DocType, Description) "
+                           "VALUES ('SIP', 'adjustment'), ('SIM', 'adjustment'), ('SDM', 'adjustment')"));
     }
 
     void screensAreRegistered()
@@ -105,7 +109,7 @@ private slots:
         QDialog *done = nullptr;
         QTRY_VERIFY((done = openDialog<QDialog>(QStringLiteral("StockPostedDialog"))));
         const QString docNo = screen.state()->lastDocNo();
-        QVERIFY(docNo.startsWith(QLatin1String("SIR")));
+        QVERIFY(docNo.startsWith(QLatin1String("SIP")));
         QVERIFY(done->windowTitle().endsWith(docNo));
         QCOMPARE(onHand("9").toDouble(), before + 2);
         done->findChild<QPushButton *>()->click();

@@ -61,6 +61,10 @@ private slots:
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+        // This shop's service numbers adjustments, so each posting can be
+        // found by its number; one that does not is in tst_stock_numbers.
+        QVERIFY(svc().exec("INSERT OR IGNORE INTO doc_type (DocType, Description) "
+                           "VALUES ('SIP', 'adjustment'), ('SIM', 'adjustment'), ('SDM', 'adjustment')"));
     }
 
     void init()
@@ -220,8 +224,8 @@ private slots:
         AWAIT(result, adjust.doSaveTrans());
         QVERIFY(result == StockAdjustState::PostOutcome::Posted);
         const QString docNo = adjust.lastDocNo();
-        // Numbered with a type the service numbers; the document keeps its own type.
-        QVERIFY2(docNo.startsWith("SIR"), qPrintable(docNo));
+        // Numbered with its own type.
+        QVERIFY2(docNo.startsWith("SIP"), qPrintable(docNo));
         QCOMPARE(svc().scalar("SELECT DocType FROM stock_header WHERE DocNo = ?1", {docNo}), QStringLiteral("SIP"));
         QCOMPARE(posted.value(0).value(0).toString(), docNo);
         QCOMPARE(onHand("1").toDouble(), padThai + 3);
@@ -243,7 +247,7 @@ private slots:
         QVERIFY(again == StockAdjustState::ScanOutcome::Added);
         AWAIT(second, adjust.doSaveTrans());
         QVERIFY(second == StockAdjustState::PostOutcome::Posted);
-        QVERIFY2(adjust.lastDocNo().startsWith("SDP"), qPrintable(adjust.lastDocNo()));
+        QVERIFY2(adjust.lastDocNo().startsWith("SDM"), qPrintable(adjust.lastDocNo()));
         QCOMPARE(svc().scalar("SELECT DocType FROM stock_header WHERE DocNo = ?1", {adjust.lastDocNo()}),
                  QStringLiteral("SDM"));
         QVERIFY(adjust.lastDocNo() != docNo);

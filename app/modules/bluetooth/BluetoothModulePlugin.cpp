@@ -15,8 +15,6 @@
 #include <chrono>
 #include <qcoro/qcorosignal.h>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 QString noAdapter() { return qtTrId("printsetup.NoBluetoothAdapter"); }
@@ -226,7 +224,7 @@ QCoro::Task<BluetoothResult> QtBluetoothBackend::connectDevice(QString remoteId)
     // Cut before it was made: the user cancelled.
     connect(c, &QLowEnergyController::disconnected, wait, [wait] { wait->end(BluetoothResult::cancelledByUser()); });
     c->connectToDevice();
-    const auto timeout = 35s;
+    const auto timeout = std::chrono::seconds(35);
     co_await qCoro(wait.data(), &BluetoothWait::finished, timeout);
     if (!wait)
         co_return BluetoothResult::failure(noAdapter());
@@ -251,7 +249,7 @@ QCoro::Task<BluetoothResult> QtBluetoothBackend::disconnectDevice(QString remote
     connect(c, &QLowEnergyController::errorOccurred, wait,
             [wait, c] { wait->end(BluetoothResult::failure(c->errorString())); });
     c->disconnectFromDevice();
-    const auto timeout = 10s;
+    const auto timeout = std::chrono::seconds(10);
     co_await qCoro(wait.data(), &BluetoothWait::finished, timeout);
     if (!wait)
         co_return BluetoothResult::failure(noAdapter());
@@ -282,7 +280,7 @@ QCoro::Task<BluetoothResult> QtBluetoothBackend::discoverServices(QString remote
     connect(c, &QLowEnergyController::disconnected, wait,
             [wait] { wait->end(BluetoothResult::failure(qtTrId("printsetup.BluetoothNotConnected"))); });
     c->discoverServices();
-    const auto timeout = 30s;
+    const auto timeout = std::chrono::seconds(30);
     co_await qCoro(wait.data(), &BluetoothWait::finished, timeout);
     if (!wait)
         co_return BluetoothResult::failure(noAdapter());

@@ -4,14 +4,7 @@
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-
-// The engine's own start-up: it makes the GL context its views share. Linked
-// to the app, the engine runs it as the app starts; loaded later as a module,
-// it only warns and its first view would crash on the missing context, so the
-// module runs it before any view. The app thus starts without GL.
-namespace QtWebEngineCore {
-Q_DECL_IMPORT void initialize();
-}
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 
@@ -66,7 +59,13 @@ class WebModulePlugin : public QObject, public WebModule
     Q_PLUGIN_METADATA(IID BrontelWebModule_iid)
     Q_INTERFACES(WebModule)
 public:
-    WebModulePlugin() { QtWebEngineCore::initialize(); }
+    // The engine's views share one GL context, which the engine's start-up
+    // makes. Linked to the app, the engine runs it as the app starts; loaded
+    // later as a module, its first view would crash on the missing context.
+    // Called once the application exists, this public start-up runs the
+    // engine's own at once (and warns that it came late), so the module makes
+    // the context before any view and the app starts without GL.
+    WebModulePlugin() { QtWebEngineQuick::initialize(); }
 
     WebView *createView(QWidget *parent, WebView::Hooks hooks) override
     {
