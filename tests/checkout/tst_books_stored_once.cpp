@@ -96,10 +96,12 @@ QList<Row> cashBookRows()
     return {{"number", "GetDocNo", 1},       {"header", "AddLedgerHeader", 1}, {"line-2", "AddLedgerDetail", 2},
             {"line-3", "AddLedgerDetail", 3}, {"clear-1", "DeleteLedgerItemTemp", 1}};
 }
+// An adjustment whose number draw is refused goes on without a number
+// (tst_stock_numbers), so its number is no step that fails here.
 QList<Row> stockRows()
 {
-    return {{"number", "GetDocNo", 1},      {"header", "AddStockHeader", 1}, {"line-1", "AddStockDetail", 1},
-            {"move-1", "UpdateOnHand", 1},   {"move-2", "UpdateOnHand", 2},   {"clear", "DeleteStockFileTemp", 1}};
+    return {{"header", "AddStockHeader", 1}, {"line-1", "AddStockDetail", 1}, {"move-1", "UpdateOnHand", 1},
+            {"move-2", "UpdateOnHand", 2},   {"clear", "DeleteStockFileTemp", 1}};
 }
 QList<Row> cancelRows()
 {
@@ -342,6 +344,9 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
         m_proxy = std::make_unique<FaultProxy>(svc());
+        // This shop's service numbers adjustments, so each one is found by its number.
+        QVERIFY(svc().exec("INSERT OR IGNORE INTO doc_type (DocType, Description) "
+                           "VALUES ('SIP', 'adjustment'), ('SIM', 'adjustment'), ('SDM', 'adjustment')"));
     }
 
     void cleanup()
@@ -914,8 +919,6 @@ private slots:
         QVERIFY(!s.hasUnfinishedDocument());
         QVERIFY(run(s.editQuantity(0, 4)).value->ok());
         s.setSelectedType(2);  // out
-        brontel::test::UndoOnExit unnumber(svc(), "DELETE FROM doc_type WHERE DocType = 'SDM'");
-        QVERIFY(svc().exec("INSERT INTO doc_type (DocType, Description) VALUES ('SDM', 'adjustment')"));
         QVERIFY(post(s));
         QVERIFY2(s.lastDocNo().startsWith(QStringLiteral("SDM")), qPrintable(s.lastDocNo()));
         QCOMPARE(svc().scalar("SELECT group_concat(ProductItem || 'x' || Qty) FROM stock_detail WHERE DocNo = ?1", {s.lastDocNo()}),

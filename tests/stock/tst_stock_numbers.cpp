@@ -120,6 +120,29 @@ private slots:
         QCOMPARE(onHand("7"), mango + sign * 1);
     }
 
+    // A shop's service that numbers adjustments but refuses one draw: that
+    // adjustment goes without a number rather than stop.
+    void refusedDrawPostsWithoutANumber()
+    {
+        UndoOnExit unnumber(svc(), "DELETE FROM doc_type WHERE DocType = 'SIP'");
+        QVERIFY(svc().exec("INSERT INTO doc_type (DocType, Description) VALUES ('SIP', 'adjustment')"));
+        StockAdjustState adjust;
+        const QString reference = QStringLiteral("REFUSED-DRAW");
+        adjustmentWithLines(adjust, 0, reference);
+        const double padThai = onHand("1");
+        FaultProxy proxy(svc());
+        auto viaProxy = changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        proxy.arm(QStringLiteral("GetDocNo"), 1, FaultProxy::Fault::Refused);
+        AWAIT(out, adjust.doSaveTrans());
+        QVERIFY(proxy.fired());
+        QVERIFY(out == StockAdjustState::PostOutcome::Posted);
+        QCOMPARE(adjust.lastDocNo(), QString());
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo || '/' || DocType) FROM stock_header WHERE DocRefer = ?1", {reference}),
+                 QStringLiteral("/SIP"));
+        QCOMPARE(onHand("1"), padThai + 3);
+    }
+
     // A reply lost on the way back from an unnumbered header or line: the
     // retry counts the rows like it and finds it stored, so nothing is
     // stored or moved twice.
