@@ -11,7 +11,6 @@
 #include "admin/PaymentTypeState.h"
 #include "shell/PreferenceStore.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,12 +31,10 @@ class TestPaymentTypeAdded : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName("Brontel");
-        QCoreApplication::setApplicationName("Brontel");
-        PreferenceStore::useIniFormat();
         m_service = std::make_unique<ServiceFixture>();
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
-        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);   // the app's names, INI
+        PreferenceStore::useIniFormat();
     }
 
     // An older row of the same name and kind stands; the service takes the

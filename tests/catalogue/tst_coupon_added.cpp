@@ -8,7 +8,6 @@
 #include "catalogue/CouponState.h"
 #include "shell/PreferenceStore.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,12 +30,10 @@ class TestCouponAdded : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName("Brontel");
-        QCoreApplication::setApplicationName("Brontel");
-        PreferenceStore::useIniFormat();
         m_service = std::make_unique<ServiceFixture>();
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
-        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);   // the app's names, INI
+        PreferenceStore::useIniFormat();
     }
 
     void newCouponIsTheRowNotThereBefore_data()

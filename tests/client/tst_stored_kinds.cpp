@@ -10,7 +10,6 @@
 #include "client/StoredValue.h"
 #include "shell/PreferenceStore.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -38,12 +37,10 @@ class TestStoredKinds : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName("Brontel");
-        QCoreApplication::setApplicationName("Brontel");
-        PreferenceStore::useIniFormat();
         m_service = std::make_unique<ServiceFixture>();
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
-        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);   // the app's names, INI
+        PreferenceStore::useIniFormat();
     }
 
     // `kept` is what the service answers: a text, or (jsonNumber) a JSON number.
