@@ -53,10 +53,14 @@ myAPI::Fields unnumberedLines()
 }
 
 // Counts the rows like an unnumbered write and keeps the count under `key`
-// before the write goes; nothing is sent when the list cannot be read.
+// before the write goes; nothing is sent when the list cannot be read. An
+// earlier try's count goes first: that try stored nothing (else its
+// read-back would have settled it), and a stale count could later read
+// another till's row as this one.
 QCoro::Task<bool> countBefore(SaveJournal j, QString key, QString script, myAPI::Fields f,
                               QList<docsteps::Match> like)
 {
+    j.put(key, QVariant());
     const std::optional<int> n = co_await docsteps::countRows(script, f, like);
     if (!n)
         co_return false;
