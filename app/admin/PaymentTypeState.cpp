@@ -121,10 +121,11 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
         const myAPI::ListResult<PaymentTypeModel> all = co_await myAPI::getPaymentTypeListAllChecked();
         if (!self)
             co_return false;
-        found = listed::holds(before, all, isNew, record, &PaymentTypeModel::recordID, [&record](const PaymentTypeModel &p) {
+        const auto sameAsSent = [&record](const PaymentTypeModel &p) {
             return stored::same(p.description, record.description, stored::Kind::Text)
                    && stored::same(p.type, record.type, stored::Kind::Text);
-        });
+        };
+        found = listed::holds(before, all, isNew, record, &PaymentTypeModel::recordID, sameAsSent);
     }
     setBusy(false);
     if (!found) {

@@ -52,9 +52,10 @@ QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
     std::optional<bool> found = false;   // nullopt: the list could not be read
     if (r.ok() || (r.notReached() && r.mayBeStored)) {
         const myAPI::ListResult<CouponModel> after = co_await myAPI::getCouponListChecked();
-        found = listed::holds(before, after, isNew, coupon, &CouponModel::recordID, [&coupon](const CouponModel &c) {
+        const auto sameAsSent = [&coupon](const CouponModel &c) {
             return stored::same(c.productName, coupon.productName, stored::Kind::Text);
-        });
+        };
+        found = listed::holds(before, after, isNew, coupon, &CouponModel::recordID, sameAsSent);
     }
     if (!self)
         co_return false;
