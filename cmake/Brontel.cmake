@@ -100,16 +100,62 @@ function(brontel_add_app_executable name)
   target_link_libraries(${name} PRIVATE ${libs} ${A_LIBS})
 endfunction()
 
-# brontel_add_test(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...])
+# Where the tests' temporary folders go (the stand-in's databases, the
+# preferences and save journals): a memory file system when there is room.
+# Each write of a journal or a database flushes to disk; on a disk shared
+# with other builds a flush waited for up to a second, and the fault tables
+# spent most of their time there. Empty: the system's temporary folder.
+set(_brontel_test_tmp "")
+if(IS_DIRECTORY /dev/shm)
+  execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE _df RESULT_VARIABLE _df_rc ERROR_QUIET)
+  # 1 GB free at least: a Docker default of 64 MB would fill up.
+  if(_df_rc EQUAL 0 AND _df MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)" AND CMAKE_MATCH_1 GREATER 1000000)
+    set(_brontel_test_tmp /dev/shm)
+  endif()
+endif()
+set(BRONTEL_TEST_TMPDIR "${_brontel_test_tmp}" CACHE PATH "Temporary folder of the tests (empty: the system's)")
+
+# brontel_test_functions(<out> <source>)
+# The test functions of a Qt Test source: the slots under `private slots:`
+# less initTestCase, cleanupTestCase, init, cleanup and the *_data tables.
+function(brontel_test_functions out source)
+  file(STRINGS ${source} lines REGEX
+    "^[ \t]*((public|private|protected|signals|Q_SIGNALS)[ \ta-zA-Z_]*:|void[ \t]+[A-Za-z_][A-Za-z_0-9]*[ \t]*\\([ \t]*\\))")
+  set(in_slots FALSE)
+  set(found)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*private[ \t]+(slots|Q_SLOTS)[ \t]*:")
+      set(in_slots TRUE)
+    elseif(line MATCHES "^[ \t]*(public|private|protected|signals|Q_SIGNALS)")
+      set(in_slots FALSE)
+    elseif(in_slots AND line MATCHES "void[ \t]+([A-Za-z_][A-Za-z_0-9]*)")
+      set(f ${CMAKE_MATCH_1})
+      if(NOT f MATCHES "_data$" AND NOT f MATCHES "^(initTestCase|cleanupTestCase|init|cleanup)$")
+        list(APPEND found ${f})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# brontel_add_test(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...]
+#                  [TIMEOUT s] [SPLIT [FUNCTIONS f...]])
 # A Qt Test executable run by ctest under the offscreen platform.
+# SPLIT: one ctest entry per test function, <name>/<function>, running
+# `<name> <function>` (initTestCase and cleanupTestCase included, so each
+# starts a service of its own), so that a long program's functions run side
+# by side under `ctest -j`. The functions are read from the first source's
+# `private slots:` (configure runs again when it changes) unless FUNCTIONS
+# names them; <name>/functions fails when the program has others. Every
+# entry has the label <name>: `ctest -L <name>` runs them all.
 function(brontel_add_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(A "SPLIT" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;FUNCTIONS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE
     BRONTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BRONTEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
   set_property(GLOBAL APPEND PROPERTY BRONTEL_TEST_PROGRAMS ${name})
   # The app's modules, found where the build puts them.
   if(TARGET brontel_modules)
@@ -118,10 +164,38 @@ function(brontel_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;BRONTEL_MODULE_PATH=${BRONTEL_MODULE_DIR};${A_ENV}"
-    LABELS "${A_LABELS}")
+  set(env "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;BRONTEL_MODULE_PATH=${BRONTEL_MODULE_DIR}")
+  if(BRONTEL_TEST_TMPDIR)
+    list(APPEND env "TMPDIR=${BRONTEL_TEST_TMPDIR}")
+  endif()
+  set(env "${env};${A_ENV}")
+  if(NOT A_SPLIT)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}" LABELS "${A_LABELS}")
+    return()
+  endif()
+  set(functions ${A_FUNCTIONS})
+  if(NOT functions)
+    list(GET A_SOURCES 0 source)
+    get_filename_component(source ${source} ABSOLUTE)
+    brontel_test_functions(functions ${source})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    if(NOT functions)
+      message(FATAL_ERROR "${name}: no test function found under `private slots:` in ${source}")
+    endif()
+  endif()
+  foreach(f IN LISTS functions)
+    add_test(NAME ${name}/${f} COMMAND ${name} ${f})
+    set_tests_properties(${name}/${f} PROPERTIES
+      TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}" LABELS "${A_LABELS};${name}")
+  endforeach()
+  # Every function of the program has an entry.
+  string(REPLACE ";" "," listed "${functions}")
+  add_test(NAME ${name}/functions
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DFUNCTIONS=${listed}
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckTestFunctions.cmake)
+  set_tests_properties(${name}/functions PROPERTIES
+    TIMEOUT 60 ENVIRONMENT "${env}" LABELS "${A_LABELS};${name}")
 endfunction()
 
 # brontel_core_sources([ALL] [STATES] [NAMES name...] [EXCEPT name...])

@@ -14,11 +14,13 @@
 #include <QUrl>
 
 struct ReportCardLine {
-    QString left;
-    QString right;
+    // Every member has its default here: a line is written {left, right}
+    // or {left} alone, and those left out take these.
+    QString left = {};
+    QString right = {};
     bool leftBold = false;
     bool rightBold = false;
-    QColor leftColor;          // invalid: the card's text colour
+    QColor leftColor = {};     // invalid: the card's text colour
     bool clickable = false;    // the only part of a card that reacts to a tap
     int pointSize = 12;
 };

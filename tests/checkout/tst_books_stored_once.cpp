@@ -349,14 +349,30 @@ private slots:
                            "VALUES ('SIP', 'adjustment'), ('SIM', 'adjustment'), ('SDM', 'adjustment')"));
     }
 
+    // Each case starts as the cashier, except those whose first step is to
+    // sign in as the owner: a sign-in costs the service a password hash, and
+    // a cashier's sign-in before each of their rows was thrown away.
+    void init()
+    {
+        static const QStringList ownerFirst{"stockPostingFaults", "receiptCancelFaults",
+                                            "stockLinesWaitForAnUnfinishedDocument",
+                                            "stockRetryBeforeAnythingStoredTakesTheChanges",
+                                            "stockScreenTakesNoEditsWhilePosting", "cancelWaitsForTheReceiptLines"};
+        if (!ownerFirst.contains(QLatin1String(QTest::currentTestFunction())))
+            signIn(QStringLiteral("cashier"));
+    }
+
     void cleanup()
     {
-        // Whatever a failed case left: no trigger, no journal, the user of the case.
+        // Whatever a failed case left: no trigger, no journal, no terminal of
+        // its own (signing in again takes the machine's identifier back).
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
         m_proxy->disarm();
         PreferenceStore().remove(prefs::SaveJournal, QString());
-        m_device.clear();
-        signIn(QStringLiteral("cashier"));
+        if (!m_device.isEmpty()) {
+            m_device.clear();
+            signIn(QStringLiteral("cashier"));
+        }
     }
 
     // --- the fault table

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
         prefs::set(prefs::TaxRate, "7");
         TakeOrder w;
         brontel::look::showWindow(&w, QSize(1280, 800));
-        QTest::qWaitFor([&] { return w.state()->isStarted(); }, 20000);
+        brontel::look::waitFor([&] { return w.state()->isStarted(); }, 20000);
         QTest::qWait(1500);  // pictures
         auto *model = static_cast<ProductGridModel *>(w.productView()->model());
         for (int i = 0; i < model->rowCount(); ++i)
@@ -141,12 +141,12 @@ int main(int argc, char **argv)
         if (!w)
             return 4;
         brontel::look::showWindow(w, QSize(1280, 800));
-        QTest::qWaitFor([&] { return w->state()->isStarted(); }, 20000);
+        brontel::look::waitFor([&] { return w->state()->isStarted(); }, 20000);
         auto *model = static_cast<ProductGridModel *>(w->productView()->model());
         for (int i = 0; i < model->rowCount(); ++i)
             if (model->product(i).recordID == u"4" || model->product(i).recordID == u"9" || model->product(i).recordID == u"6")
                 w->tapProduct(i);
-        QTest::qWaitFor([&] { return w->state()->cart()->saleItemCount() == 3; }, 10000);
+        brontel::look::waitFor([&] { return w->state()->cart()->saleItemCount() == 3; }, 10000);
         ConfirmDialog::setNextAnswers({true});
         w->doSaveOrder();
         QTest::qWait(800);
@@ -155,7 +155,7 @@ int main(int argc, char **argv)
                 d->grab().save(out + "/waiter-tables-" + lang + ".png");
                 d->tiles().at(tableTile++)->click();
             }
-        QTest::qWaitFor([&] { return w->state()->cart()->saleItemCount() == 0; }, 30000);
+        brontel::look::waitFor([&] { return w->state()->cart()->saleItemCount() == 0; }, 30000);
         QTest::qWait(1500);
         brontel::look::shoot(w, out + "/waiter-ordered-" + lang + suffix + ".png");
         for (QWidget *top : QApplication::topLevelWidgets())

@@ -101,7 +101,8 @@ template <typename T>
 T *waitForTop(MyApp &frame)
 {
     T *page = nullptr;
-    QTest::qWaitFor([&] { return (page = qobject_cast<T *>(frame.navigator()->top())) != nullptr; }, 30000);
+    // The caller checks what was found.
+    (void)QTest::qWaitFor([&] { return (page = qobject_cast<T *>(frame.navigator()->top())) != nullptr; }, 30000);
     return page;
 }
 
@@ -119,7 +120,8 @@ class TestScreenSizes : public QObject
         frame->winId();
         frame->windowHandle()->setScreen(screenNamed(screenName));
         frame->showOnScreen();
-        QTest::qWaitFor([&] { return frame->isVisible(); });
+        if (!QTest::qWaitFor([&] { return frame->isVisible(); }))
+            qWarning("the frame was not shown on %s", qPrintable(screenName));
         return frame;
     }
 

@@ -17,7 +17,7 @@ bool awaitBool(QCoro::Task<bool> task)
     std::optional<bool> out;
     auto run = [&](QCoro::Task<bool> t) -> QCoro::Task<void> { out = co_await t; };
     run(std::move(task));
-    QTest::qWaitFor([&] { return out.has_value(); }, 20000);
+    (void)QTest::qWaitFor([&] { return out.has_value(); }, 20000);   // no answer reads as false
     return out.value_or(false);
 }
 

@@ -44,7 +44,8 @@ QStringList buttonIds(DialogTitleBar *bar)
 ConfirmDialog *openConfirm(QWidget *over)
 {
     ConfirmDialog *found = nullptr;
-    QTest::qWaitFor([&] { return (found = over->window()->findChild<ConfirmDialog *>()) && found->isVisible(); },
+    // The caller checks what was found.
+    (void)QTest::qWaitFor([&] { return (found = over->window()->findChild<ConfirmDialog *>()) && found->isVisible(); },
                     10000);
     return found;
 }

@@ -8,7 +8,9 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QString>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,11 +89,17 @@ inline std::shared_ptr<Outcome<Done>> start(QCoro::Task<void> task)
 }
 
 // Runs the event loop until cond() holds or ms pass; returns cond().
+// It sleeps between events: processEvents() with a time limit drops
+// WaitForMoreEvents and spins, which took a core from the service the test
+// waits on. cond() is checked after each event; the slow tick only serves
+// a condition no event announces.
 inline bool spinUntil(const std::function<bool()> &cond, int ms = 60000)
 {
     QDeadlineTimer deadline(ms);
+    QTimer wake;
+    wake.start(std::clamp(ms, 0, 100));
     while (!cond() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return cond();
 }
 

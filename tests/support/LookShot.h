@@ -26,7 +26,16 @@ inline void showWindow(QWidget *w, QSize fallback)
     else
         w->resize(fallback);
     w->show();
-    QTest::qWaitForWindowExposed(w);
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning("the window was not shown; its picture may be empty");
+}
+
+// Waits until `cond` holds; a look goes on after `ms`, with a note.
+template <class Cond>
+void waitFor(Cond cond, int ms)
+{
+    if (!QTest::qWaitFor(cond, ms))
+        qWarning("look: not there after %d ms; the picture may show it part-way", ms);
 }
 
 // "1920x1080" on a display, "" offscreen: a suffix for file names.

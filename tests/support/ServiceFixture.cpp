@@ -49,6 +49,9 @@ struct Db {
             db = nullptr;
         } else {
             sqlite3_busy_timeout(db, 30000);
+            // As the service writes (WAL, no sync per commit): a test's own
+            // set-up writes are not worth a disk flush each.
+            sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         }
     }
     ~Db() { sqlite3_close(db); }

@@ -1,0 +1,21 @@
+# Fails when a Qt Test program has a test function that ctest has no entry
+# for (see SPLIT in brontel_add_test). -DPROGRAM=<path> -DFUNCTIONS=<f1,f2,...>
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" FUNCTIONS "${FUNCTIONS}")
+execute_process(COMMAND ${PROGRAM} -functions OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} -functions failed (${rc})")
+endif()
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*\\(\\)" listed "${listed}")
+set(missing)
+foreach(f IN LISTS listed)
+  string(REPLACE "()" "" f ${f})
+  if(NOT f IN_LIST FUNCTIONS)
+    list(APPEND missing ${f})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "no ctest entry for: ${missing}; list them under `private slots:` "
+    "or in the FUNCTIONS of brontel_add_test")
+endif()
+message(STATUS "every test function has an entry: ${FUNCTIONS}")
