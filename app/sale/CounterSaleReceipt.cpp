@@ -739,9 +739,11 @@ QCoro::Task<bool> CounterSaleReceipt::settleLeft()
     const bool undone = co_await r->undoUnfinished();
     if (!r)
         co_return false;
-    const bool closed = co_await r->finishResets();
+    // Closes kept behind another till's sale are not the cashier's: they
+    // wait for their retry and do not count here.
+    co_await r->finishResets();
     if (!r)
         co_return false;
-    emit r->leftSettled(undone && closed);
-    co_return undone && closed;
+    emit r->leftSettled(undone);
+    co_return undone;
 }

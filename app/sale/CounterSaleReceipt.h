@@ -136,7 +136,7 @@ signals:
     void failed(const QString &message);
     // A sale left unfinished was undone; the message says which.
     void unfinishedHandled(const QString &message);
-    // settleLeft ended; `all`: nothing is left kept.
+    // settleLeft ended; `all`: every sale left unfinished is settled.
     void leftSettled(bool all);
 
 private:

@@ -226,11 +226,11 @@ private slots:
         }
         PreferenceStore::useFolder(m_env->preferenceFolder());
 
+        checkCounterOrders(showKds);
         QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = 'POS'"),
                  2 * sales - refused);
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'I'", {kCounter}),
                  refused);
-        checkCounterOrders(showKds);
         QVERIFY(!counterOnBoard());
     }
 
