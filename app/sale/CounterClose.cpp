@@ -135,6 +135,18 @@ QCoro::Task<Result> close(QString showKds, QString counter, QString ownOrder, Kn
         if (known.inProgressHere.contains(o) || it->elapsed() < staleAfterMs)
             res.unpaid << o;
     }
+    // The receipts took a few reads: an order stored meanwhile would be
+    // closed unpaid. The open orders are read again just before the reset.
+    if (res.unpaid.isEmpty() && !unknown.isEmpty()) {
+        const std::optional<QStringList> now = co_await myAPI::openOrdersOf(counter);
+        if (!now) {
+            res.write = myAPI::WriteResult::unreached(QStringLiteral("open orders of the counter table not read"), false);
+            co_return res;
+        }
+        for (const QString &o : *now)
+            if (!openIds.contains(o))
+                res.unpaid << o;
+    }
     if (!res.unpaid.isEmpty()) {
         qDebug().noquote() << "counter table" << counter << "not reset yet: unpaid" << res.unpaid.join(QLatin1Char(' '));
         res.outcome = Outcome::Deferred;
