@@ -408,9 +408,9 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     emit progress(30);
 
     // The cart as a kitchen order, then the receipt's number and what it
-    // will write, kept before anything of it is sent.
-    // Without the kitchen display kept ("Y"), rows of an order a counter
-    // reset closed already would never be cleared: they are not sent.
+    // will write, kept before anything of it is sent. Without the kitchen
+    // display kept ("Y"), rows of an order a counter reset closed already
+    // would never be cleared: they are not sent.
     const bool rowsOnlyWhileOpen = in.posCheckoutShowKds != QLatin1String("Y");
     QList<journal::Step> steps = ordersteps::storeSteps(j, orderHeaderOf(in, QString()), orderLinesOf(in, QString()),
                                                         in.tableList, {}, rowsOnlyWhileOpen);
