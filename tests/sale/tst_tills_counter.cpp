@@ -15,6 +15,7 @@
 #include "client/SaveJournal.h"
 #include "sale/CounterClose.h"
 #include "sale/CounterSaleReceipt.h"
+#include "sale/PreviewReceiptDialogState.h"
 #include "sale/SaleScreens.h"
 #include "sale/TakeOrderState.h"
 #include "printing/PrintJobsImpl.h"
@@ -84,6 +85,16 @@ class TestTillsCounter : public SaveCase
             if (t.tableNo == kCounter)
                 return true;
         return false;
+    }
+
+    // What the check-out board's bill of the counter table offers to pay.
+    PreviewReceiptDialogState::PayStart counterBillPay()
+    {
+        PreviewReceiptDialogState bill(kCounter, kCounter, QStringLiteral("C0000"));
+        run(bill.doInitial());
+        const auto started = run(bill.beginPay());
+        bill.releasePay();
+        return started.ok() ? *started.value : PreviewReceiptDialogState::PayStart::Failed;
     }
 
     // A counter sale whose Pay fails at `script`'s first post.
@@ -427,6 +438,7 @@ private slots:
                 return;
             const QString order = sale.orderNo;
             QVERIFY(counterOnBoard());   // the ghost a new user paid
+            QVERIFY(counterBillPay() != PreviewReceiptDialogState::PayStart::NothingToPay);
 
             QSignalSpy told(CounterSaleReceipt::appWide(), &CounterSaleReceipt::unfinishedHandled);
             QVERIFY(leaveBy(way, &screen));
@@ -436,6 +448,7 @@ private slots:
             QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 0);
             QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
             QVERIFY(!counterOnBoard());
+            QCOMPARE(counterBillPay(), PreviewReceiptDialogState::PayStart::NothingToPay);
             QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
         }
     }
