@@ -62,5 +62,7 @@ int main(int argc, char *argv[])
     MyApp frame;
     frame.start();
     frame.showOnScreen();
+    // What a closed app left of a counter sale is settled now, not at the next sale screen.
+    sale::settleAtStart();
     return app.exec();
 }

@@ -17,10 +17,12 @@
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QUuid>
 #include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 
@@ -198,6 +200,23 @@ void CounterSaleReceipt::keepReset(const QString &order, const QString &device, 
     reset.put(QStringLiteral("table"), table);
 }
 
+namespace {
+
+// True when the order was closed ("C") rather than cancelled.
+QCoro::Task<bool> closedUncancelled(QString order)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sOrderNo"), order});
+    const auto rows = co_await myAPI::readListChecked<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), f);
+    if (rows)
+        for (const OrderHeaderModel &h : *rows)
+            if (h.orderID == order && h.orderStatus == u"C")
+                co_return true;
+    co_return false;
+}
+
+} // namespace
+
 QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
 {
     QPointer<CounterSaleReceipt> self(this);
@@ -226,6 +245,7 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
     }
     const QString receipt = paidbill::receiptNo(j);
     QStringList told;
+    bool undone = false;
     if (settled == journal::Settled::AllStored) {
         const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *bill));
         if (!self)
@@ -241,7 +261,8 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         QList<journal::Step> steps;
         if (bill)
             steps << paidbill::undoSteps(j, *bill);
-        steps << ordersteps::undoSteps(j);
+        const QList<journal::Step> orderUndo = ordersteps::undoSteps(j);
+        steps << orderUndo;
         const journal::RunResult r = co_await journal::run(j, steps);
         if (!self)
             co_return false;
@@ -251,14 +272,26 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         }
         if (!order.isEmpty() || !receipt.isEmpty())
             told << journal::toldUndone(receipt.isEmpty() ? order : receipt);
+        // The cancel takes open orders only: one a counter reset closed
+        // first stays closed, its kitchen rows maybe still up.
+        if (!orderUndo.isEmpty() && co_await closedUncancelled(order))
+            told << qtTrId("payment.OrderClosedNotCancelled").arg(order);
+        if (!self)
+            co_return false;
+        undone = true;
     }
     if (bill)
         told << paidbill::stockCardNotes(j, *bill);
+    const QString table = j.value(QStringLiteral("table")).toString();
+    const QString showKds = j.value(QStringLiteral("showKds")).toString();
     j.forget();
     for (const QString &note : told) {
         notes << note;
         emit unfinishedHandled(note);
     }
+    // An undone sale may have been all that held the counter's close.
+    if (undone)
+        co_await closePaidAtCounter(showKds, table);
     co_return true;
 }
 
@@ -375,9 +408,12 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     emit progress(30);
 
     // The cart as a kitchen order, then the receipt's number and what it
-    // will write, kept before anything of it is sent.
+    // will write, kept before anything of it is sent. Without the kitchen
+    // display kept ("Y"), rows of an order a counter reset closed already
+    // would never be cleared: they are not sent.
+    const bool rowsOnlyWhileOpen = in.posCheckoutShowKds != QLatin1String("Y");
     QList<journal::Step> steps = ordersteps::storeSteps(j, orderHeaderOf(in, QString()), orderLinesOf(in, QString()),
-                                                        in.tableList);
+                                                        in.tableList, {}, rowsOnlyWhileOpen);
     steps << paidbill::receiptNumberStep(j, in.deviceID);
 
     const journal::RunResult first = co_await journal::run(j, steps);
@@ -521,20 +557,39 @@ QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
     co_return qtTrId("payment.TableHasOrders").arg(tableNo, others.join(QStringLiteral(", ")));
 }
 
-QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, QString tableNo, QString orderNo,
-                                                               std::optional<QString> counter)
+counterclose::Known CounterSaleReceipt::knownAtCounter(const QString &counter)
 {
+    counterclose::Known known;
+    for (const QString &order : journal::SaveJournal::unfinished(kResetKind))
+        if (journal::SaveJournal(kResetKind, order).value(QStringLiteral("table")).toString() == counter)
+            known.paidHere << order;
+    for (const QString &key : journal::SaveJournal::unfinished(kJournalKind)) {
+        const QString order = ordersteps::orderNo(journal::SaveJournal(kJournalKind, key));
+        if (!order.isEmpty())
+            known.inProgressHere << order;
+    }
+    return known;
+}
+
+QCoro::Task<counterclose::Result> CounterSaleReceipt::closeOrder(QString showKds, QString tableNo, QString orderNo,
+                                                                 std::optional<QString> counter)
+{
+    counterclose::Result res;
+    auto wrote = [&res](myAPI::WriteResult w) {
+        res.outcome = w ? counterclose::Outcome::Closed : counterclose::Outcome::Failed;
+        res.write = std::move(w);
+        return res;
+    };
     if (!counter)
-        co_return myAPI::WriteResult::unreached(QStringLiteral("counter table not read"), false);
-    // On the counter table the reset is the sale's close, whatever other
-    // tills' sales stand there.
+        co_return wrote(myAPI::WriteResult::unreached(QStringLiteral("counter table not read"), false));
+    // On the counter table every till sells: closed once all there is paid.
     if (!counter->isEmpty() && tableNo == *counter)
-        co_return co_await myAPI::clearKDS(showKds, tableNo);
+        co_return co_await counterclose::close(showKds, *counter, orderNo, knownAtCounter(*counter));
     const QStringList others = co_await othersBesideSale(tableNo, orderNo);
     if (others.isEmpty())
-        co_return co_await myAPI::clearKDS(showKds, tableNo);
+        co_return wrote(co_await myAPI::clearKDS(showKds, tableNo));
     if (others.first() == QLatin1String("?"))
-        co_return myAPI::WriteResult::unreached(QStringLiteral("open orders not read"), false);
+        co_return wrote(myAPI::WriteResult::unreached(QStringLiteral("open orders not read"), false));
     // Another order came onto the sale's table after it was paid: a reset
     // there would close it unbilled, and the sale's own order is paid, so
     // it is never cancelled. It goes to the counter table and closes there;
@@ -542,13 +597,17 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::closeOrder(QString showKds, 
     if (counter->isEmpty()) {
         qDebug().noquote() << "counter sale: order" << orderNo << "left open beside" << others.join(QLatin1Char(' '))
                            << "(no counter table)";
-        co_return myAPI::WriteResult::unreached(QStringLiteral("no counter table to close the order on"), false);
+        co_return wrote(myAPI::WriteResult::unreached(QStringLiteral("no counter table to close the order on"), false));
     }
     const QString counterName = co_await nameOfTableNo(*counter);
     const myAPI::WriteResult moved = co_await myAPI::updateMoveTableWithOrder(tableNo, *counter, counterName, orderNo);
     if (!moved)
-        co_return moved;
-    co_return co_await myAPI::clearKDS(showKds, *counter);
+        co_return wrote(moved);
+    // Now the sale's order stands on the counter table (a reset record with
+    // table = counter would say so); it is paid here.
+    counterclose::Known known = knownAtCounter(*counter);
+    known.paidHere << orderNo;
+    co_return co_await counterclose::close(showKds, *counter, orderNo, known);
 }
 
 QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, QString tableNo, QString orderNo)
@@ -559,17 +618,29 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, 
     const journal::Hold held = co_await journal::hold(reset);
     if (!orderNo.isEmpty() && !reset.exists())
         co_return myAPI::WriteResult{};
+    // Called once the cart is emptied: a later try must not empty it again.
+    if (reset.exists())
+        reset.put(QStringLiteral("cleared"), true);
     const std::optional<QString> counter = co_await shopCounterTable();
-    const myAPI::WriteResult r = co_await closeOrder(showKds, tableNo, orderNo, counter);
-    if (r)
+    const counterclose::Result r = co_await closeOrder(showKds, tableNo, orderNo, counter);
+    if (r.done()) {
         reset.forget();
-    co_return r;
+        co_return myAPI::WriteResult{};
+    }
+    if (r.outcome == counterclose::Outcome::Deferred) {
+        // Paid and stored: the close waits for another till's sale, and
+        // nothing is the cashier's to do.
+        scheduleRetry();
+        co_return myAPI::WriteResult{};
+    }
+    co_return r.write;
 }
 
-QCoro::Task<bool> CounterSaleReceipt::finishResets()
+QCoro::Task<bool> CounterSaleReceipt::finishResets(bool clearedOnly)
 {
     QPointer<CounterSaleReceipt> self(this);
     bool all = true;
+    bool deferred = false;
     // The counter table is read once a pass; a failed read is tried again at
     // the next order.
     std::optional<QString> counter;
@@ -580,13 +651,24 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
             co_return false;
         if (!j.exists())
             continue;   // closed by another run meanwhile
+        const bool cleared = j.value(QStringLiteral("cleared")).toBool();
+        if (clearedOnly && !cleared) {
+            all = false;   // its receipt dialog is still open
+            continue;
+        }
         const QString device = j.value(QStringLiteral("device")).toString();
         const QString showKds = j.value(QStringLiteral("showKds")).toString();
         const QString table = j.value(QStringLiteral("table")).toString();
-        myAPI::WriteResult r = co_await clearSale(device);
-        if (!self)
-            co_return false;
-        if (r) {
+        myAPI::WriteResult w;
+        if (!cleared) {
+            w = co_await clearSale(device);
+            if (!self)
+                co_return false;
+            if (w)
+                j.put(QStringLiteral("cleared"), true);
+        }
+        counterclose::Result r;
+        if (w) {
             if (!counter)
                 counter = co_await shopCounterTable();
             if (!self)
@@ -594,13 +676,74 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets()
             r = co_await closeOrder(showKds, table, order, counter);
             if (!self)
                 co_return false;
-        }
-        if (r) {
-            j.forget();
         } else {
-            qDebug().noquote() << "counter sale: order" << order << "not closed yet:" << r.userMessage();
-            all = false;
+            r.write = w;
         }
+        if (r.done()) {
+            j.forget();
+            continue;
+        }
+        all = false;
+        if (r.outcome == counterclose::Outcome::Deferred)
+            deferred = true;
+        else
+            qDebug().noquote() << "counter sale: order" << order << "not closed yet:" << r.write.userMessage();
     }
+    if (deferred)
+        scheduleRetry();
     co_return all;
+}
+
+QCoro::Task<void> CounterSaleReceipt::closePaidAtCounter(QString showKds, QString tableNo)
+{
+    const std::optional<QString> counter = co_await shopCounterTable();
+    if (!counter || counter->isEmpty() || tableNo != *counter)
+        co_return;
+    const counterclose::Result r = co_await counterclose::close(showKds, *counter, QString(), knownAtCounter(*counter));
+    if (r.outcome == counterclose::Outcome::Closed)
+        qDebug().noquote() << "counter table" << *counter << "closed after an undone sale";
+}
+
+int CounterSaleReceipt::retryAfterMs = 5000;
+
+CounterSaleReceipt *CounterSaleReceipt::appWide()
+{
+    static QPointer<CounterSaleReceipt> one;
+    if (!one && QCoreApplication::instance())
+        one = new CounterSaleReceipt(QCoreApplication::instance());
+    return one;
+}
+
+void CounterSaleReceipt::scheduleRetry()
+{
+    if (retryAfterMs <= 0 || !QCoreApplication::instance())
+        return;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, []() -> QCoro::Task<void> {
+            if (CounterSaleReceipt *r = appWide())
+                co_await r->finishResets(true);
+        });
+    }
+    if (!timer->isActive())
+        timer->start(retryAfterMs);
+}
+
+QCoro::Task<bool> CounterSaleReceipt::settleLeft()
+{
+    QPointer<CounterSaleReceipt> r = appWide();
+    if (!r)
+        co_return false;
+    const bool undone = co_await r->undoUnfinished();
+    if (!r)
+        co_return false;
+    // Closes kept behind another till's sale are not the cashier's: they
+    // wait for their retry and do not count here.
+    co_await r->finishResets();
+    if (!r)
+        co_return false;
+    emit r->leftSettled(undone);
+    co_return undone;
 }

@@ -15,16 +15,23 @@
 // never moved either way: the user is told which item to check. One Pay, one
 // receipt: a save that runs ignores a second one.
 //
-// Every till sells on the shop's counter table (GetDefaultPosTable) and its
-// reset closes the sale there. A sale on any other table is refused before
-// anything is written when the table holds an open order that is not the
-// sale's own: the table's reset would close it unpaid.
+// Every till sells on the shop's counter table (GetDefaultPosTable). Its
+// reset closes the sale there once every open order on it is paid
+// (CounterClose.h); until then the close is kept and tried again. A sale on
+// any other table is refused before anything is written when the table holds
+// an open order that is not the sale's own: the table's reset would close it
+// unpaid.
+//
+// A sale left unfinished is settled when the cashier leaves it (Back,
+// sign-out, the app's next start: settleLeft), not only at the next sale
+// screen, so a given-up sale does not stay on the counter as a payable order.
 
 #include "CounterSaleInput.h"
 #include "PaymentOutcome.h"
 #include "ReceiptUpdate.h"
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
+#include "CounterClose.h"
 #include "client/SaveJournal.h"
 #include "records/BillDetailModel.h"
 #include "records/BillHeaderModel.h"
@@ -78,7 +85,8 @@ public:
     // cleared and the terminal's cart emptied; stops at the first failure.
     QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);
     // Then the sale's table reset for the kitchen display. On the shop's
-    // counter table that is all, whatever other tills' sales stand there.
+    // counter table only once every open order there is paid; until then the
+    // close is kept (nothing to tell the cashier) and tried again.
     // On another table where an order came meanwhile, the sale's own order
     // (paid: never cancelled) is moved to the counter table and closed there,
     // and the other stays open for its bill. Until this is stored the sale
@@ -91,8 +99,20 @@ public:
     // waiting for their close; {"?"} when they could not be read.
     static QCoro::Task<QStringList> othersOnTable(QString tableNo, QStringList own);
     // Clears and closes what paid sales left open; false when one could not
-    // be done yet (it stays kept).
-    QCoro::Task<bool> finishResets();
+    // be done yet (it stays kept, and a close that waits for another till's
+    // sale is tried again in `retryAfterMs`). `clearedOnly`: only the sales
+    // whose receipt dialog closed (a retry beside the next sale must not
+    // empty its cart).
+    QCoro::Task<bool> finishResets(bool clearedOnly = false);
+
+    // The cashier left the sale screen, signed out, or the app started: every
+    // counter sale left unfinished is settled (finished when stored whole,
+    // else undone) and kept closes are tried, in the background on the
+    // app-wide object, whose signals say what was done.
+    static QCoro::Task<bool> settleLeft();
+    static CounterSaleReceipt *appWide();
+    // Between tries of a kept close; 0: not tried again by a timer.
+    static int retryAfterMs;
 
     // The records of a save, as written.
     static OrderHeaderModel orderHeaderOf(const CounterSaleInput &in, const QString &orderNo);
@@ -116,6 +136,8 @@ signals:
     void failed(const QString &message);
     // A sale left unfinished was undone; the message says which.
     void unfinishedHandled(const QString &message);
+    // settleLeft ended; `all`: every sale left unfinished is settled.
+    void leftSettled(bool all);
 
 private:
     QCoro::Task<bool> run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay);
@@ -125,8 +147,13 @@ private:
     // Why a sale on the table is refused before anything is written; "" when not.
     static QCoro::Task<QString> refusalOfTable(QString tableNo);
     // `counter`: the shop's counter table as read by the caller (nullopt: not read).
-    static QCoro::Task<myAPI::WriteResult> closeOrder(QString showKds, QString tableNo, QString orderNo,
-                                                      std::optional<QString> counter);
+    static QCoro::Task<counterclose::Result> closeOrder(QString showKds, QString tableNo, QString orderNo,
+                                                        std::optional<QString> counter);
+    // What this till knows of the counter table's orders.
+    static counterclose::Known knownAtCounter(const QString &counter);
+    // After an undo on the counter table: closes what is paid there.
+    static QCoro::Task<void> closePaidAtCounter(QString showKds, QString tableNo);
+    static void scheduleRetry();
     static void keepReset(const QString &order, const QString &device, const QString &showKds,
                           const QString &table);
     void fail(const char *stepId, const QString &why);

@@ -4,6 +4,8 @@
 #include "client/DocNumbers.h"
 #include "client/SaleLookupApi.h"
 
+#include <QDebug>
+
 namespace ordersteps {
 
 namespace {
@@ -16,8 +18,22 @@ const QString kHeaderStep = QStringLiteral("order.header");
 // step of its own, never posted twice; one sent without a reply is taken as
 // shown (maybe done).
 QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId, QList<myAPI::TableList> tables,
-                                        std::shared_ptr<QList<OrderKdsModel>> seen)
+                                        std::shared_ptr<QList<OrderKdsModel>> seen, bool onlyWhileOpen)
 {
+    if (onlyWhileOpen) {
+        myAPI::Fields h;
+        h.append({QStringLiteral("sOrderNo"), orderId});
+        const auto header = co_await myAPI::readListChecked<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), h);
+        if (!header)
+            co_return myAPI::WriteResult::unreached(QStringLiteral("order header not read"), false);
+        bool open = false;
+        for (const OrderHeaderModel &row : *header)
+            open = open || (row.orderID == orderId && row.orderStatus == u"A");
+        if (!open) {
+            qDebug().noquote() << "order" << orderId << "closed before its kitchen rows: none sent";
+            co_return myAPI::WriteResult{};
+        }
+    }
     myAPI::Fields f;
     f.append({QStringLiteral("sOrderID"), orderId});
     const auto rows = co_await myAPI::readListChecked<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
@@ -65,7 +81,8 @@ QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableN
 }
 
 QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header, QList<OrderDetailModel> lines,
-                                QList<myAPI::TableList> tables, std::shared_ptr<QList<OrderKdsModel>> kitchenRows)
+                                QList<myAPI::TableList> tables, std::shared_ptr<QList<OrderKdsModel>> kitchenRows,
+                                bool rowsOnlyWhileOpen)
 {
     QList<journal::Step> steps;
     steps << journal::numberStep(QStringLiteral("order.number"), j, kOrderNo,
@@ -109,7 +126,9 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
     journal::Step rows;
     rows.name = QStringLiteral("order.kds");
     rows.repeatable = true;   // each department at most once (see kitchen)
-    rows.write = [j, tables, kitchenRows]() { return kitchen(j, orderNo(j), tables, kitchenRows); };
+    rows.write = [j, tables, kitchenRows, rowsOnlyWhileOpen]() {
+        return kitchen(j, orderNo(j), tables, kitchenRows, rowsOnlyWhileOpen);
+    };
     steps << rows;
     return steps;
 }

@@ -26,9 +26,13 @@ QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableN
 
 // header and lines carry no number: each step puts the drawn one in.
 // `kitchenRows`, when given, receives the rows the kitchen display got.
+// `rowsOnlyWhileOpen`: the order's header is read first, and an order
+// already closed (a table reset ran meanwhile) gets no kitchen rows: the
+// reset that would clear them has passed.
 QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header, QList<OrderDetailModel> lines,
                                 QList<myAPI::TableList> tables,
-                                std::shared_ptr<QList<OrderKdsModel>> kitchenRows = {});
+                                std::shared_ptr<QList<OrderKdsModel>> kitchenRows = {},
+                                bool rowsOnlyWhileOpen = false);
 // Empty when nothing of the order can have been stored.
 QList<journal::Step> undoSteps(journal::SaveJournal j);
 

@@ -5,7 +5,11 @@
 #include "ParingScreen.h"
 #include "TakeOrder.h"
 
+#include "CounterSaleReceipt.h"
+
+#include "shell/MyApp.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/SnackBar.h"
 
 namespace sale {
 
@@ -49,6 +53,24 @@ void registerScreens()
     pairing.opening = screens::Opening::Fade;
     pairing.open = [](const QStringList &, QWidget *parent) { return new ParingScreen(parent); };
     screens::add(pairing);
+
+    // A sale given up is settled when the user signs out; what was done is
+    // said on whatever screen is up.
+    static bool hooked = false;
+    if (hooked)
+        return;
+    hooked = true;
+    MyApp::addSignOutHook([] { CounterSaleReceipt::settleLeft(); });
+    if (CounterSaleReceipt *left = CounterSaleReceipt::appWide())
+        QObject::connect(left, &CounterSaleReceipt::unfinishedHandled, left, [](const QString &message) {
+            if (MyApp *app = MyApp::instance())
+                showSnackBar(app, message);
+        });
+}
+
+void settleAtStart()
+{
+    CounterSaleReceipt::settleLeft();
 }
 
 } // namespace sale

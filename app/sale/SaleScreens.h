@@ -2,4 +2,6 @@
 // The screens of this subsystem, registered once with the home menu.
 namespace sale {
 void registerScreens();
+// The app's start: counter sales a closed app left unfinished are settled.
+void settleAtStart();
 }

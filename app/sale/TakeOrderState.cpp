@@ -201,6 +201,9 @@ QCoro::Task<bool> TakeOrderState::clearCart()
 QCoro::Task<void> TakeOrderState::leave()
 {
     QPointer<TakeOrderState> self(this);
+    // A counter sale given up (its Pay failed) must not stay on the counter
+    // as a payable order: settled now, beyond this screen's life.
+    CounterSaleReceipt::settleLeft();
     m_context->forgetStoredTable();
     if (m_cart->saleItemCount() > 0) {
         const myAPI::WriteResult r = co_await m_cart->empty();
@@ -214,6 +217,7 @@ QCoro::Task<void> TakeOrderState::leave()
 
 void TakeOrderState::leaveKeepingCart()
 {
+    CounterSaleReceipt::settleLeft();
     m_products->forgetProductType();
 }
 

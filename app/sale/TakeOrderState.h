@@ -68,7 +68,9 @@ public:
     QCoro::Task<void> resetPreference();
     // Empties the whole cart and resets the sale (after the user said yes).
     QCoro::Task<bool> clearCart();
-    // Back: clears the table and persons, empties a non-empty cart.
+    // Back: clears the table and persons, empties a non-empty cart. Both
+    // ways out settle a counter sale left unfinished in the background
+    // (CounterSaleReceipt::settleLeft).
     QCoro::Task<void> leave();
     // Back held: the next opening starts with every product.
     void leaveKeepingCart();

@@ -1,5 +1,7 @@
 #include "MyApp.h"
 
+#include <QList>
+
 #include "AppTheme.h"
 #include "DynamicThemeManager.h"
 #include "Icons.h"
@@ -18,6 +20,7 @@ namespace {
 QPointer<MyApp> g_app;
 MyApp::PageFactory g_firstPage;
 MyApp::PageFactory g_homeRoute;
+QList<std::function<void()>> g_signOutHooks;
 
 QWidget *plainFirstPage()
 {
@@ -67,6 +70,14 @@ MyApp *MyApp::instance() { return g_app.data(); }
 void MyApp::setFirstPageFactory(PageFactory factory) { g_firstPage = std::move(factory); }
 
 void MyApp::setHomeRouteFactory(PageFactory factory) { g_homeRoute = std::move(factory); }
+
+void MyApp::addSignOutHook(std::function<void()> hook) { g_signOutHooks.append(std::move(hook)); }
+
+void MyApp::signingOut()
+{
+    for (const auto &hook : g_signOutHooks)
+        hook();
+}
 
 QMargins MyApp::pageInsets(const QMargins &ambient)
 {

@@ -23,6 +23,10 @@ public:
     // frame starts on a plain welcome page.
     static void setFirstPageFactory(PageFactory factory);
     static void setHomeRouteFactory(PageFactory factory);
+    // What a later subsystem does when the user signs out (a sale left
+    // unfinished is settled); the home page calls signingOut().
+    static void addSignOutHook(std::function<void()> hook);
+    static void signingOut();
 
     // Screen insets as a page sees them: the ambient insets with the bottom
     // side removed (top, left and right as reported).

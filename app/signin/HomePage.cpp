@@ -15,6 +15,7 @@
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/LanguageMenu.h"
+#include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/RollingDigits.h"
 #include "shell/SnackBar.h"
@@ -581,6 +582,7 @@ QCoro::Task<> HomePage::logout()
     if (!self || !yes)
         co_return;
     m_state->doStopTimer();
+    MyApp::signingOut();
     {
         PreferenceStore store;
         store.remove(prefs::Password);

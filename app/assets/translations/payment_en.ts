@@ -131,6 +131,10 @@
         <source>One person more</source>
         <translation>One person more</translation>
     </message>
+    <message id="payment.OrderClosedNotCancelled">
+        <source>Order %1 was closed on the counter by another till before it could be cancelled. If the kitchen display still shows it, clear it there: it is not to be made.</source>
+        <translation>Order %1 was closed on the counter by another till before it could be cancelled. If the kitchen display still shows it, clear it there: it is not to be made.</translation>
+    </message>
     <message id="payment.TableHasOrders">
         <source>Table %1 has open orders that are not in this sale (%2): paying here would close them unpaid. Pay them from the table's bill (check-out board or table board), or sell on the counter table.</source>
         <translation>Table %1 has open orders that are not in this sale (%2): paying here would close them unpaid. Pay them from the table's bill (check-out board or table board), or sell on the counter table.</translation>

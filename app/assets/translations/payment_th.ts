@@ -131,6 +131,10 @@
         <source>One person more</source>
         <translation>เพิ่มจำนวนคน</translation>
     </message>
+    <message id="payment.OrderClosedNotCancelled">
+        <source>Order %1 was closed on the counter by another till before it could be cancelled. If the kitchen display still shows it, clear it there: it is not to be made.</source>
+        <translation>ออร์เดอร์ %1 ถูกปิดที่โต๊ะขายหน้าร้านโดยเครื่องอื่นก่อนที่จะยกเลิกได้ หากจอครัวยังแสดงออร์เดอร์นี้ กรุณาเคลียร์ที่จอครัว ไม่ต้องทำรายการนี้</translation>
+    </message>
     <message id="payment.TableHasOrders">
         <source>Table %1 has open orders that are not in this sale (%2): paying here would close them unpaid. Pay them from the table's bill (check-out board or table board), or sell on the counter table.</source>
         <translation>โต๊ะ %1 มีออร์เดอร์ที่เปิดอยู่ซึ่งไม่อยู่ในการขายนี้ (%2) หากชำระเงินที่นี่จะทำให้ออร์เดอร์เหล่านั้นถูกปิดโดยยังไม่ได้ชำระ กรุณาชำระจากบิลของโต๊ะ (หน้าเช็คบิลหรือผังโต๊ะ) หรือขายที่โต๊ะขายหน้าร้าน</translation>
