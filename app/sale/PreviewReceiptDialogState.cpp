@@ -562,8 +562,10 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
         for (const paidorders::Receipt &p : *paid)
             if (p.docNo != own)
                 others << p;
-        if (!others.isEmpty())
-            co_return co_await takeBack(j, bill, paidorders::whereItWasPaid(others));
+        if (!others.isEmpty()) {
+            const QString where = paidorders::whereItWasPaid(others);
+            co_return co_await takeBack(j, bill, where);
+        }
         QList<journal::Step> first;
         first << paidbill::headerStep(j, bill);
         const journal::RunResult r = co_await journal::run(j, first);
@@ -587,7 +589,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
     if (race.verdict == paidorders::Verdict::Lost) {
         qDebug().noquote() << "table bill:" << own << "lost to" << race.first->docNo << race.first->docDate
                            << (race.sameMoment ? "(same second)" : "");
-        co_return co_await takeBack(j, bill, paidorders::whereItWasPaid(race));
+        const QString where = paidorders::whereItWasPaid(race);
+        co_return co_await takeBack(j, bill, where);
     }
     j.put(kWon, true);
     co_return true;
@@ -655,7 +658,9 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeBilled(journal::SaveJournal j)
         // A paid order moved elsewhere comes back and closes here, never
         // by a reset of a table whose other orders are unpaid.
         if (!moved.isEmpty()) {
-            const QString name = tableName.isEmpty() ? co_await paidorders::tableNameOf(table) : tableName;
+            QString name = tableName;
+            if (name.isEmpty())
+                name = co_await paidorders::tableNameOf(table);
             if (!self)
                 co_return false;
             for (const auto &m : moved) {
@@ -688,9 +693,10 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeBilled(journal::SaveJournal j)
             qDebug().noquote() << "table bill: close waits for other orders:" << others.join(QLatin1Char(' '));
             co_return true;
         }
-        const bool closed =
-            co_await closeTable(j, round == 1 ? kCloseStep + QStringLiteral(".reset")
-                                              : kCloseStep + QStringLiteral(".reset/") + QString::number(round));
+        QString step = kCloseStep + QStringLiteral(".reset");
+        if (round > 1)
+            step += QLatin1Char('/') + QString::number(round);
+        const bool closed = co_await closeTable(j, step);
         if (!self || !closed)
             co_return false;
         reset = true;
