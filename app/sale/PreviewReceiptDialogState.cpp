@@ -851,10 +851,11 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
         if (!self)
             co_return false;
-        // Any till's standing receipt for these orders: they are paid.
+        // Any till's standing receipt for these orders (closed by now, or
+        // still open) or the table's others: they are paid.
         std::optional<QList<paidorders::Receipt>> paid;
         if (now)
-            paid = co_await paidElsewhere(*now);
+            paid = co_await paidElsewhere(*now + OrderGroupItem);
         if (!self)
             co_return false;
         if (!now || !paid || added.value(0) == QLatin1String("?")) {
