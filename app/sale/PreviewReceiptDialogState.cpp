@@ -548,6 +548,11 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
     const QStringList billed = j.value(kOrders).toStringList();
     const QString since = j.value(kSince).toString();
     const QString own = bill.header.docNo;
+    if (billed.isEmpty()) {
+        // Kept before bills named their orders: nothing to tell it by.
+        j.put(kWon, true);
+        co_return true;
+    }
     if (!paidbill::headerStored(j)) {
         // Not stored yet (or in doubt): another till may have paid these
         // orders since this bill was made. Then this one is not stored.
