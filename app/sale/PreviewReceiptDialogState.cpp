@@ -548,7 +548,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
     const QStringList billed = j.value(kOrders).toStringList();
     const QString since = j.value(kSince).toString();
     const QString own = bill.header.docNo;
-    if (billed.isEmpty()) {
+    if (billed.isEmpty() || bill.header.orderNo.isEmpty()) {
         // Kept before bills named their orders: nothing to tell it by.
         j.put(kWon, true);
         co_return true;

@@ -16,6 +16,12 @@
 // paying it closes the table with both bills' orders. The
 // check list of the same bill is finished under its number; one of another
 // bill is cleared first.
+//
+// Other tills pay the same tables: a receipt names the orders it covers, an
+// order covered by any till's standing receipt is paid (never offered, never
+// keeping a table open), and a bill whose header another till's receipt
+// beat (PaidOrders.h) is taken back before anything is charged. A billed
+// order moved to another table meanwhile is brought back and closed here.
 
 #include "CounterSaleReceipt.h"
 #include "PaidBillSteps.h"
