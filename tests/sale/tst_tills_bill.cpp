@@ -456,6 +456,56 @@ private slots:
         }
     }
 
+    // A read of what the service holds is refused during the save: the
+    // save stops with a clear message before the next step, and Pay again
+    // finishes the same receipt once.
+    void readFailsDuringTheSave_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        const struct {
+            const char *script;
+            int nth;
+        } reads[] = {{"GetBillHeaderTrans", 1}, {"GetBillHeaderTrans", 2}, {"GetBillHeaderTrans", 3},
+                     {"GetOrderHeader", 1}, {"GetOrderHeaderTable", 2}};
+        // Refused only: Qt's client sends a post again by itself when its
+        // kept-alive connection was cut before any answer, so a lost read
+        // comes back answered.
+        for (const auto &r : reads)
+            QTest::addRow("%s #%d refused", r.script, r.nth)
+                << QString::fromLatin1(r.script) << r.nth << FaultProxy::Fault::Refused;
+    }
+    void readFailsDuringTheSave()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        const QString table = QStringLiteral("B01");
+        seedTable(table, kOrder);
+        PreviewReceiptDialogState a(table, QStringLiteral("Terrace 1"), QStringLiteral("C0000"));
+        QSignalSpy failed(&a, &PreviewReceiptDialogState::saveFailed);
+        brontel::test::run(a.doInitial());
+        QVERIFY(a.loaded());
+        m_proxy->arm(script, nth, fault);
+        prefs::set(prefs::ServerName, m_proxy->base());
+        const auto first = brontel::test::run(a.saveReceipt(cashPayment(QStringLiteral("100.0"))));
+        direct();
+        QVERIFY(m_proxy->fired());
+        QVERIFY2(first.ok(), qPrintable(first.why()));
+        QVERIFY(!*first.value);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().first().toString().contains(qtTrId("client.ServiceNotReached")));
+        // A read before the header's verdict fails: nothing charged yet.
+        if (script == QLatin1String("GetBillHeaderTrans"))
+            QCOMPARE(count("SELECT COUNT(*) FROM bill_payment"), 0);
+
+        const auto again = brontel::test::run(a.saveReceipt(cashPayment(QStringLiteral("100.0"))));
+        QVERIFY(again.ok() && *again.value);
+        checkPaidOnce(table, kOrder);
+        QVERIFY(unfinishedOnA().isEmpty());
+    }
+
     // How long the windows of one save stay open, on this machine against
     // the stand-in (logged, not asserted): from the check before the first
     // write to the header; from the header to its read-back; from the close
