@@ -199,6 +199,35 @@ private slots:
         direct();
     }
 
+    // How long the windows of one save stay open, on this machine against
+    // the stand-in (logged, not asserted): from the check before the first
+    // write to the header; from the header to its read-back; from the close
+    // check's read of the table's open orders to the reset. First, while
+    // the test's log still prints (it stops after its message limit).
+    void windowsOfOneSave()
+    {
+        const QString table = QStringLiteral("G01");
+        QList<qint64> toHeader;
+        QList<qint64> toReadBack;
+        QList<qint64> toReset;
+        for (int round = 0; round < 5; ++round) {
+            init();
+            seedTable(table, kOrder);
+            m_gateA = std::make_unique<GateProxy>(svc());
+            PreviewReceiptDialogState a(table, QStringLiteral("Garden 1"), QStringLiteral("C0000"));
+            brontel::test::run(a.doInitial());
+            throughGate();
+            const auto paid = brontel::test::run(a.saveReceipt(cashPayment(QStringLiteral("100.0"))));
+            direct();
+            QVERIFY(paid.ok() && *paid.value);
+            toHeader << m_gateA->gap(QStringLiteral("GetBillHeaderTrans"), QStringLiteral("AddBillHeader"));
+            toReadBack << m_gateA->gap(QStringLiteral("AddBillHeader"), QStringLiteral("GetBillHeaderTrans"));
+            toReset << m_gateA->gap(QStringLiteral("GetOrderHeaderTable"), QStringLiteral("ResetOrderHeader"));
+        }
+        qInfo() << "check to header (ms):" << toHeader << "header to read-back:" << toReadBack
+                << "open orders read to reset:" << toReset;
+    }
+
     // Both previews are open on the table's one order; B's Pay lands at a
     // step of A's save (A held at its nth post of the script). Whoever
     // stored the earlier header keeps the bill; the other is never charged.
@@ -504,34 +533,6 @@ private slots:
         QVERIFY(again.ok() && *again.value);
         checkPaidOnce(table, kOrder);
         QVERIFY(unfinishedOnA().isEmpty());
-    }
-
-    // How long the windows of one save stay open, on this machine against
-    // the stand-in (logged, not asserted): from the check before the first
-    // write to the header; from the header to its read-back; from the close
-    // check's read of the table's open orders to the reset.
-    void windowsOfOneSave()
-    {
-        const QString table = QStringLiteral("G01");
-        QList<qint64> toHeader;
-        QList<qint64> toReadBack;
-        QList<qint64> toReset;
-        for (int round = 0; round < 5; ++round) {
-            init();
-            seedTable(table, kOrder);
-            m_gateA = std::make_unique<GateProxy>(svc());
-            PreviewReceiptDialogState a(table, QStringLiteral("Garden 1"), QStringLiteral("C0000"));
-            brontel::test::run(a.doInitial());
-            throughGate();
-            const auto paid = brontel::test::run(a.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-            direct();
-            QVERIFY(paid.ok() && *paid.value);
-            toHeader << m_gateA->gap(QStringLiteral("GetBillHeaderTrans"), QStringLiteral("AddBillHeader"));
-            toReadBack << m_gateA->gap(QStringLiteral("AddBillHeader"), QStringLiteral("GetBillHeaderTrans"));
-            toReset << m_gateA->gap(QStringLiteral("GetOrderHeaderTable"), QStringLiteral("ResetOrderHeader"));
-        }
-        qInfo() << "check to header (ms):" << toHeader << "header to read-back:" << toReadBack
-                << "open orders read to reset:" << toReset;
     }
 
     // A's bill is left part-way (the service refused, never saw, or never
