@@ -36,12 +36,8 @@ public:
     bool holding() const { return m_responder.liveHeld() > 0; }
     // The held post goes on to the service.
     void release() { m_responder.releaseHeld(); }
-    // Posts of `script` that went on to the service so far.
-    int passed(const QString &script) const { return m_passed.value(script); }
-    // When each post was passed on (ms since the proxy started), in order:
-    // what a measurement of a step's window reads.
-    QList<QPair<qint64, QString>> timeline() const { return m_timeline; }
-    // Milliseconds from the last `from` before the first `to` after it (-1: not seen).
+    // Milliseconds from the last post of `from` passed on before the first
+    // of `to` after it (-1: not seen): the width of a step's window.
     qint64 gap(const QString &from, const QString &to) const
     {
         qint64 at = -1;
@@ -74,7 +70,6 @@ private:
 
     QPair<int, QByteArray> pass(const Request &r)
     {
-        m_passed[scriptOf(r)] += 1;
         m_timeline.append({m_clock.elapsed(), scriptOf(r)});
         const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                    "Content-Type: application/x-www-form-urlencoded\r\n"
@@ -88,9 +83,8 @@ private:
     LocalResponder m_responder;
     QList<QPair<QString, int>> m_gates;
     QHash<QString, int> m_seen;
-    QHash<QString, int> m_passed;
     QElapsedTimer m_clock;
-    QList<QPair<qint64, QString>> m_timeline;
+    QList<QPair<qint64, QString>> m_timeline;   // when each post was passed on
 };
 
 } // namespace brontel::test
