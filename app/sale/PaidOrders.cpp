@@ -8,6 +8,7 @@
 #include "records/ReceiptItemModel.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDebug>
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 namespace paidorders {
 
 namespace {
+
+// How long a receipt of another table counts for this table's orders.
+constexpr qint64 kRecentSeconds = 120;
 
 // DocDate texts compared as the service writes them; a "T" between day and
 // time counts as the space.
@@ -72,12 +76,22 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
         co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
     if (!rows)
         co_return std::nullopt;
+    // Receipts of other tables count while recent: a save under way whose
+    // orders another terminal moved here names the table they were paid at.
+    QString latest;
+    for (const ReceiptItemModel &r : *rows)
+        latest = qMax(latest, comparable(r.docDate));
+    const QDateTime latestAt = QDateTime::fromString(latest, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString recent = latestAt.isValid()
+                               ? latestAt.addSecs(-kRecentSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                               : latest;
     QList<Receipt> out;
     QStringList seen;
     for (const ReceiptItemModel &r : *rows) {
-        if (r.status != QLatin1String("A") || r.tableNo != tableNo || seen.contains(r.docNo))
+        if (r.status != QLatin1String("A") || seen.contains(r.docNo))
             continue;
-        if (!from.isEmpty() && comparable(r.docDate) < from)
+        const QString at = comparable(r.docDate);
+        if ((!from.isEmpty() && at < from) || (r.tableNo != tableNo && at < recent))
             continue;
         seen << r.docNo;
         myAPI::Fields byNo;

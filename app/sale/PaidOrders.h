@@ -39,9 +39,11 @@ QStringList ordersIn(const QString &orderNo);
 QString earliest(const QStringList &docDates);
 
 // The standing receipts of `tableNo` stored at or after `since` (a DocDate;
-// "" for the whole day before) that cover any of `orders`; nullopt when the
+// "" for the whole day before) that cover any of `orders`, and those of
+// other tables stored in the last two minutes (a save under way whose orders
+// were moved away names the table they were paid at); nullopt when the
 // service could not be read. One list read of the receipts since that day,
-// then one header read per receipt of the table stored since then.
+// then one header read per receipt kept by those rules.
 QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList orders, QString since);
 
 // Of the open orders `open`, those a standing receipt covers (the

@@ -443,15 +443,19 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("nth");
-        QTest::newRow("before A's payment") << "AddBillPayment" << 1;
-        QTest::newRow("before A's stock") << "AddStockHeader" << 1;
-        QTest::newRow("before A's close") << "GetOrderHeader" << 1;
-        QTest::newRow("as A resets the table") << "ResetOrderHeader" << 1;
+        QTest::addColumn<bool>("bPays");   // B pays the other table meanwhile
+        QTest::newRow("before A's payment") << "AddBillPayment" << 1 << false;
+        QTest::newRow("before A's stock") << "AddStockHeader" << 1 << false;
+        QTest::newRow("before A's close") << "GetOrderHeader" << 1 << false;
+        QTest::newRow("as A resets the table") << "ResetOrderHeader" << 1 << false;
+        QTest::newRow("before A's payment, B pays there") << "AddBillPayment" << 1 << true;
+        QTest::newRow("before A's close, B pays there") << "GetOrderHeader" << 1 << true;
     }
     void tableMovedDuringTheSave()
     {
         QFETCH(QString, script);
         QFETCH(int, nth);
+        QFETCH(bool, bPays);
         const QString table = QStringLiteral("T04");
         const QString other = QStringLiteral("T05");
         const QString theirs = QStringLiteral("ODR-TB-T05");
@@ -468,18 +472,45 @@ private slots:
             direct();
             AWAIT_DONE(myAPI::updateMoveTable(table, other, QStringLiteral("Table 5")));
             QCOMPARE(scalar("SELECT TableNo FROM order_header WHERE OrderID = ?1", {kOrder}), other);
+            // While A's save runs, the other table's bill is only its own order.
+            QCOMPARE(offeredOnB(other), theirs);
+            if (bPays) {
+                PeerTill b(m_tillB.path(), {QStringLiteral("pay"), other});
+                QVERIFY(b.waitFor(QStringLiteral("ORDERS")));
+                QCOMPARE(b.value(QStringLiteral("ORDERS")), theirs);
+                b.pay();
+                QVERIFY(b.waitDone());
+                const QString bReceipt = b.value(QStringLiteral("SAVED"));
+                QVERIFY2(!bReceipt.isEmpty(), qPrintable(b.lines().join(QLatin1Char('|'))));
+                QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE DocNo = ?1", {bReceipt}), theirs);
+                QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {theirs}),
+                         QStringLiteral("C"));
+            }
             throughGate();
             m_gateA->release();
             QVERIFY(spinUntil([&] { return paying->done; }));
             direct();
             QVERIFY(paying->ok() && *paying->value);
 
-            checkPaidOnce(table, kOrder);
+            if (bPays) {
+                // Two receipts, one per order, each whole; A's order closed where it stood.
+                QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 2);
+                QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND OrderNo = ?1", {kOrder}), 1);
+                checkCompleteReceipt(a.receiptNo(), 2);
+                QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE DocNo = ?1", {a.receiptNo()}), kOrder);
+                QCOMPARE(onHand("9"), -2);
+                QCOMPARE(onHand("7"), -1);
+                QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {kOrder}),
+                         QStringLiteral("C"));
+            } else {
+                checkPaidOnce(table, kOrder);
+            }
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {theirs}), QStringLiteral("A"));
             QCOMPARE(scalar("SELECT TableNo FROM order_header WHERE OrderID = ?1", {theirs}), other);
-            QCOMPARE(offeredOnB(other), theirs);
+            QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {theirs}),
+                     bPays ? QStringLiteral("C") : QStringLiteral("A"));
+            QCOMPARE(offeredOnB(other), bPays ? QString() : theirs);
             QCOMPARE(offeredOnB(table), QString());
             QVERIFY(unfinishedOnA().isEmpty());
         }
