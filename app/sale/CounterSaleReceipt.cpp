@@ -1,5 +1,7 @@
 #include "CounterSaleReceipt.h"
 
+#include "PaidOrders.h"
+
 #include "OrderSteps.h"
 #include "PaidBillSteps.h"
 #include "ReceiptUpdate.h"
@@ -512,15 +514,24 @@ QCoro::Task<QString> nameOfTableNo(QString tableNo)
 
 QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own)
 {
-    const std::optional<QStringList> open = co_await myAPI::openOrdersOf(tableNo);
+    const std::optional<QList<OrderTransModel>> open = co_await paidorders::openOrders(tableNo);
     if (!open)
         co_return QStringList{QStringLiteral("?")};
     // Orders paid on this till and waiting for their close are not unbilled.
     own << paidOrdersWaiting(tableNo);
+    QList<OrderTransModel> rest;
+    for (const OrderTransModel &o : *open)
+        if (!own.contains(o.orderID))
+            rest << o;
+    // Nor are those a standing receipt of any till covers.
+    const std::optional<QList<paidorders::Receipt>> paid = co_await paidorders::coveringOpen(tableNo, rest);
+    if (!paid)
+        co_return QStringList{QStringLiteral("?")};
+    const QStringList covered = paidorders::coveredBy(*paid);
     QStringList others;
-    for (const QString &o : *open)
-        if (!own.contains(o))
-            others << o;
+    for (const OrderTransModel &o : rest)
+        if (!covered.contains(o.orderID))
+            others << o.orderID;
     co_return others;
 }
 

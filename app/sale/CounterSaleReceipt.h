@@ -95,8 +95,9 @@ public:
     QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo, QString orderNo);
     // Orders of sales paid on this till, on the table, whose close is still to come.
     static QStringList paidOrdersWaiting(const QString &tableNo);
-    // The open orders of the table other than `own` and paid sales' orders
-    // waiting for their close; {"?"} when they could not be read.
+    // The open orders of the table other than `own`, paid sales' orders
+    // waiting for their close on this till and orders a standing receipt of
+    // any till covers; {"?"} when they could not be read.
     static QCoro::Task<QStringList> othersOnTable(QString tableNo, QStringList own);
     // Clears and closes what paid sales left open; false when one could not
     // be done yet (it stays kept, and a close that waits for another till's

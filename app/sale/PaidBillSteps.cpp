@@ -367,6 +367,16 @@ bool anythingSent(const journal::SaveJournal &j)
     return j.state(kHeaderStep) != journal::StepState::Pending;
 }
 
+bool headerStored(const journal::SaveJournal &j)
+{
+    return j.state(kHeaderStep) == journal::StepState::Done;
+}
+
+journal::Step headerStep(journal::SaveJournal j, const PaidBill &bill)
+{
+    return storeSteps(j, bill).first();
+}
+
 const QString kTableCloseKind = QStringLiteral("TableClose");
 
 void keepForClose(const QString &tableNo, const QStringList &orders, const QString &receiptNo)

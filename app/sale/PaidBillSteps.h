@@ -65,6 +65,10 @@ QString receiptNo(const journal::SaveJournal &j);
 QString stockNo(const journal::SaveJournal &j);
 // Anything of the receipt may be on the service.
 bool anythingSent(const journal::SaveJournal &j);
+// The receipt's header is known stored.
+bool headerStored(const journal::SaveJournal &j);
+// The step that stores the header (the first of storeSteps).
+journal::Step headerStep(journal::SaveJournal j, const PaidBill &bill);
 
 // Orders whose bill is paid and stored but whose table could not be closed
 // yet (another order came onto it): kept per table until the table's next

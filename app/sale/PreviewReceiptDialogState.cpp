@@ -146,28 +146,64 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
     const auto products = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
-    if (!lines || !products) {
-        // Without its lines or their buffet flags the bill's amount is
-        // unknown: nothing is shown as payable.
+    std::optional<QList<paidorders::Receipt>> paid;
+    if (lines)
+        paid = co_await paidElsewhere(*lines);
+    if (!self)
+        co_return false;
+    if (!lines || !products || !paid) {
+        // Without its lines, their buffet flags or what is paid of them the
+        // bill's amount is unknown: nothing is shown as payable.
         m_loaded = false;
         m_loadError = qtTrId("bill.BillNotLoaded").arg(qtTrId("client.ServiceNotReached"));
         emit loadFailed(m_loadError);
         co_return false;
     }
-    OrderGroupItem = unpaidLines(*lines);
+    OrderGroupItem = unpaidLines(*lines, *paid);
     buffetList = *products;
     getBuffet();
+    for (const paidorders::Receipt &r : *paid)
+        emit unfinishedHandled(
+            qtTrId("bill.OrdersPaidElsewhere").arg(r.orders.join(QStringLiteral(", ")), r.docNo));
     co_return true;
 }
 
-QList<OrderGroupItemModel> PreviewReceiptDialogState::unpaidLines(const QList<OrderGroupItemModel> &lines) const
+QCoro::Task<> PreviewReceiptDialogState::readAgain()
 {
-    // Orders paid on this till whose table could not be closed yet are
-    // not billed again.
-    const QStringList paid = CounterSaleReceipt::paidOrdersWaiting(tableNo);
+    QPointer<PreviewReceiptDialogState> self(this);
+    const bool read = co_await readLines();
+    if (!self || !read)
+        co_return;
+    m_loaded = true;
+    co_await doSaleSummary(true);
+}
+
+QCoro::Task<std::optional<QList<paidorders::Receipt>>>
+PreviewReceiptDialogState::paidElsewhere(QList<OrderGroupItemModel> lines)
+{
+    // Orders this till knows paid need no read.
+    const QStringList waiting = CounterSaleReceipt::paidOrdersWaiting(tableNo);
+    QStringList orders;
+    QStringList dates;
+    for (const OrderGroupItemModel &l : lines)
+        if (!waiting.contains(l.orderID) && !orders.contains(l.orderID)) {
+            orders << l.orderID;
+            dates << l.docDate;
+        }
+    if (orders.isEmpty())
+        co_return QList<paidorders::Receipt>{};
+    co_return co_await paidorders::covering(tableNo, orders, paidorders::earliest(dates));
+}
+
+QList<OrderGroupItemModel> PreviewReceiptDialogState::unpaidLines(const QList<OrderGroupItemModel> &lines,
+                                                                  const QList<paidorders::Receipt> &paid) const
+{
+    // Orders paid on this till whose table could not be closed yet, and
+    // those another till's standing receipt covers, are not billed again.
+    const QStringList paidOrders = CounterSaleReceipt::paidOrdersWaiting(tableNo) + paidorders::coveredBy(paid);
     QList<OrderGroupItemModel> out;
     for (const OrderGroupItemModel &l : lines)
-        if (!paid.contains(l.orderID))
+        if (!paidOrders.contains(l.orderID))
             out << l;
     return out;
 }
@@ -414,6 +450,12 @@ const QString kCheckListKind = QStringLiteral("CheckList");
 const QString kOrders = QStringLiteral("orders");
 const QString kCheckListNo = QStringLiteral("checkListNo");
 const QString kCloseStep = QStringLiteral("close");
+// The DocDate of the bill's earliest order: its receipts are looked for since.
+const QString kSince = QStringLiteral("since");
+// The bill's header stands and no other till's receipt came first.
+const QString kWon = QStringLiteral("won");
+// Rounds of bringing moved orders back before the close gives up for now.
+constexpr int kCloseRounds = 3;
 
 // The bill's lines are the table's lines as the service has them now.
 bool sameLines(const QList<OrderGroupItemModel> &a, const QList<OrderGroupItemModel> &b)
@@ -472,7 +514,13 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
     m_savedHeader = kept->header;
     m_savedPayWith = kept->payWith;
     m_closeNote.clear();
+    m_lostNote.clear();
     m_stockNotes.clear();
+    if (!j.value(kWon).toBool()) {
+        const bool stands = co_await storeHeaderOnce(j, *kept);
+        if (!self || !stands || !m_lostNote.isEmpty())
+            co_return self && stands;
+    }
     const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *kept));
     if (!self)
         co_return false;
@@ -483,29 +531,9 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
         co_return false;
     }
     if (!j.isDone(kCloseStep)) {
-        // The reset closes every open order of the table: only when each of
-        // them is paid (on this bill, or waiting for this close). One added
-        // meanwhile is never closed unpaid: this bill's orders then wait for
-        // the table's next close, and that order is the table's next bill.
-        QStringList billed = j.value(kOrders).toStringList();
-        const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
-        if (!self)
+        const bool closed = co_await closeBilled(j);
+        if (!self || !closed)
             co_return false;
-        if (others.value(0) == QLatin1String("?")) {
-            fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
-            co_return false;
-        }
-        if (!others.isEmpty()) {
-            paidbill::keepForClose(tableNo, billed, m_receiptNo);
-            m_closeNote = qtTrId("bill.TableHasOtherOrders").arg(m_receiptNo, others.join(QStringLiteral(", ")));
-            qDebug().noquote() << "table bill: close waits for other orders:" << others.join(QLatin1Char(' '));
-        } else {
-            const bool closed = co_await closeTable(j);
-            if (!self || !closed)
-                co_return false;
-            // The paid orders that waited for this close are closed too.
-            journal::SaveJournal(paidbill::kTableCloseKind, tableNo).forget();
-        }
     }
     // A move in doubt was taken as done: the cashier checks it on the stock card.
     m_stockNotes = paidbill::stockCardNotes(j, *kept);
@@ -513,12 +541,179 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
     co_return true;
 }
 
-QCoro::Task<bool> PreviewReceiptDialogState::closeTable(journal::SaveJournal j)
+QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    const QString table = tableNo;
+    const QStringList billed = j.value(kOrders).toStringList();
+    const QString since = j.value(kSince).toString();
+    const QString own = bill.header.docNo;
+    if (billed.isEmpty() || bill.header.orderNo.isEmpty()) {
+        // Kept before bills named their orders: nothing to tell it by.
+        j.put(kWon, true);
+        co_return true;
+    }
+    if (!paidbill::headerStored(j)) {
+        // Not stored yet (or in doubt): another till may have paid these
+        // orders since this bill was made. Then this one is not stored.
+        const auto paid = co_await paidorders::covering(table, billed, since);
+        if (!self)
+            co_return false;
+        if (!paid) {
+            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+            co_return false;
+        }
+        QList<paidorders::Receipt> others;
+        for (const paidorders::Receipt &p : *paid)
+            if (p.docNo != own)
+                others << p;
+        if (!others.isEmpty()) {
+            const QString where = paidorders::whereItWasPaid(others);
+            co_return co_await takeBack(j, bill, where);
+        }
+        QList<journal::Step> first;
+        first << paidbill::headerStep(j, bill);
+        const journal::RunResult r = co_await journal::run(j, first);
+        if (!self)
+            co_return false;
+        if (!r.ok) {
+            fail("payment.StepReceipt", r.userMessage());
+            co_return false;
+        }
+    }
+    // The header stands: read back whether another till stored one for the
+    // same orders. Nothing is charged before this is settled.
+    const auto paid = co_await paidorders::covering(table, billed, since);
+    if (!self)
+        co_return false;
+    const paidorders::Race race = paid ? paidorders::raceOf(*paid, own) : paidorders::Race{};
+    if (race.verdict == paidorders::Verdict::Unknown) {
+        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+        co_return false;
+    }
+    if (race.verdict == paidorders::Verdict::Lost) {
+        qDebug().noquote() << "table bill:" << own << "lost to" << race.first->docNo << race.first->docDate
+                           << (race.sameMoment ? "(same second)" : "");
+        const QString where = paidorders::whereItWasPaid(race);
+        co_return co_await takeBack(j, bill, where);
+    }
+    j.put(kWon, true);
+    co_return true;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::takeBack(journal::SaveJournal j, paidbill::PaidBill bill, QString why)
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    const journal::RunResult r = co_await journal::run(j, paidbill::undoSteps(j, bill));
+    if (!self)
+        co_return false;
+    if (!r.ok) {
+        fail("payment.StepReceipt", r.userMessage());
+        co_return false;
+    }
+    m_stockNotes = paidbill::stockCardNotes(j, bill);
+    j.forget();
+    m_lostNote = why;
+    co_return true;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::closeBilled(journal::SaveJournal j)
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    const QString table = tableNo;
+    const QStringList billed = j.value(kOrders).toStringList();
+    bool reset = false;
+    for (int round = 1;; ++round) {
+        // Where each billed order stands now: another terminal may have
+        // moved it (or the whole table) since the bill was made.
+        QStringList open;
+        QList<QPair<QString, QString>> moved;   // order, the table it stands on
+        for (const QString &order : billed) {
+            myAPI::Fields byNo;
+            byNo.append({QStringLiteral("sOrderNo"), order});
+            const myAPI::ListResult<OrderHeaderModel> rows =
+                co_await myAPI::readListChecked<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), byNo);
+            if (!self)
+                co_return false;
+            if (!rows) {
+                fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
+                co_return false;
+            }
+            for (const OrderHeaderModel &h : *rows)
+                if (h.orderStatus == QLatin1String("A")) {
+                    open << order;
+                    if (h.tableNo != table)
+                        moved << qMakePair(order, h.tableNo);
+                    break;
+                }
+        }
+        if (open.isEmpty()) {
+            j.setState(kCloseStep, journal::StepState::Done);
+            if (reset)   // the paid orders that waited for this close are closed too
+                journal::SaveJournal(paidbill::kTableCloseKind, table).forget();
+            co_return true;
+        }
+        if (round > kCloseRounds) {
+            QStringList names;
+            for (const auto &m : moved)
+                names << m.first;
+            fail("bill.StepTable", qtTrId("bill.OrderKeptMoving").arg(names.join(QStringLiteral(", "))));
+            co_return false;
+        }
+        // A paid order moved elsewhere comes back and closes here, never
+        // by a reset of a table whose other orders are unpaid.
+        if (!moved.isEmpty()) {
+            QString name = tableName;
+            if (name.isEmpty())
+                name = co_await paidorders::tableNameOf(table);
+            if (!self)
+                co_return false;
+            for (const auto &m : moved) {
+                const myAPI::WriteResult back = co_await myAPI::updateMoveTableWithOrder(m.second, table, name,
+                                                                                         m.first);
+                if (!self)
+                    co_return false;
+                if (!back) {
+                    fail("bill.StepTable", back.userMessage());
+                    co_return false;
+                }
+                qDebug().noquote() << "table bill: paid order" << m.first << "brought back from" << m.second;
+            }
+        }
+        // The reset closes every open order of the table: only when each of
+        // them is paid (on this bill, or by any till's standing receipt).
+        // One added meanwhile is never closed unpaid: this bill's orders
+        // then wait for the table's next close, and that order is the
+        // table's next bill.
+        const QStringList others = co_await CounterSaleReceipt::othersOnTable(table, billed);
+        if (!self)
+            co_return false;
+        if (others.value(0) == QLatin1String("?")) {
+            fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
+            co_return false;
+        }
+        if (!others.isEmpty()) {
+            paidbill::keepForClose(table, billed, m_receiptNo);
+            m_closeNote = qtTrId("bill.TableHasOtherOrders").arg(m_receiptNo, others.join(QStringLiteral(", ")));
+            qDebug().noquote() << "table bill: close waits for other orders:" << others.join(QLatin1Char(' '));
+            co_return true;
+        }
+        QString step = kCloseStep + QStringLiteral(".reset");
+        if (round > 1)
+            step += QLatin1Char('/') + QString::number(round);
+        const bool closed = co_await closeTable(j, step);
+        if (!self || !closed)
+            co_return false;
+        reset = true;
+    }
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::closeTable(journal::SaveJournal j, QString step)
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const QString table = tableNo;
     journal::Step close;
-    close.name = kCloseStep;
+    close.name = step;
     close.repeatable = true;   // the orders it closes are all paid
     close.write = [table]() { return myAPI::resetOrderHeader(table); };
     QList<journal::Step> steps;
@@ -556,7 +751,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
                                        .arg(receipts.join(QStringLiteral(", ")), others.join(QStringLiteral(", "))));
         co_return true;
     }
-    const bool closed = co_await closeTable(j);
+    const bool closed = co_await closeTable(j, kCloseStep);
     if (!self || !closed)
         co_return false;
     j.forget();
@@ -583,6 +778,12 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
     if (!self)
         co_return false;
     m_saving = false;
+    if (kept && ok && !m_lostNote.isEmpty()) {
+        for (const QString &note : m_stockNotes)
+            emit unfinishedHandled(note);
+        emit unfinishedHandled(m_lostNote);
+        co_return true;
+    }
     if (kept && ok) {
         toldFinishedBill(true);
         emit unfinishedFinished(m_receiptNo);
@@ -655,31 +856,42 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
         if (!self)
             co_return false;
-        if (!now || added.value(0) == QLatin1String("?")) {
+        // Any till's standing receipt for these orders (closed by now, or
+        // still open) or the table's others: they are paid.
+        std::optional<QList<paidorders::Receipt>> paid;
+        if (now)
+            paid = co_await paidElsewhere(*now + OrderGroupItem);
+        if (!self)
+            co_return false;
+        if (!now || !paid || added.value(0) == QLatin1String("?")) {
             m_saving = false;
             releasePay();
             fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
             co_return false;
         }
-        if (!added.isEmpty() || !sameLines(unpaidLines(*now), OrderGroupItem)) {
-            const bool read = co_await readLines();
+        QList<paidorders::Receipt> ofBill;
+        for (const paidorders::Receipt &r : *paid)
+            for (const QString &o : r.orders)
+                if (billed.contains(o) && !ofBill.contains(r))
+                    ofBill << r;
+        if (!ofBill.isEmpty() || !added.isEmpty() || !sameLines(unpaidLines(*now, *paid), OrderGroupItem)) {
+            co_await readAgain();
             if (!self)
                 co_return false;
-            if (read) {
-                m_loaded = true;
-                co_await doSaleSummary(true);
-                if (!self)
-                    co_return false;
-            }
             m_saving = false;
             releasePay();
-            const QString why = qtTrId("bill.BillChanged");
-            qDebug().noquote() << "table bill: changed while open, read again" << added.join(QLatin1Char(' '));
+            const QString why = ofBill.isEmpty() ? qtTrId("bill.BillChanged") : paidorders::whereItWasPaid(ofBill);
+            qDebug().noquote() << "table bill: changed while open, read again" << added.join(QLatin1Char(' '))
+                               << paidorders::coveredBy(ofBill).join(QLatin1Char(' '));
             emit saveFailed(why);
             co_return false;
         }
+        QStringList dates;
+        for (const OrderGroupItemModel &l : OrderGroupItem)
+            dates << l.docDate;
         j.open(journal::Rule::Finish);
         j.put(kOrders, billed);
+        j.put(kSince, paidorders::earliest(dates));
         const QList<OrderGroupItemModel> items = OrderGroupItem;
         const QStringList flags = buffet;
         QList<journal::Step> number;
@@ -697,6 +909,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         const QString updateType = QString::fromLatin1(kPreviewUpdateType);
         paidbill::PaidBill b;
         b.header = ReceiptUpdate::tableBillHeaderOf(bill, no, payment.typeRecordId, payment.receivedAmount, *change);
+        // What the receipt covers, for every till to read.
+        b.header.orderNo = paidorders::orderNoOf(billed);
         b.payWith = payment.typeDescription;
         b.payments = myAPI::billPaymentLines(payment.coPayments, no, updateType, payment.typeCode,
                                              payment.typeDescription, bill.grandTotal);
@@ -710,6 +924,19 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     const bool ok = co_await finishKeptBill(j);
     if (!self)
         co_return false;
+    if (ok && !m_lostNote.isEmpty()) {
+        // Another till's receipt covers these orders: this one was taken
+        // back before anything was charged. The bill shows what is left.
+        co_await readAgain();
+        if (!self)
+            co_return false;
+        m_saving = false;
+        releasePay();
+        for (const QString &note : m_stockNotes)
+            emit unfinishedHandled(note);
+        emit saveFailed(m_lostNote);
+        co_return false;
+    }
     m_saving = false;
     if (!ok) {
         releasePay();   // Pay can be tapped again to finish this receipt

@@ -16,8 +16,16 @@
 // paying it closes the table with both bills' orders. The
 // check list of the same bill is finished under its number; one of another
 // bill is cleared first.
+//
+// Other tills pay the same tables: a receipt names the orders it covers, an
+// order covered by any till's standing receipt is paid (never offered, never
+// keeping a table open), and a bill whose header another till's receipt
+// beat (PaidOrders.h) is taken back before anything is charged. A billed
+// order moved to another table meanwhile is brought back and closed here.
 
 #include "CounterSaleReceipt.h"
+#include "PaidBillSteps.h"
+#include "PaidOrders.h"
 #include "PaymentOutcome.h"
 #include "ReceiptUpdate.h"
 #include "SaleSummary.h"
@@ -32,6 +40,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -174,14 +183,29 @@ signals:
 
 private:
     QCoro::Task<bool> readLines();
+    // The lines read again with their totals, the cart filled anew.
+    QCoro::Task<> readAgain();
+    // The standing receipts of any till that cover orders of `lines`
+    // (nullopt: not read).
+    QCoro::Task<std::optional<QList<paidorders::Receipt>>> paidElsewhere(QList<OrderGroupItemModel> lines);
     // The table's lines without those of orders paid on this till whose
-    // table close is still to come.
-    QList<OrderGroupItemModel> unpaidLines(const QList<OrderGroupItemModel> &lines) const;
+    // table close is still to come, and those `paid` covers.
+    QList<OrderGroupItemModel> unpaidLines(const QList<OrderGroupItemModel> &lines,
+                                           const QList<paidorders::Receipt> &paid) const;
     // The table's reset as the step "close" of `j` (which holds it); false,
     // and said, when it was not stored.
-    QCoro::Task<bool> closeTable(journal::SaveJournal j);
-    // `j` holds the table's bill.
+    QCoro::Task<bool> closeTable(journal::SaveJournal j, QString step);
+    // `j` holds the table's bill. True also when the bill was taken back
+    // because another till's receipt covers its orders (m_lostNote says where).
     QCoro::Task<bool> finishKeptBill(journal::SaveJournal j);
+    // Before the first write and after the header: the bill stands only when
+    // no other till's receipt covers its orders first.
+    QCoro::Task<bool> storeHeaderOnce(journal::SaveJournal j, paidbill::PaidBill bill);
+    // Takes back what the bill stored and forgets it; m_lostNote = `why`.
+    QCoro::Task<bool> takeBack(journal::SaveJournal j, paidbill::PaidBill bill, QString why);
+    // Closes the billed orders wherever they stand now: moved ones come back
+    // first; none closed while an unpaid order shares the table.
+    QCoro::Task<bool> closeBilled(journal::SaveJournal j);
     // The notes of a bill just stored: that it was finished when left by an
     // `earlier` try, the table's close waiting, the stock moves to check.
     void toldFinishedBill(bool earlier);
@@ -193,6 +217,7 @@ private:
     bool m_saving = false;
     bool m_checkListRunning = false;
     QString m_closeNote;   // the bill is stored, its table closes with the next bill
+    QString m_lostNote;    // the bill was taken back: where the table was paid
     QStringList m_stockNotes;   // items whose on-hand move is in doubt
     PaymentOutcome m_payment;
     QString m_receiptNo;

@@ -42,6 +42,8 @@ public:
     // Optional: true cuts the connection instead of answering (a reply that
     // never comes); the handler, when set, has seen the request first.
     std::function<bool(const Request &)> dropAnswer;
+    // Optional: true holds this request (as Mode::Hold does) until releaseHeld().
+    std::function<bool(const Request &)> holdIf;
     QList<Request> requests;
 
     LocalResponder()
@@ -108,7 +110,7 @@ private:
             r.body = buffer->mid(headEnd + 4, length);
             buffer->clear();
             requests.append(r);
-            if (mode == Mode::Hold) {
+            if (mode == Mode::Hold || (holdIf && holdIf(r))) {
                 m_held.append(s);
                 m_pending.insert(s, r);
             } else {

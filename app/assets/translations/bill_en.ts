@@ -71,5 +71,21 @@
         <source>The orders of paid receipt %1 were closed: nothing unpaid is left on the table.</source>
         <translation>The orders of paid receipt %1 were closed: nothing unpaid is left on the table.</translation>
     </message>
+    <message id="bill.PaidElsewhere">
+        <source>This table's orders are already paid on receipt %1 (till %2). Nothing was charged here: do not take payment again.</source>
+        <translation>This table's orders are already paid on receipt %1 (till %2). Nothing was charged here: do not take payment again.</translation>
+    </message>
+    <message id="bill.PaidSameMoment">
+        <source>Till %2 stored receipt %1 for this table at the same moment. Both receipts were taken back and nothing was charged: pay the table again.</source>
+        <translation>Till %2 stored receipt %1 for this table at the same moment. Both receipts were taken back and nothing was charged: pay the table again.</translation>
+    </message>
+    <message id="bill.OrdersPaidElsewhere">
+        <source>Order %1 is paid on receipt %2 and closes with the table; it is not on this bill.</source>
+        <translation>Order %1 is paid on receipt %2 and closes with the table; it is not on this bill.</translation>
+    </message>
+    <message id="bill.OrderKeptMoving">
+        <source>The paid order %1 was moved to another table while the table was being closed. Open this table's bill again to close it.</source>
+        <translation>The paid order %1 was moved to another table while the table was being closed. Open this table's bill again to close it.</translation>
+    </message>
 </context>
 </TS>

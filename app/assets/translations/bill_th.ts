@@ -71,5 +71,21 @@
         <source>The orders of paid receipt %1 were closed: nothing unpaid is left on the table.</source>
         <translation>ปิดออร์เดอร์ของใบเสร็จ %1 ที่ชำระแล้ว ไม่มีรายการค้างชำระบนโต๊ะนี้แล้ว</translation>
     </message>
+    <message id="bill.PaidElsewhere">
+        <source>This table's orders are already paid on receipt %1 (till %2). Nothing was charged here: do not take payment again.</source>
+        <translation>ออร์เดอร์ของโต๊ะนี้ชำระแล้วในใบเสร็จ %1 (เครื่อง %2) เครื่องนี้ไม่ได้เก็บเงิน ไม่ต้องรับชำระซ้ำ</translation>
+    </message>
+    <message id="bill.PaidSameMoment">
+        <source>Till %2 stored receipt %1 for this table at the same moment. Both receipts were taken back and nothing was charged: pay the table again.</source>
+        <translation>เครื่อง %2 บันทึกใบเสร็จ %1 ของโต๊ะนี้ในเวลาเดียวกัน ใบเสร็จทั้งสองถูกยกเลิกและยังไม่ได้เก็บเงิน กรุณาชำระโต๊ะนี้ใหม่</translation>
+    </message>
+    <message id="bill.OrdersPaidElsewhere">
+        <source>Order %1 is paid on receipt %2 and closes with the table; it is not on this bill.</source>
+        <translation>ออร์เดอร์ %1 ชำระแล้วในใบเสร็จ %2 และจะปิดพร้อมโต๊ะ จึงไม่อยู่ในบิลนี้</translation>
+    </message>
+    <message id="bill.OrderKeptMoving">
+        <source>The paid order %1 was moved to another table while the table was being closed. Open this table's bill again to close it.</source>
+        <translation>ออร์เดอร์ %1 ที่ชำระแล้วถูกย้ายไปโต๊ะอื่นระหว่างปิดโต๊ะ กรุณาเปิดบิลของโต๊ะนี้อีกครั้งเพื่อปิดออร์เดอร์</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,90 @@
+#pragma once
+// A till's way to the stand-in service that can stop it at some of its
+// posts: every post is passed on as it comes, except the Nth post of a
+// script named by holdAt(), which waits (unsent) until release(). While it
+// waits the test's event loop runs, so the test can let another till pay,
+// move the table or add an order at exactly that step of this till's save.
+#include "LocalResponder.h"
+#include "ServiceFixture.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+
+namespace brontel::test {
+
+class GateProxy
+{
+public:
+    explicit GateProxy(const ServiceFixture &service) : m_service(service)
+    {
+        m_responder.handler = [this](const Request &r) { return pass(r); };
+        m_responder.holdIf = [this](const Request &r) { return gate(r); };
+        m_clock.start();
+    }
+
+    QString base() const { return m_responder.base(); }
+
+    // The nth post of `script` (counted since clear()) waits until release().
+    void holdAt(const QString &script, int nth) { m_gates.append({script, nth}); }
+    // No gates, counts from zero.
+    void clear()
+    {
+        m_gates.clear();
+        m_seen.clear();
+    }
+    bool holding() const { return m_responder.liveHeld() > 0; }
+    // The held post goes on to the service.
+    void release() { m_responder.releaseHeld(); }
+    // Milliseconds from the last post of `from` passed on before the first
+    // of `to` after it (-1: not seen): the width of a step's window.
+    qint64 gap(const QString &from, const QString &to) const
+    {
+        qint64 at = -1;
+        for (const auto &[ms, script] : m_timeline) {
+            if (script == from)
+                at = ms;
+            else if (script == to && at >= 0)
+                return ms - at;
+        }
+        return -1;
+    }
+
+private:
+    static QString scriptOf(const Request &r)
+    {
+        const QByteArray path = r.path;
+        const qsizetype slash = path.lastIndexOf('/');
+        QByteArray name = path.mid(slash + 1);
+        if (name.endsWith(".php"))
+            name.chop(4);
+        return QString::fromUtf8(name);
+    }
+
+    bool gate(const Request &r)
+    {
+        const QString script = scriptOf(r);
+        const int n = ++m_seen[script];
+        return m_gates.removeAll(qMakePair(script, n)) > 0;
+    }
+
+    QPair<int, QByteArray> pass(const Request &r)
+    {
+        m_timeline.append({m_clock.elapsed(), scriptOf(r)});
+        const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                   "Content-Type: application/x-www-form-urlencoded\r\n"
+                                   "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
+                                   "Connection: close\r\n\r\n" + r.body;
+        const HttpReply reply = m_service.rawRequest(request, 30000);
+        return {reply.status == 0 ? 502 : reply.status, reply.body};
+    }
+
+    const ServiceFixture &m_service;
+    LocalResponder m_responder;
+    QList<QPair<QString, int>> m_gates;
+    QHash<QString, int> m_seen;
+    QElapsedTimer m_clock;
+    QList<QPair<qint64, QString>> m_timeline;   // when each post was passed on
+};
+
+} // namespace brontel::test

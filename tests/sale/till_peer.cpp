@@ -1,0 +1,89 @@
+// A second till for the tests of several tills: its own process, so its own
+// preference store, journal and document holds. It opens one table's bill
+// preview as the cashier would and does one thing, then exits:
+//
+//     till_peer <preference folder> lines <table>    the orders the preview offers
+//     till_peer <preference folder> pay <table>      opens it, and on a line "pay" on its
+//                                                    input pays what it offers in cash
+//     till_peer <preference folder> finish           settles what it left unfinished
+//
+// It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
+// "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED".
+// The folder's preferences point it at the service (or a proxy in front).
+#include "CallRunner.h"
+#include "SaleRows.h"
+
+#include "sale/PreviewReceiptDialogState.h"
+#include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &what, const QString &text = {})
+{
+    const QByteArray line = (text.isEmpty() ? what : what + QLatin1Char(' ') + text).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    PreferenceStore::useFolder(args.at(1));
+    appSetting.loadSystemConfig();
+    const QString action = args.at(2);
+
+    if (action == QLatin1String("finish")) {
+        const auto notes = brontel::test::run(PreviewReceiptDialogState::finishAllUnfinished());
+        if (!notes.ok())
+            return 1;
+        for (const QString &n : *notes.value)
+            say(QStringLiteral("NOTE"), n);
+        return 0;
+    }
+    if (args.size() < 4)
+        return 2;
+    PreviewReceiptDialogState bill(args.at(3), args.at(3), QStringLiteral("C0000"));
+    QObject::connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill,
+                     [](const QString &m) { say(QStringLiteral("NOTE"), m); });
+    QObject::connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill,
+                     [](const QString &m) { say(QStringLiteral("FAILED"), m); });
+    if (!brontel::test::run(bill.doInitial()).done)
+        return 1;
+    if (!bill.loaded()) {
+        say(QStringLiteral("UNLOADED"));
+        return 0;
+    }
+    QStringList orders;
+    for (const OrderGroupItemModel &l : bill.OrderGroupItem)
+        if (!orders.contains(l.orderID))
+            orders << l.orderID;
+    say(QStringLiteral("ORDERS"), orders.join(QLatin1Char(' ')));
+    if (action == QLatin1String("lines"))
+        return 0;
+    if (orders.isEmpty()) {
+        say(QStringLiteral("NOTHING"));
+        return 0;
+    }
+    // The preview stands open until the cashier presses Pay: a line "pay".
+    char line[64] = {};
+    if (!std::fgets(line, sizeof line, stdin) || QByteArray(line).trimmed() != "pay")
+        return 0;
+    const auto saved = brontel::test::run(bill.saveReceipt(brontel::test::cashPayment(bill.grandTotal)));
+    if (saved.ok() && *saved.value)
+        say(QStringLiteral("SAVED"), bill.receiptNo());
+    return 0;
+}
