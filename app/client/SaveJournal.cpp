@@ -381,6 +381,13 @@ QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString ke
     co_return ReadBack::Unknown;
 }
 
+QString RunResult::userMessage() const
+{
+    if (result.notReached() && result.unanswered)
+        return qtTrId("client.NoAnswerBeingChecked");
+    return result.userMessage();
+}
+
 QString toldFinished(const QString &docNo)
 {
     return qtTrId("client.UnfinishedFinished").arg(docNo);

@@ -167,7 +167,9 @@ struct RunResult {
     // It waited for another run, which finished or undid the document:
     // nothing was sent.
     bool settledElsewhere = false;
-    QString userMessage() const { return result.userMessage(); }
+    // As the step's result says; a write left without an answer is settled
+    // by the next run (read back, or kept as maybe done), and the text says so.
+    QString userMessage() const;
 };
 
 // Runs the steps in order: skips the done, settles the begun, records each
