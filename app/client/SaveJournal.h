@@ -150,7 +150,8 @@ private:
 // its own).
 QCoro::Task<Hold> hold(SaveJournal j);
 
-// Wakes the runs waiting for a document when one is let go.
+// Says when a document is let go; the waiting runs are woken each once, on
+// their own (a signal awaited in a loop reached a run twice).
 class HoldGate : public QObject
 {
     Q_OBJECT
