@@ -2,8 +2,9 @@
 // stand-in service on loopback: the whole save (order, kitchen rows, receipt,
 // payment, lines, stock) of a two-item cash sale, run back to back and after
 // a pause at the till of 0.7 s and 1.5 s, so the connection it finds is warm,
-// a little idle, or closed. Prints the median and mean milliseconds per sale
-// and the posts a sale made.
+// a little idle, or closed. Prints the median and mean milliseconds per sale,
+// the posts a sale made and the connections it opened (counted as the closed
+// connections the kernel keeps in TIME_WAIT for the service's port; Linux).
 #include "CallRunner.h"
 #include "SaleRows.h"
 #include "ServiceFixture.h"
@@ -14,6 +15,7 @@
 #include "shell/SettingKeys.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTest>
 
@@ -37,6 +39,25 @@ void countPosts(QtMsgType type, const QMessageLogContext &context, const QString
         ++g_posts;
     else if (type != QtDebugMsg && g_previous)
         g_previous(type, context, message);
+}
+
+// Closed connections to or from `port` still in TIME_WAIT: each connection
+// closed leaves one, on the side that closed it first, for a minute.
+int closedConnections(quint16 port)
+{
+    int n = 0;
+    QFile f(QStringLiteral("/proc/net/tcp"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray hexPort = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> cols = line.simplified().split(' ');
+        if (cols.size() < 4 || cols.at(3) != "06")
+            continue;
+        if (cols.at(1).endsWith(":" + hexPort) || cols.at(2).endsWith(":" + hexPort))
+            ++n;
+    }
+    return n;
 }
 
 } // namespace
@@ -84,6 +105,10 @@ private slots:
         QFETCH(int, pauseMs);
         QList<double> ms;
         int posts = 0;
+        // Whatever the last row left open closes first.
+        myAPI::dropKeptConnections();
+        QTest::qWait(100);
+        const int closedBefore = closedConnections(m_service->port());
         for (int i = 0; i < kSales; ++i) {
             if (pauseMs > 0)
                 QTest::qWait(pauseMs);
@@ -94,12 +119,15 @@ private slots:
             ms << double(t.nsecsElapsed()) / 1e6;
             posts = g_posts;
         }
+        myAPI::dropKeptConnections();
+        QTest::qWait(100);
+        const double opened = double(closedConnections(m_service->port()) - closedBefore) / kSales;
         std::sort(ms.begin(), ms.end());
         double sum = 0;
         for (double m : ms)
             sum += m;
-        qInfo("%s: median %.2f ms, mean %.2f ms per sale, %d posts a sale (%d sales)",
-              QTest::currentDataTag(), ms.at(ms.size() / 2), sum / ms.size(), posts, kSales);
+        qInfo("%s: median %.2f ms, mean %.2f ms per sale, %d posts and %.1f connections a sale (%d sales)",
+              QTest::currentDataTag(), ms.at(ms.size() / 2), sum / ms.size(), posts, opened, kSales);
     }
 
     void cleanupTestCase()
