@@ -1,5 +1,7 @@
 #include "ApiCore.h"
 
+#include "ConnectionLanes.h"
+
 #include "shell/Decimal.h"
 #include "shell/Defaults.h"
 
@@ -26,26 +28,6 @@ namespace {
 
 const QString kScriptPath = QStringLiteral("/Restaurant/v01-01/Scripts/");
 
-// One manager per thread, made on first use. It lives with the application
-// (main thread) or until its thread finishes, never with a screen, so a reply
-// outlives whichever widget started the call.
-QNetworkAccessManager *manager()
-{
-    thread_local QPointer<QNetworkAccessManager> nam;
-    if (!nam) {
-        auto *m = new QNetworkAccessManager;
-        QThread *t = QThread::currentThread();
-        auto *app = QCoreApplication::instance();
-        if (app && app->thread() == t) {
-            m->setParent(app);
-        } else {
-            QObject::connect(t, &QThread::finished, m, [m] { delete m; }, Qt::DirectConnection);
-        }
-        nam = m;
-    }
-    return nam;
-}
-
 int timeoutFor(const PostOptions &options)
 {
     if (options.timeoutMs > 0)
@@ -64,10 +46,10 @@ void checkAddress(const QUrl &url)
 }
 
 // A post's body that can be rewound only before any of it was read. Qt sends
-// a request again on its own when the connection closes before the reply
-// (harmless for a read, and it hides a kept-alive connection the service has
-// closed), which would store a write twice; with this body it reports the
-// failure instead, and the caller settles the unknown outcome.
+// a request again on its own when the connection closes before the reply,
+// which would store a write twice; with this body it reports the failure
+// instead, and send() decides: a request that never went out whole is sent
+// once more, one that did is left to the caller to settle.
 class OneShotBody : public QIODevice
 {
 public:
@@ -76,6 +58,9 @@ public:
     qint64 bytesAvailable() const override { return m_data.size() - m_pos; }
     bool atEnd() const override { return m_pos >= m_data.size(); }
     bool reset() override { return m_pos == 0; }
+    // Handed over whole to the network layer; short of that, the server can
+    // never have acted on it.
+    bool handedOverWhole() const { return m_pos >= m_data.size(); }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -94,59 +79,102 @@ private:
     qint64 m_pos = 0;
 };
 
-// Sends the request and waits; the reply belongs to the manager and is
-// released here whatever happens to the caller.
+// A lane in use; handed back when the attempt ends, however it ends.
+struct LaneLease {
+    QPointer<ConnectionLanes> lanes;
+    ConnectionLanes::Lane *lane = nullptr;
+    bool kept = false;   // the connection stays open for the next request
+    LaneLease(ConnectionLanes *l, ConnectionLanes::Lane *taken) : lanes(l), lane(taken) {}
+    LaneLease(const LaneLease &) = delete;
+    LaneLease &operator=(const LaneLease &) = delete;
+    ~LaneLease()
+    {
+        if (lanes && lane)
+            lanes->give(lane, kept);
+    }
+};
+
+// The server says it closes the connection after this reply.
+bool closesAfter(const QNetworkReply &reply)
+{
+    return reply.rawHeader("Connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
+}
+
+// Sends the request and waits; the reply belongs to a lane's manager and is
+// released here whatever happens to the caller. A connection is reused only
+// while it is fresh (client/ConnectionLanes.h), so no request meets a server
+// closing it for idleness. A request sent once whose connection closed before
+// it went out whole is sent again, once, on a new connection: the server
+// cannot have acted on part of a request.
 QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody, bool once)
 {
-    // A kept-alive connection idle for a second is closed on our side, before
-    // any server closes it for idleness (ours after 2 s, common servers after
-    // 5 s or more): a write sent once must never go out on a connection the
-    // server is closing at that moment, where it would be lost.
+    // Backstop: Qt closes what a lane has not closed itself a second after.
     request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 1);
-    QNetworkReply *raw = nullptr;
-    if (once) {
-        request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        auto *body = new OneShotBody(payload);
-        raw = manager()->post(request, body);
-        body->setParent(raw);
-    } else {
-        raw = manager()->post(request, payload);
-    }
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(
-        raw, [](QNetworkReply *r) { r->deleteLater(); });
-    QPointer<QNetworkReply> reply(raw);
+    ConnectionLanes *lanes = ConnectionLanes::forThisThread();
+    for (int attempt = 1;; ++attempt) {
+        ConnectionLanes::Lane *taken = co_await lanes->take(request.url(), attempt > 1);
+        if (!taken)
+            throw ApiError("service call abandoned");
+        LaneLease lease(lanes, taken);
+        QNetworkAccessManager *nam = lanes->manager(taken);
+        QNetworkReply *raw = nullptr;
+        QPointer<OneShotBody> body;
+        if (once) {
+            request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+            request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            body = new OneShotBody(payload);
+            raw = nam->post(request, body.data());
+            body->setParent(raw);
+        } else {
+            raw = nam->post(request, payload);
+        }
+        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(
+            raw, [](QNetworkReply *r) { r->deleteLater(); });
+        QPointer<QNetworkReply> reply(raw);
 
-    if (!reply->isFinished())
-        co_await raw;
-    if (!reply)
-        throw ApiError("service call abandoned");
+        if (!reply->isFinished())
+            co_await raw;
+        if (!reply)
+            throw ApiError("service call abandoned");
 
-    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusAttr.isValid()) {
-        // No HTTP answer at all: unreachable, refused, timed out, aborted.
-        const QString why = reply->error() == QNetworkReply::OperationCanceledError
-            ? QStringLiteral("service did not answer in time")
-            : reply->errorString();
-        const bool neverSent = reply->error() == QNetworkReply::ConnectionRefusedError
-                               || reply->error() == QNetworkReply::HostNotFoundError;
-        if (reply->error() == QNetworkReply::ContentReSendError)
-            qWarning().noquote() << "request not sent again after a lost connection:" << request.url().path();
-        throw ApiError(("service unreachable: " + why).toStdString(), !neverSent);
+        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!statusAttr.isValid()) {
+            // No HTTP answer at all: unreachable, refused, timed out, aborted.
+            const QNetworkReply::NetworkError error = reply->error();
+            const bool partly = body && !body->handedOverWhole();
+            const bool unreachable = error == QNetworkReply::ConnectionRefusedError
+                                     || error == QNetworkReply::HostNotFoundError;
+            if (partly && attempt == 1 && !unreachable && error != QNetworkReply::OperationCanceledError) {
+                qWarning().noquote() << "connection closed before the request went out whole; sending it again"
+                                        " on a new connection:" << request.url().path();
+                continue;
+            }
+            QString why;
+            if (error == QNetworkReply::OperationCanceledError)
+                why = QStringLiteral("service did not answer in time");
+            else if (error == QNetworkReply::ContentReSendError)
+                why = QStringLiteral("connection closed before the reply came");
+            else
+                why = reply->errorString();
+            if (error == QNetworkReply::ContentReSendError)
+                qWarning().noquote() << "request not sent again after a lost connection:" << request.url().path();
+            throw ApiError(("service unreachable: " + why).toStdString(), !(unreachable || partly));
+        }
+        lease.kept = !closesAfter(*reply);
+        Reply out;
+        out.status = statusAttr.toInt();
+        out.body = reply->readAll();
+        if (logBody)
+            qDebug().noquote() << "res: " + QString::fromUtf8(out.body);
+        co_return out;
     }
-    Reply out;
-    out.status = statusAttr.toInt();
-    out.body = reply->readAll();
-    if (logBody)
-        qDebug().noquote() << "res: " + QString::fromUtf8(out.body);
-    co_return out;
 }
 
 } // namespace
 
 void dropKeptConnections()
 {
-    manager()->clearConnectionCache();
+    ConnectionLanes::forThisThread()->dropKept();
 }
 
 QUrl scriptUrl(const QString &script, const PostOptions &options)
@@ -270,7 +298,7 @@ QString WriteResult::userMessage() const
     case Outcome::NotReached:
         break;
     }
-    return qtTrId("client.ServiceNotReached");
+    return unanswered ? qtTrId("client.NoAnswerMaybeStored") : qtTrId("client.ServiceNotReached");
 }
 
 QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions options)
@@ -283,7 +311,9 @@ QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions op
         co_return WriteResult::of(reply);
     } catch (const ApiError &e) {
         qWarning().noquote() << "write not reached:" << script << e.what();
-        co_return WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
+        WriteResult r = WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
+        r.unanswered = e.mayHaveArrived;
+        co_return r;
     }
 }
 

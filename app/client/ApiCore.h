@@ -54,6 +54,9 @@ struct [[nodiscard]] WriteResult {
     QByteArray body;       // the reply body when it answered
     QString detail;        // why it was not reached (for the console, not users)
     bool mayBeStored = true;   // not reached: false when the request never left
+    // Not reached: a write that went out whole and got no reply. The service
+    // may have stored it; it is never sent again blind.
+    bool unanswered = false;
 
     bool ok() const { return outcome == Outcome::Stored; }
     explicit operator bool() const { return ok(); }
@@ -64,7 +67,8 @@ struct [[nodiscard]] WriteResult {
     static WriteResult unreached(const QString &why, bool mayBeStored = true);
     // The first failure of a sequence, or the last success.
     WriteResult andThen(const WriteResult &next) const { return ok() ? next : *this; }
-    // A translated text for a snack bar: "not stored" or "service not reached".
+    // A translated text for a snack bar: refused (nothing stored), not reached
+    // (nothing stored), or no answer (it may be stored: check before saving again).
     QString userMessage() const;
 };
 

@@ -10,7 +10,8 @@
 #include <QUrl>
 #include <QUuid>
 
-#include <qcoro/qcorosignal.h>
+#include <coroutine>
+#include <vector>
 
 namespace journal {
 
@@ -183,6 +184,30 @@ quint64 nextToken()
     return ++last;
 }
 
+// Runs waiting for a document someone else holds. Every release wakes each
+// of them once, by a queued call: a signal awaited in a loop was delivered
+// once per release, so two releases in one turn of the event loop resumed a
+// run that had ended after the first.
+std::vector<std::coroutine_handle<>> &holdWaiters()
+{
+    static std::vector<std::coroutine_handle<>> waiting;
+    return waiting;
+}
+
+struct WaitForRelease {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) { holdWaiters().push_back(h); }
+    void await_resume() const noexcept {}
+};
+
+void wakeHoldWaiters()
+{
+    std::vector<std::coroutine_handle<>> waking;
+    waking.swap(holdWaiters());
+    for (const std::coroutine_handle<> h : waking)
+        QMetaObject::invokeMethod(HoldGate::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 struct Hold::Entry {
@@ -193,6 +218,7 @@ struct Hold::Entry {
         if (heldDocuments().value(document) != token)
             return;
         heldDocuments().remove(document);
+        wakeHoldWaiters();
         emit HoldGate::instance()->released();
     }
 };
@@ -217,7 +243,7 @@ QCoro::Task<Hold> hold(SaveJournal j)
     const QString document = j.group();
     while (heldDocuments().contains(document)) {
         h.m_waited = true;
-        co_await qCoro(HoldGate::instance(), &HoldGate::released);
+        co_await WaitForRelease{};
     }
     auto entry = std::make_shared<Hold::Entry>();
     entry->document = document;
@@ -379,6 +405,13 @@ QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString ke
         qDebug().noquote() << "journal: read-back" << script << e.what();
     }
     co_return ReadBack::Unknown;
+}
+
+QString RunResult::userMessage() const
+{
+    if (result.notReached() && result.unanswered)
+        return qtTrId("client.NoAnswerBeingChecked");
+    return result.userMessage();
 }
 
 QString toldFinished(const QString &docNo)

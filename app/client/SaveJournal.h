@@ -151,7 +151,8 @@ private:
 // its own).
 QCoro::Task<Hold> hold(SaveJournal j);
 
-// Wakes the runs waiting for a document when one is let go.
+// Says when a document is let go; the waiting runs are woken each once, on
+// their own (a signal awaited in a loop reached a run twice).
 class HoldGate : public QObject
 {
     Q_OBJECT
@@ -168,7 +169,9 @@ struct RunResult {
     // It waited for another run, which finished or undid the document:
     // nothing was sent.
     bool settledElsewhere = false;
-    QString userMessage() const { return result.userMessage(); }
+    // As the step's result says; a write left without an answer is settled
+    // by the next run (read back, or kept as maybe done), and the text says so.
+    QString userMessage() const;
 };
 
 // Runs the steps in order: skips the done, settles the begun, records each

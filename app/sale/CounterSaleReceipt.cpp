@@ -258,7 +258,7 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         }
         keepReset(order, j.value(QStringLiteral("device")).toString(), j.value(QStringLiteral("showKds")).toString(),
                   j.value(QStringLiteral("table")).toString());
-        told << journal::toldFinished(receipt);
+        told << journal::toldFinished(receipt) << ordersteps::kitchenNotes(j);
     } else {
         QList<journal::Step> steps;
         if (bill)
@@ -461,9 +461,9 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     // Kept before the sale's own record goes: the reset after the receipt
     // dialog must happen even if the app closes first.
     keepReset(orderNo, in.deviceID, in.posCheckoutShowKds, in.tableNo);
-    const QStringList stockNotes = paidbill::stockCardNotes(j, *kept);
+    const QStringList laterNotes = ordersteps::kitchenNotes(j) + paidbill::stockCardNotes(j, *kept);
     j.forget();
-    for (const QString &note : stockNotes) {
+    for (const QString &note : laterNotes) {
         notes << note;
         emit unfinishedHandled(note);
     }

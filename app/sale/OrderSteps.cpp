@@ -12,11 +12,14 @@ namespace {
 
 const QString kOrderNo = QStringLiteral("orderNo");
 const QString kHeaderStep = QStringLiteral("order.header");
+const QString kKitchenStep = QStringLiteral("order.kds/");
+const QString kKitchenName = QStringLiteral("kds.name/");
 
 // The kitchen display's rows, one post per department. The service stores a
 // repeated row as a second one and has no read of them: each department is a
 // step of its own, never posted twice; one sent without a reply is taken as
-// shown (maybe done).
+// shown (maybe done) and the cashier is told to check that display
+// (kitchenNotes), by the department's name kept here.
 QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId, QList<myAPI::TableList> tables,
                                         std::shared_ptr<QList<OrderKdsModel>> seen, bool onlyWhileOpen)
 {
@@ -51,8 +54,10 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
         kds.userName = row.userName;
         kds.orderTypeName = row.orderTypeName;
         kds.totalAmount = row.totalAmount;
+        if (!row.description.isEmpty())
+            j.put(kKitchenName + row.departmentID, row.description);
         journal::Step s;
-        s.name = QStringLiteral("order.kds/") + row.departmentID;
+        s.name = kKitchenStep + row.departmentID;
         s.write = [kds]() { return myAPI::addKDS(kds); };
         steps << s;
     }
@@ -145,6 +150,19 @@ QList<journal::Step> undoSteps(journal::SaveJournal j)
     cancel.write = [order]() { return myAPI::cancelOrder(order); };
     steps << cancel;
     return steps;
+}
+
+QStringList kitchenNotes(const journal::SaveJournal &j)
+{
+    QStringList notes;
+    for (const QString &step : j.maybeDone()) {
+        if (!step.startsWith(kKitchenStep))
+            continue;
+        const QString department = step.mid(kKitchenStep.size());
+        notes << qtTrId("sale.KitchenDisplayInDoubt")
+                     .arg(orderNo(j), j.value(kKitchenName + department, department).toString());
+    }
+    return notes;
 }
 
 } // namespace ordersteps

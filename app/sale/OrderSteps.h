@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,5 +36,10 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
                                 bool rowsOnlyWhileOpen = false);
 // Empty when nothing of the order can have been stored.
 QList<journal::Step> undoSteps(journal::SaveJournal j);
+
+// One note per kitchen department whose display row is in doubt (sent, no
+// answer, never sent again): the cashier checks that display. Its kitchen
+// ticket prints all the same.
+QStringList kitchenNotes(const journal::SaveJournal &j);
 
 } // namespace ordersteps

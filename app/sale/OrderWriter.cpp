@@ -127,17 +127,20 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
     held.release();   // the undo below holds it itself
     m_orderNo = ordersteps::orderNo(j);
     if (!stored.ok) {
+        // The order is withdrawn below: whatever of it arrived is cancelled,
+        // so a write left without an answer leaves nothing to check.
+        const QString why = stored.result.notReached() ? qtTrId("client.ServiceNotReached") : stored.userMessage();
         QString message;
         if (stored.step == QLatin1String("order.number")) {
             outcome.status = OrderOutcome::Status::NoOrderNumber;
             outcome.message = qtTrId("sale.NoOrderNumber");
         } else if (stored.step == QLatin1String("order.header")) {
-            message = qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + stored.userMessage();
+            message = qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + why;
         } else if (stored.step.startsWith(QLatin1String("order.line/"))) {
             message = qtTrId("sale.OrderLineNotStored").arg(stored.step.section(QLatin1Char('/'), 1).toInt())
-                      + QLatin1Char(' ') + stored.userMessage();
+                      + QLatin1Char(' ') + why;
         } else {
-            message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + stored.userMessage();
+            message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + why;
         }
         co_await undoUnfinishedOrders(false);
         if (!self || outcome.status == OrderOutcome::Status::NoOrderNumber)

@@ -19,6 +19,14 @@
         <source>The shop service cannot be reached. Nothing was lost: check the network and try again.</source>
         <translation>The shop service cannot be reached. Nothing was lost: check the network and try again.</translation>
     </message>
+    <message id="client.NoAnswerMaybeStored">
+        <source>The shop service did not answer, so this may have been stored. Check it before you save it again.</source>
+        <translation>The shop service did not answer, so this may have been stored. Check it before you save it again.</translation>
+    </message>
+    <message id="client.NoAnswerBeingChecked">
+        <source>The shop service did not answer, so this may have been stored. It is checked with the service when you try again: nothing is stored twice.</source>
+        <translation>The shop service did not answer, so this may have been stored. It is checked with the service when you try again: nothing is stored twice.</translation>
+    </message>
     <message id="client.WriteRefused">
         <source>The service did not store it (answer %1). Nothing was lost: try again.</source>
         <translation>The service did not store it (answer %1). Nothing was lost: try again.</translation>

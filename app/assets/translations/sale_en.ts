@@ -131,6 +131,10 @@
         <source>Empty the whole cart? Every item in it will be deleted.</source>
         <translation>Empty the whole cart? Every item in it will be deleted.</translation>
     </message>
+    <message id="sale.KitchenDisplayInDoubt">
+        <source>Order %1 may be missing from the kitchen display of %2: check it there. Its kitchen ticket prints as usual.</source>
+        <translation>Order %1 may be missing from the kitchen display of %2: check it there. Its kitchen ticket prints as usual.</translation>
+    </message>
     <message id="sale.KitchenRowsNotStored">
         <source>The order could not reach the kitchen display; it was withdrawn.</source>
         <translation>The order could not reach the kitchen display; it was withdrawn.</translation>

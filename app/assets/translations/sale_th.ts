@@ -131,6 +131,10 @@
         <source>Empty the whole cart? Every item in it will be deleted.</source>
         <translation>ต้องการล้างตะกร้าทั้งหมดใช่หรือไม่? สินค้าทุกรายการในตะกร้าจะถูกลบ</translation>
     </message>
+    <message id="sale.KitchenDisplayInDoubt">
+        <source>Order %1 may be missing from the kitchen display of %2: check it there. Its kitchen ticket prints as usual.</source>
+        <translation>ออเดอร์ %1 อาจไม่ขึ้นที่จอครัวของ %2 กรุณาตรวจสอบที่จอนั้น ใบสั่งครัวยังพิมพ์ตามปกติ</translation>
+    </message>
     <message id="sale.KitchenRowsNotStored">
         <source>The order could not reach the kitchen display; it was withdrawn.</source>
         <translation>ส่งออเดอร์เข้าจอครัวไม่สำเร็จ ยกเลิกออเดอร์นี้แล้ว</translation>

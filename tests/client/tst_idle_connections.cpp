@@ -1,0 +1,397 @@
+// Writes against services that close kept-alive connections left idle, with
+// requests overlapping as a till makes them: two writes side by side, reads
+// every 300 ms, then two writes side by side again. Every write must arrive
+// exactly once. And a write whose connection closed before all of it went
+// out is sent once more; one that went out whole is never sent again.
+#include "CallRunner.h"
+
+#include "client/ApiCore.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <qcoro/qcorotimer.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+using namespace brontel::test;
+using namespace std::chrono_literals;
+using myAPI::Fields;
+using myAPI::PostOptions;
+using myAPI::WriteResult;
+
+namespace {
+
+// The first complete request in `buffer`: its head (lower case) and body;
+// nullopt while it is still arriving.
+struct Parsed {
+    QByteArray head;
+    QByteArray body;
+    qsizetype size = 0;
+};
+std::optional<Parsed> nextRequest(const QByteArray &buffer)
+{
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return std::nullopt;
+    Parsed p;
+    p.head = buffer.left(headEnd).toLower();
+    const qsizetype at = p.head.indexOf("content-length:");
+    const qsizetype length = at < 0 ? 0 : p.head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
+    if (buffer.size() < headEnd + 4 + length)
+        return std::nullopt;
+    p.body = buffer.mid(headEnd + 4, length);
+    p.size = headEnd + 4 + length;
+    return p;
+}
+
+// Kept-alive HTTP services on a thread of their own, each on its own port.
+// Like a shop's web server, a service closes a connection once it has been
+// idle its `idleMs`. A request whose first bytes reach it on a connection idle
+// that long crossed the close: it is cut and lost. With `Close::OnTimer` the
+// idle connection is also closed at once, as a server does; with
+// `Close::WhenUsed` only the request that comes is cut, the worst moment of
+// that race, every time. It stores "Write.php" posts by their field "id" and
+// answers every complete request at once.
+class IdleClosingServers : public QObject
+{
+public:
+    enum class Close { OnTimer, WhenUsed };
+
+    IdleClosingServers()
+    {
+        m_thread.start();
+        moveToThread(&m_thread);
+    }
+    ~IdleClosingServers() override
+    {
+        QMetaObject::invokeMethod(this, [this] { qDeleteAll(m_servers); m_servers.clear(); },
+                                  Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // A new service closing idle connections after idleMs; its base address.
+    QString add(int idleMs, Close close)
+    {
+        quint16 port = 0;
+        QMetaObject::invokeMethod(this, [this, idleMs, close, &port] { port = open(idleMs, close); },
+                                  Qt::BlockingQueuedConnection);
+        return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    }
+
+    // How often each id was stored, over every service.
+    QHash<QString, int> stored() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_stored;
+    }
+    // Requests lost in a close.
+    int cut() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_cut;
+    }
+
+private:
+    quint16 open(int idleMs, Close close)
+    {
+        auto *server = new QTcpServer;
+        m_servers << server;
+        server->listen(QHostAddress::LocalHost, 0);
+        connect(server, &QTcpServer::newConnection, server, [this, server, idleMs, close] {
+            while (QTcpSocket *s = server->nextPendingConnection())
+                accept(server, s, idleMs, close);
+        });
+        return server->serverPort();
+    }
+
+    void accept(QTcpServer *server, QTcpSocket *s, int idleMs, Close close)
+    {
+        s->setParent(server);
+        auto buffer = std::make_shared<QByteArray>();
+        auto idleSince = std::make_shared<QElapsedTimer>();
+        idleSince->start();
+        auto *idle = new QTimer(s);
+        idle->setSingleShot(true);
+        idle->setTimerType(Qt::PreciseTimer);
+        if (close == Close::OnTimer) {
+            idle->start(idleMs);
+            connect(idle, &QTimer::timeout, s, [s] { s->abort(); });
+        }
+        connect(s, &QTcpSocket::readyRead, s, [this, s, buffer, idleSince, idle, idleMs, close] {
+            if (buffer->isEmpty() && idleSince->isValid() && idleSince->elapsed() >= idleMs) {
+                QMutexLocker lock(&m_mutex);
+                ++m_cut;
+                s->abort();
+                return;
+            }
+            idle->stop();
+            idleSince->invalidate();   // busy until the reply is out
+            buffer->append(s->readAll());
+            while (const std::optional<Parsed> request = nextRequest(*buffer)) {
+                buffer->remove(0, request->size);
+                if (request->head.startsWith("post /write.php")) {
+                    const QString id = QUrlQuery(QString::fromUtf8(request->body)).queryItemValue(QStringLiteral("id"));
+                    QMutexLocker lock(&m_mutex);
+                    ++m_stored[id];
+                }
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
+            }
+            if (buffer->isEmpty()) {
+                idleSince->start();
+                if (close == Close::OnTimer)
+                    idle->start(idleMs);
+            }
+        });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+
+    QThread m_thread;
+    QList<QTcpServer *> m_servers;
+    mutable QMutex m_mutex;
+    QHash<QString, int> m_stored;
+    int m_cut = 0;
+};
+
+// A kept-alive HTTP server on a thread of its own that cuts the connection
+// of the first request it gets: after `cutAfter` bytes of its body, or once
+// the whole request is in (its reply lost). Later requests are answered.
+// It counts the requests that reached it whole.
+class CuttingServer : public QObject
+{
+public:
+    explicit CuttingServer(qsizetype cutAfter) : m_cutAfter(cutAfter)
+    {
+        m_thread.start();
+        moveToThread(&m_thread);
+        QMetaObject::invokeMethod(this, [this] { open(); }, Qt::BlockingQueuedConnection);
+    }
+    ~CuttingServer() override
+    {
+        QMetaObject::invokeMethod(this, [this] { delete m_server; m_server = nullptr; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+    int whole() const { return m_whole.load(); }
+    int cut() const { return m_cut.load(); }
+
+private:
+    void open()
+    {
+        m_server = new QTcpServer;
+        m_server->listen(QHostAddress::LocalHost, 0);
+        m_port = m_server->serverPort();
+        connect(m_server, &QTcpServer::newConnection, m_server, [this] {
+            while (QTcpSocket *s = m_server->nextPendingConnection())
+                accept(s);
+        });
+    }
+
+    void accept(QTcpSocket *s)
+    {
+        s->setParent(m_server);
+        // Reads no further ahead than it must, so the sender's data waits in
+        // its own buffers until the cut.
+        s->setReadBufferSize(64 * 1024);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+            buffer->append(s->readAll());
+            const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
+            const bool first = m_cut.load() == 0;
+            if (first && headEnd >= 0 && buffer->size() - headEnd - 4 >= m_cutAfter && m_cutAfter > 0) {
+                ++m_cut;
+                s->abort();
+                return;
+            }
+            while (const std::optional<Parsed> request = nextRequest(*buffer)) {
+                buffer->remove(0, request->size);
+                ++m_whole;
+                if (m_cut.load() == 0) {
+                    ++m_cut;   // stored, and its reply lost
+                    s->abort();
+                    return;
+                }
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
+            }
+        });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+
+    const qsizetype m_cutAfter;
+    QThread m_thread;
+    QTcpServer *m_server = nullptr;
+    quint16 m_port = 0;
+    std::atomic<int> m_whole{0};
+    std::atomic<int> m_cut{0};
+};
+
+PostOptions at(const QString &base)
+{
+    PostOptions o;
+    o.baseUrl = base;
+    o.sendDbf = false;
+    o.timeoutMs = 30000;
+    return o;
+}
+
+QCoro::Task<WriteResult> write(QString base, QString id)
+{
+    Fields f;
+    f.append({QStringLiteral("id"), id});
+    co_return co_await myAPI::postWrite(QStringLiteral("Write.php"), f, at(base));
+}
+
+QCoro::Task<bool> read(QString base)
+{
+    try {
+        Fields none;
+        const myAPI::Reply r = co_await myAPI::post(QStringLiteral("Read.php"), none, at(base));
+        co_return r.ok();
+    } catch (const myAPI::ApiError &) {
+        co_return false;
+    }
+}
+
+struct TrialOutcome {
+    QStringList failed;   // ids of writes that did not come back stored, with why
+    int writes = 0;
+    bool done = false;
+};
+
+// Two writes side by side; each that does not come back stored is noted.
+QCoro::Task<> writeTwo(QString base, QString a, QString b, std::shared_ptr<TrialOutcome> out)
+{
+    auto first = write(base, a);
+    auto second = write(base, b);
+    const WriteResult ra = co_await std::move(first);
+    const WriteResult rb = co_await std::move(second);
+    out->writes += 2;
+    if (!ra.ok())
+        out->failed << a + QStringLiteral(": ") + ra.detail;
+    if (!rb.ok())
+        out->failed << b + QStringLiteral(": ") + rb.detail;
+}
+
+// Two writes side by side, reads every 300 ms for a little longer than the
+// server's idle time, then two writes side by side again.
+QCoro::Task<> trial(QString base, QString name, int idleMs, int startAfterMs, std::shared_ptr<TrialOutcome> out)
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(startAfterMs));
+    co_await writeTwo(base, name + QStringLiteral("/1"), name + QStringLiteral("/2"), out);
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < idleMs + 600) {
+        co_await read(base);
+        co_await QCoro::sleepFor(300ms);
+    }
+    co_await writeTwo(base, name + QStringLiteral("/3"), name + QStringLiteral("/4"), out);
+    out->done = true;
+}
+
+} // namespace
+
+class TestIdleConnections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { myAPI::dropKeptConnections(); }
+
+    // Services closing idle connections after 1.0, 1.5 and 2.0 s, both ways,
+    // nine trials against each, every trial on a service of its own and all
+    // under way at once: 216 writes, each stored once.
+    void overlappingWritesAreNeverLost()
+    {
+        constexpr int kTrials = 9;
+        constexpr int kKinds = 6;
+        IdleClosingServers servers;
+        QList<std::shared_ptr<TrialOutcome>> outcomes;
+        for (const auto close : {IdleClosingServers::Close::OnTimer, IdleClosingServers::Close::WhenUsed}) {
+            for (const int idleMs : {1000, 1500, 2000}) {
+                for (int i = 0; i < kTrials; ++i) {
+                    auto out = std::make_shared<TrialOutcome>();
+                    outcomes << out;
+                    const QString name = QStringLiteral("%1%2-%3")
+                                             .arg(close == IdleClosingServers::Close::OnTimer ? "timer" : "used")
+                                             .arg(idleMs)
+                                             .arg(i);
+                    trial(servers.add(idleMs, close), name, idleMs, i * 20, out);
+                }
+            }
+        }
+        QVERIFY(spinUntil([&] {
+            return std::all_of(outcomes.begin(), outcomes.end(), [](const auto &o) { return o->done; });
+        }));
+
+        int writes = 0;
+        QStringList failed;
+        for (const auto &o : std::as_const(outcomes)) {
+            writes += o->writes;
+            failed << o->failed;
+        }
+        QCOMPARE(writes, kKinds * kTrials * 4);
+        QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 writes lost:\n").arg(failed.size()).arg(writes)
+                                              + failed.join(QLatin1Char('\n'))));
+        const QHash<QString, int> stored = servers.stored();
+        QCOMPARE(stored.size(), writes);
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key() + QStringLiteral(" stored %1 times").arg(it.value())));
+        QCOMPARE(servers.cut(), 0);
+    }
+
+    // A write whose connection closed before all of it went out never
+    // reached the service as a request: it is sent once more, on a new
+    // connection. One that went out whole may be stored: it is never sent
+    // again, and says so.
+    void writeCutOnItsWay_data()
+    {
+        QTest::addColumn<qsizetype>("bodyBytes");
+        QTest::addColumn<qsizetype>("cutAfter");   // 0: once the whole request is in
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("whole");            // requests that reached the server whole
+        // Larger than what the socket buffers on both ends hold, so part of
+        // it is still with the client at the cut.
+        QTest::newRow("cut part-way: sent again") << qsizetype(24 * 1024 * 1024) << qsizetype(64 * 1024) << true << 1;
+        QTest::newRow("cut after it arrived: left in doubt") << qsizetype(1024) << qsizetype(0) << false << 1;
+    }
+
+    void writeCutOnItsWay()
+    {
+        QFETCH(qsizetype, bodyBytes);
+        QFETCH(qsizetype, cutAfter);
+        QFETCH(bool, stored);
+        QFETCH(int, whole);
+        CuttingServer server(cutAfter);
+        Fields f;
+        f.append({QStringLiteral("id"), QStringLiteral("big")});
+        f.append({QStringLiteral("pad"), QString(bodyBytes, QLatin1Char('a'))});
+        const auto out = run(myAPI::postWrite(QStringLiteral("Write.php"), f, at(server.base())));
+        QVERIFY(out.ok());
+        const WriteResult r = *out.value;
+        QCOMPARE(server.cut(), 1);
+        QCOMPARE(server.whole(), whole);
+        QCOMPARE(r.ok(), stored);
+        if (!stored) {
+            QVERIFY(r.notReached());
+            QVERIFY(r.mayBeStored);
+            QCOMPARE(r.userMessage(), QStringLiteral("client.NoAnswerMaybeStored"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIdleConnections)
+#include "tst_idle_connections.moc"
