@@ -2,6 +2,7 @@
 
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
+#include "client/BooksClaim.h"
 #include "client/DocumentSteps.h"
 #include "client/ReportApi.h"
 #include "client/StoredValue.h"
@@ -150,7 +151,7 @@ SaveJournal CloseShiftState::journal() const
 QString CloseShiftState::unfinishedShift() const
 {
     const SaveJournal j = journal();
-    return docsteps::started(j) ? docsteps::docNo(j) : QString();
+    return booksclaim::claimed(j) ? docsteps::docNo(j) : QString();
 }
 
 CloseShiftState::CloseShiftState(QObject *parent)
@@ -259,48 +260,101 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
 {
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
+    QPointer<CloseShiftState> self(this);
     SaveJournal j = journal();
-    // Nothing of an earlier try is stored (at most a number was drawn): the
-    // close starts again from the receipts shown now.
-    if (j.exists() && !docsteps::started(j))
+    // One close of the user's shift at a time in this app: one that waited
+    // and finds the record settled meanwhile writes nothing.
+    const QString opening = j.opening();
+    struct Busy {
+        QPointer<CloseShiftState> state;
+        ~Busy()
+        {
+            if (state)
+                state->m_busy = false;
+        }
+    };
+    m_busy = true;
+    const Busy busy{self};
+    const journal::Hold held = co_await journal::hold(j);
+    if (!self)
+        co_return CloseResult::Failed;
+    if (held.waited() && j.opening() != opening) {
+        co_await showSettledElsewhere(journal::RunResult::elsewhere());
+        co_return CloseResult::SettledElsewhere;
+    }
+    // Nothing of an earlier try is on the service (at most a number was
+    // drawn): the close starts again from what the service holds now.
+    if (j.exists() && !booksclaim::claimed(j))
         j.forget();
     if (!j.exists()) {
         if (activeReceipts() == 0) {
             emit message(qtTrId("msg.NoData"));
             co_return CloseResult::NoData;
         }
-        QStringList receipts;
-        for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
-            if (r.status == u"A")
-                receipts.append(r.docNo);
-        QJsonArray groups;
-        for (const ViewListPaymentGroupModel &g : paymentGroupList)
-            groups.append(QJsonObject{
-                {QStringLiteral("payType"), g.payType.value_or(QString())},
-                {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description.value_or(QString())},
-                {QStringLiteral("sale"), g.sale.value_or(QString())}});
-        buildSummary();
+        // The screen may have been open for a while: another till (or
+        // screen) may have closed these receipts since.
+        if (!co_await loadPrepareCloseShift())
+            co_return CloseResult::Failed;
+        if (!self)
+            co_return CloseResult::Failed;
+        if (activeReceipts() == 0) {
+            co_await showSettledElsewhere(journal::RunResult::elsewhere());
+            co_return CloseResult::SettledElsewhere;
+        }
         docsteps::begin(j, QStringLiteral("CST"));
-        j.put(QStringLiteral("receipts"), receipts);
-        docsteps::putList(j, QStringLiteral("groups"), groups);
-        j.put(QStringLiteral("total"), totalAmount.postText());
-        j.put(QStringLiteral("from"), rangeFrom());
-        j.put(QStringLiteral("to"), rangeTo());
     }
-    m_busy = true;
-    QPointer<CloseShiftState> self(this);
-    const QList<journal::Step> steps = closeSteps(j);
-    const journal::RunResult run = co_await docsteps::run(j, steps);
+    QList<journal::Step> claim{docsteps::number(j)};
+    claim.append(booksclaim::claimSteps(j));
+    journal::RunResult run = co_await docsteps::run(j, claim);
     if (!self)
         co_return CloseResult::Failed;
-    m_busy = false;
-    if (run.settledElsewhere) {
-        // That run told its own outcome and forgot (or reopened) the record.
-        co_await loadPrepareCloseShift();
+    if (!run.ok && !booksclaim::heldBy(j).isEmpty()) {
+        // Another till's close holds the books: ours is taken back.
+        const journal::RunResult back = co_await takeBack(j);
+        if (!self)
+            co_return CloseResult::Failed;
+        if (!back.ok) {
+            emit message(back.userMessage());
+            co_return CloseResult::Failed;
+        }
+        co_await showSettledElsewhere(journal::RunResult::elsewhere(run.step));
         co_return CloseResult::SettledElsewhere;
     }
     if (!run.ok) {
         emit message(run.userMessage());
+        co_return CloseResult::Failed;
+    }
+    if (!j.value(QStringLiteral("receipts")).isValid()) {
+        // The books are ours: what is still open now is what this close closes.
+        const bool read = co_await loadPrepareCloseShift();
+        if (!self)
+            co_return CloseResult::Failed;
+        if (!read)
+            co_return CloseResult::Failed;  // the claim stays; the next try goes on
+        if (activeReceipts() == 0) {
+            const journal::RunResult back = co_await takeBack(j);
+            if (!self)
+                co_return CloseResult::Failed;
+            if (!back.ok) {
+                emit message(back.userMessage());
+                co_return CloseResult::Failed;
+            }
+            co_await showSettledElsewhere(journal::RunResult::elsewhere());
+            co_return CloseResult::SettledElsewhere;
+        }
+        recordShift(j);
+    }
+    QList<journal::Step> steps = closeSteps(j);
+    steps.append(booksclaim::releaseStep(j));
+    run = co_await docsteps::run(j, steps);
+    if (!self)
+        co_return CloseResult::Failed;
+    if (!run.ok) {
+        emit message(run.userMessage());
+        // Nothing of the document is stored: the claim goes, and the next
+        // try starts again from what the service holds then.
+        if (j.state(QStringLiteral("header")) == journal::StepState::Pending)
+            co_await takeBack(j);
         co_return CloseResult::Failed;
     }
     // The shift record has no read script: one whose reply never came is
@@ -314,4 +368,48 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
     if (unconfirmed)
         emit message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
     co_return CloseResult::Closed;
+}
+
+void CloseShiftState::recordShift(SaveJournal &j)
+{
+    QStringList receipts;
+    for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
+        if (r.status == u"A")
+            receipts.append(r.docNo);
+    QJsonArray groups;
+    for (const ViewListPaymentGroupModel &g : paymentGroupList)
+        groups.append(QJsonObject{
+            {QStringLiteral("payType"), g.payType.value_or(QString())},
+            {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description.value_or(QString())},
+            {QStringLiteral("sale"), g.sale.value_or(QString())}});
+    buildSummary();
+    docsteps::putList(j, QStringLiteral("groups"), groups);
+    j.put(QStringLiteral("total"), totalAmount.postText());
+    j.put(QStringLiteral("from"), rangeFrom());
+    j.put(QStringLiteral("to"), rangeTo());
+    // Last: a record with its receipts is complete.
+    j.put(QStringLiteral("receipts"), receipts);
+}
+
+QCoro::Task<journal::RunResult> CloseShiftState::takeBack(SaveJournal j)
+{
+    const QList<journal::Step> back{booksclaim::releaseStep(j)};
+    const journal::RunResult r = co_await docsteps::run(j, back);
+    if (r.ok)
+        j.forget();
+    co_return r;
+}
+
+QCoro::Task<> CloseShiftState::showSettledElsewhere(journal::RunResult r)
+{
+    QPointer<CloseShiftState> self(this);
+    const std::function<void(QString)> tell = [self](QString text) {
+        if (self)
+            emit self->message(text);
+    };
+    const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->loadPrepareCloseShift();
+    };
+    co_await docsteps::settledElsewhere(r, tell, reload);
 }

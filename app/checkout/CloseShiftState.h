@@ -65,6 +65,12 @@ signals:
     void told(const QString &text);     // a close left part-way was finished
 
 private:
+    // What a close records once the books are its own: the receipts still
+    // open, their payment groups and total, as just read.
+    void recordShift(journal::SaveJournal &j);
+    // A close that will not go on releases its claim and forgets its record.
+    QCoro::Task<journal::RunResult> takeBack(journal::SaveJournal j);
+    QCoro::Task<> showSettledElsewhere(journal::RunResult r);
     bool m_busy = false;
     QString m_unconfirmedShift;   // the last close's shift whose record was never confirmed
 };

@@ -2,6 +2,7 @@
 
 #include "client/DocNumbers.h"
 #include "client/BillApi.h"
+#include "client/BooksClaim.h"
 #include "client/DocumentSteps.h"
 #include "shell/PreferenceStore.h"
 
@@ -119,7 +120,7 @@ journal::SaveJournal LedgerState::journal() const
 QString LedgerState::unfinishedClose() const
 {
     const SaveJournal j = journal();
-    return docsteps::started(j) ? docsteps::docNo(j) : QString();
+    return booksclaim::claimed(j) ? docsteps::docNo(j) : QString();
 }
 
 bool LedgerState::refuseChange()
@@ -177,7 +178,8 @@ QCoro::Task<bool> LedgerState::loadData()
         emit message(qtTrId("client.ServiceNotReached"));
         co_return false;
     }
-    ledgerTempList = *lines;
+    // Another till's claim on the cash book is no line of it.
+    ledgerTempList = booksclaim::withoutClaims(*lines);
     doSum();
     emit linesChanged();
     co_return true;
@@ -321,42 +323,106 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
 {
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
+    QPointer<LedgerState> self(this);
     SaveJournal j = journal();
-    // Nothing of an earlier try is stored (at most a number was drawn): the
-    // close starts again from the lines shown now.
-    if (j.exists() && !docsteps::started(j))
+    // One close of the user's cash book at a time in this app: one that
+    // waited and finds the record settled meanwhile writes nothing.
+    const QString opening = j.opening();
+    struct Busy {
+        QPointer<LedgerState> state;
+        ~Busy()
+        {
+            if (state)
+                state->m_busy = false;
+        }
+    };
+    m_busy = true;
+    const Busy busy{self};
+    const journal::Hold held = co_await journal::hold(j);
+    if (!self)
+        co_return CloseResult::Failed;
+    if (held.waited() && j.opening() != opening) {
+        co_await showSettledElsewhere(journal::RunResult::elsewhere());
+        co_return CloseResult::SettledElsewhere;
+    }
+    // Nothing of an earlier try is on the service (at most a number was
+    // drawn): the close starts again from the lines shown now.
+    if (j.exists() && !booksclaim::claimed(j))
         j.forget();
     if (!j.exists()) {
         if (ledgerTempList.isEmpty()) {
             emit message(qtTrId("msg.NoData"));
             co_return CloseResult::NoData;
         }
-        docsteps::begin(j, QStringLiteral("LGN"));
-        QJsonArray lines;
+        // The close takes the lines the user saw, as long as the service
+        // still holds them: another till (or screen) may have closed them.
+        QStringList shown;
         for (const LedgerTempList &l : ledgerTempList)
-            lines.append(QJsonObject{{QStringLiteral("recordID"), l.recordID},
-                                     {QStringLiteral("payType"), l.payType},
-                                     {QStringLiteral("description"), l.description},
-                                     {QStringLiteral("amount"), l.amount}});
-        doSum();
-        docsteps::putList(j, QStringLiteral("lines"), lines);
-        j.put(QStringLiteral("income"), myAPI::defaultDecimalText(totalIncome));
-        j.put(QStringLiteral("cash"), myAPI::defaultDecimalText(totalCash));
+            shown.append(l.recordID);
+        if (!co_await loadData())
+            co_return CloseResult::Failed;
+        if (!self)
+            co_return CloseResult::Failed;
+        if (stillShown(shown).isEmpty()) {
+            co_await showSettledElsewhere(journal::RunResult::elsewhere());
+            co_return CloseResult::SettledElsewhere;
+        }
+        docsteps::begin(j, QStringLiteral("LGN"));
+        j.put(QStringLiteral("shown"), shown);
     }
-    m_busy = true;
-    QPointer<LedgerState> self(this);
-    const QList<journal::Step> steps = ledgerCloseSteps(j);
-    const journal::RunResult run = co_await docsteps::run(j, steps);
+    QList<journal::Step> claim{docsteps::number(j)};
+    claim.append(booksclaim::claimSteps(j));
+    journal::RunResult run = co_await docsteps::run(j, claim);
     if (!self)
         co_return CloseResult::Failed;
-    m_busy = false;
-    if (run.settledElsewhere) {
-        // That run told its own outcome; the lines it closed are gone now.
-        co_await loadData();
+    if (!run.ok && !booksclaim::heldBy(j).isEmpty()) {
+        // Another till's close holds the cash book: ours is taken back.
+        const journal::RunResult back = co_await takeBack(j);
+        if (!self)
+            co_return CloseResult::Failed;
+        if (!back.ok) {
+            emit message(back.userMessage());
+            co_return CloseResult::Failed;
+        }
+        co_await showSettledElsewhere(journal::RunResult::elsewhere(run.step));
         co_return CloseResult::SettledElsewhere;
     }
     if (!run.ok) {
         emit message(run.userMessage());
+        co_return CloseResult::Failed;
+    }
+    if (!j.value(QStringLiteral("lines")).isValid()) {
+        // The cash book is ours: of the lines shown, those still there now.
+        const bool read = co_await loadData();
+        if (!self)
+            co_return CloseResult::Failed;
+        if (!read)
+            co_return CloseResult::Failed;  // the claim stays; the next try goes on
+        const QList<LedgerTempList> lines = stillShown(j.value(QStringLiteral("shown")).toStringList());
+        if (lines.isEmpty()) {
+            const journal::RunResult back = co_await takeBack(j);
+            if (!self)
+                co_return CloseResult::Failed;
+            if (!back.ok) {
+                emit message(back.userMessage());
+                co_return CloseResult::Failed;
+            }
+            co_await showSettledElsewhere(journal::RunResult::elsewhere());
+            co_return CloseResult::SettledElsewhere;
+        }
+        recordLines(j, lines);
+    }
+    QList<journal::Step> steps = ledgerCloseSteps(j);
+    steps.append(booksclaim::releaseStep(j));
+    run = co_await docsteps::run(j, steps);
+    if (!self)
+        co_return CloseResult::Failed;
+    if (!run.ok) {
+        emit message(run.userMessage());
+        // Nothing of the document is stored: the claim goes, and the next
+        // try starts again from what the service holds then.
+        if (j.state(QStringLiteral("header")) == journal::StepState::Pending)
+            co_await takeBack(j);
         co_return CloseResult::Failed;
     }
     QSet<QString> closed;
@@ -367,4 +433,57 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
     doSum();
     emit linesChanged();
     co_return CloseResult::Closed;
+}
+
+QList<LedgerTempList> LedgerState::stillShown(const QStringList &shown) const
+{
+    QList<LedgerTempList> out;
+    for (const LedgerTempList &l : ledgerTempList)
+        if (shown.contains(l.recordID))
+            out.append(l);
+    return out;
+}
+
+void LedgerState::recordLines(SaveJournal &j, const QList<LedgerTempList> &lines)
+{
+    QJsonArray recorded;
+    Money income;
+    Money cash;
+    for (const LedgerTempList &l : lines) {
+        recorded.append(QJsonObject{{QStringLiteral("recordID"), l.recordID},
+                                    {QStringLiteral("payType"), l.payType},
+                                    {QStringLiteral("description"), l.description},
+                                    {QStringLiteral("amount"), l.amount}});
+        const Money v = ledgerAmountOf(l.amount);
+        income += v;
+        if (l.payType == u"CS")
+            cash += v;
+    }
+    j.put(QStringLiteral("income"), myAPI::defaultDecimalText(income));
+    j.put(QStringLiteral("cash"), myAPI::defaultDecimalText(cash));
+    // Last: a record with its lines is complete.
+    docsteps::putList(j, QStringLiteral("lines"), recorded);
+}
+
+QCoro::Task<journal::RunResult> LedgerState::takeBack(SaveJournal j)
+{
+    const QList<journal::Step> back{booksclaim::releaseStep(j)};
+    const journal::RunResult r = co_await docsteps::run(j, back);
+    if (r.ok)
+        j.forget();
+    co_return r;
+}
+
+QCoro::Task<> LedgerState::showSettledElsewhere(journal::RunResult r)
+{
+    QPointer<LedgerState> self(this);
+    const std::function<void(QString)> tell = [self](QString text) {
+        if (self)
+            emit self->message(text);
+    };
+    const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->loadData();
+    };
+    co_await docsteps::settledElsewhere(r, tell, reload);
 }

@@ -86,6 +86,13 @@ signals:
     void told(const QString &text);     // a close left part-way was finished
 
 private:
+    // The lines of `shown` (record ids) the list still holds.
+    QList<LedgerTempList> stillShown(const QStringList &shown) const;
+    // What a close records once the cash book is its own.
+    void recordLines(journal::SaveJournal &j, const QList<LedgerTempList> &lines);
+    // A close that will not go on releases its claim and forgets its record.
+    QCoro::Task<journal::RunResult> takeBack(journal::SaveJournal j);
+    QCoro::Task<> showSettledElsewhere(journal::RunResult r);
     // Refuses a change to the lines while a close owns them; true when refused.
     bool refuseChange();
     // True (with the message) when the line of this record id is a shift line.

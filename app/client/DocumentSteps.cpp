@@ -88,6 +88,39 @@ bool started(const journal::SaveJournal &j)
     return j.exists() && j.state(QStringLiteral("header")) != journal::StepState::Pending;
 }
 
+QCoro::Task<bool> settledElsewhere(journal::RunResult r, std::function<void(QString)> tell,
+                                   std::function<QCoro::Task<>()> reload)
+{
+    if (!r.settledElsewhere)
+        co_return false;
+    if (tell)
+        tell(r.userMessage());
+    if (reload)
+        co_await reload();
+    co_return true;
+}
+
+namespace {
+
+std::function<QCoro::Task<>(QString)> &pauseHook()
+{
+    static std::function<QCoro::Task<>(QString)> hook;
+    return hook;
+}
+
+} // namespace
+
+void setPause(std::function<QCoro::Task<>(QString point)> pause)
+{
+    pauseHook() = std::move(pause);
+}
+
+QCoro::Task<> pauseAt(QString point)
+{
+    if (pauseHook())
+        co_await pauseHook()(point);
+}
+
 QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value)
 {
     co_return co_await journal::rowListed(script, f, key, value);
