@@ -405,7 +405,7 @@ QCoro::Task<> CloseShiftState::showSettledElsewhere(journal::RunResult r)
     QPointer<CloseShiftState> self(this);
     const std::function<void(QString)> tell = [self](QString text) {
         if (self)
-            emit self->message(text);
+            emit self->told(text);
     };
     const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
         if (self)

@@ -62,7 +62,7 @@ signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void told(const QString &text);     // a close left part-way was finished
+    void told(const QString &text);     // a close left part-way was finished, or settled elsewhere
 
 private:
     // What a close records once the books are its own: the receipts still

@@ -479,7 +479,7 @@ QCoro::Task<> LedgerState::showSettledElsewhere(journal::RunResult r)
     QPointer<LedgerState> self(this);
     const std::function<void(QString)> tell = [self](QString text) {
         if (self)
-            emit self->message(text);
+            emit self->told(text);
     };
     const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
         if (self)

@@ -83,7 +83,7 @@ signals:
     void typesChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void told(const QString &text);     // a close left part-way was finished
+    void told(const QString &text);     // a close left part-way was finished, or settled elsewhere
 
 private:
     // The lines of `shown` (record ids) the list still holds.

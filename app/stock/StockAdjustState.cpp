@@ -350,7 +350,7 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
         co_return PostOutcome::Failed;
     const std::function<void(QString)> tell = [self](QString text) {
         if (self)
-            emit self->writeFailed(text);
+            emit self->told(text);
     };
     const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
         if (!self)
