@@ -6,6 +6,7 @@
 #include "CallRunner.h"
 #include "ScreenTest.h"
 #include "ShiftRows.h"
+#include "StockReceipt.h"
 
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
@@ -114,13 +115,7 @@ private slots:
         QList<double> whole, held;
         for (int i = 0; i < kRounds; ++i) {
             const QString receipt = QStringLiteral("RB%1").arg(i, 4, 10, QLatin1Char('0'));
-            svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount, TaxType)"
-                       " VALUES (?1, 'A', 'POS', ?2, 'cashier', '150', 'N')",
-                       {receipt, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + " 09:00:00"});
-            svc().exec("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, ProductCode, Item, ProductName, Qty,"
-                       " UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
-                       " VALUES ('POS', ?1, 1, 'A', '7', '7', 'Dish', '2', '20', '50', '1', 'N', 'Y')",
-                       {receipt});
+            brontel::test::seedStockReceipt(svc(), receipt, {{"1", "7", "2"}});
             const ViewReceiptDialogState::OnCancel direct = [](QString no) { return myAPI::cancelReceipt(no); };
             ViewReceiptDialogState s(direct, ViewReceiptDialogState::Header{QStringLiteral("A"), receipt});
             run(s.doInitial());

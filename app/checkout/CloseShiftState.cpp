@@ -261,113 +261,33 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
     QPointer<CloseShiftState> self(this);
-    SaveJournal j = journal();
-    // One close of the user's shift at a time in this app: one that waited
-    // and finds the record settled meanwhile writes nothing.
-    const QString opening = j.opening();
-    struct Busy {
-        QPointer<CloseShiftState> state;
-        ~Busy()
-        {
-            if (state)
-                state->m_busy = false;
-        }
+    booksclaim::Close c;
+    c.docType = QStringLiteral("CST");
+    c.recordedKey = QStringLiteral("receipts");
+    booksclaim::onScreen(c, self);
+    c.nothingShown = [self] { return self->activeReceipts() == 0; };
+    c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadPrepareCloseShift(); };
+    c.nothingOpen = c.nothingShown;
+    c.begin = [](SaveJournal &) {};
+    c.record = [self](SaveJournal &j) { self->recordShift(j); };
+    c.steps = [](const SaveJournal &j) { return closeSteps(j); };
+    c.done = [self](const SaveJournal &j) {
+        // The shift record has no read script: one whose reply never came is
+        // never sent again (a second row would count the shift twice), and
+        // the user is told what to have checked.
+        const bool unconfirmed = j.maybeDone().contains(QStringLiteral("header"));
+        const QString shiftNo = docsteps::docNo(j);
+        self->m_unconfirmedShift = unconfirmed ? shiftNo : QString();
+        if (unconfirmed)
+            emit self->message(
+                qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, j.value(QStringLiteral("total")).toString()));
     };
     m_busy = true;
-    const Busy busy{self};
-    const journal::Hold held = co_await journal::hold(j);
-    if (!self)
-        co_return CloseResult::Failed;
-    if (held.waited() && j.opening() != opening) {
-        co_await showSettledElsewhere(journal::RunResult::elsewhere());
-        co_return CloseResult::SettledElsewhere;
-    }
-    // Nothing of an earlier try is on the service (at most a number was
-    // drawn): the close starts again from what the service holds now.
-    if (j.exists() && !booksclaim::claimed(j))
-        j.forget();
-    if (!j.exists()) {
-        if (activeReceipts() == 0) {
-            emit message(qtTrId("msg.NoData"));
-            co_return CloseResult::NoData;
-        }
-        // The screen may have been open for a while: another till (or
-        // screen) may have closed these receipts since.
-        if (!co_await loadPrepareCloseShift())
-            co_return CloseResult::Failed;
-        if (!self)
-            co_return CloseResult::Failed;
-        if (activeReceipts() == 0) {
-            co_await showSettledElsewhere(journal::RunResult::elsewhere());
-            co_return CloseResult::SettledElsewhere;
-        }
-        docsteps::begin(j, QStringLiteral("CST"));
-    }
-    QList<journal::Step> claim{docsteps::number(j)};
-    claim.append(booksclaim::claimSteps(j));
-    journal::RunResult run = co_await docsteps::run(j, claim);
-    if (!self)
-        co_return CloseResult::Failed;
-    if (!run.ok && !booksclaim::heldBy(j).isEmpty()) {
-        // Another till's close holds the books: ours is taken back.
-        const journal::RunResult back = co_await takeBack(j);
-        if (!self)
-            co_return CloseResult::Failed;
-        if (!back.ok) {
-            emit message(back.userMessage());
-            co_return CloseResult::Failed;
-        }
-        co_await showSettledElsewhere(journal::RunResult::elsewhere(run.step));
-        co_return CloseResult::SettledElsewhere;
-    }
-    if (!run.ok) {
-        emit message(run.userMessage());
-        co_return CloseResult::Failed;
-    }
-    if (!j.value(QStringLiteral("receipts")).isValid()) {
-        // The books are ours: what is still open now is what this close closes.
-        const bool read = co_await loadPrepareCloseShift();
-        if (!self)
-            co_return CloseResult::Failed;
-        if (!read)
-            co_return CloseResult::Failed;  // the claim stays; the next try goes on
-        if (activeReceipts() == 0) {
-            const journal::RunResult back = co_await takeBack(j);
-            if (!self)
-                co_return CloseResult::Failed;
-            if (!back.ok) {
-                emit message(back.userMessage());
-                co_return CloseResult::Failed;
-            }
-            co_await showSettledElsewhere(journal::RunResult::elsewhere());
-            co_return CloseResult::SettledElsewhere;
-        }
-        recordShift(j);
-    }
-    QList<journal::Step> steps = closeSteps(j);
-    steps.append(booksclaim::releaseStep(j));
-    run = co_await docsteps::run(j, steps);
-    if (!self)
-        co_return CloseResult::Failed;
-    if (!run.ok) {
-        emit message(run.userMessage());
-        // Nothing of the document is stored: the claim goes, and the next
-        // try starts again from what the service holds then.
-        if (j.state(QStringLiteral("header")) == journal::StepState::Pending)
-            co_await takeBack(j);
-        co_return CloseResult::Failed;
-    }
-    // The shift record has no read script: one whose reply never came is
-    // never sent again (a second row would count the shift twice), and the
-    // user is told what to have checked.
-    const bool unconfirmed = j.maybeDone().contains(QStringLiteral("header"));
-    const QString shiftNo = docsteps::docNo(j);
-    const QString total = j.value(QStringLiteral("total")).toString();
-    j.forget();
-    m_unconfirmedShift = unconfirmed ? shiftNo : QString();
-    if (unconfirmed)
-        emit message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
-    co_return CloseResult::Closed;
+    const SaveJournal j = journal();
+    const CloseResult closed = co_await booksclaim::close(j, c);
+    if (self)
+        m_busy = false;
+    co_return closed;
 }
 
 void CloseShiftState::recordShift(SaveJournal &j)
@@ -391,25 +311,3 @@ void CloseShiftState::recordShift(SaveJournal &j)
     j.put(QStringLiteral("receipts"), receipts);
 }
 
-QCoro::Task<journal::RunResult> CloseShiftState::takeBack(SaveJournal j)
-{
-    const QList<journal::Step> back{booksclaim::releaseStep(j)};
-    const journal::RunResult r = co_await docsteps::run(j, back);
-    if (r.ok)
-        j.forget();
-    co_return r;
-}
-
-QCoro::Task<> CloseShiftState::showSettledElsewhere(journal::RunResult r)
-{
-    QPointer<CloseShiftState> self(this);
-    const std::function<void(QString)> tell = [self](QString text) {
-        if (self)
-            emit self->told(text);
-    };
-    const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
-        if (self)
-            co_await self->loadPrepareCloseShift();
-    };
-    co_await docsteps::settledElsewhere(r, tell, reload);
-}

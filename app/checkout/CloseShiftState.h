@@ -7,6 +7,7 @@
 #include "shell/Money.h"
 #include "records/PrepareCloseShiftModel.h"
 #include "records/ViewListPaymentGroupModel.h"
+#include "client/BooksClaim.h"
 #include "client/SaveJournal.h"
 
 #include <QCoro/QCoroTask>
@@ -45,8 +46,8 @@ public:
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
 
-    // SettledElsewhere: another run of the same close finished it meanwhile.
-    enum class CloseResult { NoData, Closed, Failed, SettledElsewhere };
+    // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
+    using CloseResult = booksclaim::Closed;
     // Closes the shift. The receipts, payment groups and total are recorded
     // on this terminal before the first write; once the shift record may be
     // stored, a retry, a reopened screen or the next start finishes that
@@ -68,9 +69,6 @@ private:
     // What a close records once the books are its own: the receipts still
     // open, their payment groups and total, as just read.
     void recordShift(journal::SaveJournal &j);
-    // A close that will not go on releases its claim and forgets its record.
-    QCoro::Task<journal::RunResult> takeBack(journal::SaveJournal j);
-    QCoro::Task<> showSettledElsewhere(journal::RunResult r);
     bool m_busy = false;
     QString m_unconfirmedShift;   // the last close's shift whose record was never confirmed
 };

@@ -324,115 +324,37 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
     QPointer<LedgerState> self(this);
-    SaveJournal j = journal();
-    // One close of the user's cash book at a time in this app: one that
-    // waited and finds the record settled meanwhile writes nothing.
-    const QString opening = j.opening();
-    struct Busy {
-        QPointer<LedgerState> state;
-        ~Busy()
-        {
-            if (state)
-                state->m_busy = false;
-        }
+    // The close takes the lines the user saw, as long as the service still
+    // holds them: another till (or screen) may have closed them.
+    auto shown = std::make_shared<QStringList>();
+    for (const LedgerTempList &l : ledgerTempList)
+        shown->append(l.recordID);
+    booksclaim::Close c;
+    c.docType = QStringLiteral("LGN");
+    c.recordedKey = QStringLiteral("lines");
+    booksclaim::onScreen(c, self);
+    c.nothingShown = [self] { return self->ledgerTempList.isEmpty(); };
+    c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadData(); };
+    c.nothingOpen = [self, shown] { return self->stillShown(*shown).isEmpty(); };
+    c.begin = [shown](SaveJournal &j) { j.put(QStringLiteral("shown"), *shown); };
+    c.record = [self](SaveJournal &j) {
+        self->recordLines(j, self->stillShown(j.value(QStringLiteral("shown")).toStringList()));
+    };
+    c.steps = [](const SaveJournal &j) { return ledgerCloseSteps(j); };
+    c.done = [self](const SaveJournal &j) {
+        QSet<QString> closed;
+        for (const auto &v : recordedLines(j))
+            closed.insert(v.toObject().value(QStringLiteral("recordID")).toString());
+        self->ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
+        self->doSum();
+        emit self->linesChanged();
     };
     m_busy = true;
-    const Busy busy{self};
-    const journal::Hold held = co_await journal::hold(j);
-    if (!self)
-        co_return CloseResult::Failed;
-    if (held.waited() && j.opening() != opening) {
-        co_await showSettledElsewhere(journal::RunResult::elsewhere());
-        co_return CloseResult::SettledElsewhere;
-    }
-    // Nothing of an earlier try is on the service (at most a number was
-    // drawn): the close starts again from the lines shown now.
-    if (j.exists() && !booksclaim::claimed(j))
-        j.forget();
-    if (!j.exists()) {
-        if (ledgerTempList.isEmpty()) {
-            emit message(qtTrId("msg.NoData"));
-            co_return CloseResult::NoData;
-        }
-        // The close takes the lines the user saw, as long as the service
-        // still holds them: another till (or screen) may have closed them.
-        QStringList shown;
-        for (const LedgerTempList &l : ledgerTempList)
-            shown.append(l.recordID);
-        if (!co_await loadData())
-            co_return CloseResult::Failed;
-        if (!self)
-            co_return CloseResult::Failed;
-        if (stillShown(shown).isEmpty()) {
-            co_await showSettledElsewhere(journal::RunResult::elsewhere());
-            co_return CloseResult::SettledElsewhere;
-        }
-        docsteps::begin(j, QStringLiteral("LGN"));
-        j.put(QStringLiteral("shown"), shown);
-    }
-    QList<journal::Step> claim{docsteps::number(j)};
-    claim.append(booksclaim::claimSteps(j));
-    journal::RunResult run = co_await docsteps::run(j, claim);
-    if (!self)
-        co_return CloseResult::Failed;
-    if (!run.ok && !booksclaim::heldBy(j).isEmpty()) {
-        // Another till's close holds the cash book: ours is taken back.
-        const journal::RunResult back = co_await takeBack(j);
-        if (!self)
-            co_return CloseResult::Failed;
-        if (!back.ok) {
-            emit message(back.userMessage());
-            co_return CloseResult::Failed;
-        }
-        co_await showSettledElsewhere(journal::RunResult::elsewhere(run.step));
-        co_return CloseResult::SettledElsewhere;
-    }
-    if (!run.ok) {
-        emit message(run.userMessage());
-        co_return CloseResult::Failed;
-    }
-    if (!j.value(QStringLiteral("lines")).isValid()) {
-        // The cash book is ours: of the lines shown, those still there now.
-        const bool read = co_await loadData();
-        if (!self)
-            co_return CloseResult::Failed;
-        if (!read)
-            co_return CloseResult::Failed;  // the claim stays; the next try goes on
-        const QList<LedgerTempList> lines = stillShown(j.value(QStringLiteral("shown")).toStringList());
-        if (lines.isEmpty()) {
-            const journal::RunResult back = co_await takeBack(j);
-            if (!self)
-                co_return CloseResult::Failed;
-            if (!back.ok) {
-                emit message(back.userMessage());
-                co_return CloseResult::Failed;
-            }
-            co_await showSettledElsewhere(journal::RunResult::elsewhere());
-            co_return CloseResult::SettledElsewhere;
-        }
-        recordLines(j, lines);
-    }
-    QList<journal::Step> steps = ledgerCloseSteps(j);
-    steps.append(booksclaim::releaseStep(j));
-    run = co_await docsteps::run(j, steps);
-    if (!self)
-        co_return CloseResult::Failed;
-    if (!run.ok) {
-        emit message(run.userMessage());
-        // Nothing of the document is stored: the claim goes, and the next
-        // try starts again from what the service holds then.
-        if (j.state(QStringLiteral("header")) == journal::StepState::Pending)
-            co_await takeBack(j);
-        co_return CloseResult::Failed;
-    }
-    QSet<QString> closed;
-    for (const auto &v : recordedLines(j))
-        closed.insert(v.toObject().value(QStringLiteral("recordID")).toString());
-    j.forget();
-    ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
-    doSum();
-    emit linesChanged();
-    co_return CloseResult::Closed;
+    const SaveJournal j = journal();
+    const CloseResult closed = co_await booksclaim::close(j, c);
+    if (self)
+        m_busy = false;
+    co_return closed;
 }
 
 QList<LedgerTempList> LedgerState::stillShown(const QStringList &shown) const
@@ -465,25 +387,3 @@ void LedgerState::recordLines(SaveJournal &j, const QList<LedgerTempList> &lines
     docsteps::putList(j, QStringLiteral("lines"), recorded);
 }
 
-QCoro::Task<journal::RunResult> LedgerState::takeBack(SaveJournal j)
-{
-    const QList<journal::Step> back{booksclaim::releaseStep(j)};
-    const journal::RunResult r = co_await docsteps::run(j, back);
-    if (r.ok)
-        j.forget();
-    co_return r;
-}
-
-QCoro::Task<> LedgerState::showSettledElsewhere(journal::RunResult r)
-{
-    QPointer<LedgerState> self(this);
-    const std::function<void(QString)> tell = [self](QString text) {
-        if (self)
-            emit self->told(text);
-    };
-    const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
-        if (self)
-            co_await self->loadData();
-    };
-    co_await docsteps::settledElsewhere(r, tell, reload);
-}

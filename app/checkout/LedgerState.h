@@ -4,6 +4,7 @@
 // document.
 
 #include "client/ReportApi.h"
+#include "client/BooksClaim.h"
 #include "client/SaveJournal.h"
 #include "shell/Money.h"
 
@@ -59,8 +60,8 @@ public:
     // line shows where it still is.
     QCoro::Task<bool> deleteData(QString recordID, QString description);
 
-    // SettledElsewhere: another run of the same close finished it meanwhile.
-    enum class CloseResult { NoData, Closed, Failed, SettledElsewhere };
+    // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
+    using CloseResult = booksclaim::Closed;
     // Stores the lines as one "LGN" document and takes them off the working
     // list. The lines and totals are recorded on this terminal before the
     // first write; once the header may be stored, a retry, a reopened screen
@@ -90,9 +91,6 @@ private:
     QList<LedgerTempList> stillShown(const QStringList &shown) const;
     // What a close records once the cash book is its own.
     void recordLines(journal::SaveJournal &j, const QList<LedgerTempList> &lines);
-    // A close that will not go on releases its claim and forgets its record.
-    QCoro::Task<journal::RunResult> takeBack(journal::SaveJournal j);
-    QCoro::Task<> showSettledElsewhere(journal::RunResult r);
     // Refuses a change to the lines while a close owns them; true when refused.
     bool refuseChange();
     // True (with the message) when the line of this record id is a shift line.

@@ -193,4 +193,108 @@ QString heldBy(const journal::SaveJournal &j)
     return j.value(kHeldBy).toString();
 }
 
+namespace {
+
+// Releases the claim and forgets the record: a close that does not go on.
+QCoro::Task<journal::RunResult> takeBack(SaveJournal j)
+{
+    const QList<journal::Step> back{releaseStep(j)};
+    const journal::RunResult r = co_await docsteps::run(j, back);
+    if (r.ok)
+        j.forget();
+    co_return r;
+}
+
+QCoro::Task<Closed> settledElsewhere(Close c, journal::RunResult r)
+{
+    const std::function<QCoro::Task<>()> reload = [c]() -> QCoro::Task<> {
+        if (c.alive())
+            co_await c.reload();
+    };
+    co_await docsteps::settledElsewhere(r, c.tell, reload);
+    co_return Closed::SettledElsewhere;
+}
+
+// Takes back, then says the books were settled elsewhere.
+QCoro::Task<Closed> giveUp(SaveJournal j, Close c, QString step)
+{
+    const journal::RunResult back = co_await takeBack(j);
+    if (!c.alive())
+        co_return Closed::Failed;
+    if (!back.ok) {
+        c.fail(back.userMessage());
+        co_return Closed::Failed;
+    }
+    co_return co_await settledElsewhere(c, journal::RunResult::elsewhere(step));
+}
+
+} // namespace
+
+QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
+{
+    // One that waited for another close in this app, and finds its record
+    // settled meanwhile, writes nothing.
+    const QString opening = j.opening();
+    const journal::Hold held = co_await journal::hold(j);
+    if (!c.alive())
+        co_return Closed::Failed;
+    if (held.waited() && j.opening() != opening)
+        co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
+    // Nothing of an earlier try is on the service (at most a number was
+    // drawn): the close starts again from what the service holds now.
+    if (j.exists() && !claimed(j))
+        j.forget();
+    if (!j.exists()) {
+        if (c.nothingShown()) {
+            c.fail(qtTrId("msg.NoData"));
+            co_return Closed::NoData;
+        }
+        // The screen may have been open for a while: another till (or
+        // screen) may have closed what it shows since.
+        const bool read = co_await c.reload();
+        if (!c.alive() || !read)
+            co_return Closed::Failed;
+        if (c.nothingOpen())
+            co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
+        docsteps::begin(j, c.docType);
+        c.begin(j);
+    }
+    QList<journal::Step> claim{docsteps::number(j)};
+    claim.append(claimSteps(j));
+    journal::RunResult run = co_await docsteps::run(j, claim);
+    if (!c.alive())
+        co_return Closed::Failed;
+    if (!run.ok && !heldBy(j).isEmpty())
+        co_return co_await giveUp(j, c, run.step);  // another close holds the books
+    if (!run.ok) {
+        c.fail(run.userMessage());
+        co_return Closed::Failed;
+    }
+    if (!j.value(c.recordedKey).isValid()) {
+        // The books are ours: what is still open now is what this close closes.
+        const bool read = co_await c.reload();
+        if (!c.alive() || !read)
+            co_return Closed::Failed;  // the claim stays; the next try goes on
+        if (c.nothingOpen())
+            co_return co_await giveUp(j, c, QString());
+        c.record(j);
+    }
+    QList<journal::Step> steps = c.steps(j);
+    steps.append(releaseStep(j));
+    run = co_await docsteps::run(j, steps);
+    if (!c.alive())
+        co_return Closed::Failed;
+    if (!run.ok) {
+        c.fail(run.userMessage());
+        // Nothing of the document is stored: the claim goes, and the next
+        // try starts again from what the service holds then.
+        if (j.state(QStringLiteral("header")) == journal::StepState::Pending)
+            co_await takeBack(j);
+        co_return Closed::Failed;
+    }
+    c.done(j);
+    j.forget();
+    co_return Closed::Closed;
+}
+
 } // namespace booksclaim

@@ -20,6 +20,9 @@
 #include "SaveJournal.h"
 
 #include <QList>
+#include <QPointer>
+
+#include <functional>
 #include <QString>
 
 namespace booksclaim {
@@ -48,5 +51,47 @@ journal::Step releaseStep(const journal::SaveJournal &j);
 bool claimed(const journal::SaveJournal &j);
 // The number of the close that holds the books, when this one lost.
 QString heldBy(const journal::SaveJournal &j);
+
+// A close of the user's books (the shift, the cash book), the same for
+// both: the screen gives what differs.
+struct Close {
+    QString docType;                        // the number type: "CST", "LGN"
+    QString recordedKey;                    // what the record holds once the books are ours
+    std::function<bool()> alive;            // false once the screen is gone: stop there
+    std::function<bool()> nothingShown;     // the screen shows nothing to close
+    // Reads what the service holds into the screen; false when it failed.
+    std::function<QCoro::Task<bool>()> reload;
+    std::function<bool()> nothingOpen;      // after reload: nothing left of what was shown
+    std::function<void(journal::SaveJournal &)> begin;   // a new record (after docsteps::begin)
+    std::function<void(journal::SaveJournal &)> record;  // the books are ours: what to close
+    std::function<QList<journal::Step>(const journal::SaveJournal &)> steps;  // the document's writes
+    std::function<void(const journal::SaveJournal &)> done;  // complete, before the record goes
+    std::function<void(QString)> fail;      // a red message
+    std::function<void(QString)> tell;      // a plain note
+};
+enum class Closed { NoData, Closed, Failed, SettledElsewhere };
+
+// A screen state's part of a close: alive while the state lives, failures
+// to its message(), notes to its told().
+template <class State>
+void onScreen(Close &c, QPointer<State> self)
+{
+    c.alive = [self] { return !self.isNull(); };
+    c.fail = [self](QString text) {
+        if (self)
+            emit self->message(text);
+    };
+    c.tell = [self](QString text) {
+        if (self)
+            emit self->told(text);
+    };
+}
+
+// Closes once across tills: reads what the service holds, claims the books,
+// goes on only with the first claim (reading again what is open), writes
+// the document and releases the claim. A close left part-way on this till
+// goes on with its record; one whose document has nothing stored is taken
+// back and starts again next time. One close of `j` at a time in this app.
+QCoro::Task<Closed> close(journal::SaveJournal j, Close c);
 
 } // namespace booksclaim

@@ -8,6 +8,7 @@
 #include "CallRunner.h"
 #include "ScreenTest.h"
 #include "ShiftRows.h"
+#include "StockReceipt.h"
 
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
@@ -155,20 +156,6 @@ class TestTillsBooks : public QObject
         return svc().scalar("SELECT COALESCE(SUM(Qty), 0) FROM stock_onhand WHERE ProductItem = ?1", {item});
     }
 
-    // A standing receipt selling 2 of item 7 and 1 of item 8 from stock.
-    void seedReceipt(const QString &docNo)
-    {
-        svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount, TaxType)"
-                   " VALUES (?1, 'A', 'POS', ?2, 'cashier', '150', 'N')",
-                   {docNo, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:00:00")});
-        const QList<QStringList> lines{{"1", "7", "2"}, {"2", "8", "1"}};
-        for (const QStringList &l : lines)
-            svc().exec("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, ProductCode, Item, ProductName, Qty,"
-                       " UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
-                       " VALUES ('POS', ?1, ?2, 'A', ?3, ?3, 'Dish', ?4, '20', '50', '1', 'N', 'Y')",
-                       {docNo, l[0], l[1], l[2]});
-    }
-
     static void meetings()
     {
         QTest::addColumn<Meet>("meet");
@@ -304,7 +291,7 @@ private slots:
         static int serial = 0;
         for (int round = 0; round < 4; ++round) {
             const QString receipt = QStringLiteral("RX%1").arg(++serial, 4, 10, QLatin1Char('0'));
-            seedReceipt(receipt);
+            brontel::test::seedStockReceipt(svc(), receipt);  // 2 of item 7, 1 of item 8
             const double seven = onHand("7").toDouble();
             const double eight = onHand("8").toDouble();
             const ViewReceiptDialogState::OnCancel direct = [](QString docNo) { return myAPI::cancelReceipt(docNo); };
