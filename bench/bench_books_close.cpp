@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 using brontel::test::run;
 
@@ -50,8 +51,10 @@ class BenchBooksClose : public QObject
 
     void report(const char *what, const QList<double> &whole, const QList<double> &held)
     {
-        qInfo("%s: close %.1f ms median (%.1f max), claim held %.1f ms median (%.1f max), %d rounds", what,
-              median(whole), maximum(whole), median(held), maximum(held), int(whole.size()));
+        // Not through the test log: the client's debug lines would crowd it out.
+        std::printf("%s: close %.1f ms median (%.1f max), claim held %.1f ms median (%.1f max), %d rounds\n", what,
+                    median(whole), maximum(whole), median(held), maximum(held), int(whole.size()));
+        std::fflush(stdout);
     }
 
     // Times `close`, and from the claim stored to its end.
