@@ -48,11 +48,13 @@ public:
 
     // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
     using CloseResult = booksclaim::Closed;
-    // Closes the shift. The receipts, payment groups and total are recorded
-    // on this terminal before the first write; once the shift record may be
-    // stored, a retry, a reopened screen or the next start finishes that
-    // recorded shift with its one number (rule: finish), so no second shift
-    // is begun and nothing is booked or stamped twice.
+    // Closes the shift once across tills (booksclaim::close): the receipts
+    // still open are read again, the books claimed, and only the first
+    // claim goes on, with the receipts, payment groups and total open at
+    // that moment, recorded on this terminal before the shift record; once
+    // that may be stored, a retry, a reopened screen or the next start
+    // finishes that recorded shift with its one number (rule: finish), so
+    // no second shift is begun and nothing is booked or stamped twice.
     QCoro::Task<CloseResult> doCloseShiftProcess();
     bool busy() const { return m_busy; }
     // The number of a shift close left part-way, or "".

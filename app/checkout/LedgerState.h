@@ -62,12 +62,14 @@ public:
 
     // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
     using CloseResult = booksclaim::Closed;
-    // Stores the lines as one "LGN" document and takes them off the working
-    // list. The lines and totals are recorded on this terminal before the
-    // first write; once the header may be stored, a retry, a reopened screen
-    // or the next start finishes that recorded document (rule: finish), and
-    // until then the lines cannot be changed, so the header always agrees
-    // with its lines and no second document is begun.
+    // Stores the lines shown as one "LGN" document and takes them off the
+    // working list, once across tills (booksclaim::close): only the first
+    // claim on the cash book goes on, with the lines shown that are still
+    // there, recorded with their totals before the header. Once the header
+    // may be stored, a retry, a reopened screen or the next start finishes
+    // that recorded document (rule: finish), and until then the lines cannot
+    // be changed here, so the header always agrees with its lines and no
+    // second document is begun.
     QCoro::Task<CloseResult> doSaveLedger();
     bool busy() const { return m_busy; }
     // A close left part-way (its number), or "".
