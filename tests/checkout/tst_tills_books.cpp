@@ -273,6 +273,57 @@ private slots:
         }
     }
 
+    // A screen loaded before part of what it shows was closed elsewhere
+    // closes only what is still open.
+    void staleScreensCloseOnlyWhatIsStillOpen()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        QVERIFY(seedShiftReceipts(svc()));
+        CloseShiftState shift;
+        QVERIFY(run(shift.doInitial()).ok());
+        QCOMPARE(shift.activeReceipts(), 2);
+        // Another till's shift took the cash receipt meanwhile.
+        svc().exec("UPDATE bill_header SET ShiftsNo = 'CST-ELSEWHERE' WHERE DocNo = 'RT01'");
+        svc().exec("UPDATE bill_payment SET ShiftsNo = 'CST-ELSEWHERE' WHERE DocNo = 'RT01'");
+        QCOMPARE(run(shift.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+        QCOMPARE(svc().scalar("SELECT count(*) || ' ' || SaleAmount FROM sale_shift"), QStringLiteral("1 250.50"));
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1",
+                              {svc().scalar("SELECT ShiftsNo FROM sale_shift")}),
+                 QStringLiteral("RT02"));
+        QCOMPARE(svc().scalar("SELECT group_concat(UpdateType || '/' || PayType || '/' || Amount, ' ') FROM ledger_temp"),
+                 QStringLiteral("2/QR/250.50"));
+
+        svc().exec("DELETE FROM ledger_temp");
+        svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
+                   " ('cashier', '0', 'CS', 'Float', '100.00'), ('cashier', '1', 'CS', 'Ice', '-30.00'),"
+                   " ('cashier', '2', 'QR', 'Sale QR', '250')");
+        LedgerState book;
+        run(book.doInitial());
+        QCOMPARE(book.ledgerTempList.size(), 3);
+        // Elsewhere meanwhile: one line removed, one added.
+        svc().exec("DELETE FROM ledger_temp WHERE Description = 'Ice'");
+        svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
+                   " VALUES ('cashier', '0', 'CS', 'Tips', '20.00')");
+        QCOMPARE(run(book.doSaveLedger()).value, LedgerState::CloseResult::Closed);
+        const QString no = svc().scalar("SELECT DocNo FROM ledger_header ORDER BY rowid DESC LIMIT 1");
+        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || Description, ' ') FROM ledger_detail WHERE DocNo = ?1",
+                              {no}),
+                 QStringLiteral("1:Float 2:Sale QR"));
+        QCOMPARE(svc().scalar("SELECT Income || '/' || Cash FROM ledger_header WHERE DocNo = ?1", {no}),
+                 QStringLiteral("350.00/100.00"));
+        QCOMPARE(svc().scalar("SELECT group_concat(Description) FROM ledger_temp"), QStringLiteral("Tips"));
+
+        // All of it closed elsewhere: nothing is written, and the screen says so.
+        QSignalSpy told(&book, &LedgerState::told);
+        svc().exec("DELETE FROM ledger_temp");
+        const int headers = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
+        QCOMPARE(run(book.doSaveLedger()).value, LedgerState::CloseResult::SettledElsewhere);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header").toInt(), headers);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(), journal::toldSettledElsewhere());
+        QVERIFY(book.ledgerTempList.isEmpty());
+    }
+
     void receiptCancelledOnce_data()
     {
         QTest::addColumn<Meet>("meet");
