@@ -133,8 +133,10 @@ QCoro::Task<> FoodMenuItemDialogState::doLoadRefer()
             if (!self)
                 co_return;
             setSaving(false);
-            emit snack(superseded ? journal::toldSuperseded(label)
-                                  : again.ok ? journal::toldResent(label) : journal::toldLeftOpen(label));
+            emit snack(superseded                ? journal::toldSuperseded(label)
+                       : again.ok                ? journal::toldResent(label)
+                       : again.settledElsewhere ? again.userMessage()
+                                                 : journal::toldLeftOpen(label));
         }
         myAPI::Fields f{{QStringLiteral("sRecordID"), record().recordID}};
         const auto choices = co_await myAPI::readListChecked<myAPI::ProductChoice>(QStringLiteral("GetChoice.php"), f);

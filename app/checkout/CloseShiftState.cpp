@@ -2,6 +2,7 @@
 
 #include "client/BillApi.h"
 #include "client/DocNumbers.h"
+#include "client/BooksClaim.h"
 #include "client/DocumentSteps.h"
 #include "client/ReportApi.h"
 #include "client/StoredValue.h"
@@ -151,7 +152,7 @@ SaveJournal CloseShiftState::journal() const
 QString CloseShiftState::unfinishedShift() const
 {
     const SaveJournal j = journal();
-    return docsteps::started(j) ? docsteps::docNo(j) : QString();
+    return booksclaim::claimed(j) ? docsteps::docNo(j) : QString();
 }
 
 CloseShiftState::CloseShiftState(QObject *parent)
@@ -260,59 +261,54 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
 {
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
-    SaveJournal j = journal();
-    // Nothing of an earlier try is stored (at most a number was drawn): the
-    // close starts again from the receipts shown now.
-    if (j.exists() && !docsteps::started(j))
-        j.forget();
-    if (!j.exists()) {
-        if (activeReceipts() == 0) {
-            emit message(qtTrId("msg.NoData"));
-            co_return CloseResult::NoData;
-        }
-        QStringList receipts;
-        for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
-            if (r.status == u"A")
-                receipts.append(r.docNo);
-        QJsonArray groups;
-        for (const ViewListPaymentGroupModel &g : paymentGroupList)
-            groups.append(QJsonObject{
-                {QStringLiteral("payType"), g.payType.value_or(QString())},
-                {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description.value_or(QString())},
-                {QStringLiteral("sale"), g.sale.value_or(QString())}});
-        buildSummary();
-        docsteps::begin(j, QStringLiteral("CST"));
-        j.put(QStringLiteral("receipts"), receipts);
-        docsteps::putList(j, QStringLiteral("groups"), groups);
-        j.put(QStringLiteral("total"), totalAmount.postText());
-        j.put(QStringLiteral("from"), rangeFrom());
-        j.put(QStringLiteral("to"), rangeTo());
-    }
-    m_busy = true;
     QPointer<CloseShiftState> self(this);
-    const QList<journal::Step> steps = closeSteps(j);
-    const journal::RunResult run = co_await docsteps::run(j, steps);
-    if (!self)
-        co_return CloseResult::Failed;
-    m_busy = false;
-    if (run.settledElsewhere) {
-        // That run told its own outcome and forgot (or reopened) the record.
-        co_await loadPrepareCloseShift();
-        co_return CloseResult::SettledElsewhere;
-    }
-    if (!run.ok) {
-        emit message(run.userMessage());
-        co_return CloseResult::Failed;
-    }
-    // The shift record has no read script: one whose reply never came is
-    // never sent again (a second row would count the shift twice), and the
-    // user is told what to have checked.
-    const bool unconfirmed = j.maybeDone().contains(QStringLiteral("header"));
-    const QString shiftNo = docsteps::docNo(j);
-    const QString total = j.value(QStringLiteral("total")).toString();
-    j.forget();
-    m_unconfirmedShift = unconfirmed ? shiftNo : QString();
-    if (unconfirmed)
-        emit message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
-    co_return CloseResult::Closed;
+    booksclaim::Close c;
+    c.docType = QStringLiteral("CST");
+    c.recordedKey = QStringLiteral("receipts");
+    booksclaim::onScreen(c, self);
+    c.nothingShown = [self] { return self->activeReceipts() == 0; };
+    c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadPrepareCloseShift(); };
+    c.nothingOpen = c.nothingShown;
+    c.begin = [](SaveJournal &) {};
+    c.record = [self](SaveJournal &j) { self->recordShift(j); };
+    c.steps = [](const SaveJournal &j) { return closeSteps(j); };
+    c.done = [self](const SaveJournal &j) {
+        // The shift record has no read script: one whose reply never came is
+        // never sent again (a second row would count the shift twice), and
+        // the user is told what to have checked.
+        const bool unconfirmed = j.maybeDone().contains(QStringLiteral("header"));
+        const QString shiftNo = docsteps::docNo(j);
+        self->m_unconfirmedShift = unconfirmed ? shiftNo : QString();
+        if (unconfirmed)
+            emit self->message(
+                qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, j.value(QStringLiteral("total")).toString()));
+    };
+    m_busy = true;
+    const SaveJournal j = journal();
+    const CloseResult closed = co_await booksclaim::close(j, c);
+    if (self)
+        m_busy = false;
+    co_return closed;
 }
+
+void CloseShiftState::recordShift(SaveJournal &j)
+{
+    QStringList receipts;
+    for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
+        if (r.status == u"A")
+            receipts.append(r.docNo);
+    QJsonArray groups;
+    for (const ViewListPaymentGroupModel &g : paymentGroupList)
+        groups.append(QJsonObject{
+            {QStringLiteral("payType"), g.payType.value_or(QString())},
+            {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description.value_or(QString())},
+            {QStringLiteral("sale"), g.sale.value_or(QString())}});
+    buildSummary();
+    docsteps::putList(j, QStringLiteral("groups"), groups);
+    j.put(QStringLiteral("total"), totalAmount.postText());
+    j.put(QStringLiteral("from"), rangeFrom());
+    j.put(QStringLiteral("to"), rangeTo());
+    // Last: a record with its receipts is complete.
+    j.put(QStringLiteral("receipts"), receipts);
+}
+

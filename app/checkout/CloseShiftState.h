@@ -7,6 +7,7 @@
 #include "shell/Money.h"
 #include "records/PrepareCloseShiftModel.h"
 #include "records/ViewListPaymentGroupModel.h"
+#include "client/BooksClaim.h"
 #include "client/SaveJournal.h"
 
 #include <QCoro/QCoroTask>
@@ -45,13 +46,15 @@ public:
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
 
-    // SettledElsewhere: another run of the same close finished it meanwhile.
-    enum class CloseResult { NoData, Closed, Failed, SettledElsewhere };
-    // Closes the shift. The receipts, payment groups and total are recorded
-    // on this terminal before the first write; once the shift record may be
-    // stored, a retry, a reopened screen or the next start finishes that
-    // recorded shift with its one number (rule: finish), so no second shift
-    // is begun and nothing is booked or stamped twice.
+    // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
+    using CloseResult = booksclaim::Closed;
+    // Closes the shift once across tills (booksclaim::close): the receipts
+    // still open are read again, the books claimed, and only the first
+    // claim goes on, with the receipts, payment groups and total open at
+    // that moment, recorded on this terminal before the shift record; once
+    // that may be stored, a retry, a reopened screen or the next start
+    // finishes that recorded shift with its one number (rule: finish), so
+    // no second shift is begun and nothing is booked or stamped twice.
     QCoro::Task<CloseResult> doCloseShiftProcess();
     bool busy() const { return m_busy; }
     // The number of a shift close left part-way, or "".
@@ -62,9 +65,12 @@ signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void told(const QString &text);     // a close left part-way was finished
+    void told(const QString &text);     // a close left part-way was finished, or settled elsewhere
 
 private:
+    // What a close records once the books are its own: the receipts still
+    // open, their payment groups and total, as just read.
+    void recordShift(journal::SaveJournal &j);
     bool m_busy = false;
     QString m_unconfirmedShift;   // the last close's shift whose record was never confirmed
 };

@@ -2,6 +2,7 @@
 
 #include "client/DocNumbers.h"
 #include "client/BillApi.h"
+#include "client/BooksClaim.h"
 #include "client/DocumentSteps.h"
 #include "shell/PreferenceStore.h"
 
@@ -119,7 +120,7 @@ journal::SaveJournal LedgerState::journal() const
 QString LedgerState::unfinishedClose() const
 {
     const SaveJournal j = journal();
-    return docsteps::started(j) ? docsteps::docNo(j) : QString();
+    return booksclaim::claimed(j) ? docsteps::docNo(j) : QString();
 }
 
 bool LedgerState::refuseChange()
@@ -177,7 +178,8 @@ QCoro::Task<bool> LedgerState::loadData()
         emit message(qtTrId("client.ServiceNotReached"));
         co_return false;
     }
-    ledgerTempList = *lines;
+    // Another till's claim on the cash book is no line of it.
+    ledgerTempList = booksclaim::withoutClaims(*lines);
     doSum();
     emit linesChanged();
     co_return true;
@@ -321,50 +323,67 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
 {
     if (m_busy)
         co_return CloseResult::Failed;  // a second tap while closing
-    SaveJournal j = journal();
-    // Nothing of an earlier try is stored (at most a number was drawn): the
-    // close starts again from the lines shown now.
-    if (j.exists() && !docsteps::started(j))
-        j.forget();
-    if (!j.exists()) {
-        if (ledgerTempList.isEmpty()) {
-            emit message(qtTrId("msg.NoData"));
-            co_return CloseResult::NoData;
-        }
-        docsteps::begin(j, QStringLiteral("LGN"));
-        QJsonArray lines;
-        for (const LedgerTempList &l : ledgerTempList)
-            lines.append(QJsonObject{{QStringLiteral("recordID"), l.recordID},
-                                     {QStringLiteral("payType"), l.payType},
-                                     {QStringLiteral("description"), l.description},
-                                     {QStringLiteral("amount"), l.amount}});
-        doSum();
-        docsteps::putList(j, QStringLiteral("lines"), lines);
-        j.put(QStringLiteral("income"), myAPI::defaultDecimalText(totalIncome));
-        j.put(QStringLiteral("cash"), myAPI::defaultDecimalText(totalCash));
-    }
-    m_busy = true;
     QPointer<LedgerState> self(this);
-    const QList<journal::Step> steps = ledgerCloseSteps(j);
-    const journal::RunResult run = co_await docsteps::run(j, steps);
-    if (!self)
-        co_return CloseResult::Failed;
-    m_busy = false;
-    if (run.settledElsewhere) {
-        // That run told its own outcome; the lines it closed are gone now.
-        co_await loadData();
-        co_return CloseResult::SettledElsewhere;
-    }
-    if (!run.ok) {
-        emit message(run.userMessage());
-        co_return CloseResult::Failed;
-    }
-    QSet<QString> closed;
-    for (const auto &v : recordedLines(j))
-        closed.insert(v.toObject().value(QStringLiteral("recordID")).toString());
-    j.forget();
-    ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
-    doSum();
-    emit linesChanged();
-    co_return CloseResult::Closed;
+    // The close takes the lines the user saw, as long as the service still
+    // holds them: another till (or screen) may have closed them.
+    auto shown = std::make_shared<QStringList>();
+    for (const LedgerTempList &l : ledgerTempList)
+        shown->append(l.recordID);
+    booksclaim::Close c;
+    c.docType = QStringLiteral("LGN");
+    c.recordedKey = QStringLiteral("lines");
+    booksclaim::onScreen(c, self);
+    c.nothingShown = [self] { return self->ledgerTempList.isEmpty(); };
+    c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadData(); };
+    c.nothingOpen = [self, shown] { return self->stillShown(*shown).isEmpty(); };
+    c.begin = [shown](SaveJournal &j) { j.put(QStringLiteral("shown"), *shown); };
+    c.record = [self](SaveJournal &j) {
+        self->recordLines(j, self->stillShown(j.value(QStringLiteral("shown")).toStringList()));
+    };
+    c.steps = [](const SaveJournal &j) { return ledgerCloseSteps(j); };
+    c.done = [self](const SaveJournal &j) {
+        QSet<QString> closed;
+        for (const auto &v : recordedLines(j))
+            closed.insert(v.toObject().value(QStringLiteral("recordID")).toString());
+        self->ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
+        self->doSum();
+        emit self->linesChanged();
+    };
+    m_busy = true;
+    const SaveJournal j = journal();
+    const CloseResult closed = co_await booksclaim::close(j, c);
+    if (self)
+        m_busy = false;
+    co_return closed;
 }
+
+QList<LedgerTempList> LedgerState::stillShown(const QStringList &shown) const
+{
+    QList<LedgerTempList> out;
+    for (const LedgerTempList &l : ledgerTempList)
+        if (shown.contains(l.recordID))
+            out.append(l);
+    return out;
+}
+
+void LedgerState::recordLines(SaveJournal &j, const QList<LedgerTempList> &lines)
+{
+    QJsonArray recorded;
+    Money income;
+    Money cash;
+    for (const LedgerTempList &l : lines) {
+        recorded.append(QJsonObject{{QStringLiteral("recordID"), l.recordID},
+                                    {QStringLiteral("payType"), l.payType},
+                                    {QStringLiteral("description"), l.description},
+                                    {QStringLiteral("amount"), l.amount}});
+        const Money v = ledgerAmountOf(l.amount);
+        income += v;
+        if (l.payType == u"CS")
+            cash += v;
+    }
+    j.put(QStringLiteral("income"), myAPI::defaultDecimalText(income));
+    j.put(QStringLiteral("cash"), myAPI::defaultDecimalText(cash));
+    // Last: a record with its lines is complete.
+    docsteps::putList(j, QStringLiteral("lines"), recorded);
+}
+

@@ -4,6 +4,7 @@
 // document.
 
 #include "client/ReportApi.h"
+#include "client/BooksClaim.h"
 #include "client/SaveJournal.h"
 #include "shell/Money.h"
 
@@ -59,14 +60,16 @@ public:
     // line shows where it still is.
     QCoro::Task<bool> deleteData(QString recordID, QString description);
 
-    // SettledElsewhere: another run of the same close finished it meanwhile.
-    enum class CloseResult { NoData, Closed, Failed, SettledElsewhere };
-    // Stores the lines as one "LGN" document and takes them off the working
-    // list. The lines and totals are recorded on this terminal before the
-    // first write; once the header may be stored, a retry, a reopened screen
-    // or the next start finishes that recorded document (rule: finish), and
-    // until then the lines cannot be changed, so the header always agrees
-    // with its lines and no second document is begun.
+    // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
+    using CloseResult = booksclaim::Closed;
+    // Stores the lines shown as one "LGN" document and takes them off the
+    // working list, once across tills (booksclaim::close): only the first
+    // claim on the cash book goes on, with the lines shown that are still
+    // there, recorded with their totals before the header. Once the header
+    // may be stored, a retry, a reopened screen or the next start finishes
+    // that recorded document (rule: finish), and until then the lines cannot
+    // be changed here, so the header always agrees with its lines and no
+    // second document is begun.
     QCoro::Task<CloseResult> doSaveLedger();
     bool busy() const { return m_busy; }
     // A close left part-way (its number), or "".
@@ -83,9 +86,13 @@ signals:
     void typesChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void told(const QString &text);     // a close left part-way was finished
+    void told(const QString &text);     // a close left part-way was finished, or settled elsewhere
 
 private:
+    // The lines of `shown` (record ids) the list still holds.
+    QList<LedgerTempList> stillShown(const QStringList &shown) const;
+    // What a close records once the cash book is its own.
+    void recordLines(journal::SaveJournal &j, const QList<LedgerTempList> &lines);
     // Refuses a change to the lines while a close owns them; true when refused.
     bool refuseChange();
     // True (with the message) when the line of this record id is a shift line.

@@ -3,11 +3,15 @@
 #include <QDebug>
 
 #include "client/BillApi.h"
+#include "client/BooksClaim.h"
 #include "client/DocumentSteps.h"
+#include "client/StoredValue.h"
 #include "shell/AppSetting.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <optional>
 
 namespace receiptcancel {
 
@@ -24,8 +28,8 @@ QCoro::Task<myAPI::WriteResult> postCancel(Canceller cancel, QString receiptNo)
     co_return co_await myAPI::cancelReceipt(receiptNo);
 }
 
-// A cancelled receipt reads back with status "I".
-QCoro::Task<ReadBack> cancelled(QString receiptNo)
+// A cancelled receipt reads back with status "I"; `cashier` gets whose it is.
+QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sBillNo"), receiptNo});
@@ -36,8 +40,71 @@ QCoro::Task<ReadBack> cancelled(QString receiptNo)
     const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
     if (rows.isEmpty())
         co_return ReadBack::Unknown;
-    const QString status = rows.first().toObject().value(QStringLiteral("Status")).toString();
+    const QJsonObject row = rows.first().toObject();
+    if (cashier)
+        *cashier = row.value(QStringLiteral("UserID")).toString().trimmed();
+    const QString status = row.value(QStringLiteral("Status")).toString();
     co_return status == u"I" ? ReadBack::Stored : ReadBack::NotStored;
+}
+
+const QString kHeldBy = QStringLiteral("heldBy");
+
+// The "SIR" documents that put back this receipt's stock.
+QCoro::Task<std::optional<QStringList>> returnsOf(journal::SaveJournal j)
+{
+    const myAPI::Fields f = docsteps::dateRange(j);
+    const QString script = QStringLiteral("GetStockTrans.php");
+    std::optional<QStringList> out;
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(script, f);
+        if (!reply.ok())
+            co_return out;
+        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
+        out.emplace();
+        for (const QJsonValue &v : rows) {
+            const QJsonObject row = v.toObject();
+            if (stored::same(row.value(QStringLiteral("DocType")), QStringLiteral("SIR"))
+                && stored::same(row.value(QStringLiteral("DocRefer")), j.key())
+                && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I")))
+                out->append(row.value(QStringLiteral("DocNo")).toString().trimmed());
+        }
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "receipt cancel: stock returns of" << j.key() << e.what();
+    }
+    co_return out;
+}
+
+// Once the return is ours (booksclaim): a return stored meanwhile by a
+// till that held it before us means this receipt's stock is back already.
+QCoro::Task<myAPI::WriteResult> noOtherReturn(journal::SaveJournal j)
+{
+    const std::optional<QStringList> returns = co_await returnsOf(j);
+    if (!returns)
+        co_return myAPI::WriteResult::unreached(QStringLiteral("stock returns not read"), false);
+    const QString ours = stockdoc::docNo(j);
+    for (const QString &no : *returns)
+        if (no != ours) {
+            j.put(kHeldBy, no);
+            co_return myAPI::WriteResult::unreached(QStringLiteral("returned by ") + no, false);
+        }
+    j.put(kHeldBy, QVariant());
+    co_return myAPI::WriteResult{};
+}
+
+// The stock document's steps, its number claimed first: only the till whose
+// claim comes first writes the document, and only once no other is stored.
+QList<journal::Step> returnSteps(const journal::SaveJournal &j)
+{
+    QList<journal::Step> out;
+    for (const journal::Step &s : stockdoc::steps(j, appSetting.userName, appSetting.deviceID)) {
+        if (s.name == u"header") {
+            out.append(booksclaim::claimSteps(j));
+            out.append(docsteps::step(QStringLiteral("checked"), [j] { return noOtherReturn(j); }, {}, true));
+        }
+        out.append(s);
+    }
+    out.append(booksclaim::releaseStep(j));
+    return out;
 }
 
 } // namespace
@@ -78,14 +145,18 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
     steps.append(step);
     // Without stock lines there is no stock document.
     if (!stockdoc::recorded(j).lines.isEmpty())
-        steps.append(stockdoc::steps(j, appSetting.userName, appSetting.deviceID));
+        steps.append(returnSteps(j));
     // A receipt cancelled already (by another terminal) is read before the
     // cancel goes: the service changes nothing then and says nothing, and the
     // stock must not come back twice.
     if (j.state(kCancelStep) == journal::StepState::Pending) {
+        co_await docsteps::pauseAt(QStringLiteral("status"));
         ReadBack seen = ReadBack::Unknown;
+        QString cashier;
         try {
-            seen = co_await cancelled(receiptNo);
+            seen = co_await cancelled(receiptNo, &cashier);
+            // Tills return the stock under a claim in the cashier's working list.
+            booksclaim::claimOn(j, cashier, receiptNo);
         } catch (const myAPI::ApiError &e) {
             qDebug().noquote() << "receipt cancel: status of" << receiptNo << e.what();
         }
@@ -101,6 +172,18 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
         }
     }
     journal::RunResult out = co_await docsteps::run(j, steps);
+    const QString heldBy = !booksclaim::heldBy(j).isEmpty() ? booksclaim::heldBy(j) : j.value(kHeldBy).toString();
+    if (!out.ok && !heldBy.isEmpty()) {
+        // Another till puts (or put) this receipt's stock back: ours stops
+        // before writing any of its return and takes its claim back.
+        qDebug().noquote() << "receipt cancel:" << receiptNo << "stock returned by" << heldBy;
+        const QList<journal::Step> back{booksclaim::releaseStep(j)};
+        const journal::RunResult released = co_await docsteps::run(j, back);
+        if (!released.ok)
+            co_return released;  // the record stays: the next run takes it back
+        j.forget();
+        co_return journal::RunResult::elsewhere(out.step);
+    }
     if (out.ok)
         j.forget();
     co_return out;

@@ -6,6 +6,11 @@
 // opened again or the receipt manager opened (on the next start too)
 // finishes the stock return with the lines recorded before the cancel; a
 // cancel refused (already cancelled) records nothing and returns no stock.
+//
+// Across tills the stock comes back once: the return is claimed in the
+// working list of the receipt's cashier (booksclaim), and only the till
+// whose claim comes first, and finds no return of the receipt stored,
+// writes it; the others take their claims back before writing anything.
 
 #include "client/SaveJournal.h"
 #include "client/StockDocument.h"

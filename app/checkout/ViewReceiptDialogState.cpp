@@ -1,5 +1,7 @@
 #include "ViewReceiptDialogState.h"
 
+#include "client/DocumentSteps.h"
+
 #include "ReceiptCancel.h"
 
 #include "client/BillApi.h"
@@ -158,10 +160,16 @@ QCoro::Task<ViewReceiptDialogState::CancelResult> ViewReceiptDialogState::doCanc
         co_return CancelResult::Refused;
     m_cancelling = false;
     if (r.settledElsewhere) {
-        // Another run of this cancel finished it and told so: the receipt
-        // stands cancelled and its stock came back there.
+        // Another run of this cancel, or another till's, cancelled the
+        // receipt and puts its stock back there.
         header.status = QStringLiteral("I");
-        emit cancelAvailable(canCancel());
+        const std::function<void(QString)> tell = [self](QString text) {
+            if (self)
+                emit self->message(text);
+        };
+        co_await docsteps::settledElsewhere(r, tell, {});
+        if (self)
+            emit cancelAvailable(canCancel());
         co_return CancelResult::Cancelled;
     }
     if (!r.ok && r.step == u"cancel") {

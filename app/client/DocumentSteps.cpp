@@ -90,6 +90,39 @@ bool started(const journal::SaveJournal &j)
     return j.exists() && j.state(QStringLiteral("header")) != journal::StepState::Pending;
 }
 
+QCoro::Task<bool> settledElsewhere(journal::RunResult r, std::function<void(QString)> tell,
+                                   std::function<QCoro::Task<>()> reload)
+{
+    if (!r.settledElsewhere)
+        co_return false;
+    if (tell)
+        tell(r.userMessage());
+    if (reload)
+        co_await reload();
+    co_return true;
+}
+
+namespace {
+
+std::function<QCoro::Task<>(QString)> &pauseHook()
+{
+    static std::function<QCoro::Task<>(QString)> hook;
+    return hook;
+}
+
+} // namespace
+
+void setPause(std::function<QCoro::Task<>(QString point)> pause)
+{
+    pauseHook() = std::move(pause);
+}
+
+QCoro::Task<> pauseAt(QString point)
+{
+    if (pauseHook())
+        co_await pauseHook()(point);
+}
+
 QCoro::Task<std::optional<int>> countRows(QString script, myAPI::Fields f, QList<Match> match)
 {
     try {

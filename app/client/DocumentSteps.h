@@ -63,6 +63,19 @@ QCoro::Task<std::optional<int>> countRows(QString script, myAPI::Fields f, QList
 // (another like it meanwhile) cannot tell.
 journal::ReadBack countedOneMore(int before, int now);
 
+// A document another run of this app, or another till, settled meanwhile
+// (journal::RunResult::settledElsewhere): the screen shows what the service
+// holds now and says so, with the one message for it. The same for every
+// document; false (nothing done) for any other outcome.
+QCoro::Task<bool> settledElsewhere(journal::RunResult r, std::function<void(QString)> tell,
+                                   std::function<QCoro::Task<>()> reload);
+
+// A seam for tests that make two tills meet at a point of a cross-till
+// check ("claimed": a claim on the books is stored; "status": a cancel is
+// about to read its receipt's status). Empty in the app.
+void setPause(std::function<QCoro::Task<>(QString point)> pause);
+QCoro::Task<> pauseAt(QString point);
+
 // A read-back: whether a list read has a row whose `key` is `value`
 // (journal::rowListed: compared as the service stores a field of `kind`).
 QCoro::Task<journal::ReadBack> listHas(QString script, myAPI::Fields f, QString key, QString value,

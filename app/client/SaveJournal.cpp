@@ -327,10 +327,7 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         // The steps were built from a record another run has since finished
         // or undone: sending them would write the document again.
         qDebug().noquote() << "journal:" << journal.kind() << journal.key() << "settled by another run meanwhile";
-        out.ok = false;
-        out.settledElsewhere = true;
-        out.result = myAPI::WriteResult::unreached(QStringLiteral("settled by another run"), false);
-        co_return out;
+        co_return RunResult::elsewhere();
     }
     for (const Step &step : steps) {
         const Before before = co_await settleStep(journal, step);
@@ -407,11 +404,28 @@ QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString ke
     co_return ReadBack::Unknown;
 }
 
+RunResult RunResult::elsewhere(const QString &step)
+{
+    RunResult out;
+    out.ok = false;
+    out.step = step;
+    out.settledElsewhere = true;
+    out.result = myAPI::WriteResult::unreached(QStringLiteral("settled elsewhere"), false);
+    return out;
+}
+
 QString RunResult::userMessage() const
 {
+    if (settledElsewhere)
+        return toldSettledElsewhere();
     if (result.notReached() && result.unanswered)
         return qtTrId("client.NoAnswerBeingChecked");
     return result.userMessage();
+}
+
+QString toldSettledElsewhere()
+{
+    return qtTrId("client.SettledElsewhere");
 }
 
 QString toldFinished(const QString &docNo)

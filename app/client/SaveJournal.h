@@ -166,11 +166,15 @@ struct RunResult {
     bool ok = true;
     QString step;               // the step that stopped the run
     myAPI::WriteResult result;  // its result (refused or not reached)
-    // It waited for another run, which finished or undid the document:
-    // nothing was sent.
+    // Another run in this app, or another till, finished or undid the
+    // document meanwhile: nothing more of it is this run's to send, and
+    // what its record held is gone. Never ok (a caller that reads the
+    // record after an ok run would read someone else's); one message.
     bool settledElsewhere = false;
-    // As the step's result says; a write left without an answer is settled
-    // by the next run (read back, or kept as maybe done), and the text says so.
+    static RunResult elsewhere(const QString &step = QString());
+    // toldSettledElsewhere() for a document settled elsewhere; else as the
+    // step's result says (a write left without an answer is settled by the
+    // next run, read back or kept as maybe done, and the text says so).
     QString userMessage() const;
 };
 
@@ -205,5 +209,7 @@ QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString ke
 // "... %1 was finished" / "... %1 was undone" with the document's number.
 QString toldFinished(const QString &docNo);
 QString toldUndone(const QString &docNo);
+// "Saved meanwhile on another screen or till: shown as it stands now."
+QString toldSettledElsewhere();
 
 } // namespace journal

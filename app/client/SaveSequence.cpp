@@ -274,9 +274,7 @@ QCoro::Task<RunResult> rerunSequence(QString kind, QString key, bool *superseded
     const Hold held = co_await hold(j);
     if (!j.exists()) {
         // Sent or dropped by another run while this one waited.
-        RunResult out;
-        out.settledElsewhere = true;
-        co_return out;
+        co_return RunResult::elsewhere();
     }
     if (const std::optional<RowsRead> read = sequenceDecodeRead(j.value(kReadKey).toString())) {
         const std::optional<QList<QJsonArray>> rows = co_await sequenceReadRows(*read);
@@ -313,7 +311,7 @@ QCoro::Task<QStringList> rerunSequences(QString kind, RunResult *failed, QString
         const QString label = sequenceLabel(kind, key);
         bool dropped = false;
         const RunResult r = co_await rerunSequence(kind, key, &dropped);
-        if (r.ok && r.settledElsewhere)
+        if (r.settledElsewhere)
             continue;   // the run that settled it tells the user
         if (!r.ok) {
             if (failed) {

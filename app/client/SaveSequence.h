@@ -42,8 +42,8 @@ QCoro::Task<RunResult> runSequence(QString kind, QString key, QString label, QLi
                                    std::optional<RowsRead> read = std::nullopt);
 
 // Sends again, from its first post, the sequence an earlier run left under
-// kind/key. ok with nothing to do when none is recorded, and with
-// settledElsewhere when another run sent or dropped it while this one
+// kind/key. ok with nothing to do when none is recorded; settledElsewhere
+// (as journal::run) when another run sent or dropped it while this one
 // waited for the document. A sequence recorded with a RowsRead is sent
 // again only while the service still holds what this save left there (the rows from before it, or its own first adds, as
 // far as its record says it got): anything else is a newer save from

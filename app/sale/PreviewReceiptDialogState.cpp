@@ -1007,6 +1007,11 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
     if (!self)
         co_return QString();
     m_checkListRunning = false;
+    if (r.settledElsewhere) {
+        // Another preview stored this check list meanwhile and printed it.
+        emit unfinishedHandled(r.userMessage());
+        co_return QString();
+    }
     if (!r.ok) {
         const QString why = r.step == QLatin1String("number") ? qtTrId("payment.NoDocumentNumber") : r.userMessage();
         emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(why));

@@ -348,13 +348,19 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
     const journal::RunResult run = co_await docsteps::run(j, steps);
     if (!self)
         co_return PostOutcome::Failed;
-    if (run.settledElsewhere) {
-        // That run told its own outcome and cleared the lines it posted.
-        co_await doShowData();
+    const std::function<void(QString)> tell = [self](QString text) {
         if (self)
-            emit editableChanged(editable());
+            emit self->told(text);
+    };
+    const std::function<QCoro::Task<>()> reload = [self]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        co_await self->doShowData();
+        if (self)
+            emit self->editableChanged(self->editable());
+    };
+    if (co_await docsteps::settledElsewhere(run, tell, reload))
         co_return PostOutcome::SettledElsewhere;
-    }
     const QString docNo = stockdoc::docNo(j);
     m_lastDocNo = docNo;
     qDebug().noquote() << "Stock no. = " + docNo;

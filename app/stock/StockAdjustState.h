@@ -99,7 +99,7 @@ signals:
     void barcodeNotFound();
     void postingChanged(bool posting);
     void editableChanged(bool editable);
-    // A document left part-way was finished (the text says so).
+    // A document left part-way was finished, or settled elsewhere (the text says so).
     void told(const QString &text);
     void posted(const QString &docNo);
     void nothingToPost();

@@ -87,9 +87,10 @@ struct Row {
 // The steps of each document, by the script each posts.
 QList<Row> shiftRows()
 {
+    // The first SaveLedgerItemTemp is the close's claim on the books.
     return {{"number", "GetDocNo", 1},           {"header", "AddSaleShifts", 1},
             {"stamp-RT01", "UpdateBillHeaderShifts", 1}, {"pay-RT02", "UpdateBillPaymentShifts", 2},
-            {"book-1", "SaveLedgerItemTemp", 1},  {"book-2", "SaveLedgerItemTemp", 2}};
+            {"book-1", "SaveLedgerItemTemp", 2},  {"book-2", "SaveLedgerItemTemp", 3}};
 }
 QList<Row> cashBookRows()
 {
@@ -440,7 +441,7 @@ private slots:
         CloseShiftState state;
         QVERIFY(run(state.loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(&state, &CloseShiftState::message);
-        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 1,
+        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 2,
                  Fault::ReplyLost, messages);
         if (QTest::currentTestFailed())
             return;
@@ -868,7 +869,8 @@ private slots:
             QVERIFY(spinUntil([&] { return first->done && second->done; }));
             QVERIFY(first->value == ViewReceiptDialogState::CancelResult::Cancelled);
             QVERIFY(second->value == ViewReceiptDialogState::CancelResult::Cancelled);
-            QCOMPARE(said.size(), 0);
+            QCOMPARE(said.size(), 1);
+            QCOMPARE(said.first().first().toString(), journal::toldSettledElsewhere());
             verifyCancelledOnce(receipt);
             QCOMPARE(onHand("7").toDouble(), seven + 2);
             QVERIFY(receiptcancel::unfinished().isEmpty());

@@ -55,5 +55,9 @@
         <source>Not all of it was stored (%1): it is sent again from its start at the next try.</source>
         <translation>Not all of it was stored (%1): it is sent again from its start at the next try.</translation>
     </message>
+    <message id="client.SettledElsewhere">
+        <source>Saved meanwhile on another screen or till: shown as it stands now.</source>
+        <translation>Saved meanwhile on another screen or till: shown as it stands now.</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>บันทึกยังไม่ครบ (%1) จะส่งใหม่ตั้งแต่ต้นในครั้งถัดไป</source>
         <translation>บันทึกยังไม่ครบ (%1) จะส่งใหม่ตั้งแต่ต้นในครั้งถัดไป</translation>
     </message>
+    <message id="client.SettledElsewhere">
+        <source>Saved meanwhile on another screen or till: shown as it stands now.</source>
+        <translation>มีการบันทึกรายการนี้จากหน้าจออื่นหรือเครื่องอื่นไปแล้ว แสดงข้อมูลล่าสุดแทน</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,130 @@
+// A second till for the cross-till tests: its own process, preference
+// folder, journal and document holds. It loads one screen's state, says
+// "loaded", runs it on "go", stops at each named meeting point (saying
+// "at <point>") until "on", and ends with "result <n>".
+//
+//   tills_books_till <preference folder> shift|ledger|cancel [receipt] [point,point...]
+#include "checkout/CloseShiftState.h"
+#include "checkout/LedgerState.h"
+#include "checkout/ViewReceiptDialogState.h"
+#include "client/BillApi.h"
+#include "client/DocumentSteps.h"
+#include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotask.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Lines from the test on standard input.
+class Commands : public QObject
+{
+    Q_OBJECT
+public:
+    Commands() : m_notifier(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] {
+            char buf[256];
+            const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+            if (n <= 0) {
+                m_notifier.setEnabled(false);
+                QCoreApplication::exit(3);  // the test went away
+                return;
+            }
+            m_buffer.append(buf, n);
+            qsizetype at;
+            while ((at = m_buffer.indexOf('\n')) >= 0) {
+                m_lines.append(QString::fromUtf8(m_buffer.left(at)).trimmed());
+                m_buffer.remove(0, at + 1);
+                emit arrived();
+            }
+        });
+    }
+    QCoro::Task<> expect(QString line)
+    {
+        while (!m_lines.contains(line))
+            co_await qCoro(this, &Commands::arrived);
+        m_lines.removeOne(line);
+    }
+signals:
+    void arrived();
+
+private:
+    QSocketNotifier m_notifier;
+    QByteArray m_buffer;
+    QStringList m_lines;
+};
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+QCoro::Task<int> play(Commands &commands, QString op, QString receipt)
+{
+    if (op == u"shift") {
+        CloseShiftState state;
+        co_await state.doInitial();
+        say(QStringLiteral("loaded %1").arg(state.activeReceipts()));
+        co_await commands.expect(QStringLiteral("go"));
+        co_return int(co_await state.doCloseShiftProcess());
+    }
+    if (op == u"ledger") {
+        LedgerState state;
+        co_await state.doInitial();
+        say(QStringLiteral("loaded %1").arg(state.ledgerTempList.size()));
+        co_await commands.expect(QStringLiteral("go"));
+        co_return int(co_await state.doSaveLedger());
+    }
+    const ViewReceiptDialogState::OnCancel direct = [](QString docNo) { return myAPI::cancelReceipt(docNo); };
+    ViewReceiptDialogState state(direct, ViewReceiptDialogState::Header{QStringLiteral("A"), receipt});
+    co_await state.doInitial();
+    say(QStringLiteral("loaded %1").arg(state.canCancel() ? 1 : 0));
+    co_await commands.expect(QStringLiteral("go"));
+    co_return int(co_await state.doCancel());
+}
+
+QCoro::Task<> runTill(Commands &commands, QString op, QString receipt, QString point)
+{
+    docsteps::setPause([&commands, point](QString at) -> QCoro::Task<> {
+        if (!point.split(QLatin1Char(',')).contains(at))
+            co_return;
+        say(QStringLiteral("at ") + at);
+        co_await commands.expect(QStringLiteral("on"));
+    });
+    const int result = co_await play(commands, op, receipt);
+    say(QStringLiteral("result %1").arg(result));
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    // Named as the app is, so that the folder holds its preference file.
+    QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
+    PreferenceStore::useFolder(args.at(1));
+    appSetting.loadSystemConfig();
+    appSetting.loadSaleConfig();
+    Commands commands;
+    const QString receipt = args.value(3);
+    const QString point = args.value(4);
+    auto task = runTill(commands, args.at(2), receipt, point);
+    return app.exec();
+}
+
+#include "tills_books_till.moc"
