@@ -57,10 +57,12 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
         },
         this);
     layout->addWidget(title);
-    // Cancel waits for the receipt's lines: without them no stock would go back.
+    // Cancel waits for the receipt's lines: without them no stock would go
+    // back. Without the right it answers at once, with its note.
     if (QToolButton *cancel = title->button(QStringLiteral("app.Cancel"))) {
-        cancel->setEnabled(m_state->canCancel());
-        connect(m_state, &ViewReceiptDialogState::cancelAvailable, cancel, &QToolButton::setEnabled);
+        cancel->setEnabled(m_state->cancelAnswers());
+        connect(m_state, &ViewReceiptDialogState::cancelAvailable, cancel,
+                [this, cancel] { cancel->setEnabled(m_state->cancelAnswers()); });
     }
 
     auto *who = new QHBoxLayout;
