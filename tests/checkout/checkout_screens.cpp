@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 int main(int argc, char **argv)
 {
@@ -100,6 +101,12 @@ int main(int argc, char **argv)
             brontel::test::spinUntil([&] { return !w.state()->ledgerTempList.isEmpty(); }, 10000);
             QTest::qWait(300);
             w.grab().save(out + "/ledger-" + lang + ".png");
+            // Its refresh button's tooltip, over the page.
+            if (QToolButton *refresh = w.findChild<DialogTitleBar *>()->button(QStringLiteral("app.Refresh"))) {
+                QToolTip::showText(refresh->mapToGlobal(refresh->rect().bottomLeft()), refresh->toolTip(), refresh);
+                brontel::look::shoot(&w, out + "/ledger-refresh-tip-" + lang + suffix + ".png", false);
+                QToolTip::hideText();
+            }
         }
         {
             CloseShift w;

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 
 using brontel::test::PreferenceSandbox;
@@ -84,6 +85,13 @@ int main(int argc, char **argv)
         auto *home = qobject_cast<HomePage *>(frame.navigator()->top());
         settle(3000);
         shot("home_" + lang);
+        // The refresh button's tooltip, as a finger's long press or a pointer shows it.
+        if (auto *refresh = home->findChild<QToolButton *>(QStringLiteral("refreshButton"))) {
+            QToolTip::showText(refresh->mapToGlobal(refresh->rect().bottomLeft()), refresh->toolTip(), refresh);
+            settle(300);
+            shot("home_refresh_tip_" + lang);
+            QToolTip::hideText();
+        }
         // The home page's menus run their own loop: shot and closed from inside it.
         for (const char *name : {"languageButton", "commandMenuButton"}) {
             QTimer::singleShot(400, &frame, [&, name] {
