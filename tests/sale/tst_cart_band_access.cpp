@@ -15,6 +15,7 @@
 #include "shell/PreferenceStore.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -99,18 +100,23 @@ private slots:
     void bandButtonsFoundByName_data()
     {
         QTest::addColumn<QString>("reach");
-        QTest::newRow("cross") << "cross";
-        QTest::newRow("swipe") << "swipe";
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide, cross") << "cross" << QSize(1280, 800);
+        QTest::newRow("wide, swipe") << "swipe" << QSize(1280, 800);
+        QTest::newRow("phone, cross") << "cross" << QSize(400, 800);
     }
     void bandButtonsFoundByName()
     {
         QFETCH(QString, reach);
+        QFETCH(QSize, size);
         newSale();
         TakeOrder w;
-        w.resize(1280, 800);
+        w.resize(size);
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return w.state()->isStarted(); }, 30000));
-        QVERIFY(w.isWideLayout());
+        QCOMPARE(w.isWideLayout(), size.width() > size.height());
+        if (!w.isWideLayout())
+            w.state()->setViewCart("Y");
         w.tapProduct(rowOf(w, "4"));
         QTRY_COMPARE(w.cartView()->model()->rowCount(), 1);
         w.tapProduct(rowOf(w, "9"));
@@ -214,6 +220,32 @@ private slots:
         QTest::mouseClick(band->closeButton(), Qt::LeftButton);
         QCOMPARE(w.deleteBand()->row(), -1);
         QCOMPARE(cart->model()->rowCount(), lines);
+    }
+
+    // Turning the screen lays the cart out anew: the band goes with the
+    // layout it was opened in, and no Delete is left behind for a reader.
+    void bandGoesWithTheLayout()
+    {
+        newSale();
+        TakeOrder w;
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return w.state()->isStarted(); }, 30000));
+        w.tapProduct(rowOf(w, "9"));
+        QTRY_COMPARE(w.cartView()->model()->rowCount(), 1);
+        QTableView *cart = w.cartView();
+        QTest::mouseClick(cart->viewport(), Qt::LeftButton, {},
+                          cart->visualRect(cart->model()->index(0, CartTableModel::Remove)).center());
+        QPointer<ConfirmDismissible> band = w.deleteBand()->band();
+        QVERIFY(band && band->isVisible());
+        w.resize(400, 800);
+        QTRY_VERIFY(!w.isWideLayout());
+        QCOMPARE(w.deleteBand()->row(), -1);
+        QTRY_VERIFY(!band);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w);
+        for (QAccessibleInterface *left : findByName(window, qtTrId("app.Delete"), QAccessible::Button))
+            QVERIFY(left->state().invisible);
+        QCOMPARE(w.state()->cart()->saleItemList().size(), 1);
     }
 };
 
