@@ -85,6 +85,18 @@ class TestCartBandAccess : public QObject
         s.set(prefs::hasClosedTakeOrderLongPressHint, true);
     }
 
+    // The sale screen of a new sale at `size`, started.
+    std::unique_ptr<TakeOrder> openScreen(QSize size)
+    {
+        newSale();
+        auto w = std::make_unique<TakeOrder>();
+        w->resize(size);
+        w->show();
+        if (!QTest::qWaitFor([&] { return w->state()->isStarted(); }, 30000))
+            return nullptr;
+        return w;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -109,11 +121,9 @@ private slots:
     {
         QFETCH(QString, reach);
         QFETCH(QSize, size);
-        newSale();
-        TakeOrder w;
-        w.resize(size);
-        w.show();
-        QVERIFY(QTest::qWaitFor([&] { return w.state()->isStarted(); }, 30000));
+        auto screen = openScreen(size);
+        QVERIFY(screen);
+        TakeOrder &w = *screen;
         QCOMPARE(w.isWideLayout(), size.width() > size.height());
         if (!w.isWideLayout())
             w.state()->setViewCart("Y");
@@ -170,11 +180,9 @@ private slots:
     // what lies beside the cart.
     void bandFollowsItsRow()
     {
-        newSale();
-        TakeOrder w;
-        w.resize(1280, 420);
-        w.show();
-        QVERIFY(QTest::qWaitFor([&] { return w.state()->isStarted(); }, 30000));
+        auto screen = openScreen(QSize(1280, 420));
+        QVERIFY(screen);
+        TakeOrder &w = *screen;
         QVERIFY(w.isWideLayout());
         QTableView *cart = w.cartView();
         // Lines until the cart scrolls by two rows (it scrolls row by row).
@@ -226,11 +234,9 @@ private slots:
     // layout it was opened in, and no Delete is left behind for a reader.
     void bandGoesWithTheLayout()
     {
-        newSale();
-        TakeOrder w;
-        w.resize(1280, 800);
-        w.show();
-        QVERIFY(QTest::qWaitFor([&] { return w.state()->isStarted(); }, 30000));
+        auto screen = openScreen(QSize(1280, 800));
+        QVERIFY(screen);
+        TakeOrder &w = *screen;
         w.tapProduct(rowOf(w, "9"));
         QTRY_COMPARE(w.cartView()->model()->rowCount(), 1);
         QTableView *cart = w.cartView();
