@@ -6,6 +6,7 @@
 #include "reports/ReportsScreens.h"
 #include "sale/SaleScreens.h"
 #include "shell/AppTheme.h"
+#include "shell/Application.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/MyApp.h"
 #include "shell/PreferenceStore.h"
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     // No Qt::AA_ShareOpenGLContexts: it would load the GL stack with the first
     // window. The web module makes the shared GL context when a page first
     // needs it (app/modules/web).
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
     PreferenceStore::useIniFormat();

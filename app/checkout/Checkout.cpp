@@ -5,6 +5,7 @@
 
 #include "shell/AudioPlay.h"
 #include "shell/BackgroundApp.h"
+#include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
 #include "shell/PullToRefresh.h"
@@ -84,8 +85,10 @@ Checkout::Checkout(QWidget *parent) : QWidget(parent), m_state(new CheckoutState
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("checkoutMenu"));
     menu->setAccessibleName(menuButton->accessibleName());
-    menu->addAction(qtTrId("app.Ledger"), this, [this] { openLedger(); });
-    menu->addAction(qtTrId("app.ParingScreen"), this, [this] { openPairing(); });
+    menu->addAction(Icons::icon(QStringLiteral("payments"), Qt::black, 22), qtTrId("app.Ledger"), this,
+                    [this] { openLedger(); });
+    menu->addAction(Icons::icon(QStringLiteral("poscds"), Qt::black, 22), qtTrId("app.ParingScreen"), this,
+                    [this] { openPairing(); });
     connect(menuButton, &QToolButton::clicked, this, [menu, menuButton] {
         menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height())));
     });

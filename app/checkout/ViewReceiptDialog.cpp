@@ -4,6 +4,7 @@
 #include "shell/Icons.h"
 #include "shell/ReceiptViewTitle.h"
 #include "shell/RowsModel.h"
+#include "shell/ScreenFit.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 #include "printing/PrintQuestion.h"
@@ -15,6 +16,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QHBoxLayout *totalRow(QWidget *parent, const QString &label, const QString &amount, const char *name)
@@ -57,10 +60,12 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
         },
         this);
     layout->addWidget(title);
-    // Cancel waits for the receipt's lines: without them no stock would go back.
+    // Cancel waits for the receipt's lines: without them no stock would go
+    // back. Without the right it answers at once, with its note.
     if (QToolButton *cancel = title->button(QStringLiteral("app.Cancel"))) {
-        cancel->setEnabled(m_state->canCancel());
-        connect(m_state, &ViewReceiptDialogState::cancelAvailable, cancel, &QToolButton::setEnabled);
+        cancel->setEnabled(m_state->cancelAnswers());
+        connect(m_state, &ViewReceiptDialogState::cancelAvailable, cancel,
+                [this, cancel] { cancel->setEnabled(m_state->cancelAnswers()); });
     }
 
     auto *who = new QHBoxLayout;
@@ -136,12 +141,26 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
     totals->addLayout(totalRow(this, last, h.grandTotalAmount, "grandTotalAmount"));
     layout->addLayout(totals);
 
+    placeAtRight();
+
     connect(m_state, &ViewReceiptDialogState::linesChanged, this, &ViewReceiptDialog::redrawLines);
     connect(m_state, &ViewReceiptDialogState::customerChanged, this, [this] { m_customer->setText(m_state->customerName); });
     connect(m_state, &ViewReceiptDialogState::message, this, [this](const QString &text) {
         showSnackBar(parentWidget() ? parentWidget() : this, text);
     });
     m_state->doInitial();
+}
+
+void ViewReceiptDialog::placeAtRight()
+{
+    // At the right-hand side of the window it covers, 60 from its top and
+    // bottom: the receipt list stays in sight at its left.
+    const QRect area = screenfit::visibleArea(parentWidget() ? parentWidget() : static_cast<QWidget *>(this));
+    if (area.isEmpty())
+        return;
+    const int w = std::min(maximumWidth(), area.width());
+    const int margin = area.height() >= 400 ? 60 : 0;
+    setGeometry(area.right() + 1 - w, area.top() + margin, w, area.height() - 2 * margin);
 }
 
 void ViewReceiptDialog::redrawLines()

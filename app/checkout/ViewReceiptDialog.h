@@ -25,6 +25,7 @@ public:
     QCoro::Task<> showDialogCancel();
 
 private:
+    void placeAtRight();
     void redrawLines();
 
     ViewReceiptDialogState *m_state = nullptr;

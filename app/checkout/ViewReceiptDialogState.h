@@ -55,6 +55,10 @@ public:
     // Cancel is offered: the right, an active receipt (or one whose stock
     // return is unfinished) and its lines loaded.
     bool canCancel() const;
+    // Cancel answers a tap: without the right always, with the note that the
+    // right is missing (a button that does nothing would only puzzle the
+    // cashier); with it once Cancel is offered.
+    bool cancelAnswers() const { return cancelReceiptRight != u"Y" || canCancel(); }
 
     static bool returnsToStock(const ReceiptListModel &line);
 

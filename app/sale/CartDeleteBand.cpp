@@ -70,6 +70,7 @@ CartDeleteBand::CartDeleteBand(QTableView *view, std::function<void(int row)> on
     : QObject(view), m_view(view), m_onDelete(std::move(onDelete))
 {
     view->viewport()->installEventFilter(this);
+    view->installEventFilter(this);
     // Rows move when the cart is read again: the band or a swipe would point
     // at another line.
     const auto moved = [this] {
@@ -100,9 +101,10 @@ void CartDeleteBand::show(int row)
 {
     close();
     QAbstractItemModel *model = m_view->model();
-    if (row < 0 || row >= model->rowCount())
+    QWidget *host = m_view->parentWidget();
+    if (row < 0 || row >= model->rowCount() || !host)
         return;
-    auto *band = new ConfirmDismissible(new QWidget, nullptr);
+    auto *band = new ConfirmDismissible(new QWidget, nullptr, host);
     band->setShowConfirm(true);
     band->setAccessibleName(model->index(row, 0).data(Qt::AccessibleTextRole).toString());
     connect(band->closeButton(), &QToolButton::clicked, this, &CartDeleteBand::close);
@@ -112,11 +114,35 @@ void CartDeleteBand::show(int row)
         if (m_onDelete && target >= 0)
             m_onDelete(target);
     });
+    // The row grows to hold the band's finger-sized buttons.
+    auto *slot = new QWidget;
+    slot->setObjectName(QStringLiteral("deleteBandPlace"));
+    slot->setMinimumHeight(band->sizeHint().height());
+    slot->installEventFilter(this);
     m_row = row;
     m_band = band;
+    m_place = slot;
     if (model->columnCount() > 1)
         m_view->setSpan(row, 0, 1, model->columnCount());
-    m_view->setIndexWidget(model->index(row, 0), band);
+    m_view->setIndexWidget(model->index(row, 0), slot);
+    place();
+}
+
+void CartDeleteBand::place()
+{
+    if (!m_band || !m_place || m_row < 0)
+        return;
+    QWidget *host = m_band->parentWidget();
+    const QRect rect(m_place->mapTo(host, QPoint(0, 0)), m_place->size());
+    const QRect shown =
+        rect & QRect(m_view->viewport()->mapTo(host, QPoint(0, 0)), m_view->viewport()->size());
+    m_band->setGeometry(rect);
+    if (shown == rect)
+        m_band->clearMask();
+    else
+        m_band->setMask(QRegion(shown.translated(-rect.topLeft())));
+    m_band->setVisible(m_place->isVisible() && m_view->isVisible() && !shown.isEmpty());
+    m_band->raise();
 }
 
 void CartDeleteBand::close()
@@ -130,8 +156,14 @@ void CartDeleteBand::close()
         m_view->setSpan(row, 0, 1, 1);
         m_view->setIndexWidget(model->index(row, 0), nullptr);
     }
-    if (m_band)
+    if (m_place)
+        m_place->removeEventFilter(this);
+    m_place = nullptr;
+    if (m_band) {
+        m_band->hide();
         m_band->deleteLater();
+    }
+    m_band = nullptr;
 }
 
 void CartDeleteBand::cancelSwipe()
@@ -153,8 +185,28 @@ void CartDeleteBand::moveTrail(int dx)
     m_trail->setOffset(dx);
 }
 
-bool CartDeleteBand::eventFilter(QObject *, QEvent *event)
+bool CartDeleteBand::eventFilter(QObject *watched, QEvent *event)
 {
+    // The band follows its row's place: scrolled, resized, shown or hidden.
+    if (watched == m_place || watched == m_view) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        case QEvent::ParentChange:
+            if (watched == m_view)
+                close();  // the band's home was the view's old parent
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Resize)
+        place();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto *e = static_cast<QMouseEvent *>(event);

@@ -6,6 +6,10 @@
 // wide layout the row is replaced by a band holding Close (the row comes
 // back) and Delete (the line is deleted). A click on the delete cell opens
 // that band in both layouts.
+// The band lies over the row beside the view rather than in it: Qt reads a
+// table to a screen reader as its cells alone, and a widget inside the view
+// would never be found by its name. A blank widget of the band's height
+// keeps the row's place in the view, and the band follows it.
 
 #include <QObject>
 #include <QPixmap>
@@ -44,10 +48,13 @@ private:
     // The rows moved under the finger: the swipe no longer points at its line.
     void cancelSwipe();
     void moveTrail(int dx);
+    // Lays the band over its row's place, cut to the part the view shows.
+    void place();
 
     QTableView *m_view;
     std::function<void(int)> m_onDelete;
     QPointer<ConfirmDismissible> m_band;
+    QPointer<QWidget> m_place;  // the row's place in the view
     SwipeTrail *m_trail = nullptr;
     bool m_swipeDeletes = false;
     int m_row = -1;

@@ -6,6 +6,7 @@
 #include "shell/QrDialogTitle.h"
 #include "shell/SaveDeleteDialogTitle.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -50,10 +51,17 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(p, option, index);
-        const QRect r = option.rect.adjusted(8, 0, -8, 0);
+        // Both texts indented as the entry row and the caption above them.
+        QStyleOptionViewItem plain(option);
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, p, option.widget);
+        const QRect r = option.rect.adjusted(10, 0, -10, 0);
         p->save();
         p->setPen(option.palette.color(QPalette::Text));
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                    option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, r.width() * 2 / 3));
         p->drawText(r, Qt::AlignRight | Qt::AlignVCenter, index.data(Qt::UserRole).toString());
         p->setPen(option.palette.color(QPalette::Mid));
         p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
@@ -119,16 +127,23 @@ CoPaymentDialog::CoPaymentDialog(QString selectedDescription, QString amount,
     m_types->setObjectName(QStringLiteral("paymentType"));
     m_types->setAccessibleName(qtTrId("app.PaymentType"));
     m_types->addItems(dropdownItems);
+    // A long description is cut rather than widening the dialog past its 320.
+    m_types->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_types->setMinimumContentsLength(6);
     m_types->setCurrentText(selectedDescription);
     connect(m_types, &QComboBox::currentTextChanged, this, [this](const QString &t) {
         m_state->selectedDescription = t;
     });
     m_edtAmount = amountEdit(true, this);
     m_edtAmount->setObjectName(QStringLiteral("amount"));
+    // Five digits whole beside the finger-sized Add, within the padding of the field.
+    m_edtAmount->setMinimumWidth(m_edtAmount->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 32);
     connect(m_edtAmount, &QLineEdit::returnPressed, this, &CoPaymentDialog::doAddPayment);
     auto *add = new QToolButton(this);
     add->setObjectName(QStringLiteral("add"));
     add->setIcon(Icons::icon(QStringLiteral("add"), palette().color(QPalette::ButtonText), 24));
+    add->setIconSize(QSize(24, 24));
+    add->setMinimumSize(48, 48);  // a finger's tap, beside the field it adds
     add->setToolTip(qtTrId("app.Add"));
     add->setAccessibleName(qtTrId("app.Add"));
     connect(add, &QToolButton::clicked, this, &CoPaymentDialog::doAddPayment);
@@ -168,7 +183,7 @@ void CoPaymentDialog::refresh()
         auto *item = new QListWidgetItem(p.description, m_rows);
         item->setData(Qt::UserRole, p.amount.displayText());
         item->setData(Qt::AccessibleTextRole, p.description + QLatin1Char(' ') + p.amount.displayText());
-        item->setSizeHint(QSize(0, 36));
+        item->setSizeHint(QSize(0, 48));  // a tap opens the row's editor
     }
     m_error->setText(m_state->errorText);
     m_error->setVisible(m_state->showError);

@@ -12,6 +12,9 @@
 
 namespace accessibletree {
 
+// Installs the mended interfaces. The app's `Application` calls it in its
+// constructor, before any widget exists; a program with a QApplication of
+// its own (a test) calls it before its first widget.
 void install();
 
 } // namespace accessibletree

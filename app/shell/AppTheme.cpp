@@ -79,6 +79,11 @@ QCheckBox::indicator:checked { background: %P; image: url(:/assets/icons/check_w
 QRadioButton::indicator:checked { background: %P; border-radius: 7px; }
 
 QMenuBar, QToolBar, QWidget[role="appBar"] { background: %P; color: white; }
+QMenu { background: white; border: 1px solid #E0E0E0; padding: 4px 8px; }
+QMenu::item { min-height: 48px; padding: 0 24px 0 12px; color: rgba(0,0,0,222); }
+QMenu::item:selected { background: %TINT; }
+QMenu::item:disabled { color: rgba(0,0,0,97); }
+QMenu::separator { height: 1px; background: #E0E0E0; margin: 4px 0; }
 QWidget[role="appBar"] QLabel, QWidget[role="appBar"] QToolButton { color: white; }
 
 QFrame[role="card"] { background: rgba(255,255,255,204); border-radius: 20px; }

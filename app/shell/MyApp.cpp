@@ -6,7 +6,6 @@
 #include "DynamicThemeManager.h"
 #include "Icons.h"
 #include "Navigator.h"
-#include "AccessibleTree.h"
 #include "ScreenFit.h"
 
 #include <QDebug>
@@ -58,7 +57,6 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, &MyApp::onThemeChanged);
     AppTheme::apply(DynamicThemeManager::instance().colors());
     screenfit::install();
-    accessibletree::install();
     if (QScreen *s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
 }

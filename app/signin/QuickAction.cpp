@@ -60,7 +60,12 @@ QuickAction::QuickAction(const QString &label, const QString &iconAddress, const
     setText(label);
     setAccessibleName(label);
     setCursor(Qt::PointingHandCursor);
-    setMinimumSize(104, 112);
+    // Narrower than it would be where the row is short (three columns on a
+    // 360 px phone): the caption wraps and shrinks, the badge stays whole.
+    setMinimumSize(84, 112);
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Preferred);
+    setSizePolicy(policy);
     if (iconAddress.isEmpty())
         return;
     if (iconCache().contains(iconAddress)) {

@@ -26,6 +26,7 @@
 #include "shell/AppTheme.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DynamicThemeManager.h"
+#include "shell/Application.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/PreferenceStore.h"
@@ -237,7 +238,7 @@ int main(int argc, char *argv[])
 {
     // As main() starts the app.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
     PreferenceStore::useIniFormat();

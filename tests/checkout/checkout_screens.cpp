@@ -13,12 +13,19 @@
 #include "checkout/ReceiptMan.h"
 #include "checkout/ReceiptManState.h"
 #include "checkout/ViewReceiptDialog.h"
+#include "LookShot.h"
+#include "shell/AppTheme.h"
+#include "shell/DialogTitleBar.h"
+#include "shell/DynamicThemeManager.h"
 #include "shell/Translation.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 
 int main(int argc, char **argv)
 {
@@ -29,8 +36,12 @@ int main(int argc, char **argv)
         qWarning() << env.errorText();
         return 1;
     }
+    // The app's fonts, colours and style sheet, as main sets them.
+    AppTheme::loadFonts();
+    AppTheme::apply(DynamicThemeManager::instance().colors());
     env.service().exec(QStringLiteral("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
                                       " VALUES ('owner', '0', 'CS', 'Float', '1000.00'), ('owner', '1', 'CS', 'Ice', '-85.50')"));
+    const QString suffix = brontel::look::sizeTag().isEmpty() ? QString() : u'-' + brontel::look::sizeTag();
     for (const QString lang : {QStringLiteral("th"), QStringLiteral("en")}) {
         Translation::instance().switchLanguage(lang);
         {
@@ -40,6 +51,13 @@ int main(int argc, char **argv)
             brontel::test::spinUntil([&] { return w.state()->lastSumTotalAmount.has_value(); }, 10000);
             QTest::qWait(300);
             w.grab().save(out + "/checkout-" + lang + ".png");
+            // The board's menu over the board, as the screen shows it.
+            if (QToolButton *menu = w.findChild<DialogTitleBar *>()->button(QStringLiteral("app.Menu"))) {
+                menu->click();
+                brontel::look::shoot(&w, out + "/checkout-menu-" + lang + suffix + ".png", false);
+                if (auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                    open->close();
+            }
         }
         {
             ReceiptMan w;
@@ -57,12 +75,38 @@ int main(int argc, char **argv)
             }
         }
         {
+            // A cashier without the cancel right taps the receipt's Cancel.
+            if (!env.signInAs(QStringLiteral("cashier"), lang))
+                return 1;
+            ReceiptMan w;
+            brontel::look::showWindow(&w, QSize(1024, 700));
+            brontel::test::run(w.state()->selectDateFrom(QDate::currentDate().addDays(-1)));
+            QTest::qWait(300);
+            w.onSelectItem(0);
+            if (auto *v = w.findChild<ViewReceiptDialog *>()) {
+                brontel::test::spinUntil([&] { return !v->state()->receiptItemData.isEmpty(); }, 10000);
+                if (QToolButton *cancel = v->findChild<DialogTitleBar *>()->button(QStringLiteral("app.Cancel")))
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                QTest::qWait(400);
+                brontel::look::shoot(&w, out + "/receipt-cancel-not-allowed-" + lang + suffix + ".png", false);
+                v->close();
+            }
+            if (!env.signInAs(QStringLiteral("owner"), lang))
+                return 1;
+        }
+        {
             Ledger w;
             w.resize(1024, 700);
             w.show();
             brontel::test::spinUntil([&] { return !w.state()->ledgerTempList.isEmpty(); }, 10000);
             QTest::qWait(300);
             w.grab().save(out + "/ledger-" + lang + ".png");
+            // Its refresh button's tooltip, over the page.
+            if (QToolButton *refresh = w.findChild<DialogTitleBar *>()->button(QStringLiteral("app.Refresh"))) {
+                QToolTip::showText(refresh->mapToGlobal(refresh->rect().bottomLeft()), refresh->toolTip(), refresh);
+                brontel::look::shoot(&w, out + "/ledger-refresh-tip-" + lang + suffix + ".png", false);
+                QToolTip::hideText();
+            }
         }
         {
             CloseShift w;

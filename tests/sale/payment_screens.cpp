@@ -30,6 +30,7 @@ int main(int argc, char **argv)
         return 1;
     AppTheme::loadFonts();
     DynamicThemeManager::instance().loadTheme();
+    AppTheme::apply(DynamicThemeManager::instance().colors());  // the app's style sheet, as main sets it
     QWidget screen;
     // Its own background only: a bare rule would reach the dialogs, its children.
     screen.setObjectName(QStringLiteral("lookScreen"));

@@ -469,14 +469,15 @@ private slots:
         ConfirmDismissible *band = w->deleteBand()->band();
         QVERIFY(band && band->isVisible());
         QTest::qWait(50);
-        const QImage shot = viewport->grab().toImage();
-        const QRect bandRect(band->mapTo(viewport, QPoint(0, 0)), band->size());
+        // The band lies over the row beside the view: the screen's picture holds both.
+        const QImage shot = w->grab().toImage();
+        const QRect bandRect(band->mapTo(w.get(), QPoint(0, 0)), band->size());
         const QColor bandColour = shot.pixelColor(bandRect.left() + 4, bandRect.center().y());
         QVERIFY2(contrastIn(shot, QRect(bandRect.left() + 4, bandRect.center().y(), 1, 1), rowColour) > 150,
                  qPrintable(bandColour.name() + " on a row of " + rowColour.name()));
         for (QToolButton *b : {band->closeButton(), band->deleteButton()}) {
             QVERIFY(!b->underMouse());
-            const QRect r(b->mapTo(viewport, QPoint(0, 0)), b->size());
+            const QRect r(b->mapTo(w.get(), QPoint(0, 0)), b->size());
             QVERIFY2(bandRect.contains(r), qPrintable(b->objectName()));
             QVERIFY2(contrastIn(shot, r, bandColour) > 300, qPrintable(b->objectName()));
         }

@@ -15,7 +15,10 @@
 #include "shell/Translation.h"
 #include "shell/PreferenceStore.h"
 
+#include <QAbstractButton>
 #include <QListView>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QApplication>
 #include <QFile>
@@ -37,7 +40,7 @@ struct ScreenSize
 
 // Side by side, so each keeps its own geometry.
 const ScreenSize kScreens[] = {{"1024x768", 1024, 768}, {"1366x768", 1366, 768}, {"800x1280", 800, 1280},
-                               {"1920x1080", 1920, 1080}, {"768x1024", 768, 1024}};
+                               {"1920x1080", 1920, 1080}, {"768x1024", 768, 1024}, {"360x740", 360, 740}};
 
 QByteArray offscreenConfig()
 {
@@ -178,6 +181,14 @@ private slots:
         keepShot(frame.get(), QStringLiteral("home_%1_%2").arg(screen, language));
         for (const char *name : {"commandMenuButton", "languageButton", "dashboardCard", "homeScroll"})
             VERIFY_INSIDE(home->findChild<QWidget *>(QLatin1String(name)), frame.get());
+        // The menu's tiles share the width: the page scrolls down only.
+        auto *homeScroll = home->findChild<QAbstractScrollArea *>(QStringLiteral("homeScroll"));
+        QTRY_VERIFY([&] {
+            const auto tiles = home->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("^menu_")));
+            return !tiles.isEmpty() && tiles.last()->isVisible();
+        }());
+        QVERIFY2(homeScroll->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1 px to the side").arg(homeScroll->horizontalScrollBar()->maximum())));
 
         // Sale at the counter, one item in the cart shown.
         PreferenceStore prefs;

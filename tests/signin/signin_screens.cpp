@@ -24,6 +24,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 
 using brontel::test::PreferenceSandbox;
@@ -83,6 +85,22 @@ int main(int argc, char **argv)
         auto *home = qobject_cast<HomePage *>(frame.navigator()->top());
         settle(3000);
         shot("home_" + lang);
+        // The refresh button's tooltip, as a finger's long press or a pointer shows it.
+        if (auto *refresh = home->findChild<QToolButton *>(QStringLiteral("refreshButton"))) {
+            QToolTip::showText(refresh->mapToGlobal(refresh->rect().bottomLeft()), refresh->toolTip(), refresh);
+            settle(300);
+            shot("home_refresh_tip_" + lang);
+            QToolTip::hideText();
+        }
+        // The home page's menus run their own loop: shot and closed from inside it.
+        for (const char *name : {"languageButton", "commandMenuButton"}) {
+            QTimer::singleShot(400, &frame, [&, name] {
+                shot(QStringLiteral("home_%1_").arg(QLatin1String(name)) + lang);
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                    menu->close();
+            });
+            home->findChild<QToolButton *>(QLatin1String(name))->click();
+        }
         // The order figure as it looks while highlighted.
         home->state()->orderChanged = true;
         emit home->state()->changed();

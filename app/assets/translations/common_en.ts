@@ -119,6 +119,10 @@
         <source>Receipt no.</source>
         <translation>Receipt no.</translation>
     </message>
+    <message id="app.Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
     <message id="app.Remark">
         <source>Remark</source>
         <translation>Remark</translation>

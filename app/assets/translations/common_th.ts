@@ -119,6 +119,10 @@
         <source>Receipt no.</source>
         <translation>เลขที่ใบเสร็จ</translation>
     </message>
+    <message id="app.Refresh">
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
     <message id="app.Remark">
         <source>Remark</source>
         <translation>หมายเหตุ</translation>

@@ -76,8 +76,8 @@
         <translation>Sign out</translation>
     </message>
     <message id="app.Main">
-        <source>Main menu</source>
-        <translation>Main menu</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message id="app.Menu">
         <source>Menu</source>
@@ -106,10 +106,6 @@
     <message id="app.ReadTermOfUse">
         <source>Read the terms of use</source>
         <translation>Read the terms of use</translation>
-    </message>
-    <message id="app.Refresh">
-        <source>Refresh totals</source>
-        <translation>Refresh totals</translation>
     </message>
     <message id="app.Reports">
         <source>Reports</source>

@@ -76,8 +76,8 @@
         <translation>ออกจากระบบ</translation>
     </message>
     <message id="app.Main">
-        <source>Main menu</source>
-        <translation>เมนูหลัก</translation>
+        <source>Menu</source>
+        <translation>เมนู</translation>
     </message>
     <message id="app.Menu">
         <source>Menu</source>
@@ -106,10 +106,6 @@
     <message id="app.ReadTermOfUse">
         <source>Read the terms of use</source>
         <translation>อ่านข้อตกลงการใช้งาน</translation>
-    </message>
-    <message id="app.Refresh">
-        <source>Refresh totals</source>
-        <translation>รีเฟรชยอดขาย</translation>
     </message>
     <message id="app.Reports">
         <source>Reports</source>
