@@ -63,9 +63,9 @@ QCoro::Task<std::optional<QStringList>> returnsOf(journal::SaveJournal j)
         out.emplace();
         for (const QJsonValue &v : rows) {
             const QJsonObject row = v.toObject();
-            if (stored::same(row.value(QStringLiteral("DocType")), QStringLiteral("SIR"))
-                && stored::same(row.value(QStringLiteral("DocRefer")), j.key())
-                && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I")))
+            if (stored::same(row.value(QStringLiteral("DocType")), QStringLiteral("SIR"), stored::Kind::Text)
+                && stored::same(row.value(QStringLiteral("DocRefer")), j.key(), stored::Kind::Text)
+                && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I"), stored::Kind::Text))
                 out->append(row.value(QStringLiteral("DocNo")).toString().trimmed());
         }
     } catch (const myAPI::ApiError &e) {

@@ -151,7 +151,7 @@ QCoro::Task<WriteResult> release(SaveJournal j)
 bool isClaim(const LedgerTempList &line)
 {
     return claimType(line.updateType) && line.description.trimmed().startsWith(line.updateType)
-           && stored::same(line.amount, QStringLiteral("0"));
+           && stored::same(line.amount, QStringLiteral("0"), stored::Kind::Number);
 }
 
 QList<LedgerTempList> withoutClaims(const QList<LedgerTempList> &lines)
