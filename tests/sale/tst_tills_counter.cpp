@@ -438,7 +438,13 @@ private slots:
                 return;
             const QString order = sale.orderNo;
             QVERIFY(counterOnBoard());   // the ghost a new user paid
-            QVERIFY(counterBillPay() != PreviewReceiptDialogState::PayStart::NothingToPay);
+            // Payable at the counter's bill until its receipt header stands:
+            // from then on every till's preview leaves the order out.
+            const bool headerStands = count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'") > 0;
+            if (!headerStands)
+                QVERIFY(counterBillPay() != PreviewReceiptDialogState::PayStart::NothingToPay);
+            else
+                QCOMPARE(counterBillPay(), PreviewReceiptDialogState::PayStart::NothingToPay);
 
             QSignalSpy told(CounterSaleReceipt::appWide(), &CounterSaleReceipt::unfinishedHandled);
             QVERIFY(leaveBy(way, &screen));
