@@ -6,7 +6,8 @@
 //
 //   bench_journal [sale|rebuild|both] [rounds] [both|journaled|plain]
 //
-// Prints the milliseconds of each kind of run (median and mean). The syncs
+// Prints the milliseconds of each kind of run (median and mean) and the
+// longest the event loop went without a turn during a run. The syncs
 // to disk are counted from outside: bench/journal_syncs.sh runs one side
 // at a time under strace.
 #include "CallRunner.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -34,8 +36,24 @@ using brontel::test::run;
 
 namespace {
 
+// The longest the event loop went without a turn while the body ran: what
+// a tap on the screen would have waited for at worst.
+double g_longestStall = 0;
+
 struct Figures {
     QList<double> ms;
+    QList<double> stalls;
+    void add(double runMs)
+    {
+        ms << runMs;
+        stalls << g_longestStall;
+    }
+    double longestStall() const
+    {
+        QList<double> v = stalls;
+        std::sort(v.begin(), v.end());
+        return v.isEmpty() ? 0 : v.at(v.size() / 2);
+    }
     double median() const
     {
         QList<double> v = ms;
@@ -53,9 +71,21 @@ struct Figures {
 
 double timed(const std::function<void()> &body)
 {
+    QElapsedTimer beat;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        longest = std::max(longest, beat.nsecsElapsed() / 1e6);
+        beat.restart();
+    });
     QElapsedTimer t;
     t.start();
+    beat.start();
+    ticker.start();
     body();
+    ticker.stop();
+    g_longestStall = std::max(longest, beat.nsecsElapsed() / 1e6);
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -210,15 +240,16 @@ private:
                                                 brontel::test::cartRow("7", QStringLiteral("Mango"), "1", "40")},
                                                QStringLiteral("100.0"), QStringLiteral("POS"), QStringLiteral("BENCHJ1")),
                                            brontel::test::cashPayment(QStringLiteral("100.0"))));
-        // The receipt dialog's close (the table's reset) is no part of the save.
-        for (const QString &k : journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind))
-            journal::SaveJournal(CounterSaleReceipt::kResetKind, k).forget();
         return paid.value.value_or(false);
     }
 
-    // What a sale left on the service goes, so every run meets the same tables.
+    // What a sale left on the service goes, so every run meets the same
+    // tables; the receipt dialog's close (the table's reset) is no part of
+    // the save, its record goes too.
     void resetService()
     {
+        for (const QString &k : journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind))
+            journal::SaveJournal(CounterSaleReceipt::kResetKind, k).forget();
         for (const char *table : {"bill_header", "bill_detail", "bill_payment", "order_header", "order_detail",
                                   "order_kds", "stock_header", "stock_detail", "stock_onhand"})
             m_env->service().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
@@ -248,17 +279,18 @@ private:
 
 void report(const char *what, int posts, const Figures &journaled, const Figures &plain)
 {
-    if (!journaled.ms.isEmpty() && !plain.ms.isEmpty())
+    if (!journaled.ms.isEmpty() && !plain.ms.isEmpty()) {
         std::printf("%s (%d calls): journaled %.1f ms, plain %.1f ms per run (median of %lld; means %.1f / %.1f): "
                     "%.2fx\n",
                     what, posts, journaled.median(), plain.median(), qlonglong(journaled.ms.size()), journaled.mean(),
                     plain.mean(), journaled.median() / plain.median());
-    else if (!journaled.ms.isEmpty())
-        std::printf("%s (%d calls): journaled %.1f ms per run (median of %lld; mean %.1f)\n", what, posts,
-                    journaled.median(), qlonglong(journaled.ms.size()), journaled.mean());
-    else if (!plain.ms.isEmpty())
-        std::printf("%s (%d calls): plain %.1f ms per run (median of %lld; mean %.1f)\n", what, posts, plain.median(),
-                    qlonglong(plain.ms.size()), plain.mean());
+        std::printf("  longest the event loop waited during a run (median): journaled %.1f ms, plain %.1f ms\n",
+                    journaled.longestStall(), plain.longestStall());
+    } else {
+        const Figures &one = journaled.ms.isEmpty() ? plain : journaled;
+        std::printf("%s (%d calls): %s %.1f ms per run (median of %lld; mean %.1f)\n", what, posts,
+                    journaled.ms.isEmpty() ? "plain" : "journaled", one.median(), qlonglong(one.ms.size()), one.mean());
+    }
     std::fflush(stdout);
 }
 
@@ -292,14 +324,14 @@ int main(int argc, char **argv)
             // Who goes first alternates, so neither side always meets a warm cache.
             if (i % 2 == 0) {
                 if (journaled)
-                    j.ms << bench.saleJournaled();
+                    j.add(bench.saleJournaled());
                 if (plain)
-                    p.ms << bench.salePlain();
+                    p.add(bench.salePlain());
             } else {
                 if (plain)
-                    p.ms << bench.salePlain();
+                    p.add(bench.salePlain());
                 if (journaled)
-                    j.ms << bench.saleJournaled();
+                    j.add(bench.saleJournaled());
             }
         }
         report("counter sale", bench.saleCalls(), j, p);
@@ -310,14 +342,14 @@ int main(int argc, char **argv)
         for (int i = 0; i < rounds; ++i) {
             if (i % 2 == 0) {
                 if (journaled)
-                    j.ms << bench.rebuildJournaled();
+                    j.add(bench.rebuildJournaled());
                 if (plain)
-                    p.ms << bench.rebuildPlain();
+                    p.add(bench.rebuildPlain());
             } else {
                 if (plain)
-                    p.ms << bench.rebuildPlain();
+                    p.add(bench.rebuildPlain());
                 if (journaled)
-                    j.ms << bench.rebuildJournaled();
+                    j.add(bench.rebuildJournaled());
             }
         }
         report("day-total rebuild", bench.rebuildPosts(), j, p);

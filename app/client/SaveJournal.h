@@ -2,8 +2,9 @@
 // One way to run a document saved in several writes (a sale, a bill, a shift,
 // a stock document). Each step has a name; what has been done, and the data a
 // retry needs (numbers drawn, the payload to send again unchanged), is written
-// to the preference store before the next step starts, so it survives a
-// failed step, a closed screen, a closed app and a crash.
+// to the journal's store (JournalStore.h, beside the preferences) before the
+// next step's write leaves, so it survives a failed step, a closed screen, a
+// closed app and a crash.
 //
 // A step whose write got no reply is "begun": its outcome is unknown. The
 // next run settles it before anything is sent again: by the step's read-back
@@ -73,13 +74,21 @@ struct Step {
     // Without a read-back: true when sending again does no harm (drawing a
     // number, a read); false takes the safe side (maybe done, never repeated).
     bool repeatable = false;
+    // "Begun" reaches the disk before the write leaves. A repeatable step
+    // without a read-back is sent again whether that record survives or not:
+    // false lets it wait for the next commit (unless something reads the
+    // step's state later, as a sequence with a RowsRead does).
+    bool begunOnDisk = true;
 };
 
 class Hold;
 
-// A document's record in the preference store. A handle only: every call
+// A document's record in the journal's store. A handle only: every call
 // reads or writes the store, so two handles on one document agree and a
-// rebuilt journal sees what an earlier run (or app) recorded. Copies of a
+// rebuilt journal sees what an earlier run (or app) recorded. A step set
+// begun and a forgotten document are on disk when the call returns, with
+// everything recorded before them; other changes follow by the next turn of
+// the event loop. Copies of a
 // handle share whether it holds the document (hold()); a handle made anew
 // does not.
 class SaveJournal
@@ -102,7 +111,7 @@ public:
     // Steps recorded "maybe done" (for the note to the user).
     QStringList maybeDone() const;
 
-    // Data a retry needs, written at once.
+    // Data a retry needs; on disk before the next step's write leaves.
     void put(const QString &name, const QVariant &value);
     QVariant value(const QString &name, const QVariant &fallback = {}) const;
 

@@ -22,6 +22,7 @@
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/BillApi.h"
 #include "client/ReportApi.h"
+#include "client/JournalStore.h"
 #include "client/SaveJournal.h"
 #include "checkout/ViewReceiptDialog.h"
 #include "shell/DialogTitleBar.h"
@@ -349,7 +350,7 @@ private slots:
         // Whatever a failed case left: no trigger, no journal, the user of the case.
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
         m_proxy->disarm();
-        PreferenceStore().remove(prefs::SaveJournal, QString());
+        journal::store::clear();
         m_device.clear();
         signIn(QStringLiteral("cashier"));
     }
