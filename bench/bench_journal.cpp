@@ -294,6 +294,23 @@ void report(const char *what, int posts, const Figures &journaled, const Figures
     std::fflush(stdout);
 }
 
+using Side = std::function<double()>;
+
+// The two sides in turns, either of them left out when empty. Who goes
+// first alternates, so neither side always meets a warm cache.
+void inTurns(int rounds, const Side &first, Figures &firstFigures, const Side &second, Figures &secondFigures)
+{
+    for (int i = 0; i < rounds; ++i) {
+        const bool swap = i % 2 == 1;
+        for (int k = 0; k < 2; ++k) {
+            const Side &side = (k == 0) != swap ? first : second;
+            Figures &figures = (k == 0) != swap ? firstFigures : secondFigures;
+            if (side)
+                figures.add(side());
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -320,38 +337,15 @@ int main(int argc, char **argv)
         }
         Figures j;
         Figures p;
-        for (int i = 0; i < rounds; ++i) {
-            // Who goes first alternates, so neither side always meets a warm cache.
-            if (i % 2 == 0) {
-                if (journaled)
-                    j.add(bench.saleJournaled());
-                if (plain)
-                    p.add(bench.salePlain());
-            } else {
-                if (plain)
-                    p.add(bench.salePlain());
-                if (journaled)
-                    j.add(bench.saleJournaled());
-            }
-        }
+        inTurns(rounds, journaled ? Side([&] { return bench.saleJournaled(); }) : Side(), j,
+                plain ? Side([&] { return bench.salePlain(); }) : Side(), p);
         report("counter sale", bench.saleCalls(), j, p);
     }
     if (what != QLatin1String("sale")) {
         Figures j;
         Figures p;
-        for (int i = 0; i < rounds; ++i) {
-            if (i % 2 == 0) {
-                if (journaled)
-                    j.add(bench.rebuildJournaled());
-                if (plain)
-                    p.add(bench.rebuildPlain());
-            } else {
-                if (plain)
-                    p.add(bench.rebuildPlain());
-                if (journaled)
-                    j.add(bench.rebuildJournaled());
-            }
-        }
+        inTurns(rounds, journaled ? Side([&] { return bench.rebuildJournaled(); }) : Side(), j,
+                plain ? Side([&] { return bench.rebuildPlain(); }) : Side(), p);
         report("day-total rebuild", bench.rebuildPosts(), j, p);
     }
     return 0;

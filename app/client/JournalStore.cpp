@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace journal::store {
 
@@ -358,6 +359,26 @@ JournalFile &current()
     return *it->second;
 }
 
+// A change of one document's rows, inside the open transaction.
+template <class Change>
+void changeDocument(const Document &d, Due due, Change change)
+{
+    JournalFile &f = current();
+    if (!f.beginWrite(due))
+        return;
+    change(f, documentRow(f, d));
+    f.afterWrite();
+}
+
+// The stored form of a data value; nothing when none is stored.
+std::optional<QByteArray> storedData(JournalFile &f, const Document &d, const QString &name)
+{
+    Query q(f, "SELECT v.value FROM data v JOIN document d ON d.id = v.document"
+               " WHERE d.kind = ?1 AND d.key = ?2 AND v.name = ?3");
+    q.bind(d.kind).bind(d.key).bind(name);
+    return q.next() ? std::optional<QByteArray>(q.blob(0)) : std::nullopt;
+}
+
 } // namespace
 
 QString fileName()
@@ -430,13 +451,10 @@ QString opening(const Document &d)
 
 void open(const Document &d, const QString &rule, const QString &opening)
 {
-    JournalFile &f = current();
-    if (!f.beginWrite())
-        return;
-    const qint64 id = documentRow(f, d);
-    Query q(f, "UPDATE document SET rule = ?2, opening = ?3 WHERE id = ?1");
-    q.bind(id).bind(rule).bind(opening).run();
-    f.afterWrite();
+    changeDocument(d, Due::Soon, [&](JournalFile &f, qint64 id) {
+        Query q(f, "UPDATE document SET rule = ?2, opening = ?3 WHERE id = ?1");
+        q.bind(id).bind(rule).bind(opening).run();
+    });
 }
 
 QString stepState(const Document &d, const QString &step)
@@ -451,18 +469,15 @@ void setStepState(const Document &d, const QString &step, const QString &state, 
 {
     if (stepState(d, step) == state)
         return;   // nothing rewritten that did not change
-    JournalFile &f = current();
-    if (!f.beginWrite(due))
-        return;
-    const qint64 id = documentRow(f, d);
-    if (state.isEmpty()) {
-        Query q(f, "DELETE FROM step WHERE document = ?1 AND name = ?2");
-        q.bind(id).bind(step).run();
-    } else {
-        Query q(f, "INSERT OR REPLACE INTO step (document, name, state) VALUES (?1, ?2, ?3)");
-        q.bind(id).bind(step).bind(state).run();
-    }
-    f.afterWrite();
+    changeDocument(d, due, [&](JournalFile &f, qint64 id) {
+        if (state.isEmpty()) {
+            Query q(f, "DELETE FROM step WHERE document = ?1 AND name = ?2");
+            q.bind(id).bind(step).run();
+        } else {
+            Query q(f, "INSERT OR REPLACE INTO step (document, name, state) VALUES (?1, ?2, ?3)");
+            q.bind(id).bind(step).bind(state).run();
+        }
+    });
 }
 
 QStringList stepsIn(const Document &d, const QString &state)
@@ -478,36 +493,26 @@ QStringList stepsIn(const Document &d, const QString &state)
 
 QVariant data(const Document &d, const QString &name)
 {
-    Query q(current(), "SELECT v.value FROM data v JOIN document d ON d.id = v.document"
-                       " WHERE d.kind = ?1 AND d.key = ?2 AND v.name = ?3");
-    q.bind(d.kind).bind(d.key).bind(name);
-    return q.next() ? decodeValue(q.blob(0)) : QVariant();
+    const std::optional<QByteArray> stored = storedData(current(), d, name);
+    return stored ? decodeValue(*stored) : QVariant();
 }
 
 void setData(const Document &d, const QString &name, const QVariant &value)
 {
-    JournalFile &f = current();
     const QByteArray bytes = value.isValid() ? encodeValue(value) : QByteArray();
-    {
-        Query was(f, "SELECT v.value FROM data v JOIN document d ON d.id = v.document"
-                     " WHERE d.kind = ?1 AND d.key = ?2 AND v.name = ?3");
-        was.bind(d.kind).bind(d.key).bind(name);
-        const bool had = was.next();
-        if (had ? was.blob(0) == bytes : !value.isValid())
-            return;   // unchanged
-    }
-    if (!f.beginWrite())
-        return;
-    const qint64 id = documentRow(f, d);
-    if (!value.isValid()) {
-        Query q(f, "DELETE FROM data WHERE document = ?1 AND name = ?2");
-        q.bind(id).bind(name).run();
-    } else {
-        Query q(f, "INSERT INTO data (document, name, value) VALUES (?1, ?2, ?3)"
-                   " ON CONFLICT (document, name) DO UPDATE SET value = excluded.value");
-        q.bind(id).bind(name).bindBlob(bytes).run();
-    }
-    f.afterWrite();
+    const std::optional<QByteArray> was = storedData(current(), d, name);
+    if (was ? *was == bytes : !value.isValid())
+        return;   // unchanged
+    changeDocument(d, Due::Soon, [&](JournalFile &f, qint64 id) {
+        if (!value.isValid()) {
+            Query q(f, "DELETE FROM data WHERE document = ?1 AND name = ?2");
+            q.bind(id).bind(name).run();
+        } else {
+            Query q(f, "INSERT INTO data (document, name, value) VALUES (?1, ?2, ?3)"
+                       " ON CONFLICT (document, name) DO UPDATE SET value = excluded.value");
+            q.bind(id).bind(name).bindBlob(bytes).run();
+        }
+    });
 }
 
 void forget(const Document &d)

@@ -3,6 +3,7 @@
 // version kept in the preference file, a journal that cannot be written, and
 // the values a retry reads back after a restart.
 #include "CallRunner.h"
+#include "SaleRows.h"
 #include "ServiceFixture.h"
 
 #include "client/CartApi.h"
@@ -29,25 +30,13 @@ const QString kKind = QStringLiteral("StoreOrder");
 
 OrderHeaderModel storeHeaderOf(const QString &orderNo)
 {
-    OrderHeaderModel h;
-    h.orderID = orderNo;
-    h.orderStatus = QStringLiteral("A");
-    h.orderType = QStringLiteral("1");
-    h.tableNo = QStringLiteral("T09");
-    h.orderAmount = QStringLiteral("90");
-    return h;
+    return orderHeader(orderNo, QStringLiteral("T09"), QStringLiteral("90"));
 }
 
 OrderDetailModel storeLineOf(const QString &orderNo, int itemNo)
 {
-    OrderDetailModel d;
-    d.orderID = orderNo;
-    d.itemNo = QString::number(itemNo);
-    d.productCode = QStringLiteral("1");
-    d.productName = QStringLiteral("Tea");
-    d.orderQty = QStringLiteral("1");
-    d.orderPrice = QStringLiteral("45");
-    return d;
+    return orderLine(orderNo, itemNo, QStringLiteral("1"), QStringLiteral("Tea"), QStringLiteral("1"),
+                     QStringLiteral("45"));
 }
 
 QCoro::Task<ReadBack> headerListed(QString orderNo)
