@@ -1,14 +1,17 @@
 // Where the journal lives on disk, against the real stand-in: what a till
-// killed in the middle of a write would restart from, the journals an older
+// killed in the middle of a write would restart from (a document's steps, a
+// sequence of posts), the journals an older
 // version kept in the preference file, a journal that cannot be written, and
 // the values a retry reads back after a restart.
 #include "CallRunner.h"
+#include "LocalResponder.h"
 #include "SaleRows.h"
 #include "ServiceFixture.h"
 
 #include "client/CartApi.h"
 #include "client/JournalStore.h"
 #include "client/SaveJournal.h"
+#include "client/SaveSequence.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDate>
@@ -210,6 +213,67 @@ private slots:
         again.forget();
         journal::store::restartFrom(journal::store::onDisk());
         QVERIFY(!SaveJournal(kKind, no).exists());
+    }
+
+    // A clear-then-add sequence (a range's day totals) whose adds do not
+    // wait for the disk: a till killed at any post, its reply lost, finds
+    // the whole record on disk and sends it again from the clear.
+    void sequenceKilledAtEachPost_data()
+    {
+        QTest::addColumn<int>("killedAt");
+        QTest::newRow("the clear") << 0;
+        QTest::newRow("first day") << 1;
+        QTest::newRow("last day") << 3;
+    }
+
+    void sequenceKilledAtEachPost()
+    {
+        QFETCH(int, killedAt);
+        const QString kind = QStringLiteral("StoreTotals");
+        const QString range = QStringLiteral("2013-05-01 - 2013-05-03");
+        QList<journal::Post> posts{{QStringLiteral("DeleteDailySaleAccumulate.php"),
+                                    {{QStringLiteral("sDateFrom"), QStringLiteral("2013-05-01")},
+                                     {QStringLiteral("sDateTo"), QStringLiteral("2013-05-03")}}}};
+        for (int day = 1; day <= 3; ++day)
+            posts << journal::Post{QStringLiteral("GenDailySaleAccumulate.php"),
+                                   {{QStringLiteral("sDate"), QStringLiteral("2013-05-0%1").arg(day)},
+                                    {QStringLiteral("sSale"), QString::number(10 + day)},
+                                    {QStringLiteral("sCost"), QStringLiteral("1")}}};
+        // In front of the service: the post at the kill is stored, its reply
+        // never comes, and the journal is kept as it stood on disk then.
+        LocalResponder proxy;
+        int seen = 0;
+        QByteArray image;
+        const ServiceFixture &svc = *m_service;
+        proxy.handler = [&](const Request &r) {
+            if (++seen == killedAt + 1)
+                image = journal::store::onDisk();
+            const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                       "Content-Type: application/x-www-form-urlencoded\r\n"
+                                       "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
+                                       "Connection: close\r\n\r\n" + r.body;
+            const HttpReply reply = svc.rawRequest(request, 30000);
+            return qMakePair(reply.status == 0 ? 502 : reply.status, reply.body);
+        };
+        proxy.dropAnswer = [&](const Request &) { return seen == killedAt + 1; };
+        prefs::set(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        AWAIT(first, journal::runSequence(kind, range, range, posts));
+        QVERIFY(!first.ok);
+        QCOMPARE(first.step, QStringLiteral("post/%1").arg(killedAt));
+        m_prefs->pointAt(*m_service);
+        myAPI::dropKeptConnections();
+
+        journal::store::restartFrom(image);
+        QCOMPARE(SaveJournal::unfinished(kind), QStringList{range});
+        QCOMPARE(journal::sequenceLabel(kind, range), range);
+        AWAIT(again, journal::rerunSequence(kind, range));
+        QVERIFY2(again.ok, qPrintable(again.step));
+        QCOMPARE(m_service->scalar(QStringLiteral(
+                     "SELECT group_concat(SaleDate || '=' || SaleCents, ' ') FROM (SELECT * FROM daily_sale_accu "
+                     "WHERE SaleDate LIKE '2013-05-0_' ORDER BY SaleDate)")),
+                 QStringLiteral("2013-05-01=1100 2013-05-02=1200 2013-05-03=1300"));
+        QVERIFY(!SaveJournal(kind, range).exists());
     }
 
     // An unfinished document an older version left in the preference file
