@@ -73,8 +73,11 @@ double timed(const std::function<void()> &body)
 {
     QElapsedTimer beat;
     double longest = 0;
+    // A tick every millisecond (not a busy loop, which would cost both sides
+    // CPU); a wait shows as the gap between two ticks.
     QTimer ticker;
-    ticker.setInterval(0);
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
         longest = std::max(longest, beat.nsecsElapsed() / 1e6);
         beat.restart();
