@@ -1,6 +1,6 @@
 // What the save journal costs: a counter sale (coconut water and mango, two
 // stock lines, paid in cash) saved as the app saves it, beside the very same
-// calls posted plain; and a year of day totals (one clear and 366 days, the
+// calls posted plain, and those calls as bare journal steps; and a year of day totals (one clear and 366 days, the
 // report's sequence) run through the journal, beside the same posts plain.
 // Against the stand-in service on loopback, journaled and plain in turns.
 //
@@ -199,6 +199,35 @@ public:
         return ms;
     }
 
+    // The same calls, each a step of the journal (sent only once its
+    // "begun" is on disk), after the calls are kept in the record as a
+    // paid bill is: the journal's own cost, without the sale's logic.
+    double saleAsSteps()
+    {
+        resetService();
+        QList<journal::Step> steps;
+        QStringList kept;
+        for (const Call &c : std::as_const(m_saleCalls)) {
+            journal::Step s;
+            s.name = QStringLiteral("call/%1").arg(steps.size());
+            s.write = [c]() { return myAPI::postWrite(c.script, c.fields); };
+            steps << s;
+            kept << c.script << QString::fromUtf8(myAPI::encodeForm(c.fields));
+        }
+        bool ok = false;
+        const double ms = timed([&] {
+            journal::SaveJournal j(QStringLiteral("BenchSale"), QString::number(++m_stepsRun));
+            j.open(journal::Rule::Finish);
+            j.put(QStringLiteral("calls"), kept);
+            const auto r = run(journal::run(j, steps));
+            ok = r.value && r.value->ok;
+            j.forget();
+        });
+        if (!ok)
+            std::fprintf(stderr, "the sale's calls as steps failed\n");
+        return ms;
+    }
+
     double salePlain()
     {
         resetService();
@@ -278,6 +307,7 @@ private:
     const QString m_range = QStringLiteral("2024-01-01 - 2024-12-31");
     std::unique_ptr<brontel::test::ScreenTest> m_env;
     QList<Call> m_saleCalls;
+    int m_stepsRun = 0;
 };
 
 void report(const char *what, int posts, const Figures &journaled, const Figures &plain)
@@ -343,6 +373,12 @@ int main(int argc, char **argv)
         inTurns(rounds, journaled ? Side([&] { return bench.saleJournaled(); }) : Side(), j,
                 plain ? Side([&] { return bench.salePlain(); }) : Side(), p);
         report("counter sale", bench.saleCalls(), j, p);
+        if (journaled && plain) {
+            Figures steps;
+            Figures again;
+            inTurns(rounds, [&] { return bench.saleAsSteps(); }, steps, [&] { return bench.salePlain(); }, again);
+            report("the sale's calls as journal steps", bench.saleCalls(), steps, again);
+        }
     }
     if (what != QLatin1String("sale")) {
         Figures j;
