@@ -350,7 +350,6 @@ Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::T
     Step s;
     s.name = std::move(name);
     s.repeatable = true;
-    s.begunOnDisk = false;   // drawn again after a crash either way
     s.write = [j, key, draw]() { return drawInto(j, key, draw); };
     return s;
 }

@@ -74,11 +74,13 @@ struct Step {
     // Without a read-back: true when sending again does no harm (drawing a
     // number, a read); false takes the safe side (maybe done, never repeated).
     bool repeatable = false;
-    // "Begun" reaches the disk before the write leaves. A repeatable step
-    // without a read-back is sent again whether that record survives or not:
-    // false lets it wait for the next commit (unless something reads the
-    // step's state later, as a sequence with a RowsRead does).
-    bool begunOnDisk = true;
+    // "Begun" reaches the disk before the write leaves whenever a crash
+    // would leave the step in doubt: a step that is not repeatable, or has a
+    // read-back. A repeatable step without one is sent again after a crash
+    // whether that record survived or not, so it does not wait for the disk,
+    // unless this is true (something reads its state later, as a sequence
+    // with a RowsRead does).
+    bool begunOnDisk = false;
 };
 
 class Hold;
