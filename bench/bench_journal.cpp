@@ -5,6 +5,7 @@
 // Against the stand-in service on loopback, journaled and plain in turns.
 //
 //   bench_journal [sale|rebuild|both] [rounds] [both|journaled|plain]
+//   TMPDIR=/dev/shm BRONTEL_BENCH_TILL_DIR=/var/tmp bench_journal ...   (the stand-in off the disk)
 //
 // Prints the milliseconds of each kind of run (median and mean) and the
 // longest the event loop went without a turn during a run. The syncs
@@ -24,7 +25,11 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -152,6 +157,26 @@ public:
         s.set(prefs::TaxType, QStringLiteral("N"));
         s.set(prefs::TaxRate, QStringLiteral("0"));
         s.sync();
+        // The stand-in's database on the same disk as the journal: every
+        // sync of the journal also writes out what the stand-in has just
+        // written (ext4 orders data before its journal). With TMPDIR on a
+        // tmpfs and BRONTEL_BENCH_TILL_DIR on the disk, the stand-in keeps
+        // off it and the till's preferences and journal move there, as on
+        // a till whose service is elsewhere.
+        const QString tillDir = qEnvironmentVariable("BRONTEL_BENCH_TILL_DIR");
+        if (!tillDir.isEmpty()) {
+            m_till = std::make_unique<QTemporaryDir>(tillDir + QStringLiteral("/bench-till-XXXXXX"));
+            const QString from = s.fileName();
+            const QString to = m_till->path() + QStringLiteral("/") + QFileInfo(QFileInfo(from).path()).fileName()
+                               + QStringLiteral("/") + QFileInfo(from).fileName();
+            QDir().mkpath(QFileInfo(to).path());
+            if (!m_till->isValid() || !QFile::copy(from, to)) {
+                std::fprintf(stderr, "no till folder in %s\n", qPrintable(tillDir));
+                return false;
+            }
+            PreferenceStore::useFolder(m_till->path());
+            std::fprintf(stderr, "journal: %s\n", qPrintable(PreferenceStore().fileName()));
+        }
         appSetting.loadSaleConfig();
         return true;
     }
@@ -306,6 +331,7 @@ private:
     const QString kTotalsKind = QStringLiteral("DailyTotals");
     const QString m_range = QStringLiteral("2024-01-01 - 2024-12-31");
     std::unique_ptr<brontel::test::ScreenTest> m_env;
+    std::unique_ptr<QTemporaryDir> m_till;
     QList<Call> m_saleCalls;
     int m_stepsRun = 0;
 };
