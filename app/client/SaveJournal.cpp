@@ -1,7 +1,7 @@
 #include "SaveJournal.h"
 
+#include "JournalStore.h"
 #include "StoredValue.h"
-#include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QHash>
@@ -17,20 +17,10 @@ namespace journal {
 
 namespace {
 
-const QString kRuleKey = QStringLiteral("rule");
-const QString kOpeningKey = QStringLiteral("opening");
-const QString kStepsGroup = QStringLiteral("steps");
-const QString kDataGroup = QStringLiteral("data");
-
-// Names become one level of the store: '/' and '%' are escaped.
+// Names become one level of the hold's document name: '/' and '%' are escaped.
 QString keyPart(const QString &name)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(name));
-}
-
-QString fromKeyPart(const QString &part)
-{
-    return QUrl::fromPercentEncoding(part.toLatin1());
 }
 
 QString stateText(StepState s)
@@ -59,17 +49,6 @@ StepState stateOf(const QString &text)
     return StepState::Pending;
 }
 
-// Written to disk before the caller goes on: a crash right after keeps it.
-void store(const QString &key, const QVariant &value)
-{
-    PreferenceStore s;
-    if (value.isValid())
-        s.setValue(prefs::SaveJournal, key, value);
-    else
-        s.remove(prefs::SaveJournal, key);
-    s.sync();
-}
-
 } // namespace
 
 SaveJournal::SaveJournal(QString kind, QString key) : m_kind(std::move(kind)), m_key(std::move(key)) {}
@@ -81,39 +60,30 @@ QString SaveJournal::group() const
 
 bool SaveJournal::exists() const
 {
-    return PreferenceStore().value(prefs::SaveJournal, group() + QLatin1Char('/') + kRuleKey).isValid();
+    return store::hasRule({m_kind, m_key});
 }
 
 void SaveJournal::open(Rule rule)
 {
     if (exists())
         return;
-    store(group() + QLatin1Char('/') + kOpeningKey, QUuid::createUuid().toString(QUuid::WithoutBraces));
-    store(group() + QLatin1Char('/') + kRuleKey,
-          rule == Rule::Finish ? QStringLiteral("finish") : QStringLiteral("undo"));
+    store::open({m_kind, m_key}, rule == Rule::Finish ? QStringLiteral("finish") : QStringLiteral("undo"),
+                QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 QString SaveJournal::opening() const
 {
-    const PreferenceStore s;
-    if (!s.value(prefs::SaveJournal, group() + QLatin1Char('/') + kRuleKey).isValid())
-        return QString();
-    return s.value(prefs::SaveJournal, group() + QLatin1Char('/') + kOpeningKey).toString();
+    return store::opening({m_kind, m_key});
 }
 
 Rule SaveJournal::rule() const
 {
-    return PreferenceStore().value(prefs::SaveJournal, group() + QLatin1Char('/') + kRuleKey).toString()
-                   == QLatin1String("undo")
-               ? Rule::Undo
-               : Rule::Finish;
+    return store::rule({m_kind, m_key}) == QLatin1String("undo") ? Rule::Undo : Rule::Finish;
 }
 
 StepState SaveJournal::state(const QString &step) const
 {
-    return stateOf(PreferenceStore()
-                       .value(prefs::SaveJournal, group() + QLatin1Char('/') + kStepsGroup + QLatin1Char('/') + keyPart(step))
-                       .toString());
+    return stateOf(store::stepState({m_kind, m_key}, step));
 }
 
 bool SaveJournal::isDone(const QString &step) const
@@ -124,47 +94,36 @@ bool SaveJournal::isDone(const QString &step) const
 
 void SaveJournal::setState(const QString &step, StepState s)
 {
-    const QString text = stateText(s);
-    store(group() + QLatin1Char('/') + kStepsGroup + QLatin1Char('/') + keyPart(step),
-          text.isEmpty() ? QVariant() : QVariant(text));
+    store::setStepState({m_kind, m_key}, step, stateText(s));
+    // A step about to be sent is on disk first, with all recorded before it.
+    if (s == StepState::Begun)
+        store::commit();
 }
 
 QStringList SaveJournal::maybeDone() const
 {
-    const PreferenceStore s;
-    const QString steps = group() + QLatin1Char('/') + kStepsGroup;
-    QStringList out;
-    for (const QString &k : s.childKeys(prefs::SaveJournal, steps))
-        if (stateOf(s.value(prefs::SaveJournal, steps + QLatin1Char('/') + k).toString()) == StepState::MaybeDone)
-            out << fromKeyPart(k);
-    return out;
+    return store::stepsIn({m_kind, m_key}, stateText(StepState::MaybeDone));
 }
 
 void SaveJournal::put(const QString &name, const QVariant &value)
 {
-    store(group() + QLatin1Char('/') + kDataGroup + QLatin1Char('/') + keyPart(name), value);
+    store::setData({m_kind, m_key}, name, value);
 }
 
 QVariant SaveJournal::value(const QString &name, const QVariant &fallback) const
 {
-    const QVariant v =
-        PreferenceStore().value(prefs::SaveJournal, group() + QLatin1Char('/') + kDataGroup + QLatin1Char('/') + keyPart(name));
+    const QVariant v = store::data({m_kind, m_key}, name);
     return v.isValid() ? v : fallback;
 }
 
 void SaveJournal::forget()
 {
-    PreferenceStore s;
-    s.remove(prefs::SaveJournal, group());
-    s.sync();
+    store::forget({m_kind, m_key});
 }
 
 QStringList SaveJournal::unfinished(const QString &kind)
 {
-    QStringList out;
-    for (const QString &k : PreferenceStore().childGroups(prefs::SaveJournal, keyPart(kind)))
-        out << fromKeyPart(k);
-    return out;
+    return store::keysOf(kind);
 }
 
 // --- one run per document
@@ -302,6 +261,12 @@ QCoro::Task<Before> settleStep(SaveJournal journal, Step step)
     co_return Before::Skip;
 }
 
+// Whether the record of a begun step must be on disk before its write leaves.
+bool begunOnDisk(const Step &step)
+{
+    return step.begunOnDisk || !step.repeatable || step.readBack;
+}
+
 } // namespace
 
 QCoro::Task<Settled> settle(SaveJournal journal, QList<Step> steps)
@@ -329,7 +294,8 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         qDebug().noquote() << "journal:" << journal.kind() << journal.key() << "settled by another run meanwhile";
         co_return RunResult::elsewhere();
     }
-    for (const Step &step : steps) {
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const Step &step = steps.at(i);
         const Before before = co_await settleStep(journal, step);
         if (before == Before::Skip)
             continue;
@@ -339,7 +305,23 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
             out.result = myAPI::WriteResult::unreached(QStringLiteral("read-back of ") + step.name);
             co_return out;
         }
-        journal.setState(step.name, StepState::Begun);
+        // Recorded begun before the write leaves; the step done before it
+        // goes to disk in the same commit.
+        bool recorded = true;
+        if (begunOnDisk(step)) {
+            journal.setState(step.name, StepState::Begun);
+            recorded = store::commit();
+        } else {
+            store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Begun),
+                                store::Due::Later);
+        }
+        if (!recorded) {
+            // Not on disk: after a crash nobody would know it may have gone.
+            out.ok = false;
+            out.step = step.name;
+            out.result = myAPI::WriteResult::unreached(QStringLiteral("journal not written"), false);
+            co_return out;
+        }
         myAPI::WriteResult r;
         try {
             r = co_await step.write();
@@ -347,7 +329,15 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
             r = myAPI::WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
         }
         if (r.ok()) {
-            journal.setState(step.name, StepState::Done);
+            // Goes to disk with the next step's begun. Before a step that
+            // does not wait for the disk (a number drawn), it may wait for
+            // a later commit when a crash meanwhile is harmless: the step is
+            // then read back or sent again.
+            const bool nextWaitsNot = i + 1 < steps.size() && !begunOnDisk(steps.at(i + 1));
+            const bool settlesAlone = step.readBack || step.repeatable;
+            const bool later = !begunOnDisk(step) || (nextWaitsNot && settlesAlone);
+            store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Done),
+                                later ? store::Due::Later : store::Due::Soon);
             continue;
         }
         // A refusal, or a request that never left, stored nothing; a request

@@ -2,8 +2,9 @@
 // One way to run a document saved in several writes (a sale, a bill, a shift,
 // a stock document). Each step has a name; what has been done, and the data a
 // retry needs (numbers drawn, the payload to send again unchanged), is written
-// to the preference store before the next step starts, so it survives a
-// failed step, a closed screen, a closed app and a crash.
+// to the journal's store (JournalStore.h, beside the preferences) before the
+// next step's write leaves, so it survives a failed step, a closed screen, a
+// closed app and a crash.
 //
 // A step whose write got no reply is "begun": its outcome is unknown. The
 // next run settles it before anything is sent again: by the step's read-back
@@ -74,13 +75,23 @@ struct Step {
     // Without a read-back: true when sending again does no harm (drawing a
     // number, a read); false takes the safe side (maybe done, never repeated).
     bool repeatable = false;
+    // "Begun" reaches the disk before the write leaves whenever a crash
+    // would leave the step in doubt: a step that is not repeatable, or has a
+    // read-back. A repeatable step without one is sent again after a crash
+    // whether that record survived or not, so it does not wait for the disk,
+    // unless this is true (something reads its state later, as a sequence
+    // with a RowsRead does).
+    bool begunOnDisk = false;
 };
 
 class Hold;
 
-// A document's record in the preference store. A handle only: every call
+// A document's record in the journal's store. A handle only: every call
 // reads or writes the store, so two handles on one document agree and a
-// rebuilt journal sees what an earlier run (or app) recorded. Copies of a
+// rebuilt journal sees what an earlier run (or app) recorded. A step set
+// begun and a forgotten document are on disk when the call returns, with
+// everything recorded before them; other changes follow by the next turn of
+// the event loop. Copies of a
 // handle share whether it holds the document (hold()); a handle made anew
 // does not.
 class SaveJournal
@@ -103,7 +114,7 @@ public:
     // Steps recorded "maybe done" (for the note to the user).
     QStringList maybeDone() const;
 
-    // Data a retry needs, written at once.
+    // Data a retry needs; on disk before the next step's write leaves.
     void put(const QString &name, const QVariant &value);
     QVariant value(const QString &name, const QVariant &fallback = {}) const;
 

@@ -199,7 +199,10 @@ QList<Post> decodePosts(const QString &text)
     return out;
 }
 
-QList<Step> sequenceSteps(const QList<Post> &posts)
+// With `statesRead` a re-send reads the posts' recorded states (how far it
+// got) before it goes ahead; without, only the record before the first post
+// matters, and the adds' states need not reach the disk one by one.
+QList<Step> sequenceSteps(const QList<Post> &posts, bool statesRead)
 {
     QList<Step> steps;
     for (int i = 0; i < posts.size(); ++i) {
@@ -207,6 +210,7 @@ QList<Step> sequenceSteps(const QList<Post> &posts)
         Step s;
         s.name = sequencePostStep(i);
         s.repeatable = true;   // only ever repeated as a whole, from the clear
+        s.begunOnDisk = statesRead || i == 0;
         s.write = [p]() { return myAPI::postWrite(p.script, p.fields); };
         steps << s;
     }
@@ -222,7 +226,7 @@ QCoro::Task<RunResult> sendRecorded(SaveJournal j)
     const QList<Post> posts = decodePosts(j.value(kPostsKey).toString());
     for (int i = 0; i < posts.size(); ++i)
         j.setState(sequencePostStep(i), StepState::Pending);
-    const QList<Step> steps = sequenceSteps(posts);
+    const QList<Step> steps = sequenceSteps(posts, j.value(kReadKey).isValid());
     RunResult r = co_await run(j, steps);
     if (r.ok)
         j.forget();

@@ -1,8 +1,16 @@
 #include "PreferenceStore.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
+
+// Changes whenever the store's folder or format may have.
+int &storeGeneration()
+{
+    static int generation = 0;
+    return generation;
+}
 
 QString groupPath(const prefs::Group &group, const QString &path)
 {
@@ -79,12 +87,34 @@ void PreferenceStore::clear() { m_store->clear(); }
 
 QString PreferenceStore::fileName() const { return m_store->fileName(); }
 
-void PreferenceStore::useIniFormat() { QSettings::setDefaultFormat(QSettings::IniFormat); }
+QString PreferenceStore::currentFileName()
+{
+    struct Known {
+        int generation = -1;
+        QString organisation;
+        QString application;
+        QString file;
+    };
+    static Known known;
+    const QString organisation = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    if (known.generation != storeGeneration() || known.organisation != organisation
+        || known.application != application)
+        known = Known{storeGeneration(), organisation, application, QSettings().fileName()};
+    return known.file;
+}
+
+void PreferenceStore::useIniFormat()
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    ++storeGeneration();
+}
 
 void PreferenceStore::useFolder(const QString &folder)
 {
     useIniFormat();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    ++storeGeneration();
 }
 
 namespace prefs {

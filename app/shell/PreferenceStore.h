@@ -72,6 +72,9 @@ public:
     void clear();
     // The file behind the store.
     QString fileName() const;
+    // The file behind the app's store now, without opening it each time
+    // (the journal keeps its own file beside it).
+    static QString currentFileName();
 
     // The app's store: INI format, under the organisation and application
     // names already set. Tests pass a folder of their own.

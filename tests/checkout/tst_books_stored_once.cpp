@@ -22,6 +22,7 @@
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/BillApi.h"
 #include "client/ReportApi.h"
+#include "client/JournalStore.h"
 #include "client/SaveJournal.h"
 #include "checkout/ViewReceiptDialog.h"
 #include "shell/DialogTitleBar.h"
@@ -369,7 +370,7 @@ private slots:
         // its own (signing in again takes the machine's identifier back).
         svc().exec("DROP TRIGGER IF EXISTS fault_step");
         m_proxy->disarm();
-        PreferenceStore().remove(prefs::SaveJournal, QString());
+        journal::store::clear();
         if (!m_device.isEmpty()) {
             m_device.clear();
             signIn(QStringLiteral("cashier"));

@@ -13,6 +13,7 @@
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
 #include "checkout/ViewReceiptDialogState.h"
+#include "client/JournalStore.h"
 #include "client/BillApi.h"
 #include "client/DocumentSteps.h"
 #include "client/SaveJournal.h"
@@ -49,7 +50,8 @@ void copyFolder(const QString &from, const QString &to)
     QDir().mkpath(to);
     const QDir dir(from);
     for (const QString &f : dir.entryList(QDir::Files))
-        QFile::copy(dir.filePath(f), to + QLatin1Char('/') + f);
+        if (!f.contains(QLatin1String(".journal.sqlite")))   // a till's journal stays its own
+            QFile::copy(dir.filePath(f), to + QLatin1Char('/') + f);
     for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         copyFolder(dir.filePath(d), to + QLatin1Char('/') + d);
 }
@@ -68,9 +70,10 @@ public:
         {
             PreferenceStore s;
             s.set(prefs::DeviceID, device);
-            s.remove(prefs::SaveJournal, QString());
             s.sync();
         }
+        // The copy took this till's journal file along: the other till starts without one.
+        journal::store::clear();
         PreferenceStore::useFolder(home);
         connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
             while (m_process.canReadLine())
@@ -204,7 +207,7 @@ private slots:
     void cleanup()
     {
         docsteps::setPause({});
-        PreferenceStore().remove(prefs::SaveJournal, QString());
+        journal::store::clear();
     }
 
     void shiftClosedOnce_data() { meetings(); }

@@ -18,6 +18,7 @@
 #include "client/ApiCore.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
+#include "client/JournalStore.h"
 #include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
@@ -39,32 +40,17 @@ const QString kDevice = QStringLiteral("KILLED1");
 
 enum class Doc { CounterSale, TableBill, ShiftClose };
 
-using Snapshot = QList<QPair<QString, QVariant>>;
-
-void collect(const PreferenceStore &s, const QString &path, Snapshot &out)
-{
-    const QString prefix = path.isEmpty() ? QString() : path + QLatin1Char('/');
-    for (const QString &k : s.childKeys(prefs::SaveJournal, path))
-        out.append({prefix + k, s.value(prefs::SaveJournal, prefix + k)});
-    for (const QString &g : s.childGroups(prefs::SaveJournal, path))
-        collect(s, prefix + g, out);
-}
+using Snapshot = QByteArray;
 
 // Every journal the till has on disk.
 Snapshot journalOnDisk()
 {
-    Snapshot out;
-    collect(PreferenceStore(), QString(), out);
-    return out;
+    return journal::store::onDisk();
 }
 
 void putBack(const Snapshot &journal)
 {
-    PreferenceStore s;
-    s.remove(prefs::SaveJournal, QString());
-    for (const auto &kv : journal)
-        s.setValue(prefs::SaveJournal, kv.first, kv.second);
-    s.sync();
+    journal::store::restartFrom(journal);
 }
 
 struct Write {
@@ -180,7 +166,7 @@ private slots:
                                   "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp",
                                   "sale_shift", "ledger_temp"})
             QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        PreferenceStore().remove(prefs::SaveJournal, QString());
+        journal::store::clear();
         m_proxy->atFault = nullptr;
         m_proxy->disarm();
         m_proxy->setDead(false);

@@ -14,6 +14,7 @@
 #include "CallRunner.h"
 #include "client/CartApi.h"
 #include "client/BillApi.h"
+#include "client/JournalStore.h"
 #include "client/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
@@ -194,7 +195,7 @@ private slots:
                                   "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp",
                                   "preview_bill_header", "preview_bill_detail", "preview_bill_payment"})
             QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        PreferenceStore().remove(prefs::SaveJournal, QString());
+        journal::store::clear();
         m_proxy->disarm();
         direct();
     }

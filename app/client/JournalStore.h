@@ -1,0 +1,62 @@
+#pragma once
+// Where the save journal (SaveJournal.h) keeps its records: an SQLite file
+// beside the preference file, in WAL mode with synchronous=FULL, so a commit
+// is one sync of the log and rewrites only the rows that changed.
+//
+// Changes go into an open transaction; it is committed at once when a step
+// is recorded begun (before its write leaves) or a document forgotten, and
+// otherwise as soon as control is back in the event loop. A step's "done"
+// and the next step's "begun" therefore reach the disk in one commit, and a
+// crash keeps everything up to some point in the order it was recorded:
+// never a later change without an earlier one.
+//
+// Journals an older version kept in the preference file (the SaveJournal
+// group) are taken over the first time the store of that folder opens, and
+// then removed from the preferences.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace journal::store {
+
+// The journal's file for the preference store in use now.
+QString fileName();
+
+// The journal as it stands on disk (what a till killed now would restart
+// from), and a till restarting from such an image: what was not on disk is
+// dropped and the image becomes the journal.
+QByteArray onDisk();
+void restartFrom(const QByteArray &image);
+
+// Every document's record goes, at once (a till set up anew).
+void clear();
+
+// When a change goes to disk if no commit() takes it first: by the next turn
+// of the event loop, or within half a second (a step whose record nothing
+// depends on: a sequence's add, sent again from its clear anyway).
+enum class Due { Soon, Later };
+
+// Low-level access for SaveJournal; kind and key name a document.
+struct Document {
+    QString kind;
+    QString key;
+};
+bool hasRule(const Document &d);
+QString rule(const Document &d);      // "" when not opened
+QString opening(const Document &d);   // "" when not opened
+void open(const Document &d, const QString &rule, const QString &opening);
+QString stepState(const Document &d, const QString &step);   // "" when pending
+void setStepState(const Document &d, const QString &step, const QString &state, Due due = Due::Soon);
+QStringList stepsIn(const Document &d, const QString &state);
+QVariant data(const Document &d, const QString &name);
+void setData(const Document &d, const QString &name, const QVariant &value);   // invalid: removed
+void forget(const Document &d);
+QStringList keysOf(const QString &kind);
+
+// Commits what is recorded so far, now. false when the journal could not be
+// written: the caller must not act as if it were.
+bool commit();
+
+} // namespace journal::store

@@ -1,0 +1,394 @@
+// Where the journal lives on disk, against the real stand-in: what a till
+// killed in the middle of a write would restart from (a document's steps, a
+// sequence of posts), the journals an older
+// version kept in the preference file, a journal that cannot be written, and
+// the values a retry reads back after a restart.
+#include "CallRunner.h"
+#include "LocalResponder.h"
+#include "SaleRows.h"
+#include "ServiceFixture.h"
+
+#include "client/CartApi.h"
+#include "client/JournalStore.h"
+#include "client/SaveJournal.h"
+#include "client/SaveSequence.h"
+#include "shell/PreferenceStore.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace brontel::test;
+using journal::ReadBack;
+using journal::SaveJournal;
+using journal::StepState;
+
+namespace {
+
+const QString kKind = QStringLiteral("StoreOrder");
+
+OrderHeaderModel storeHeaderOf(const QString &orderNo)
+{
+    return orderHeader(orderNo, QStringLiteral("T09"), QStringLiteral("90"));
+}
+
+OrderDetailModel storeLineOf(const QString &orderNo, int itemNo)
+{
+    return orderLine(orderNo, itemNo, QStringLiteral("1"), QStringLiteral("Tea"), QStringLiteral("1"),
+                     QStringLiteral("45"));
+}
+
+QCoro::Task<ReadBack> headerListed(QString orderNo)
+{
+    myAPI::Fields f{{QStringLiteral("sTableNo"), QStringLiteral("T09")}};
+    co_return co_await journal::rowListed(QStringLiteral("GetOrderHeaderTable.php"), f, QStringLiteral("OrderID"),
+                                          orderNo);
+}
+
+QCoro::Task<ReadBack> lineListed(QString orderNo, QString itemNo)
+{
+    myAPI::Fields f{{QStringLiteral("sDocNo"), orderNo}};
+    co_return co_await journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo);
+}
+
+struct Sent {
+    QMap<QString, int> times;   // by step
+    QByteArray diskAtKill;      // the journal on disk as the fatal write went out
+};
+
+// The step's write; at `killedAt` the till dies once that write has reached
+// the service, before its reply: what was on disk is kept, the reply lost.
+QCoro::Task<myAPI::WriteResult> sendOrDie(QString name, std::shared_ptr<Sent> sent, QString killedAt,
+                                          std::function<QCoro::Task<myAPI::WriteResult>()> write)
+{
+    sent->times[name] += 1;
+    const bool dies = name == killedAt && sent->diskAtKill.isEmpty();
+    if (dies)
+        sent->diskAtKill = journal::store::onDisk();
+    const myAPI::WriteResult r = co_await write();
+    if (dies)
+        co_return myAPI::WriteResult::unreached(QStringLiteral("killed"), true);
+    co_return r;
+}
+
+// A header and two lines, each read back.
+QList<journal::Step> threeSteps(const QString &orderNo, const std::shared_ptr<Sent> &sent,
+                                const QString &killedAt = QString())
+{
+    QList<journal::Step> steps;
+    journal::Step header;
+    header.name = QStringLiteral("header");
+    header.write = [orderNo, sent, killedAt]() {
+        std::function<QCoro::Task<myAPI::WriteResult>()> w = [orderNo]() {
+            return myAPI::addOrderHeader(storeHeaderOf(orderNo));
+        };
+        return sendOrDie(QStringLiteral("header"), sent, killedAt, w);
+    };
+    header.readBack = [orderNo]() { return headerListed(orderNo); };
+    steps << header;
+    for (int item = 1; item <= 2; ++item) {
+        journal::Step line;
+        line.name = QStringLiteral("line/%1").arg(item);
+        const QString name = line.name;
+        line.write = [orderNo, item, name, sent, killedAt]() {
+            std::function<QCoro::Task<myAPI::WriteResult>()> w = [orderNo, item]() {
+                return myAPI::addOrderDetail(storeLineOf(orderNo, item));
+            };
+            return sendOrDie(name, sent, killedAt, w);
+        };
+        line.readBack = [orderNo, item]() { return lineListed(orderNo, QString::number(item)); };
+        steps << line;
+    }
+    return steps;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StepState)
+
+class TestJournalStore : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> m_service;
+    std::unique_ptr<PreferenceSandbox> m_prefs;
+    int m_next = 0;
+
+    QString newOrderNo() { return QStringLiteral("ODRS%1").arg(++m_next, 4, 10, QLatin1Char('0')); }
+
+    int rows(const QString &table, const QString &orderNo) const
+    {
+        return m_service->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OrderID = ?1").arg(table), {orderNo})
+            .toInt();
+    }
+
+    // The preferences of a till that ran an older version: its journals in
+    // the SaveJournal group, names escaped as that version wrote them.
+    static void writeOldJournal(const QString &opening)
+    {
+        PreferenceStore s;
+        const QString base = QStringLiteral("StoreOrder/ODRS%2F0001/");
+        s.setValue(prefs::SaveJournal, base + QStringLiteral("rule"), QStringLiteral("finish"));
+        s.setValue(prefs::SaveJournal, base + QStringLiteral("opening"), opening);
+        s.setValue(prefs::SaveJournal, base + QStringLiteral("steps/header"), QStringLiteral("done"));
+        s.setValue(prefs::SaveJournal, base + QStringLiteral("steps/line%2F1"), QStringLiteral("begun"));
+        s.setValue(prefs::SaveJournal, base + QStringLiteral("data/orderNo"), QStringLiteral("ODRS/0001"));
+        s.setValue(prefs::SaveJournal, base + QStringLiteral("data/tables"),
+                   QStringList{QStringLiteral("T09"), QStringLiteral("T10")});
+        s.setValue(prefs::SaveJournal, QStringLiteral("Other/K1/rule"), QStringLiteral("undo"));
+        s.sync();
+    }
+
+    // A till whose preferences are in `folder`, started anew.
+    void useTill(const QString &folder)
+    {
+        PreferenceStore::useFolder(folder);
+        m_prefs->pointAt(*m_service);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<StepState>();
+        m_service = std::make_unique<ServiceFixture>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
+        m_prefs = std::make_unique<PreferenceSandbox>(*m_service);
+    }
+
+    void init() { useTill(m_prefs->path()); }
+
+    void cleanup()
+    {
+        useTill(m_prefs->path());
+        journal::store::clear();
+    }
+
+    // A till killed as a step's write goes out restarts from what was on
+    // disk then: that step begun, every step before it done, the data put
+    // before the run; nothing stored is sent again and the document ends
+    // complete.
+    void killedAtEachWrite_data()
+    {
+        QTest::addColumn<QString>("killedAt");
+        QTest::addColumn<QStringList>("doneBefore");
+        QTest::newRow("header") << "header" << QStringList{};
+        QTest::newRow("first line") << "line/1" << QStringList{QStringLiteral("header")};
+        QTest::newRow("second line") << "line/2" << QStringList{QStringLiteral("header"), QStringLiteral("line/1")};
+    }
+
+    void killedAtEachWrite()
+    {
+        QFETCH(QString, killedAt);
+        QFETCH(QStringList, doneBefore);
+        const QString no = newOrderNo();
+        auto sent = std::make_shared<Sent>();
+        {
+            SaveJournal j(kKind, no);
+            j.open(journal::Rule::Finish);
+            j.put(QStringLiteral("orderNo"), no);
+            AWAIT(r, journal::run(j, threeSteps(no, sent, killedAt)));
+            QVERIFY(!r.ok);
+            QCOMPARE(r.step, killedAt);
+        }
+        journal::store::restartFrom(sent->diskAtKill);
+        SaveJournal again(kKind, no);
+        QVERIFY(again.exists());
+        QCOMPARE(again.value(QStringLiteral("orderNo")).toString(), no);
+        for (const QString &step : {QStringLiteral("header"), QStringLiteral("line/1"), QStringLiteral("line/2")}) {
+            const StepState want = doneBefore.contains(step) ? StepState::Done
+                                   : step == killedAt        ? StepState::Begun
+                                                             : StepState::Pending;
+            QCOMPARE(again.state(step), want);
+        }
+        AWAIT(finished, journal::run(again, threeSteps(no, sent)));
+        QVERIFY2(finished.ok, qPrintable(finished.step));
+        for (auto it = sent->times.cbegin(); it != sent->times.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
+        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
+        again.forget();
+        journal::store::restartFrom(journal::store::onDisk());
+        QVERIFY(!SaveJournal(kKind, no).exists());
+    }
+
+    // A clear-then-add sequence (a range's day totals) whose adds do not
+    // wait for the disk: a till killed at any post, its reply lost, finds
+    // the whole record on disk and sends it again from the clear.
+    void sequenceKilledAtEachPost_data()
+    {
+        QTest::addColumn<int>("killedAt");
+        QTest::newRow("the clear") << 0;
+        QTest::newRow("first day") << 1;
+        QTest::newRow("last day") << 3;
+    }
+
+    void sequenceKilledAtEachPost()
+    {
+        QFETCH(int, killedAt);
+        const QString kind = QStringLiteral("StoreTotals");
+        const QString range = QStringLiteral("2013-05-01 - 2013-05-03");
+        QList<journal::Post> posts{{QStringLiteral("DeleteDailySaleAccumulate.php"),
+                                    {{QStringLiteral("sDateFrom"), QStringLiteral("2013-05-01")},
+                                     {QStringLiteral("sDateTo"), QStringLiteral("2013-05-03")}}}};
+        for (int day = 1; day <= 3; ++day)
+            posts << journal::Post{QStringLiteral("GenDailySaleAccumulate.php"),
+                                   {{QStringLiteral("sDate"), QStringLiteral("2013-05-0%1").arg(day)},
+                                    {QStringLiteral("sSale"), QString::number(10 + day)},
+                                    {QStringLiteral("sCost"), QStringLiteral("1")}}};
+        // In front of the service: the post at the kill is stored, its reply
+        // never comes, and the journal is kept as it stood on disk then.
+        LocalResponder proxy;
+        int seen = 0;
+        QByteArray image;
+        const ServiceFixture &svc = *m_service;
+        proxy.handler = [&](const Request &r) {
+            if (++seen == killedAt + 1)
+                image = journal::store::onDisk();
+            const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                       "Content-Type: application/x-www-form-urlencoded\r\n"
+                                       "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
+                                       "Connection: close\r\n\r\n" + r.body;
+            const HttpReply reply = svc.rawRequest(request, 30000);
+            return qMakePair(reply.status == 0 ? 502 : reply.status, reply.body);
+        };
+        proxy.dropAnswer = [&](const Request &) { return seen == killedAt + 1; };
+        prefs::set(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        AWAIT(first, journal::runSequence(kind, range, range, posts));
+        QVERIFY(!first.ok);
+        QCOMPARE(first.step, QStringLiteral("post/%1").arg(killedAt));
+        m_prefs->pointAt(*m_service);
+        myAPI::dropKeptConnections();
+
+        journal::store::restartFrom(image);
+        QCOMPARE(SaveJournal::unfinished(kind), QStringList{range});
+        QCOMPARE(journal::sequenceLabel(kind, range), range);
+        AWAIT(again, journal::rerunSequence(kind, range));
+        QVERIFY2(again.ok, qPrintable(again.step));
+        QCOMPARE(m_service->scalar(QStringLiteral(
+                     "SELECT group_concat(SaleDate || '=' || SaleCents, ' ') FROM (SELECT * FROM daily_sale_accu "
+                     "WHERE SaleDate LIKE '2013-05-0_' ORDER BY SaleDate)")),
+                 QStringLiteral("2013-05-01=1100 2013-05-02=1200 2013-05-03=1300"));
+        QVERIFY(!SaveJournal(kind, range).exists());
+    }
+
+    // An unfinished document an older version left in the preference file
+    // is taken over at the first start, finished from there, and gone from
+    // the preferences; a take-over cut short before the preferences were
+    // cleared brings back nothing finished since.
+    void takenOverFromThePreferences()
+    {
+        QTemporaryDir older;
+        useTill(older.path());
+        const QString opening = QStringLiteral("1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+        writeOldJournal(opening);
+        const QString no = QStringLiteral("ODRS/0001");
+        // Its header stored, its first line sent with the reply lost.
+        AWAIT_DONE(myAPI::addOrderHeader(storeHeaderOf(no)));
+        AWAIT_DONE(myAPI::addOrderDetail(storeLineOf(no, 1)));
+
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{no});
+        QCOMPARE(SaveJournal::unfinished(QStringLiteral("Other")), QStringList{QStringLiteral("K1")});
+        SaveJournal j(kKind, no);
+        QCOMPARE(j.rule(), journal::Rule::Finish);
+        QCOMPARE(j.opening(), opening);
+        QCOMPARE(j.state(QStringLiteral("header")), StepState::Done);
+        QCOMPARE(j.state(QStringLiteral("line/1")), StepState::Begun);
+        QCOMPARE(j.value(QStringLiteral("orderNo")).toString(), no);
+        QCOMPARE(j.value(QStringLiteral("tables")).toStringList(), (QStringList{"T09", "T10"}));
+        QVERIFY(PreferenceStore().childGroups(prefs::SaveJournal, QString()).isEmpty());
+        QFile ini(PreferenceStore().fileName());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains("SaveJournal"));
+
+        auto sent = std::make_shared<Sent>();
+        AWAIT(r, journal::run(j, threeSteps(no, sent)));
+        QVERIFY2(r.ok, qPrintable(r.step));
+        QCOMPARE(sent->times.value(QStringLiteral("header")), 0);
+        QCOMPARE(sent->times.value(QStringLiteral("line/1")), 0);
+        QCOMPARE(sent->times.value(QStringLiteral("line/2")), 1);
+        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
+        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
+        j.forget();
+
+        // Killed after the journal took them over, before the preferences
+        // were cleared: the same records are found there at the next start.
+        writeOldJournal(opening);
+        journal::store::restartFrom(journal::store::onDisk());
+        QVERIFY(SaveJournal::unfinished(kKind).isEmpty());
+        QCOMPARE(SaveJournal::unfinished(QStringLiteral("Other")), QStringList{QStringLiteral("K1")});
+        QVERIFY(PreferenceStore().childGroups(prefs::SaveJournal, QString()).isEmpty());
+        journal::store::clear();
+    }
+
+    // A journal that cannot be written: no step goes out on its strength,
+    // and the caller hears that nothing was sent.
+    void unwritableJournalSendsNothing()
+    {
+        QTemporaryDir broken;
+        useTill(broken.path());
+        QVERIFY(QDir().mkpath(journal::store::fileName()));   // a folder where the file would be
+        const QString no = newOrderNo();
+        auto sent = std::make_shared<Sent>();
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Finish);
+        AWAIT(r, journal::run(j, threeSteps(no, sent)));
+        QVERIFY(!r.ok);
+        QCOMPARE(r.step, QStringLiteral("header"));
+        QVERIFY(r.result.notReached());
+        QVERIFY(!r.result.mayBeStored);
+        QVERIFY(sent->times.isEmpty());
+        QCOMPARE(rows(QStringLiteral("order_header"), no), 0);
+    }
+
+    // What a retry reads after a restart is what was put, type and all.
+    void valuesAfterARestart_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << QVariant(QStringLiteral("ใบเสร็จ R-0001 / 50%"));
+        QTest::newRow("empty list") << QVariant(QStringList{});
+        QTest::newRow("one-item list") << QVariant(QStringList{QStringLiteral("ODR1")});
+        QTest::newRow("list") << QVariant(QStringList{QStringLiteral("ODR1"), QStringLiteral("ODR2")});
+        QTest::newRow("date") << QVariant(QDate(2026, 2, 28));
+        QTest::newRow("flag") << QVariant(true);
+        QTest::newRow("number") << QVariant(42);
+        QTest::newRow("empty text") << QVariant(QString(""));
+    }
+
+    void valuesAfterARestart()
+    {
+        QFETCH(QVariant, value);
+        SaveJournal j(kKind, QStringLiteral("values"));
+        j.open(journal::Rule::Undo);
+        j.put(QStringLiteral("v"), value);
+        j.setState(QStringLiteral("step"), StepState::Begun);   // on disk from here
+        journal::store::restartFrom(journal::store::onDisk());
+        const QVariant back = SaveJournal(kKind, QStringLiteral("values")).value(QStringLiteral("v"));
+        QCOMPARE(back.metaType(), value.metaType());
+        QCOMPARE(back, value);
+        j.put(QStringLiteral("v"), QVariant());
+        QVERIFY(!j.value(QStringLiteral("v")).isValid());
+    }
+
+    // Each till's preference folder has its own journal (a second till in a
+    // test, a terminal set up anew).
+    void eachFolderItsOwnJournal()
+    {
+        SaveJournal(kKind, QStringLiteral("here")).open(journal::Rule::Finish);
+        QTemporaryDir other;
+        useTill(other.path());
+        QVERIFY(SaveJournal::unfinished(kKind).isEmpty());
+        SaveJournal(kKind, QStringLiteral("there")).open(journal::Rule::Finish);
+        QVERIFY(QFile::exists(journal::store::fileName()));
+        QVERIFY(journal::store::fileName().startsWith(other.path()));
+        useTill(m_prefs->path());
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("here")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalStore)
+#include "tst_journal_store.moc"
