@@ -46,13 +46,14 @@ QCoro::Task<ReadBack> headerListed(QString orderNo)
 {
     myAPI::Fields f{{QStringLiteral("sTableNo"), QStringLiteral("T09")}};
     co_return co_await journal::rowListed(QStringLiteral("GetOrderHeaderTable.php"), f, QStringLiteral("OrderID"),
-                                          orderNo);
+                                          orderNo, stored::Kind::Text);
 }
 
 QCoro::Task<ReadBack> lineListed(QString orderNo, QString itemNo)
 {
     myAPI::Fields f{{QStringLiteral("sDocNo"), orderNo}};
-    co_return co_await journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo);
+    co_return co_await journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo,
+                                          stored::Kind::Number);
 }
 
 struct Sent {
