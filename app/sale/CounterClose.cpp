@@ -143,6 +143,12 @@ QCoro::Task<Result> close(QString showKds, QString counter, QString ownOrder, Kn
             res.write = myAPI::WriteResult::unreached(QStringLiteral("open orders of the counter table not read"), false);
             co_return res;
         }
+        // Another till's reset closed what this close was for meanwhile: a
+        // reset now could only close an order stored since, unpaid.
+        if (now->isEmpty() || (!ownOrder.isEmpty() && !now->contains(ownOrder))) {
+            res.outcome = Outcome::NotNeeded;
+            co_return res;
+        }
         for (const QString &o : *now)
             if (!openIds.contains(o))
                 res.unpaid << o;

@@ -36,6 +36,14 @@ public:
     bool holding() const { return m_responder.liveHeld() > 0; }
     // The held post goes on to the service.
     void release() { m_responder.releaseHeld(); }
+    // How many posts of `script` were passed on to the service.
+    int passed(const QString &script) const
+    {
+        int n = 0;
+        for (const auto &entry : m_timeline)
+            n += entry.second == script ? 1 : 0;
+        return n;
+    }
     // Milliseconds from the last post of `from` passed on before the first
     // of `to` after it (-1: not seen): the width of a step's window.
     qint64 gap(const QString &from, const QString &to) const
