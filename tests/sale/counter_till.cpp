@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTextStream>
 
 #include <qcoro/qcorotask.h>
@@ -37,6 +38,12 @@ QCoro::Task<int> sell(Args a)
     int stored = 0;
     int refused = 0;
     int wrong = 0;
+    // Orders another till's reset closed before their undo could cancel
+    // them, each told to the cashier (the protocol has no per-order close).
+    QStringList closedTold;
+    QStringList notes;
+    QObject::connect(CounterSaleReceipt::appWide(), &CounterSaleReceipt::unfinishedHandled,
+                     [&notes](const QString &note) { notes << note; });
     for (int i = 0; i < a.sales; ++i) {
         const bool refuse = a.refuseEvery > 0 && i % a.refuseEvery == a.refuseEvery - 1;
         // A device the service refuses a receipt number for: the sale stops
@@ -55,8 +62,11 @@ QCoro::Task<int> sell(Args a)
         if (!ok) {
             ++refused;
             // The cashier gives up: Back.
+            notes.clear();
             if (!co_await CounterSaleReceipt::settleLeft())
                 ++wrong;
+            if (notes.contains(qtTrId("payment.OrderClosedNotCancelled").arg(sale.orderNo)))
+                closedTold << sale.orderNo;
             continue;
         }
         ++stored;
@@ -69,6 +79,8 @@ QCoro::Task<int> sell(Args a)
             co_await sale.finishResets();
     }
     QTextStream(stdout) << "stored " << stored << " refused " << refused << Qt::endl;
+    for (const QString &order : closedTold)
+        QTextStream(stdout) << "told closed " << order << Qt::endl;
     co_return wrong == 0 ? 0 : 2;
 }
 

@@ -57,13 +57,21 @@ class TestTillsCounter : public SaveCase
     // ("C") exactly when a standing receipt pays it, otherwise cancelled; no
     // kitchen row up for an order that is not paid; with the display
     // cleared by the reset ("N") none up at all; one row per department.
-    void checkCounterOrders(const QString &showKds)
+    // `told`: orders another till's reset closed in the instant before
+    // their own undo, each told to its cashier (the reset closes every open
+    // order of the table, with no per-order close to avoid it).
+    void checkCounterOrders(const QString &showKds, const QStringList &told = {})
     {
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {kCounter}), 0);
         for (const QString &order : column("SELECT OrderID FROM order_header WHERE TableNo = ?1", {kCounter})) {
             const int paid = count("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1 AND Status = 'A'", {order});
             QVERIFY2(paid <= 1, qPrintable(order));
             const QString status = scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {order});
+            if (told.contains(order)) {
+                QVERIFY2(!paid, qPrintable(order));
+                QCOMPARE(status, QStringLiteral("C"));
+                continue;
+            }
             QCOMPARE(status, paid ? QStringLiteral("C") : QStringLiteral("I"));
             const int up = count("SELECT COUNT(*) FROM order_kds WHERE OrderID = ?1 AND Status = 'A'", {order});
             if (!paid || showKds != QLatin1String("Y"))
@@ -219,8 +227,14 @@ private slots:
         QVERIFY2(tillB.exitCode() == 0, qPrintable(outB + QString::fromUtf8(tillB.readAllStandardError().right(2000))));
         const int refused = 2 * (sales / refuseEvery);
         const QString expected = QStringLiteral("stored %1 refused %2").arg(sales - sales / refuseEvery).arg(sales / refuseEvery);
-        QCOMPARE(outA, expected);
-        QCOMPARE(outB, expected);
+        QStringList told;
+        for (const QString &out : {outA, outB}) {
+            QStringList lines = out.split(QLatin1Char('\n'));
+            QCOMPARE(lines.takeFirst().trimmed(), expected);
+            for (const QString &line : lines)
+                told << line.trimmed().section(QLatin1Char(' '), 2);
+        }
+        qInfo("orders closed by the other till's reset before their undo, cashier told: %lld", qlonglong(told.size()));
 
         // Closes still kept (the other till's sale was being written) are
         // closed by the tills' next try; then nothing is left open.
@@ -237,11 +251,11 @@ private slots:
         }
         PreferenceStore::useFolder(m_env->preferenceFolder());
 
-        checkCounterOrders(showKds);
+        checkCounterOrders(showKds, told);
         QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A' AND UpdateType = 'POS'"),
                  2 * sales - refused);
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'I'", {kCounter}),
-                 refused);
+                 refused - told.size());
         QVERIFY(!counterOnBoard());
     }
 
