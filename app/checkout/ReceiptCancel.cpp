@@ -150,7 +150,6 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
     // cancel goes: the service changes nothing then and says nothing, and the
     // stock must not come back twice.
     if (j.state(kCancelStep) == journal::StepState::Pending) {
-        co_await docsteps::pauseAt(QStringLiteral("status"));
         ReadBack seen = ReadBack::Unknown;
         QString cashier;
         try {
@@ -170,6 +169,8 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
             already.result.detail = QStringLiteral("already cancelled");
             co_return already;
         }
+        // Read standing, not cancelled yet: where two tills' cancels meet in tests.
+        co_await docsteps::pauseAt(QStringLiteral("status"));
     }
     journal::RunResult out = co_await docsteps::run(j, steps);
     const QString heldBy = !booksclaim::heldBy(j).isEmpty() ? booksclaim::heldBy(j) : j.value(kHeldBy).toString();

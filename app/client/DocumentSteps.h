@@ -71,8 +71,8 @@ QCoro::Task<bool> settledElsewhere(journal::RunResult r, std::function<void(QStr
                                    std::function<QCoro::Task<>()> reload);
 
 // A seam for tests that make two tills meet at a point of a cross-till
-// check ("claimed": a claim on the books is stored; "status": a cancel is
-// about to read its receipt's status). Empty in the app.
+// check ("claimed": a claim on the books is stored; "status": a cancel has
+// read its receipt standing and is about to send the cancel). Empty in the app.
 void setPause(std::function<QCoro::Task<>(QString point)> pause);
 QCoro::Task<> pauseAt(QString point);
 

@@ -80,6 +80,7 @@ public:
                 m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
             emit said();
         });
+        connect(&m_process, &QProcess::finished, this, &OtherTill::said);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
     ~OtherTill() override
@@ -110,10 +111,19 @@ public:
         m_lines.removeOne(found);
         return found;
     }
-    QCoro::Task<> heard(QString prefix)
+    // True once it said a line that starts with `prefix`; false when it
+    // ended (or gave its result) without.
+    QCoro::Task<bool> heard(QString prefix)
     {
-        while (std::none_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &l) { return l.startsWith(prefix); }))
+        const auto said = [this](const QString &p) {
+            return std::any_of(m_lines.cbegin(), m_lines.cend(), [&p](const QString &l) { return l.startsWith(p); });
+        };
+        while (!said(prefix)) {
+            if (said(QStringLiteral("result ")) || m_process.state() == QProcess::NotRunning)
+                co_return false;
             co_await qCoro(this, &OtherTill::said);
+        }
+        co_return true;
     }
     void forget(const QString &line) { m_lines.removeOne(line); }
     int result()
@@ -139,19 +149,30 @@ class TestTillsBooks : public QObject
 {
     Q_OBJECT
     std::unique_ptr<ScreenTest> m_env;
+    QStringList m_missed;  // meeting points the other till ended without reaching
     ServiceFixture &svc() { return m_env->service(); }
 
     // At each of `points` this till waits until the other is there too,
-    // then both go on.
+    // then both go on. One the other never reached is noted, not waited for.
     void meetAt(OtherTill &other, const QString &points)
     {
-        docsteps::setPause([&other, points](QString at) -> QCoro::Task<> {
+        docsteps::setPause([this, &other, points](QString at) -> QCoro::Task<> {
             if (!points.split(QLatin1Char(',')).contains(at))
                 co_return;
-            co_await other.heard(QStringLiteral("at ") + at);
+            if (!co_await other.heard(QStringLiteral("at ") + at)) {
+                m_missed.append(at);
+                co_return;
+            }
             other.forget(QStringLiteral("at ") + at);
             other.tell("on");
         });
+    }
+
+    QString missedMeeting(int round) const
+    {
+        return QStringLiteral("round %1: the other till ended before meeting at %2")
+            .arg(round)
+            .arg(m_missed.join(QLatin1Char(',')));
     }
 
     QString onHand(const QString &item)
@@ -173,6 +194,7 @@ class TestTillsBooks : public QObject
     QPair<Result, int> both(const QString &op, const QString &receipt, Meet meet, const QString &point,
                             const std::function<QCoro::Task<Result>()> &ours)
     {
+        m_missed.clear();
         OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"));
         if (!other.start(op, receipt, point)) {
             qWarning("the other till did not start");
@@ -226,6 +248,7 @@ private slots:
             };
             const auto [ours, theirs] = both<CloseShiftState::CloseResult>(QStringLiteral("shift"), QString(), meet,
                                                                               point, close);
+            QVERIFY2(m_missed.isEmpty(), qPrintable(missedMeeting(round)));
             const QList<int> results{int(ours), theirs};
             QVERIFY2(results.count(int(CloseShiftState::CloseResult::Closed)) == 1,
                      qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(results[0]).arg(results[1])));
@@ -257,6 +280,7 @@ private slots:
             const std::function<QCoro::Task<LedgerState::CloseResult>()> close = [&mine] { return mine.doSaveLedger(); };
             const auto [ours, theirs] = both<LedgerState::CloseResult>(QStringLiteral("ledger"), QString(), meet, point,
                                                                          close);
+            QVERIFY2(m_missed.isEmpty(), qPrintable(missedMeeting(round)));
             const QList<int> results{int(ours), theirs};
             QVERIFY2(results.count(int(LedgerState::CloseResult::Closed)) == 1,
                      qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(results[0]).arg(results[1])));
@@ -331,7 +355,8 @@ private slots:
     {
         QTest::addColumn<Meet>("meet");
         QTest::addColumn<QString>("point");
-        // Both read the receipt standing; then both claim its stock return.
+        // Both read the receipt standing, held before either cancels; then
+        // both claim its stock return.
         QTest::newRow("both read it standing") << Meet::AtPoint << "status";
         QTest::newRow("both claimed its return") << Meet::AtPoint << "status,claimed";
         QTest::newRow("together") << Meet::Together << "";
@@ -357,6 +382,7 @@ private slots:
             };
             const auto [ours, theirs] = both<ViewReceiptDialogState::CancelResult>(QStringLiteral("cancel"), receipt,
                                                                                     meet, point, cancel);
+            QVERIFY2(m_missed.isEmpty(), qPrintable(missedMeeting(round)));
             QVERIFY2(int(ours) == int(ViewReceiptDialogState::CancelResult::Cancelled)
                          || theirs == int(ViewReceiptDialogState::CancelResult::Cancelled),
                      qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(int(ours)).arg(theirs)));
