@@ -499,17 +499,6 @@ QCoro::Task<std::optional<QString>> shopCounterTable()
     co_return std::nullopt;
 }
 
-QCoro::Task<QString> nameOfTableNo(QString tableNo)
-{
-    try {
-        const QList<myAPI::TableList> tables = co_await myAPI::getTableDefaultList();
-        co_return ordersteps::nameOfTable(tables, tableNo, tableNo);
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "table names:" << e.what();
-    }
-    co_return tableNo;
-}
-
 } // namespace
 
 QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own)
@@ -610,7 +599,7 @@ QCoro::Task<counterclose::Result> CounterSaleReceipt::closeOrder(QString showKds
                            << "(no counter table)";
         co_return wrote(myAPI::WriteResult::unreached(QStringLiteral("no counter table to close the order on"), false));
     }
-    const QString counterName = co_await nameOfTableNo(*counter);
+    const QString counterName = co_await paidorders::tableNameOf(*counter);
     const myAPI::WriteResult moved = co_await myAPI::updateMoveTableWithOrder(tableNo, *counter, counterName, orderNo);
     if (!moved)
         co_return wrote(moved);
