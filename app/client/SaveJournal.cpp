@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
@@ -294,22 +295,43 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         qDebug().noquote() << "journal:" << journal.kind() << journal.key() << "settled by another run meanwhile";
         co_return RunResult::elsewhere();
     }
+    // Steps this run recorded begun ahead of their turn and has not sent:
+    // they need no read-back when their turn comes, and go back to pending
+    // when the run stops before them.
+    QSet<QString> ahead;
+    const auto takeBackAhead = [&] {
+        for (const QString &name : std::as_const(ahead))
+            store::setStepState({journal.kind(), journal.key()}, name, stateText(StepState::Pending));
+        ahead.clear();
+    };
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const Step &step = steps.at(i);
-        const Before before = co_await settleStep(journal, step);
+        const bool recordedAhead = ahead.remove(step.name);
+        const Before before = recordedAhead ? Before::Send : co_await settleStep(journal, step);
         if (before == Before::Skip)
             continue;
         if (before == Before::Stop) {
+            takeBackAhead();
             out.ok = false;
             out.step = step.name;
             out.result = myAPI::WriteResult::unreached(QStringLiteral("read-back of ") + step.name);
             co_return out;
         }
         // Recorded begun before the write leaves; the step done before it
-        // goes to disk in the same commit.
+        // goes to disk in the same commit, and so do the steps right after
+        // it that can be recorded ahead.
         bool recorded = true;
-        if (begunOnDisk(step)) {
-            journal.setState(step.name, StepState::Begun);
+        if (recordedAhead) {
+            // On disk since an earlier step's commit.
+        } else if (begunOnDisk(step)) {
+            store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Begun));
+            for (qsizetype k = i + 1; k < steps.size(); ++k) {
+                const Step &next = steps.at(k);
+                if (!next.exactReadBack || !next.readBack || journal.state(next.name) != StepState::Pending)
+                    break;
+                store::setStepState({journal.kind(), journal.key()}, next.name, stateText(StepState::Begun));
+                ahead.insert(next.name);
+            }
             recorded = store::commit();
         } else {
             store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Begun),
@@ -317,6 +339,7 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         }
         if (!recorded) {
             // Not on disk: after a crash nobody would know it may have gone.
+            takeBackAhead();
             out.ok = false;
             out.step = step.name;
             out.result = myAPI::WriteResult::unreached(QStringLiteral("journal not written"), false);
@@ -333,7 +356,8 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
             // does not wait for the disk (a number drawn), it may wait for
             // a later commit when a crash meanwhile is harmless: the step is
             // then read back or sent again.
-            const bool nextWaitsNot = i + 1 < steps.size() && !begunOnDisk(steps.at(i + 1));
+            const bool nextWaitsNot =
+                i + 1 < steps.size() && (!begunOnDisk(steps.at(i + 1)) || ahead.contains(steps.at(i + 1).name));
             const bool settlesAlone = step.readBack || step.repeatable;
             const bool later = !begunOnDisk(step) || (nextWaitsNot && settlesAlone);
             store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Done),
@@ -344,6 +368,7 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         // without a reply leaves the step begun (outcome unknown).
         if (r.refused() || !r.mayBeStored)
             journal.setState(step.name, StepState::Pending);
+        takeBackAhead();
         qDebug().noquote() << "journal:" << journal.kind() << journal.key() << "stopped at" << step.name;
         out.ok = false;
         out.step = step.name;

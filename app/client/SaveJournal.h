@@ -82,6 +82,13 @@ struct Step {
     // unless this is true (something reads its state later, as a sequence
     // with a RowsRead does).
     bool begunOnDisk = false;
+    // The read-back finds the write by a key nothing else can hold (a line
+    // number under a number this document drew), so it tells the truth
+    // about a write that never left as well. Such a step may be recorded
+    // begun ahead, in the commit of an earlier step of the same run: a
+    // crash before it leaves costs a read-back at the next start, and the
+    // run needs one commit for a stretch of such steps instead of one each.
+    bool exactReadBack = false;
 };
 
 class Hold;

@@ -108,6 +108,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
         return journal::rowListed(QStringLiteral("GetOrderHeader.php"), f, QStringLiteral("OrderID"), orderNo(j),
                                   stored::Kind::Text);
     };
+    head.exactReadBack = true;   // the number this order drew
     steps << head;
 
     for (const OrderDetailModel &line : lines) {
@@ -125,6 +126,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
             return journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo,
                                       stored::Kind::Number);
         };
+        s.exactReadBack = true;   // a line number under that order's number
         steps << s;
     }
 

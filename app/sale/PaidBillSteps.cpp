@@ -192,6 +192,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         return journal::rowListed(QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
                                   QStringLiteral("DocNo"), docNo, stored::Kind::Text);
     };
+    header.exactReadBack = true;   // the receipt number this bill drew
     steps << header;
 
     journal::Step display;
@@ -212,6 +213,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                                       fieldsOf({{"sUpdateType", p.updateType}, {"sBillNo", p.docNo}}),
                                       QStringLiteral("ItemNo"), p.itemNo, stored::Kind::Number);
         };
+        pay.exactReadBack = true;   // a line number under that receipt
         steps << pay;
     }
 
@@ -231,6 +233,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             return journal::rowListed(QStringLiteral("GetBillDetail.php"), fieldsOf({{"sDocNo", line.docNo}}),
                                       QStringLiteral("ItemNo"), line.itemNo, stored::Kind::Number);
         };
+        s.exactReadBack = true;   // a line number under that receipt
         steps << s;
     }
 
@@ -246,6 +249,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             return journal::rowListed(QStringLiteral("GetStockTrans.php"), docsteps::dateRange(j, kDay),
                                       QStringLiteral("DocNo"), j.value(kStockNo).toString(), stored::Kind::Text);
         };
+        sh.exactReadBack = true;   // the stock number drawn just before
         steps << sh;
 
         int n = 0;
@@ -263,6 +267,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                                           fieldsOf({{"sDocNo", j.value(kStockNo).toString()}}),
                                           QStringLiteral("Item"), QString::number(n), stored::Kind::Number);
             };
+            sl.exactReadBack = true;   // a line number under that stock number
             steps << sl;
 
             // A move whose reply never came is read back from its stock

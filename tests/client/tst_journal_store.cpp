@@ -76,9 +76,10 @@ QCoro::Task<myAPI::WriteResult> sendOrDie(QString name, std::shared_ptr<Sent> se
     co_return r;
 }
 
-// A header and two lines, each read back.
+// A header and two lines, each read back; `ahead`: read back by their own
+// keys, so the lines may be recorded begun with the header's commit.
 QList<journal::Step> threeSteps(const QString &orderNo, const std::shared_ptr<Sent> &sent,
-                                const QString &killedAt = QString())
+                                const QString &killedAt = QString(), bool ahead = false)
 {
     QList<journal::Step> steps;
     journal::Step header;
@@ -90,6 +91,7 @@ QList<journal::Step> threeSteps(const QString &orderNo, const std::shared_ptr<Se
         return sendOrDie(QStringLiteral("header"), sent, killedAt, w);
     };
     header.readBack = [orderNo]() { return headerListed(orderNo); };
+    header.exactReadBack = ahead;
     steps << header;
     for (int item = 1; item <= 2; ++item) {
         journal::Step line;
@@ -102,6 +104,7 @@ QList<journal::Step> threeSteps(const QString &orderNo, const std::shared_ptr<Se
             return sendOrDie(name, sent, killedAt, w);
         };
         line.readBack = [orderNo, item]() { return lineListed(orderNo, QString::number(item)); };
+        line.exactReadBack = ahead;
         steps << line;
     }
     return steps;
@@ -171,35 +174,57 @@ private slots:
     // A till killed as a step's write goes out restarts from what was on
     // disk then: that step begun, every step before it done, the data put
     // before the run; nothing stored is sent again and the document ends
-    // complete.
+    // complete. Steps recorded ahead are on disk begun from the header's
+    // commit on, whether they left or not; their read-backs tell which did.
     void killedAtEachWrite_data()
     {
         QTest::addColumn<QString>("killedAt");
         QTest::addColumn<QStringList>("doneBefore");
-        QTest::newRow("header") << "header" << QStringList{};
-        QTest::newRow("first line") << "line/1" << QStringList{QStringLiteral("header")};
-        QTest::newRow("second line") << "line/2" << QStringList{QStringLiteral("header"), QStringLiteral("line/1")};
+        QTest::addColumn<bool>("ahead");
+        for (const bool ahead : {false, true}) {
+            const char *how = ahead ? ", recorded ahead" : "";
+            QTest::addRow("header%s", how) << "header" << QStringList{} << ahead;
+            QTest::addRow("first line%s", how) << "line/1" << QStringList{QStringLiteral("header")} << ahead;
+            QTest::addRow("second line%s", how)
+                << "line/2" << QStringList{QStringLiteral("header"), QStringLiteral("line/1")} << ahead;
+        }
     }
 
     void killedAtEachWrite()
     {
         QFETCH(QString, killedAt);
         QFETCH(QStringList, doneBefore);
+        QFETCH(bool, ahead);
         const QString no = newOrderNo();
         auto sent = std::make_shared<Sent>();
         {
             SaveJournal j(kKind, no);
             j.open(journal::Rule::Finish);
             j.put(QStringLiteral("orderNo"), no);
-            AWAIT(r, journal::run(j, threeSteps(no, sent, killedAt)));
+            AWAIT(r, journal::run(j, threeSteps(no, sent, killedAt, ahead)));
             QVERIFY(!r.ok);
             QCOMPARE(r.step, killedAt);
+            if (ahead) {
+                // The run stopped before the later lines: they are pending
+                // again, as they never left.
+                const QStringList names{QStringLiteral("header"), QStringLiteral("line/1"), QStringLiteral("line/2")};
+                for (qsizetype i = names.indexOf(killedAt) + 1; i < names.size(); ++i)
+                    QCOMPARE(j.state(names.at(i)), StepState::Pending);
+            }
         }
         journal::store::restartFrom(sent->diskAtKill);
         SaveJournal again(kKind, no);
         QVERIFY(again.exists());
         QCOMPARE(again.value(QStringLiteral("orderNo")).toString(), no);
         for (const QString &step : {QStringLiteral("header"), QStringLiteral("line/1"), QStringLiteral("line/2")}) {
+            if (ahead) {
+                // A done may still wait for its commit; nothing is pending.
+                const StepState was = again.state(step);
+                QVERIFY2(step == killedAt ? was == StepState::Begun
+                                          : was == StepState::Begun || was == StepState::Done,
+                         qPrintable(step));
+                continue;
+            }
             const StepState want = doneBefore.contains(step) ? StepState::Done
                                    : step == killedAt        ? StepState::Begun
                                                              : StepState::Pending;
