@@ -336,13 +336,25 @@ private:
     int m_stepsRun = 0;
 };
 
+// The ratio of each round's journaled run to the plain run beside it: a
+// machine whose disk or CPU is shared drifts between rounds, and a pair run
+// back to back meets about the same load.
+double pairedRatio(const Figures &journaled, const Figures &plain)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < std::min(journaled.ms.size(), plain.ms.size()); ++i)
+        ratios << journaled.ms.at(i) / plain.ms.at(i);
+    std::sort(ratios.begin(), ratios.end());
+    return ratios.isEmpty() ? 0 : ratios.at(ratios.size() / 2);
+}
+
 void report(const char *what, int posts, const Figures &journaled, const Figures &plain)
 {
     if (!journaled.ms.isEmpty() && !plain.ms.isEmpty()) {
         std::printf("%s (%d calls): journaled %.1f ms, plain %.1f ms per run (median of %lld; means %.1f / %.1f): "
-                    "%.2fx\n",
+                    "%.2fx; median of the rounds' ratios %.2fx\n",
                     what, posts, journaled.median(), plain.median(), qlonglong(journaled.ms.size()), journaled.mean(),
-                    plain.mean(), journaled.median() / plain.median());
+                    plain.mean(), journaled.median() / plain.median(), pairedRatio(journaled, plain));
         std::printf("  longest the event loop waited during a run (median): journaled %.1f ms, plain %.1f ms\n",
                     journaled.longestStall(), plain.longestStall());
     } else {

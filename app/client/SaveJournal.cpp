@@ -327,6 +327,8 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
             store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Begun));
             for (qsizetype k = i + 1; k < steps.size(); ++k) {
                 const Step &next = steps.at(k);
+                if (!begunOnDisk(next))
+                    continue;   // a number drawn, a display updated: no record waits for them
                 if (!next.exactReadBack || !next.readBack || journal.state(next.name) != StepState::Pending)
                     break;
                 store::setStepState({journal.kind(), journal.key()}, next.name, stateText(StepState::Begun));
@@ -417,6 +419,14 @@ QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString ke
         qDebug().noquote() << "journal: read-back" << script << e.what();
     }
     co_return ReadBack::Unknown;
+}
+
+QCoro::Task<ReadBack> drawnKeyListed(QString drawn, QString script, myAPI::Fields fields, QString key,
+                                     QString value, stored::Kind kind)
+{
+    if (drawn.trimmed().isEmpty())
+        co_return ReadBack::NotStored;
+    co_return co_await rowListed(std::move(script), std::move(fields), std::move(key), std::move(value), kind);
 }
 
 RunResult RunResult::elsewhere(const QString &step)

@@ -83,11 +83,13 @@ struct Step {
     // with a RowsRead does).
     bool begunOnDisk = false;
     // The read-back finds the write by a key nothing else can hold (a line
-    // number under a number this document drew), so it tells the truth
-    // about a write that never left as well. Such a step may be recorded
-    // begun ahead, in the commit of an earlier step of the same run: a
-    // crash before it leaves costs a read-back at the next start, and the
-    // run needs one commit for a stretch of such steps instead of one each.
+    // number under a number this document drew; see drawnKeyListed), so it
+    // tells the truth about a write that never left as well. Such a step
+    // may be recorded begun ahead, in the commit of an earlier step of the
+    // same run: a crash before it leaves costs a read-back at the next
+    // start, and the run needs one commit for a stretch of such steps
+    // (with the steps between them that do not wait for the disk) instead
+    // of one each.
     bool exactReadBack = false;
 };
 
@@ -222,6 +224,12 @@ Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::T
 // be read.
 QCoro::Task<ReadBack> rowListed(QString script, myAPI::Fields fields, QString key, QString value,
                                 stored::Kind kind);
+// The same for a write found by a number this document drew, `drawn` (its
+// own number, or the number its line sits under), an exact read-back: with
+// no number drawn yet the write, which carries it, cannot have left, and
+// nothing is read.
+QCoro::Task<ReadBack> drawnKeyListed(QString drawn, QString script, myAPI::Fields fields, QString key,
+                                     QString value, stored::Kind kind);
 
 // What the user is told after a document left behind was dealt with:
 // "... %1 was finished" / "... %1 was undone" with the document's number.

@@ -105,8 +105,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
     head.readBack = [j]() {
         myAPI::Fields f;
         f.append({QStringLiteral("sOrderNo"), orderNo(j)});
-        return journal::rowListed(QStringLiteral("GetOrderHeader.php"), f, QStringLiteral("OrderID"), orderNo(j),
-                                  stored::Kind::Text);
+        return journal::drawnKeyListed(orderNo(j), QStringLiteral("GetOrderHeader.php"), f, QStringLiteral("OrderID"),
+                                       orderNo(j), stored::Kind::Text);
     };
     head.exactReadBack = true;   // the number this order drew
     steps << head;
@@ -123,8 +123,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
         s.readBack = [j, itemNo]() {
             myAPI::Fields f;
             f.append({QStringLiteral("sDocNo"), orderNo(j)});
-            return journal::rowListed(QStringLiteral("GetOrderDetail.php"), f, QStringLiteral("ItemNo"), itemNo,
-                                      stored::Kind::Number);
+            return journal::drawnKeyListed(orderNo(j), QStringLiteral("GetOrderDetail.php"), f,
+                                           QStringLiteral("ItemNo"), itemNo, stored::Kind::Number);
         };
         s.exactReadBack = true;   // a line number under that order's number
         steps << s;

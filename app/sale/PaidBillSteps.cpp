@@ -189,8 +189,8 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
     header.name = kHeaderStep;
     header.write = [b]() { return myAPI::addBillHeader(b.header); };
     header.readBack = [docNo]() {
-        return journal::rowListed(QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
-                                  QStringLiteral("DocNo"), docNo, stored::Kind::Text);
+        return journal::drawnKeyListed(docNo, QStringLiteral("GetBillHeader.php"), fieldsOf({{"sBillNo", docNo}}),
+                                       QStringLiteral("DocNo"), docNo, stored::Kind::Text);
     };
     header.exactReadBack = true;   // the receipt number this bill drew
     steps << header;
@@ -209,9 +209,9 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         pay.name = QStringLiteral("bill.payment/") + p.itemNo;
         pay.write = [p]() { return myAPI::addBillPayment(p); };
         pay.readBack = [p]() {
-            return journal::rowListed(QStringLiteral("GetBillPayment.php"),
-                                      fieldsOf({{"sUpdateType", p.updateType}, {"sBillNo", p.docNo}}),
-                                      QStringLiteral("ItemNo"), p.itemNo, stored::Kind::Number);
+            return journal::drawnKeyListed(p.docNo, QStringLiteral("GetBillPayment.php"),
+                                           fieldsOf({{"sUpdateType", p.updateType}, {"sBillNo", p.docNo}}),
+                                           QStringLiteral("ItemNo"), p.itemNo, stored::Kind::Number);
         };
         pay.exactReadBack = true;   // a line number under that receipt
         steps << pay;
@@ -230,8 +230,9 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         s.name = QStringLiteral("bill.line/") + line.itemNo;
         s.write = [line]() { return myAPI::addBillDetail(line); };
         s.readBack = [line]() {
-            return journal::rowListed(QStringLiteral("GetBillDetail.php"), fieldsOf({{"sDocNo", line.docNo}}),
-                                      QStringLiteral("ItemNo"), line.itemNo, stored::Kind::Number);
+            return journal::drawnKeyListed(line.docNo, QStringLiteral("GetBillDetail.php"),
+                                           fieldsOf({{"sDocNo", line.docNo}}), QStringLiteral("ItemNo"),
+                                           line.itemNo, stored::Kind::Number);
         };
         s.exactReadBack = true;   // a line number under that receipt
         steps << s;
@@ -246,8 +247,9 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
         sh.name = QStringLiteral("stock.header");
         sh.write = [j, b]() { return stockHeader(j, b); };
         sh.readBack = [j]() {
-            return journal::rowListed(QStringLiteral("GetStockTrans.php"), docsteps::dateRange(j, kDay),
-                                      QStringLiteral("DocNo"), j.value(kStockNo).toString(), stored::Kind::Text);
+            const QString stockNo = j.value(kStockNo).toString();
+            return journal::drawnKeyListed(stockNo, QStringLiteral("GetStockTrans.php"), docsteps::dateRange(j, kDay),
+                                           QStringLiteral("DocNo"), stockNo, stored::Kind::Text);
         };
         sh.exactReadBack = true;   // the stock number drawn just before
         steps << sh;
@@ -263,9 +265,10 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             sl.name = QStringLiteral("stock.line/%1").arg(n);
             sl.write = [j, b, line, n]() { return stockLine(j, b, line, n); };
             sl.readBack = [j, n]() {
-                return journal::rowListed(QStringLiteral("GetStockTransDetail.php"),
-                                          fieldsOf({{"sDocNo", j.value(kStockNo).toString()}}),
-                                          QStringLiteral("Item"), QString::number(n), stored::Kind::Number);
+                const QString stockNo = j.value(kStockNo).toString();
+                return journal::drawnKeyListed(stockNo, QStringLiteral("GetStockTransDetail.php"),
+                                               fieldsOf({{"sDocNo", stockNo}}), QStringLiteral("Item"),
+                                               QString::number(n), stored::Kind::Number);
             };
             sl.exactReadBack = true;   // a line number under that stock number
             steps << sl;
