@@ -139,6 +139,65 @@ function(brontel_test_functions out source)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# brontel_test_fast_build(<test> <libs it links>...)
+# A test program's precompiled headers: those of the core tests (Qt Core,
+# Network and QCoro) or of the widget tests (Gui and Widgets as well), each
+# built once by an executable of its own that links no more than its users
+# and not Qt Test (whose headers read a definition that differs per folder),
+# so that g++ takes them for every user.
+function(brontel_test_fast_build name)
+  # A test's own code runs once and briefly, and the code it tests is built
+  # optimised in the libraries: unoptimised, a test compiles in about 60 %
+  # of the time. The sanitizer build keeps its -Og throughout.
+  set(options)
+  if(NOT BRONTEL_SANITIZE)
+    set(options -O0)
+  endif()
+  target_compile_options(${name} PRIVATE ${options})
+  if(NOT BRONTEL_PCH)
+    return()
+  endif()
+  # By what the test links, through our libraries: a test without the core
+  # (and QCoro) gets none, one without Widgets the core's.
+  set(seen)
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo l)
+    if(l IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${l})
+    if(l MATCHES "^brontel_" AND TARGET ${l})
+      get_target_property(direct ${l} LINK_LIBRARIES)
+      get_target_property(public ${l} INTERFACE_LINK_LIBRARIES)
+      foreach(d ${direct} ${public})
+        if(d AND NOT d MATCHES "NOTFOUND$")
+          list(APPEND todo ${d})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+  if("brontel_core" IN_LIST seen AND "Qt6::Widgets" IN_LIST seen)
+    set(owner brontel_pch_tests_widgets)
+    set(libs brontel_core Qt6::Network Qt6::Gui Qt6::Widgets)
+    set(headers ${BRONTEL_PCH_CORE} ${BRONTEL_PCH_WIDGETS})
+  elseif("brontel_core" IN_LIST seen)
+    set(owner brontel_pch_tests_core)
+    set(libs brontel_core Qt6::Network)
+    set(headers ${BRONTEL_PCH_CORE})
+  else()
+    return()
+  endif()
+  if(NOT TARGET ${owner})
+    add_executable(${owner} ${CMAKE_SOURCE_DIR}/cmake/pch_main.cpp)
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(${owner} PRIVATE ${libs})
+    target_compile_options(${owner} PRIVATE ${options})
+    target_precompile_headers(${owner} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${owner})
+endfunction()
+
 # brontel_add_test(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...]
 #                  [TIMEOUT s] [SPLIT [FUNCTIONS f...]])
 # A Qt Test executable run by ctest under the offscreen platform.
@@ -156,6 +215,7 @@ function(brontel_add_test name)
   target_compile_definitions(${name} PRIVATE
     BRONTEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BRONTEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  brontel_test_fast_build(${name} ${A_LIBS})
   set_property(GLOBAL APPEND PROPERTY BRONTEL_TEST_PROGRAMS ${name})
   # The app's modules, found where the build puts them.
   if(TARGET brontel_modules)

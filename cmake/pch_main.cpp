@@ -1,0 +1,5 @@
+// Built only for the precompiled headers the test programs reuse.
+int main()
+{
+    return 0;
+}
