@@ -139,6 +139,16 @@ function(brontel_test_functions out source)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Drops the sanitizer build's directory-wide sanitizer options from a test
+# target; brontel_test_fast_build puts AddressSanitizer back alone.
+function(brontel_test_sanitize_address_only target)
+  get_target_property(opts ${target} COMPILE_OPTIONS)
+  if(opts)
+    list(REMOVE_ITEM opts ${BRONTEL_SANITIZE_OPTIONS})
+    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${opts})
+  endif()
+endfunction()
+
 # brontel_test_fast_build(<test> <libs it links>...)
 # A test program's precompiled headers: those of the core tests (Qt Core,
 # Network and QCoro) or of the widget tests (Gui and Widgets as well), each
@@ -148,10 +158,15 @@ endfunction()
 function(brontel_test_fast_build name)
   # A test's own code runs once and briefly, and the code it tests is built
   # optimised in the libraries: unoptimised, a test compiles in about 60 %
-  # of the time. The sanitizer build keeps its -Og throughout.
-  set(options)
-  if(NOT BRONTEL_SANITIZE)
-    set(options -O0)
+  # of the time.
+  set(options -O0)
+  if(BRONTEL_SANITIZE)
+    # Under the sanitizers a test's own code is checked for memory errors
+    # only; the libraries and stand-ins it runs keep both sanitizers. The
+    # undefined-behaviour checks of a test's code (Qt Test's and QCoro's
+    # templates, mostly) cost 40 % of the sanitizer build's test compile.
+    brontel_test_sanitize_address_only(${name})
+    list(APPEND options -fsanitize=address)
   endif()
   target_compile_options(${name} PRIVATE ${options})
   if(NOT BRONTEL_PCH)
@@ -191,6 +206,9 @@ function(brontel_test_fast_build name)
   if(NOT TARGET ${owner})
     add_executable(${owner} ${CMAKE_SOURCE_DIR}/cmake/pch_main.cpp)
     set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    if(BRONTEL_SANITIZE)
+      brontel_test_sanitize_address_only(${owner})
+    endif()
     target_link_libraries(${owner} PRIVATE ${libs})
     target_compile_options(${owner} PRIVATE ${options})
     target_precompile_headers(${owner} PRIVATE ${headers})
