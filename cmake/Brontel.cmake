@@ -47,6 +47,28 @@ function(brontel_pch_owner name)
   target_precompile_headers(${name} PRIVATE ${A_HEADERS})
 endfunction()
 
+# brontel_standin(<target>)
+# A stand-in (the shop service, the printer) is built in the sanitizer build
+# as in the plain one, optimised and without the sanitizers: it is the peer
+# the app meets, not the app, and its own tests run in the plain build. A
+# sanitized service made the sanitizer suite's save tests about 40 % slower.
+function(brontel_standin target)
+  if(NOT BRONTEL_SANITIZE)
+    return()
+  endif()
+  get_target_property(opts ${target} COMPILE_OPTIONS)
+  if(opts)
+    list(REMOVE_ITEM opts ${BRONTEL_SANITIZE_OPTIONS})
+    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${opts})
+  endif()
+  target_compile_options(${target} PRIVATE -O2)
+  get_target_property(links ${target} LINK_OPTIONS)
+  if(links)
+    list(REMOVE_ITEM links ${BRONTEL_SANITIZE_LINK_OPTIONS})
+    set_property(TARGET ${target} PROPERTY LINK_OPTIONS ${links})
+  endif()
+endfunction()
+
 # brontel_add_library(<name> SOURCES ... LIBS ...)
 # One library per subsystem folder; the folder is its include root.
 function(brontel_add_library name)
