@@ -47,6 +47,17 @@ function(brontel_pch_owner name)
   target_precompile_headers(${name} PRIVATE ${A_HEADERS})
 endfunction()
 
+# brontel_drop_options(<target> <property> <option>...)
+# Takes options a target inherited from its folder (add_compile_options,
+# add_link_options) back out of it.
+function(brontel_drop_options target property)
+  get_target_property(have ${target} ${property})
+  if(have)
+    list(REMOVE_ITEM have ${ARGN})
+    set_property(TARGET ${target} PROPERTY ${property} ${have})
+  endif()
+endfunction()
+
 # brontel_standin(<target>)
 # A stand-in (the shop service, the printer) is built in the sanitizer build
 # as in the plain one, optimised and without the sanitizers: it is the peer
@@ -56,17 +67,9 @@ function(brontel_standin target)
   if(NOT BRONTEL_SANITIZE)
     return()
   endif()
-  get_target_property(opts ${target} COMPILE_OPTIONS)
-  if(opts)
-    list(REMOVE_ITEM opts ${BRONTEL_SANITIZE_OPTIONS})
-    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${opts})
-  endif()
+  brontel_drop_options(${target} COMPILE_OPTIONS ${BRONTEL_SANITIZE_OPTIONS})
   target_compile_options(${target} PRIVATE -O2)
-  get_target_property(links ${target} LINK_OPTIONS)
-  if(links)
-    list(REMOVE_ITEM links ${BRONTEL_SANITIZE_LINK_OPTIONS})
-    set_property(TARGET ${target} PROPERTY LINK_OPTIONS ${links})
-  endif()
+  brontel_drop_options(${target} LINK_OPTIONS ${BRONTEL_SANITIZE_LINK_OPTIONS})
 endfunction()
 
 # brontel_add_library(<name> SOURCES ... LIBS ...)
@@ -161,16 +164,6 @@ function(brontel_test_functions out source)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Drops the sanitizer build's directory-wide sanitizer options from a test
-# target; brontel_test_fast_build puts AddressSanitizer back alone.
-function(brontel_test_sanitize_address_only target)
-  get_target_property(opts ${target} COMPILE_OPTIONS)
-  if(opts)
-    list(REMOVE_ITEM opts ${BRONTEL_SANITIZE_OPTIONS})
-    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${opts})
-  endif()
-endfunction()
-
 # brontel_test_fast_build(<test> <libs it links>...)
 # A test program's precompiled headers: those of the core tests (Qt Core,
 # Network and QCoro) or of the widget tests (Gui and Widgets as well), each
@@ -184,10 +177,10 @@ function(brontel_test_fast_build name)
   set(options -O0)
   if(BRONTEL_SANITIZE)
     # Under the sanitizers a test's own code is checked for memory errors
-    # only; the libraries and stand-ins it runs keep both sanitizers. The
-    # undefined-behaviour checks of a test's code (Qt Test's and QCoro's
-    # templates, mostly) cost 40 % of the sanitizer build's test compile.
-    brontel_test_sanitize_address_only(${name})
+    # only; the libraries it tests keep both sanitizers. With the
+    # undefined-behaviour checks of Qt Test's and QCoro's templates a test
+    # took about 40 % longer to compile.
+    brontel_drop_options(${name} COMPILE_OPTIONS ${BRONTEL_SANITIZE_OPTIONS})
     list(APPEND options -fsanitize=address)
   endif()
   target_compile_options(${name} PRIVATE ${options})
@@ -229,7 +222,7 @@ function(brontel_test_fast_build name)
     add_executable(${owner} ${CMAKE_SOURCE_DIR}/cmake/pch_main.cpp)
     set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     if(BRONTEL_SANITIZE)
-      brontel_test_sanitize_address_only(${owner})
+      brontel_drop_options(${owner} COMPILE_OPTIONS ${BRONTEL_SANITIZE_OPTIONS})
     endif()
     target_link_libraries(${owner} PRIVATE ${libs})
     target_compile_options(${owner} PRIVATE ${options})
