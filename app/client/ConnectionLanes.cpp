@@ -43,6 +43,23 @@ QString originOf(const QUrl &url)
            + QString::number(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
 }
 
+// A network manager that has carried a request runs a thread of its own
+// until it is deleted. Children of the application are deleted only after
+// the application object is gone, and that thread, still delivering events,
+// could then read the cleared application pointer and crash the exit. Post
+// routines run while the application still stands.
+void stopNetworkBeforeTheApp(QCoreApplication *app)
+{
+    static QPointer<QCoreApplication> stoppedFor;
+    if (stoppedFor == app)
+        return;
+    stoppedFor = app;
+    qAddPostRoutine([] {
+        if (auto *a = QCoreApplication::instance())
+            qDeleteAll(a->findChildren<QNetworkAccessManager *>());
+    });
+}
+
 } // namespace
 
 ConnectionLanes::ConnectionLanes(QObject *parent) : QObject(parent) {}
@@ -56,9 +73,10 @@ ConnectionLanes *ConnectionLanes::forThisThread()
         auto *l = new ConnectionLanes;
         QThread *t = QThread::currentThread();
         auto *app = QCoreApplication::instance();
-        if (app && app->thread() == t)
+        if (app && app->thread() == t) {
             l->setParent(app);
-        else
+            stopNetworkBeforeTheApp(app);
+        } else
             QObject::connect(t, &QThread::finished, l, [l] { delete l; }, Qt::DirectConnection);
         lanes = l;
     }
