@@ -1,5 +1,7 @@
 #include "CounterClose.h"
 
+#include "PaidOrders.h"
+
 #include "client/CartApi.h"
 #include "records/BillHeaderModel.h"
 #include "records/OrderTransModel.h"
@@ -20,65 +22,11 @@ int staleAfterMs = 3 * 60 * 1000;
 
 namespace {
 
-// What this app learnt of the counter table: the order each counter receipt
-// pays (a stored receipt keeps it), and since when an order has been seen
-// there unpaid.
-struct Watch {
-    QHash<QString, QString> orderOfReceipt;   // DocNo + DocDate -> OrderNo
-    QHash<QString, QElapsedTimer> unpaidSince;
-};
-
-Watch &watch()
+// Since when this app has seen an order on the counter table unpaid.
+QHash<QString, QElapsedTimer> &unpaidSince()
 {
-    static Watch w;
-    return w;
-}
-
-const QString kDay = QStringLiteral("yyyy-MM-dd");
-
-// The orders that a standing counter receipt kept since `since` (an order's
-// DocDate: its receipt comes after it) pays, until every `wanted` one is
-// found; nullopt when not read.
-QCoro::Task<std::optional<QSet<QString>>> coveredOrders(QString counter, QString since, QStringList wanted)
-{
-    const QDate from = QDate::fromString(since.left(10), kDay);
-    const QDate start = from.isValid() ? from : QDate::currentDate();
-    const QDate end = std::max(QDate::currentDate(), start).addDays(1);
-    myAPI::Fields f;
-    f.append({QStringLiteral("sDateFrom"), start.toString(kDay) + QStringLiteral(" 00:00:00")});
-    f.append({QStringLiteral("sDateTo"), end.toString(kDay) + QStringLiteral(" 23:59:59")});
-    f.append({QStringLiteral("sSort"), QStringLiteral("ASC")});
-    const auto receipts =
-        co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
-    if (!receipts)
-        co_return std::nullopt;
-    QSet<QString> covered;
-    for (const ReceiptItemModel &r : *receipts) {
-        if (r.status != u"A" || r.updateType != u"POS" || r.tableNo != counter || r.docDate < since)
-            continue;
-        const QString key = r.docNo + QLatin1Char('|') + r.docDate;
-        if (!watch().orderOfReceipt.contains(key)) {
-            myAPI::Fields one;
-            one.append({QStringLiteral("sBillNo"), r.docNo});
-            const auto header =
-                co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), one);
-            if (!header)
-                co_return std::nullopt;
-            QString order;
-            for (const BillHeaderModel &h : *header)
-                if (h.docNo == r.docNo && h.status == u"A")
-                    order = h.orderNo;
-            if (order.isEmpty())
-                continue;   // not one the list showed; read again next time
-            watch().orderOfReceipt.insert(key, order);
-        }
-        const QString order = watch().orderOfReceipt.value(key);
-        covered.insert(order);
-        wanted.removeAll(order);
-        if (wanted.isEmpty())
-            break;   // every order asked about is paid
-    }
-    co_return covered;
+    static QHash<QString, QElapsedTimer> seen;
+    return seen;
 }
 
 } // namespace
@@ -98,8 +46,8 @@ QCoro::Task<Result> close(QString showKds, QString counter, QString ownOrder, Kn
         if (o.tableNo == counter && !openIds.contains(o.orderID))
             openIds << o.orderID;
     // Orders no longer open need no watching.
-    for (auto it = watch().unpaidSince.begin(); it != watch().unpaidSince.end();)
-        it = openIds.contains(it.key()) ? std::next(it) : watch().unpaidSince.erase(it);
+    for (auto it = unpaidSince().begin(); it != unpaidSince().end();)
+        it = openIds.contains(it.key()) ? std::next(it) : unpaidSince().erase(it);
     if (openIds.isEmpty() || (!ownOrder.isEmpty() && !openIds.contains(ownOrder))) {
         res.outcome = Outcome::NotNeeded;   // closed by another till's reset meanwhile
         co_return res;
@@ -115,25 +63,45 @@ QCoro::Task<Result> close(QString showKds, QString counter, QString ownOrder, Kn
             since = o.orderDate;
     }
     QStringList unpaid;
+    QStringList held;
     if (!unknown.isEmpty()) {
-        const std::optional<QSet<QString>> covered = co_await coveredOrders(counter, since, unknown);
-        if (!covered) {
+        paidorders::Options options;
+        options.stopWhenAllFound = true;
+        const auto receipts = co_await paidorders::covering(counter, unknown, since, options);
+        if (!receipts) {
             res.write = myAPI::WriteResult::unreached(QStringLiteral("counter receipts not read"), false);
             co_return res;
         }
-        for (const QString &o : unknown)
-            if (!covered->contains(o))
-                unpaid << o;
+        const QStringList covered = paidorders::coveredBy(*receipts, true);
+        for (const QString &o : unknown) {
+            if (covered.contains(o))
+                continue;
+            unpaid << o;
+            // A receipt in progress (a till writing it, or stopped part-way)
+            // holds its order: never closed unpaid as stale.
+            const QList<paidorders::Receipt> holding = paidorders::inProgressFor(*receipts, o);
+            if (!holding.isEmpty())
+                held << o;
+            for (const paidorders::Receipt &r : holding)
+                if (paidorders::mayTakeOver(r) && !res.mayTakeOver.contains(r))
+                    res.mayTakeOver << r;
+        }
     }
     for (const QString &o : unpaid) {
-        auto it = watch().unpaidSince.find(o);
-        if (it == watch().unpaidSince.end()) {
+        auto it = unpaidSince().find(o);
+        if (it == unpaidSince().end()) {
             QElapsedTimer seen;
             seen.start();
-            it = watch().unpaidSince.insert(o, seen);
+            it = unpaidSince().insert(o, seen);
         }
-        if (known.inProgressHere.contains(o) || it->elapsed() < staleAfterMs)
+        if (known.inProgressHere.contains(o) || held.contains(o) || it->elapsed() < staleAfterMs)
             res.unpaid << o;
+        else
+            for (const OrderTransModel &row : *open)
+                if (row.orderID == o) {
+                    res.closedUnpaid << qMakePair(o, row.orderAmount);
+                    break;
+                }
     }
     // The receipts took a few reads: an order stored meanwhile would be
     // closed unpaid. The open orders are read again just before the reset.
@@ -154,6 +122,7 @@ QCoro::Task<Result> close(QString showKds, QString counter, QString ownOrder, Kn
                 res.unpaid << o;
     }
     if (!res.unpaid.isEmpty()) {
+        res.closedUnpaid.clear();
         qDebug().noquote() << "counter table" << counter << "not reset yet: unpaid" << res.unpaid.join(QLatin1Char(' '));
         res.outcome = Outcome::Deferred;
         co_return res;

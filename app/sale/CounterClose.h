@@ -15,8 +15,11 @@
 // must not hold the counter open for ever. A sale in progress on this till is
 // never taken as stale here.
 
+#include "PaidOrders.h"
 #include "client/ApiCore.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +38,12 @@ struct Result {
     Outcome outcome = Outcome::Failed;
     myAPI::WriteResult write;
     QStringList unpaid;   // the orders a deferred close waits for
+    // Orders the reset closed unpaid (seen unpaid past `staleAfterMs`): a
+    // loss the cashier is shown with its order and amount.
+    QList<QPair<QString, QString>> closedUnpaid;   // order, amount
+    // Receipts in progress of other tills that hold the close and are old
+    // enough to be taken over (on the cashier's confirmation).
+    QList<paidorders::Receipt> mayTakeOver;
     bool done() const { return outcome == Outcome::Closed || outcome == Outcome::NotNeeded; }
 };
 

@@ -501,7 +501,7 @@ QCoro::Task<std::optional<QString>> shopCounterTable()
 
 } // namespace
 
-QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own)
+QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own, bool heldIsOther)
 {
     const std::optional<QList<OrderTransModel>> open = co_await paidorders::openOrders(tableNo);
     if (!open)
@@ -516,7 +516,7 @@ QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStr
     const std::optional<QList<paidorders::Receipt>> paid = co_await paidorders::coveringOpen(tableNo, rest);
     if (!paid)
         co_return QStringList{QStringLiteral("?")};
-    const QStringList covered = paidorders::coveredBy(*paid);
+    const QStringList covered = paidorders::coveredBy(*paid, heldIsOther);
     QStringList others;
     for (const OrderTransModel &o : rest)
         if (!covered.contains(o.orderID))
@@ -524,13 +524,13 @@ QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStr
     co_return others;
 }
 
-QCoro::Task<QStringList> CounterSaleReceipt::othersBesideSale(QString tableNo, QString ownOrder)
+QCoro::Task<QStringList> CounterSaleReceipt::othersBesideSale(QString tableNo, QString ownOrder, bool heldIsOther)
 {
     if (tableNo.isEmpty())
         co_return QStringList();
     QStringList own;
     own << ownOrder;
-    co_return co_await othersOnTable(tableNo, own);
+    co_return co_await othersOnTable(tableNo, own, heldIsOther);
 }
 
 QStringList CounterSaleReceipt::paidOrdersWaiting(const QString &tableNo)
@@ -549,7 +549,9 @@ QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
         co_return qtTrId("client.ServiceNotReached");
     if (!counter->isEmpty() && tableNo == *counter)
         co_return QString();
-    const QStringList others = co_await othersBesideSale(tableNo, QString());
+    // An order another till's receipt in progress holds is paid at no bill
+    // here: it refuses nothing (the sale's own close moves its order away).
+    const QStringList others = co_await othersBesideSale(tableNo, QString(), false);
     if (others.isEmpty())
         co_return QString();
     if (others.first() == QLatin1String("?"))
@@ -623,6 +625,7 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, 
         reset.put(QStringLiteral("cleared"), true);
     const std::optional<QString> counter = co_await shopCounterTable();
     const counterclose::Result r = co_await closeOrder(showKds, tableNo, orderNo, counter);
+    tellClosedUnpaid(r);
     if (r.done()) {
         reset.forget();
         co_return myAPI::WriteResult{};
@@ -676,6 +679,7 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets(bool clearedOnly)
             r = co_await closeOrder(showKds, table, order, counter);
             if (!self)
                 co_return false;
+            tellClosedUnpaid(r);
         } else {
             r.write = w;
         }
@@ -700,8 +704,59 @@ QCoro::Task<void> CounterSaleReceipt::closePaidAtCounter(QString showKds, QStrin
     if (!counter || counter->isEmpty() || tableNo != *counter)
         co_return;
     const counterclose::Result r = co_await counterclose::close(showKds, *counter, QString(), knownAtCounter(*counter));
+    tellClosedUnpaid(r);
     if (r.outcome == counterclose::Outcome::Closed)
         qDebug().noquote() << "counter table" << *counter << "closed after an undone sale";
+}
+
+void CounterSaleReceipt::tellClosedUnpaid(const counterclose::Result &r)
+{
+    // An order left unpaid on the counter table too long was closed with
+    // the table: said on whatever screen is up, with what it was worth.
+    CounterSaleReceipt *app = appWide();
+    if (!app)
+        return;
+    // Another till's receipt in progress holds the counter table for long:
+    // the cashier may take it over (asked once per receipt).
+    for (const paidorders::Receipt &held : r.mayTakeOver) {
+        if (app->m_offered.contains(held.docNo))
+            continue;
+        app->m_offered.insert(held.docNo, held);
+        emit app->takeOverOffered(held.docNo, qtTrId("bill.TakeOverQuestion")
+                                                  .arg(held.docNo, held.till,
+                                                       QString::number(paidorders::ageSecs(held) / 60),
+                                                       held.orders.join(QStringLiteral(", "))));
+    }
+    if (r.outcome != counterclose::Outcome::Closed)
+        return;
+    for (const auto &[order, amount] : r.closedUnpaid)
+        emit app->unfinishedHandled(qtTrId("payment.ClosedUnpaid").arg(order, amount));
+}
+
+QCoro::Task<bool> CounterSaleReceipt::takeOverAtCounter(QString receiptNo)
+{
+    QPointer<CounterSaleReceipt> app = appWide();
+    if (!app || !app->m_offered.contains(receiptNo))
+        co_return false;
+    const paidorders::Receipt held = app->m_offered.value(receiptNo);
+    const paidorders::TakeOver outcome = co_await paidorders::takeOver(held);
+    if (!app)
+        co_return false;
+    app->m_offered.remove(receiptNo);
+    switch (outcome) {
+    case paidorders::TakeOver::TakenOver:
+        emit app->unfinishedHandled(qtTrId("bill.TakenOver").arg(receiptNo, held.till));
+        // The closes it held go on now.
+        co_await app->finishResets(true);
+        co_return true;
+    case paidorders::TakeOver::NotNeeded:
+        emit app->unfinishedHandled(qtTrId("bill.TakeOverNotNeeded").arg(receiptNo));
+        co_return false;
+    case paidorders::TakeOver::Failed:
+        emit app->unfinishedHandled(qtTrId("bill.TakeOverFailed").arg(receiptNo));
+        co_return false;
+    }
+    co_return false;
 }
 
 int CounterSaleReceipt::retryAfterMs = 5000;

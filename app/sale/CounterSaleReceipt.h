@@ -32,6 +32,9 @@
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
 #include "CounterClose.h"
+#include "PaidOrders.h"
+
+#include <QHash>
 #include "client/SaveJournal.h"
 #include "records/BillDetailModel.h"
 #include "records/BillHeaderModel.h"
@@ -96,9 +99,12 @@ public:
     // Orders of sales paid on this till, on the table, whose close is still to come.
     static QStringList paidOrdersWaiting(const QString &tableNo);
     // The open orders of the table other than `own`, paid sales' orders
-    // waiting for their close on this till and orders a standing receipt of
-    // any till covers; {"?"} when they could not be read.
-    static QCoro::Task<QStringList> othersOnTable(QString tableNo, QStringList own);
+    // waiting for their close on this till and orders a paid receipt of any
+    // till covers; {"?"} when they could not be read. An order a receipt in
+    // progress holds is neither payable nor closable: it counts as another
+    // order (it keeps the table open) unless `heldIsOther` is false (a
+    // bill checking what it may pay leaves it out as not payable).
+    static QCoro::Task<QStringList> othersOnTable(QString tableNo, QStringList own, bool heldIsOther = true);
     // Clears and closes what paid sales left open; false when one could not
     // be done yet (it stays kept, and a close that waits for another till's
     // sale is tried again in `retryAfterMs`). `clearedOnly`: only the sales
@@ -137,14 +143,26 @@ signals:
     void failed(const QString &message);
     // A sale left unfinished was undone; the message says which.
     void unfinishedHandled(const QString &message);
+    // Another till's receipt in progress has held the counter table long
+    // enough to be taken over; `question` names the till and its age.
+    void takeOverOffered(const QString &receiptNo, const QString &question);
     // settleLeft ended; `all`: every sale left unfinished is settled.
     void leftSettled(bool all);
 
 private:
     QCoro::Task<bool> run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay);
     QCoro::Task<bool> undo(QString key);
+    // Says which orders a close closed unpaid (seen unpaid there too long),
+    // and offers receipts in progress that hold it for take-over.
+    static void tellClosedUnpaid(const counterclose::Result &r);
+public:
+    // The cashier confirmed taking over a receipt the app-wide object
+    // offered (takeOverOffered): cancelled when still in progress and old
+    // enough; the closes it held go on.
+    static QCoro::Task<bool> takeOverAtCounter(QString receiptNo);
+private:
     // othersOnTable for a sale: one without a table stands beside no order.
-    static QCoro::Task<QStringList> othersBesideSale(QString tableNo, QString ownOrder);
+    static QCoro::Task<QStringList> othersBesideSale(QString tableNo, QString ownOrder, bool heldIsOther = true);
     // Why a sale on the table is refused before anything is written; "" when not.
     static QCoro::Task<QString> refusalOfTable(QString tableNo);
     // `counter`: the shop's counter table as read by the caller (nullopt: not read).
@@ -162,4 +180,5 @@ private:
 
     bool m_saving = false;
     QString m_key;   // journal key of the sale this object saves
+    QHash<QString, paidorders::Receipt> m_offered;   // offered for take-over, by receipt
 };

@@ -21,15 +21,39 @@
 
 namespace paidorders {
 
-// A standing receipt and the orders it covers.
+// A standing receipt and the orders it covers. Every till reads the same
+// state from the service: in progress (its header, its payments not all
+// stored yet: a till is writing it, or stopped part-way) or paid (its
+// payments add up to its total). A cancelled one is not listed.
 struct Receipt {
     QString docNo;
     QString docDate;    // the service's, "yyyy-MM-dd HH:mm:ss"
     QString deviceID;
+    QString till;       // the till's point-of-sale title ("POS02"), else its device id
     QString tableNo;
+    QString updateType;
+    QString grandTotal;
     QStringList orders;
+    bool paid = false;
     bool operator==(const Receipt &) const = default;
 };
+
+// How `covering` reads.
+struct Options {
+    // Stop reading receipts once each order asked about is covered (a close
+    // that only needs to know they are; a bill needs every receipt for its
+    // race and reads them all).
+    bool stopWhenAllFound = false;
+};
+
+// A receipt in progress that has stood this long (by this till's clock
+// against the receipt's DocDate) may be taken over: far above a save's
+// length, seconds even on a slow link.
+extern int takeOverAfterSecs;
+
+// Seconds since the receipt's DocDate by this till's clock (0 when ahead).
+qint64 ageSecs(const Receipt &r);
+bool mayTakeOver(const Receipt &r);
 
 // The OrderNo of a receipt covering `orders`, and back.
 QString orderNoOf(QStringList orders);
@@ -38,20 +62,31 @@ QStringList ordersIn(const QString &orderNo);
 // The earliest of some DocDate texts ("" when there is none).
 QString earliest(const QStringList &docDates);
 
-// The standing receipts of `tableNo` stored at or after `since` (a DocDate;
-// "" for the whole day before) that cover any of `orders`, and those of
-// other tables stored in the last two minutes (a save under way whose orders
-// were moved away names the table they were paid at); nullopt when the
-// service could not be read. One list read of the receipts since that day,
-// then one header read per receipt kept by those rules.
-QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList orders, QString since);
+// The standing receipts stored at or after `since` (a DocDate; "" for the
+// whole day before) that cover any of `orders`, on whatever table they were
+// paid (an order moved after it was paid stands elsewhere than its
+// receipt), each with its state; nullopt when the service could not be
+// read. One list read of the receipts since that day, one header read per
+// receipt this app has not read before (what a receipt covers never
+// changes), one payment read per covering receipt not yet seen paid, and
+// one title read per till.
+QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList orders, QString since,
+                                                    Options options = {});
 
 // Of the open orders `open`, those a standing receipt covers (the
 // receipts' orders), or nullopt when they could not be read.
 QCoro::Task<std::optional<QList<Receipt>>> coveringOpen(QString tableNo, QList<OrderTransModel> open);
 
-// The orders any of `receipts` covers.
-QStringList coveredBy(const QList<Receipt> &receipts);
+// The orders any of `receipts` covers; with `paidOnly`, the paid ones'.
+QStringList coveredBy(const QList<Receipt> &receipts, bool paidOnly = false);
+
+// The receipts in progress among `receipts` that cover `order` while no
+// paid one does.
+QList<Receipt> inProgressFor(const QList<Receipt> &receipts, const QString &order);
+
+// What a cashier is told of orders a receipt in progress holds: which
+// receipt, which till, since when, and whether it may be taken over now.
+QString heldBy(const Receipt &r);
 
 // The verdict on the receipt `own` among the standing receipts covering its
 // orders (own included once its header stands).
@@ -66,6 +101,10 @@ struct Race {
     std::optional<Receipt> first;
     // Lost to one stored in the same second (which loses too).
     bool sameMoment = false;
+    // On a same-second loss: this receipt's place among the tied ones (by
+    // receipt number, the same on every till). The tied tills pay again in
+    // that order, one after another, so one receipt stands.
+    int tieRank = 0;
 };
 Race raceOf(const QList<Receipt> &receipts, const QString &own);
 
@@ -73,8 +112,22 @@ Race raceOf(const QList<Receipt> &receipts, const QString &own);
 // orders were paid instead (receipt and till), or that another till stored
 // one in the same second and both must be paid again.
 QString whereItWasPaid(const Race &race);
-// The same for the earliest of `receipts` (a bill refused before it was stored).
+// The same for the earliest of `receipts` (a bill refused before it was
+// stored): paid there, or being paid there (a receipt in progress).
 QString whereItWasPaid(const QList<Receipt> &receipts);
+
+// Takes over `held`, a receipt in progress of another till that holds
+// orders: read again, it is cancelled (UpdateCancelReceipt) only while it
+// is still in progress and old enough to be taken over.
+enum class TakeOver {
+    TakenOver,   // cancelled: its orders are payable again
+    NotNeeded,   // finished, cancelled or too young by now
+    Failed       // not read, or the cancel not stored
+};
+QCoro::Task<TakeOver> takeOver(Receipt held);
+
+// Forgets what this app read of receipts (tests start a new shop).
+void forgetRead();
 
 // The open orders of a table with the day they were stored; nullopt when
 // they could not be read.

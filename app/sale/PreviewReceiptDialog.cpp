@@ -206,6 +206,7 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     connect(m_state, &PreviewReceiptDialogState::unfinishedHandled, this,
             [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &PreviewReceiptDialogState::unfinishedFinished, this, &PreviewReceiptDialog::showFinished);
+    connect(m_state, &PreviewReceiptDialogState::takeOverOffered, this, &PreviewReceiptDialog::askTakeOver);
     connect(m_state, &PreviewReceiptDialogState::checkListFailed, this, [this](const QString &m) {
         showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, m);
     });
@@ -215,6 +216,19 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
                                                            : QSize(1024, 768);
     resize(std::min(kMaxWidth, screen.width()), screen.height());
+}
+
+QCoro::Task<> PreviewReceiptDialog::askTakeOver(QString receiptNo, QString question)
+{
+    QPointer<PreviewReceiptDialog> self(this);
+    // Asked once per receipt while this preview is open.
+    if (m_askedTakeOver.contains(receiptNo))
+        co_return;
+    m_askedTakeOver << receiptNo;
+    const bool yes = co_await ConfirmDialog::ask(this, qtTrId("bill.TakeOverTitle"), question);
+    if (!self || !yes)
+        co_return;
+    co_await m_state->takeOver(receiptNo);
 }
 
 void PreviewReceiptDialog::showEvent(QShowEvent *e)

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QStringList>
 // The bill preview of one table: its lines, customer and totals, with Pay,
 // the customer picker and the check list. Accepted once the bill is stored
 // and the receipt-number dialog closed; rejected by Close.
@@ -63,6 +65,8 @@ private:
     QCoro::Task<> printReceipt(QString receiptNo, bool again = false);
     QCoro::Task<> printCheckList(QString checkListNo);
     void showFinished(const QString &receiptNo);
+    // Another till's receipt in progress may be taken over: the cashier decides.
+    QCoro::Task<> askTakeOver(QString receiptNo, QString question);
 
     PreviewReceiptDialogState *m_state = nullptr;
     CheckOutPreviewTitle *m_title = nullptr;
@@ -84,4 +88,5 @@ private:
     QPointer<QDialog> m_finished;
     bool m_placed = false;
     bool m_closing = false;
+    QStringList m_askedTakeOver;
 };

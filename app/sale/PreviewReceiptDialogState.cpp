@@ -1,5 +1,7 @@
 #include "PreviewReceiptDialogState.h"
 
+#include <qcoro/qcorotimer.h>
+
 #include "BuffetFlags.h"
 #include "PaidBillSteps.h"
 
@@ -162,9 +164,23 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
     OrderGroupItem = unpaidLines(*lines, *paid);
     buffetList = *products;
     getBuffet();
-    for (const paidorders::Receipt &r : *paid)
-        emit unfinishedHandled(
-            qtTrId("bill.OrdersPaidElsewhere").arg(r.orders.join(QStringLiteral(", ")), r.docNo));
+    m_held.clear();
+    for (const paidorders::Receipt &r : *paid) {
+        if (r.paid) {
+            emit unfinishedHandled(
+                qtTrId("bill.OrdersPaidElsewhere").arg(r.orders.join(QStringLiteral(", ")), r.docNo));
+            continue;
+        }
+        // Another till is writing this receipt, or stopped part-way: its
+        // orders are neither paid nor payable until it finishes or the
+        // receipt is taken over.
+        m_held << r;
+        emit unfinishedHandled(paidorders::heldBy(r));
+        if (paidorders::mayTakeOver(r))
+            emit takeOverOffered(r.docNo, qtTrId("bill.TakeOverQuestion")
+                                              .arg(r.docNo, r.till, QString::number(paidorders::ageSecs(r) / 60),
+                                                   r.orders.join(QStringLiteral(", "))));
+    }
     co_return true;
 }
 
@@ -456,6 +472,8 @@ const QString kSince = QStringLiteral("since");
 const QString kWon = QStringLiteral("won");
 // Rounds of bringing moved orders back before the close gives up for now.
 constexpr int kCloseRounds = 3;
+// Pays again after a same-second tie before the cashier is asked to.
+constexpr int kTieRounds = 3;
 
 // The bill's lines are the table's lines as the service has them now.
 bool sameLines(const QList<OrderGroupItemModel> &a, const QList<OrderGroupItemModel> &b)
@@ -504,7 +522,7 @@ QCoro::Task<myAPI::WriteResult> writeCheckList(paidbill::PaidBill c)
 
 } // namespace
 
-QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal j)
+QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal j, bool resumed)
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const std::optional<paidbill::PaidBill> kept = paidbill::keptIn(j);
@@ -518,6 +536,13 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
     m_stockNotes.clear();
     if (!j.value(kWon).toBool()) {
         const bool stands = co_await storeHeaderOnce(j, *kept);
+        if (!self || !stands || !m_lostNote.isEmpty())
+            co_return self && stands;
+    } else if (resumed) {
+        // Kept from an earlier try: its receipt may have been cancelled (by
+        // a manager, or taken over by another till) since. Then nothing
+        // more is written onto it.
+        const bool stands = co_await stillStanding(j, *kept);
         if (!self || !stands || !m_lostNote.isEmpty())
             co_return self && stands;
     }
@@ -586,19 +611,129 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
     const auto paid = co_await paidorders::covering(table, billed, since);
     if (!self)
         co_return false;
-    const paidorders::Race race = paid ? paidorders::raceOf(*paid, own) : paidorders::Race{};
-    if (race.verdict == paidorders::Verdict::Unknown) {
+    if (!paid) {
         fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
         co_return false;
     }
+    const paidorders::Race race = paidorders::raceOf(*paid, own);
+    if (race.verdict == paidorders::Verdict::Unknown)
+        co_return co_await endIfCancelled(j, bill);
     if (race.verdict == paidorders::Verdict::Lost) {
         qDebug().noquote() << "table bill:" << own << "lost to" << race.first->docNo << race.first->docDate
                            << (race.sameMoment ? "(same second)" : "");
         const QString where = paidorders::whereItWasPaid(race);
-        co_return co_await takeBack(j, bill, where);
+        const bool back = co_await takeBack(j, bill, where);
+        if (self && back && race.sameMoment)
+            m_tieRank = race.tieRank;
+        co_return back;
     }
     j.put(kWon, true);
     co_return true;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::stillStanding(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    const QStringList billed = j.value(kOrders).toStringList();
+    if (billed.isEmpty() || bill.header.orderNo.isEmpty())
+        co_return true;   // kept before bills named their orders
+    const auto paid = co_await paidorders::covering(tableNo, billed, j.value(kSince).toString());
+    if (!self)
+        co_return false;
+    if (!paid) {
+        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+        co_return false;
+    }
+    const paidorders::Race race = paidorders::raceOf(*paid, bill.header.docNo);
+    if (race.verdict == paidorders::Verdict::Won)
+        co_return true;
+    if (race.verdict == paidorders::Verdict::Unknown)
+        co_return co_await endIfCancelled(j, bill);
+    // Another receipt came first after all: this one is not the table's.
+    co_return co_await overtaken(j, bill, paidorders::whereItWasPaid(race));
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::endIfCancelled(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    const QString own = bill.header.docNo;
+    myAPI::Fields byNo;
+    byNo.append({QStringLiteral("sBillNo"), own});
+    const myAPI::ListResult<BillHeaderModel> rows =
+        co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), byNo);
+    if (!self)
+        co_return false;
+    QString status;
+    if (rows)
+        for (const BillHeaderModel &h : *rows)
+            if (h.docNo == own)
+                status = h.status;
+    if (status == QLatin1String("I")) {
+        // Cancelled on another till (a manager, or a take-over): whatever
+        // stands of the table now decides; this bill writes nothing more.
+        const auto paid = co_await paidorders::covering(tableNo, j.value(kOrders).toStringList(),
+                                                        j.value(kSince).toString());
+        if (!self)
+            co_return false;
+        QString told = qtTrId("bill.ReceiptCancelledElsewhere").arg(own);
+        const QString where = paid ? paidorders::whereItWasPaid(*paid) : QString();
+        if (!where.isEmpty())
+            told += QLatin1Char(' ') + where;
+        co_return co_await overtaken(j, bill, told);
+    }
+    // Our header is not listed among the table's receipts and not cancelled:
+    // the service could not be read whole, or it is not there yet.
+    fail("payment.StepReceipt", rows ? qtTrId("bill.ReceiptNotFound").arg(own) : qtTrId("client.ServiceNotReached"));
+    co_return false;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why)
+{
+    Q_UNUSED(bill)
+    // Nothing is written onto a receipt that is not the table's: no
+    // payment, no line, no stock. The record goes; the cashier is told.
+    qDebug().noquote() << "table bill:" << bill.header.docNo << "ended:" << why;
+    j.forget();
+    m_lostNote = why;
+    co_return true;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::takeOver(QString receiptNo)
+{
+    QPointer<PreviewReceiptDialogState> self(this);
+    if (m_saving)
+        co_return false;
+    std::optional<paidorders::Receipt> held;
+    for (const paidorders::Receipt &r : std::as_const(m_held))
+        if (r.docNo == receiptNo)
+            held = r;
+    if (!held)
+        co_return false;
+    m_saving = true;
+    const paidorders::TakeOver outcome = co_await paidorders::takeOver(*held);
+    if (!self)
+        co_return false;
+    QString told;
+    switch (outcome) {
+    case paidorders::TakeOver::TakenOver:
+        told = qtTrId("bill.TakenOver").arg(receiptNo, held->till);
+        break;
+    case paidorders::TakeOver::NotNeeded:
+        told = qtTrId("bill.TakeOverNotNeeded").arg(receiptNo);
+        break;
+    case paidorders::TakeOver::Failed:
+        told = qtTrId("bill.TakeOverFailed").arg(receiptNo);
+        break;
+    }
+    m_saving = false;
+    co_await readAgain();
+    if (!self)
+        co_return false;
+    bool standsStill = false;
+    for (const paidorders::Receipt &r : std::as_const(m_held))
+        standsStill = standsStill || r.docNo == receiptNo;
+    emit unfinishedHandled(told);
+    co_return !standsStill;
 }
 
 QCoro::Task<bool> PreviewReceiptDialogState::takeBack(journal::SaveJournal j, paidbill::PaidBill bill, QString why)
@@ -737,6 +872,20 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
         co_return false;
     if (!j.exists())
         co_return true;
+    // Another till's close of the table may have closed them already: then
+    // nothing waits here any more, and new guests' bill is theirs alone.
+    const auto open = co_await paidorders::openOrders(tableNo);
+    if (!self)
+        co_return false;
+    if (!open)
+        co_return false;
+    bool waiting = false;
+    for (const OrderTransModel &o : *open)
+        waiting = waiting || paidbill::waitingForClose(tableNo).contains(o.orderID);
+    if (!waiting) {
+        j.forget();
+        co_return true;
+    }
     const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, QStringList());
     if (!self)
         co_return false;
@@ -774,7 +923,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
     bool ok = true;
     const bool kept = paidbill::keptIn(j).has_value();
     if (kept)
-        ok = co_await finishKeptBill(j);
+        ok = co_await finishKeptBill(j, true);
     if (!self)
         co_return false;
     m_saving = false;
@@ -822,6 +971,31 @@ QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
 
 QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
 {
+    QPointer<PreviewReceiptDialogState> self(this);
+    for (int round = 1;; ++round) {
+        m_tieRank = -1;
+        const bool last = round >= kTieRounds;
+        const bool ok = co_await saveReceiptOnce(payment, !last);
+        if (!self)
+            co_return false;
+        if (ok || m_tieRank < 0 || last)
+            co_return ok;
+        // Stored in the same second as another till's, and both taken back
+        // before anything was charged. The tied tills pay again one after
+        // another, in the order of their receipt numbers (every till
+        // computes the same): the first at once, the next a gap later, when
+        // it finds the first one's receipt and tells its cashier where.
+        qDebug().noquote() << "table bill: same second as another till, paying again as" << m_tieRank + 1;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(tieGapMs * m_tieRank));
+        if (!self)
+            co_return false;
+    }
+}
+
+int PreviewReceiptDialogState::tieGapMs = 1500;
+
+QCoro::Task<bool> PreviewReceiptDialogState::saveReceiptOnce(PaymentOutcome payment, bool quietTie)
+{
     if (m_saving)
         co_return false;   // the first Pay is saving this bill
     m_saving = true;
@@ -853,7 +1027,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         if (!self)
             co_return false;
         const QStringList billed = ordersOf(OrderGroupItem);
-        const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed);
+        const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed, false);
         if (!self)
             co_return false;
         // Any till's standing receipt for these orders (closed by now, or
@@ -921,9 +1095,13 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
     }
     m_payment = payment;
     emit progress(30);
-    const bool ok = co_await finishKeptBill(j);
+    const bool ok = co_await finishKeptBill(j, earlier);
     if (!self)
         co_return false;
+    if (ok && !m_lostNote.isEmpty() && quietTie && m_tieRank >= 0) {
+        m_saving = false;   // paid again by saveReceipt, the cashier not asked
+        co_return false;
+    }
     if (ok && !m_lostNote.isEmpty()) {
         // Another till's receipt covers these orders: this one was taken
         // back before anything was charged. The bill shows what is left.

@@ -124,6 +124,16 @@ public:
     // reference, lines, stock, then the table's orders closed. Emits
     // progress and then receiptSaved or saveFailed.
     QCoro::Task<bool> saveReceipt(PaymentOutcome payment);
+    // Between the tied tills' second tries, per place in their order.
+    static int tieGapMs;
+    // Takes over another till's receipt in progress that the preview showed
+    // (takeOverOffered) after the cashier confirmed: cancels it when it is
+    // still in progress and old enough, and reads the bill again, its orders
+    // now payable. unfinishedHandled says what happened; true when the
+    // receipt no longer holds the orders.
+    QCoro::Task<bool> takeOver(QString receiptNo);
+    // The receipts in progress holding orders of this table, as last read.
+    const QList<paidorders::Receipt> &heldReceipts() const { return m_held; }
     QString receiptNo() const { return m_receiptNo; }
     QString stockNo() const { return m_stockNo; }
     PaymentOutcome lastPayment() const { return m_payment; }
@@ -178,6 +188,9 @@ signals:
     void saveFailed(const QString &message);
     void checkListFailed(const QString &message);
     void unfinishedHandled(const QString &message);
+    // Another till's receipt in progress has held orders of this table long
+    // enough to be taken over; `question` names the till and its age.
+    void takeOverOffered(const QString &receiptNo, const QString &question);
     // The opening finished a bill left unfinished (for its reprint).
     void unfinishedFinished(const QString &receiptNo);
 
@@ -197,7 +210,18 @@ private:
     QCoro::Task<bool> closeTable(journal::SaveJournal j, QString step);
     // `j` holds the table's bill. True also when the bill was taken back
     // because another till's receipt covers its orders (m_lostNote says where).
-    QCoro::Task<bool> finishKeptBill(journal::SaveJournal j);
+    // `resumed`: kept from an earlier try, its receipt may be gone since.
+    QCoro::Task<bool> finishKeptBill(journal::SaveJournal j, bool resumed = false);
+    // One Pay; `quietTie`: a same-second tie is paid again by the caller
+    // without a word to the cashier.
+    QCoro::Task<bool> saveReceiptOnce(PaymentOutcome payment, bool quietTie);
+    // A kept bill's receipt still stands first for its orders; else it ends.
+    QCoro::Task<bool> stillStanding(journal::SaveJournal j, paidbill::PaidBill bill);
+    // Our header is not among the standing ones: cancelled since (the bill
+    // ends, said), else the save stops for now.
+    QCoro::Task<bool> endIfCancelled(journal::SaveJournal j, paidbill::PaidBill bill);
+    // The bill ends without another write; `why` is what the cashier is told.
+    QCoro::Task<bool> overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why);
     // Before the first write and after the header: the bill stands only when
     // no other till's receipt covers its orders first.
     QCoro::Task<bool> storeHeaderOnce(journal::SaveJournal j, paidbill::PaidBill bill);
@@ -218,6 +242,8 @@ private:
     bool m_checkListRunning = false;
     QString m_closeNote;   // the bill is stored, its table closes with the next bill
     QString m_lostNote;    // the bill was taken back: where the table was paid
+    int m_tieRank = -1;    // taken back on a same-second tie: place among the tied
+    QList<paidorders::Receipt> m_held;   // receipts in progress holding orders here
     QStringList m_stockNotes;   // items whose on-hand move is in doubt
     PaymentOutcome m_payment;
     QString m_receiptNo;

@@ -1,5 +1,7 @@
 #include "SaleScreens.h"
 
+#include "shell/ConfirmDialog.h"
+
 #include "Order.h"
 #include "PreviewReceiptDialog.h"
 #include "ParingScreen.h"
@@ -62,10 +64,22 @@ void registerScreens()
     hooked = true;
     MyApp::addSignOutHook([] { CounterSaleReceipt::settleLeft(); });
     if (CounterSaleReceipt *left = CounterSaleReceipt::appWide())
+    {
         QObject::connect(left, &CounterSaleReceipt::unfinishedHandled, left, [](const QString &message) {
             if (MyApp *app = MyApp::instance())
                 showSnackBar(app, message);
         });
+        QObject::connect(left, &CounterSaleReceipt::takeOverOffered, left,
+                         [](QString receiptNo, QString question) -> QCoro::Task<void> {
+                             MyApp *app = MyApp::instance();
+                             if (!app)
+                                 co_return;
+                             const bool yes =
+                                 co_await ConfirmDialog::ask(app, qtTrId("bill.TakeOverTitle"), question);
+                             if (yes)
+                                 co_await CounterSaleReceipt::takeOverAtCounter(receiptNo);
+                         });
+    }
 }
 
 void settleAtStart()

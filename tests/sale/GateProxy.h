@@ -27,11 +27,16 @@ public:
 
     // The nth post of `script` (counted since clear()) waits until release().
     void holdAt(const QString &script, int nth) { m_gates.append({script, nth}); }
+    // The nth post of `script` reaches the service at once; its reply waits
+    // until release() (a till killed meanwhile never hears it).
+    void holdReplyAt(const QString &script, int nth) { m_replyGates.append({script, nth}); }
     // No gates, counts from zero.
     void clear()
     {
         m_gates.clear();
+        m_replyGates.clear();
         m_seen.clear();
+        m_answered.clear();
     }
     bool holding() const { return m_responder.liveHeld() > 0; }
     // The held post goes on to the service.
@@ -73,11 +78,17 @@ private:
     {
         const QString script = scriptOf(r);
         const int n = ++m_seen[script];
+        if (m_replyGates.removeAll(qMakePair(script, n)) > 0) {
+            m_answered.insert(r.body, pass(r));
+            return true;
+        }
         return m_gates.removeAll(qMakePair(script, n)) > 0;
     }
 
     QPair<int, QByteArray> pass(const Request &r)
     {
+        if (m_answered.contains(r.body))
+            return m_answered.take(r.body);   // sent already; only its reply waited
         m_timeline.append({m_clock.elapsed(), scriptOf(r)});
         const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                    "Content-Type: application/x-www-form-urlencoded\r\n"
@@ -90,6 +101,8 @@ private:
     const ServiceFixture &m_service;
     LocalResponder m_responder;
     QList<QPair<QString, int>> m_gates;
+    QList<QPair<QString, int>> m_replyGates;
+    QHash<QByteArray, QPair<int, QByteArray>> m_answered;
     QHash<QString, int> m_seen;
     QElapsedTimer m_clock;
     QList<QPair<qint64, QString>> m_timeline;   // when each post was passed on

@@ -7,6 +7,7 @@
 // cashier who was not charged told where the table was paid.
 #include "FaultProxy.h"
 #include "GateProxy.h"
+#include "PeerTill.h"
 #include "PreviewReceiptDialogState.h"
 #include "SaveCase.h"
 
@@ -30,6 +31,7 @@
 using brontel::test::cashPayment;
 using brontel::test::FaultProxy;
 using brontel::test::GateProxy;
+using brontel::test::PeerTill;
 using brontel::test::spinUntil;
 using brontel::test::start;
 
@@ -38,64 +40,6 @@ namespace {
 const QString kDeviceA = QStringLiteral("TILLA");
 const QString kDeviceB = QStringLiteral("TILLB");
 const QString kOrder = QStringLiteral("ODR-TB-1");
-
-// Till B: the peer program on B's preference folder, read line by line.
-class PeerTill
-{
-public:
-    PeerTill(const QString &prefs, const QStringList &args)
-    {
-        dieWithParent(m_process);
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] {
-            m_out += QString::fromUtf8(m_process.readAllStandardOutput());
-        });
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/till_peer"),
-                        QStringList{prefs} + args);
-    }
-    ~PeerTill()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    // Runs the event loop (the gates included) until a line starts with `what`.
-    bool waitFor(const QString &what)
-    {
-        spinUntil([&] { return has(what) || m_process.state() == QProcess::NotRunning; });
-        return has(what);
-    }
-    bool waitDone()
-    {
-        spinUntil([&] { return m_process.state() == QProcess::NotRunning; }, 120000);
-        m_out += QString::fromUtf8(m_process.readAllStandardOutput());
-        return m_process.state() == QProcess::NotRunning && m_process.exitCode() == 0;
-    }
-    void pay() { m_process.write("pay\n"); }
-    QStringList lines() const { return m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    bool has(const QString &what) const { return find(what).has_value(); }
-    // The rest of the first line that starts with `what` ("" when none).
-    QString value(const QString &what) const { return find(what).value_or(QString()); }
-
-private:
-    std::optional<QString> find(const QString &what) const
-    {
-        for (const QString &l : lines()) {
-            if (l == what)
-                return QString();
-            if (l.startsWith(what + QLatin1Char(' ')))
-                return l.mid(what.size() + 1);
-        }
-        return std::nullopt;
-    }
-
-public:
-
-private:
-    QProcess m_process;
-    QString m_out;
-};
 
 } // namespace
 
@@ -116,6 +60,12 @@ class TestTillsBill : public brontel::test::SaveCase
         PreferenceStore::useFolder(m_tillB.path());
         f();
         PreferenceStore::useFolder(m_env->preferenceFolder());
+    }
+
+    // How the service names a till: its point-of-sale title.
+    QString titleOf(const QString &device)
+    {
+        return scalar("SELECT Title FROM pos_device WHERE DeviceID = ?1", {device});
     }
 
     QStringList unfinishedOnA() const
@@ -288,15 +238,19 @@ private slots:
                 QCOMPARE(a.receiptNo(), receipt);
                 // B was not charged and was told where the table was paid.
                 QVERIFY(!b.has(QStringLiteral("SAVED")));
-                QVERIFY2(b.value(QStringLiteral("FAILED")).startsWith(QStringLiteral("bill.PaidElsewhere")),
+                // Told where it was paid, or where it is being paid when A's
+                // receipt was still in progress as B checked.
+                const QString told = b.value(QStringLiteral("FAILED"));
+                QVERIFY2(told.startsWith(QStringLiteral("bill.PaidElsewhere"))
+                             || told.startsWith(QStringLiteral("bill.ReceiptInProgress")),
                          qPrintable(b.lines().join(QLatin1Char('|'))));
             } else {
                 QCOMPARE(b.value(QStringLiteral("SAVED")), receipt);
                 QVERIFY(!*paying->value);
                 QCOMPARE(aFailed.size(), 1);
                 const QString told = aFailed.first().first().toString();
-                QVERIFY2(told == qtTrId("bill.PaidElsewhere").arg(receipt, kDeviceB)
-                             || told == qtTrId("bill.PaidSameMoment").arg(receipt, kDeviceB),
+                QVERIFY2(told == qtTrId("bill.PaidElsewhere").arg(receipt, titleOf(kDeviceB))
+                             || told == qtTrId("bill.PaidSameMoment").arg(receipt, titleOf(kDeviceB)),
                          qPrintable(told));
                 // A's preview now offers nothing of the table.
                 QVERIFY(a.OrderGroupItem.isEmpty());
@@ -307,13 +261,16 @@ private slots:
     }
 
     // Both headers stored before either till reads back: both read both.
-    // The earlier one stands; stored in the same second, both are taken
-    // back and both cashiers told to pay again. Never two.
+    // The earlier one stands. Stored in the same second, both are taken
+    // back and the two tills pay again one after another, in the order of
+    // their receipt numbers: one receipt stands and the other cashier is
+    // told where, never asked to pay again. Never two.
     void twoHeadersBeforeEitherReadBack()
     {
         const QString table = QStringLiteral("T02");
         int kept = 0;
-        int bothBack = 0;
+        int tied = 0;
+        const QString sameMoment = qtTrId("bill.PaidSameMoment").section(QLatin1Char('%'), 0, 0);
         for (int round = 0; round < 4; ++round) {
             init();
             seedTable(table, kOrder);
@@ -343,32 +300,23 @@ private slots:
             QVERIFY(paying->ok());
 
             QVERIFY(unfinishedOnA().isEmpty());
-            const int standing = count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'");
-            QVERIFY(standing <= 1);
-            if (standing == 1) {
+            checkPaidOnce(table, kOrder);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(int(*paying->value) + int(b.has(QStringLiteral("SAVED"))), 1);
+            if (count("SELECT COUNT(*) FROM bill_header WHERE Status = 'C'") >= 2)
+                ++tied;
+            else
                 ++kept;
-                checkPaidOnce(table, kOrder);
-                if (QTest::currentTestFailed())
-                    return;
-                QCOMPARE(int(*paying->value) + int(b.has(QStringLiteral("SAVED"))), 1);
-            } else {
-                ++bothBack;
-                QVERIFY(!*paying->value);
-                QVERIFY(!b.has(QStringLiteral("SAVED")));
-                const QString bReceipt = scalar("SELECT DocNo FROM bill_header WHERE DeviceID = ?1", {kDeviceB});
-                QCOMPARE(aFailed.size(), 1);
-                QCOMPARE(aFailed.first().first().toString(), qtTrId("bill.PaidSameMoment").arg(bReceipt, kDeviceB));
-                QVERIFY(b.value(QStringLiteral("FAILED")).startsWith(QStringLiteral("bill.PaidSameMoment")));
-                // Nothing charged anywhere; the order is still open and offered.
-                QCOMPARE(count("SELECT COUNT(*) FROM bill_payment"), 0);
-                QCOMPARE(count("SELECT COUNT(*) FROM stock_header"), 0);
-                QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {kOrder}),
-                         QStringLiteral("A"));
-                QCOMPARE(offeredOnB(table), kOrder);
-            }
+            // The cashier whose till did not keep it is told where it was
+            // paid (or is being paid), never asked to pay again.
+            QVERIFY(!b.value(QStringLiteral("FAILED")).startsWith(QStringLiteral("bill.PaidSameMoment")));
+            for (const auto &f : aFailed)
+                QVERIFY2(!f.first().toString().startsWith(sameMoment), qPrintable(f.first().toString()));
+            QCOMPARE(aFailed.size() + int(b.has(QStringLiteral("FAILED"))), 1);
         }
-        qInfo() << "headers stored side by side:" << kept << "rounds kept one," << bothBack
-                << "rounds took both back";
+        qInfo() << "headers stored side by side:" << kept << "rounds kept the earlier one," << tied
+                << "rounds tied in one second and paid again in turn";
     }
 
     // A waiter's order lands on the table during A's save. A's bill is
@@ -483,8 +431,11 @@ private slots:
                 const QString bReceipt = b.value(QStringLiteral("SAVED"));
                 QVERIFY2(!bReceipt.isEmpty(), qPrintable(b.lines().join(QLatin1Char('|'))));
                 QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE DocNo = ?1", {bReceipt}), theirs);
+                // A's receipt still in progress holds A's order there: no
+                // close resets the table over it, B's order waits for it.
+                const bool held = script == QLatin1String("AddBillPayment");
                 QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {theirs}),
-                         QStringLiteral("C"));
+                         held ? QStringLiteral("A") : QStringLiteral("C"));
             }
             throughGate();
             m_gateA->release();
@@ -508,9 +459,10 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(scalar("SELECT TableNo FROM order_header WHERE OrderID = ?1", {theirs}), other);
+            // B's next opening of its table closes what waited there.
+            QCOMPARE(offeredOnB(other), bPays ? QString() : theirs);
             QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {theirs}),
                      bPays ? QStringLiteral("C") : QStringLiteral("A"));
-            QCOMPARE(offeredOnB(other), bPays ? QString() : theirs);
             QCOMPARE(offeredOnB(table), QString());
             QVERIFY(unfinishedOnA().isEmpty());
         }
@@ -632,7 +584,7 @@ private slots:
             QCOMPARE(aKept, winner == QLatin1String("A"));
             if (winner == QLatin1String("B")) {
                 QCOMPARE(b.value(QStringLiteral("SAVED")), receipt);
-                const QString where = qtTrId("bill.PaidElsewhere").arg(receipt, kDeviceB);
+                const QString where = qtTrId("bill.PaidElsewhere").arg(receipt, titleOf(kDeviceB));
                 bool said = false;
                 for (const auto &s : reopened ? told : failed)
                     said = said || s.first().toString() == where;

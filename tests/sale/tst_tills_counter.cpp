@@ -235,6 +235,12 @@ private slots:
                 told << line.trimmed().section(QLatin1Char(' '), 2);
         }
         qInfo("orders closed by the other till's reset before their undo, cashier told: %lld", qlonglong(told.size()));
+        // Such a loss needs a reset landing in the few milliseconds between
+        // a refused sale's last write and its undo: rare, never the rule.
+        // One per till in a run of refused sales is already far above what
+        // the timing allows; more means the close no longer waits for sales
+        // in progress.
+        QVERIFY2(told.size() <= 2, qPrintable(told.join(QLatin1Char(' '))));
 
         // Closes still kept (the other till's sale was being written) are
         // closed by the tills' next try; then nothing is left open.
@@ -342,11 +348,18 @@ private slots:
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {sale.orderNo}), QStringLiteral("A"));
         QCOMPARE(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind), QStringList{sale.orderNo});
 
-        // The next try, once the waiter's order counts as left behind.
+        // The next try, once the waiter's order counts as left behind: it
+        // is closed with the table, and the cashier is shown what it was.
         counterclose::staleAfterMs = 0;
+        QSignalSpy told(CounterSaleReceipt::appWide(), &CounterSaleReceipt::unfinishedHandled);
         CounterSaleReceipt again;
         AWAIT(all, again.finishResets(true));
         QVERIFY(all);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 qtTrId("payment.ClosedUnpaid").arg(QStringLiteral("ODR-WAITER"),
+                                                    scalar("SELECT OrderAmount FROM order_header "
+                                                           "WHERE OrderID = 'ODR-WAITER'")));
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {sale.orderNo}), QStringLiteral("C"));
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-WAITER'"), QStringLiteral("C"));
         QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kResetKind).isEmpty());

@@ -87,5 +87,41 @@
         <source>The paid order %1 was moved to another table while the table was being closed. Open this table's bill again to close it.</source>
         <translation>The paid order %1 was moved to another table while the table was being closed. Open this table's bill again to close it.</translation>
     </message>
+    <message id="bill.ReceiptInProgress">
+        <source>Receipt %1 of till %2, started at %3 (%4 min ago), is still being paid: its orders are not payable here until that till finishes it.</source>
+        <translation>Receipt %1 of till %2, started at %3 (%4 min ago), is still being paid: its orders are not payable here until that till finishes it.</translation>
+    </message>
+    <message id="bill.ReceiptMayBeTakenOver">
+        <source>That till has not finished it for a long time: you may take the receipt over.</source>
+        <translation>That till has not finished it for a long time: you may take the receipt over.</translation>
+    </message>
+    <message id="bill.TakeOverQuestion">
+        <source>Till %2 started receipt %1 %3 minutes ago and has not finished it (orders %4). Take it over? Receipt %1 will be cancelled and its orders can be paid here.</source>
+        <translation>Till %2 started receipt %1 %3 minutes ago and has not finished it (orders %4). Take it over? Receipt %1 will be cancelled and its orders can be paid here.</translation>
+    </message>
+    <message id="bill.TakeOverNotNeeded">
+        <source>Receipt %1 is no longer waiting: it was finished or cancelled meanwhile. The bill shows the table as it stands now.</source>
+        <translation>Receipt %1 is no longer waiting: it was finished or cancelled meanwhile. The bill shows the table as it stands now.</translation>
+    </message>
+    <message id="bill.TakenOver">
+        <source>Receipt %1 of till %2 was cancelled: its orders can be paid here now.</source>
+        <translation>Receipt %1 of till %2 was cancelled: its orders can be paid here now.</translation>
+    </message>
+    <message id="bill.TakeOverFailed">
+        <source>Receipt %1 could not be cancelled: it still holds its orders. Try again.</source>
+        <translation>Receipt %1 could not be cancelled: it still holds its orders. Try again.</translation>
+    </message>
+    <message id="bill.ReceiptCancelledElsewhere">
+        <source>Receipt %1 was cancelled on another till before it was finished: nothing more was stored on it, and no money counts as taken on it.</source>
+        <translation>Receipt %1 was cancelled on another till before it was finished: nothing more was stored on it, and no money counts as taken on it.</translation>
+    </message>
+    <message id="bill.ReceiptNotFound">
+        <source>Receipt %1 is not among the table's receipts on the shop service yet. Nothing more was stored: press Pay again in a moment.</source>
+        <translation>Receipt %1 is not among the table's receipts on the shop service yet. Nothing more was stored: press Pay again in a moment.</translation>
+    </message>
+    <message id="bill.TakeOverTitle">
+        <source>Take over a receipt?</source>
+        <translation>Take over a receipt?</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,41 @@
         <source>The paid order %1 was moved to another table while the table was being closed. Open this table's bill again to close it.</source>
         <translation>ออร์เดอร์ %1 ที่ชำระแล้วถูกย้ายไปโต๊ะอื่นระหว่างปิดโต๊ะ กรุณาเปิดบิลของโต๊ะนี้อีกครั้งเพื่อปิดออร์เดอร์</translation>
     </message>
+    <message id="bill.ReceiptInProgress">
+        <source>Receipt %1 of till %2, started at %3 (%4 min ago), is still being paid: its orders are not payable here until that till finishes it.</source>
+        <translation>ใบเสร็จ %1 ของเครื่อง %2 เริ่มเมื่อ %3 (%4 นาทีที่แล้ว) ยังชำระไม่เสร็จ ออร์เดอร์ในใบเสร็จนี้ยังชำระที่เครื่องนี้ไม่ได้จนกว่าเครื่องนั้นจะทำรายการเสร็จ</translation>
+    </message>
+    <message id="bill.ReceiptMayBeTakenOver">
+        <source>That till has not finished it for a long time: you may take the receipt over.</source>
+        <translation>เครื่องนั้นค้างไว้นานแล้ว สามารถรับช่วงใบเสร็จนี้ได้</translation>
+    </message>
+    <message id="bill.TakeOverQuestion">
+        <source>Till %2 started receipt %1 %3 minutes ago and has not finished it (orders %4). Take it over? Receipt %1 will be cancelled and its orders can be paid here.</source>
+        <translation>เครื่อง %2 เริ่มใบเสร็จ %1 เมื่อ %3 นาทีที่แล้วแต่ยังไม่เสร็จ (ออร์เดอร์ %4) ต้องการรับช่วงหรือไม่ ใบเสร็จ %1 จะถูกยกเลิก และชำระออร์เดอร์เหล่านี้ที่เครื่องนี้ได้</translation>
+    </message>
+    <message id="bill.TakeOverNotNeeded">
+        <source>Receipt %1 is no longer waiting: it was finished or cancelled meanwhile. The bill shows the table as it stands now.</source>
+        <translation>ใบเสร็จ %1 ไม่ได้ค้างอยู่แล้ว ถูกทำรายการเสร็จหรือยกเลิกไปแล้ว บิลแสดงโต๊ะตามสถานะปัจจุบัน</translation>
+    </message>
+    <message id="bill.TakenOver">
+        <source>Receipt %1 of till %2 was cancelled: its orders can be paid here now.</source>
+        <translation>ยกเลิกใบเสร็จ %1 ของเครื่อง %2 แล้ว ชำระออร์เดอร์เหล่านี้ที่เครื่องนี้ได้</translation>
+    </message>
+    <message id="bill.TakeOverFailed">
+        <source>Receipt %1 could not be cancelled: it still holds its orders. Try again.</source>
+        <translation>ยกเลิกใบเสร็จ %1 ไม่สำเร็จ ออร์เดอร์ยังค้างอยู่ในใบเสร็จนั้น กรุณาลองใหม่</translation>
+    </message>
+    <message id="bill.ReceiptCancelledElsewhere">
+        <source>Receipt %1 was cancelled on another till before it was finished: nothing more was stored on it, and no money counts as taken on it.</source>
+        <translation>ใบเสร็จ %1 ถูกยกเลิกที่เครื่องอื่นก่อนทำรายการเสร็จ เครื่องนี้ไม่ได้บันทึกอะไรเพิ่มในใบเสร็จนั้น และไม่นับเป็นเงินที่รับแล้ว</translation>
+    </message>
+    <message id="bill.ReceiptNotFound">
+        <source>Receipt %1 is not among the table's receipts on the shop service yet. Nothing more was stored: press Pay again in a moment.</source>
+        <translation>ยังไม่พบใบเสร็จ %1 ในรายการใบเสร็จของโต๊ะบนระบบร้าน ยังไม่ได้บันทึกอะไรเพิ่ม กรุณากดชำระอีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message id="bill.TakeOverTitle">
+        <source>Take over a receipt?</source>
+        <translation>รับช่วงใบเสร็จ?</translation>
+    </message>
 </context>
 </TS>

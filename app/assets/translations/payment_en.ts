@@ -143,5 +143,9 @@
         <source>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</source>
         <translation>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</translation>
     </message>
+    <message id="payment.ClosedUnpaid">
+        <source>Order %1 (%2) stood unpaid on the counter table for too long and was closed with it, without a receipt. Check it with the kitchen and take its payment if it was served.</source>
+        <translation>Order %1 (%2) stood unpaid on the counter table for too long and was closed with it, without a receipt. Check it with the kitchen and take its payment if it was served.</translation>
+    </message>
 </context>
 </TS>

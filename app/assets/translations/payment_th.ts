@@ -143,5 +143,9 @@
         <source>The stock move of %1 for receipt %2 may not have been stored: check %1 on the stock card.</source>
         <translation>การตัดสต็อกของ %1 สำหรับใบเสร็จ %2 อาจยังไม่ได้บันทึก กรุณาตรวจสอบ %1 ในบัตรสต็อก</translation>
     </message>
+    <message id="payment.ClosedUnpaid">
+        <source>Order %1 (%2) stood unpaid on the counter table for too long and was closed with it, without a receipt. Check it with the kitchen and take its payment if it was served.</source>
+        <translation>ออร์เดอร์ %1 (%2) ค้างชำระบนโต๊ะหน้าร้านนานเกินไป และถูกปิดพร้อมโต๊ะโดยไม่มีใบเสร็จ กรุณาตรวจสอบกับครัวและรับชำระหากเสิร์ฟแล้ว</translation>
+    </message>
 </context>
 </TS>
