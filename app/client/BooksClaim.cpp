@@ -406,7 +406,8 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     journal::RunResult run = co_await docsteps::run(j, claim);
     if (!c.alive())
         co_return Closed::Failed;
-    if (!run.ok && heldBy(j).isEmpty() && j.state(kClaimStep) == journal::StepState::Pending) {
+    if (!run.ok && run.step == kStandingStep && heldBy(j).isEmpty()
+        && j.state(kClaimStep) == journal::StepState::Pending) {
         // Our claim was gone (taken over while this till was away): it is
         // put again, and the close stands in line anew.
         run = co_await docsteps::run(j, claim);
