@@ -168,6 +168,9 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
     });
     connect(m_state, &CloseShiftState::message, this, [this](const QString &text) { showSnackBar(this, text); });
     connect(m_state, &CloseShiftState::told, this, [this](const QString &text) { showSnackBar(this, text); });
+    // Asked once the close that found the books held has returned.
+    connect(m_state, &CloseShiftState::takeOverOffered, this, [this](const QString &q) { offerTakeOver(q); },
+            Qt::QueuedConnection);
     auto wait = std::make_shared<QPointer<QDialog>>();
     connect(m_state, &CloseShiftState::loading, this, [this, wait](bool on) {
         if (on && !*wait)
@@ -274,8 +277,28 @@ QCoro::Task<> CloseShift::closeShift()
     const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
     if (!self || !yes)
         co_return;
+    co_await runClose(QString());
+}
+
+QCoro::Task<> CloseShift::offerTakeOver(QString question)
+{
+    QPointer<CloseShift> self(this);
+    const QString line = m_state->heldBooks().recordId;
+    if (line.isEmpty() || m_state->busy())
+        co_return;
+    const QString title = qtTrId("app.CloseShift");
+    const ConfirmDialog::Look look = ConfirmDialog::okCancel();
+    const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
+    if (!self || !yes || m_state->busy())
+        co_return;
+    co_await runClose(line);
+}
+
+QCoro::Task<> CloseShift::runClose(QString takeOver)
+{
+    QPointer<CloseShift> self(this);
     QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
-    const CloseShiftState::CloseResult result = co_await m_state->doCloseShiftProcess();
+    const CloseShiftState::CloseResult result = co_await m_state->doCloseShiftProcess(takeOver);
     myAPI::closeProgressDialog(wait);
     if (!self || (result != CloseShiftState::CloseResult::Closed
                   && result != CloseShiftState::CloseResult::SettledElsewhere))

@@ -22,6 +22,10 @@ public:
     QListView *receipts() const { return m_receipts; }
 
     QCoro::Task<> closeShift();
+    // Closes the shift (taking over `takeOver`, a claim line the user agreed to), and leaves once closed.
+    QCoro::Task<> runClose(QString takeOver);
+    // Asks whether to take over another till's close that stopped part-way.
+    QCoro::Task<> offerTakeOver(QString question);
     void showDialogGroupPayment();
     void showDialogGroupOrderType();
 

@@ -6,6 +6,7 @@
 #include "client/DocumentSteps.h"
 #include "client/ReportApi.h"
 #include "client/StoredValue.h"
+#include "records/BillPaymentModel.h"
 #include "shell/TextFormat.h"
 #include "shell/PreferenceStore.h"
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -121,6 +123,35 @@ QCoro::Task<ReadBack> groupBooked(SaveJournal j, int index)
     co_return *now > before ? ReadBack::Stored : ReadBack::NotStored;
 }
 
+// A receipt's payment lines as the service holds them now; nullopt when
+// they could not be read. Its header gives the kind its payments are kept
+// under.
+QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString docNo)
+{
+    std::optional<QList<BillPaymentModel>> out;
+    QString kind;
+    try {
+        myAPI::Fields f{{QStringLiteral("sBillNo"), docNo}};
+        const QString script = QStringLiteral("GetBillHeader.php");
+        const myAPI::Reply reply = co_await myAPI::post(script, f);
+        if (!reply.ok())
+            co_return out;
+        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
+        if (rows.isEmpty())
+            co_return out;
+        kind = rows.first().toObject().value(QStringLiteral("UpdateType")).toString().trimmed();
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "shift close: receipt" << docNo << e.what();
+        co_return out;
+    }
+    myAPI::Fields g{{QStringLiteral("sUpdateType"), kind}, {QStringLiteral("sBillNo"), docNo}};
+    const QString script = QStringLiteral("GetBillPayment.php");
+    const myAPI::ListResult<BillPaymentModel> lines = co_await myAPI::readListChecked<BillPaymentModel>(script, g);
+    if (lines)
+        out = *lines;
+    co_return out;
+}
+
 QList<journal::Step> closeSteps(const SaveJournal &j)
 {
     QList<journal::Step> out;
@@ -163,15 +194,12 @@ CloseShiftState::CloseShiftState(QObject *parent)
 QCoro::Task<> CloseShiftState::doInitial()
 {
     QPointer<CloseShiftState> self(this);
-    const QString open = unfinishedShift();
-    if (!open.isEmpty()) {
-        // A close left part-way (a failure, the screen or the app closed) is finished first.
-        const CloseResult closed = co_await doCloseShiftProcess();
+    if (!unfinishedShift().isEmpty()) {
+        // A close left part-way (a failure, the screen or the app closed)
+        // is finished first, and says so.
+        co_await doCloseShiftProcess();
         if (!self)
             co_return;
-        // A shift whose record is unconfirmed was told so, never "finished".
-        if (closed == CloseResult::Closed && m_unconfirmedShift != open)
-            emit told(journal::toldFinished(open));
     }
     co_await loadPrepareCloseShift();
 }
@@ -257,58 +285,91 @@ int CloseShiftState::activeReceipts() const
                              [](const PrepareCloseShiftModel &r) { return r.status == u"A"; }));
 }
 
-QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess()
+QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(QString takeOver)
 {
-    if (m_busy)
-        co_return CloseResult::Failed;  // a second tap while closing
     QPointer<CloseShiftState> self(this);
     booksclaim::Close c;
     c.docType = QStringLiteral("CST");
     c.recordedKey = QStringLiteral("receipts");
-    booksclaim::onScreen(c, self);
+    c.takeOver = takeOver;
     c.nothingShown = [self] { return self->activeReceipts() == 0; };
     c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadPrepareCloseShift(); };
     c.nothingOpen = c.nothingShown;
     c.begin = [](SaveJournal &) {};
-    c.record = [self](SaveJournal &j) { self->recordShift(j); };
+    c.record = [self](SaveJournal j) { return self->recordShift(j); };
     c.steps = [](const SaveJournal &j) { return closeSteps(j); };
-    c.done = [self](const SaveJournal &j) {
+    c.done = [self](const SaveJournal &j, bool resumed) {
+        const QString shiftNo = docsteps::docNo(j);
+        const QString total = j.value(QStringLiteral("total")).toString();
         // The shift record has no read script: one whose reply never came is
         // never sent again (a second row would count the shift twice), and
-        // the user is told what to have checked.
-        const bool unconfirmed = j.maybeDone().contains(QStringLiteral("header"));
-        const QString shiftNo = docsteps::docNo(j);
-        self->m_unconfirmedShift = unconfirmed ? shiftNo : QString();
-        if (unconfirmed)
-            emit self->message(
-                qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, j.value(QStringLiteral("total")).toString()));
+        // the user is told what to have checked, never "finished".
+        if (j.maybeDone().contains(QStringLiteral("header")))
+            emit self->message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
+        else if (resumed)
+            emit self->told(journal::toldFinished(shiftNo));
+        else if (const int waiting = j.value(QStringLiteral("waiting")).toInt(); waiting > 0)
+            emit self->told(qtTrId("checkout.ShiftClosedSomeWait").arg(shiftNo, total).arg(waiting));
+        else
+            emit self->told(qtTrId("checkout.ShiftClosed").arg(shiftNo, total));
     };
-    m_busy = true;
-    const SaveJournal j = journal();
-    const CloseResult closed = co_await booksclaim::close(j, c);
-    if (self)
-        m_busy = false;
-    co_return closed;
+    co_return co_await booksclaim::closeOnScreen(self, c);
 }
 
-void CloseShiftState::recordShift(SaveJournal &j)
+QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
 {
+    QPointer<CloseShiftState> self(this);
+    const QList<PrepareCloseShiftModel> listed = PrepareShiftCloseData;
+    // The receipts closed, and the payments booked: exactly those stamped.
     QStringList receipts;
-    for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
-        if (r.status == u"A")
-            receipts.append(r.docNo);
-    QJsonArray groups;
-    for (const ViewListPaymentGroupModel &g : paymentGroupList)
-        groups.append(QJsonObject{
-            {QStringLiteral("payType"), g.payType.value_or(QString())},
-            {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description.value_or(QString())},
-            {QStringLiteral("sale"), g.sale.value_or(QString())}});
-    buildSummary();
-    docsteps::putList(j, QStringLiteral("groups"), groups);
-    j.put(QStringLiteral("total"), totalAmount.postText());
+    int waiting = 0;
+    Money total;
+    struct Group {
+        QString description;
+        Money sale;
+    };
+    std::map<std::pair<QString, QString>, Group> groups;  // by day and pay type
+    for (const PrepareCloseShiftModel &r : listed) {
+        if (r.status != u"A")
+            continue;
+        const std::optional<QList<BillPaymentModel>> payments = co_await paymentsOf(r.docNo);
+        if (!self)
+            co_return booksclaim::Recorded::Failed;
+        if (!payments) {
+            emit message(qtTrId("client.ServiceNotReached"));
+            co_return booksclaim::Recorded::Failed;
+        }
+        const Money sale = shiftAmountOf(r.sale);
+        // A receipt whose payment is not stored yet (a table bill finished
+        // later) waits: stamped now, its payment would land unstamped and
+        // be booked by every later close.
+        if (payments->isEmpty() && !sale.isZero()) {
+            ++waiting;
+            continue;
+        }
+        receipts.append(r.docNo);
+        total += sale;
+        for (const BillPaymentModel &p : *payments) {
+            Group &g = groups[{r.docDate.left(10), p.payType.trimmed()}];
+            g.sale += Money::parseOrZero(p.payAmount);
+            g.description = std::max(g.description, p.description.trimmed());
+        }
+    }
+    if (receipts.isEmpty()) {
+        emit message(qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting));
+        co_return booksclaim::Recorded::Nothing;
+    }
+    QJsonArray booked;
+    for (const auto &[key, g] : groups)
+        booked.append(QJsonObject{{QStringLiteral("payType"), key.second},
+                                  {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description},
+                                  {QStringLiteral("sale"), g.sale.postText()}});
+    docsteps::putList(j, QStringLiteral("groups"), booked);
+    j.put(QStringLiteral("total"), total.postText());
+    j.put(QStringLiteral("waiting"), waiting);
     j.put(QStringLiteral("from"), rangeFrom());
     j.put(QStringLiteral("to"), rangeTo());
     // Last: a record with its receipts is complete.
     j.put(QStringLiteral("receipts"), receipts);
+    co_return booksclaim::Recorded::Ok;
 }
-

@@ -46,7 +46,9 @@ public:
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
 
-    // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
+    // SettledElsewhere: another run of the same close, or another till's,
+    // closed it meanwhile. Held: another till's close holds the books
+    // (heldBooks(); told, or offered to take over once stale).
     using CloseResult = booksclaim::Closed;
     // Closes the shift once across tills (booksclaim::close): the receipts
     // still open are read again, the books claimed, and only the first
@@ -55,8 +57,15 @@ public:
     // that may be stored, a retry, a reopened screen or the next start
     // finishes that recorded shift with its one number (rule: finish), so
     // no second shift is begun and nothing is booked or stamped twice.
-    QCoro::Task<CloseResult> doCloseShiftProcess();
-    bool busy() const { return m_busy; }
+    // A receipt is closed only with its payments: the shift books exactly
+    // the payments of the receipts it stamps, and a receipt whose payment
+    // is not stored yet waits for the next close. `takeOver`: the claim
+    // line of another till's close the user agreed to take over.
+    QCoro::Task<CloseResult> doCloseShiftProcess(QString takeOver = QString());
+    bool busy() const { return m_books.busy; }
+    // The close that held the books when the last close stopped on it.
+    const booksclaim::Holder &heldBooks() const { return m_books.held; }
+    booksclaim::ScreenClose &books() { return m_books; }
     // The number of a shift close left part-way, or "".
     QString unfinishedShift() const;
     journal::SaveJournal journal() const;
@@ -65,12 +74,14 @@ signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void told(const QString &text);     // a close left part-way was finished, or settled elsewhere
+    void told(const QString &text);     // closed, finished, or settled elsewhere
+    // Another till's close has held the books past the take-over age: the
+    // screen asks this, and on yes closes again with heldBooks().recordId.
+    void takeOverOffered(const QString &question);
 
 private:
     // What a close records once the books are its own: the receipts still
     // open, their payment groups and total, as just read.
-    void recordShift(journal::SaveJournal &j);
-    bool m_busy = false;
-    QString m_unconfirmedShift;   // the last close's shift whose record was never confirmed
+    QCoro::Task<booksclaim::Recorded> recordShift(journal::SaveJournal j);
+    booksclaim::ScreenClose m_books;
 };

@@ -101,6 +101,9 @@ Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this)
     });
     connect(m_state, &LedgerState::message, this, [this](const QString &text) { showSnackBar(this, text); });
     connect(m_state, &LedgerState::told, this, [this](const QString &text) { showSnackBar(this, text); });
+    // Asked once the close that found the cash book held has returned.
+    connect(m_state, &LedgerState::takeOverOffered, this, [this](const QString &q) { offerTakeOver(q); },
+            Qt::QueuedConnection);
     auto wait = std::make_shared<QPointer<QDialog>>();
     connect(m_state, &LedgerState::loading, this, [this, wait](bool on) {
         if (on && !*wait)
@@ -163,8 +166,28 @@ QCoro::Task<> Ledger::closeLedger()
     const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
     if (!self || !yes)
         co_return;
+    co_await runClose(QString());
+}
+
+QCoro::Task<> Ledger::offerTakeOver(QString question)
+{
+    QPointer<Ledger> self(this);
+    const QString line = m_state->heldBooks().recordId;
+    if (line.isEmpty() || m_state->busy())
+        co_return;
+    const QString title = qtTrId("app.LedgerClose");
+    const ConfirmDialog::Look look = ConfirmDialog::okCancel();
+    const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
+    if (!self || !yes || m_state->busy())
+        co_return;
+    co_await runClose(line);
+}
+
+QCoro::Task<> Ledger::runClose(QString takeOver)
+{
+    QPointer<Ledger> self(this);
     QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Saving"));
-    const LedgerState::CloseResult result = co_await m_state->doSaveLedger();
+    const LedgerState::CloseResult result = co_await m_state->doSaveLedger(takeOver);
     myAPI::closeProgressDialog(wait);
     if (!self || (result != LedgerState::CloseResult::Closed && result != LedgerState::CloseResult::SettledElsewhere))
         co_return;  // the message is shown; the lines stay for a retry

@@ -23,6 +23,10 @@ public:
 
     void doEntryData(int pointer);
     QCoro::Task<> closeLedger();
+    // Closes the cash book (taking over `takeOver`, a claim line the user agreed to), and leaves once closed.
+    QCoro::Task<> runClose(QString takeOver);
+    // Asks whether to take over another till's close that stopped part-way.
+    QCoro::Task<> offerTakeOver(QString question);
     QCoro::Task<> openCloseShift();
 
 private:

@@ -151,11 +151,9 @@ QCoro::Task<> LedgerState::doInitial()
         co_await std::move(lines);
         if (!self || unfinishedClose().isEmpty())
             co_return;
-        // A close left part-way (a failure, the screen or the app closed) is finished first.
-        const QString docNo = unfinishedClose();
-        const CloseResult closed = co_await doSaveLedger();
-        if (self && closed == CloseResult::Closed)
-            emit told(journal::toldFinished(docNo));
+        // A close left part-way (a failure, the screen or the app closed)
+        // is finished first, and says so.
+        co_await doSaveLedger();
     } catch (const myAPI::ApiError &e) {
         qWarning() << "cash book:" << e.what();
         if (self)
@@ -319,10 +317,8 @@ QCoro::Task<bool> LedgerState::deleteData(QString recordID, QString description)
     co_return true;
 }
 
-QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
+QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger(QString takeOver)
 {
-    if (m_busy)
-        co_return CloseResult::Failed;  // a second tap while closing
     QPointer<LedgerState> self(this);
     // The close takes the lines the user saw, as long as the service still
     // holds them: another till (or screen) may have closed them.
@@ -332,29 +328,28 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger()
     booksclaim::Close c;
     c.docType = QStringLiteral("LGN");
     c.recordedKey = QStringLiteral("lines");
-    booksclaim::onScreen(c, self);
+    c.takeOver = takeOver;
     c.nothingShown = [self] { return self->ledgerTempList.isEmpty(); };
     c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadData(); };
     c.nothingOpen = [self, shown] { return self->stillShown(*shown).isEmpty(); };
     c.begin = [shown](SaveJournal &j) { j.put(QStringLiteral("shown"), *shown); };
-    c.record = [self](SaveJournal &j) {
+    c.record = [self](SaveJournal j) -> QCoro::Task<booksclaim::Recorded> {
         self->recordLines(j, self->stillShown(j.value(QStringLiteral("shown")).toStringList()));
+        co_return booksclaim::Recorded::Ok;
     };
     c.steps = [](const SaveJournal &j) { return ledgerCloseSteps(j); };
-    c.done = [self](const SaveJournal &j) {
+    c.done = [self](const SaveJournal &j, bool resumed) {
         QSet<QString> closed;
         for (const auto &v : recordedLines(j))
             closed.insert(v.toObject().value(QStringLiteral("recordID")).toString());
         self->ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
         self->doSum();
         emit self->linesChanged();
+        const QString no = docsteps::docNo(j);
+        emit self->told(resumed ? journal::toldFinished(no)
+                                : qtTrId("checkout.CashBookClosed").arg(no, j.value(QStringLiteral("income")).toString()));
     };
-    m_busy = true;
-    const SaveJournal j = journal();
-    const CloseResult closed = co_await booksclaim::close(j, c);
-    if (self)
-        m_busy = false;
-    co_return closed;
+    co_return co_await booksclaim::closeOnScreen(self, c);
 }
 
 QList<LedgerTempList> LedgerState::stillShown(const QStringList &shown) const

@@ -60,7 +60,9 @@ public:
     // line shows where it still is.
     QCoro::Task<bool> deleteData(QString recordID, QString description);
 
-    // SettledElsewhere: another run of the same close, or another till's, closed it meanwhile.
+    // SettledElsewhere: another run of the same close, or another till's,
+    // closed it meanwhile. Held: another till's close holds the cash book
+    // (heldBooks(); told, or offered to take over once stale).
     using CloseResult = booksclaim::Closed;
     // Stores the lines shown as one "LGN" document and takes them off the
     // working list, once across tills (booksclaim::close): only the first
@@ -70,8 +72,12 @@ public:
     // that recorded document (rule: finish), and until then the lines cannot
     // be changed here, so the header always agrees with its lines and no
     // second document is begun.
-    QCoro::Task<CloseResult> doSaveLedger();
-    bool busy() const { return m_busy; }
+    // `takeOver`: the claim line of another till's close the user agreed
+    // to take over.
+    QCoro::Task<CloseResult> doSaveLedger(QString takeOver = QString());
+    bool busy() const { return m_books.busy; }
+    const booksclaim::Holder &heldBooks() const { return m_books.held; }
+    booksclaim::ScreenClose &books() { return m_books; }
     // A close left part-way (its number), or "".
     QString unfinishedClose() const;
     journal::SaveJournal journal() const;
@@ -86,7 +92,10 @@ signals:
     void typesChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void told(const QString &text);     // a close left part-way was finished, or settled elsewhere
+    void told(const QString &text);     // closed, finished, or settled elsewhere
+    // Another till's close has held the cash book past the take-over age:
+    // the screen asks this, and on yes closes again with heldBooks().recordId.
+    void takeOverOffered(const QString &question);
 
 private:
     // The lines of `shown` (record ids) the list still holds.
@@ -97,5 +106,5 @@ private:
     bool refuseChange();
     // True (with the message) when the line of this record id is a shift line.
     bool refusesShiftLine(const QString &recordID);
-    bool m_busy = false;
+    booksclaim::ScreenClose m_books;
 };

@@ -290,6 +290,7 @@ void ReceiptMan::onSelectItem(int row, bool paymentMark)
     auto *view = new ViewReceiptDialog(
         [state](QString docNo) { return cancelThrough(state, docNo); },
         h, this);
+    m_state->watch(view->state());
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->open();
 }

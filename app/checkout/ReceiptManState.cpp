@@ -1,6 +1,7 @@
 #include "ReceiptManState.h"
 
 #include "ReceiptCancel.h"
+#include "ViewReceiptDialogState.h"
 
 #include "client/AdminApi.h"
 #include "client/BillApi.h"
@@ -154,4 +155,9 @@ QCoro::Task<myAPI::WriteResult> ReceiptManState::doCancelReceipt(QString docNo)
     if (self)
         loadBillHeaderList();
     co_return r;
+}
+
+void ReceiptManState::watch(ViewReceiptDialogState *view)
+{
+    connect(view, &ViewReceiptDialogState::cancelledElsewhere, this, [this] { loadBillHeaderList(); });
 }

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QString>
 
+class ViewReceiptDialogState;
+
 class ReceiptManState : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,9 @@ public:
     // Cancels a standing receipt and reloads the day. The result tells
     // whether the cancel took effect: a receipt already cancelled is refused.
     QCoro::Task<myAPI::WriteResult> doCancelReceipt(QString docNo);
+    // A receipt opened from this list: when it turns out cancelled
+    // elsewhere, the day is read again (the receipt and the day's total).
+    void watch(ViewReceiptDialogState *view);
 
 signals:
     void receiptsChanged();

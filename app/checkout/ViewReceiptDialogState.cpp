@@ -168,15 +168,21 @@ QCoro::Task<ViewReceiptDialogState::CancelResult> ViewReceiptDialogState::doCanc
                 emit self->message(text);
         };
         co_await docsteps::settledElsewhere(r, tell, {});
-        if (self)
-            emit cancelAvailable(canCancel());
+        if (!self)
+            co_return CancelResult::Cancelled;
+        emit cancelAvailable(canCancel());
+        emit cancelledElsewhere(header.docNo);
         co_return CancelResult::Cancelled;
     }
     if (!r.ok && r.step == u"cancel") {
         // Already cancelled elsewhere, refused or not reached: no stock moves.
         const bool already = receiptcancel::alreadyCancelled(r);
+        if (already)
+            header.status = QStringLiteral("I");
         emit message(already ? qtTrId("checkout.AlreadyCancelled") : r.userMessage());
         emit cancelAvailable(canCancel());
+        if (already)
+            emit cancelledElsewhere(header.docNo);
         co_return CancelResult::Refused;
     }
     header.status = QStringLiteral("I");

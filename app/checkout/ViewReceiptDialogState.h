@@ -67,6 +67,9 @@ signals:
     void customerChanged();
     void message(const QString &text);
     void cancelAvailable(bool on);
+    // The receipt was found cancelled elsewhere (another till, another
+    // screen): a list that shows it standing is out of date.
+    void cancelledElsewhere(const QString &docNo);
 
 private:
     OnCancel m_onCancel;

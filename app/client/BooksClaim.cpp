@@ -1,5 +1,6 @@
 #include "BooksClaim.h"
 
+#include "DocNumbers.h"
 #include "DocumentSteps.h"
 #include "StoredValue.h"
 #include "shell/PreferenceStore.h"
@@ -20,6 +21,10 @@ using myAPI::WriteResult;
 const QString kClaimStep = QStringLiteral("claim");
 const QString kStandingStep = QStringLiteral("standing");
 const QString kHeldBy = QStringLiteral("heldBy");
+const QString kHeldLine = QStringLiteral("heldLine");
+const QString kHeldDevice = QStringLiteral("heldDevice");
+const QString kHeldSince = QStringLiteral("heldSince");
+const QString kTakeOver = QStringLiteral("takeOver");
 
 const QString kUserKey = QStringLiteral("claimUser");
 const QString kSubjectKey = QStringLiteral("claimOn");
@@ -47,16 +52,46 @@ QString subjectOf(const SaveJournal &j)
     return j.value(kSubjectKey).toString();
 }
 
-// What a claim line carries: its document's number, and what it claims.
+// A claim's words: its number, what it claims, and last its stamp
+// ("@<seconds since the epoch>@<device id>").
+QStringList wordsOf(const LedgerTempList &claim)
+{
+    return claim.description.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool isStamp(const QString &word)
+{
+    return word.startsWith(QLatin1Char('@')) && word.indexOf(QLatin1Char('@'), 1) > 1;
+}
+
+// What a claim line carries: its document's number, what it claims, and
+// which till claimed when.
 QString claimText(const SaveJournal &j)
 {
     const QString subject = subjectOf(j);
-    return subject.isEmpty() ? docsteps::docNo(j) : docsteps::docNo(j) + QLatin1Char(' ') + subject;
+    QString device = prefs::get(prefs::DeviceID);
+    device.remove(QLatin1Char(' '));
+    const QString stamp = QStringLiteral("@%1@%2").arg(QDateTime::currentSecsSinceEpoch()).arg(device);
+    QStringList words{docsteps::docNo(j)};
+    if (!subject.isEmpty())
+        words.append(subject);
+    words.append(stamp);
+    return words.join(QLatin1Char(' '));
 }
 
 QString numberOf(const LedgerTempList &claim)
 {
-    return claim.description.trimmed().section(QLatin1Char(' '), 0, 0);
+    return wordsOf(claim).value(0);
+}
+
+QString subjectOf(const LedgerTempList &claim)
+{
+    QStringList words = wordsOf(claim);
+    if (!words.isEmpty())
+        words.removeFirst();
+    if (!words.isEmpty() && isStamp(words.last()))
+        words.removeLast();
+    return words.join(QLatin1Char(' '));
 }
 
 // The claims of the same kind on the same books, in the order the service
@@ -72,7 +107,7 @@ QCoro::Task<std::optional<QList<LedgerTempList>>> claimsOf(SaveJournal j)
     const QString subject = subjectOf(j);
     QList<LedgerTempList> out;
     for (const LedgerTempList &l : *lines)
-        if (isClaim(l) && l.updateType == type && l.description.trimmed().section(QLatin1Char(' '), 1) == subject)
+        if (isClaim(l) && l.updateType == type && subjectOf(l) == subject)
             out.append(l);
     std::stable_sort(out.begin(), out.end(), [](const LedgerTempList &a, const LedgerTempList &b) {
         return a.recordID.toLongLong() < b.recordID.toLongLong();
@@ -106,25 +141,49 @@ QCoro::Task<ReadBack> claimListed(SaveJournal j)
     co_return ReadBack::NotStored;
 }
 
+QCoro::Task<WriteResult> removeClaim(SaveJournal j, QString recordId)
+{
+    myAPI::Fields f{{QStringLiteral("sUserName"), claimUser(j)}, {QStringLiteral("sRecordID"), recordId}};
+    const QString script = QStringLiteral("DeleteLedgerItemTemp.php");
+    co_return co_await myAPI::postWrite(script, f);
+}
+
 QCoro::Task<WriteResult> standing(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("claimed"));
-    const auto claims = co_await claimsOf(j);
-    if (!claims)
-        co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
     const QString no = docsteps::docNo(j);
-    const bool ours =
-        std::any_of(claims->cbegin(), claims->cend(), [&no](const LedgerTempList &c) { return numberOf(c) == no; });
-    if (!ours) {
-        // Our claim is gone (removed by hand): put again before deciding.
-        j.setState(kClaimStep, journal::StepState::Pending);
-        co_return WriteResult::unreached(QStringLiteral("claim not listed"), false);
-    }
-    const QString first = numberOf(claims->first());
-    if (first != no) {
-        qDebug().noquote() << "books:" << no << "stops: the books are held by" << first;
-        j.put(kHeldBy, first);
-        co_return WriteResult::unreached(QStringLiteral("held by ") + first, false);
+    for (;;) {
+        const auto claims = co_await claimsOf(j);
+        if (!claims)
+            co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
+        const bool ours = std::any_of(claims->cbegin(), claims->cend(),
+                                      [&no](const LedgerTempList &c) { return numberOf(c) == no; });
+        if (!ours) {
+            // Our claim is gone (taken over, or removed by hand): put again
+            // before deciding.
+            j.setState(kClaimStep, journal::StepState::Pending);
+            co_return WriteResult::unreached(QStringLiteral("claim not listed"), false);
+        }
+        const LedgerTempList &first = claims->first();
+        if (numberOf(first) == no)
+            break;
+        const Holder h = holderOf(first);
+        // The user agreed to take this very claim over, and it is still old
+        // enough: it goes, and the claims are read again.
+        if (!j.value(kTakeOver).toString().isEmpty() && j.value(kTakeOver).toString() == first.recordID && h.stale()) {
+            qDebug().noquote() << "books:" << no << "takes over" << h.docNo << "of" << h.device;
+            const WriteResult removed = co_await removeClaim(j, first.recordID);
+            if (!removed)
+                co_return removed;
+            j.put(kTakeOver, QVariant());
+            continue;
+        }
+        qDebug().noquote() << "books:" << no << "stops: the books are held by" << h.docNo;
+        j.put(kHeldBy, h.docNo);
+        j.put(kHeldLine, h.recordId);
+        j.put(kHeldDevice, h.device);
+        j.put(kHeldSince, h.since.isValid() ? QVariant(h.since.toSecsSinceEpoch()) : QVariant());
+        co_return WriteResult::unreached(QStringLiteral("held by ") + h.docNo, false);
     }
     j.put(kHeldBy, QVariant());
     co_return WriteResult{};
@@ -132,17 +191,15 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
 
 QCoro::Task<WriteResult> release(SaveJournal j)
 {
+    co_await docsteps::pauseAt(QStringLiteral("releasing"));
     const auto claims = co_await claimsOf(j);
     if (!claims)
         co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
     const QString no = docsteps::docNo(j);
-    const QString script = QStringLiteral("DeleteLedgerItemTemp.php");
     WriteResult r;
     for (const LedgerTempList &c : *claims)
-        if (r && numberOf(c) == no) {
-            myAPI::Fields f{{QStringLiteral("sUserName"), claimUser(j)}, {QStringLiteral("sRecordID"), c.recordID}};
-            r = co_await myAPI::postWrite(script, f);
-        }
+        if (r && numberOf(c) == no)
+            r = co_await removeClaim(j, c.recordID);
     co_return r;
 }
 
@@ -191,6 +248,86 @@ bool claimed(const journal::SaveJournal &j)
 QString heldBy(const journal::SaveJournal &j)
 {
     return j.value(kHeldBy).toString();
+}
+
+qint64 Holder::ageSeconds(const QDateTime &now) const
+{
+    if (!since.isValid())
+        return -1;
+    return std::max<qint64>(0, since.secsTo(now));
+}
+
+bool Holder::stale(const QDateTime &now) const
+{
+    return ageSeconds(now) >= kTakeOverAfterSeconds;
+}
+
+namespace {
+
+QString timeText(const QDateTime &at)
+{
+    return at.isValid() ? at.toLocalTime().toString(QStringLiteral("HH:mm")) : QStringLiteral("?");
+}
+
+QString tillText(const Holder &h)
+{
+    return h.till.isEmpty() ? (h.device.isEmpty() ? QStringLiteral("?") : h.device) : h.till;
+}
+
+} // namespace
+
+QString Holder::heldText() const
+{
+    //: %1 the till's point-of-sale number, %2 the close's number, %3 the time it began
+    return qtTrId("client.BooksHeld").arg(tillText(*this), docNo, timeText(since));
+}
+
+QString Holder::takeOverQuestion() const
+{
+    //: %1 the till, %2 the close's number, %3 the time it began, %4 minutes since
+    return qtTrId("client.BooksTakeOver").arg(tillText(*this), docNo, timeText(since)).arg(ageSeconds() / 60);
+}
+
+Holder holderOf(const LedgerTempList &claim)
+{
+    Holder h;
+    h.docNo = numberOf(claim);
+    h.recordId = claim.recordID;
+    const QStringList words = wordsOf(claim);
+    if (words.size() > 1 && isStamp(words.last())) {
+        const QString stamp = words.last();
+        const qsizetype at = stamp.indexOf(QLatin1Char('@'), 1);
+        bool ok = false;
+        const qint64 secs = stamp.mid(1, at - 1).toLongLong(&ok);
+        if (ok)
+            h.since = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
+        h.device = stamp.mid(at + 1);
+    }
+    return h;
+}
+
+Holder holder(const journal::SaveJournal &j)
+{
+    Holder h;
+    h.docNo = heldBy(j);
+    h.recordId = j.value(kHeldLine).toString();
+    h.device = j.value(kHeldDevice).toString();
+    const QVariant since = j.value(kHeldSince);
+    if (since.isValid())
+        h.since = QDateTime::fromSecsSinceEpoch(since.toLongLong(), Qt::UTC);
+    return h;
+}
+
+QCoro::Task<Holder> named(Holder h)
+{
+    if (h.device.isEmpty())
+        co_return h;
+    try {
+        h.till = (co_await myAPI::getPosID(h.device)).trimmed();
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "books: the till of" << h.device << "not read:" << e.what();
+    }
+    co_return h;
 }
 
 namespace {
@@ -244,6 +381,7 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     // drawn): the close starts again from what the service holds now.
     if (j.exists() && !claimed(j))
         j.forget();
+    const bool resumed = j.exists();
     if (!j.exists()) {
         if (c.nothingShown()) {
             c.fail(qtTrId("msg.NoData"));
@@ -259,16 +397,78 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         docsteps::begin(j, c.docType);
         c.begin(j);
     }
+    j.put(kTakeOver, c.takeOver.isEmpty() ? QVariant() : QVariant(c.takeOver));
+    // A close left part-way after it stood first goes on only while its
+    // claim stands: another till may have taken it over since.
+    const bool stood = resumed && j.state(kStandingStep) == journal::StepState::Done;
     QList<journal::Step> claim{docsteps::number(j)};
     claim.append(claimSteps(j));
     journal::RunResult run = co_await docsteps::run(j, claim);
     if (!c.alive())
         co_return Closed::Failed;
-    if (!run.ok && !heldBy(j).isEmpty())
-        co_return co_await giveUp(j, c, run.step);  // another close holds the books
+    if (!run.ok && run.step == kStandingStep && heldBy(j).isEmpty()
+        && j.state(kClaimStep) == journal::StepState::Pending) {
+        // Our claim was gone (taken over while this till was away): it is
+        // put again, and the close stands in line anew.
+        run = co_await docsteps::run(j, claim);
+        if (!c.alive())
+            co_return Closed::Failed;
+    }
+    if (!run.ok && !heldBy(j).isEmpty()) {
+        // Another close holds the books: ours goes back, and the user is
+        // told which till holds them (or asked whether to take over).
+        const Holder h = holder(j);
+        const journal::RunResult back = co_await takeBack(j);
+        if (!c.alive())
+            co_return Closed::Failed;
+        if (!back.ok) {
+            c.fail(back.userMessage());
+            co_return Closed::Failed;
+        }
+        const Holder name = co_await named(h);
+        if (!c.alive())
+            co_return Closed::Failed;
+        c.held(name);
+        co_return Closed::Held;
+    }
     if (!run.ok) {
         c.fail(run.userMessage());
         co_return Closed::Failed;
+    }
+    if (stood) {
+        const auto claims = co_await claimsOf(j);
+        if (!c.alive())
+            co_return Closed::Failed;
+        if (!claims) {
+            c.fail(qtTrId("client.ServiceNotReached"));
+            co_return Closed::Failed;
+        }
+        const QString no = docsteps::docNo(j);
+        const bool ours = std::any_of(claims->cbegin(), claims->cend(),
+                                      [&no](const LedgerTempList &l) { return numberOf(l) == no; });
+        if (!ours) {
+            // Taken over: the other till closed what was still open. Nothing
+            // more of this close is written; one complete but for its
+            // release is done, and one left after its header is named for
+            // a check.
+            qDebug().noquote() << "books:" << no << "was taken over by another till";
+            const QList<journal::Step> writes = c.steps(j);
+            const bool complete = std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) {
+                return j.state(s.name) == journal::StepState::Done || j.state(s.name) == journal::StepState::MaybeDone;
+            });
+            const bool headerMaybe = j.state(QStringLiteral("header")) != journal::StepState::Pending;
+            if (complete) {
+                c.done(j, resumed);
+                j.forget();
+                co_return Closed::Closed;
+            }
+            j.forget();
+            if (headerMaybe) {
+                c.fail(qtTrId("client.BooksTakenOverPartly").arg(no));
+                co_return Closed::Failed;
+            }
+            co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
+        }
     }
     if (!j.value(c.recordedKey).isValid()) {
         // The books are ours: what is still open now is what this close closes.
@@ -277,7 +477,13 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
             co_return Closed::Failed;  // the claim stays; the next try goes on
         if (c.nothingOpen())
             co_return co_await giveUp(j, c, QString());
-        c.record(j);
+        const Recorded recorded = co_await c.record(j);
+        if (!c.alive() || recorded == Recorded::Failed)
+            co_return Closed::Failed;  // said; the claim stays
+        if (recorded == Recorded::Nothing) {
+            co_await takeBack(j);
+            co_return Closed::NoData;  // said
+        }
     }
     QList<journal::Step> steps = c.steps(j);
     steps.append(releaseStep(j));
@@ -292,7 +498,7 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
             co_await takeBack(j);
         co_return Closed::Failed;
     }
-    c.done(j);
+    c.done(j, resumed);
     j.forget();
     co_return Closed::Closed;
 }

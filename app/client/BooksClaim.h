@@ -15,10 +15,19 @@
 // The same claim, in the working list of the receipt's cashier and naming
 // the receipt, lets one till alone put back a cancelled receipt's stock
 // ("SIR"), whoever cancels it.
+//
+// A claim names its till (device id) and when it was made (that till's
+// clock, seconds since the epoch), in its description after the number:
+// "CST-0001 @1718000000@TILL01". A claim older than kTakeOverAfter whose
+// close never finished (its till killed and gone) may be taken over: the
+// user is asked first, naming the till and the age, and the close that
+// takes it over removes that claim and goes on. A till that comes back to
+// a close whose claim was taken over writes no more of it.
 
 #include "ReportApi.h"
 #include "SaveJournal.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 
@@ -52,6 +61,43 @@ bool claimed(const journal::SaveJournal &j);
 // The number of the close that holds the books, when this one lost.
 QString heldBy(const journal::SaveJournal &j);
 
+// How long a claim stands before it may be taken over. A close holds its
+// claim for well under a second (docs/benchmarks.md, bench_books_close:
+// 360 ms at worst), so a claim this old belongs to a till that stopped
+// part-way; the user confirms all the same, since a till's clock may be off.
+constexpr qint64 kTakeOverAfterSeconds = 120;
+
+// The claim that holds the books when this close lost.
+struct Holder {
+    QString docNo;     // the close that holds them
+    QString recordId;  // its claim line
+    QString device;    // its till's device id; "" when the claim names none
+    QString till;      // its till's point-of-sale number (the device id when it has none)
+    QDateTime since;   // when it claimed, by its till's clock; invalid when unknown
+    bool isNull() const { return docNo.isEmpty(); }
+    // Seconds since it claimed (0 for a claim from the future); -1 when unknown.
+    qint64 ageSeconds(const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+    // Old enough to be taken over.
+    bool stale(const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+    // What the user is told while it holds, and asked once it is stale.
+    QString heldText() const;
+    QString takeOverQuestion() const;
+};
+// The holder recorded when this close lost (its till not yet named).
+Holder holder(const journal::SaveJournal &j);
+// The claim's till and time, read from its description.
+Holder holderOf(const LedgerTempList &claim);
+// Names the holder's till by its point-of-sale number (GetPosID).
+QCoro::Task<Holder> named(Holder h);
+
+// What a close's record step found: recorded; a read failed (said); or
+// nothing that can be closed now (said; the claim goes back).
+enum class Recorded { Ok, Failed, Nothing };
+
+// Held: another till's claim holds the books; its holder was handed to
+// `held` (a message naming the till, or, once stale, the take-over question).
+enum class Closed { NoData, Closed, Failed, SettledElsewhere, Held };
+
 // A close of the user's books (the shift, the cash book), the same for
 // both: the screen gives what differs.
 struct Close {
@@ -63,19 +109,43 @@ struct Close {
     std::function<QCoro::Task<bool>()> reload;
     std::function<bool()> nothingOpen;      // after reload: nothing left of what was shown
     std::function<void(journal::SaveJournal &)> begin;   // a new record (after docsteps::begin)
-    std::function<void(journal::SaveJournal &)> record;  // the books are ours: what to close
+    // The books are ours: records what to close, as just read.
+    std::function<QCoro::Task<Recorded>(journal::SaveJournal)> record;
     std::function<QList<journal::Step>(const journal::SaveJournal &)> steps;  // the document's writes
-    std::function<void(const journal::SaveJournal &)> done;  // complete, before the record goes
+    // Complete, before the record goes: the one message of the close
+    // (`resumed`: a close left part-way was finished).
+    std::function<void(const journal::SaveJournal &, bool resumed)> done;
     std::function<void(QString)> fail;      // a red message
     std::function<void(QString)> tell;      // a plain note
+    std::function<void(Holder)> held;       // another till's claim holds the books
+    QString takeOver;                       // the claim line the user agreed to take over
 };
-enum class Closed { NoData, Closed, Failed, SettledElsewhere };
 
-// A screen state's part of a close: alive while the state lives, failures
-// to its message(), notes to its told().
+// Closes once across tills: reads what the service holds, claims the books,
+// goes on only with the first claim (reading again what is open), writes
+// the document and releases the claim. A close left part-way on this till
+// goes on with its record; one whose document has nothing stored is taken
+// back and starts again next time. One close of `j` at a time in this app.
+// Every outcome but a second tap says one thing, through fail, tell, held
+// or done.
+QCoro::Task<Closed> close(journal::SaveJournal j, Close c);
+
+// A screen's side of its closes: one at a time, and the holder of the
+// last one that found the books held.
+struct ScreenClose {
+    bool busy = false;
+    Holder held;
+};
+
+// A screen state's close: alive while the state lives, failures to its
+// message(), notes to its told(), a held claim to its message() or, once
+// stale, its takeOverOffered(question). `State` has journal() and books()
+// (its ScreenClose).
 template <class State>
-void onScreen(Close &c, QPointer<State> self)
+QCoro::Task<Closed> closeOnScreen(QPointer<State> self, Close c)
 {
+    if (!self || self->books().busy)
+        co_return Closed::Failed;  // a second tap while closing
     c.alive = [self] { return !self.isNull(); };
     c.fail = [self](QString text) {
         if (self)
@@ -85,13 +155,22 @@ void onScreen(Close &c, QPointer<State> self)
         if (self)
             emit self->told(text);
     };
+    c.held = [self](Holder h) {
+        if (!self)
+            return;
+        self->books().held = h;
+        if (h.stale())
+            emit self->takeOverOffered(h.takeOverQuestion());
+        else
+            emit self->message(h.heldText());
+    };
+    self->books().busy = true;
+    self->books().held = Holder{};
+    const journal::SaveJournal j = self->journal();
+    const Closed closed = co_await close(j, c);
+    if (self)
+        self->books().busy = false;
+    co_return closed;
 }
-
-// Closes once across tills: reads what the service holds, claims the books,
-// goes on only with the first claim (reading again what is open), writes
-// the document and releases the claim. A close left part-way on this till
-// goes on with its record; one whose document has nothing stored is taken
-// back and starts again next time. One close of `j` at a time in this app.
-QCoro::Task<Closed> close(journal::SaveJournal j, Close c);
 
 } // namespace booksclaim

@@ -1,7 +1,8 @@
 // A second till for the cross-till tests: its own process, preference
 // folder, journal and document holds. It loads one screen's state, says
 // "loaded", runs it on "go", stops at each named meeting point (saying
-// "at <point>") until "on", and ends with "result <n>".
+// "at <point>") until "on", and ends with "result <n>". What the screen
+// tells its user comes as "said <text>", a question as "asked <text>".
 //
 //   tills_books_till <preference folder> shift|ledger|cancel [receipt] [point,point...]
 #include "checkout/CloseShiftState.h"
@@ -11,6 +12,7 @@
 #include "client/DocumentSteps.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
+#include "shell/Translation.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -69,10 +71,22 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
+// What the screen tells its user, from now on.
+template <class State>
+void hear(State &state)
+{
+    const auto said = [](const QString &text) { say(QStringLiteral("said ") + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
+    QObject::connect(&state, &State::message, &state, said);
+    QObject::connect(&state, &State::told, &state, said);
+    QObject::connect(&state, &State::takeOverOffered, &state,
+                     [](const QString &text) { say(QStringLiteral("asked ") + text); });
+}
+
 QCoro::Task<int> play(Commands &commands, QString op, QString receipt)
 {
     if (op == u"shift") {
         CloseShiftState state;
+        hear(state);
         co_await state.doInitial();
         say(QStringLiteral("loaded %1").arg(state.activeReceipts()));
         co_await commands.expect(QStringLiteral("go"));
@@ -80,6 +94,7 @@ QCoro::Task<int> play(Commands &commands, QString op, QString receipt)
     }
     if (op == u"ledger") {
         LedgerState state;
+        hear(state);
         co_await state.doInitial();
         say(QStringLiteral("loaded %1").arg(state.ledgerTempList.size()));
         co_await commands.expect(QStringLiteral("go"));
@@ -120,6 +135,8 @@ int main(int argc, char **argv)
     PreferenceStore::useFolder(args.at(1));
     appSetting.loadSystemConfig();
     appSetting.loadSaleConfig();
+    // What it tells its user is compared as the user reads it.
+    Translation::instance().switchLanguage(QStringLiteral("en"));
     Commands commands;
     const QString receipt = args.value(3);
     const QString point = args.value(4);

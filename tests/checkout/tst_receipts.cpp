@@ -237,6 +237,40 @@ private slots:
         QCOMPARE(onHand(QStringLiteral("7")).toDouble(), before7.toDouble() + 2);
     }
 
+    // A receipt cancelled on another till meanwhile: this till's cancel is
+    // refused as already cancelled, and its list reads the day again, so
+    // the receipt shows cancelled and the day's total drops without Refresh.
+    void aReceiptCancelledElsewhereLeavesTheList()
+    {
+        const QString drop = QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'R34'");
+        svc().exec(drop);
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
+                                          " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
+                                          " VALUES ('R34', 'A', 'POS', ?1, 'cashier', '', '253', '253', '1', 'N')"),
+                           {kDay + QStringLiteral(" 11:00:00")}));
+        ReceiptManState manager;
+        QVERIFY(run(manager.selectDateFrom(QDate::fromString(kDay, Qt::ISODate))).value.value_or(false));
+        const Money before = manager.totalSale;
+        const auto cancel = [&manager](QString docNo) { return manager.doCancelReceipt(docNo); };
+        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), QStringLiteral("R34")});
+        manager.watch(&view);
+        run(view.doInitial());
+        svc().exec(QStringLiteral("UPDATE bill_header SET Status = 'I' WHERE DocNo = 'R34'"));  // the other till
+        QSignalSpy said(&view, &ViewReceiptDialogState::message);
+        QSignalSpy shown(&manager, &ReceiptManState::receiptsChanged);
+        QCOMPARE(run(view.doCancel()).value, ViewReceiptDialogState::CancelResult::Refused);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().first().toString(), qtTrId("checkout.AlreadyCancelled"));
+        QCOMPARE(view.header.status, QStringLiteral("I"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.size() > 0, 10000);
+        QCOMPARE(manager.totalSale, before - Money::fromBaht(253));
+        const auto r34 = std::find_if(manager.receiptItemListData.cbegin(), manager.receiptItemListData.cend(),
+                                      [](const ReceiptItemModel &r) { return r.docNo == u"R34"; });
+        QVERIFY(r34 != manager.receiptItemListData.cend());
+        QCOMPARE(r34->status, QStringLiteral("I"));
+        svc().exec(drop);
+    }
+
     void cancelNeedsTheRight()
     {
         ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R32")});

@@ -92,6 +92,7 @@ public:
     }
     bool start(const QString &op, const QString &receipt, const QString &point)
     {
+        m_lines.clear();
         m_process.start(QStringLiteral(TILL_PROGRAM), {m_prefs.path(), op, receipt, point});
         return m_process.waitForStarted();
     }
@@ -126,6 +127,21 @@ public:
         co_return true;
     }
     void forget(const QString &line) { m_lines.removeOne(line); }
+    // Stops it dead, wherever it is.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    // What it told its user so far ("said " and "asked " lines).
+    QStringList toldSoFar() const
+    {
+        QStringList out;
+        for (const QString &l : m_lines)
+            if (l.startsWith(QLatin1String("said ")) || l.startsWith(QLatin1String("asked ")))
+                out.append(l);
+        return out;
+    }
     int result()
     {
         const QString r = line(QStringLiteral("result "));
@@ -189,34 +205,87 @@ class TestTillsBooks : public QObject
         QTest::newRow("stale screen") << Meet::Stale << "";
     }
 
+    template <class Result>
+    struct Outcome {
+        Result ours{};
+        int theirs = -1;
+        QStringList theirWords;  // what the other till told its user
+    };
+
     // Starts the other till on `op`, loaded; this till's own close is `ours`.
     template <class Result>
-    QPair<Result, int> both(const QString &op, const QString &receipt, Meet meet, const QString &point,
-                            const std::function<QCoro::Task<Result>()> &ours)
+    Outcome<Result> both(const QString &op, const QString &receipt, Meet meet, const QString &point,
+                         const std::function<QCoro::Task<Result>()> &ours)
     {
         m_missed.clear();
         OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"));
         if (!other.start(op, receipt, point)) {
             qWarning("the other till did not start");
-            return {Result{}, -1};
+            return {};
         }
         if (other.line(QStringLiteral("loaded")).isEmpty()) {
             qWarning("the other till did not load");
-            return {Result{}, -1};
+            return {};
         }
+        Outcome<Result> out;
         if (meet == Meet::AtPoint)
             meetAt(other, point);
         if (meet == Meet::Stale) {
             const auto mine = run(ours());
             docsteps::setPause({});
             other.tell("go");
-            return {mine.value.value_or(Result{}), other.result()};
+            out.ours = mine.value.value_or(Result{});
+        } else {
+            other.tell("go");
+            const auto mine = run(ours());
+            docsteps::setPause({});
+            out.ours = mine.value.value_or(Result{});
         }
-        other.tell("go");
-        const auto mine = run(ours());
-        docsteps::setPause({});
-        return {mine.value.value_or(Result{}), other.result()};
+        out.theirs = other.result();
+        out.theirWords = other.toldSoFar();
+        return out;
     }
+
+    // Each till told its user one thing, and it is true: the close that
+    // closed says so with its number, the other that the books were held
+    // by the till that closed them (naming it), or settled elsewhere.
+    template <class Result>
+    void checkOneTrueMessage(int round, const Outcome<Result> &o, const QStringList &mine, const QString &closedText,
+                             const QString &held)
+    {
+        const auto check = [&](const char *who, int result, const QStringList &words, const QString &otherTill) {
+            const QString where = QStringLiteral("round %1, %2 till (result %3): %4")
+                                      .arg(round)
+                                      .arg(QLatin1String(who))
+                                      .arg(result)
+                                      .arg(words.join(QLatin1String(" | ")));
+            QVERIFY2(words.size() == 1, qPrintable(where));
+            const QString text = words.first();
+            if (result == int(booksclaim::Closed::Closed))
+                QVERIFY2(text.contains(closedText), qPrintable(where));
+            else if (result == int(booksclaim::Closed::Held))
+                QVERIFY2(text.contains(otherTill) && text.contains(held), qPrintable(where));
+            else
+                QVERIFY2(result == int(booksclaim::Closed::SettledElsewhere)
+                             && text.contains(journal::toldSettledElsewhere()),
+                         qPrintable(where));
+        };
+        check("this", int(o.ours), mine, QStringLiteral("POS92"));
+        if (QTest::currentTestFailed())
+            return;
+        // This till has no point-of-sale title in the shop: named by its device id.
+        check("other", o.theirs, o.theirWords, QStringLiteral("POS91"));
+    }
+
+    static QStringList words(const QList<QSignalSpy *> &spies)
+    {
+        QStringList out;
+        for (QSignalSpy *spy : spies)
+            for (const QList<QVariant> &args : *spy)
+                out.append(args.first().toString());
+        return out;
+    }
+
 
 private slots:
     void initTestCase()
@@ -224,6 +293,10 @@ private slots:
         m_env = std::make_unique<ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        // The two tills, as the shop knows them: a claim is named by its till's title.
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(svc().exec("INSERT OR REPLACE INTO pos_device (DeviceID, PosID, Title) VALUES"
+                           " ('TILL-A', '91', 'POS91'), ('TILL-B', '92', 'POS92')"));
     }
 
     void cleanup()
@@ -238,25 +311,30 @@ private slots:
         QFETCH(Meet, meet);
         QFETCH(QString, point);
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
         for (int round = 0; round < 4; ++round) {
             QVERIFY(seedShiftReceipts(svc()));
             CloseShiftState mine;
             QVERIFY(run(mine.doInitial()).ok());
             QCOMPARE(mine.activeReceipts(), 2);
+            QSignalSpy said(&mine, &CloseShiftState::message);
+            QSignalSpy told(&mine, &CloseShiftState::told);
+            QSignalSpy asked(&mine, &CloseShiftState::takeOverOffered);
             const std::function<QCoro::Task<CloseShiftState::CloseResult>()> close = [&mine] {
                 return mine.doCloseShiftProcess();
             };
-            const auto [ours, theirs] = both<CloseShiftState::CloseResult>(QStringLiteral("shift"), QString(), meet,
-                                                                              point, close);
+            const auto o = both<CloseShiftState::CloseResult>(QStringLiteral("shift"), QString(), meet, point, close);
             QVERIFY2(m_missed.isEmpty(), qPrintable(missedMeeting(round)));
-            const QList<int> results{int(ours), theirs};
+            const QList<int> results{int(o.ours), o.theirs};
             QVERIFY2(results.count(int(CloseShiftState::CloseResult::Closed)) == 1,
                      qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(results[0]).arg(results[1])));
-            QVERIFY(results.contains(int(CloseShiftState::CloseResult::SettledElsewhere)));
+            QVERIFY(results.contains(int(CloseShiftState::CloseResult::SettledElsewhere))
+                    || results.contains(int(CloseShiftState::CloseResult::Held)));
             QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("1"));
             const QString shiftNo = svc().scalar("SELECT ShiftsNo FROM sale_shift");
             QCOMPARE(svc().scalar("SELECT SaleAmount FROM sale_shift"), QStringLiteral("350.50"));
             brontel::test::checkShiftStamped(svc(), shiftNo);
+            checkOneTrueMessage(round, o, words({&said, &told, &asked}), shiftNo, shiftNo);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -268,6 +346,7 @@ private slots:
         QFETCH(Meet, meet);
         QFETCH(QString, point);
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
         for (int round = 0; round < 4; ++round) {
             svc().exec("DELETE FROM ledger_temp");
             svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
@@ -277,16 +356,20 @@ private slots:
             LedgerState mine;
             run(mine.doInitial());
             QCOMPARE(mine.ledgerTempList.size(), 3);
+            QSignalSpy said(&mine, &LedgerState::message);
+            QSignalSpy told(&mine, &LedgerState::told);
+            QSignalSpy asked(&mine, &LedgerState::takeOverOffered);
             const std::function<QCoro::Task<LedgerState::CloseResult>()> close = [&mine] { return mine.doSaveLedger(); };
-            const auto [ours, theirs] = both<LedgerState::CloseResult>(QStringLiteral("ledger"), QString(), meet, point,
-                                                                         close);
+            const auto o = both<LedgerState::CloseResult>(QStringLiteral("ledger"), QString(), meet, point, close);
             QVERIFY2(m_missed.isEmpty(), qPrintable(missedMeeting(round)));
-            const QList<int> results{int(ours), theirs};
+            const QList<int> results{int(o.ours), o.theirs};
             QVERIFY2(results.count(int(LedgerState::CloseResult::Closed)) == 1,
                      qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(results[0]).arg(results[1])));
-            QVERIFY(results.contains(int(LedgerState::CloseResult::SettledElsewhere)));
+            QVERIFY(results.contains(int(LedgerState::CloseResult::SettledElsewhere))
+                    || results.contains(int(LedgerState::CloseResult::Held)));
             QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header").toInt(), headers + 1);
             const QString no = svc().scalar("SELECT DocNo FROM ledger_header ORDER BY rowid DESC LIMIT 1");
+            checkOneTrueMessage(round, o, words({&said, &told, &asked}), no, no);
             QCOMPARE(svc().scalar("SELECT Income || '/' || Cash FROM ledger_header WHERE DocNo = ?1", {no}),
                      QStringLiteral("320.00/70.00"));
             QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || Description, ' ') FROM ledger_detail"
@@ -305,6 +388,7 @@ private slots:
     void staleScreensCloseOnlyWhatIsStillOpen()
     {
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
         QVERIFY(seedShiftReceipts(svc()));
         CloseShiftState shift;
         QVERIFY(run(shift.doInitial()).ok());
@@ -351,6 +435,205 @@ private slots:
         QVERIFY(book.ledgerTempList.isEmpty());
     }
 
+    // A till killed holding its claim holds the books until its claim is
+    // old enough to take over: before that the other till is told which
+    // till holds them since when; after it the other is asked, and on yes
+    // removes the claim and closes the books once. The killed till, back
+    // again, writes nothing more of its close.
+    void aClaimLeftByAKilledTillIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("point");  // where the other till is killed
+        QTest::newRow("shift, killed after its claim") << QStringLiteral("shift") << QStringLiteral("claimed");
+        QTest::newRow("shift, killed before its release") << QStringLiteral("shift") << QStringLiteral("releasing");
+        QTest::newRow("cash book, killed after its claim") << QStringLiteral("ledger") << QStringLiteral("claimed");
+        QTest::newRow("cash book, killed before its release") << QStringLiteral("ledger") << QStringLiteral("releasing");
+    }
+    void aClaimLeftByAKilledTillIsTakenOver()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, point);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        const bool shift = op == u"shift";
+        QVERIFY(seedShiftReceipts(svc()));
+        svc().exec("DELETE FROM ledger_temp");
+        if (!shift)
+            svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
+                       " ('cashier', '0', 'CS', 'Float', '100.00'), ('cashier', '1', 'CS', 'Ice', '-30.00')");
+        const int books = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
+        const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')");
+        // Every receipt in one shift and its payment booked once; every
+        // cash-book line in one cash book; no claim left.
+        const auto closedOnce = [&] {
+            if (shift) {
+                QCOMPARE(svc().scalar("SELECT count(*) FROM bill_header WHERE DocNo IN ('RT01', 'RT02', 'RT04')"
+                                      " AND ShiftsNo IN (SELECT ShiftsNo FROM sale_shift)"),
+                         svc().scalar("SELECT count(*) FROM bill_header WHERE DocNo IN ('RT01', 'RT02', 'RT04')"));
+                QCOMPARE(svc().scalar("SELECT SUM(CAST(SaleAmount AS REAL)) FROM sale_shift"),
+                         svc().scalar("SELECT SUM(CAST(GrandTotalAmount AS REAL)) FROM bill_header"
+                                      " WHERE DocNo IN ('RT01', 'RT02', 'RT04')"));
+                QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || total, ' ') FROM (SELECT PayType,"
+                                      " SUM(CAST(Amount AS REAL)) AS total FROM ledger_temp WHERE UpdateType = '2'"
+                                      " GROUP BY PayType ORDER BY PayType)"),
+                         svc().scalar("SELECT group_concat(PayType || '/' || total, ' ') FROM (SELECT PayType,"
+                                      " SUM(CAST(PayAmount AS REAL)) AS total FROM bill_payment"
+                                      " WHERE DocNo IN ('RT01', 'RT02', 'RT04') GROUP BY PayType ORDER BY PayType)"));
+            } else {
+                QCOMPARE(svc().scalar("SELECT group_concat(Description || 'x' || n, ' ') FROM (SELECT Description,"
+                                      " count(*) AS n FROM ledger_detail WHERE DocNo IN (SELECT DocNo FROM ledger_header"
+                                      " ORDER BY rowid DESC LIMIT ?1) GROUP BY Description ORDER BY Description)",
+                                      {QString::number(svc().scalar("SELECT count(*) FROM ledger_header").toInt() - books)}),
+                         point == u"releasing" ? QStringLiteral("Floatx1 Icex1 Tipsx1") : QStringLiteral("Floatx1 Icex1"));
+                QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
+            }
+            QCOMPARE(svc().scalar(claims), QStringLiteral("0"));
+        };
+
+        OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"));
+        QVERIFY(other.start(op, QString(), point));
+        QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
+        other.tell("go");
+        QVERIFY(!other.line(QStringLiteral("at ") + point).isEmpty());
+        other.kill();
+        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));
+        if (point == u"releasing") {
+            // It closed all it saw; what came since is for the next close.
+            const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+            if (shift)
+                QVERIFY(svc().exec("DELETE FROM bill_payment WHERE DocNo = 'RT04'")
+                        && svc().exec("DELETE FROM bill_header WHERE DocNo = 'RT04'")
+                        && svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                                      " VALUES ('RT04', 'A', 'POS', ?1, 'cashier', '20')",
+                                      {today + QStringLiteral(" 12:30:00")})
+                        && svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description,"
+                                      " PayAmount) VALUES ('POS', 'RT04', 1, 'A', 'CS', 'Cash', '20')"));
+            else
+                QVERIFY(svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
+                                   " VALUES ('cashier', '0', 'CS', 'Tips', '20.00')"));
+        }
+        const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')")
+                                   .section(QLatin1Char(' '), 0, 0);
+
+        std::unique_ptr<CloseShiftState> shiftScreen;
+        std::unique_ptr<LedgerState> bookScreen;
+        QObject *screen = nullptr;
+        if (shift) {
+            shiftScreen = std::make_unique<CloseShiftState>();
+            QVERIFY(run(shiftScreen->doInitial()).ok());
+            screen = shiftScreen.get();
+        } else {
+            bookScreen = std::make_unique<LedgerState>();
+            run(bookScreen->doInitial());
+            screen = bookScreen.get();
+        }
+        const auto close = [&](QString takeOver) {
+            return int(shift ? run(shiftScreen->doCloseShiftProcess(takeOver)).value.value_or(booksclaim::Closed::Failed)
+                             : run(bookScreen->doSaveLedger(takeOver)).value.value_or(booksclaim::Closed::Failed));
+        };
+        const booksclaim::Holder &holder = shift ? shiftScreen->heldBooks() : bookScreen->heldBooks();
+        QSignalSpy said(screen, SIGNAL(message(QString)));
+        QSignalSpy told(screen, SIGNAL(told(QString)));
+        QSignalSpy asked(screen, SIGNAL(takeOverOffered(QString)));
+
+        // Before the take-over age: held, and the message names the till and its close.
+        QCOMPARE(close(QString()), int(booksclaim::Closed::Held));
+        QCOMPARE(words({&said, &told, &asked}).size(), 1);
+        QCOMPARE(said.size(), 1);
+        const QString held = said.first().first().toString();
+        QVERIFY2(held.contains(QLatin1String("POS92")) && held.contains(theirs), qPrintable(held));
+        QCOMPARE(held, holder.heldText());
+        QVERIFY(!held.contains(journal::toldSettledElsewhere()));
+        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));  // ours went back; theirs stands
+        // Taking it over before its age removes nothing.
+        said.clear();
+        QCOMPARE(close(holder.recordId), int(booksclaim::Closed::Held));
+        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));
+
+        // Ten minutes later, by the claim's own stamp.
+        QVERIFY(svc().exec("UPDATE ledger_temp SET Description = substr(Description, 1, instr(Description, ' @'))"
+                           " || '@' || (CAST(strftime('%s', 'now') AS INTEGER) - 600) || '@TILL-B'"
+                           " WHERE UpdateType IN ('CST', 'LGN')"));
+        said.clear();
+        QCOMPARE(close(QString()), int(booksclaim::Closed::Held));
+        QCOMPARE(said.size(), 0);
+        QCOMPARE(asked.size(), 1);
+        const QString question = asked.first().first().toString();
+        QVERIFY2(question.contains(QLatin1String("POS92")) && question.contains(QLatin1String("10")), qPrintable(question));
+        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));  // asked, nothing removed
+        asked.clear();
+        QCOMPARE(close(holder.recordId), int(booksclaim::Closed::Closed));
+        QCOMPARE(words({&said, &told, &asked}).size(), 1);
+        QCOMPARE(told.size(), 1);
+        closedOnce();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The killed till comes back: it finishes nothing twice, and says one thing.
+        QVERIFY(other.start(op, QString(), QString()));
+        QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
+        other.tell("go");
+        other.result();
+        QVERIFY2(other.toldSoFar().size() <= 2, qPrintable(other.toldSoFar().join(QLatin1String(" | "))));
+        closedOnce();
+    }
+
+    // A receipt whose payment is stored only after a shift closed (a table
+    // bill kept after its header, finished later) is booked once, by the
+    // close that stamps it, however many closes follow.
+    void aPaymentStoredLateIsBookedOnce()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        // RT02's payment is not stored yet.
+        QVERIFY(svc().exec("DELETE FROM bill_payment WHERE DocNo = 'RT02'"));
+        CloseShiftState first;
+        QVERIFY(run(first.doInitial()).ok());
+        QSignalSpy told(&first, &CloseShiftState::told);
+        QCOMPARE(run(first.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(svc().scalar("SELECT group_concat(SaleAmount) FROM sale_shift"), QStringLiteral("100.00"));
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo <> 'OLD' AND ShiftsNo <> ''"),
+                 QStringLiteral("RT01"));
+        QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM ledger_temp WHERE UpdateType = '2'"),
+                 QStringLiteral("CS/100.00"));
+        // The payment lands; each later shift has a receipt of its own.
+        QVERIFY(svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                           " VALUES ('POS', 'RT02', 1, 'A', 'QR', 'QR PromptPay', '250.50')"));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QStringList shifts{QStringLiteral("100.00")};
+        for (int round = 0; round < 3; ++round) {
+            const QString docNo = QStringLiteral("RTL%1").arg(round);
+            svc().exec("DELETE FROM bill_header WHERE DocNo = ?1", {docNo});
+            svc().exec("DELETE FROM bill_payment WHERE DocNo = ?1", {docNo});
+            QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                               " VALUES (?1, 'A', 'POS', ?2, 'cashier', '10')",
+                               {docNo, today + QStringLiteral(" 13:00:00")}));
+            QVERIFY(svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                               " VALUES ('POS', ?1, 1, 'A', 'CS', 'Cash', '10')",
+                               {docNo}));
+            CloseShiftState next;
+            QVERIFY(run(next.doInitial()).ok());
+            QCOMPARE(run(next.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+            shifts.append(round == 0 ? QStringLiteral("260.50") : QStringLiteral("10.00"));
+            // Booked once: the late payment with the shift that stamped it.
+            QCOMPARE(svc().scalar("SELECT count(*) || ' ' || SUM(CAST(Amount AS REAL)) FROM ledger_temp"
+                                  " WHERE UpdateType = '2' AND PayType = 'QR'"),
+                     QStringLiteral("1 250.5"));
+            QCOMPARE(svc().scalar("SELECT SUM(CAST(Amount AS REAL)) FROM ledger_temp WHERE UpdateType = '2' AND PayType = 'CS'")
+                         .toDouble(),
+                     100.0 + 10 * (round + 1));
+            QCOMPARE(svc().scalar("SELECT group_concat(SaleAmount, ' ') FROM (SELECT SaleAmount FROM sale_shift ORDER BY rowid)"),
+                     shifts.join(QLatin1Char(' ')));
+            QCOMPARE(svc().scalar("SELECT count(*) FROM bill_payment WHERE DocNo IN ('RT01', 'RT02', ?1) AND ShiftsNo = ''",
+                                  {docNo}),
+                     QStringLiteral("0"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     void receiptCancelledOnce_data()
     {
         QTest::addColumn<Meet>("meet");
@@ -367,6 +650,7 @@ private slots:
         QFETCH(Meet, meet);
         QFETCH(QString, point);
         QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));  // may cancel
+        m_env->useDevice(QStringLiteral("TILL-A"));
         static int serial = 0;
         for (int round = 0; round < 4; ++round) {
             const QString receipt = QStringLiteral("RX%1").arg(++serial, 4, 10, QLatin1Char('0'));
@@ -380,8 +664,10 @@ private slots:
             const std::function<QCoro::Task<ViewReceiptDialogState::CancelResult>()> cancel = [&mine] {
                 return mine.doCancel();
             };
-            const auto [ours, theirs] = both<ViewReceiptDialogState::CancelResult>(QStringLiteral("cancel"), receipt,
-                                                                                    meet, point, cancel);
+            const auto o = both<ViewReceiptDialogState::CancelResult>(QStringLiteral("cancel"), receipt, meet, point,
+                                                                       cancel);
+            const auto ours = o.ours;
+            const int theirs = o.theirs;
             QVERIFY2(m_missed.isEmpty(), qPrintable(missedMeeting(round)));
             QVERIFY2(int(ours) == int(ViewReceiptDialogState::CancelResult::Cancelled)
                          || theirs == int(ViewReceiptDialogState::CancelResult::Cancelled),

@@ -115,6 +115,22 @@
         <source>Shift %1 is closed, but the service never confirmed that it stored the shift record (sale %2). It was not sent again, so that the shift is not counted twice: ask whoever looks after the shop's service whether shift %1 is stored.</source>
         <translation>Shift %1 is closed, but the service never confirmed that it stored the shift record (sale %2). It was not sent again, so that the shift is not counted twice: ask whoever looks after the shop's service whether shift %1 is stored.</translation>
     </message>
+    <message id="checkout.ShiftClosed">
+        <source>Shift %1 closed: sale %2.</source>
+        <translation>Shift %1 closed: sale %2.</translation>
+    </message>
+    <message id="checkout.ShiftClosedSomeWait">
+        <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</source>
+        <translation>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</translation>
+    </message>
+    <message id="checkout.ReceiptsAwaitPayment">
+        <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</source>
+        <translation>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</translation>
+    </message>
+    <message id="checkout.CashBookClosed">
+        <source>Cash book %1 saved: income %2.</source>
+        <translation>Cash book %1 saved: income %2.</translation>
+    </message>
     <message id="checkout.ReceiptLinesNotLoaded">
         <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>
         <translation>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</translation>

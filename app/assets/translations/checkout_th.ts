@@ -115,6 +115,22 @@
         <source>Shift %1 is closed, but the service never confirmed that it stored the shift record (sale %2). It was not sent again, so that the shift is not counted twice: ask whoever looks after the shop's service whether shift %1 is stored.</source>
         <translation>ปิดกะ %1 แล้ว แต่ระบบไม่ได้ยืนยันว่าบันทึกข้อมูลกะ (ยอดขาย %2) ไว้แล้ว จึงไม่ส่งซ้ำเพื่อไม่ให้นับยอดซ้ำ กรุณาให้ผู้ดูแลระบบของร้านตรวจสอบว่ามีกะ %1 บันทึกไว้หรือไม่</translation>
     </message>
+    <message id="checkout.ShiftClosed">
+        <source>Shift %1 closed: sale %2.</source>
+        <translation>ปิดกะ %1 แล้ว ยอดขาย %2</translation>
+    </message>
+    <message id="checkout.ShiftClosedSomeWait">
+        <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</source>
+        <translation>ปิดกะ %1 แล้ว ยอดขาย %2 มีใบเสร็จ %3 ใบที่ยังรอการชำระเงิน จะปิดในกะถัดไป</translation>
+    </message>
+    <message id="checkout.ReceiptsAwaitPayment">
+        <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</source>
+        <translation>ยังไม่ได้ปิดกะ มีใบเสร็จ %1 ใบที่ยังรอบันทึกการชำระเงิน</translation>
+    </message>
+    <message id="checkout.CashBookClosed">
+        <source>Cash book %1 saved: income %2.</source>
+        <translation>บันทึกสมุดเงินสด %1 แล้ว รายรับ %2</translation>
+    </message>
     <message id="checkout.ReceiptLinesNotLoaded">
         <source>The receipt's lines have not loaded yet, so its stock cannot be returned. Wait for them, then cancel.</source>
         <translation>ยังโหลดรายการของใบเสร็จไม่เสร็จ จึงคืนสต๊อกไม่ได้ กรุณารอให้รายการแสดงก่อนแล้วจึงยกเลิก</translation>

@@ -59,5 +59,17 @@
         <source>Saved meanwhile on another screen or till: shown as it stands now.</source>
         <translation>Saved meanwhile on another screen or till: shown as it stands now.</translation>
     </message>
+    <message id="client.BooksHeld">
+        <source>Till %1 is closing these books (%2, begun at %3): nothing was saved here. Try again once it has finished.</source>
+        <translation>Till %1 is closing these books (%2, begun at %3): nothing was saved here. Try again once it has finished.</translation>
+    </message>
+    <message id="client.BooksTakeOver">
+        <source>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</source>
+        <translation>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</translation>
+    </message>
+    <message id="client.BooksTakenOverPartly">
+        <source>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</source>
+        <translation>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</translation>
+    </message>
 </context>
 </TS>
