@@ -142,6 +142,23 @@ class TestPrintJobs : public QObject
         return brontel::test::failure(run(save()));
     }
 
+    // Stores a check list of one line, 350.00 by PromptPay; "" when every write was stored.
+    QString saveCheckList(const QString &docNo)
+    {
+        auto save = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            const BillHeaderModel header = billHeader(docNo, "RECEIPT", "3", "350.0", "350.0", "0.0");
+            myAPI::WriteResult r = co_await myAPI::addCheckListHeader(header);
+            const BillDetailModel somTam =
+                billLine(docNo, "RECEIPT", 1, "6", QStringLiteral("ส้มตำไทย Som Tam"), "5", "70.00");
+            r = r.andThen(co_await myAPI::addCheckListDetail(somTam));
+            QList<myAPI::CoPayment> none;
+            r = r.andThen(co_await myAPI::saveCheckListPayment(none, docNo, "QR", QStringLiteral("พร้อมเพย์ PromptPay"),
+                                                               "350.0"));
+            co_return r;
+        };
+        return brontel::test::failure(run(save()));
+    }
+
     static QCoro::Task<bool> answered(bool yes) { co_return yes; }
 
     // The kitchen tickets of a stored order: how many printed (-1: the job did not end).
@@ -259,18 +276,7 @@ private slots:
     {
         QFETCH(QString, paper);
         const QString docNo = "CK" + paper;
-        auto save = [&]() -> QCoro::Task<myAPI::WriteResult> {
-            const BillHeaderModel header = billHeader(docNo, "RECEIPT", "3", "350.0", "350.0", "0.0");
-            myAPI::WriteResult r = co_await myAPI::addCheckListHeader(header);
-            const BillDetailModel somTam =
-                billLine(docNo, "RECEIPT", 1, "6", QStringLiteral("ส้มตำไทย Som Tam"), "5", "70.00");
-            r = r.andThen(co_await myAPI::addCheckListDetail(somTam));
-            QList<myAPI::CoPayment> none;
-            r = r.andThen(co_await myAPI::saveCheckListPayment(none, docNo, "QR", QStringLiteral("พร้อมเพย์ PromptPay"),
-                                                               "350.0"));
-            co_return r;
-        };
-        const QString saved = brontel::test::failure(run(save()));
+        const QString saved = saveCheckList(docNo);
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
 
         PrintCheckList job(docNo, paper, m_receiptPrinter->address(), QStringLiteral("Ethernet"));
@@ -449,7 +455,9 @@ private slots:
         QVERIFY(!printed(receipt.checkPrinterType(nullptr)));
         QVERIFY(receipt.errorMessage().contains(QStringLiteral("RECEIPT80")));
 
-        PrintCheckList checkList("CK58", "58", m_receiptPrinter->address(), "Bluetooth");
+        const QString checkListSaved = saveCheckList("CKBLUETOOTH");
+        QVERIFY2(checkListSaved.isEmpty(), qPrintable(checkListSaved));
+        PrintCheckList checkList("CKBLUETOOTH", "58", m_receiptPrinter->address(), "Bluetooth");
         QVERIFY(!printed(checkList.checkListPrinter(nullptr)));
         QCOMPARE(checkList.errorMessage(), qtTrId("printing.CheckListNotOnBluetooth"));
 
