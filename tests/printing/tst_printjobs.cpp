@@ -489,6 +489,7 @@ private slots:
     void printerFailures_data()
     {
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("host");   // each its own, so kept printouts stay apart
         QTest::addColumn<PrinterFaults>("faults");
         PrinterFaults none;
         PrinterFaults dropped;
@@ -500,15 +501,16 @@ private slots:
         stalledMidJob.stallAfter = 4000;
         PrinterFaults reset;
         reset.resetOnClose = true;
-        QTest::newRow("refused") << true << none;
-        QTest::newRow("dropped mid-job") << false << dropped;
-        QTest::newRow("stalled at the start, then dropped") << false << stalledAtStart;
-        QTest::newRow("stalled mid-job, then dropped") << false << stalledMidJob;
-        QTest::newRow("reset during the close") << false << reset;
+        QTest::newRow("refused") << true << "127.0.0.94" << none;
+        QTest::newRow("dropped mid-job") << false << "127.0.0.95" << dropped;
+        QTest::newRow("stalled at the start, then dropped") << false << "127.0.0.100" << stalledAtStart;
+        QTest::newRow("stalled mid-job, then dropped") << false << "127.0.0.101" << stalledMidJob;
+        QTest::newRow("reset during the close") << false << "127.0.0.102" << reset;
     }
     void printerFailures()
     {
         QFETCH(bool, refused);
+        QFETCH(QString, host);
         QFETCH(PrinterFaults, faults);
         const QString docNo = "PTFAIL-" + QString::fromLatin1(QTest::currentDataTag()).left(12).replace(' ', '-');
         const QString saved = saveReceipt(docNo, "RECEIPT", "CS", "1", "cash");
@@ -516,9 +518,9 @@ private slots:
         std::unique_ptr<StandInPrinter> printer;
         QString address;
         if (refused) {
-            address = QStringLiteral("127.0.0.94:1");
+            address = host + QStringLiteral(":1");
         } else {
-            printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.95"), faults);
+            printer = std::make_unique<StandInPrinter>(host, faults);
             QVERIFY2(printer->isRunning(), qPrintable(printer->errorText()));
             address = printer->address();
         }
