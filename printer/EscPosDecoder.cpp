@@ -168,6 +168,11 @@ void EscPosDecoder::decode(const QByteArray &data)
                 it.image = img;
                 m_items << it;
                 i += 8 + size;
+            } else if (op == 0x72) { // GS r n: transmit status, answered in order (PrinterServer)
+                if (!need(3))
+                    break;
+                m_log << QStringLiteral("status %1").arg(byte(i + 2));
+                i += 3;
             } else if (op == 0x56) { // GS V m [n]
                 if (!need(3))
                     break;
@@ -209,4 +214,60 @@ void EscPosDecoder::decode(const QByteArray &data)
         m_log << QStringLiteral("unprinted ") + QString::fromLatin1(m_text);
         m_text.clear();
     }
+}
+
+qsizetype EscPosDecoder::commandLength(const QByteArray &data, qsizetype i)
+{
+    const qsizetype left = data.size() - i;
+    if (left <= 0)
+        return 0;
+    auto byte = [&](qsizetype k) { return quint8(data.at(i + k)); };
+    auto complete = [&](qsizetype count) { return left >= count ? count : 0; };
+    const quint8 c = byte(0);
+    if (c == 0x1B) {
+        if (left < 2)
+            return 0;
+        switch (byte(1)) {
+        case 0x40: return 2;
+        case 0x61: return complete(3);
+        case 0x24: return complete(4);
+        case 0x64: return complete(3);
+        case 0x70: return complete(5);
+        case 0x42: return complete(4);
+        default: return 2;
+        }
+    }
+    if (c == 0x1C)
+        return complete(2);
+    if (c == 0x1D) {
+        if (left < 2)
+            return 0;
+        const quint8 op = byte(1);
+        if (op == 0x76) {
+            if (left < 8)
+                return 0;
+            if (byte(2) != 0x30)
+                return 3;
+            const int wb = byte(4) | (byte(5) << 8);
+            const int rows = byte(6) | (byte(7) << 8);
+            if (wb <= 0 || rows <= 0 || wb > maxWidthBytes || rows > maxRows)
+                return -1;
+            return complete(8 + qsizetype(wb) * rows);
+        }
+        if (op == 0x56) {
+            if (left < 3)
+                return 0;
+            const quint8 m = byte(2);
+            return (m == 0x41 || m == 0x42) ? complete(4) : 3;
+        }
+        if (op == 0x72)
+            return complete(3);
+        return 2;
+    }
+    return 1;
+}
+
+bool EscPosDecoder::isStatusRequest(const QByteArray &data, qsizetype i)
+{
+    return i + 2 < data.size() && quint8(data.at(i)) == 0x1D && quint8(data.at(i + 1)) == 0x72;
 }

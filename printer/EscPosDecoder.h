@@ -29,6 +29,14 @@ public:
 
     void decode(const QByteArray &data);
 
+    // The length of the command that starts at data[i], as decode() reads it:
+    // > 0 when the command is complete, 0 when the data ends inside it, -1
+    // when nothing from here on can be read (a raster of impossible size).
+    // Lets the printer find command boundaries while a job still arrives.
+    static qsizetype commandLength(const QByteArray &data, qsizetype i);
+    // GS r n (transmit status) at data[i].
+    static bool isStatusRequest(const QByteArray &data, qsizetype i);
+
     const QList<PaperItem> &items() const { return m_items; }
     const QStringList &log() const { return m_log; }
 

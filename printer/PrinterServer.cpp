@@ -8,6 +8,20 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
+struct PrinterServer::Job {
+    QByteArray data;
+    qsizetype processed = 0;   // bytes read as complete commands
+    bool unreadable = false;   // a command that cannot be read: nothing after it is
+    bool stalled = false;
+    bool dropped = false;
+    bool finished = false;
+};
 
 PrinterServer::PrinterServer(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
@@ -37,38 +51,95 @@ int PrinterServer::nextJobNumber() const
 void PrinterServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        auto *buffer = new QByteArray;
-        auto *cutShort = new bool(false);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, cutShort] {
+        auto job = std::make_shared<Job>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, job] {
             QByteArray chunk = socket->readAll();
-            if (m_options.dropAfter >= 0 && buffer->size() + chunk.size() >= m_options.dropAfter) {
-                chunk.truncate(m_options.dropAfter - buffer->size());
-                buffer->append(chunk);
-                *cutShort = true;
-                socket->abort(); // like a printer switched off mid-job
+            if (job->dropped || job->finished)
+                return;
+            if (m_options.dropAfter >= 0 && job->data.size() + chunk.size() >= m_options.dropAfter) {
+                chunk.truncate(m_options.dropAfter - job->data.size());
+                job->data.append(chunk);
+                drop(socket, job); // like a printer switched off mid-job
                 return;
             }
-            if (buffer->size() + chunk.size() > m_options.maxJobBytes) {
-                *cutShort = true;
-                socket->abort();
+            if (job->data.size() + chunk.size() > m_options.maxJobBytes) {
+                drop(socket, job);
                 return;
             }
-            buffer->append(chunk);
+            job->data.append(chunk);
+            process(socket, job);
         });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket, buffer, cutShort] {
-            if (socket->bytesAvailable() > 0 && !*cutShort)
-                buffer->append(socket->readAll());
-            finishJob(socket, *buffer, *cutShort);
-            delete buffer;
-            delete cutShort;
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket, job] {
+            if (socket->bytesAvailable() > 0 && !job->dropped)
+                job->data.append(socket->readAll());
+            // A stalled printer resets before it prints; this one resets at
+            // the job's end.
+            if (job->stalled || m_options.resetOnClose)
+                job->dropped = true;
+            if (!job->finished) {
+                job->finished = true;
+                QByteArray data = job->data;
+                if (job->stalled)
+                    data.truncate(m_options.stallAfter);
+                finishJob(data, job->dropped);
+            }
             socket->deleteLater();
         });
+        stallIfDue(socket, job);
     }
 }
 
-void PrinterServer::finishJob(QTcpSocket *socket, const QByteArray &data, bool cutShort)
+void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
 {
-    Q_UNUSED(socket)
+    stallIfDue(socket, job);
+    const qsizetype end = m_options.stallAfter >= 0 ? qMin<qsizetype>(job->data.size(), m_options.stallAfter)
+                                                    : job->data.size();
+    while (!job->unreadable && job->processed < end) {
+        const qsizetype length = EscPosDecoder::commandLength(job->data, job->processed);
+        if (length < 0) {
+            job->unreadable = true;
+            break;
+        }
+        if (length == 0 || job->processed + length > end)
+            break;
+        if (EscPosDecoder::isStatusRequest(job->data, job->processed)) {
+            if (m_options.resetOnClose) {
+                drop(socket, job);
+                return;
+            }
+            // Paper present, no error: every bit 0.
+            if (m_options.answerStatus)
+                socket->write(QByteArray(1, '\0'));
+        }
+        job->processed += length;
+    }
+}
+
+void PrinterServer::stallIfDue(QTcpSocket *socket, const std::shared_ptr<Job> &job)
+{
+    if (m_options.stallAfter < 0 || job->stalled || job->data.size() < m_options.stallAfter)
+        return;
+    job->stalled = true;
+    // The socket is the timer's context: a sender that closed first ends it.
+    QTimer::singleShot(m_options.stallMs, socket, [this, socket, job] { drop(socket, job); });
+}
+
+void PrinterServer::drop(QTcpSocket *socket, const std::shared_ptr<Job> &job)
+{
+    if (job->dropped)
+        return;
+    job->dropped = true;
+#ifdef Q_OS_UNIX
+    // Linger 0: the close resets the connection, as a printer that restarts.
+    const struct linger reset{1, 0};
+    if (socket->socketDescriptor() >= 0)
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+#endif
+    socket->abort(); // disconnected() writes the job
+}
+
+void PrinterServer::finishJob(const QByteArray &data, bool cutShort)
+{
     const int number = ++m_jobCounter;
     const QString base = m_options.outDir.filePath(QStringLiteral("job-%1").arg(number, 4, 10, QLatin1Char('0')));
 

@@ -2,12 +2,19 @@
 #include <QDir>
 #include <QTcpServer>
 
+#include <memory>
+
 class QTcpSocket;
 
 // Accepts one job per connection; when the sender closes, the job is decoded
 // and written to the output folder as job-NNNN.png and job-NNNN.log (the log
 // is written last, under a temporary name renamed into place, so a reader who
 // sees the log finds the PNG complete).
+//
+// It reads each job as it arrives, command by command, and answers a transmit
+// status request (GS r n) once everything before it has been read, as a
+// printer answers when its buffer reaches that command. The fault modes below
+// stand for a printer that stalls and resets, or never answers.
 class PrinterServer : public QObject
 {
     Q_OBJECT
@@ -17,6 +24,17 @@ public:
         int paperDots = 0;        // 0: from the job's widest line
         qint64 dropAfter = -1;    // close the connection after this many bytes (tests)
         qint64 maxJobBytes = 64 * 1024 * 1024;
+        // Processes this many bytes of a job, then stalls (paper out): it still
+        // takes bytes off the wire but processes and answers nothing, and
+        // resets the connection stallMs later, the job lost. A sender that
+        // closes first loses the job all the same.
+        qint64 stallAfter = -1;
+        int stallMs = 1000;
+        // Resets the connection when the job ends (a status request or the
+        // sender's close) instead of printing it.
+        bool resetOnClose = false;
+        // false: ignores status requests, as a printer that never answers.
+        bool answerStatus = true;
     };
 
     explicit PrinterServer(Options options, QObject *parent = nullptr);
@@ -25,8 +43,14 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
 private:
+    struct Job;
     void onNewConnection();
-    void finishJob(QTcpSocket *socket, const QByteArray &data, bool cutShort);
+    // Reads the complete commands that arrived and answers status requests.
+    void process(QTcpSocket *socket, const std::shared_ptr<Job> &job);
+    void stallIfDue(QTcpSocket *socket, const std::shared_ptr<Job> &job);
+    // Resets the connection (RST, not an orderly close); the job is lost.
+    void drop(QTcpSocket *socket, const std::shared_ptr<Job> &job);
+    void finishJob(const QByteArray &data, bool cutShort);
     int nextJobNumber() const;
 
     Options m_options;

@@ -25,7 +25,18 @@ int main(int argc, char *argv[])
     QCommandLineOption dropOpt(QStringLiteral("drop-after"),
                                QStringLiteral("Drop every connection after this many bytes (to test failures)."),
                                QStringLiteral("bytes"), QStringLiteral("-1"));
-    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt});
+    QCommandLineOption stallOpt(QStringLiteral("stall-after"),
+                                QStringLiteral("Process this many bytes of every job, then stall and reset the "
+                                               "connection --stall-ms later, the job lost (paper out, then a reset)."),
+                                QStringLiteral("bytes"), QStringLiteral("-1"));
+    QCommandLineOption stallMsOpt(QStringLiteral("stall-ms"), QStringLiteral("How long a stall lasts before the reset."),
+                                  QStringLiteral("ms"), QStringLiteral("1000"));
+    QCommandLineOption resetOpt(QStringLiteral("reset-on-close"),
+                                QStringLiteral("Reset the connection when a job ends (a status request or the "
+                                               "sender's close) instead of printing it."));
+    QCommandLineOption silentOpt(QStringLiteral("no-status"),
+                                 QStringLiteral("Never answer a status request (GS r)."));
+    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, silentOpt});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -52,6 +63,10 @@ int main(int argc, char *argv[])
     options.outDir = QDir(out.absolutePath());
     options.paperDots = qMax(0, cli.value(paperOpt).toInt());
     options.dropAfter = cli.value(dropOpt).toLongLong();
+    options.stallAfter = cli.value(stallOpt).toLongLong();
+    options.stallMs = qMax(0, cli.value(stallMsOpt).toInt());
+    options.resetOnClose = cli.isSet(resetOpt);
+    options.answerStatus = !cli.isSet(silentOpt);
     PrinterServer server(options);
     if (!server.listen(host, quint16(port))) {
         err << "brontel-printer: cannot listen on " << listen << ": " << server.errorString() << Qt::endl;

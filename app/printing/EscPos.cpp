@@ -43,6 +43,8 @@ QByteArray openDrawer() { return QByteArray("\x1b\x70\x30\x33\x30", 5); }
 
 QByteArray beep() { return QByteArray("\x1b\x42\x02\x09", 4); }
 
+QByteArray transmitStatus() { return QByteArray("\x1d\x72\x01", 3); }
+
 QByteArray rasterRows(const QImage &source, int *widthBytes)
 {
     QImage img;

@@ -53,6 +53,7 @@ QCoro::Task<void> PrintBill::load()
 QCoro::Task<bool> PrintBill::print(Question question)
 {
     m_errorMessage.clear();
+    m_unconfirmed = false;
     try {
         co_await load();
     } catch (const std::exception &e) {
@@ -110,6 +111,7 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
     }
     const bool ok = co_await renderer->print();
     printedLines = renderer->printedLines();
+    m_unconfirmed = renderer->unconfirmed();
     if (!ok)
         m_errorMessage = renderer->errorMessage();
     co_return ok;

@@ -15,7 +15,8 @@
 // (the bill tables) or a table's check list (this terminal's preview rows).
 // Loads the bill, its layout and the payment types, asks `question` first
 // when the layout says so (no question: not printed), and prints. Reports
-// true or false and never throws; errorMessage() says why it gave false.
+// true (the printer confirmed it) or false and never throws; errorMessage()
+// says why it gave false, unconfirmed() whether it went out whole unconfirmed.
 class PrintBill
 {
 public:
@@ -31,6 +32,8 @@ public:
     QCoro::Task<bool> print(Question question);
     QCoro::Task<bool> doCheckPrinterType();
     QString errorMessage() const { return m_errorMessage; }
+    // After a false print(): sent whole, never confirmed by the printer.
+    bool unconfirmed() const { return m_unconfirmed; }
 
     QString docNo;
     QString paperSize;
@@ -52,4 +55,5 @@ private:
 
     Source m_source;
     QString m_errorMessage;
+    bool m_unconfirmed = false;
 };

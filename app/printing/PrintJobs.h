@@ -25,7 +25,11 @@ public:
     };
 
     struct Result {
-        int printed = 0;         // a bill: 1 or 0; an order: its tickets printed
+        int printed = 0;         // a bill: 1 or 0; an order: its tickets printed, as the printer confirmed
+        // Sent whole, but the printer never confirmed it: it may be on the
+        // paper or not, so the cashier looks before printing again. Not in
+        // `printed`; errorMessage then says so.
+        int unconfirmed = 0;
         QString errorMessage;    // translated; the last failure when something did not print
     };
 

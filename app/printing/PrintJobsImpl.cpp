@@ -11,6 +11,7 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
     PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
     Result r;
     r.printed = co_await job.print(prompts.question) ? 1 : 0;
+    r.unconfirmed = job.unconfirmed() ? 1 : 0;
     r.errorMessage = job.errorMessage();
     co_return r;
 }
@@ -20,6 +21,7 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printOrder(QString orderNo, Prompts 
     PrintOrder job(orderNo);
     Result r;
     r.printed = co_await job.getData(prompts.notice);
+    r.unconfirmed = job.unconfirmedCount();
     r.errorMessage = job.errorMessage();
     co_return r;
 }

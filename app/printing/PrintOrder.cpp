@@ -13,6 +13,7 @@ QCoro::Task<int> PrintOrder::getData(Notice notice)
 {
     m_errorMessage.clear();
     printedCount = 0;
+    m_unconfirmedCount = 0;
     try {
         kdsRows = co_await myAPI::getOrderKDS(docNo);
         orderHeaders = co_await myAPI::getOrderHeader(docNo);
@@ -33,10 +34,13 @@ QCoro::Task<int> PrintOrder::getData(Notice notice)
                 continue; // only printers reached by IP address print tickets
             PrintOrderEthernet ticket(departmentID, departmentName, i, orderFormats, orderHeaders, docNo, paperSize,
                                       printAddress);
-            if (co_await ticket.print(notice))
+            if (co_await ticket.print(notice)) {
                 ++printedCount;
-            else
+            } else {
                 m_errorMessage = ticket.errorMessage();
+                if (ticket.unconfirmed())
+                    ++m_unconfirmedCount;
+            }
         }
     } catch (const std::exception &e) {
         qDebug().noquote() << "print order: " + QString::fromUtf8(e.what());

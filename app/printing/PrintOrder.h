@@ -10,8 +10,8 @@
 #include <qcoro/qcorotask.h>
 
 // The kitchen tickets of a saved order: one per kitchen department whose
-// first shared printer is reached by IP address. Reports how many printed;
-// never throws.
+// first shared printer is reached by IP address. Reports how many printed
+// (confirmed by their printer); never throws.
 class PrintOrder
 {
 public:
@@ -22,6 +22,8 @@ public:
     QCoro::Task<int> getData(Notice notice);
     // The last failure when fewer tickets printed than departments asked for.
     QString errorMessage() const { return m_errorMessage; }
+    // Tickets sent whole that their printer never confirmed (not in the count).
+    int unconfirmedCount() const { return m_unconfirmedCount; }
 
     QString docNo;
     QList<OrderKdsModel> kdsRows;
@@ -37,4 +39,5 @@ public:
 
 private:
     QString m_errorMessage;
+    int m_unconfirmedCount = 0;
 };

@@ -40,6 +40,7 @@ QCoro::Task<void> PrintOrderEthernet::text(PrinterConnection *printer, QString l
 QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)> notice)
 {
     m_errorMessage.clear();
+    m_unconfirmed = false;
     m_totalQty = 0;
     m_logoUrl = PrintUtils::logoUrl();
 
@@ -80,7 +81,9 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
         m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_orderNo);
         ok = false;
     }
-    ok = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
+    const auto delivery = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
+    m_unconfirmed = delivery == PrinterConnection::Delivery::NotConfirmed;
+    ok = delivery == PrinterConnection::Delivery::Confirmed;
     if (ok && pauseAfterTicketMs > 0)
         co_await QCoro::sleepFor(std::chrono::milliseconds(pauseAfterTicketMs));
     co_return ok;

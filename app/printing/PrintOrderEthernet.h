@@ -19,10 +19,13 @@ public:
     PrintOrderEthernet(QString departmentID, QString departmentName, int index, QList<OrderFormatModel> formats,
                        QList<OrderHeaderModel> headers, QString orderNo, QString paperSize, QString printAddress);
 
-    // True when the ticket was printed completely; pauses 1 s after a printed
+    // True when the printer confirmed the whole ticket; pauses 1 s after a printed
     // ticket so the tickets of one order come out apart. `notice` (optional)
     // is told once the printer answered. Never throws.
     QCoro::Task<bool> print(std::function<void(const QString &)> notice);
+    // After a false print(): the whole ticket was sent but the printer never
+    // confirmed it.
+    bool unconfirmed() const { return m_unconfirmed; }
     QString errorMessage() const { return m_errorMessage; }
 
     void buildFormat(const QList<QJsonObject> &formats);
@@ -54,4 +57,5 @@ private:
     long long m_totalQty = 0;
     QString m_logoUrl;
     QString m_errorMessage;
+    bool m_unconfirmed = false;
 };

@@ -131,6 +131,7 @@ QCoro::Task<void> PrintReceiptEthernet::printHorizonLine(PrinterConnection *prin
 QCoro::Task<bool> PrintReceiptEthernet::print()
 {
     m_errorMessage.clear();
+    m_unconfirmed = false;
     m_unreadable.clear();
     m_printed.clear();
     m_logoUrl = PrintUtils::logoUrl();
@@ -166,8 +167,9 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
         m_errorMessage = qtTrId("printing.NumbersUnreadable").arg(m_docNo, m_unreadable.join(QStringLiteral(", ")));
         ok = false;
     }
-    ok = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
-    co_return ok;
+    const auto delivery = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
+    m_unconfirmed = delivery == PrinterConnection::Delivery::NotConfirmed;
+    co_return delivery == PrinterConnection::Delivery::Confirmed;
 }
 
 QCoro::Task<void> PrintReceiptEthernet::doPrintHeader(PrinterConnection *printer)

@@ -29,8 +29,11 @@ public:
                          QString printAddress, QString mode);
     virtual ~PrintReceiptEthernet() = default;
 
-    // True when the whole document reached the printer. Never throws.
+    // True when the printer confirmed the whole document. Never throws.
     QCoro::Task<bool> print();
+    // After a false print(): the whole document was sent but the printer
+    // never confirmed it; it may or may not be on the paper.
+    bool unconfirmed() const { return m_unconfirmed; }
     // A translated text of what went wrong when print() gave false.
     QString errorMessage() const { return m_errorMessage; }
     // The texts of the last print's lines as sent, a two-column line as
@@ -86,6 +89,7 @@ protected:
     QString m_logoUrl;
     int m_paymentIndex = 0;
     QString m_errorMessage;
+    bool m_unconfirmed = false;
     QStringList m_unreadable; // "field: text" of each number that could not be read
     QStringList m_printed;
 };

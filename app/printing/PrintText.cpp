@@ -73,16 +73,23 @@ QString connectionMessage(const PrinterConnection &printer, const QString &addre
     return qtTrId("printing.PrinterConnectionLost").arg(address);
 }
 
-QCoro::Task<bool> closeJob(PrinterConnection *printer, QString address, bool ok, QString *errorMessage)
+QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString address, bool ok,
+                                                  QString *errorMessage)
 {
-    const bool delivered = co_await printer->close();
-    if (!delivered) {
-        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer->errorString();
-        if (ok)
-            *errorMessage = connectionMessage(*printer, address, true);
-        ok = false;
+    using Delivery = PrinterConnection::Delivery;
+    if (!ok) {
+        if (!co_await printer->close())
+            qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer->errorString();
+        co_return Delivery::Failed;
     }
-    co_return ok;
+    const Delivery delivery = co_await printer->finish();
+    if (delivery == Delivery::Failed) {
+        qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer->errorString();
+        *errorMessage = connectionMessage(*printer, address, true);
+    } else if (delivery == Delivery::NotConfirmed) {
+        *errorMessage = qtTrId("printing.SentNotConfirmed").arg(address);
+    }
+    co_return delivery;
 }
 
 } // namespace PrintText

@@ -1,11 +1,11 @@
 #pragma once
+#include "PrinterConnection.h"
+
 #include <QString>
 
 #include <optional>
 
 #include <qcoro/qcorotask.h>
-
-class PrinterConnection;
 
 // Reading the numbers of a printed document and the messages of its failures.
 namespace PrintText {
@@ -25,9 +25,12 @@ QString lineAmount(const QString &qty, const QString &unitPrice);
 // The translated message for a connection that failed to open or broke.
 QString connectionMessage(const PrinterConnection &printer, const QString &address, bool wasOpen);
 
-// Closes a job's connection. A job that went well but whose bytes did not all
-// reach the printer fails too, with the connection's message in *errorMessage;
-// an earlier failure keeps its own message. Returns whether the job succeeded.
-QCoro::Task<bool> closeJob(PrinterConnection *printer, QString address, bool ok, QString *errorMessage);
+// Ends a job's connection. A job that went well is printed only when the
+// printer confirms it (PrinterConnection::finish); without an answer it is
+// NotConfirmed, with the "sent, not confirmed" text in *errorMessage, and a
+// broken connection fails it with the connection's message. A job that
+// failed earlier is closed without asking, Failed, and keeps its own message.
+QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString address, bool ok,
+                                                  QString *errorMessage);
 
 } // namespace PrintText

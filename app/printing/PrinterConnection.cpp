@@ -5,6 +5,8 @@
 #include <chrono>
 #include <qcoro/qcorosignal.h>
 
+int PrinterConnection::confirmTimeoutMs = 15000;
+
 PrinterConnection::PrinterConnection(QString paperSize, QObject *parent)
     : QObject(parent), m_paperSize(std::move(paperSize))
 {
@@ -57,13 +59,27 @@ QCoro::Task<bool> PrinterConnection::open(QString address)
     QPointer<PrinterConnection> self(this);
     connect(socket, &QTcpSocket::bytesWritten, this, &PrinterConnection::wake);
     connect(socket, &QTcpSocket::stateChanged, this, &PrinterConnection::wake);
+    // Any error fails the job, one while closing too: a printer that resets
+    // as the job ends has not printed it.
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
-        if (!m_closing)
-            fail(socket->errorString());
+        fail(socket->errorString());
         emit wake();
     });
-    // A printer talks back only with status bytes we do not ask for.
-    connect(socket, &QTcpSocket::readyRead, this, [socket] { socket->readAll(); });
+    // The printer talks back only to answer finish()'s status request; what
+    // comes before that (automatic status, flow control) is dropped.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        const QByteArray bytes = socket->readAll();
+        if (!m_awaitingStatus)
+            return;
+        for (const char c : bytes) {
+            if (EscPos::isTransmitStatusAnswer(quint8(c))) {
+                m_status = quint8(c);
+                m_awaitingStatus = false;
+                emit wake();
+                break;
+            }
+        }
+    });
 
     socket->connectToHost(host, port);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
@@ -143,6 +159,49 @@ QCoro::Task<bool> PrinterConnection::sendTextLine(QString text, EscPos::Align al
     co_return co_await send(bytes);
 }
 
+QCoro::Task<PrinterConnection::Delivery> PrinterConnection::finish()
+{
+    QPointer<PrinterConnection> self(this);
+    QPointer<QTcpSocket> socket = m_socket;
+    if (failed() || !isOpen()) {
+        co_await close();
+        co_return Delivery::Failed;
+    }
+    m_status = -1;
+    m_awaitingStatus = true;
+    // send() returns once the system took the bytes; the answer comes only
+    // after the printer processed everything before the request.
+    if (co_await send(EscPos::transmitStatus())) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(confirmTimeoutMs);
+        while (self && socket && m_status < 0 && socket->state() == QAbstractSocket::ConnectedState && !failed()) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            co_await qCoro(this, &PrinterConnection::wake, left);
+        }
+    }
+    if (!self)
+        co_return Delivery::Failed;
+    m_awaitingStatus = false;
+    Delivery delivery = Delivery::NotConfirmed;
+    if (m_status >= 0) {
+        if (m_status & EscPos::statusPaperEnd)
+            qDebug() << "printer: the paper ran out during the job";
+        else
+            delivery = Delivery::Confirmed;
+    } else if (failed() || !socket || socket->state() != QAbstractSocket::ConnectedState) {
+        fail(QStringLiteral("connection closed before the printer confirmed the job"));
+        delivery = Delivery::Failed;
+    } else {
+        qDebug() << "printer: no answer to the status request within" << confirmTimeoutMs << "ms";
+    }
+    const bool closed = co_await close();
+    if (!self)
+        co_return Delivery::Failed;
+    co_return closed ? delivery : Delivery::Failed;
+}
+
 QCoro::Task<bool> PrinterConnection::close()
 {
     QPointer<QTcpSocket> socket = m_socket;
@@ -153,7 +212,7 @@ QCoro::Task<bool> PrinterConnection::close()
         co_await send(QByteArray());
     if (!self)
         co_return false;
-    m_closing = true;
+    m_awaitingStatus = false;
     if (socket && socket->state() == QAbstractSocket::ConnectedState) {
         socket->disconnectFromHost();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(writeTimeoutMs);

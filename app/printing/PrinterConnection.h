@@ -9,7 +9,9 @@
 
 // One TCP connection to an ESC/POS printer, for one document. Remembers the
 // alignment last sent and the first failure; once a send failed every later
-// send is skipped, and the job asks failed() before it reports success.
+// send is skipped. Bytes the system took are not bytes printed: a job counts
+// as printed only when finish() has the printer's own answer after its last
+// byte.
 class PrinterConnection : public QObject
 {
     Q_OBJECT
@@ -32,8 +34,18 @@ public:
     // Absolute position 0, alignment, FS ., the Latin-1 characters and LF.
     QCoro::Task<bool> sendTextLine(QString text, EscPos::Align align);
 
-    // Lets the socket finish what it has and destroys it; true when every
-    // byte reached the printer's side.
+    enum class Delivery {
+        Confirmed,      // the printer answered after processing the whole job
+        NotConfirmed,   // every byte sent, but no answer came (or the paper ran out)
+        Failed,         // a send failed, the connection broke, or the close failed
+    };
+    // Ends the job: asks the printer for its status after the job's last byte
+    // (EscPos::transmitStatus), waits up to confirmTimeoutMs for the answer,
+    // then closes. Nothing is asked once something failed.
+    QCoro::Task<Delivery> finish();
+
+    // Lets the socket finish what it has and destroys it, without asking the
+    // printer anything; true when nothing failed, the close included.
     QCoro::Task<bool> close();
 
     bool isOpen() const;
@@ -45,6 +57,9 @@ public:
     // A printer that does not answer within these is taken as off.
     static constexpr int connectTimeoutMs = 5000;
     static constexpr int writeTimeoutMs = 10000;
+    // How long finish() waits for the printer's answer: a long receipt with a
+    // logo and a QR takes a few seconds to come out. Tests shorten it.
+    static int confirmTimeoutMs;
 
 signals:
     void wake();
@@ -57,5 +72,6 @@ private:
     QPointer<QTcpSocket> m_socket;
     EscPos::Align m_align = EscPos::Align::Left;
     QString m_error;
-    bool m_closing = false;
+    bool m_awaitingStatus = false;
+    int m_status = -1;   // the printer's answer to the status request
 };

@@ -11,7 +11,12 @@
 #include "PaperRenderer.h"
 #include "support/DieWithParent.h"
 
-StandInPrinter::StandInPrinter(const QString &host, qint64 dropAfter) : m_host(host)
+StandInPrinter::StandInPrinter(const QString &host, qint64 dropAfter)
+    : StandInPrinter(host, PrinterFaults{dropAfter})
+{
+}
+
+StandInPrinter::StandInPrinter(const QString &host, const PrinterFaults &faults) : m_host(host)
 {
     m_process = std::make_unique<QProcess>();
     dieWithParent(*m_process);
@@ -20,8 +25,15 @@ StandInPrinter::StandInPrinter(const QString &host, qint64 dropAfter) : m_host(h
     m_outDir = keep.isEmpty() ? m_dir.path() : QDir(keep).filePath(host);
     QDir().mkpath(m_outDir);
     QStringList args{QStringLiteral("--listen"), host + QStringLiteral(":0"), QStringLiteral("--out"), m_outDir};
-    if (dropAfter >= 0)
-        args << QStringLiteral("--drop-after") << QString::number(dropAfter);
+    if (faults.dropAfter >= 0)
+        args << QStringLiteral("--drop-after") << QString::number(faults.dropAfter);
+    if (faults.stallAfter >= 0)
+        args << QStringLiteral("--stall-after") << QString::number(faults.stallAfter) << QStringLiteral("--stall-ms")
+             << QString::number(faults.stallMs);
+    if (faults.resetOnClose)
+        args << QStringLiteral("--reset-on-close");
+    if (faults.noStatus)
+        args << QStringLiteral("--no-status");
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(QStringLiteral(BRONTEL_PRINTER_BIN), args);
     if (!m_process->waitForStarted(30000)) {
@@ -115,7 +127,7 @@ QStringList essentialCommands(const QStringList &log)
     QStringList out;
     for (const QString &line : log)
         if (line != QLatin1String("kanji off") && !line.startsWith(QLatin1String("position "))
-            && !line.startsWith(QLatin1String("end ")))
+            && !line.startsWith(QLatin1String("end ")) && !line.startsWith(QLatin1String("status ")))
             out << line;
     return out;
 }

@@ -9,11 +9,21 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// How the printer misbehaves (brontel-printer's options of the same names).
+struct PrinterFaults {
+    qint64 dropAfter = -1;     // drops every connection after that many bytes
+    qint64 stallAfter = -1;    // processes that many bytes, stalls, resets stallMs later
+    int stallMs = 1000;
+    bool resetOnClose = false; // resets at the job's end (status request or close)
+    bool noStatus = false;     // never answers a status request
+};
+
 class StandInPrinter
 {
 public:
     // dropAfter >= 0: the printer drops every connection after that many bytes.
     explicit StandInPrinter(const QString &host, qint64 dropAfter = -1);
+    StandInPrinter(const QString &host, const PrinterFaults &faults);
     ~StandInPrinter();
 
     bool isRunning() const { return m_port != 0; }
@@ -42,7 +52,7 @@ private:
 QImage rasterOnPaper(const QStringList &log, const QImage &paper, int logLine);
 
 // Returns only the commands of a log that tests compare in order: no "kanji
-// off", "position" or "end" bookkeeping.
+// off", "position", "status" or "end" bookkeeping.
 QStringList essentialCommands(const QStringList &log);
 
 // Installs every compiled catalogue of `lang` from the resources (no settings touched).

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
@@ -31,6 +32,8 @@
 using brontel::test::PreferenceSandbox;
 using brontel::test::ServiceFixture;
 using brontel::test::run;
+
+Q_DECLARE_METATYPE(PrinterFaults)
 
 namespace {
 
@@ -139,6 +142,23 @@ class TestPrintJobs : public QObject
         return brontel::test::failure(run(save()));
     }
 
+    // Stores a check list of one line, 350.00 by PromptPay; "" when every write was stored.
+    QString saveCheckList(const QString &docNo)
+    {
+        auto save = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            const BillHeaderModel header = billHeader(docNo, "RECEIPT", "3", "350.0", "350.0", "0.0");
+            myAPI::WriteResult r = co_await myAPI::addCheckListHeader(header);
+            const BillDetailModel somTam =
+                billLine(docNo, "RECEIPT", 1, "6", QStringLiteral("ส้มตำไทย Som Tam"), "5", "70.00");
+            r = r.andThen(co_await myAPI::addCheckListDetail(somTam));
+            QList<myAPI::CoPayment> none;
+            r = r.andThen(co_await myAPI::saveCheckListPayment(none, docNo, "QR", QStringLiteral("พร้อมเพย์ PromptPay"),
+                                                               "350.0"));
+            co_return r;
+        };
+        return brontel::test::failure(run(save()));
+    }
+
     static QCoro::Task<bool> answered(bool yes) { co_return yes; }
 
     // The kitchen tickets of a stored order: how many printed (-1: the job did not end).
@@ -238,6 +258,9 @@ private slots:
         QCOMPARE(afterCut(log), tail);
         QVERIFY(!log.join('\n').contains(QStringLiteral("unknown")));
         QVERIFY(!log.contains(QStringLiteral("dropped")));
+        // Printed means confirmed: the status request follows the job's last command.
+        QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^status "))), QStringList{"status 1"});
+        QCOMPARE(log.value(log.size() - 2), QStringLiteral("status 1"));
         QCOMPARE(m_receiptPrinter->jobImage(m_receiptJobs).width(), dots);
         // The receipt's 58 mm rule is its own, one dash short of the shared one.
         QVERIFY(log.contains("text " + QString(paper == "80" ? 48 : 31, QLatin1Char('-'))));
@@ -253,18 +276,7 @@ private slots:
     {
         QFETCH(QString, paper);
         const QString docNo = "CK" + paper;
-        auto save = [&]() -> QCoro::Task<myAPI::WriteResult> {
-            const BillHeaderModel header = billHeader(docNo, "RECEIPT", "3", "350.0", "350.0", "0.0");
-            myAPI::WriteResult r = co_await myAPI::addCheckListHeader(header);
-            const BillDetailModel somTam =
-                billLine(docNo, "RECEIPT", 1, "6", QStringLiteral("ส้มตำไทย Som Tam"), "5", "70.00");
-            r = r.andThen(co_await myAPI::addCheckListDetail(somTam));
-            QList<myAPI::CoPayment> none;
-            r = r.andThen(co_await myAPI::saveCheckListPayment(none, docNo, "QR", QStringLiteral("พร้อมเพย์ PromptPay"),
-                                                               "350.0"));
-            co_return r;
-        };
-        const QString saved = brontel::test::failure(run(save()));
+        const QString saved = saveCheckList(docNo);
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
 
         PrintCheckList job(docNo, paper, m_receiptPrinter->address(), QStringLiteral("Ethernet"));
@@ -443,7 +455,9 @@ private slots:
         QVERIFY(!printed(receipt.checkPrinterType(nullptr)));
         QVERIFY(receipt.errorMessage().contains(QStringLiteral("RECEIPT80")));
 
-        PrintCheckList checkList("CK58", "58", m_receiptPrinter->address(), "Bluetooth");
+        const QString checkListSaved = saveCheckList("CKBLUETOOTH");
+        QVERIFY2(checkListSaved.isEmpty(), qPrintable(checkListSaved));
+        PrintCheckList checkList("CKBLUETOOTH", "58", m_receiptPrinter->address(), "Bluetooth");
         QVERIFY(!printed(checkList.checkListPrinter(nullptr)));
         QCOMPARE(checkList.errorMessage(), qtTrId("printing.CheckListNotOnBluetooth"));
 
@@ -467,35 +481,113 @@ private slots:
         QCOMPARE(m_receiptPrinter->jobCount(), before + 1);
     }
 
-    // A refused connection and one dropped mid-job: false and a message; the
-    // bill stays saved.
+    // A printer that refuses the connection, or takes the job and loses it:
+    // never reported printed, with a message naming the printer; the bill
+    // stays saved. The stalled and reset printers take every byte the app
+    // sends, so only the printer's own answer tells them from a printed job;
+    // each loses the job every round.
     void printerFailures_data()
     {
-        QTest::addColumn<qint64>("dropAfter");
-        QTest::newRow("refused") << qint64(-1);
-        QTest::newRow("dropped mid-job") << qint64(4000);
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("host");   // each its own, so kept printouts stay apart
+        QTest::addColumn<PrinterFaults>("faults");
+        PrinterFaults none;
+        PrinterFaults dropped;
+        dropped.dropAfter = 4000;
+        PrinterFaults stalledAtStart;
+        stalledAtStart.stallAfter = 0;
+        stalledAtStart.stallMs = 1500;
+        PrinterFaults stalledMidJob = stalledAtStart;
+        stalledMidJob.stallAfter = 4000;
+        PrinterFaults reset;
+        reset.resetOnClose = true;
+        QTest::newRow("refused") << true << "127.0.0.94" << none;
+        QTest::newRow("dropped mid-job") << false << "127.0.0.95" << dropped;
+        QTest::newRow("stalled at the start, then dropped") << false << "127.0.0.100" << stalledAtStart;
+        QTest::newRow("stalled mid-job, then dropped") << false << "127.0.0.101" << stalledMidJob;
+        QTest::newRow("reset during the close") << false << "127.0.0.102" << reset;
     }
     void printerFailures()
     {
-        QFETCH(qint64, dropAfter);
-        const QString docNo = dropAfter < 0 ? "PTREFUSED" : "PTDROPPED";
+        QFETCH(bool, refused);
+        QFETCH(QString, host);
+        QFETCH(PrinterFaults, faults);
+        const QString docNo = "PTFAIL-" + QString::fromLatin1(QTest::currentDataTag()).left(12).replace(' ', '-');
         const QString saved = saveReceipt(docNo, "RECEIPT", "CS", "1", "cash");
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
         std::unique_ptr<StandInPrinter> printer;
         QString address;
-        if (dropAfter < 0) {
-            address = QStringLiteral("127.0.0.94:1");
+        if (refused) {
+            address = host + QStringLiteral(":1");
         } else {
-            printer = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.95"), dropAfter);
-            QVERIFY(printer->isRunning());
+            printer = std::make_unique<StandInPrinter>(host, faults);
+            QVERIFY2(printer->isRunning(), qPrintable(printer->errorText()));
             address = printer->address();
         }
-        PrintReceipt job(docNo, "58", address, "NEW", "Ethernet");
-        QVERIFY(!printed(job.checkPrinterType(nullptr)));
-        QVERIFY2(job.errorMessage().contains(address), qPrintable(job.errorMessage()));
-        if (printer)
-            QVERIFY(printer->waitForJobLog(1).contains(QStringLiteral("dropped")));
+        const int rounds = refused ? 1 : 3;
+        for (int round = 1; round <= rounds; ++round) {
+            PrintReceipt job(docNo, "58", address, "NEW", "Ethernet");
+            QVERIFY2(!printed(job.checkPrinterType(nullptr)), qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY2(job.errorMessage().contains(address), qPrintable(job.errorMessage()));
+            if (printer)
+                QVERIFY(printer->waitForJobLog(round).contains(QStringLiteral("dropped")));
+        }
         QCOMPARE(m_service->scalar("SELECT count(*) FROM bill_header WHERE DocNo = ?1", {docNo}), QStringLiteral("1"));
+    }
+
+    // A printer that takes the whole job but never answers the status request
+    // (it may well have printed it): "sent, not confirmed", told as such and
+    // not counted as printed, for a receipt and for one of an order's two
+    // kitchen tickets; the other ticket's printer confirms.
+    void sentNotConfirmed()
+    {
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter quiet(QStringLiteral("127.0.0.98"), silent);
+        StandInPrinter bar(QStringLiteral("127.0.0.99"));
+        QVERIFY2(quiet.isRunning() && bar.isRunning(), qPrintable(quiet.errorText() + bar.errorText()));
+        const int wait = PrinterConnection::confirmTimeoutMs;
+        PrinterConnection::confirmTimeoutMs = 300;
+        auto restore = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const QString expected = qtTrId("printing.SentNotConfirmed").arg(quiet.address());
+        QVERIFY(!expected.startsWith(QLatin1String("printing.")));
+
+        const QString saved = saveReceipt("PTSILENT", "RECEIPT", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        const auto bill = run(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSILENT", "NEW", "58", quiet.address(),
+                                              "Ethernet", {}));
+        QVERIFY2(bill.ok(), qPrintable(bill.why()));
+        QCOMPARE(bill.value->printed, 0);
+        QCOMPARE(bill.value->unconfirmed, 1);
+        QCOMPARE(bill.value->errorMessage, expected);
+        // It went out whole: the printer has all of it.
+        const QStringList log = quiet.waitForJobLog(1);
+        QVERIFY(log.contains(QStringLiteral("cut full")));
+        QVERIFY(!log.contains(QStringLiteral("dropped")));
+
+        QVERIFY(kitchenPrintersAt(quiet.address(), bar.address()));
+        const QString orderNo = QStringLiteral("ODR-PRINT-SILENT");
+        auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            myAPI::WriteResult r = co_await myAPI::addOrderHeader(brontel::test::orderHeader(orderNo, "T03", "160.0"));
+            const OrderDetailModel kitchen = brontel::test::orderLine(orderNo, 1, "1", QStringLiteral("ผัดไทย"), "1", "120");
+            r = r.andThen(co_await myAPI::addOrderDetail(kitchen));
+            const OrderDetailModel drink = brontel::test::orderLine(orderNo, 2, "8", QStringLiteral("ชาไทยเย็น"), "1", "40");
+            r = r.andThen(co_await myAPI::addOrderDetail(drink));
+            co_return r;
+        };
+        const QString stored = brontel::test::failure(run(setUp()));
+        QVERIFY2(stored.isEmpty(), qPrintable(stored));
+        PrintOrderEthernet::pauseAfterTicketMs = 50;
+        const auto order = run(PrintJobs::order(orderNo, {}));
+        QVERIFY2(order.ok(), qPrintable(order.why()));
+        QCOMPARE(order.value->printed, 1);
+        QCOMPARE(order.value->unconfirmed, 1);
+        QCOMPARE(order.value->errorMessage, expected);
+        QVERIFY(quiet.waitForJobLog(2).contains(QStringLiteral("cut full")));
+        QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
     }
 
     // The layout asks first: only Print prints; Cancel, closing and the
@@ -594,6 +686,7 @@ private slots:
         PrintJobs::install(nullptr);
         QVERIFY2(bill.ok(), qPrintable(bill.why()));
         QCOMPARE(bill.value->printed, expectPrint ? 1 : 0);
+        QCOMPARE(bill.value->unconfirmed, 0);
         QCOMPARE(bill.value->errorMessage, reason);
         if (expectPrint)
             m_receiptPrinter->waitForJobLog(++m_receiptJobs);

@@ -35,6 +35,10 @@
         <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
         <translation>The printer at %1 stopped answering while printing; the printout may be incomplete.</translation>
     </message>
+    <message id="printing.SentNotConfirmed">
+        <source>Sent to the printer at %1, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
+        <translation>Sent to the printer at %1, but the printer did not confirm it was printed. Look at the printer before printing again.</translation>
+    </message>
     <message id="printing.NumbersUnreadable">
         <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
         <translation>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</translation>

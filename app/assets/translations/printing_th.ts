@@ -35,6 +35,10 @@
         <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
         <translation>เครื่องพิมพ์ %1 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
     </message>
+    <message id="printing.SentNotConfirmed">
+        <source>Sent to the printer at %1, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
+        <translation>ส่งไปที่เครื่องพิมพ์ %1 แล้ว แต่เครื่องพิมพ์ไม่ได้ยืนยันว่าพิมพ์ออกมาแล้ว กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+    </message>
     <message id="printing.NumbersUnreadable">
         <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
         <translation>พิมพ์ใบเสร็จ %1 จนจบแล้ว แต่ค่าต่อไปนี้ไม่ใช่ตัวเลขและพิมพ์ตามที่บันทึกไว้: %2</translation>
