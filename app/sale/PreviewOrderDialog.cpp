@@ -252,6 +252,10 @@ QCoro::Task<> PreviewOrderDialog::printOrder()
         co_return;
     m_busy = false;
     QWidget *host = parentWidget() ? parentWidget() : this;
-    showSnackBar(host, printed < 1 ? qtTrId("app.PrinterFailure") : qtTrId("app.PrintedSuccessfully"));
+    // A ticket sent but not confirmed is told as such: the cook looks before printing again.
+    const QString text = m_state->printUnconfirmed() > 0 ? m_state->printFailure()
+                         : printed < 1                  ? qtTrId("app.PrinterFailure")
+                                                        : qtTrId("app.PrintedSuccessfully");
+    showSnackBar(host, text);
     accept();
 }

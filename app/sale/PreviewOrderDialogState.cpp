@@ -195,7 +195,9 @@ QCoro::Task<int> PreviewOrderDialogState::doPrintOrder(PrintJobs::Prompts prompt
     QPointer<PreviewOrderDialogState> self(this);
     const QString orderNo = orderID;
     const PrintJobs::Result job = co_await PrintJobs::order(orderNo, prompts);
-    if (self)
+    if (self) {
         m_printFailure = job.errorMessage;
+        m_printUnconfirmed = job.unconfirmed;
+    }
     co_return job.printed;
 }

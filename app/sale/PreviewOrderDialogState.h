@@ -72,6 +72,8 @@ public:
     // show each ticket's notice.
     QCoro::Task<int> doPrintOrder(PrintJobs::Prompts prompts = {});
     QString printFailure() const { return m_printFailure; }
+    // Tickets of the last print sent whole that their printer never confirmed.
+    int printUnconfirmed() const { return m_printUnconfirmed; }
 
 signals:
     void linesChanged();
@@ -85,5 +87,6 @@ private:
     void getBuffet();
 
     QString m_printFailure;
+    int m_printUnconfirmed = 0;
     bool m_busy = false;
 };

@@ -239,7 +239,9 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
     out.printed = job.printed > 0;
     const QString error = job.errorMessage;
     out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);
-    if (!out.printed && !error.isEmpty())
+    if (job.unconfirmed > 0)
+        out.message = error; // sent, not confirmed: neither printed nor failed, said as it stands
+    else if (!out.printed && !error.isEmpty())
         out.message += QStringLiteral(": ") + error;
     co_return out;
 }
