@@ -100,33 +100,21 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
     setBusy(true);
     // A new payment type is numbered by the service: only a row not listed
     // before the write can be it, never an older one of the same name.
-    const bool isNew = record.recordID == QLatin1String("-1");
-    const myAPI::ListResult<PaymentTypeModel> before =
-        co_await listed::before(isNew, &myAPI::getPaymentTypeListAllChecked);
+    const auto sameAsSent = [](const PaymentTypeModel &row, const PaymentTypeModel &sent) {
+        return stored::same(row.description, sent.description, stored::Kind::Text)
+               && stored::same(row.type, sent.type, stored::Kind::Text);
+    };
+    const listed::Saved saved = co_await listed::save(record, &myAPI::getPaymentTypeListAllChecked,
+                                                      &myAPI::updatePaymentType, sameAsSent);
     if (!self)
         co_return false;
-    if (!before) {
+    if (!saved.sent) {
         setBusy(false);
         emit message(qtTrId("client.ServiceNotReached"));   // nothing was sent
         co_return false;
     }
-    const myAPI::WriteResult r = co_await myAPI::updatePaymentType(record);
-    if (!self)
-        co_return false;
-    // The reply is the service's own: the list of all payment types tells
-    // whether the record is there as the service keeps it. A write whose
-    // reply never came is read back too, never sent again blind.
-    std::optional<bool> found = false;   // nullopt: the list could not be read
-    if (r.ok() || (r.notReached() && r.mayBeStored)) {
-        const myAPI::ListResult<PaymentTypeModel> all = co_await myAPI::getPaymentTypeListAllChecked();
-        if (!self)
-            co_return false;
-        const auto sameAsSent = [&record](const PaymentTypeModel &p) {
-            return stored::same(p.description, record.description, stored::Kind::Text)
-                   && stored::same(p.type, record.type, stored::Kind::Text);
-        };
-        found = listed::holds(before, all, isNew, record, &PaymentTypeModel::recordID, sameAsSent);
-    }
+    const myAPI::WriteResult &r = saved.write;
+    const std::optional<bool> found = saved.found;
     setBusy(false);
     if (!found) {
         emit message(qtTrId("client.MaybeStored").arg(record.description.trimmed()));

@@ -34,31 +34,20 @@ QCoro::Task<bool> CouponState::saveData(CouponModel coupon)
     setBusy(true);
     // A new coupon is numbered by the service: only a row not listed before
     // the write can be it, never an older one of the same name.
-    const bool isNew = coupon.recordID == QLatin1String("-1");
-    const myAPI::ListResult<CouponModel> before = co_await listed::before(isNew, &myAPI::getCouponListChecked);
+    const auto sameAsSent = [](const CouponModel &row, const CouponModel &sent) {
+        return stored::same(row.productName, sent.productName, stored::Kind::Text);
+    };
+    const listed::Saved saved =
+        co_await listed::save(coupon, &myAPI::getCouponListChecked, &myAPI::updateCoupon, sameAsSent);
     if (!self)
         co_return false;
-    if (!before) {
+    if (!saved.sent) {
         setBusy(false);
         emit message(qtTrId("client.ServiceNotReached"));   // nothing was sent
         co_return false;
     }
-    const myAPI::WriteResult r = co_await myAPI::updateCoupon(coupon);
-    if (!self)
-        co_return false;
-    // The reply is the service's own: the coupon list tells whether it is
-    // there as the service keeps it. A write whose reply never came is read
-    // back too, never sent again blind.
-    std::optional<bool> found = false;   // nullopt: the list could not be read
-    if (r.ok() || (r.notReached() && r.mayBeStored)) {
-        const myAPI::ListResult<CouponModel> after = co_await myAPI::getCouponListChecked();
-        const auto sameAsSent = [&coupon](const CouponModel &c) {
-            return stored::same(c.productName, coupon.productName, stored::Kind::Text);
-        };
-        found = listed::holds(before, after, isNew, coupon, &CouponModel::recordID, sameAsSent);
-    }
-    if (!self)
-        co_return false;
+    const myAPI::WriteResult &r = saved.write;
+    const std::optional<bool> found = saved.found;
     if (!found)
         emit message(qtTrId("client.MaybeStored").arg(coupon.productName.trimmed()));
     else if (!*found)

@@ -83,6 +83,7 @@ FoodMenu::FoodMenu(QWidget *parent)
         "#FoodMenuFilter { background: #5A2D36; }"
         "#FoodMenuFilter QComboBox { color: white; background: transparent; border: none; font-size: 16px; padding: 4px; }"
         "#FoodMenuFilter QComboBox QAbstractItemView { color: black; background: white; font-size: 14px; }"
+        "#FoodMenuFilter QComboBox::down-arrow { image: url(:/assets/icons/combo_arrow_white.svg); }"
         "#FoodMenuFilter QLineEdit { color: white; background: transparent; border: none; font-size: 16px; }"));
     auto *filterRow = new QHBoxLayout(filterBar);
     filterRow->setContentsMargins(8, 2, 4, 2);

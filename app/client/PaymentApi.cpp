@@ -102,7 +102,6 @@ QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language
     PostOptions o = makerOptions(false);
     o.logBody = false;
     const Reply reply = co_await post(QStringLiteral("GetPaymentProviderList.php"), f, o);
-    qDebug().noquote() << "PaymentProviderModel: " + QString::fromUtf8(reply.body);
     if (!reply.ok())
         co_return QList<PaymentProviderModel>{};
     co_return readListOrThrow<PaymentProviderModel>(reply);
@@ -151,7 +150,6 @@ QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString mer
         const QUrl url(securePaymentLinkUrl(), QUrl::StrictMode);
         const Reply reply = co_await postJson(url, json, headers);
         qDebug().noquote() << "securePaymentLink status: " + QString::number(reply.status);
-        qDebug().noquote() << "securePaymentLink body: " + QString::fromUtf8(reply.body);
         if (reply.status < 200 || reply.status > 299) {
             qDebug().noquote() << "securePaymentLink failed: " + QString::number(reply.status);
             co_return std::nullopt;

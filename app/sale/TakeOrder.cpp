@@ -97,7 +97,8 @@ QComboBox *whiteCombo(QWidget *parent, const QString &name)
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c->setMinimumWidth(140);
     c->setStyleSheet(QStringLiteral("QComboBox { color: white; background: transparent; border: none;"
-                                    " font-size: 13pt; } QComboBox QAbstractItemView { color: black; }"));
+                                    " font-size: 13pt; } QComboBox QAbstractItemView { color: black; }"
+                                    " QComboBox::down-arrow { image: url(:/assets/icons/combo_arrow_white.svg); }"));
     return c;
 }
 

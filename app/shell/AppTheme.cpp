@@ -70,7 +70,8 @@ QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QDateEdit, QTime
 }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus,
 QDateEdit:focus, QTimeEdit:focus, QComboBox:focus { border: 1px solid %P; }
-QComboBox::drop-down { border: none; width: 24px; }
+QComboBox::drop-down { border: none; width: 28px; subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox::down-arrow { image: url(:/assets/icons/combo_arrow.svg); width: 14px; height: 14px; }
 QComboBox QAbstractItemView { color: black; background: white; selection-background-color: %TINT; selection-color: black; }
 
 QCheckBox { spacing: 8px; }

@@ -45,7 +45,11 @@ PlatformInfo readPlatform()
 {
     PlatformInfo p;
     p.ok = true;
-    p.machineId = QString::fromLatin1(QSysInfo::machineUniqueId());
+    // A second till on the same machine (a tryout, a test bench) names
+    // itself: the machine's own id would make both one terminal to the
+    // service, with one point-of-sale number and one receipt sequence.
+    const QString named = qEnvironmentVariable("BRONTEL_DEVICE_ID").trimmed();
+    p.machineId = named.isEmpty() ? QString::fromLatin1(QSysInfo::machineUniqueId()) : named;
     p.computerName = QSysInfo::machineHostName();
     return p;
 }

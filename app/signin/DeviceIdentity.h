@@ -25,7 +25,8 @@ struct PlatformInfo {
     QString computerName;
 };
 
-// Reads the machine id and host name of the running system.
+// Reads the machine id and host name of the running system. The environment
+// variable BRONTEL_DEVICE_ID, when set, stands for the machine id.
 PlatformInfo readPlatform();
 
 // Works out the identifier for the given OS name, starting from the one held

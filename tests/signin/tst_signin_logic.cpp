@@ -211,6 +211,21 @@ private slots:
             QCOMPARE(store.get(prefs::DeviceName), deviceName);
     }
 
+    // Two tills on one machine: the one started with BRONTEL_DEVICE_ID is a
+    // terminal of its own; without it the machine's id stands.
+    void secondTillOnOneMachineNamesItself()
+    {
+        const deviceIdentity::PlatformInfo machine = deviceIdentity::readPlatform();
+        qputenv("BRONTEL_DEVICE_ID", "till-2.b");
+        PreferenceStore store;
+        const QString id = deviceIdentity::refresh(store, QStringLiteral("linux"), QStringLiteral("OLDID"));
+        qunsetenv("BRONTEL_DEVICE_ID");
+        QCOMPARE(id, QStringLiteral("TILL2B"));
+        QCOMPARE(store.get(prefs::DeviceID), QStringLiteral("TILL2B"));
+        QCOMPARE(deviceIdentity::readPlatform().machineId, machine.machineId);
+        QVERIFY(machine.machineId != QLatin1String("till-2.b"));
+    }
+
     void secureStoreWithoutSecretServiceSaysSo()
     {
         // The test runs without a session bus: no store may answer, and

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>admin</name>
+    <name></name>
     <message id="admin.AccountNotSaved">
         <source>The account was not saved (the user name may be taken). Nothing was lost: check it and try again.</source>
         <translation>The account was not saved (the user name may be taken). Nothing was lost: check it and try again.</translation>

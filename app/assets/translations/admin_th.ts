@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>admin</name>
+    <name></name>
     <message id="admin.AccountNotSaved">
         <source>The account was not saved (the user name may be taken). Nothing was lost: check it and try again.</source>
         <translation>ไม่ได้บันทึกบัญชีผู้ใช้ (ชื่อผู้ใช้อาจซ้ำ) ข้อมูลยังอยู่ครบ กรุณาตรวจสอบแล้วลองอีกครั้ง</translation>

@@ -2,6 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>backoffice</name>
+    <name></name>
 </context>
 </TS>

@@ -2,6 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>backoffice</name>
+    <name></name>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>bill</name>
+    <name></name>
     <message id="app.DoYouWantCreatePosID">
         <source>This till has no POS number yet. Create one now?</source>
         <translation>This till has no POS number yet. Create one now?</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>bill</name>
+    <name></name>
     <message id="app.DoYouWantCreatePosID">
         <source>This till has no POS number yet. Create one now?</source>
         <translation>เครื่องนี้ยังไม่มีหมายเลข POS ต้องการสร้างตอนนี้หรือไม่</translation>

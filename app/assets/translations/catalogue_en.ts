@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>catalogue</name>
+    <name></name>
     <message id="app.Buffet">
         <source>Buffet</source>
         <translation>Buffet</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>brontel</name>
+    <name></name>
     <message id="app.Complete">
         <source>Complete</source>
         <translation>Complete</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>brontel</name>
+    <name></name>
     <message id="app.Complete">
         <source>Complete</source>
         <translation>เสร็จแล้ว</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>masters</name>
+    <name></name>
     <message id="app.Coupon">
         <source>Coupon</source>
         <translation>Coupon</translation>

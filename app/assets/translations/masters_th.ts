@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>masters</name>
+    <name></name>
     <message id="app.Coupon">
         <source>คูปอง</source>
         <translation>คูปอง</translation>

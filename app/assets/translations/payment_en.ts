@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>payment</name>
+    <name></name>
     <message id="app.Baht">
         <source>baht</source>
         <translation>baht</translation>

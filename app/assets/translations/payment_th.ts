@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>payment</name>
+    <name></name>
     <message id="app.Baht">
         <source>baht</source>
         <translation>บาท</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>printing</name>
+    <name></name>
     <message id="app.Receipt">
         <source>Receipt</source>
         <translation>Receipt</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>printing</name>
+    <name></name>
     <message id="app.Receipt">
         <source>Receipt</source>
         <translation>ใบเสร็จรับเงิน</translation>

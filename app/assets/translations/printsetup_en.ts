@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>printsetup</name>
+    <name></name>
     <message id="app.NetworkPrinter">
         <source>Network printers</source>
         <translation>Network printers</translation>

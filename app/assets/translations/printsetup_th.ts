@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>printsetup</name>
+    <name></name>
     <message id="app.NetworkPrinter">
         <source>Network printers</source>
         <translation>เครื่องพิมพ์เครือข่าย</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>reports</name>
+    <name></name>
     <message id="app.BarChart">
         <source>Bar chart</source>
         <translation>Bar chart</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>reports</name>
+    <name></name>
     <message id="app.BarChart">
         <source>Bar chart</source>
         <translation>แผนภูมิแท่ง</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>brontel</name>
+    <name></name>
     <message id="app.AddToFavorites">
         <source>Add to favourites</source>
         <translation>Add to favourites</translation>

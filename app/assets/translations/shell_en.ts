@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>shell</name>
+    <name></name>
     <message id="app.Add">
         <source>Add</source>
         <translation>Add</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>shell</name>
+    <name></name>
     <message id="app.Add">
         <source>Add</source>
         <translation>เพิ่ม</translation>

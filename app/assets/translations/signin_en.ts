@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>signin</name>
+    <name></name>
     <message id="app.Accept">
         <source>Accept</source>
         <translation>Accept</translation>
@@ -92,8 +92,8 @@
         <translation>You are not allowed to take payments</translation>
     </message>
     <message id="app.Order">
-        <source>Open orders</source>
-        <translation>Open orders</translation>
+        <source>Order</source>
+        <translation>Order</translation>
     </message>
     <message id="app.OwnerView">
         <source>Owner's view</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>signin</name>
+    <name></name>
     <message id="app.Accept">
         <source>Accept</source>
         <translation>ยอมรับ</translation>
@@ -92,8 +92,8 @@
         <translation>คุณไม่มีสิทธิ์รับชำระเงิน</translation>
     </message>
     <message id="app.Order">
-        <source>Open orders</source>
-        <translation>ออร์เดอร์ค้าง</translation>
+        <source>Order</source>
+        <translation>ออร์เดอร์</translation>
     </message>
     <message id="app.OwnerView">
         <source>Owner's view</source>

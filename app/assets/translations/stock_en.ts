@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>brontel</name>
+    <name></name>
     <message id="AllItems">
         <source>All items</source>
         <translation>All items</translation>

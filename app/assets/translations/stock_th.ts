@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
-    <name>brontel</name>
+    <name></name>
     <message id="AllItems">
         <source>All items</source>
         <translation>สินค้าทั้งหมด</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>brontel</name>
+    <name></name>
     <message id="app.CancelAllOrder">
         <source>Cancel all orders</source>
         <translation>Cancel all orders</translation>
