@@ -152,9 +152,9 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
                                      || error == QNetworkReply::HostNotFoundError;
             const bool timedOut = error == QNetworkReply::OperationCanceledError;
             if ((partly || mayRepeat) && attempt == 1 && !unreachable && !timedOut) {
-                qWarning().noquote() << (partly ? "connection closed before the request went out whole"
-                                                : "a read's reply was lost")
-                                     << "; sending it again on a new connection:" << request.url().path();
+                qWarning().noquote() << (partly ? "connection closed before the request went out whole;"
+                                                : "a read's reply was lost;")
+                                     << "sending it again on a new connection:" << request.url().path();
                 continue;
             }
             QString why;
