@@ -5,7 +5,10 @@
 #include <QNetworkRequest>
 #include <QSet>
 
-PictureLoader::PictureLoader(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+PictureLoader::PictureLoader(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this))
+{
+    m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // a picture is never fetched from elsewhere
+}
 
 QImage PictureLoader::picture(const QUrl &url)
 {

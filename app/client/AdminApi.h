@@ -42,7 +42,9 @@ struct OwnerSaveFields {
 };
 
 QCoro::Task<QList<OwnerModel>> getOwnerInfo();
-// "1" once a 200 reply decoded as JSON, "0" on any other status.
+// "1" once a 200 reply decoded as JSON, "0" on any other status. Sent once:
+// a reply lost after the record went out throws ApiError with mayHaveArrived
+// (it may be stored); saveOwnerRecord (StoreAdminApi.h) settles it by reading back.
 QCoro::Task<QString> saveOwnerInfo(OwnerSaveFields owner);
 QCoro::Task<QList<ServerInfoModel>> getSystemInfo();
 // Each entry holds exactly "code" and "desc".

@@ -100,16 +100,30 @@ bool closesAfter(const QNetworkReply &reply)
     return reply.rawHeader("Connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
 }
 
+// The scheme, host and port a request went to, as the user set it.
+QString serverOf(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+        .toString(QUrl::StripTrailingSlash);
+}
+
 // Sends the request and waits; the reply belongs to a lane's manager and is
 // released here whatever happens to the caller. A connection is reused only
 // while it is fresh (client/ConnectionLanes.h), so no request meets a server
-// closing it for idleness. A request sent once whose connection closed before
-// it went out whole is sent again, once, on a new connection: the server
-// cannot have acted on part of a request.
-QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody, bool once)
+// closing it for idleness. Every post goes out with a body Qt cannot rewind,
+// so Qt never sends one again by itself; here a request whose connection
+// closed before it went out whole is sent again, once, on a new connection
+// (the server cannot have acted on part of a request), and so is a read
+// (`mayRepeat`) whose reply was lost. A redirect is never followed: Qt would
+// follow a 301, 302 or 303 to a write as a GET without its body and report
+// the 200 from there, or send a write on to an address nobody chose.
+QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody, bool mayRepeat)
 {
     // Backstop: Qt closes what a lane has not closed itself a second after.
     request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 1);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     ConnectionLanes *lanes = ConnectionLanes::forThisThread();
     for (int attempt = 1;; ++attempt) {
         ConnectionLanes::Lane *taken = co_await lanes->take(request.url(), attempt > 1);
@@ -117,17 +131,9 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
             throw ApiError("service call abandoned");
         LaneLease lease(lanes, taken);
         QNetworkAccessManager *nam = lanes->manager(taken);
-        QNetworkReply *raw = nullptr;
-        QPointer<OneShotBody> body;
-        if (once) {
-            request.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
-            request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-            body = new OneShotBody(payload);
-            raw = nam->post(request, body.data());
-            body->setParent(raw);
-        } else {
-            raw = nam->post(request, payload);
-        }
+        QPointer<OneShotBody> body = new OneShotBody(payload);
+        QNetworkReply *raw = nam->post(request, body.data());
+        body->setParent(raw);
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(
             raw, [](QNetworkReply *r) { r->deleteLater(); });
         QPointer<QNetworkReply> reply(raw);
@@ -144,13 +150,15 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
             const bool partly = body && !body->handedOverWhole();
             const bool unreachable = error == QNetworkReply::ConnectionRefusedError
                                      || error == QNetworkReply::HostNotFoundError;
-            if (partly && attempt == 1 && !unreachable && error != QNetworkReply::OperationCanceledError) {
-                qWarning().noquote() << "connection closed before the request went out whole; sending it again"
-                                        " on a new connection:" << request.url().path();
+            const bool timedOut = error == QNetworkReply::OperationCanceledError;
+            if ((partly || mayRepeat) && attempt == 1 && !unreachable && !timedOut) {
+                qWarning().noquote() << (partly ? "connection closed before the request went out whole;"
+                                                : "a read's reply was lost;")
+                                     << "sending it again on a new connection:" << request.url().path();
                 continue;
             }
             QString why;
-            if (error == QNetworkReply::OperationCanceledError)
+            if (timedOut)
                 why = QStringLiteral("service did not answer in time");
             else if (error == QNetworkReply::ContentReSendError)
                 why = QStringLiteral("connection closed before the reply came");
@@ -164,6 +172,16 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
         Reply out;
         out.status = statusAttr.toInt();
         out.body = reply->readAll();
+        if (out.status >= 300 && out.status < 400) {
+            // Not the service's answer: whatever it redirects to is never asked.
+            const QString server = serverOf(request.url());
+            qWarning().noquote() << "service address answered" << out.status << "towards"
+                                 << reply->rawHeader("Location") << "- not followed, nothing sent there:"
+                                 << request.url().path();
+            ApiError e(redirectMessage(server).toStdString(), false);
+            e.redirectedFrom = server;
+            throw e;
+        }
         if (logBody)
             qDebug().noquote() << "res: " + QString::fromUtf8(out.body);
         co_return out;
@@ -229,7 +247,10 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, encodeForm(form), options.logBody, options.sendOnce);
+    // Only a read may go out a second time (docs/journal.md: every Get*.php
+    // is safe to repeat); anything else is sent once.
+    const bool read = !options.sendOnce && script.startsWith(QLatin1String("Get"));
+    co_return co_await send(request, encodeForm(form), options.logBody, read);
 }
 
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options)
@@ -240,7 +261,7 @@ QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOpti
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, json, false, options.sendOnce);
+    co_return co_await send(request, json, false, false);
 }
 
 QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOptions options)
@@ -266,7 +287,7 @@ QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOpt
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=" + boundary);
     request.setTransferTimeout(timeoutFor(options));
-    co_return co_await send(request, body, options.logBody, options.sendOnce);
+    co_return co_await send(request, body, options.logBody, false);
 }
 
 WriteResult WriteResult::of(const Reply &reply)
@@ -275,6 +296,14 @@ WriteResult WriteResult::of(const Reply &reply)
     r.status = reply.status;
     r.body = reply.body;
     r.outcome = reply.ok() ? Outcome::Stored : Outcome::Refused;
+    return r;
+}
+
+WriteResult WriteResult::unreached(const ApiError &e)
+{
+    WriteResult r = unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
+    r.unanswered = e.mayHaveArrived;
+    r.redirectedFrom = e.redirectedFrom;
     return r;
 }
 
@@ -288,8 +317,15 @@ WriteResult WriteResult::unreached(const QString &why, bool mayBeStored)
     return r;
 }
 
+QString redirectMessage(const QString &server)
+{
+    return qtTrId("client.ServerRedirects").arg(server);
+}
+
 QString WriteResult::userMessage() const
 {
+    if (notReached() && !redirectedFrom.isEmpty())
+        return redirectMessage(redirectedFrom);
     switch (outcome) {
     case Outcome::Stored:
         return QString();
@@ -311,9 +347,7 @@ QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions op
         co_return WriteResult::of(reply);
     } catch (const ApiError &e) {
         qWarning().noquote() << "write not reached:" << script << e.what();
-        WriteResult r = WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
-        r.unanswered = e.mayHaveArrived;
-        co_return r;
+        co_return WriteResult::unreached(e);
     }
 }
 

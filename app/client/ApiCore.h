@@ -36,9 +36,18 @@ struct ApiError : std::runtime_error {
     using std::runtime_error::runtime_error;
     ApiError(const std::string &what, bool mayHaveArrived) : std::runtime_error(what), mayHaveArrived(mayHaveArrived) {}
     // false when the request certainly never reached the service (refused
-    // connection, unknown host, invalid address): a write then stored nothing.
+    // connection, unknown host, invalid address, a redirect): a write then
+    // stored nothing.
     bool mayHaveArrived = true;
+    // The address (scheme, host, port) that answered with a redirect (3xx);
+    // empty otherwise. A redirect is never followed: what() is then the
+    // translated redirectMessage() for the user.
+    QString redirectedFrom;
 };
+
+// A translated text for a service address that answers with a redirect:
+// nothing was carried out there, check the server address (`server` named).
+QString redirectMessage(const QString &server);
 
 // What became of a write. Every write of the client returns one: a write the
 // service refused (any status but 200) or never got (down, time-out, bad
@@ -57,6 +66,9 @@ struct [[nodiscard]] WriteResult {
     // Not reached: a write that went out whole and got no reply. The service
     // may have stored it; it is never sent again blind.
     bool unanswered = false;
+    // Not reached: the address that answered with a redirect (nothing stored,
+    // nothing sent on); empty otherwise.
+    QString redirectedFrom;
 
     bool ok() const { return outcome == Outcome::Stored; }
     explicit operator bool() const { return ok(); }
@@ -65,10 +77,14 @@ struct [[nodiscard]] WriteResult {
 
     static WriteResult of(const Reply &reply);
     static WriteResult unreached(const QString &why, bool mayBeStored = true);
+    // A call that threw: what it says of the request (sent whole without an
+    // answer, never left, redirected).
+    static WriteResult unreached(const ApiError &e);
     // The first failure of a sequence, or the last success.
     WriteResult andThen(const WriteResult &next) const { return ok() ? next : *this; }
     // A translated text for a snack bar: refused (nothing stored), not reached
-    // (nothing stored), or no answer (it may be stored: check before saving again).
+    // (nothing stored), redirected (nothing stored: check the server address),
+    // or no answer (it may be stored: check before saving again).
     QString userMessage() const;
 };
 
@@ -84,8 +100,10 @@ struct PostOptions {
     QString baseUrl;
     // false for the few scripts whose form does not start with sDBF.
     bool sendDbf = true;
-    // true: never sent again by the network layer after a lost connection
-    // (writes: postWrite sets it); the call then fails as not reached.
+    // Every post goes out once: one whose reply was lost fails as not reached
+    // and its caller settles it. Only a read (a script named Get*.php) is sent
+    // a second time, on a new connection, when its reply was lost; true
+    // forbids that too (postWrite sets it).
     bool sendOnce = false;
 };
 
@@ -95,12 +113,15 @@ inline constexpr int kDefaultTimeoutMs = 30000;
 // Posts sDBF (CloudID, or options.database) then fields, form-urlencoded UTF-8,
 // to ServerName + "/Restaurant/v01-01/Scripts/" + script. Preferences are read
 // at every call. Writes "res: " + body to the console unless logBody is false.
-// Throws ApiError when the service cannot be reached, times out or the address
-// is invalid; any HTTP status (200, 404, 500...) is returned as a Reply.
+// Throws ApiError when the service cannot be reached, times out, the address
+// is invalid or it answers with a redirect (3xx, never followed: a write sent
+// on elsewhere, or as a GET without its body, would not be stored); any other
+// HTTP status (200, 404, 500...) is returned as a Reply.
 QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options = {});
 
 // A JSON POST with extra headers to a full address (the payment gateway).
 // Same time-out, ownership and error rules as post(); the body is not logged.
+// Sent once: a lost reply fails with ApiError (mayHaveArrived).
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options = {});
 
@@ -112,7 +133,7 @@ struct FilePart {
     QByteArray content;
 };
 // A multipart post to a full address: sDBF (as post() sends it), the text
-// fields, then the file. Same time-out and error rules as post().
+// fields, then the file. Same time-out and error rules as post(); sent once.
 QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOptions options = {});
 
 // Posts and reports what became of it; never throws.

@@ -109,6 +109,7 @@ QCoro::Task<ConnectionLanes::Lane *> ConnectionLanes::take(QUrl url, bool newCon
         if (!pick && int(m_lanes.size()) < kMaxLanes) {
             auto lane = std::make_unique<Lane>();
             lane->manager = new QNetworkAccessManager(this);
+            lane->manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
             lane->closer = new QTimer(this);
             lane->closer->setSingleShot(true);
             Lane *l = lane.get();

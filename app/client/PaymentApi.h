@@ -38,7 +38,8 @@ QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language
 // The shop databases of the device's owner.
 QCoro::Task<QList<CloudList>> getCloudList();
 
-// Asks the gateway for a payment link; nothing on any failure (never throws).
+// Asks the gateway for a payment link, once; nothing on any failure,
+// a lost reply included (never throws).
 // The merchant key goes only into the request header and is never logged.
 QCoro::Task<std::optional<SecurePaymentLinkModel>> securePaymentLink(QString merchant, QString merchantKey,
                                                                      QString amount, QString referenceNo);

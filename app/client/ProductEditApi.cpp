@@ -157,6 +157,7 @@ QNetworkAccessManager *imageManager()
     thread_local QPointer<QNetworkAccessManager> nam;
     if (!nam) {
         nam = new QNetworkAccessManager(QCoreApplication::instance());
+        nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }
     return nam;
 }
@@ -170,6 +171,7 @@ QCoro::Task<std::optional<QByteArray>> downloadImage(QString url)
         co_return std::nullopt;
     QNetworkRequest request(u);
     request.setTransferTimeout(kDefaultTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *raw = imageManager()->get(request);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(raw, [](QNetworkReply *r) { r->deleteLater(); });
     QPointer<QNetworkReply> reply(raw);

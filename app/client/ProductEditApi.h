@@ -44,17 +44,20 @@ struct ImageUploadResult {
     QString error;           // the reply's Error text, or ""
     bool stored() const { return status == 200 && statusId == QLatin1String("1"); }
 };
-// Multipart upload of a product's JPEG as productId + ".jpg". Throws ApiError
-// when the service is not reached or the reply is not a JSON object.
+// Multipart upload of a product's JPEG as productId + ".jpg", sent once.
+// Throws ApiError when the service is not reached (mayHaveArrived: its reply
+// was lost, the picture may be stored) or the reply is not a JSON object.
 QCoro::Task<ImageUploadResult> uploadProductImage(QString productId, QString productCode, QByteArray jpeg);
 
-// Asks the service to remove a product picture; true when it did. Never
-// throws, and sends nothing for a name that is empty or not a bare file name.
+// Asks the service to remove a product picture, once; true when it did (false
+// also when its reply was lost). Never throws, and sends nothing for a name
+// that is empty or not a bare file name.
 QCoro::Task<bool> removeProductImage(QString imageFileName);
 // A file name with no folder part and no "..": the only kind ever removed.
 bool isBareFileName(const QString &name);
 
-// GET of a picture address; nullopt on any status but 200 or no answer.
+// GET of a picture address; nullopt on any status but 200 or no answer. A
+// redirect is never followed.
 QCoro::Task<std::optional<QByteArray>> downloadImage(QString url);
 
 } // namespace myAPI

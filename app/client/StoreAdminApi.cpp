@@ -93,7 +93,7 @@ QCoro::Task<WriteResult> uploadProfilePicture(QString fileName, QByteArray conte
         }
         co_return r;
     } catch (const ApiError &e) {
-        co_return WriteResult::unreached(QString::fromUtf8(e.what()));
+        co_return WriteResult::unreached(e);
     }
 }
 

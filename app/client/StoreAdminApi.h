@@ -21,8 +21,9 @@ QCoro::Task<OwnerSaveResult> saveOwnerRecord(OwnerSaveFields owner, QString fax)
 // Where profile pictures are read and uploaded, from ServerName and CloudID now.
 QString profilePictureFolder();
 QUrl profileUploadUrl();
-// Uploads a profile picture under `fileName`; stored only when the service
-// answers StatusID "1". Never throws.
+// Uploads a profile picture under `fileName`, once; stored only when the
+// service answers StatusID "1". A lost reply is not reached with `unanswered`
+// (it may be stored). Never throws.
 QCoro::Task<WriteResult> uploadProfilePicture(QString fileName, QByteArray content);
 
 } // namespace myAPI

@@ -109,6 +109,7 @@ void LayoutFormDialog::fetchLogo()
     if (!m_logo)
         return;
     auto *manager = new QNetworkAccessManager(this);
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // never fetched from elsewhere
     QNetworkRequest request{QUrl(LayoutFormState::logoUrl())};
     request.setTransferTimeout(myAPI::kDefaultTimeoutMs);
     QNetworkReply *reply = manager->get(request);

@@ -3,12 +3,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
-#include <qcoro/qcoronetworkreply.h>
 
 #include <memory>
 #include <QJsonArray>
@@ -245,38 +239,36 @@ QCoro::Task<bool> LayoutFormState::uploadImage(QString file)
     }
     const QByteArray bytes = in.readAll();
     QPointer<LayoutFormState> self(this);
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"filUpload\"; filename=\"logo_header.bmp\""));
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    part.setBody(bytes);
-    multi->append(part);
-    QNetworkRequest request(QUrl(server + QStringLiteral("/Restaurant/v01-01/Data/") + cloud
-                                 + QStringLiteral("/Images/UploadLogo.php")));
-    request.setTransferTimeout(myAPI::kDefaultTimeoutMs);
-    auto manager = std::make_unique<QNetworkAccessManager>();
-    QNetworkReply *reply = manager->post(request, multi);
-    multi->setParent(reply);
-    co_await qCoro(reply).waitForFinished();
-    const std::unique_ptr<QNetworkReply> owned(reply);
+    // Through the client: posted once (a lost reply is never sent again
+    // behind the user's back) and never redirected.
+    myAPI::FilePart logo;
+    logo.field = QStringLiteral("filUpload");
+    logo.fileName = QStringLiteral("logo_header.bmp");
+    logo.content = bytes;
+    myAPI::PostOptions options;
+    options.sendDbf = false;
+    const QUrl url(server + QStringLiteral("/Restaurant/v01-01/Data/") + cloud + QStringLiteral("/Images/UploadLogo.php"));
+    const myAPI::Fields noFields;
+    myAPI::Reply reply;
+    try {
+        reply = co_await myAPI::postMultipart(url, noFields, logo, options);
+    } catch (const myAPI::ApiError &e) {
+        if (!self)
+            co_return false;
+        qDebug().noquote() << "Error uploading image: " + QString::fromUtf8(e.what());
+        const myAPI::WriteResult lost = myAPI::WriteResult::unreached(e);
+        emit message(lost.unanswered || !lost.redirectedFrom.isEmpty() ? lost.userMessage()
+                                                                        : qtTrId("printsetup.UploadError"),
+                     false);
+        co_return false;
+    }
     if (!self)
         co_return false;
-    if (reply->error() != QNetworkReply::NoError
-        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
-        qDebug().noquote() << "Error uploading image: " + reply->errorString();
-        emit message(qtTrId("printsetup.UploadError"), false);
+    if (!reply.ok()) {
+        emit message(myAPI::WriteResult::of(reply).userMessage(), false);
         co_return false;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 200) {
-        myAPI::WriteResult refused;
-        refused.outcome = myAPI::WriteResult::Outcome::Refused;
-        refused.status = status;
-        emit message(refused.userMessage(), false);
-        co_return false;
-    }
-    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
     if (!doc.isObject()) {
         qDebug().noquote() << "Error uploading image: the reply is not JSON";
         emit message(qtTrId("printsetup.UploadError"), false);

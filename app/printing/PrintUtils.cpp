@@ -291,6 +291,7 @@ QCoro::Task<void> PrintUtils::printImageUrl(PrinterConnection *printer, QString 
         co_return;
     QPointer<PrinterConnection> guard(printer);
     QNetworkAccessManager nam;
+    nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // never fetched from elsewhere
     QNetworkRequest req{QUrl(url)};
     req.setTransferTimeout(imageDownloadTimeoutMs);
     QNetworkReply *reply = nam.get(req);

@@ -20,7 +20,11 @@ constexpr int kPullDistance = 80;
 
 QNetworkAccessManager *pictureLoader()
 {
-    static QNetworkAccessManager *nam = new QNetworkAccessManager(qApp);
+    static QNetworkAccessManager *nam = [] {
+        auto *m = new QNetworkAccessManager(qApp);
+        m->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // never fetched from elsewhere
+        return m;
+    }();
     return nam;
 }
 

@@ -15,6 +15,7 @@ PictureCache &PictureCache::instance()
 PictureCache::PictureCache(QObject *parent) : QObject(parent), m_net(new QNetworkAccessManager(this))
 {
     m_net->setTransferTimeout(15000);
+    m_net->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // never fetched from elsewhere
 }
 
 QPixmap PictureCache::placeholder(const QSize &size, Placeholder kind)

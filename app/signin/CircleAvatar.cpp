@@ -10,7 +10,11 @@
 namespace {
 QNetworkAccessManager *pictures()
 {
-    static QNetworkAccessManager *nam = new QNetworkAccessManager(qApp);
+    static QNetworkAccessManager *nam = [] {
+        auto *m = new QNetworkAccessManager(qApp);
+        m->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // never fetched from elsewhere
+        return m;
+    }();
     return nam;
 }
 } // namespace

@@ -16,7 +16,11 @@
 namespace {
 QNetworkAccessManager *icons()
 {
-    static QNetworkAccessManager *nam = new QNetworkAccessManager(qApp);
+    static QNetworkAccessManager *nam = [] {
+        auto *m = new QNetworkAccessManager(qApp);
+        m->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // never fetched from elsewhere
+        return m;
+    }();
     return nam;
 }
 // Icons already fetched, drawn white.

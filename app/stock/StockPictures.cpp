@@ -10,7 +10,10 @@ StockPictures &StockPictures::instance()
     return *one;
 }
 
-StockPictures::StockPictures() : m_net(new QNetworkAccessManager(this)) {}
+StockPictures::StockPictures() : m_net(new QNetworkAccessManager(this))
+{
+    m_net->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);   // a picture is never fetched from elsewhere
+}
 
 QPixmap StockPictures::get(const QString &url)
 {

@@ -1,11 +1,19 @@
 // Writes against services that close kept-alive connections left idle, with
 // requests overlapping as a till makes them: two writes side by side, reads
 // every 300 ms, then two writes side by side again. Every write must arrive
-// exactly once. And a write whose connection closed before all of it went
-// out is sent once more; one that went out whole is never sent again.
+// exactly once. A kept connection is reused only while it is fresh. And a
+// write whose connection closed before all of it went out is sent once more;
+// one that went out whole is never sent again, whichever call posts it.
 #include "CallRunner.h"
+#include "ServiceFixture.h"   // PreferenceSandbox
 
+#include "client/AdminApi.h"
 #include "client/ApiCore.h"
+#include "client/ConnectionLanes.h"
+#include "client/PaymentApi.h"
+#include "client/ProductEditApi.h"
+#include "client/StoreAdminApi.h"
+#include "shell/PreferenceStore.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -104,6 +112,12 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_cut;
     }
+    // Connections accepted, over every service.
+    int connections() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_connections;
+    }
 
 private:
     quint16 open(int idleMs, Close close)
@@ -121,6 +135,10 @@ private:
     void accept(QTcpServer *server, QTcpSocket *s, int idleMs, Close close)
     {
         s->setParent(server);
+        {
+            QMutexLocker lock(&m_mutex);
+            ++m_connections;
+        }
         auto buffer = std::make_shared<QByteArray>();
         auto idleSince = std::make_shared<QElapsedTimer>();
         idleSince->start();
@@ -164,6 +182,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, int> m_stored;
     int m_cut = 0;
+    int m_connections = 0;
 };
 
 // A kept-alive HTTP server on a thread of its own that cuts the connection
@@ -266,6 +285,30 @@ QCoro::Task<bool> read(QString base)
     }
 }
 
+// How a call that throws ApiError ended: "may be stored" when its request
+// may have arrived, "not stored" when it never did, "returned" otherwise.
+template <class T>
+QCoro::Task<QString> howItEnded(QCoro::Task<T> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const myAPI::ApiError &e) {
+        co_return e.mayHaveArrived ? QStringLiteral("may be stored") : QStringLiteral("not stored");
+    }
+    co_return QStringLiteral("returned");
+}
+
+// The same for a WriteResult.
+QString howItEnded(const WriteResult &r)
+{
+    if (r.ok())
+        return QStringLiteral("returned");
+    if (r.notReached() && r.unanswered && r.mayBeStored
+        && r.userMessage() == QLatin1String("client.NoAnswerMaybeStored"))
+        return QStringLiteral("may be stored");
+    return QStringLiteral("not stored");
+}
+
 struct TrialOutcome {
     QStringList failed;   // ids of writes that did not come back stored, with why
     int writes = 0;
@@ -308,8 +351,43 @@ class TestIdleConnections : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<PreferenceSandbox> m_prefs;
+
 private slots:
+    void initTestCase()
+    {
+        m_prefs = std::make_unique<PreferenceSandbox>();
+        QVERIFY(m_prefs->isValid());
+    }
     void cleanup() { myAPI::dropKeptConnections(); }
+
+    // The reuse age of a kept connection, pinned from both sides: a request
+    // 100 ms after a reply rides the same connection, and one 650 ms after it
+    // never meets a server that cuts requests arriving on a connection idle
+    // 600 ms. A longer age (or none) loses that write; a much shorter one
+    // opens a connection for every request.
+    void keptConnectionIsReusedOnlyWhileFresh()
+    {
+        QVERIFY(myAPI::ConnectionLanes::kFreshForMs < 600);
+        IdleClosingServers servers;
+        const QString base = servers.add(600, IdleClosingServers::Close::WhenUsed);
+        const auto first = run(write(base, QStringLiteral("first")));
+        QVERIFY(first.ok() && first.value->ok());
+        QTest::qWait(100);
+        const auto soon = run(write(base, QStringLiteral("soon")));
+        QVERIFY2(soon.ok() && soon.value->ok(), qPrintable(soon.ok() ? soon.value->detail : soon.why()));
+        QCOMPARE(servers.connections(), 1);
+
+        QTest::qWait(650);
+        const auto later = run(write(base, QStringLiteral("later")));
+        QVERIFY2(later.ok() && later.value->ok(), qPrintable(later.ok() ? later.value->detail : later.why()));
+        QCOMPARE(servers.cut(), 0);
+        QCOMPARE(servers.connections(), 2);
+        const QHash<QString, int> stored = servers.stored();
+        QCOMPARE(stored.size(), 3);
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            QCOMPARE(it.value(), 1);
+    }
 
     // Services closing idle connections after 1.0, 1.5 and 2.0 s, both ways,
     // nine trials against each, every trial on a service of its own and all
@@ -390,6 +468,101 @@ private slots:
             QVERIFY(r.mayBeStored);
             QCOMPARE(r.userMessage(), QStringLiteral("client.NoAnswerMaybeStored"));
         }
+    }
+
+    // Every kind of write, whichever call posts it, arrives whole, its reply
+    // is lost (the connection cut), and it is never sent again: exactly one
+    // post reaches the server, and the caller hears that it may be stored
+    // (or, where the call cannot say so, that it failed). A read is sent once
+    // more and answered.
+    void writeWithItsReplyLostGoesOutOnce_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("whole");   // posts that reached the server whole
+        for (const char *call : {"postWrite", "post", "shop record", "shop record (plain)", "payment link",
+                                 "product picture", "profile picture", "picture removal", "json post",
+                                 "multipart post"})
+            QTest::newRow(call) << QString::fromLatin1(call) << 1;
+        QTest::newRow("read") << QStringLiteral("read") << 2;
+    }
+
+    void writeWithItsReplyLostGoesOutOnce()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, whole);
+        CuttingServer server(0);
+        QString base = server.base();
+        base.chop(1);
+        m_prefs->clear();
+        prefs::set(prefs::ServerName, base);
+        prefs::set(prefs::CloudID, QStringLiteral("shop1"));
+        prefs::set(prefs::PaymentGatewayUrl, base);
+
+        Fields f;
+        f.append({QStringLiteral("id"), QStringLiteral("one")});
+        // "may be stored", or "failed" where the call can only say that.
+        QString said;
+        if (call == QLatin1String("postWrite")) {
+            const auto r = run(myAPI::postWrite(QStringLiteral("AddThing.php"), f));
+            QVERIFY(r.ok());
+            said = howItEnded(*r.value);
+        } else if (call == QLatin1String("post")) {
+            const auto r = run(howItEnded(myAPI::post(QStringLiteral("UpdateZone.php"), f)));
+            QVERIFY(r.ok());
+            said = *r.value;
+        } else if (call == QLatin1String("read")) {
+            const auto r = run(myAPI::post(QStringLiteral("GetThing.php"), f));
+            QVERIFY2(r.ok() && r.value->ok(), qPrintable(r.why()));
+            said = QStringLiteral("answered");
+        } else if (call == QLatin1String("shop record")) {
+            myAPI::OwnerSaveFields o;
+            o.ownerName = QStringLiteral("Shop");
+            const auto r = run(myAPI::saveOwnerRecord(o, QString()));
+            QVERIFY(r.ok());
+            said = howItEnded(r.value->record);
+        } else if (call == QLatin1String("shop record (plain)")) {
+            const auto r = run(howItEnded(myAPI::saveOwnerInfo(myAPI::OwnerSaveFields{})));
+            QVERIFY(r.ok());
+            said = *r.value;
+        } else if (call == QLatin1String("payment link")) {
+            const auto r = run(myAPI::securePaymentLink(QStringLiteral("m"), QStringLiteral("k"), QStringLiteral("10"),
+                                                        QStringLiteral("R1")));
+            QVERIFY(r.ok());
+            QVERIFY(!r.value->has_value());
+            said = QStringLiteral("failed");
+        } else if (call == QLatin1String("product picture")) {
+            const auto r = run(howItEnded(myAPI::uploadProductImage(QStringLiteral("7"), QStringLiteral("P7"), "\xff\xd8\xff")));
+            QVERIFY(r.ok());
+            said = *r.value;
+        } else if (call == QLatin1String("profile picture")) {
+            const auto r = run(myAPI::uploadProfilePicture(QStringLiteral("m1.png"), "\x89PNG"));
+            QVERIFY(r.ok());
+            said = howItEnded(*r.value);
+        } else if (call == QLatin1String("picture removal")) {
+            const auto r = run(myAPI::removeProductImage(QStringLiteral("7.jpg")));
+            QVERIFY(r.ok());
+            QVERIFY(!*r.value);
+            said = QStringLiteral("failed");
+        } else if (call == QLatin1String("json post")) {
+            const myAPI::Headers none;
+            const auto r = run(howItEnded(myAPI::postJson(QUrl(base + QStringLiteral("/any")), "{}", none)));
+            QVERIFY(r.ok());
+            said = *r.value;
+        } else if (call == QLatin1String("multipart post")) {
+            myAPI::FilePart file;
+            file.field = QStringLiteral("filUpload");
+            file.fileName = QStringLiteral("logo.bmp");
+            file.content = "BM";
+            const auto r = run(howItEnded(myAPI::postMultipart(QUrl(base + QStringLiteral("/any")), f, file)));
+            QVERIFY(r.ok());
+            said = *r.value;
+        } else {
+            QFAIL("unknown call");
+        }
+        QCOMPARE(server.cut(), 1);
+        QCOMPARE(server.whole(), whole);
+        if (said != QLatin1String("failed") && said != QLatin1String("answered"))
+            QCOMPARE(said, QStringLiteral("may be stored"));
     }
 };
 

@@ -27,6 +27,10 @@
         <source>The shop service did not answer, so this may have been stored. It is checked with the service when you try again: nothing is stored twice.</source>
         <translation>The shop service did not answer, so this may have been stored. It is checked with the service when you try again: nothing is stored twice.</translation>
     </message>
+    <message id="client.ServerRedirects">
+        <source>The server at %1 sends requests on to another address, so this was not done and nothing was saved. Check the server address in the settings (for example https:// instead of http://).</source>
+        <translation>The server at %1 sends requests on to another address, so this was not done and nothing was saved. Check the server address in the settings (for example https:// instead of http://).</translation>
+    </message>
     <message id="client.WriteRefused">
         <source>The service did not store it (answer %1). Nothing was lost: try again.</source>
         <translation>The service did not store it (answer %1). Nothing was lost: try again.</translation>
