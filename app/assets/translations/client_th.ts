@@ -59,5 +59,13 @@
         <source>Saved meanwhile on another screen or till: shown as it stands now.</source>
         <translation>มีการบันทึกรายการนี้จากหน้าจออื่นหรือเครื่องอื่นไปแล้ว แสดงข้อมูลล่าสุดแทน</translation>
     </message>
+    <message id="client.JournalUnwritable">
+        <source>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</source>
+        <translation>เครื่องนี้บันทึกงานที่กำลังบันทึกลงดิสก์ของเครื่องไม่ได้ จึงยังไม่ได้ส่งอะไรออกไป ลองอีกครั้ง หากยังเป็นอยู่ให้เปิดเครื่องใหม่หรือเพิ่มพื้นที่ว่างในดิสก์</translation>
+    </message>
+    <message id="client.JournalUnreadable">
+        <source>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</source>
+        <translation>อ่านบันทึกงานที่ค้างอยู่ของเครื่องนี้ไม่ได้ จึงเก็บแยกไว้เป็น %1 การขาย บิล หรือการปิดยอดที่ค้างอยู่ก่อนหน้านี้อาจบันทึกไว้ไม่ครบ โปรดตรวจสอบที่ระบบของร้าน</translation>
+    </message>
 </context>
 </TS>
