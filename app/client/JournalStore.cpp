@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <QThread>
 #include <QThreadPool>
 
 #include <sqlite3.h>
@@ -214,8 +213,6 @@ public:
     }
 
     const QString &path() const { return m_path; }
-    // Opened on a worker thread: its queued commits belong to `thread`.
-    void handTo(QThread *thread) { m_context->moveToThread(thread); }
     // Data put (a number drawn) since the last commit.
     bool dataChanged() const { return m_dataChanged; }
     void markDataChanged() { m_dataChanged = true; }
@@ -633,23 +630,6 @@ JournalFile &current()
     return *it->second;
 }
 
-// Opens the file on the worker thread and resumes on the UI thread.
-struct OpenOnWorker {
-    QString path;
-    std::shared_ptr<std::unique_ptr<JournalFile>> opened;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h)
-    {
-        QObject *ui = QCoreApplication::instance();
-        syncThread().start([path = path, opened = opened, ui, h] {
-            *opened = std::make_unique<JournalFile>(path);
-            (*opened)->handTo(ui->thread());
-            QMetaObject::invokeMethod(ui, [h] { h.resume(); }, Qt::QueuedConnection);
-        });
-    }
-    void await_resume() const noexcept {}
-};
-
 // A change of one document's rows, inside the open transaction.
 template <class Change>
 void changeDocument(const Document &d, Due due, Change change)
@@ -676,22 +656,6 @@ QString fileName()
 {
     const QFileInfo prefs(PreferenceStore::currentFileName());
     return prefs.absolutePath() + QLatin1Char('/') + prefs.completeBaseName() + QStringLiteral(".journal.sqlite");
-}
-
-QCoro::Task<> openInBackground()
-{
-    const QString path = fileName();
-    if (openFiles().count(path) || !QCoreApplication::instance()) {
-        current();
-        co_return;
-    }
-    auto opened = std::make_shared<std::unique_ptr<JournalFile>>();
-    co_await OpenOnWorker{path, opened};
-    auto &files = openFiles();
-    if (files.count(path) || !*opened)
-        co_return;   // opened meanwhile by a call that could not wait
-    auto it = files.emplace(path, std::move(*opened)).first;
-    takeOverPreferences(*it->second);
 }
 
 QByteArray onDisk()

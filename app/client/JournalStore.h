@@ -26,12 +26,6 @@ namespace journal::store {
 // The journal's file for the preference store in use now.
 QString fileName();
 
-// The journal opens at its first call. For a start that must not wait on
-// the disk: opens the journal of the preference store in use now (its file
-// checked, an unreadable one kept aside) on a worker thread and resumes on
-// the UI thread; a journal call meanwhile opens it on the UI thread itself.
-QCoro::Task<> openInBackground();
-
 // The journal as it stands on disk (what a till killed now would restart
 // from), and a till restarting from such an image: what was not on disk is
 // dropped and the image becomes the journal.

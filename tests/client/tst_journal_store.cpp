@@ -558,37 +558,6 @@ private slots:
         j.forget();
     }
 
-    // Opened on a worker thread at start (the first window never waits on
-    // the disk): the same check, the unreadable file kept aside, and the
-    // journal then used on the UI thread as any other.
-    void openedInTheBackground()
-    {
-        QTemporaryDir till;
-        useTill(till.path());
-        const QString file = journal::store::fileName();
-        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-        QFile garbage(file);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray("no journal here ").repeated(500));
-        garbage.close();
-        QVERIFY(run(journal::store::openInBackground()).ok());
-        QCOMPARE(journal::store::startNotices().size(), 1);
-        QCOMPARE(QDir(QFileInfo(file).absolutePath())
-                     .entryList({QFileInfo(file).fileName() + QStringLiteral(".unreadable-*")}, QDir::Files)
-                     .size(),
-                 1);
-        const QString no = newOrderNo();
-        auto sent = std::make_shared<Sent>();
-        SaveJournal j(kKind, no);
-        j.open(journal::Rule::Finish);
-        AWAIT(r, journal::run(j, threeSteps(no, sent)));
-        QVERIFY2(r.ok, qPrintable(r.step));
-        j.forget();
-        // Already open: nothing more to do.
-        QVERIFY(run(journal::store::openInBackground()).ok());
-        QVERIFY(journal::store::startNotices().isEmpty());
-    }
-
     // Another program holds the journal (SQLite's write lock, in a process
     // of its own): the save is refused at once, named as the till's disk,
     // nothing sent; the document left unfinished before stays; once the
