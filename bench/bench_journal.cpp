@@ -6,6 +6,8 @@
 //
 //   bench_journal [sale|rebuild|both] [rounds] [both|journaled|plain]
 //   TMPDIR=/dev/shm BRONTEL_BENCH_TILL_DIR=/var/tmp bench_journal ...   (the stand-in off the disk)
+//   BRONTEL_BENCH_SYNC_DELAY_MS=30 bench_journal ...   (each journal sync 30 ms longer: a slow disk)
+//   BRONTEL_BENCH_SYNC_ON_UI=1 bench_journal ...       (the syncs in the commit, on the UI thread, as before)
 //
 // Prints the milliseconds of each kind of run (median and mean) and the
 // longest the event loop went without a turn during a run. The syncs
@@ -17,6 +19,7 @@
 #include "ScreenTest.h"
 
 #include "client/ApiCore.h"
+#include "client/JournalStore.h"
 #include "client/SaveJournal.h"
 #include "client/SaveSequence.h"
 #include "sale/CounterSaleReceipt.h"
@@ -53,6 +56,7 @@ struct Figures {
         ms << runMs;
         stalls << g_longestStall;
     }
+    double worstStall() const { return stalls.isEmpty() ? 0 : *std::max_element(stalls.begin(), stalls.end()); }
     double longestStall() const
     {
         QList<double> v = stalls;
@@ -355,8 +359,9 @@ void report(const char *what, int posts, const Figures &journaled, const Figures
                     "%.2fx; median of the rounds' ratios %.2fx\n",
                     what, posts, journaled.median(), plain.median(), qlonglong(journaled.ms.size()), journaled.mean(),
                     plain.mean(), journaled.median() / plain.median(), pairedRatio(journaled, plain));
-        std::printf("  longest the event loop waited during a run (median): journaled %.1f ms, plain %.1f ms\n",
-                    journaled.longestStall(), plain.longestStall());
+        std::printf("  longest the event loop waited during a run: median journaled %.1f ms, plain %.1f ms;"
+                    " worst journaled %.1f ms, plain %.1f ms\n",
+                    journaled.longestStall(), plain.longestStall(), journaled.worstStall(), plain.worstStall());
     } else {
         const Figures &one = journaled.ms.isEmpty() ? plain : journaled;
         std::printf("%s (%d calls): %s %.1f ms per run (median of %lld; mean %.1f)\n", what, posts,
@@ -397,6 +402,14 @@ int main(int argc, char **argv)
     const QString sides = args.value(3, QStringLiteral("both"));
     const bool journaled = sides != QLatin1String("plain");
     const bool plain = sides != QLatin1String("journaled");
+
+    // A slow disk, and where the journal's syncs run.
+    const int syncDelay = qEnvironmentVariableIntValue("BRONTEL_BENCH_SYNC_DELAY_MS");
+    const bool syncOnUi = qEnvironmentVariableIntValue("BRONTEL_BENCH_SYNC_ON_UI") != 0;
+    journal::store::setSyncDelayForBench(syncDelay, syncOnUi);
+    if (syncDelay > 0 || syncOnUi)
+        std::fprintf(stderr, "journal syncs: %d ms longer each, on the %s\n", syncDelay,
+                     syncOnUi ? "UI thread" : "worker thread");
 
     Bench bench;
     if (!bench.start())

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,25 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <QThreadPool>
+
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <atomic>
+#include <coroutine>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace journal::store {
 
@@ -58,6 +73,117 @@ QVariant decodeValue(const QByteArray &bytes)
     return s.status() == QDataStream::Ok ? v : QVariant();
 }
 
+std::atomic<int> g_syncDelayMs{0};
+std::atomic<bool> g_syncOnUiThread{false};
+
+// The syncs of one journal file, off the UI thread. A commit writes its log
+// on the UI thread (a write to the page cache, quick) and leaves the sync
+// to one worker thread; a step that needs its record on disk awaits the
+// sync that covers its commit while the event loop goes on. One sync covers
+// every commit written before it began, so the order of commits is the
+// order they reach the disk. The worker also checkpoints the log into the
+// file once it has grown, with a connection of its own.
+struct Syncer {
+    QString path;
+    // Worker side, under the lock.
+    std::mutex lock;
+    bool closed = false;
+#ifdef Q_OS_UNIX
+    int fd = -1;
+#endif
+    sqlite3 *checkpointer = nullptr;
+    // Written on the UI thread after each commit, read by the worker.
+    std::atomic<quint64> written{0};
+    // UI side.
+    quint64 synced = 0;
+    bool failed = false;
+    std::vector<std::pair<quint64, std::coroutine_handle<>>> waiting;
+
+    void close()
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        closed = true;
+#ifdef Q_OS_UNIX
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+#endif
+        sqlite3_close(checkpointer);
+        checkpointer = nullptr;
+    }
+
+    // On the worker: syncs the log up to what is written now. Returns the
+    // commit it covers, 0 when it failed.
+    quint64 syncNow()
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        const quint64 upTo = written.load();
+        if (closed)
+            return 0;
+        bool ok = true;
+#ifdef Q_OS_UNIX
+        if (fd < 0)
+            fd = ::open(QFile::encodeName(path + QStringLiteral("-wal")).constData(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::fdatasync(fd) == 0;
+#endif
+        if (const int delay = g_syncDelayMs.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        if (ok)
+            checkpointWhenLarge();
+        return ok ? upTo : 0;
+    }
+
+    // The log copied into the file, off the UI thread, once it passed 4 MB
+    // (the UI connection's own checkpoints are off).
+    void checkpointWhenLarge()
+    {
+        if (QFileInfo(path + QStringLiteral("-wal")).size() < 4 * 1024 * 1024)
+            return;
+        if (!checkpointer) {
+            if (sqlite3_open_v2(QFile::encodeName(path).constData(), &checkpointer, SQLITE_OPEN_READWRITE, nullptr)
+                != SQLITE_OK) {
+                sqlite3_close(checkpointer);
+                checkpointer = nullptr;
+                return;
+            }
+            sqlite3_exec(checkpointer, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        }
+        sqlite3_wal_checkpoint_v2(checkpointer, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+
+    // On the UI thread: what the worker covered; wakes the steps waiting.
+    void covered(quint64 upTo)
+    {
+        if (upTo == 0)
+            failed = true;
+        else
+            synced = std::max(synced, upTo);
+        std::vector<std::coroutine_handle<>> wake;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (failed || it->first <= synced) {
+                wake.push_back(it->second);
+                it = waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const std::coroutine_handle<> h : wake)
+            h.resume();
+    }
+};
+
+QThreadPool &syncThread()
+{
+    // One thread: the syncs run in the order asked.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+
 // One journal file, open for the life of the app (or until a restart from
 // an image). Every write goes into an open transaction, committed by
 // commit() or once the event loop runs again.
@@ -79,20 +205,30 @@ public:
         if (m_inTransaction)
             exec("ROLLBACK");
         m_inTransaction = false;
+        m_dataChanged = false;
+        m_syncer->close();
+        if (!m_syncer->waiting.empty())
+            m_syncer->covered(0);
         closeFile();
     }
 
     const QString &path() const { return m_path; }
+    // Data put (a number drawn) since the last commit.
+    bool dataChanged() const { return m_dataChanged; }
+    void markDataChanged() { m_dataChanged = true; }
     sqlite3 *db() const { return m_db; }
 
     // Before a write: a transaction is open, and its commit is on its way.
     bool beginWrite(Due due = Due::Soon)
     {
-        if (!m_db || m_broken)
+        if (!m_db || m_fault != Fault::None)
             return false;
         if (!m_inTransaction) {
             if (!exec("BEGIN IMMEDIATE")) {
-                m_broken = true;
+                // Held by another program (busy), or not writable: this
+                // change is not recorded, so nothing more is taken for
+                // recorded until the journal is tried again (retry()).
+                failed("cannot begin a change");
                 return false;
             }
             m_inTransaction = true;
@@ -124,20 +260,53 @@ public:
 
     bool commit()
     {
-        if (!m_db || m_broken)
+        if (!m_db || m_fault != Fault::None)
             return false;
         if (!m_inTransaction)
             return true;
         m_inTransaction = false;
-        if (exec("COMMIT"))
+        m_dataChanged = false;
+        if (exec("COMMIT")) {
+            askSync();
             return true;
-        exec("ROLLBACK");
+        }
         // What the app holds for recorded is not: nothing more is sent on
-        // its strength until the journal opens anew.
-        m_broken = true;
-        qWarning().noquote() << "journal: not written to" << m_path << ":" << sqlite3_errmsg(m_db);
+        // its strength until the journal is tried again.
+        failed("not written");
+        exec("ROLLBACK");
         return false;
     }
+
+    // The last commit written, and an await that resumes once a sync
+    // covers it (false: the sync failed or the file was dropped).
+    quint64 lastWritten() const { return m_written; }
+    struct Synced {
+        std::shared_ptr<Syncer> syncer;
+        quint64 upTo;
+        bool await_ready() const { return syncer->failed || syncer->synced >= upTo; }
+        void await_suspend(std::coroutine_handle<> h) { syncer->waiting.emplace_back(upTo, h); }
+        bool await_resume() const { return !syncer->failed; }
+    };
+    Synced synced(quint64 upTo) const { return Synced{m_syncer, upTo}; }
+
+    // Tries a journal that failed again, from what its file holds: what
+    // was not recorded is dropped, as a till restarted would find it.
+    bool retry()
+    {
+        if (m_fault == Fault::None && m_db)
+            return true;
+        discard();
+        m_fault = Fault::None;
+        openFile();
+        ++m_generation;
+        return m_fault == Fault::None;
+    }
+
+    enum class Fault { None, Busy, Unwritable };
+    Fault fault() const { return m_fault; }
+    quint64 generation() const { return m_generation; }
+    // Where an unreadable file was kept aside ("" when none), once.
+    QString takeKeptAside() { return std::exchange(m_keptAside, QString()); }
 
     sqlite3_stmt *statement(const char *sql)
     {
@@ -161,28 +330,125 @@ public:
     }
 
 private:
+    void askSync()
+    {
+        const quint64 n = ++m_written;
+        m_syncer->written.store(n);
+#ifdef Q_OS_UNIX
+        if (g_syncOnUiThread.load()) {
+            // As an older build did (for the bench): the sync holds the UI.
+            m_syncer->covered(m_syncer->syncNow());
+            return;
+        }
+        std::shared_ptr<Syncer> syncer = m_syncer;
+        syncThread().start([syncer] {
+            const quint64 upTo = syncer->syncNow();
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, [syncer, upTo] { syncer->covered(upTo); }, Qt::QueuedConnection);
+        });
+#else
+        // Elsewhere SQLite syncs in the commit itself (synchronous=FULL).
+        m_syncer->covered(n);
+#endif
+    }
+
+    void failed(const char *what)
+    {
+        const int code = m_db ? sqlite3_errcode(m_db) & 0xff : SQLITE_CANTOPEN;
+        m_fault = code == SQLITE_BUSY || code == SQLITE_LOCKED ? Fault::Busy : Fault::Unwritable;
+        qWarning().noquote() << "journal:" << what << m_path << ":" << (m_db ? sqlite3_errmsg(m_db) : "")
+                             << (m_fault == Fault::Busy ? "(held by another program)" : "");
+    }
+
+    // Opens the file; one that is not a journal it can read (damaged, or
+    // something else) is kept aside under a dated name and a new one begun.
     void openFile()
+    {
+        const Opened opened = tryOpen();
+        if (opened != Opened::Unreadable)
+            return;
+        closeFile();
+        const QString aside =
+            m_path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        bool kept = QFile::rename(m_path, aside);
+        if (kept && QFile::exists(m_path + QStringLiteral("-wal")))
+            kept = QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+        QFile::remove(m_path + QStringLiteral("-shm"));
+        if (!kept) {
+            qWarning().noquote() << "journal: cannot keep aside the unreadable" << m_path;
+            m_fault = Fault::Unwritable;
+            return;
+        }
+        qWarning().noquote() << "journal: unreadable, kept aside as" << aside;
+        m_keptAside = aside;
+        if (tryOpen() != Opened::Ok) {
+            closeFile();
+            if (m_fault == Fault::None)
+                m_fault = Fault::Unwritable;
+        }
+    }
+
+    enum class Opened { Ok, Failed, Unreadable };
+    Opened tryOpen()
     {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK) {
-            qWarning().noquote() << "journal: cannot open" << m_path << ":" << (m_db ? sqlite3_errmsg(m_db) : "");
+            failed("cannot open");
             sqlite3_close(m_db);
             m_db = nullptr;
-            return;
+            return Opened::Failed;
         }
-        // Another copy of the app on this till may be committing.
-        sqlite3_busy_timeout(m_db, 5000);
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") || !exec("PRAGMA foreign_keys=ON")
-            || !exec(kSchema)) {
-            qWarning().noquote() << "journal: cannot set up" << m_path << ":" << sqlite3_errmsg(m_db);
+        // No wait on a journal another program holds: the screen would
+        // freeze. The save says so and the next one tries again.
+        sqlite3_busy_timeout(m_db, 0);
+        bool damaged = false;
+#ifdef Q_OS_UNIX
+        // The commit writes the log; its sync is the worker's (Syncer).
+        const char *syncMode = "PRAGMA synchronous=NORMAL";
+        const char *checkpoints = "PRAGMA wal_autocheckpoint=0";
+#else
+        const char *syncMode = "PRAGMA synchronous=FULL";
+        const char *checkpoints = "PRAGMA wal_autocheckpoint=1000";
+#endif
+        if (!exec("PRAGMA journal_mode=WAL") || !exec(syncMode) || !exec(checkpoints) || !exec("PRAGMA foreign_keys=ON")
+            || !exec(kSchema) || !checked(damaged)) {
+            const int code = sqlite3_errcode(m_db) & 0xff;
+            if (damaged || code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+                return Opened::Unreadable;
+            failed("cannot set up");
             closeFile();
+            return Opened::Failed;
         }
+        m_syncer = std::make_shared<Syncer>();
+        m_syncer->path = m_path;
+        m_syncer->written.store(m_written);
+        m_syncer->synced = m_written;
+        return Opened::Ok;
+    }
+
+    // The whole file reads as a journal: a damaged page shows here, not
+    // half-way through finishing a document. `damaged`: read, and found so.
+    bool checked(bool &damaged)
+    {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &s, nullptr) != SQLITE_OK)
+            return false;
+        bool ok = false;
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+            ok = text && qstrcmp(text, "ok") == 0;
+            damaged = !ok;
+        }
+        sqlite3_finalize(s);
+        return ok;
     }
 
     void closeFile()
     {
+        m_syncer->close();
         for (sqlite3_stmt *s : std::as_const(m_statements))
             sqlite3_finalize(s);
         m_statements.clear();
@@ -193,7 +459,12 @@ private:
     QString m_path;
     sqlite3 *m_db = nullptr;
     bool m_inTransaction = false;
-    bool m_broken = false;
+    quint64 m_written = 0;
+    std::shared_ptr<Syncer> m_syncer = std::make_shared<Syncer>();
+    Fault m_fault = Fault::None;
+    quint64 m_generation = 0;
+    QString m_keptAside;
+    bool m_dataChanged = false;
     bool m_soon = false;    // a commit queued for the next turn of the event loop
     bool m_later = false;   // a commit on a timer
     QHash<const char *, sqlite3_stmt *> m_statements;
@@ -512,6 +783,7 @@ void setData(const Document &d, const QString &name, const QVariant &value)
                        " ON CONFLICT (document, name) DO UPDATE SET value = excluded.value");
             q.bind(id).bind(name).bindBlob(bytes).run();
         }
+        f.markDataChanged();
     });
 }
 
@@ -542,6 +814,57 @@ QStringList keysOf(const QString &kind)
 bool commit()
 {
     return current().commit();
+}
+
+QCoro::Task<bool> commitToDisk()
+{
+    JournalFile &f = current();
+    if (!f.commit())
+        co_return false;
+    co_return co_await f.synced(f.lastWritten());
+}
+
+void setSyncDelayForBench(int ms, bool onUiThread)
+{
+    g_syncDelayMs.store(ms);
+    g_syncOnUiThread.store(onUiThread);
+}
+
+bool dataUncommitted()
+{
+    return current().dataChanged();
+}
+
+bool retry()
+{
+    return current().retry();
+}
+
+bool writable()
+{
+    return current().fault() == JournalFile::Fault::None && current().db();
+}
+
+quint64 generation()
+{
+    return current().generation();
+}
+
+QString unwritableText()
+{
+    return qtTrId("client.JournalUnwritable");
+}
+
+QStringList startNotices()
+{
+    JournalFile &f = current();
+    QStringList out;
+    const QString aside = f.takeKeptAside();
+    if (!aside.isEmpty())
+        out << qtTrId("client.JournalUnreadable").arg(QDir::toNativeSeparators(aside));
+    if (f.fault() != JournalFile::Fault::None || !f.db())
+        out << unwritableText();
+    return out;
 }
 
 } // namespace journal::store

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <qcoro/qcorotask.h>
+
 namespace journal::store {
 
 // The journal's file for the preference store in use now.
@@ -58,5 +60,34 @@ QStringList keysOf(const QString &kind);
 // Commits what is recorded so far, now. false when the journal could not be
 // written: the caller must not act as if it were.
 bool commit();
+// The journal's own disk. A journal that cannot be opened or written (the
+// file refused, the disk full, or held by another program) records
+// nothing and commit() fails until it is tried again: retry() opens it
+// anew from what its file holds (at the next save: SaveJournal::open), and
+// generation() changes each time, so a run that began before can tell its
+// earlier changes may not be recorded. Nothing waits on a journal another
+// program holds.
+bool writable();
+bool retry();
+quint64 generation();
+// What a save that could not be recorded tells the user (never the network).
+QString unwritableText();
+// What the user is told at start, once (opens the journal if it is not
+// open yet): a journal file found unreadable and kept aside under a dated
+// name, with the unfinished documents it held; a journal that cannot be
+// written now.
+QStringList startNotices();
+
+// Commits now and resumes once the commit is synced to disk: the sync runs
+// on a worker thread, and the event loop goes on meanwhile. Commits reach
+// the disk in the order they were made. false as commit().
+QCoro::Task<bool> commitToDisk();
+// For bench_journal only: each sync takes `ms` longer (a slow disk), and
+// `onUiThread` syncs in the commit itself, as an older build did.
+void setSyncDelayForBench(int ms, bool onUiThread = false);
+
+// Data was put (a number drawn) since the last commit: a write that may
+// carry it must not leave before the next commit.
+bool dataUncommitted();
 
 } // namespace journal::store

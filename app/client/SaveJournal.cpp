@@ -66,6 +66,9 @@ bool SaveJournal::exists() const
 
 void SaveJournal::open(Rule rule)
 {
+    // A save begins: a journal that failed (held by another program, not
+    // writable) is tried again from what its file holds.
+    store::retry();
     if (exists())
         return;
     store::open({m_kind, m_key}, rule == Rule::Finish ? QStringLiteral("finish") : QStringLiteral("undo"),
@@ -262,6 +265,12 @@ QCoro::Task<Before> settleStep(SaveJournal journal, Step step)
     co_return Before::Skip;
 }
 
+std::function<void(const SaveJournal &, const QString &)> &leavingSeam()
+{
+    static std::function<void(const SaveJournal &, const QString &)> seam;
+    return seam;
+}
+
 // Whether the record of a begun step must be on disk before its write leaves.
 bool begunOnDisk(const Step &step)
 {
@@ -269,6 +278,11 @@ bool begunOnDisk(const Step &step)
 }
 
 } // namespace
+
+void setLeaving(std::function<void(const SaveJournal &, const QString &)> seen)
+{
+    leavingSeam() = std::move(seen);
+}
 
 QCoro::Task<Settled> settle(SaveJournal journal, QList<Step> steps)
 {
@@ -299,6 +313,10 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
     // they need no read-back when their turn comes, and go back to pending
     // when the run stops before them.
     QSet<QString> ahead;
+    // Changes of this run made before the journal was tried again may not
+    // be recorded: nothing more is sent on their strength.
+    const quint64 generation = store::generation();
+    const auto stillThisJournal = [&generation] { return store::generation() == generation; };
     const auto takeBackAhead = [&] {
         for (const QString &name : std::as_const(ahead))
             store::setStepState({journal.kind(), journal.key()}, name, stateText(StepState::Pending));
@@ -320,10 +338,15 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         // Recorded begun before the write leaves; the step done before it
         // goes to disk in the same commit, and so do the steps right after
         // it that can be recorded ahead.
+        // Data put since the last commit (a number drawn by the step just
+        // before) goes to disk before any write that may carry it leaves:
+        // a till killed with it unrecorded would draw a new number and
+        // store the document again under that one.
+        const bool carriesData = store::dataUncommitted();
         bool recorded = true;
-        if (recordedAhead) {
+        if (recordedAhead && !carriesData) {
             // On disk since an earlier step's commit.
-        } else if (begunOnDisk(step)) {
+        } else if (recordedAhead || begunOnDisk(step)) {
             store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Begun));
             for (qsizetype k = i + 1; k < steps.size(); ++k) {
                 const Step &next = steps.at(k);
@@ -334,10 +357,15 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
                 store::setStepState({journal.kind(), journal.key()}, next.name, stateText(StepState::Begun));
                 ahead.insert(next.name);
             }
-            recorded = store::commit();
+            const bool synced = co_await store::commitToDisk();
+            recorded = synced && stillThisJournal();
         } else {
             store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Begun),
                                 store::Due::Later);
+            if (carriesData) {
+                const bool synced = co_await store::commitToDisk();
+                recorded = synced && stillThisJournal();
+            }
         }
         if (!recorded) {
             // Not on disk: after a crash nobody would know it may have gone.
@@ -345,8 +373,11 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
             out.ok = false;
             out.step = step.name;
             out.result = myAPI::WriteResult::unreached(QStringLiteral("journal not written"), false);
+            out.journalFault = true;
             co_return out;
         }
+        if (leavingSeam())
+            leavingSeam()(journal, step.name);
         myAPI::WriteResult r;
         try {
             r = co_await step.write();
@@ -443,6 +474,8 @@ QString RunResult::userMessage() const
 {
     if (settledElsewhere)
         return toldSettledElsewhere();
+    if (journalFault)
+        return store::unwritableText();
     if (result.notReached() && result.unanswered)
         return qtTrId("client.NoAnswerBeingChecked");
     return result.userMessage();

@@ -192,6 +192,9 @@ struct RunResult {
     // record after an ok run would read someone else's); one message.
     bool settledElsewhere = false;
     static RunResult elsewhere(const QString &step = QString());
+    // The journal could not record the step (its disk, not the network):
+    // the step was not sent, nothing of it stored.
+    bool journalFault = false;
     // toldSettledElsewhere() for a document settled elsewhere; else as the
     // step's result says (a write left without an answer is settled by the
     // next run, read back or kept as maybe done, and the text says so).
@@ -204,6 +207,11 @@ struct RunResult {
 // left (connection refused), stored nothing and is sent again next time.
 // Holds the document while it runs unless `journal` holds it already.
 QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps);
+
+// A seam for tests that kill a till while a request is on its way: called
+// as a step's write is about to leave, everything it waits for on disk.
+// Empty in the app.
+void setLeaving(std::function<void(const SaveJournal &j, const QString &step)> seen);
 
 // Settles without sending anything: every begun step as run() would before
 // sending it (read back; without a read-back, a step that must not be

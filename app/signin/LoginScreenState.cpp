@@ -5,6 +5,7 @@
 #include "SignInRequest.h"
 #include "client/AdminApi.h"
 #include "client/ApiCore.h"
+#include "client/JournalStore.h"
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
@@ -52,6 +53,10 @@ QCoro::Task<> LoginScreenState::doInitial()
             startLockTimer();
     }
     emit changed();
+    // The till's own journal of saves: found unreadable (kept aside) or not
+    // writable, said before anyone sells.
+    for (const QString &notice : journal::store::startNotices())
+        emit message(notice);
     userField.clear();
     passwordField.clear();
 

@@ -1,8 +1,9 @@
 // Where the journal lives on disk, against the real stand-in: what a till
 // killed in the middle of a write would restart from (a document's steps, a
 // sequence of posts), the journals an older
-// version kept in the preference file, a journal that cannot be written, and
-// the values a retry reads back after a restart.
+// version kept in the preference file, a journal that cannot be written, one
+// found damaged, one held by another program, and the values a retry reads
+// back after a restart.
 #include "CallRunner.h"
 #include "LocalResponder.h"
 #include "SaleRows.h"
@@ -17,10 +18,17 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <iostream>
 #include <memory>
+#include <string>
 
 using namespace brontel::test;
 using journal::ReadBack;
@@ -59,6 +67,7 @@ QCoro::Task<ReadBack> lineListed(QString orderNo, QString itemNo)
 struct Sent {
     QMap<QString, int> times;   // by step
     QByteArray diskAtKill;      // the journal on disk as the fatal write went out
+    QStringList drawn;          // the numbers drawn, in order
 };
 
 // The step's write; at `killedAt` the till dies once that write has reached
@@ -108,6 +117,78 @@ QList<journal::Step> threeSteps(const QString &orderNo, const std::shared_ptr<Se
         steps << line;
     }
     return steps;
+}
+
+QCoro::Task<QString> drawNumber(std::shared_ptr<Sent> sent, QString no)
+{
+    sent->drawn << no;
+    co_return no;
+}
+
+// A step that waits for the disk (a header under a number of its own),
+// then a number drawn and a header and line under it, read back by that
+// number: the last two are recorded begun ahead, in the first step's
+// commit, before the number is drawn.
+QList<journal::Step> numberedSteps(SaveJournal j, const QString &leadNo, std::function<QString()> next,
+                                   const std::shared_ptr<Sent> &sent, const QString &killedAt = QString())
+{
+    QList<journal::Step> steps = threeSteps(leadNo, sent, QString(), true).mid(0, 1);
+    steps.first().name = QStringLiteral("lead");
+    steps << journal::numberStep(QStringLiteral("number"), j, QStringLiteral("drawn"),
+                                 [sent, next]() { return drawNumber(sent, next()); });
+    journal::Step header;
+    header.name = QStringLiteral("header");
+    header.write = [j, sent, killedAt]() {
+        std::function<QCoro::Task<myAPI::WriteResult>()> w = [j]() {
+            return myAPI::addOrderHeader(storeHeaderOf(j.value(QStringLiteral("drawn")).toString()));
+        };
+        return sendOrDie(QStringLiteral("header"), sent, killedAt, w);
+    };
+    header.readBack = [j]() {
+        const QString no = j.value(QStringLiteral("drawn")).toString();
+        return journal::drawnKeyListed(no, QStringLiteral("GetOrderHeaderTable.php"),
+                                       {{QStringLiteral("sTableNo"), QStringLiteral("T09")}},
+                                       QStringLiteral("OrderID"), no, stored::Kind::Text);
+    };
+    header.exactReadBack = true;
+    steps << header;
+    journal::Step line;
+    line.name = QStringLiteral("line/1");
+    line.write = [j, sent, killedAt]() {
+        std::function<QCoro::Task<myAPI::WriteResult>()> w = [j]() {
+            return myAPI::addOrderDetail(storeLineOf(j.value(QStringLiteral("drawn")).toString(), 1));
+        };
+        return sendOrDie(QStringLiteral("line/1"), sent, killedAt, w);
+    };
+    line.readBack = [j]() {
+        const QString no = j.value(QStringLiteral("drawn")).toString();
+        return journal::drawnKeyListed(no, QStringLiteral("GetOrderDetail.php"), {{QStringLiteral("sDocNo"), no}},
+                                       QStringLiteral("ItemNo"), QStringLiteral("1"), stored::Kind::Number);
+    };
+    line.exactReadBack = true;
+    steps << line;
+    return steps;
+}
+
+// Another program holding the journal: SQLite's write lock taken on the
+// file, "held" said on its output, let go when its input says so or closes.
+int holdJournal(const char *path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(db, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS other_program (x);"
+                            " INSERT INTO other_program VALUES (1);",
+                        nullptr, nullptr, nullptr)
+               != SQLITE_OK) {
+        std::fprintf(stderr, "cannot hold %s: %s\n", path, db ? sqlite3_errmsg(db) : "");
+        return 1;
+    }
+    std::cout << "held" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return 0;
 }
 
 } // namespace
@@ -241,6 +322,51 @@ private slots:
         QVERIFY(!SaveJournal(kKind, no).exists());
     }
 
+    // A till killed right after a number was drawn, while the first write
+    // carrying it is on its way (stored, its reply lost), or at the next
+    // one: the number is on disk with it, so the restart reads back under
+    // that number and stores nothing twice. Unrecorded, the restart drew a
+    // new number and stored the document again under it.
+    void killedAfterANumberWasDrawn_data()
+    {
+        QTest::addColumn<QString>("killedAt");
+        QTest::newRow("the header under the number") << "header";
+        QTest::newRow("the line under the number") << "line/1";
+    }
+
+    void killedAfterANumberWasDrawn()
+    {
+        QFETCH(QString, killedAt);
+        const QString key = newOrderNo();
+        const QString leadNo = newOrderNo();
+        auto sent = std::make_shared<Sent>();
+        const auto next = [this]() { return newOrderNo(); };
+        {
+            SaveJournal j(kKind, key);
+            j.open(journal::Rule::Finish);
+            AWAIT(r, journal::run(j, numberedSteps(j, leadNo, next, sent, killedAt)));
+            QVERIFY(!r.ok);
+            QCOMPARE(r.step, killedAt);
+        }
+        QCOMPARE(sent->drawn.size(), 1);
+        journal::store::restartFrom(sent->diskAtKill);
+        SaveJournal again(kKind, key);
+        QCOMPARE(again.value(QStringLiteral("drawn")).toString(), sent->drawn.first());
+        AWAIT(finished, journal::run(again, numberedSteps(again, leadNo, next, sent)));
+        QVERIFY2(finished.ok, qPrintable(finished.step));
+        int headers = 0;
+        int lines = 0;
+        for (const QString &no : std::as_const(sent->drawn)) {
+            headers += rows(QStringLiteral("order_header"), no);
+            lines += rows(QStringLiteral("order_detail"), no);
+        }
+        QCOMPARE(headers, 1);
+        QCOMPARE(lines, 1);
+        QCOMPARE(sent->drawn.size(), 1);
+        QCOMPARE(rows(QStringLiteral("order_header"), leadNo), 1);
+        again.forget();
+    }
+
     // A clear-then-add sequence (a range's day totals) whose adds do not
     // wait for the disk: a till killed at any post, its reply lost, finds
     // the whole record on disk and sends it again from the clear.
@@ -367,8 +493,130 @@ private slots:
         QCOMPARE(r.step, QStringLiteral("header"));
         QVERIFY(r.result.notReached());
         QVERIFY(!r.result.mayBeStored);
+        // Named as the till's disk, never as the network.
+        QVERIFY(r.journalFault);
+        QCOMPARE(r.userMessage(), qtTrId("client.JournalUnwritable"));
+        QVERIFY(r.userMessage() != qtTrId("client.ServiceNotReached"));
+        QCOMPARE(journal::store::startNotices(), QStringList{qtTrId("client.JournalUnwritable")});
         QVERIFY(sent->times.isEmpty());
         QCOMPARE(rows(QStringLiteral("order_header"), no), 0);
+    }
+
+    // A journal file found unreadable at start (not a journal at all, or a
+    // damaged page) is kept aside, whole, under a dated name, the user is
+    // told once that the unfinished documents it held could not be read,
+    // and saves are recorded in a new journal.
+    void unreadableJournalAtStart_data()
+    {
+        QTest::addColumn<bool>("damagedPage");
+        QTest::newRow("not a journal") << false;
+        QTest::newRow("a damaged page") << true;
+    }
+
+    void unreadableJournalAtStart()
+    {
+        QFETCH(bool, damagedPage);
+        QTemporaryDir till;
+        useTill(till.path());
+        QByteArray bytes = QByteArray("these bytes are no journal ").repeated(300);
+        if (damagedPage) {
+            // A journal with an unfinished document, a page of it overwritten.
+            for (int i = 0; i < 40; ++i) {
+                SaveJournal left(kKind, QStringLiteral("left%1").arg(i));
+                left.open(journal::Rule::Finish);
+                left.put(QStringLiteral("payload"), QString(QStringLiteral("x")).repeated(300));
+            }
+            QVERIFY(journal::store::commit());
+            bytes = journal::store::onDisk();
+            QVERIFY(bytes.size() > 4 * 4096);
+            bytes.replace(2 * 4096 + 16, 2000, QByteArray(2000, '\x5a'));
+        }
+        journal::store::restartFrom(bytes);   // the till starts with this file
+        const QString file = journal::store::fileName();
+
+        const QStringList notices = journal::store::startNotices();
+        QCOMPARE(notices.size(), 1);
+        const QStringList aside = QDir(till.path() + QStringLiteral("/Brontel"))
+                                      .entryList({QFileInfo(file).fileName() + QStringLiteral(".unreadable-*")},
+                                                 QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("\\.unreadable-\\d{8}-\\d{6}$")).match(aside.first()).hasMatch());
+        QFile kept(QFileInfo(file).absolutePath() + QLatin1Char('/') + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QCOMPARE(notices.first(), qtTrId("client.JournalUnreadable").arg(QDir::toNativeSeparators(kept.fileName())));
+        QVERIFY(journal::store::startNotices().isEmpty());   // told once
+
+        QVERIFY(SaveJournal::unfinished(kKind).isEmpty());
+        const QString no = newOrderNo();
+        auto sent = std::make_shared<Sent>();
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Finish);
+        AWAIT(r, journal::run(j, threeSteps(no, sent)));
+        QVERIFY2(r.ok, qPrintable(r.step));
+        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
+        j.forget();
+    }
+
+    // Another program holds the journal (SQLite's write lock, in a process
+    // of its own): the save is refused at once, named as the till's disk,
+    // nothing sent; the document left unfinished before stays; once the
+    // lock is gone the next save is recorded and stored.
+    void journalHeldByAnotherProgram()
+    {
+        QTemporaryDir till;
+        useTill(till.path());
+        SaveJournal left(kKind, QStringLiteral("left"));
+        left.open(journal::Rule::Finish);
+        left.put(QStringLiteral("orderNo"), QStringLiteral("ODR-LEFT"));
+        left.setState(QStringLiteral("header"), StepState::Begun);
+
+        QProcess other;
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--hold-journal"), journal::store::fileName()});
+        QVERIFY(other.waitForReadyRead(30000));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+
+        const QString no = newOrderNo();
+        auto sent = std::make_shared<Sent>();
+        {
+            SaveJournal j(kKind, no);
+            j.open(journal::Rule::Finish);
+            AWAIT(r, journal::run(j, threeSteps(no, sent)));
+            QVERIFY(!r.ok);
+            QVERIFY(r.journalFault);
+            QVERIFY(!r.result.mayBeStored);
+            QCOMPARE(r.userMessage(), qtTrId("client.JournalUnwritable"));
+            QVERIFY(sent->times.isEmpty());
+            QCOMPARE(journal::store::startNotices(), QStringList{qtTrId("client.JournalUnwritable")});
+        }
+        // Still held: the next save is refused too, and waits for nothing.
+        {
+            SaveJournal j(kKind, no);
+            j.open(journal::Rule::Finish);
+            AWAIT(r, journal::run(j, threeSteps(no, sent)));
+            QVERIFY(r.journalFault);
+            QVERIFY(sent->times.isEmpty());
+        }
+
+        other.write("release\n");
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(30000));
+        QCOMPARE(other.exitCode(), 0);
+
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Finish);
+        AWAIT(r, journal::run(j, threeSteps(no, sent)));
+        QVERIFY2(r.ok, qPrintable(r.step));
+        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
+        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
+        j.forget();
+        QVERIFY(journal::store::startNotices().isEmpty());
+        // Nothing unfinished lost, on disk as a restart finds it.
+        journal::store::restartFrom(journal::store::onDisk());
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
+        QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
+        QCOMPARE(left.value(QStringLiteral("orderNo")).toString(), QStringLiteral("ODR-LEFT"));
     }
 
     // What a retry reads after a restart is what was put, type and all.
@@ -416,5 +664,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJournalStore)
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--hold-journal") == 0)
+        return holdJournal(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestJournalStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_journal_store.moc"

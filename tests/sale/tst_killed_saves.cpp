@@ -2,8 +2,10 @@
 // closing, while that write's call is on its way: either it never reaches the
 // service, or the service stores it and the reply is lost. The kill is taken
 // where it happens: the proxy in front of the service keeps the till's
-// journal as it stands on disk at that instant and lets nothing the till
-// still sends through; then the till starts again from that journal, the
+// journal as it stands on disk at that instant (or, killed with the request
+// on the wire, as it stood when the request left the till, before anything
+// the till committed after) and lets nothing the till still sends through;
+// then the till starts again from that journal, the
 // cashier signs in and the sale screen (or shift closing) opens. Each case
 // ends with one complete document, stock moved once and the cashier told.
 #include "CounterSaleReceipt.h"
@@ -81,6 +83,7 @@ class TestKilledSaves : public brontel::test::SaveCase
 {
     Q_OBJECT
     Snapshot m_atKill;
+    Snapshot m_atLeave;   // as the last step's request left the till
     QString m_user;
 
     // As the app starts: the preferences read again, the cashier signed in.
@@ -94,11 +97,17 @@ class TestKilledSaves : public brontel::test::SaveCase
     }
 
     // The next save runs through the proxy and the till dies at the armed call.
-    void killAt(const QString &script, int nth, FaultProxy::Fault fault)
+    // `onTheWire`: killed as the request left, before the till's later
+    // commits (a queued one) reached the disk.
+    void killAt(const QString &script, int nth, FaultProxy::Fault fault, bool onTheWire = false)
     {
         m_atKill.clear();
-        m_proxy->atFault = [this] {
-            m_atKill = journalOnDisk();
+        m_atLeave.clear();
+        if (onTheWire)
+            journal::setLeaving([this](const journal::SaveJournal &, const QString &) { m_atLeave = journalOnDisk(); });
+        m_proxy->atFault = [this, onTheWire] {
+            m_atKill = onTheWire ? m_atLeave : journalOnDisk();
+            journal::setLeaving({});
             m_proxy->setDead(true);
         };
         m_proxy->arm(script, nth, fault);
@@ -110,6 +119,8 @@ class TestKilledSaves : public brontel::test::SaveCase
     void restart(const QString &user)
     {
         QVERIFY(m_proxy->fired());
+        QVERIFY(!m_atKill.isEmpty());
+        journal::setLeaving({});
         m_proxy->atFault = nullptr;
         m_proxy->disarm();
         m_proxy->setDead(false);
@@ -121,7 +132,8 @@ class TestKilledSaves : public brontel::test::SaveCase
 
     // Table 8's waiter order paid in cash, the till killed at the armed call
     // and started again; `receipt` is the number the bill had.
-    void killedPayingTable8(const QString &script, int nth, FaultProxy::Fault fault, QString &receipt)
+    void killedPayingTable8(const QString &script, int nth, FaultProxy::Fault fault, QString &receipt,
+                            bool onTheWire = false)
     {
         const QString table = QStringLiteral("T08");
         seedTable(table, QStringLiteral("ODR-T08"));
@@ -129,7 +141,7 @@ class TestKilledSaves : public brontel::test::SaveCase
             PreviewReceiptDialogState state(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
             run(state.doInitial());
             QVERIFY(state.loaded());
-            killAt(script, nth, fault);
+            killAt(script, nth, fault, onTheWire);
             AWAIT(stored, state.saveReceipt(cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             receipt = state.receiptNo();
@@ -167,6 +179,7 @@ private slots:
                                   "sale_shift", "ledger_temp"})
             QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
         journal::store::clear();
+        journal::setLeaving({});
         m_proxy->atFault = nullptr;
         m_proxy->disarm();
         m_proxy->setDead(false);
@@ -176,56 +189,17 @@ private slots:
     }
 
     // --- every write of the three documents, never reached or its reply lost
+    // (the paid bill's steps among them, in the counter sale and the table bill)
 
-    void killedAtAWrite_data()
-    {
-        QTest::addColumn<Doc>("doc");
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<int>("nth");
-        QTest::addColumn<FaultProxy::Fault>("fault");
-        const Write writes[] = {
-            {Doc::CounterSale, "AddOrderHeader", 1}, {Doc::CounterSale, "AddOrderDetail", 1},
-            {Doc::CounterSale, "AddOrderDetail", 2}, {Doc::CounterSale, "AddBillHeader", 1},
-            {Doc::CounterSale, "UpdatePaymentCDS", 1}, {Doc::CounterSale, "AddBillPayment", 1},
-            {Doc::CounterSale, "AddBillDetail", 1}, {Doc::CounterSale, "AddBillDetail", 2},
-            {Doc::CounterSale, "AddStockHeader", 1}, {Doc::CounterSale, "AddStockDetail", 1},
-            {Doc::CounterSale, "AddStockDetail", 2}, {Doc::CounterSale, "UpdateOnHand", 1},
-            {Doc::CounterSale, "UpdateOnHand", 2},
-            {Doc::TableBill, "AddBillHeader", 1}, {Doc::TableBill, "UpdatePaymentCDS", 1},
-            {Doc::TableBill, "AddBillPayment", 1}, {Doc::TableBill, "AddBillDetail", 1},
-            {Doc::TableBill, "AddBillDetail", 2}, {Doc::TableBill, "AddStockHeader", 1},
-            {Doc::TableBill, "AddStockDetail", 1}, {Doc::TableBill, "AddStockDetail", 2},
-            {Doc::TableBill, "UpdateOnHand", 1}, {Doc::TableBill, "UpdateOnHand", 2},
-            {Doc::TableBill, "ResetOrderHeader", 1},
-            {Doc::ShiftClose, "AddSaleShifts", 1}, {Doc::ShiftClose, "UpdateBillHeaderShifts", 1},
-            {Doc::ShiftClose, "UpdateBillPaymentShifts", 1}, {Doc::ShiftClose, "UpdateBillHeaderShifts", 2},
-            {Doc::ShiftClose, "UpdateBillPaymentShifts", 2}, {Doc::ShiftClose, "SaveLedgerItemTemp", 1},
-            {Doc::ShiftClose, "SaveLedgerItemTemp", 2}};
-        for (const Write &w : writes)
-            for (const auto &[name, f] : FaultProxy::faults())
-                if (f != FaultProxy::Fault::Refused)   // a kill needs the call on its way
-                    QTest::addRow("%s, %s #%d %s", docName(w.doc), w.script, w.nth, name)
-                        << w.doc << QString::fromLatin1(w.script) << w.nth << f;
-    }
+    void killedAtAWrite_data() { writesTable(); }
+    void killedAtAWrite() { killed(false); }
 
-    void killedAtAWrite()
-    {
-        QFETCH(Doc, doc);
-        QFETCH(QString, script);
-        QFETCH(int, nth);
-        QFETCH(FaultProxy::Fault, fault);
-        switch (doc) {
-        case Doc::CounterSale:
-            killedCounterSale(script, nth, fault);
-            break;
-        case Doc::TableBill:
-            killedTableBill(script, nth, fault);
-            break;
-        case Doc::ShiftClose:
-            killedShiftClose(script, nth, fault);
-            break;
-        }
-    }
+    // The same, killed as the request left the till: the journal on disk is
+    // as it stood then, before any commit the till made after. A number
+    // drawn just before (the stock document's) is on disk with the write
+    // that carries it, so the restart stores one document.
+    void killedOnTheWire_data() { writesTable(); }
+    void killedOnTheWire() { killed(true); }
 
     // A move whose call never came back, with another move of the same item
     // made by another till before the restart: the on-hand cannot tell, so
@@ -297,14 +271,66 @@ private slots:
     }
 
 private:
-    void killedCounterSale(const QString &script, int nth, FaultProxy::Fault fault)
+    // Every write of the three documents, never reached or its reply lost.
+    static void writesTable()
+    {
+        QTest::addColumn<Doc>("doc");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<FaultProxy::Fault>("fault");
+        const Write writes[] = {
+            {Doc::CounterSale, "AddOrderHeader", 1}, {Doc::CounterSale, "AddOrderDetail", 1},
+            {Doc::CounterSale, "AddOrderDetail", 2}, {Doc::CounterSale, "AddBillHeader", 1},
+            {Doc::CounterSale, "UpdatePaymentCDS", 1}, {Doc::CounterSale, "AddBillPayment", 1},
+            {Doc::CounterSale, "AddBillDetail", 1}, {Doc::CounterSale, "AddBillDetail", 2},
+            {Doc::CounterSale, "AddStockHeader", 1}, {Doc::CounterSale, "AddStockDetail", 1},
+            {Doc::CounterSale, "AddStockDetail", 2}, {Doc::CounterSale, "UpdateOnHand", 1},
+            {Doc::CounterSale, "UpdateOnHand", 2},
+            {Doc::TableBill, "AddBillHeader", 1}, {Doc::TableBill, "UpdatePaymentCDS", 1},
+            {Doc::TableBill, "AddBillPayment", 1}, {Doc::TableBill, "AddBillDetail", 1},
+            {Doc::TableBill, "AddBillDetail", 2}, {Doc::TableBill, "AddStockHeader", 1},
+            {Doc::TableBill, "AddStockDetail", 1}, {Doc::TableBill, "AddStockDetail", 2},
+            {Doc::TableBill, "UpdateOnHand", 1}, {Doc::TableBill, "UpdateOnHand", 2},
+            {Doc::TableBill, "ResetOrderHeader", 1},
+            {Doc::ShiftClose, "AddSaleShifts", 1}, {Doc::ShiftClose, "UpdateBillHeaderShifts", 1},
+            {Doc::ShiftClose, "UpdateBillPaymentShifts", 1}, {Doc::ShiftClose, "UpdateBillHeaderShifts", 2},
+            {Doc::ShiftClose, "UpdateBillPaymentShifts", 2}, {Doc::ShiftClose, "SaveLedgerItemTemp", 1},
+            {Doc::ShiftClose, "SaveLedgerItemTemp", 2}};
+        for (const Write &w : writes)
+            for (const auto &[name, f] : FaultProxy::faults())
+                if (f != FaultProxy::Fault::Refused)   // a kill needs the call on its way
+                    QTest::addRow("%s, %s #%d %s", docName(w.doc), w.script, w.nth, name)
+                        << w.doc << QString::fromLatin1(w.script) << w.nth << f;
+    }
+
+    void killed(bool onTheWire)
+    {
+        QFETCH(Doc, doc);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(FaultProxy::Fault, fault);
+        switch (doc) {
+        case Doc::CounterSale:
+            killedCounterSale(script, nth, fault, onTheWire);
+            break;
+        case Doc::TableBill:
+            killedTableBill(script, nth, fault, onTheWire);
+            break;
+        case Doc::ShiftClose:
+            killedShiftClose(script, nth, fault, onTheWire);
+            break;
+        }
+    }
+
+
+    void killedCounterSale(const QString &script, int nth, FaultProxy::Fault fault, bool onTheWire)
     {
         const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
         QString leftReceipt;
         QString leftOrder;
         {
             CounterSaleReceipt sale;
-            killAt(script, nth, fault);
+            killAt(script, nth, fault, onTheWire);
             AWAIT(stored, sale.savePOS(in, cashPayment(QStringLiteral("100.0"))));
             QVERIFY(!stored);
             leftReceipt = sale.receiptNo;
@@ -342,10 +368,10 @@ private:
                  allStored ? QStringLiteral("C") : QStringLiteral("A"));
     }
 
-    void killedTableBill(const QString &script, int nth, FaultProxy::Fault fault)
+    void killedTableBill(const QString &script, int nth, FaultProxy::Fault fault, bool onTheWire)
     {
         QString receipt;
-        killedPayingTable8(script, nth, fault, receipt);
+        killedPayingTable8(script, nth, fault, receipt, onTheWire);
         if (QTest::currentTestFailed())
             return;
         // Finished as first paid, and said so; no item left to the stock card.
@@ -356,7 +382,7 @@ private:
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08'"), QStringLiteral("C"));
     }
 
-    void killedShiftClose(const QString &script, int nth, FaultProxy::Fault fault)
+    void killedShiftClose(const QString &script, int nth, FaultProxy::Fault fault, bool onTheWire)
     {
         QVERIFY(seedShiftReceipts(svc()));
         signIn(QStringLiteral("cashier"));
@@ -364,7 +390,7 @@ private:
         {
             CloseShiftState state;
             QVERIFY(run(state.loadPrepareCloseShift()).value.value_or(false));
-            killAt(script, nth, fault);
+            killAt(script, nth, fault, onTheWire);
             const auto closed = run(state.doCloseShiftProcess());
             QVERIFY(closed.value != CloseShiftState::CloseResult::Closed);
             shiftNo = state.unfinishedShift();

@@ -75,5 +75,13 @@
         <source>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</source>
         <translation>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</translation>
     </message>
+    <message id="client.JournalUnwritable">
+        <source>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</source>
+        <translation>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</translation>
+    </message>
+    <message id="client.JournalUnreadable">
+        <source>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</source>
+        <translation>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</translation>
+    </message>
 </context>
 </TS>

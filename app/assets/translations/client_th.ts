@@ -75,5 +75,13 @@
         <source>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</source>
         <translation>เครื่องอื่นรับงานปิดยอด %1 ไปทำต่อหลังจากบันทึกไปแล้วบางส่วน เครื่องนี้ไม่ได้ส่งข้อมูลเพิ่ม กรุณาให้ตรวจสอบรายการ %1 ในระบบ</translation>
     </message>
+    <message id="client.JournalUnwritable">
+        <source>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</source>
+        <translation>เครื่องนี้บันทึกงานที่กำลังบันทึกลงดิสก์ของเครื่องไม่ได้ จึงยังไม่ได้ส่งอะไรออกไป ลองอีกครั้ง หากยังเป็นอยู่ให้เปิดเครื่องใหม่หรือเพิ่มพื้นที่ว่างในดิสก์</translation>
+    </message>
+    <message id="client.JournalUnreadable">
+        <source>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</source>
+        <translation>อ่านบันทึกงานที่ค้างอยู่ของเครื่องนี้ไม่ได้ จึงเก็บแยกไว้เป็น %1 การขาย บิล หรือการปิดยอดที่ค้างอยู่ก่อนหน้านี้อาจบันทึกไว้ไม่ครบ โปรดตรวจสอบที่ระบบของร้าน</translation>
+    </message>
 </context>
 </TS>
