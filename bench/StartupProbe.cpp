@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,13 +34,19 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (!m_seen && e->type() == QEvent::Expose && o->isWindowType()) {
+            // The window paints its frame and flushes it to the screen while
+            // it handles the expose: let it, then report.
+            o->event(e);
+            if (!static_cast<QWindow *>(o)->isExposed())
+                return true;
             m_seen = true;
-            std::puts("window");
+            std::printf("window %ld\n", residentKb());
             std::fflush(stdout);
-            // For profiling the start alone: stop at the first window.
+            // For profiling the start alone: stop at the first frame.
             if (qEnvironmentVariableIsSet("BRONTEL_PROBE_STOP_AT_WINDOW"))
                 std::_Exit(0);
             QTimer::singleShot(0, this, [this] { waitForReady(); });
+            return true;
         }
         return false;
     }

@@ -9,11 +9,17 @@
 #include "ScreenFit.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 QPointer<MyApp> g_app;
@@ -102,6 +108,56 @@ void MyApp::showOnScreen()
 void MyApp::start()
 {
     m_navigator->setRoot(g_firstPage ? g_firstPage() : plainFirstPage());
+}
+
+void MyApp::afterFirstPaint(std::function<void()> job)
+{
+    if (m_painted) {
+        QTimer::singleShot(0, this, std::move(job));
+        return;
+    }
+    if (m_afterFirstPaint.isEmpty())
+        // A window never exposed (minimised, a display that paints nothing)
+        // must not hold the start back for ever.
+        QTimer::singleShot(kFirstPaintWaitMs, this, &MyApp::runAfterFirstPaint);
+    m_afterFirstPaint.append(std::move(job));
+}
+
+bool MyApp::event(QEvent *e)
+{
+    // The window's own paint comes first in a frame; the frame reaches the
+    // screen when the paint of every child is done and the store flushed,
+    // all within this turn of the event loop. A call queued now runs after.
+    if (!m_painted && e->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, &MyApp::runAfterFirstPaint);
+    return QWidget::event(e);
+}
+
+void MyApp::runAfterFirstPaint()
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    const auto jobs = std::exchange(m_afterFirstPaint, {});
+    for (const auto &job : jobs)
+        job();
+}
+
+void MyApp::refuseToStart(const QString &why)
+{
+    std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // offscreen and minimal draw to no one: nobody would close the box.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal" || !QGuiApplication::primaryScreen())
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brontel"), why);
+    box.setObjectName(QStringLiteral("startRefused"));
+    box.setWindowIcon(Icons::logoIcon());
+    QPushButton *close = box.addButton(qtTrId("app.Close"), QMessageBox::RejectRole);
+    close->setAccessibleName(qtTrId("app.Close"));
+    box.setDefaultButton(close);
+    box.exec();
 }
 
 void MyApp::onThemeChanged()
