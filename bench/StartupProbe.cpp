@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,25 +32,28 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (!m_seen && e->type() == QEvent::Expose && o->isWindowType()) {
-            // The window paints its frame and flushes it to the screen while
-            // it handles the expose: let it, then report.
-            o->event(e);
-            if (!static_cast<QWindow *>(o)->isExposed())
-                return true;
+        // A window's own paint comes first in its frame; the children's
+        // paints and the flush to the screen follow in the same turn of the
+        // event loop, so a call queued now runs once the frame is out (and
+        // before anything the app queues from the same paint).
+        if (!m_seen && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
             m_seen = true;
-            std::printf("window %ld\n", residentKb());
-            std::fflush(stdout);
-            // For profiling the start alone: stop at the first frame.
-            if (qEnvironmentVariableIsSet("BRONTEL_PROBE_STOP_AT_WINDOW"))
-                std::_Exit(0);
-            QTimer::singleShot(0, this, [this] { waitForReady(); });
-            return true;
+            QMetaObject::invokeMethod(this, [this] { painted(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void painted()
+    {
+        std::printf("window %ld\n", residentKb());
+        std::fflush(stdout);
+        // For profiling the start alone: stop at the first frame.
+        if (qEnvironmentVariableIsSet("BRONTEL_PROBE_STOP_AT_WINDOW"))
+            std::_Exit(0);
+        QTimer::singleShot(0, this, [this] { waitForReady(); });
+    }
+
     void waitForReady()
     {
         if (m_ready && !m_ready()) {

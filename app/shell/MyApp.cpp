@@ -54,7 +54,9 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     g_app = this;
     setObjectName(QStringLiteral("MyApp"));
     setWindowTitle(QStringLiteral("Brontel"));
-    setWindowIcon(Icons::logoIcon());
+    // The icon (four sizes drawn, and on X sent to the server) is not part
+    // of the first frame.
+    afterFirstPaint([this] { setWindowIcon(Icons::logoIcon()); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_navigator = new Navigator(this);

@@ -41,7 +41,7 @@ public:
     // no frame comes, after kFirstPaintWaitMs): what the first page does not
     // need waits behind it. Jobs run in the order given.
     void afterFirstPaint(std::function<void()> job);
-    static constexpr int kFirstPaintWaitMs = 2000;
+    static constexpr int kFirstPaintWaitMs = 5000;
 
     // A start refused before any window: says why on standard error and, on
     // a display, in a message box.
