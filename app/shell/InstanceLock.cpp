@@ -15,7 +15,9 @@ InstanceLock::InstanceLock() : InstanceLock(preferenceFolder()) {}
 InstanceLock::InstanceLock(const QString &folder)
     : m_file(QDir(folder).filePath(QStringLiteral("Brontel.lock"))), m_lock(std::make_unique<QLockFile>(m_file))
 {
-    // The default (30 s) would take a running till's lock from it.
+    // Age never makes a till's lock stale, only its process being gone. (On
+    // a local disk Qt's own lock on the open file already keeps a running
+    // app's lock; this covers folders where that lock does not hold.)
     m_lock->setStaleLockTime(0);
 }
 

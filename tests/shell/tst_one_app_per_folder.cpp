@@ -84,7 +84,7 @@ private slots:
         auto first = startApp(home);
         QVERIFY(first->waitForStarted(10000));
         QTRY_COMPARE_WITH_TIMEOUT(holder(home), first->processId(), 30000);
-        // Held for an hour: age alone does not make a running app's lock stale.
+        // Held for an hour: age does not make a running app's lock stale.
         {
             QFile lock(lockOf(home));
             QVERIFY(lock.open(QIODevice::ReadWrite));
