@@ -32,13 +32,27 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        // A window's own paint comes first in its frame; the children's
-        // paints and the flush to the screen follow in the same turn of the
-        // event loop, so a call queued now runs once the frame is out (and
-        // before anything the app queues from the same paint).
-        if (!m_seen && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
-            m_seen = true;
-            QMetaObject::invokeMethod(this, [this] { painted(); }, Qt::QueuedConnection);
+        if (m_seen)
+            return false;
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            m_painting = true;
+            return false;
+        }
+        // A window paints its frame and flushes it while it handles an
+        // expose or an update request: let it, then report at once, before
+        // anything queued meanwhile runs (what the app left for after its
+        // first frame).
+        if (!m_inWindowEvent && o->isWindowType()
+            && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)) {
+            m_inWindowEvent = true;
+            m_painting = false;
+            o->event(e);
+            m_inWindowEvent = false;
+            if (m_painting) {
+                m_seen = true;
+                painted();
+            }
+            return true;
         }
         return false;
     }
@@ -70,6 +84,8 @@ private:
 
     std::function<bool()> m_ready;
     bool m_seen = false;
+    bool m_inWindowEvent = false;
+    bool m_painting = false;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Navigator.h"
 #include "ScreenFit.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
@@ -118,21 +119,27 @@ void MyApp::afterFirstPaint(std::function<void()> job)
         QTimer::singleShot(0, this, std::move(job));
         return;
     }
-    if (m_afterFirstPaint.isEmpty())
+    if (m_afterFirstPaint.isEmpty()) {
+        // Any paint inside this window: the frame itself may get none, its
+        // children covering it whole.
+        qApp->installEventFilter(this);
         // A window never exposed (minimised, a display that paints nothing)
         // must not hold the start back for ever.
         QTimer::singleShot(kFirstPaintWaitMs, this, &MyApp::runAfterFirstPaint);
+    }
     m_afterFirstPaint.append(std::move(job));
 }
 
-bool MyApp::event(QEvent *e)
+bool MyApp::eventFilter(QObject *o, QEvent *e)
 {
-    // The window's own paint comes first in a frame; the frame reaches the
-    // screen when the paint of every child is done and the store flushed,
-    // all within this turn of the event loop. A call queued now runs after.
-    if (!m_painted && e->type() == QEvent::Paint)
+    // The frame's paints and its flush to the screen all happen within this
+    // turn of the event loop: a call queued now runs once the frame is out.
+    if (!m_painted && e->type() == QEvent::Paint && o->isWidgetType()
+        && static_cast<QWidget *>(o)->window() == this) {
+        qApp->removeEventFilter(this);
         QTimer::singleShot(0, this, &MyApp::runAfterFirstPaint);
-    return QWidget::event(e);
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void MyApp::runAfterFirstPaint()
@@ -140,6 +147,7 @@ void MyApp::runAfterFirstPaint()
     if (m_painted)
         return;
     m_painted = true;
+    qApp->removeEventFilter(this);
     const auto jobs = std::exchange(m_afterFirstPaint, {});
     for (const auto &job : jobs)
         job();

@@ -53,7 +53,7 @@ signals:
     void insetsChanged(const QMargins &insets);
 
 protected:
-    bool event(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void onThemeChanged();
