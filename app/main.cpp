@@ -8,6 +8,7 @@
 #include "shell/AppTheme.h"
 #include "shell/Application.h"
 #include "shell/DynamicThemeManager.h"
+#include "shell/InstanceLock.h"
 #include "shell/MyApp.h"
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
@@ -23,21 +24,36 @@
 #include <QApplication>
 #include <QDebug>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     // No Qt::AA_ShareOpenGLContexts: it would load the GL stack with the first
     // window. The web module makes the shared GL context when a page first
     // needs it (app/modules/web).
+    // Made before the application and so let go after it: the journal's
+    // last commit at exit is still under the lock.
+    std::optional<InstanceLock> lock;
     Application app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
     PreferenceStore::useIniFormat();
 
-    AppTheme::loadFonts();
+    // Up to the first frame, only what the start screen draws with: the rest
+    // waits until it has painted (frame.afterFirstPaint below).
+    AppTheme::loadFirstWindowFonts();
     auto &theme = DynamicThemeManager::instance();
     theme.loadTheme();
     qInfo().noquote() << QStringLiteral("🎨 [main] Loaded theme: ") + theme.themeId();
     Translation::instance().init();
+
+    // One app per preference folder: a second would finish the same
+    // unfinished documents of the save journal. Held until the app ends.
+    lock.emplace();
+    if (!lock->take()) {
+        MyApp::refuseToStart(lock->refusal());
+        return 1;
+    }
 
     // The screens' logic prints through this.
     PrinterJobs::install();
@@ -63,7 +79,11 @@ int main(int argc, char *argv[])
     MyApp frame;
     frame.start();
     frame.showOnScreen();
-    // What a closed app left of a counter sale is settled now, not at the next sale screen.
-    sale::settleAtStart();
+    frame.afterFirstPaint([] {
+        AppTheme::loadOtherFonts();
+        // What a closed app left of a counter sale is settled now, not at the
+        // next sale screen; this opens the save journal's file.
+        sale::settleAtStart();
+    });
     return app.exec();
 }

@@ -32,19 +32,42 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (!m_seen && e->type() == QEvent::Expose && o->isWindowType()) {
-            m_seen = true;
-            std::puts("window");
-            std::fflush(stdout);
-            // For profiling the start alone: stop at the first window.
-            if (qEnvironmentVariableIsSet("BRONTEL_PROBE_STOP_AT_WINDOW"))
-                std::_Exit(0);
-            QTimer::singleShot(0, this, [this] { waitForReady(); });
+        if (m_seen)
+            return false;
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            m_painting = true;
+            return false;
+        }
+        // A window paints its frame and flushes it while it handles an
+        // expose or an update request: let it, then report at once, before
+        // anything queued meanwhile runs (what the app left for after its
+        // first frame).
+        if (!m_inWindowEvent && o->isWindowType()
+            && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)) {
+            m_inWindowEvent = true;
+            m_painting = false;
+            o->event(e);
+            m_inWindowEvent = false;
+            if (m_painting) {
+                m_seen = true;
+                painted();
+            }
+            return true;
         }
         return false;
     }
 
 private:
+    void painted()
+    {
+        std::printf("window %ld\n", residentKb());
+        std::fflush(stdout);
+        // For profiling the start alone: stop at the first frame.
+        if (qEnvironmentVariableIsSet("BRONTEL_PROBE_STOP_AT_WINDOW"))
+            std::_Exit(0);
+        QTimer::singleShot(0, this, [this] { waitForReady(); });
+    }
+
     void waitForReady()
     {
         if (m_ready && !m_ready()) {
@@ -61,6 +84,8 @@ private:
 
     std::function<bool()> m_ready;
     bool m_seen = false;
+    bool m_inWindowEvent = false;
+    bool m_painting = false;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// Start-up probe for bench_startup's children: prints "window" on stdout when
-// the first window is exposed, then, once `ready()` holds (or at once), the
-// resident memory as "rss <kB>" and quits.
+// Start-up probe for bench_startup's children: prints "window <kB>" on stdout
+// once the first window has painted its first frame (with the resident memory
+// then), and, once `ready()` holds (or at once), the resident memory as
+// "rss <kB>", and quits.
 
 #include <functional>
 

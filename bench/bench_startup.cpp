@@ -1,6 +1,6 @@
-// Start-up: the app's first window and its resident memory on the sign-in
-// screen, beside a bare Qt Widgets window, run in turns in one run so both
-// see the same machine. Each child starts fresh (its own preference folder).
+// Start-up: the time from process start to the app's first painted frame, its
+// resident memory then and on the sign-in screen, beside a bare Qt Widgets
+// window, run in turns in one run so both see the same machine. Each child starts fresh (its own preference folder).
 // With QT_QPA_PLATFORM set, all run under that platform. Without it they run
 // both offscreen (one 1024 x 768 screen, no GL driver) and on an X display
 // through xcb, as on a till: this run's DISPLAY, or an Xvfb started here
@@ -25,8 +25,9 @@ namespace {
 
 struct Sample
 {
-    double windowMs = -1;
-    long rssKb = -1;
+    double windowMs = -1;   // first frame painted
+    long windowKb = -1;     // resident then
+    long rssKb = -1;        // settled (the app on its sign-in screen)
 };
 
 // Where the children show their windows.
@@ -66,8 +67,10 @@ Sample runOnce(const QString &program, const Target &target)
             break;
         while (p.canReadLine()) {
             const QByteArray line = p.readLine().trimmed();
-            if (line == "window" && s.windowMs < 0)
+            if (line.startsWith("window ") && s.windowMs < 0) {
                 s.windowMs = t.nsecsElapsed() / 1e6;
+                s.windowKb = line.mid(7).toLong();
+            }
             else if (line.startsWith("rss "))
                 s.rssKb = line.mid(4).toLong();
         }
@@ -188,6 +191,7 @@ int main(int argc, char **argv)
     {
         QList<double> bareMs, appMs;
         QList<long> bareKb, appKb;
+        QList<long> bareFirstKb, appFirstKb;
     };
     QList<Figures> figures(targets.size());
     for (int i = 0; i < rounds; ++i) {
@@ -216,6 +220,8 @@ int main(int argc, char **argv)
             f.appMs << a.windowMs;
             f.bareKb << b.rssKb;
             f.appKb << a.rssKb;
+            f.bareFirstKb << b.windowKb;
+            f.appFirstKb << a.windowKb;
         }
     }
     // One line: a label, then one column per target.
@@ -227,7 +233,7 @@ int main(int argc, char **argv)
             line.chop(1);
         std::printf("%s\n", qPrintable(line));
     };
-    std::printf("%s", qPrintable(QStringLiteral("first window (median of %1 runs)").arg(rounds).leftJustified(44)));
+    std::printf("%s", qPrintable(QStringLiteral("first painted frame (median of %1 runs)").arg(rounds).leftJustified(44)));
     for (const Target &t : targets)
         std::printf("%s", qPrintable(t.label.leftJustified(24)));
     std::printf("\n");
@@ -235,7 +241,10 @@ int main(int argc, char **argv)
     row("  Brontel", [](const Figures &f) {
         return QString::asprintf("%7.1f ms (%.2fx)", median(f.appMs), median(f.appMs) / median(f.bareMs));
     });
-    std::printf("resident memory (median; app on sign-in)\n");
+    std::printf("resident memory at the first frame (median)\n");
+    row("  bare Qt Widgets window", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.bareFirstKb) / 1024.0); });
+    row("  Brontel", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.appFirstKb) / 1024.0); });
+    std::printf("resident memory settled (median; app on sign-in)\n");
     row("  bare Qt Widgets window", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.bareKb) / 1024.0); });
     row("  Brontel", [](const Figures &f) { return QString::asprintf("%7.1f MB", median(f.appKb) / 1024.0); });
     return 0;

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <initializer_list>
+
 namespace AppTheme {
 
 QString css(const QColor &c)
@@ -131,16 +133,10 @@ void apply(const ThemeColors &colors)
     app->setStyleSheet(styleSheet(colors));
 }
 
-void loadFonts()
+namespace {
+void addFonts(std::initializer_list<const char *> files)
 {
-    // Only the weights the screens and printouts ask for (normal, 500, 600,
-    // bold, 900; Quicksand bold in the PromptPay mark): each file costs the
-    // start a few milliseconds, and the others are never matched.
-    static const char *const used[] = {
-        ":/fonts/Kanit_400Regular.ttf",  ":/fonts/Kanit_500Medium.ttf", ":/fonts/Kanit_600SemiBold.ttf",
-        ":/fonts/Kanit_700Bold.ttf",     ":/fonts/Kanit_900Black.ttf",  ":/fonts/Quicksand_700Bold.ttf",
-    };
-    for (const char *file : used) {
+    for (const char *file : files) {
         // The font database keeps the data: the resource's uncompressed bytes
         // are shared rather than read into a copy.
         const QResource r(QString::fromLatin1(file));
@@ -150,11 +146,33 @@ void loadFonts()
         else
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+}
+} // namespace
+
+void loadFonts()
+{
+    loadFirstWindowFonts();
+    loadOtherFonts();
+}
+
+void loadFirstWindowFonts()
+{
+    // Each file costs the start a few milliseconds: the start screen's
+    // weights (normal and bold) come first.
+    addFonts({":/fonts/Kanit_400Regular.ttf", ":/fonts/Kanit_700Bold.ttf"});
     QFont font(QStringLiteral("Kanit"));
     font.setFamilies({QStringLiteral("Kanit"), QStringLiteral("Loma")});
     font.setPointSize(11);
     font.setWeight(QFont::Normal);
     QApplication::setFont(font);
+}
+
+void loadOtherFonts()
+{
+    // The other weights the screens and printouts ask for (500, 600, 900;
+    // Quicksand bold in the PromptPay mark); the others are never matched.
+    addFonts({":/fonts/Kanit_500Medium.ttf", ":/fonts/Kanit_600SemiBold.ttf", ":/fonts/Kanit_900Black.ttf",
+              ":/fonts/Quicksand_700Bold.ttf"});
 }
 
 } // namespace AppTheme

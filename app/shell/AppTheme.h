@@ -15,6 +15,10 @@ void apply(const ThemeColors &colors);
 // Loads the font weights in use from :/fonts and makes Kanit (Loma as
 // fallback) the application font, so Thai keeps its stacked tone marks.
 void loadFonts();
+// The same in two parts: what the start screen draws with (and the
+// application font), and the other weights, loaded once it has painted.
+void loadFirstWindowFonts();
+void loadOtherFonts();
 
 // Colour as a style sheet value with its alpha: "rgba(r,g,b,a)".
 QString css(const QColor &c);

@@ -8,12 +8,19 @@
 #include "Navigator.h"
 #include "ScreenFit.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 QPointer<MyApp> g_app;
@@ -48,7 +55,9 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     g_app = this;
     setObjectName(QStringLiteral("MyApp"));
     setWindowTitle(QStringLiteral("Brontel"));
-    setWindowIcon(Icons::logoIcon());
+    // The icon (four sizes drawn, and on X sent to the server) is not part
+    // of the first frame.
+    afterFirstPaint([this] { setWindowIcon(Icons::logoIcon()); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_navigator = new Navigator(this);
@@ -102,6 +111,63 @@ void MyApp::showOnScreen()
 void MyApp::start()
 {
     m_navigator->setRoot(g_firstPage ? g_firstPage() : plainFirstPage());
+}
+
+void MyApp::afterFirstPaint(std::function<void()> job)
+{
+    if (m_painted) {
+        QTimer::singleShot(0, this, std::move(job));
+        return;
+    }
+    if (m_afterFirstPaint.isEmpty()) {
+        // Any paint inside this window: the frame itself may get none, its
+        // children covering it whole.
+        qApp->installEventFilter(this);
+        // A window never exposed (minimised, a display that paints nothing)
+        // must not hold the start back for ever.
+        QTimer::singleShot(kFirstPaintWaitMs, this, &MyApp::runAfterFirstPaint);
+    }
+    m_afterFirstPaint.append(std::move(job));
+}
+
+bool MyApp::eventFilter(QObject *o, QEvent *e)
+{
+    // The frame's paints and its flush to the screen all happen within this
+    // turn of the event loop: a call queued now runs once the frame is out.
+    if (!m_painted && e->type() == QEvent::Paint && o->isWidgetType()
+        && static_cast<QWidget *>(o)->window() == this) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MyApp::runAfterFirstPaint);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void MyApp::runAfterFirstPaint()
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    qApp->removeEventFilter(this);
+    const auto jobs = std::exchange(m_afterFirstPaint, {});
+    for (const auto &job : jobs)
+        job();
+}
+
+void MyApp::refuseToStart(const QString &why)
+{
+    std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // offscreen and minimal draw to no one: nobody would close the box.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal" || !QGuiApplication::primaryScreen())
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brontel"), why);
+    box.setObjectName(QStringLiteral("startRefused"));
+    box.setWindowIcon(Icons::logoIcon());
+    QPushButton *close = box.addButton(qtTrId("app.Close"), QMessageBox::RejectRole);
+    close->setAccessibleName(qtTrId("app.Close"));
+    box.setDefaultButton(close);
+    box.exec();
 }
 
 void MyApp::onThemeChanged()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QMargins>
 #include <QWidget>
 #include <functional>
@@ -36,15 +37,30 @@ public:
 
     // Shows the first page; main calls it once the theme is loaded.
     void start();
+    // Runs `job` once the first window has painted its first frame (or, when
+    // no frame comes, after kFirstPaintWaitMs): what the first page does not
+    // need waits behind it. Jobs run in the order given.
+    void afterFirstPaint(std::function<void()> job);
+    static constexpr int kFirstPaintWaitMs = 5000;
+
+    // A start refused before any window: says why on standard error and, on
+    // a display, in a message box.
+    static void refuseToStart(const QString &why);
     // Fills the available area of its screen, as the app fills its device's.
     void showOnScreen();
 
 signals:
     void insetsChanged(const QMargins &insets);
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void onThemeChanged();
+    void runAfterFirstPaint();
 
     Navigator *m_navigator = nullptr;
     QMargins m_insets;
+    QList<std::function<void()>> m_afterFirstPaint;
+    bool m_painted = false;
 };

@@ -152,7 +152,8 @@ private slots:
     {
         m_app->start();
         QVERIFY(top<SplashScreen>());
-        // The logo is drawn for the first window, in the frame's icon too.
+        // The logo is drawn for the first window, and in the frame's icon
+        // once the first frame is out.
         const auto *logo = top<SplashScreen>()->findChild<QLabel *>(QStringLiteral("splashLogo"));
         QVERIFY(logo);
         const QImage drawn = logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -162,10 +163,10 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 inked += qAlpha(drawn.pixel(x, y)) > 0;
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
-        QVERIFY(m_app->windowIcon().availableSizes().contains(QSize(32, 32)));
         // The version under the logo carries its number, not the word alone.
         const QString version = top<SplashScreen>()->state()->version;
         QVERIFY2(version.contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+"))), qPrintable(version));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->windowIcon().availableSizes().contains(QSize(32, 32)), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(top<LoginScreen>() != nullptr, kWait);
         QCOMPARE(nav()->depth(), 1);
         // Sounds and speech come after sign-in: their modules wait until then.

@@ -7,6 +7,10 @@
         <source>Add</source>
         <translation>Add</translation>
     </message>
+    <message id="app.AlreadyRunning">
+        <source>Brontel is already running on this terminal (process %1), with the preferences in %2. Close it first: two copies would both finish the same unfinished documents.</source>
+        <translation>Brontel is already running on this terminal (process %1), with the preferences in %2. Close it first: two copies would both finish the same unfinished documents.</translation>
+    </message>
     <message id="app.Apply">
         <source>Apply</source>
         <translation>Apply</translation>
@@ -34,6 +38,10 @@
     <message id="app.Edit">
         <source>Edit</source>
         <translation>Edit</translation>
+    </message>
+    <message id="app.LockFailed">
+        <source>Brontel cannot start: it cannot write its lock file %1. Check that the preference folder exists and can be written.</source>
+        <translation>Brontel cannot start: it cannot write its lock file %1. Check that the preference folder exists and can be written.</translation>
     </message>
     <message id="app.No">
         <source>No</source>

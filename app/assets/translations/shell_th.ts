@@ -7,6 +7,10 @@
         <source>Add</source>
         <translation>เพิ่ม</translation>
     </message>
+    <message id="app.AlreadyRunning">
+        <source>Brontel is already running on this terminal (process %1), with the preferences in %2. Close it first: two copies would both finish the same unfinished documents.</source>
+        <translation>Brontel เปิดอยู่แล้วบนเครื่องนี้ (โปรเซส %1) โดยใช้การตั้งค่าใน %2 กรุณาปิดโปรแกรมนั้นก่อน เพราะถ้าเปิดสองโปรแกรมพร้อมกัน ทั้งสองจะทำเอกสารที่ค้างอยู่ชุดเดียวกันซ้ำ</translation>
+    </message>
     <message id="app.Apply">
         <source>Apply</source>
         <translation>นำไปใช้</translation>
@@ -34,6 +38,10 @@
     <message id="app.Edit">
         <source>Edit</source>
         <translation>แก้ไข</translation>
+    </message>
+    <message id="app.LockFailed">
+        <source>Brontel cannot start: it cannot write its lock file %1. Check that the preference folder exists and can be written.</source>
+        <translation>Brontel เริ่มทำงานไม่ได้ เพราะเขียนไฟล์ล็อก %1 ไม่ได้ กรุณาตรวจสอบว่าโฟลเดอร์การตั้งค่ามีอยู่และเขียนได้</translation>
     </message>
     <message id="app.No">
         <source>No</source>

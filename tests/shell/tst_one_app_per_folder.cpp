@@ -1,0 +1,118 @@
+// One app per preference folder, with the app itself: a second copy on the
+// same folder refuses to start, says why in the terminal's language and
+// exits non-zero; a lock left by a killed app does not block the next start,
+// and a lock held for long is not taken for a stale one.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../support/DieWithParent.h"
+
+#include <memory>
+
+namespace {
+
+// The lock's file and the preference file, as main sets the store up under
+// XDG_CONFIG_HOME.
+QString folderOf(const QTemporaryDir &home) { return QDir(home.path()).filePath(QStringLiteral("Brontel")); }
+QString lockOf(const QTemporaryDir &home) { return QDir(folderOf(home)).filePath(QStringLiteral("Brontel.lock")); }
+
+std::unique_ptr<QProcess> startApp(const QTemporaryDir &home)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // No secret service to ask (nor to prompt on a display).
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+    env.remove(QStringLiteral("DISPLAY"));
+    p->setProcessEnvironment(env);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    dieWithParent(*p);
+    p->start(QStringLiteral(BRONTEL_APP_PATH), {});
+    return p;
+}
+
+// The pid the lock file names; 0 while there is none.
+qint64 holder(const QTemporaryDir &home)
+{
+    QLockFile probe(lockOf(home));
+    qint64 pid = 0;
+    QString host, app;
+    return probe.getLockInfo(&pid, &host, &app) ? pid : 0;
+}
+
+void stop(QProcess &p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.kill();
+    p.waitForFinished(10000);
+}
+
+} // namespace
+
+class TestOneAppPerFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondCopyRefuses_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("is already running on this terminal");
+        QTest::newRow("th") << QStringLiteral("th") << QStringLiteral("เปิดอยู่แล้วบนเครื่องนี้");
+    }
+    void secondCopyRefuses()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(folderOf(home)));
+        {
+            QFile ini(QDir(folderOf(home)).filePath(QStringLiteral("Brontel.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[General]\nlanguageCode=" + language.toLatin1() + "\n");
+        }
+
+        auto first = startApp(home);
+        QVERIFY(first->waitForStarted(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(holder(home), first->processId(), 30000);
+        // Held for an hour: age does not make a running app's lock stale.
+        {
+            QFile lock(lockOf(home));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+
+        auto second = startApp(home);
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QVERIFY(second->exitCode() != 0);
+        const QString err = QString::fromLocal8Bit(second->readAllStandardError());
+        QVERIFY2(err.contains(said), qPrintable(err));
+        QVERIFY2(err.contains(QString::number(first->processId())), qPrintable(err));
+        QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(holder(home), first->processId());
+
+        // Killed: its lock stays behind, naming a process that is gone.
+        first->kill();
+        QVERIFY(first->waitForFinished(10000));
+        QVERIFY(QFile::exists(lockOf(home)));
+
+        auto third = startApp(home);
+        QVERIFY(third->waitForStarted(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(holder(home), third->processId(), 30000);
+        QCOMPARE(third->state(), QProcess::Running);
+        stop(*third);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOneAppPerFolder)
+#include "tst_one_app_per_folder.moc"
