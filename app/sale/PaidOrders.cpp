@@ -168,21 +168,14 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
         seen << r.docNo;
         auto known = cache().receipts.find(r.docNo);
         if (known == cache().receipts.end()) {
-            myAPI::Fields byNo;
-            byNo.append({QStringLiteral("sBillNo"), r.docNo});
-            const myAPI::ListResult<BillHeaderModel> headers =
-                co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), byNo);
-            if (!headers)
+            const auto header = co_await headerOf(r.docNo);
+            if (!header)
                 co_return std::nullopt;
-            const BillHeaderModel *header = nullptr;
-            for (const BillHeaderModel &h : *headers)
-                if (h.docNo == r.docNo)
-                    header = &h;
-            if (!header || header->status != QLatin1String("A"))
+            if (!*header || (*header)->status != QLatin1String("A"))
                 continue;   // taken back since the list was read
             Read read;
-            read.orderNo = header->orderNo;
-            read.deviceID = header->deviceID;
+            read.orderNo = (*header)->orderNo;
+            read.deviceID = (*header)->deviceID;
             known = cache().receipts.insert(r.docNo, read);
         }
         Receipt c;
@@ -323,16 +316,24 @@ QCoro::Task<TakeOver> takeOver(Receipt held)
     if (!cancelled)
         qDebug().noquote() << "take-over of" << held.docNo << "-" << cancelled.userMessage();
     // A cancel whose reply was lost is settled by reading the receipt.
+    const auto header = co_await headerOf(held.docNo);
+    if (header && *header && (*header)->status == QLatin1String("I"))
+        co_return TakeOver::TakenOver;
+    co_return TakeOver::Failed;
+}
+
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo)
+{
     myAPI::Fields byNo;
-    byNo.append({QStringLiteral("sBillNo"), held.docNo});
+    byNo.append({QStringLiteral("sBillNo"), docNo});
     const myAPI::ListResult<BillHeaderModel> rows =
         co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), byNo);
     if (!rows)
-        co_return TakeOver::Failed;
+        co_return std::nullopt;
     for (const BillHeaderModel &h : *rows)
-        if (h.docNo == held.docNo && h.status == QLatin1String("I"))
-            co_return TakeOver::TakenOver;
-    co_return TakeOver::Failed;
+        if (h.docNo == docNo)
+            co_return std::optional<BillHeaderModel>(h);
+    co_return std::optional<BillHeaderModel>();
 }
 
 QCoro::Task<std::optional<QList<OrderTransModel>>> openOrders(QString tableNo)

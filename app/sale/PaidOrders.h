@@ -9,6 +9,7 @@
 // same verdict from the same rows, and of two writers at most one reads back
 // before the other's header is there: that one's header is the earlier.
 
+#include "records/BillHeaderModel.h"
 #include "records/OrderTransModel.h"
 
 #include <QList>
@@ -115,6 +116,10 @@ QString whereItWasPaid(const Race &race);
 // The same for the earliest of `receipts` (a bill refused before it was
 // stored): paid there, or being paid there (a receipt in progress).
 QString whereItWasPaid(const QList<Receipt> &receipts);
+
+// The receipt `docNo`'s header as the service has it now: nullopt when not
+// read, an empty optional inside when there is no such receipt.
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo);
 
 // Takes over `held`, a receipt in progress of another till that holds
 // orders: read again, it is cancelled (UpdateCancelReceipt) only while it

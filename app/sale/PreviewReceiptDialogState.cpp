@@ -657,18 +657,10 @@ QCoro::Task<bool> PreviewReceiptDialogState::endIfCancelled(journal::SaveJournal
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const QString own = bill.header.docNo;
-    myAPI::Fields byNo;
-    byNo.append({QStringLiteral("sBillNo"), own});
-    const myAPI::ListResult<BillHeaderModel> rows =
-        co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), byNo);
+    const auto header = co_await paidorders::headerOf(own);
     if (!self)
         co_return false;
-    QString status;
-    if (rows)
-        for (const BillHeaderModel &h : *rows)
-            if (h.docNo == own)
-                status = h.status;
-    if (status == QLatin1String("I")) {
+    if (header && *header && (*header)->status == QLatin1String("I")) {
         // Cancelled on another till (a manager, or a take-over): whatever
         // stands of the table now decides; this bill writes nothing more.
         const auto paid = co_await paidorders::covering(tableNo, j.value(kOrders).toStringList(),
@@ -683,7 +675,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::endIfCancelled(journal::SaveJournal
     }
     // Our header is not listed among the table's receipts and not cancelled:
     // the service could not be read whole, or it is not there yet.
-    fail("payment.StepReceipt", rows ? qtTrId("bill.ReceiptNotFound").arg(own) : qtTrId("client.ServiceNotReached"));
+    fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : qtTrId("client.ServiceNotReached"));
     co_return false;
 }
 

@@ -59,6 +59,35 @@ protected:
     }
     void direct() { prefs::set(prefs::ServerName, svc().baseUrl()); }
 
+    // Every order, bill and stock row gone: the next round starts on an
+    // empty shop (its menu, tables and users kept).
+    void clearSales()
+    {
+        for (const char *table : {"bill_header", "bill_detail", "bill_payment", "order_header", "order_detail",
+                                  "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp"})
+            QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    }
+
+    // Another till's preference folder: pointed at `server` as `device`,
+    // point of sale `pos`, without service charge or tax.
+    void preparePeerFolder(const QString &folder, const QString &server, const QString &device, const QString &pos)
+    {
+        PreferenceStore::useFolder(folder);
+        {
+            PreferenceStore s;
+            s.set(prefs::ServerName, server);
+            s.set(prefs::CloudID, svc().cloudId());
+            s.set(prefs::DeviceID, device);
+            s.set(prefs::PosID, pos);
+            s.set(prefs::UserName, QStringLiteral("cashier"));
+            s.set(prefs::ServiceCharge, QStringLiteral("0"));
+            s.set(prefs::TaxType, QStringLiteral("N"));
+            s.set(prefs::TaxRate, QStringLiteral("0"));
+            s.sync();
+        }
+        PreferenceStore::useFolder(m_env->preferenceFolder());
+    }
+
     // The till on `device` as point of sale "01", without service charge or tax.
     void usePlainTill(const QString &device)
     {

@@ -122,25 +122,12 @@ private slots:
         m_gateA = std::make_unique<GateProxy>(svc());
         m_gateB = std::make_unique<GateProxy>(svc());
         QVERIFY(m_tillB.isValid());
-        onTillB([&] {
-            PreferenceStore s;
-            s.set(prefs::ServerName, m_gateB->base());
-            s.set(prefs::CloudID, svc().cloudId());
-            s.set(prefs::DeviceID, kDeviceB);
-            s.set(prefs::PosID, QStringLiteral("02"));
-            s.set(prefs::UserName, QStringLiteral("cashier"));
-            s.set(prefs::ServiceCharge, QStringLiteral("0"));
-            s.set(prefs::TaxType, QStringLiteral("N"));
-            s.set(prefs::TaxRate, QStringLiteral("0"));
-            s.sync();
-        });
+        preparePeerFolder(m_tillB.path(), m_gateB->base(), kDeviceB, QStringLiteral("02"));
     }
 
     void init()
     {
-        for (const char *table : {"bill_header", "bill_detail", "bill_payment", "order_header", "order_detail",
-                                  "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp"})
-            QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+        clearSales();
         PreferenceStore().remove(prefs::SaveJournal, QString());
         onTillB([] { PreferenceStore().remove(prefs::SaveJournal, QString()); });
         m_proxy->disarm();

@@ -50,20 +50,7 @@ class TestTillsStopped : public brontel::test::SaveCase
     void newTillK()
     {
         m_tillKDir = std::make_unique<QTemporaryDir>();
-        PreferenceStore::useFolder(tillK());
-        {
-            PreferenceStore s;
-            s.set(prefs::ServerName, m_gateK->base());
-            s.set(prefs::CloudID, svc().cloudId());
-            s.set(prefs::DeviceID, kDeviceK);
-            s.set(prefs::PosID, QStringLiteral("02"));
-            s.set(prefs::UserName, QStringLiteral("cashier"));
-            s.set(prefs::ServiceCharge, QStringLiteral("0"));
-            s.set(prefs::TaxType, QStringLiteral("N"));
-            s.set(prefs::TaxRate, QStringLiteral("0"));
-            s.sync();
-        }
-        PreferenceStore::useFolder(m_env->preferenceFolder());
+        preparePeerFolder(tillK(), m_gateK->base(), kDeviceK, QStringLiteral("02"));
     }
 
     // K's preview of `table` pays it and K is killed at the nth post of
@@ -153,9 +140,7 @@ private slots:
 
     void init()
     {
-        for (const char *table : {"bill_header", "bill_detail", "bill_payment", "order_header", "order_detail",
-                                  "order_kds", "stock_header", "stock_detail", "stock_onhand", "sale_item_temp"})
-            QVERIFY(svc().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+        clearSales();
         journal::store::clear();
         newTillK();
         paidorders::forgetRead();
