@@ -303,16 +303,18 @@ private slots:
     // return finishes its receipt once.
     void movedPaidOrderIsNeverOfferedAgain()
     {
-        const QString table = QStringLiteral("S03");
-        const QString moved = QStringLiteral("S04");
-        const QString elsewhere = QStringLiteral("S05");
+        // Tables of the shop: a move goes only to an active one.
+        const QString table = QStringLiteral("T03");
+        const QString moved = QStringLiteral("T04");
+        const QString elsewhere = QStringLiteral("T05");
         for (int round = 0; round < 2; ++round) {
             init();
             addOrder(table, kFirst);
             QVERIFY(payOnKAndKill(table, QStringLiteral("AddBillDetail"), 1, false));
             const QString kReceipt = receiptOfK();
             QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
-            AWAIT_DONE(myAPI::updateMoveTableWithOrder(table, moved, QStringLiteral("Side 4"), kFirst));
+            AWAIT_DONE(myAPI::updateMoveTable(table, moved, QStringLiteral("Table 4")));
+            QCOMPARE(scalar("SELECT TableNo FROM order_header WHERE OrderID = ?1", {kFirst}), moved);
             // Minutes on: a receipt of another table ten minutes after K's.
             const QString third = QStringLiteral("ODR-TS-3");
             addOrder(elsewhere, third);
