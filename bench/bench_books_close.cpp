@@ -12,7 +12,7 @@
 #include "checkout/LedgerState.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/BillApi.h"
-#include "client/DocumentSteps.h"
+#include "documents/DocumentSteps.h"
 
 #include <QDate>
 #include <QElapsedTimer>

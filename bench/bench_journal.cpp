@@ -19,9 +19,9 @@
 #include "ScreenTest.h"
 
 #include "client/ApiCore.h"
-#include "client/JournalStore.h"
-#include "client/SaveJournal.h"
-#include "client/SaveSequence.h"
+#include "documents/JournalStore.h"
+#include "documents/SaveJournal.h"
+#include "documents/SaveSequence.h"
 #include "sale/CounterSaleReceipt.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"

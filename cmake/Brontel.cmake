@@ -319,7 +319,9 @@ endfunction()
 
 # brontel_check_core_boundary()
 # Fails the build when a core file includes anything but Qt Core, Qt Network,
-# QCoro, the standard library or another core file.
+# QCoro, the standard library or another core file, or when a file of the
+# service client (app/client) includes one of the document engine
+# (app/documents).
 function(brontel_check_core_boundary)
   get_property(files GLOBAL PROPERTY BRONTEL_CORE_FILES)
   get_target_property(roots brontel_core INCLUDE_DIRECTORIES)
@@ -334,7 +336,17 @@ function(brontel_check_core_boundary)
     DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckCoreBoundary.cmake
     COMMENT "Checking that the core includes no widget, GUI or app-side header"
     VERBATIM)
-  add_custom_target(brontel_core_boundary DEPENDS ${stamp})
+  # The client under the document engine: no client file includes an engine header.
+  file(GLOB client_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/client/*.h ${CMAKE_SOURCE_DIR}/app/client/*.cpp)
+  set(client_stamp ${CMAKE_BINARY_DIR}/client-boundary.stamp)
+  add_custom_command(OUTPUT ${client_stamp}
+    COMMAND ${CMAKE_COMMAND} -DCLIENT=${CMAKE_SOURCE_DIR}/app/client -DENGINE=${CMAKE_SOURCE_DIR}/app/documents
+      -DROOTS=${CMAKE_BINARY_DIR}/core-roots.txt -DSTAMP=${client_stamp}
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckClientBoundary.cmake
+    DEPENDS ${client_files} ${CMAKE_SOURCE_DIR}/cmake/CheckClientBoundary.cmake
+    COMMENT "Checking that the service client includes no document-engine header"
+    VERBATIM)
+  add_custom_target(brontel_core_boundary DEPENDS ${stamp} ${client_stamp})
   add_dependencies(brontel_core brontel_core_boundary)
 endfunction()
 

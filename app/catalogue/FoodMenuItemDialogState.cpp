@@ -2,6 +2,7 @@
 
 #include "client/CatalogueApi.h"
 #include "client/ProductEditApi.h"
+#include "documents/ChoiceRows.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "CloseShiftState.h"
 
 #include "client/BillApi.h"
-#include "client/DocNumbers.h"
-#include "client/BooksClaim.h"
-#include "client/DocumentSteps.h"
+#include "documents/DocNumbers.h"
+#include "documents/BooksClaim.h"
+#include "documents/DocumentSteps.h"
 #include "client/ReportApi.h"
 #include "client/StoredValue.h"
 #include "records/BillPaymentModel.h"

@@ -7,8 +7,8 @@
 #include "shell/Money.h"
 #include "records/PrepareCloseShiftModel.h"
 #include "records/ViewListPaymentGroupModel.h"
-#include "client/BooksClaim.h"
-#include "client/SaveJournal.h"
+#include "documents/BooksClaim.h"
+#include "documents/SaveJournal.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "LedgerState.h"
 
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/BillApi.h"
-#include "client/BooksClaim.h"
-#include "client/DocumentSteps.h"
+#include "documents/BooksClaim.h"
+#include "documents/DocumentSteps.h"
 #include "shell/PreferenceStore.h"
 
 #include <QJsonArray>

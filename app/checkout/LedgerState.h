@@ -4,8 +4,8 @@
 // document.
 
 #include "client/ReportApi.h"
-#include "client/BooksClaim.h"
-#include "client/SaveJournal.h"
+#include "documents/BooksClaim.h"
+#include "documents/SaveJournal.h"
 #include "shell/Money.h"
 
 #include <QCoro/QCoroTask>

@@ -3,8 +3,8 @@
 #include <QDebug>
 
 #include "client/BillApi.h"
-#include "client/BooksClaim.h"
-#include "client/DocumentSteps.h"
+#include "documents/BooksClaim.h"
+#include "documents/DocumentSteps.h"
 #include "client/StoredValue.h"
 #include "shell/AppSetting.h"
 

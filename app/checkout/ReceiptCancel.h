@@ -12,8 +12,8 @@
 // whose claim comes first, and finds no return of the receipt stored,
 // writes it; the others take their claims back before writing anything.
 
-#include "client/SaveJournal.h"
-#include "client/StockDocument.h"
+#include "documents/SaveJournal.h"
+#include "documents/StockDocument.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

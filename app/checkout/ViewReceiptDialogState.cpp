@@ -1,11 +1,11 @@
 #include "ViewReceiptDialogState.h"
 
-#include "client/DocumentSteps.h"
+#include "documents/DocumentSteps.h"
 
 #include "ReceiptCancel.h"
 
 #include "client/BillApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/PrinterApi.h"
 #include "shell/AppSetting.h"
 #include "shell/TextFormat.h"

@@ -1,7 +1,7 @@
 #include "PrinterSettingState.h"
 
 #include "client/PrinterApi.h"
-#include "client/SaveSequence.h"
+#include "documents/SaveSequence.h"
 #include "client/StoredValue.h"
 #include "shell/PreferenceStore.h"
 

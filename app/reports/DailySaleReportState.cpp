@@ -3,7 +3,7 @@
 #include "ReportFormat.h"
 
 #include "client/ApiCore.h"
-#include "client/SaveSequence.h"
+#include "documents/SaveSequence.h"
 #include "records/CostSaleModel.h"
 #include "shell/AppSetting.h"
 

@@ -6,7 +6,7 @@
 #include "shell/Money.h"
 #include "ReportRangeState.h"
 
-#include "client/SaveSequence.h"
+#include "documents/SaveSequence.h"
 #include "records/DailySaleModel.h"
 
 #include <QCoro/QCoroTask>

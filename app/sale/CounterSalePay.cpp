@@ -3,7 +3,7 @@
 #include "Payment.h"
 #include "PaymentState.h"
 #include "ReceiptNoDialog.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SnackBar.h"

@@ -6,7 +6,7 @@
 // the cart cleared and the sale's own order closed. No widget here: the sale
 // screen shows the progress, the failures and the dialogs.
 //
-// Every step runs through the save journal (client/SaveJournal.h), so what
+// Every step runs through the save journal (documents/SaveJournal.h), so what
 // is stored survives a failure, a closed screen and a closed app. Rule: a Pay
 // for the same cart and payment finishes the sale left unfinished; any other
 // Pay, and the sale screen's start, undo it (receipt cancelled, order
@@ -35,7 +35,7 @@
 #include "PaidOrders.h"
 
 #include <QHash>
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "records/BillDetailModel.h"
 #include "records/BillHeaderModel.h"
 #include "records/OrderDetailModel.h"

@@ -1,7 +1,7 @@
 #include "OrderSteps.h"
 
 #include "client/CartApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/SaleLookupApi.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 // order already cancelled stays as it is, so the undo may be sent again).
 
 #include "client/SaleReplyRecords.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "records/OrderKdsModel.h"

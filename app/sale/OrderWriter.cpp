@@ -2,7 +2,7 @@
 #include "OrderSteps.h"
 #include "SaleContext.h"
 
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 
 #include <QDebug>
 #include <QPointer>

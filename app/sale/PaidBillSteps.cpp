@@ -3,11 +3,11 @@
 #include "ReceiptUpdate.h"
 
 #include "client/BillApi.h"
-#include "client/DocNumbers.h"
-#include "client/DocumentSteps.h"
+#include "documents/DocNumbers.h"
+#include "documents/DocumentSteps.h"
 #include "client/PaymentApi.h"
 #include "client/SaleLookupApi.h"
-#include "client/StockDocument.h"
+#include "documents/StockDocument.h"
 #include "records/JsonRecord.h"
 
 #include <QCoreApplication>

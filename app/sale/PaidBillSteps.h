@@ -10,7 +10,7 @@
 // Everything the steps send is kept in the journal first (PaidBill), so a
 // new screen or a new start sends exactly what the first try would have.
 
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "records/BillDetailModel.h"
 #include "records/BillHeaderModel.h"
 #include "records/BillPaymentModel.h"

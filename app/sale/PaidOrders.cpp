@@ -5,7 +5,7 @@
 #include "client/ApiCore.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "records/BillHeaderModel.h"
 #include "records/BillPaymentModel.h"
 #include "records/ReceiptItemModel.h"

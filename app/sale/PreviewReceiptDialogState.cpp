@@ -5,12 +5,12 @@
 #include "BuffetFlags.h"
 #include "PaidBillSteps.h"
 
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "records/JsonRecord.h"
 
 #include "client/BillApi.h"
 #include "client/CartApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/PaymentApi.h"
 #include "client/PrinterApi.h"
 #include "client/SaleLookupApi.h"

@@ -30,7 +30,7 @@
 #include "ReceiptUpdate.h"
 #include "SaleSummary.h"
 #include "client/SaleReplyRecords.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "records/CustomerModel.h"
 #include "records/OrderGroupItemModel.h"
 

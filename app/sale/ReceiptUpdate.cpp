@@ -3,7 +3,7 @@
 #include "SaleSummary.h"
 
 #include "client/BillApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/CartApi.h"
 #include "client/PrinterApi.h"
 #include "shell/Decimal.h"

@@ -2,7 +2,7 @@
 #include "SaleSupport.h"
 
 #include "client/CartApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"

@@ -13,7 +13,7 @@
 #include "ProductItemDialog.h"
 #include "SaleSummary.h"
 
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "shell/ProgressDialogs.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"

@@ -5,7 +5,7 @@
 #include "SignInRequest.h"
 #include "client/AdminApi.h"
 #include "client/ApiCore.h"
-#include "client/JournalStore.h"
+#include "documents/JournalStore.h"
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"

@@ -3,8 +3,8 @@
 #include "StockFormat.h"
 
 #include "client/BillApi.h"
-#include "client/DocumentSteps.h"
-#include "client/StockDocument.h"
+#include "documents/DocumentSteps.h"
+#include "documents/StockDocument.h"
 #include "shell/AppSetting.h"
 
 #include <QDebug>

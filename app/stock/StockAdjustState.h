@@ -6,7 +6,7 @@
 #include "StockReplyRecords.h"
 
 #include "client/ApiCore.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 
 #include <QList>
 #include <QObject>

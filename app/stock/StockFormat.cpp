@@ -1,6 +1,6 @@
 #include "StockFormat.h"
 
-#include "client/StockTypes.h"
+#include "documents/StockTypes.h"
 
 #include <QDateTime>
 #include <QDebug>

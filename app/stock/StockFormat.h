@@ -12,7 +12,7 @@ public:
     static QString updateTypeDesc(const QString &code);
     // The movement badge's label: only SIP, SIM and SDM are translated.
     static QString getDocTypeDescription(const QString &code);
-    // The stock card's rules (client/StockTypes.h), for the screens.
+    // The stock card's rules (documents/StockTypes.h), for the screens.
     // SIP, SIR and SIM add to the on-hand quantity (green badge).
     static bool isAdditionType(const QString &code);
     static double calculateAfterQty(double before, double qty, const QString &code);

@@ -15,6 +15,7 @@
 #include "ScreenTest.h"
 #include "client/CatalogueApi.h"
 #include "client/ProductEditApi.h"
+#include "documents/ChoiceRows.h"
 #include "client/SaleLookupApi.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"

@@ -9,7 +9,7 @@
 #include "checkout/LedgerState.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/BillApi.h"
-#include "client/DocumentSteps.h"
+#include "documents/DocumentSteps.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"

@@ -13,10 +13,10 @@
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
 #include "checkout/ViewReceiptDialogState.h"
-#include "client/JournalStore.h"
+#include "documents/JournalStore.h"
 #include "client/BillApi.h"
-#include "client/DocumentSteps.h"
-#include "client/SaveJournal.h"
+#include "documents/DocumentSteps.h"
+#include "documents/SaveJournal.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDate>

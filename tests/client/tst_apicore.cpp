@@ -8,7 +8,7 @@
 #include "client/CartApi.h"
 #include "client/SaleReplyRecords.h"
 #include "client/CatalogueApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
 

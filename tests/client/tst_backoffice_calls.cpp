@@ -4,7 +4,7 @@
 
 #include "client/AdminApi.h"
 #include "client/CatalogueApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/PrinterApi.h"
 #include "client/ReportApi.h"
 #include "client/SaleLookupApi.h"

@@ -20,7 +20,7 @@
 #include "StandInPrinter.h"
 
 #include "client/CartApi.h"
-#include "client/SaveSequence.h"
+#include "documents/SaveSequence.h"
 #include "client/PrinterApi.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"

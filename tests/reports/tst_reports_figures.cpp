@@ -15,7 +15,7 @@
 #include "checkout/ViewPaymentDetailDialogState.h"
 #include "checkout/ViewPaymentGroupDialog.h"
 #include "checkout/ViewPaymentGroupDialogState.h"
-#include "client/SaveSequence.h"
+#include "documents/SaveSequence.h"
 #include "reports/BestSeatState.h"
 #include "reports/DailySaleReport.h"
 #include "reports/DailySaleReportState.h"

@@ -17,9 +17,9 @@
 
 #include "CallRunner.h"
 #include "client/CartApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "client/PromptPay.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "shell/AppSetting.h"

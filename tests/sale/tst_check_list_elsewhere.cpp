@@ -5,7 +5,7 @@
 #include "SaveCase.h"
 
 #include "CallRunner.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 

@@ -12,7 +12,7 @@
 #include "OtherTill.h"
 #include "SaveCase.h"
 
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "sale/CounterSaleReceipt.h"
 
 #include <QTest>

@@ -16,7 +16,7 @@
 #include "CallRunner.h"
 #include "checkout/ReceiptManState.h"
 #include "client/CartApi.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "printing/PrintReceipt.h"
 #include "shell/Decimal.h"
 #include "shell/AppSetting.h"

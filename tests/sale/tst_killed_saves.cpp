@@ -20,8 +20,8 @@
 #include "client/ApiCore.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
-#include "client/JournalStore.h"
-#include "client/SaveJournal.h"
+#include "documents/JournalStore.h"
+#include "documents/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 

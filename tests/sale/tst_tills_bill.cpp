@@ -14,7 +14,7 @@
 #include "CallRunner.h"
 #include "DieWithParent.h"
 #include "client/CartApi.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 

@@ -12,7 +12,7 @@
 #include "SaveCase.h"
 
 #include "checkout/CheckoutState.h"
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 #include "sale/CounterClose.h"
 #include "sale/CounterSaleReceipt.h"
 #include "sale/PreviewReceiptDialogState.h"

@@ -15,7 +15,7 @@
 #include "stock/StockTransViewState.h"
 
 #include "client/BillApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 
 #include "shell/PreferenceStore.h"
 #include <QSignalSpy>

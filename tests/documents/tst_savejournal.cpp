@@ -7,9 +7,9 @@
 #include "ServiceFixture.h"
 
 #include "client/CartApi.h"
-#include "client/DocumentSteps.h"
-#include "client/SaveJournal.h"
-#include "client/SaveSequence.h"
+#include "documents/DocumentSteps.h"
+#include "documents/SaveJournal.h"
+#include "documents/SaveSequence.h"
 #include "shell/PreferenceStore.h"
 
 #include <QTest>

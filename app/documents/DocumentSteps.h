@@ -2,7 +2,7 @@
 // Pieces shared by the journal steps of the documents: drawing the number,
 // reading a list back, and whether anything of a document may be stored.
 
-#include "ApiCore.h"
+#include "client/ApiCore.h"
 #include "SaveJournal.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "SaveSequence.h"
 
-#include "StoredValue.h"
+#include "client/StoredValue.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "ServiceFixture.h"
 
 #include "client/CatalogueApi.h"
-#include "client/DocNumbers.h"
+#include "documents/DocNumbers.h"
 #include "shell/PreferenceStore.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "SaveJournal.h"
 
 #include "JournalStore.h"
-#include "StoredValue.h"
+#include "client/StoredValue.h"
 
 #include <QDebug>
 #include <QHash>

@@ -24,7 +24,7 @@
 // takes it over removes that claim and goes on. A till that comes back to
 // a close whose claim was taken over writes no more of it.
 
-#include "ReportApi.h"
+#include "client/ReportApi.h"
 #include "SaveJournal.h"
 
 #include <QDateTime>

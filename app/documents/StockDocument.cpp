@@ -1,7 +1,7 @@
 #include "StockDocument.h"
 
-#include "ApiCore.h"
-#include "BillApi.h"
+#include "client/ApiCore.h"
+#include "client/BillApi.h"
 #include "DocumentSteps.h"
 #include "StockTypes.h"
 

@@ -2,7 +2,7 @@
 
 #include "DocNumbers.h"
 #include "DocumentSteps.h"
-#include "StoredValue.h"
+#include "client/StoredValue.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>

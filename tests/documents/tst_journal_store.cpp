@@ -10,9 +10,9 @@
 #include "ServiceFixture.h"
 
 #include "client/CartApi.h"
-#include "client/JournalStore.h"
-#include "client/SaveJournal.h"
-#include "client/SaveSequence.h"
+#include "documents/JournalStore.h"
+#include "documents/SaveJournal.h"
+#include "documents/SaveSequence.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "CallRunner.h"
 #include "ServiceFixture.h"   // PreferenceSandbox
 
-#include "client/SaveJournal.h"
+#include "documents/SaveJournal.h"
 
 #include <QTest>
 

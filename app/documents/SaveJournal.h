@@ -28,8 +28,8 @@
 // with hold(), and reads the journal again once it has it: a run that waited
 // may find the document finished or undone meanwhile.
 
-#include "ApiCore.h"
-#include "StoredValue.h"
+#include "client/ApiCore.h"
+#include "client/StoredValue.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "DocNumbers.h"
 
-#include "ApiCore.h"
-#include "CallHelpers.h"
+#include "client/ApiCore.h"
+#include "client/CallHelpers.h"
 
 namespace myAPI {
 
