@@ -4,6 +4,7 @@
 #include "documents/DocNumbers.h"
 #include "documents/BooksClaim.h"
 #include "documents/DocumentSteps.h"
+#include "documents/JournalRecords.h"
 #include "client/ReportApi.h"
 #include "client/StoredValue.h"
 #include "records/BillPaymentModel.h"
@@ -35,15 +36,18 @@ QString userName()
     return prefs::get(prefs::UserName);
 }
 
-QJsonArray recordedGroups(const SaveJournal &j)
+using journal::ShiftCloseRecord;
+using journal::ShiftGroup;
+
+QList<ShiftGroup> recordedGroups(const SaveJournal &j)
 {
-    return docsteps::list(j, QStringLiteral("groups"));
+    return j.record<ShiftCloseRecord>().groups;
 }
 
 QCoro::Task<WriteResult> recordShift(SaveJournal j)
 {
     const QString no = docsteps::docNo(j);
-    const QString total = j.value(QStringLiteral("total")).toString();
+    const QString total = j.record<ShiftCloseRecord>().total;
     co_return co_await myAPI::addSaleShift(no, total);
 }
 
@@ -56,8 +60,9 @@ QCoro::Task<WriteResult> stampReceipt(SaveJournal j, QString docNo)
 // A stamped receipt is no longer among the user's receipts to close.
 QCoro::Task<ReadBack> receiptStamped(SaveJournal j, QString docNo)
 {
-    myAPI::Fields f{{QStringLiteral("sDateFrom"), j.value(QStringLiteral("from")).toString()},
-                    {QStringLiteral("sDateTo"), j.value(QStringLiteral("to")).toString()},
+    const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
+    myAPI::Fields f{{QStringLiteral("sDateFrom"), shift.from},
+                    {QStringLiteral("sDateTo"), shift.to},
                     {QStringLiteral("sUserID"), userName()}};
     const QString script = QStringLiteral("GetCloseShifts.php");
     const QString key = QStringLiteral("DocNo");
@@ -74,7 +79,7 @@ QCoro::Task<WriteResult> stampPayments(SaveJournal j, QString docNo)
 }
 
 // The working lines that are this group's booking.
-QCoro::Task<std::optional<int>> bookedCount(QJsonObject group)
+QCoro::Task<std::optional<int>> bookedCount(ShiftGroup group)
 {
     myAPI::Fields f{{QStringLiteral("sUserName"), userName()}};
     const QString script = QStringLiteral("GetLedgerTemp.php");
@@ -84,42 +89,42 @@ QCoro::Task<std::optional<int>> bookedCount(QJsonObject group)
     // As the service keeps them: the amount by value ("1200" may come back
     // "1200.00"), the codes and the description as trimmed text; an empty pay
     // type may be kept as cash.
-    const QString payType = group.value(QStringLiteral("payType")).toString();
+    const QString payType = group.payType;
     const auto samePayType = [&payType](const QString &kept) {
         return stored::same(kept, payType, stored::Kind::Text) || (payType.trimmed().isEmpty() && kept.trimmed() == u"CS");
     };
     int n = 0;
     for (const LedgerTempList &l : *lines)
         if (stored::same(l.updateType, QStringLiteral("2"), stored::Kind::Text) && samePayType(l.payType)
-            && stored::same(l.description, group.value(QStringLiteral("description")).toString(), stored::Kind::Text)
-            && stored::same(l.amount, group.value(QStringLiteral("sale")).toString(), stored::Kind::Number))
+            && stored::same(l.description, group.description, stored::Kind::Text)
+            && stored::same(l.amount, group.sale, stored::Kind::Number))
             ++n;
     co_return n;
 }
 
 QCoro::Task<WriteResult> bookGroup(SaveJournal j, int index)
 {
-    const QJsonObject g = recordedGroups(j).at(index).toObject();
+    const ShiftGroup g = recordedGroups(j).at(index);
     // How many such lines there are before this one, for the read-back.
     const std::optional<int> before = co_await bookedCount(g);
     if (!before)
         co_return WriteResult::unreached(QStringLiteral("working lines not read"), false);
-    j.put(QStringLiteral("booked-before-%1").arg(index), *before);
+    j.put(journal::ShiftGroupBookingRecord{*before}, QString::number(index));
     const QString none;
     const QString type = QStringLiteral("2");
-    const QString payType = g.value(QStringLiteral("payType")).toString();
-    const QString description = g.value(QStringLiteral("description")).toString();
-    const QString sale = g.value(QStringLiteral("sale")).toString();
+    const QString payType = g.payType;
+    const QString description = g.description;
+    const QString sale = g.sale;
     co_return co_await myAPI::saveLedgerItemTemp(none, type, payType, description, sale);
 }
 
 QCoro::Task<ReadBack> groupBooked(SaveJournal j, int index)
 {
-    const QJsonObject g = recordedGroups(j).at(index).toObject();
+    const ShiftGroup g = recordedGroups(j).at(index);
     const std::optional<int> now = co_await bookedCount(g);
     if (!now)
         co_return ReadBack::Unknown;
-    const int before = j.value(QStringLiteral("booked-before-%1").arg(index), 0).toInt();
+    const int before = j.record<journal::ShiftGroupBookingRecord>(QString::number(index)).bookedBefore;
     co_return *now > before ? ReadBack::Stored : ReadBack::NotStored;
 }
 
@@ -159,7 +164,7 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
     // No read-back of a shift record: without a reply it is taken as stored
     // (a shift recorded twice would count its sales twice).
     out.append(docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); }));
-    for (const QString &docNo : j.value(QStringLiteral("receipts")).toStringList()) {
+    for (const QString &docNo : j.record<ShiftCloseRecord>().receipts) {
         out.append(docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
                                   [j, docNo] { return receiptStamped(j, docNo); }));
         // The receipt's stamp before it took the receipt off every other
@@ -290,7 +295,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
     QPointer<CloseShiftState> self(this);
     booksclaim::Close c;
     c.docType = QStringLiteral("CST");
-    c.recordedKey = QStringLiteral("receipts");
+    c.recorded = [](const SaveJournal &j) { return j.recorded<ShiftCloseRecord>(); };
     c.takeOver = takeOver;
     c.nothingShown = [self] { return self->activeReceipts() == 0; };
     c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadPrepareCloseShift(); };
@@ -300,7 +305,8 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
     c.steps = [](const SaveJournal &j) { return closeSteps(j); };
     c.done = [self](const SaveJournal &j, bool resumed) {
         const QString shiftNo = docsteps::docNo(j);
-        const QString total = j.value(QStringLiteral("total")).toString();
+        const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
+        const QString total = shift.total;
         // The shift record has no read script: one whose reply never came is
         // never sent again (a second row would count the shift twice), and
         // the user is told what to have checked, never "finished".
@@ -308,7 +314,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
             emit self->message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
         else if (resumed)
             emit self->told(journal::toldFinished(shiftNo));
-        else if (const int waiting = j.value(QStringLiteral("waiting")).toInt(); waiting > 0)
+        else if (const int waiting = shift.waiting; waiting > 0)
             emit self->told(qtTrId("checkout.ShiftClosedSomeWait").arg(shiftNo, total).arg(waiting));
         else
             emit self->told(qtTrId("checkout.ShiftClosed").arg(shiftNo, total));
@@ -359,17 +365,15 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
         emit message(qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting));
         co_return booksclaim::Recorded::Nothing;
     }
-    QJsonArray booked;
+    ShiftCloseRecord r;
     for (const auto &[key, g] : groups)
-        booked.append(QJsonObject{{QStringLiteral("payType"), key.second},
-                                  {QStringLiteral("description"), qtTrId("app.Sale") + QLatin1Char(' ') + g.description},
-                                  {QStringLiteral("sale"), g.sale.postText()}});
-    docsteps::putList(j, QStringLiteral("groups"), booked);
-    j.put(QStringLiteral("total"), total.postText());
-    j.put(QStringLiteral("waiting"), waiting);
-    j.put(QStringLiteral("from"), rangeFrom());
-    j.put(QStringLiteral("to"), rangeTo());
+        r.groups.append({key.second, qtTrId("app.Sale") + QLatin1Char(' ') + g.description, g.sale.postText()});
+    r.total = total.postText();
+    r.waiting = waiting;
+    r.from = rangeFrom();
+    r.to = rangeTo();
     // Last: a record with its receipts is complete.
-    j.put(QStringLiteral("receipts"), receipts);
+    r.receipts = receipts;
+    j.put(r);
     co_return booksclaim::Recorded::Ok;
 }

@@ -4,6 +4,7 @@
 #include "client/BillApi.h"
 #include "documents/BooksClaim.h"
 #include "documents/DocumentSteps.h"
+#include "documents/JournalRecords.h"
 #include "shell/PreferenceStore.h"
 
 #include <QJsonArray>
@@ -39,16 +40,17 @@ using myAPI::WriteResult;
 QString ledgerLineStep(int item) { return QStringLiteral("line-%1").arg(item); }
 
 // The recorded lines: record id, pay type, description, amount.
-QJsonArray recordedLines(const SaveJournal &j)
+QList<journal::CashBookLine> recordedLines(const SaveJournal &j)
 {
-    return docsteps::list(j, QStringLiteral("lines"));
+    return j.record<journal::CashBookRecord>().lines;
 }
 
 QCoro::Task<WriteResult> ledgerWriteHeader(SaveJournal j)
 {
     const QString no = docsteps::docNo(j);
-    const QString income = j.value(QStringLiteral("income")).toString();
-    const QString cash = j.value(QStringLiteral("cash")).toString();
+    const journal::CashBookRecord book = j.record<journal::CashBookRecord>();
+    const QString income = book.income;
+    const QString cash = book.cash;
     co_return co_await myAPI::addLedgerHeader(no, income, cash);
 }
 
@@ -66,12 +68,12 @@ QCoro::Task<ReadBack> ledgerHeaderStored(SaveJournal j)
 
 QCoro::Task<WriteResult> ledgerWriteLine(SaveJournal j, int item)
 {
-    const QJsonObject line = recordedLines(j).at(item - 1).toObject();
+    const journal::CashBookLine line = recordedLines(j).at(item - 1);
     const QString no = docsteps::docNo(j);
     const QString itemNo = QString::number(item);
-    const QString payType = line.value(QStringLiteral("payType")).toString();
-    const QString description = line.value(QStringLiteral("description")).toString();
-    const QString amount = line.value(QStringLiteral("amount")).toString();
+    const QString payType = line.payType;
+    const QString description = line.description;
+    const QString amount = line.amount;
     co_return co_await myAPI::addLedgerDetail(no, itemNo, payType, description, amount);
 }
 
@@ -89,7 +91,7 @@ QCoro::Task<ReadBack> ledgerLineStored(SaveJournal j, int item)
 // shift closed on another screen) stays.
 QCoro::Task<WriteResult> clearLine(SaveJournal j, int item)
 {
-    const QString recordId = recordedLines(j).at(item - 1).toObject().value(QStringLiteral("recordID")).toString();
+    const QString recordId = recordedLines(j).at(item - 1).recordID;
     co_return co_await myAPI::deleteLedgerItemTemp(recordId);
 }
 
@@ -327,27 +329,27 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger(QString takeOver
         shown->append(l.recordID);
     booksclaim::Close c;
     c.docType = QStringLiteral("LGN");
-    c.recordedKey = QStringLiteral("lines");
+    c.recorded = [](const SaveJournal &j) { return j.recorded<journal::CashBookRecord>(); };
     c.takeOver = takeOver;
     c.nothingShown = [self] { return self->ledgerTempList.isEmpty(); };
     c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadData(); };
     c.nothingOpen = [self, shown] { return self->stillShown(*shown).isEmpty(); };
-    c.begin = [shown](SaveJournal &j) { j.put(QStringLiteral("shown"), *shown); };
+    c.begin = [shown](SaveJournal &j) { j.put(journal::CashBookShownRecord{*shown}); };
     c.record = [self](SaveJournal j) -> QCoro::Task<booksclaim::Recorded> {
-        self->recordLines(j, self->stillShown(j.value(QStringLiteral("shown")).toStringList()));
+        self->recordLines(j, self->stillShown(j.record<journal::CashBookShownRecord>().shown));
         co_return booksclaim::Recorded::Ok;
     };
     c.steps = [](const SaveJournal &j) { return ledgerCloseSteps(j); };
     c.done = [self](const SaveJournal &j, bool resumed) {
         QSet<QString> closed;
-        for (const auto &v : recordedLines(j))
-            closed.insert(v.toObject().value(QStringLiteral("recordID")).toString());
+        for (const journal::CashBookLine &l : recordedLines(j))
+            closed.insert(l.recordID);
         self->ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
         self->doSum();
         emit self->linesChanged();
         const QString no = docsteps::docNo(j);
         emit self->told(resumed ? journal::toldFinished(no)
-                                : qtTrId("checkout.CashBookClosed").arg(no, j.value(QStringLiteral("income")).toString()));
+                                : qtTrId("checkout.CashBookClosed").arg(no, j.record<journal::CashBookRecord>().income));
     };
     co_return co_await booksclaim::closeOnScreen(self, c);
 }
@@ -363,22 +365,19 @@ QList<LedgerTempList> LedgerState::stillShown(const QStringList &shown) const
 
 void LedgerState::recordLines(SaveJournal &j, const QList<LedgerTempList> &lines)
 {
-    QJsonArray recorded;
+    journal::CashBookRecord r;
     Money income;
     Money cash;
     for (const LedgerTempList &l : lines) {
-        recorded.append(QJsonObject{{QStringLiteral("recordID"), l.recordID},
-                                    {QStringLiteral("payType"), l.payType},
-                                    {QStringLiteral("description"), l.description},
-                                    {QStringLiteral("amount"), l.amount}});
+        r.lines.append({l.recordID, l.payType, l.description, l.amount});
         const Money v = ledgerAmountOf(l.amount);
         income += v;
         if (l.payType == u"CS")
             cash += v;
     }
-    j.put(QStringLiteral("income"), myAPI::defaultDecimalText(income));
-    j.put(QStringLiteral("cash"), myAPI::defaultDecimalText(cash));
+    r.income = myAPI::defaultDecimalText(income);
+    r.cash = myAPI::defaultDecimalText(cash);
     // Last: a record with its lines is complete.
-    docsteps::putList(j, QStringLiteral("lines"), recorded);
+    j.put(r);
 }
 

@@ -5,6 +5,7 @@
 #include "client/BillApi.h"
 #include "documents/BooksClaim.h"
 #include "documents/DocumentSteps.h"
+#include "documents/JournalRecords.h"
 #include "client/StoredValue.h"
 #include "shell/AppSetting.h"
 
@@ -47,7 +48,6 @@ QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr)
     co_return status == u"I" ? ReadBack::Stored : ReadBack::NotStored;
 }
 
-const QString kHeldBy = QStringLiteral("heldBy");
 
 // The "SIR" documents that put back this receipt's stock.
 QCoro::Task<std::optional<QStringList>> returnsOf(journal::SaveJournal j)
@@ -84,10 +84,10 @@ QCoro::Task<myAPI::WriteResult> noOtherReturn(journal::SaveJournal j)
     const QString ours = stockdoc::docNo(j);
     for (const QString &no : *returns)
         if (no != ours) {
-            j.put(kHeldBy, no);
+            j.put(journal::ReceiptCancelRecord{no});
             co_return myAPI::WriteResult::unreached(QStringLiteral("returned by ") + no, false);
         }
-    j.put(kHeldBy, QVariant());
+    j.put(journal::ReceiptCancelRecord{});
     co_return myAPI::WriteResult{};
 }
 
@@ -173,7 +173,7 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
         co_await docsteps::pauseAt(QStringLiteral("status"));
     }
     journal::RunResult out = co_await docsteps::run(j, steps);
-    const QString heldBy = !booksclaim::heldBy(j).isEmpty() ? booksclaim::heldBy(j) : j.value(kHeldBy).toString();
+    const QString heldBy = !booksclaim::heldBy(j).isEmpty() ? booksclaim::heldBy(j) : j.record<journal::ReceiptCancelRecord>().heldBy;
     if (!out.ok && !heldBy.isEmpty()) {
         // Another till puts (or put) this receipt's stock back: ours stops
         // before writing any of its return and takes its claim back.

@@ -2,6 +2,7 @@
 
 #include "DocNumbers.h"
 #include "DocumentSteps.h"
+#include "JournalRecords.h"
 #include "client/StoredValue.h"
 #include "shell/PreferenceStore.h"
 
@@ -20,14 +21,7 @@ using myAPI::WriteResult;
 
 const QString kClaimStep = QStringLiteral("claim");
 const QString kStandingStep = QStringLiteral("standing");
-const QString kHeldBy = QStringLiteral("heldBy");
-const QString kHeldLine = QStringLiteral("heldLine");
-const QString kHeldDevice = QStringLiteral("heldDevice");
-const QString kHeldSince = QStringLiteral("heldSince");
-const QString kTakeOver = QStringLiteral("takeOver");
-
-const QString kUserKey = QStringLiteral("claimUser");
-const QString kSubjectKey = QStringLiteral("claimOn");
+using journal::BooksClaimRecord;
 
 bool claimType(const QString &type)
 {
@@ -36,20 +30,20 @@ bool claimType(const QString &type)
 
 QString claimType(const SaveJournal &j)
 {
-    return j.value(QStringLiteral("docType")).toString();
+    return j.record<journal::DocumentHeadRecord>().docType;
 }
 
 // Whose working list holds the claims: the signed-in user's, or the one
 // the document names (a receipt's cashier).
 QString claimUser(const SaveJournal &j)
 {
-    const QString named = j.value(kUserKey).toString();
+    const QString named = j.record<BooksClaimRecord>().claimUser;
     return named.isEmpty() ? prefs::get(prefs::UserName) : named;
 }
 
 QString subjectOf(const SaveJournal &j)
 {
-    return j.value(kSubjectKey).toString();
+    return j.record<BooksClaimRecord>().claimOn;
 }
 
 // A claim's words: its number, what it claims, and last its stamp
@@ -170,22 +164,29 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
         const Holder h = holderOf(first);
         // The user agreed to take this very claim over, and it is still old
         // enough: it goes, and the claims are read again.
-        if (!j.value(kTakeOver).toString().isEmpty() && j.value(kTakeOver).toString() == first.recordID && h.stale()) {
+        const QString takeOver = j.record<BooksClaimRecord>().takeOver;
+        if (!takeOver.isEmpty() && takeOver == first.recordID && h.stale()) {
             qDebug().noquote() << "books:" << no << "takes over" << h.docNo << "of" << h.device;
             const WriteResult removed = co_await removeClaim(j, first.recordID);
             if (!removed)
                 co_return removed;
-            j.put(kTakeOver, QVariant());
+            BooksClaimRecord r = j.record<BooksClaimRecord>();
+            r.takeOver.clear();
+            j.put(r);
             continue;
         }
         qDebug().noquote() << "books:" << no << "stops: the books are held by" << h.docNo;
-        j.put(kHeldBy, h.docNo);
-        j.put(kHeldLine, h.recordId);
-        j.put(kHeldDevice, h.device);
-        j.put(kHeldSince, h.since.isValid() ? QVariant(h.since.toSecsSinceEpoch()) : QVariant());
+        BooksClaimRecord r = j.record<BooksClaimRecord>();
+        r.heldBy = h.docNo;
+        r.heldLine = h.recordId;
+        r.heldDevice = h.device;
+        r.heldSince = h.since.isValid() ? QVariant(h.since.toSecsSinceEpoch()) : QVariant();
+        j.put(r);
         co_return WriteResult::unreached(QStringLiteral("held by ") + h.docNo, false);
     }
-    j.put(kHeldBy, QVariant());
+    BooksClaimRecord r = j.record<BooksClaimRecord>();
+    r.heldBy.clear();
+    j.put(r);
     co_return WriteResult{};
 }
 
@@ -231,8 +232,10 @@ QList<journal::Step> claimSteps(const journal::SaveJournal &j)
 
 void claimOn(journal::SaveJournal &j, const QString &user, const QString &subject)
 {
-    j.put(kUserKey, user);
-    j.put(kSubjectKey, subject);
+    BooksClaimRecord r = j.record<BooksClaimRecord>();
+    r.claimUser = user;
+    r.claimOn = subject;
+    j.put(r);
 }
 
 journal::Step releaseStep(const journal::SaveJournal &j)
@@ -247,7 +250,7 @@ bool claimed(const journal::SaveJournal &j)
 
 QString heldBy(const journal::SaveJournal &j)
 {
-    return j.value(kHeldBy).toString();
+    return j.record<BooksClaimRecord>().heldBy;
 }
 
 qint64 Holder::ageSeconds(const QDateTime &now) const
@@ -309,12 +312,12 @@ Holder holderOf(const LedgerTempList &claim)
 Holder holder(const journal::SaveJournal &j)
 {
     Holder h;
-    h.docNo = heldBy(j);
-    h.recordId = j.value(kHeldLine).toString();
-    h.device = j.value(kHeldDevice).toString();
-    const QVariant since = j.value(kHeldSince);
-    if (since.isValid())
-        h.since = QDateTime::fromSecsSinceEpoch(since.toLongLong(), Qt::UTC);
+    const BooksClaimRecord r = j.record<BooksClaimRecord>();
+    h.docNo = r.heldBy;
+    h.recordId = r.heldLine;
+    h.device = r.heldDevice;
+    if (r.heldSince.isValid())
+        h.since = QDateTime::fromSecsSinceEpoch(r.heldSince.toLongLong(), Qt::UTC);
     return h;
 }
 
@@ -397,7 +400,9 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         docsteps::begin(j, c.docType);
         c.begin(j);
     }
-    j.put(kTakeOver, c.takeOver.isEmpty() ? QVariant() : QVariant(c.takeOver));
+    BooksClaimRecord agreed = j.record<BooksClaimRecord>();
+    agreed.takeOver = c.takeOver;
+    j.put(agreed);
     // A close left part-way after it stood first goes on only while its
     // claim stands: another till may have taken it over since.
     const bool stood = resumed && j.state(kStandingStep) == journal::StepState::Done;
@@ -470,7 +475,7 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
             co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
         }
     }
-    if (!j.value(c.recordedKey).isValid()) {
+    if (!c.recorded(j)) {
         // The books are ours: what is still open now is what this close closes.
         const bool read = co_await c.reload();
         if (!c.alive() || !read)

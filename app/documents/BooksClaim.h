@@ -102,7 +102,8 @@ enum class Closed { NoData, Closed, Failed, SettledElsewhere, Held };
 // both: the screen gives what differs.
 struct Close {
     QString docType;                        // the number type: "CST", "LGN"
-    QString recordedKey;                    // what the record holds once the books are ours
+    // The record holds what to close (recorded once the books are ours).
+    std::function<bool(const journal::SaveJournal &)> recorded;
     std::function<bool()> alive;            // false once the screen is gone: stop there
     std::function<bool()> nothingShown;     // the screen shows nothing to close
     // Reads what the service holds into the screen; false when it failed.

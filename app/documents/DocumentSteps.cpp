@@ -1,6 +1,7 @@
 #include "DocumentSteps.h"
 
 #include "DocNumbers.h"
+#include "JournalRecords.h"
 
 #include <QDate>
 #include <QDebug>
@@ -16,11 +17,13 @@ namespace {
 
 QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j, NoNumber noNumber)
 {
-    const QString docType = j.value(QStringLiteral("docType")).toString();
+    const QString docType = j.record<journal::DocumentHeadRecord>().docType;
     const QString no = co_await myAPI::getDocNo(docType);   // throws when no service answers
     if (no.isEmpty() && noNumber == NoNumber::Stops)
         co_return myAPI::WriteResult::unreached(QStringLiteral("no document number"));
-    j.put(QStringLiteral("docNo"), no);
+    journal::DocumentHeadRecord head = j.record<journal::DocumentHeadRecord>();
+    head.docNo = no;
+    j.put(head);
     co_return myAPI::WriteResult{};
 }
 
@@ -44,30 +47,25 @@ journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteRe
 
 QString docNo(const journal::SaveJournal &j)
 {
-    return j.value(QStringLiteral("docNo")).toString();
+    return j.record<journal::DocumentHeadRecord>().docNo;
 }
 
 void begin(journal::SaveJournal &j, const QString &docType)
 {
     j.open(journal::Rule::Finish);
-    j.put(QStringLiteral("docType"), docType);
-    j.put(QStringLiteral("date"), QDate::currentDate());
+    journal::DocumentHeadRecord head = j.record<journal::DocumentHeadRecord>();
+    head.docType = docType;
+    head.date = QDate::currentDate();
+    j.put(head);
 }
 
-void putList(journal::SaveJournal &j, const QString &name, const QJsonArray &list)
+myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &from, const QString &to)
 {
-    j.put(name, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+    return dateRange(j.record<journal::DocumentHeadRecord>().date, from, to);
 }
 
-QJsonArray list(const journal::SaveJournal &j, const QString &name)
+myAPI::Fields dateRange(QDate began, const QString &from, const QString &to)
 {
-    return QJsonDocument::fromJson(j.value(name).toString().toUtf8()).array();
-}
-
-myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &dayKey, const QString &from, const QString &to)
-{
-    // Kept as a date, or as its ISO text (a paid bill's day).
-    QDate began = j.value(dayKey).toDate();
     if (!began.isValid())
         began = QDate::currentDate();
     const QString format = QStringLiteral("yyyy-MM-dd");

@@ -5,7 +5,7 @@
 #include "client/ApiCore.h"
 #include "SaveJournal.h"
 
-#include <QJsonArray>
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -25,19 +25,17 @@ QString docNo(const journal::SaveJournal &j);
 // Opens the record of a new document (rule: finish) with its number's type
 // and today as the day it began (for the read-backs).
 void begin(journal::SaveJournal &j, const QString &docType);
-// A list of records kept as JSON text.
-void putList(journal::SaveJournal &j, const QString &name, const QJsonArray &list);
-QJsonArray list(const journal::SaveJournal &j, const QString &name);
-
 // A step; without a read-back and not repeatable, a write whose reply never
 // came is taken as done and never sent again.
 journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,
                    std::function<QCoro::Task<journal::ReadBack>()> readBack = {}, bool repeatable = false);
-// "sDateFrom" and "sDateTo" from the day before the document began (kept
-// under `dayKey`; today when it is not) to tomorrow, so a read-back finds it
+// "sDateFrom" and "sDateTo" from the day before the document began (its
+// date; today when it has none) to tomorrow, so a read-back finds it
 // whatever the clocks did.
-myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &dayKey = QStringLiteral("date"),
-                        const QString &from = QStringLiteral("sDateFrom"),
+myAPI::Fields dateRange(const journal::SaveJournal &j, const QString &from = QStringLiteral("sDateFrom"),
+                        const QString &to = QStringLiteral("sDateTo"));
+// The same from the day `began` (a paid bill's day).
+myAPI::Fields dateRange(QDate began, const QString &from = QStringLiteral("sDateFrom"),
                         const QString &to = QStringLiteral("sDateTo"));
 
 // journal::run, with where it stopped written to the console.

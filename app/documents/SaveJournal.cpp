@@ -109,15 +109,26 @@ QStringList SaveJournal::maybeDone() const
     return store::stepsIn({m_kind, m_key}, stateText(StepState::MaybeDone));
 }
 
-void SaveJournal::put(const QString &name, const QVariant &value)
+void SaveJournal::putValue(const QString &key, const QVariant &value)
 {
-    store::setData({m_kind, m_key}, name, value);
+    store::setData({m_kind, m_key}, key, value);
 }
 
-QVariant SaveJournal::value(const QString &name, const QVariant &fallback) const
+QVariant SaveJournal::value(const QString &key) const
 {
-    const QVariant v = store::data({m_kind, m_key}, name);
-    return v.isValid() ? v : fallback;
+    return store::data({m_kind, m_key}, key);
+}
+
+QStringList SaveJournal::keysOf(const QMetaObject &record, const QString &item)
+{
+    QStringList out;
+    for (int i = 0; i < record.propertyCount(); ++i) {
+        const QByteArray name = record.property(i).name();
+        const int info = record.indexOfClassInfo(QByteArray("key:" + name).constData());
+        const QString key = QString::fromLatin1(info >= 0 ? QByteArray(record.classInfo(info).value()) : name);
+        out.append(key + item);
+    }
+    return out;
 }
 
 void SaveJournal::forget()
@@ -413,25 +424,27 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
 
 namespace {
 
-QCoro::Task<myAPI::WriteResult> drawInto(SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw)
+QCoro::Task<myAPI::WriteResult> drawInto(std::function<QString()> kept, std::function<void(QString)> keep,
+                                         std::function<QCoro::Task<QString>()> draw)
 {
-    if (!j.value(key).toString().isEmpty())
+    if (!kept().isEmpty())
         co_return myAPI::WriteResult{};
     const QString drawn = co_await draw();
     if (drawn.isEmpty())
         co_return myAPI::WriteResult::unreached(QStringLiteral("no number drawn"), false);
-    j.put(key, drawn);
+    keep(drawn);
     co_return myAPI::WriteResult{};
 }
 
 } // namespace
 
-Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw)
+Step numberStep(QString name, std::function<QString()> kept, std::function<void(QString)> keep,
+                std::function<QCoro::Task<QString>()> draw)
 {
     Step s;
     s.name = std::move(name);
     s.repeatable = true;
-    s.write = [j, key, draw]() { return drawInto(j, key, draw); };
+    s.write = [kept, keep, draw]() { return drawInto(kept, keep, draw); };
     return s;
 }
 

@@ -31,11 +31,17 @@
 #include "client/ApiCore.h"
 #include "client/StoredValue.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
+#include <QMetaObject>
+#include <QMetaProperty>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -123,9 +129,22 @@ public:
     // Steps recorded "maybe done" (for the note to the user).
     QStringList maybeDone() const;
 
-    // Data a retry needs; on disk before the next step's write leaves.
-    void put(const QString &name, const QVariant &value);
-    QVariant value(const QString &name, const QVariant &fallback = {}) const;
+    // Data a retry needs, as the document kind's record (JournalRecords.h):
+    // a Q_GADGET whose properties are the values kept, each under its
+    // property's name (the key on disk), or under the key its class info
+    // "key:<property>" names. `item` picks one of several records of a kind
+    // kept side by side (a department, a group): it follows each key.
+    // A value never kept leaves the property as a new record has it.
+    template <class R>
+    R record(const QString &item = QString()) const;
+    // Keeps every property of `r` (on disk before the next step's write
+    // leaves); an invalid QVariant property is removed. Every field of R is
+    // written back: read, change and put with no co_await between.
+    template <class R>
+    void put(const R &r, const QString &item = QString());
+    // Anything of R kept.
+    template <class R>
+    bool recorded(const QString &item = QString()) const;
 
     // The document is complete, or undone: its record goes.
     void forget();
@@ -142,10 +161,79 @@ private:
     friend class Hold;
     friend QCoro::Task<Hold> hold(SaveJournal j);
     QString group() const;
+    // Values by key: for the records only, so no key is spelt outside them.
+    void putValue(const QString &key, const QVariant &value);
+    QVariant value(const QString &key) const;
+    static QStringList keysOf(const QMetaObject &record, const QString &item);
     QString m_kind;
     QString m_key;
     std::shared_ptr<quint64> m_hand = std::make_shared<quint64>(0);
 };
+
+template <class R>
+R SaveJournal::record(const QString &item) const
+{
+    R r;
+    const QMetaObject &mo = R::staticMetaObject;
+    const QStringList keys = keysOf(mo, item);
+    for (int i = 0; i < keys.size(); ++i)
+        if (const QVariant v = value(keys.at(i)); v.isValid())
+            mo.property(i).writeOnGadget(&r, v);
+    return r;
+}
+
+template <class R>
+void SaveJournal::put(const R &r, const QString &item)
+{
+    const QMetaObject &mo = R::staticMetaObject;
+    const QStringList keys = keysOf(mo, item);
+    for (int i = 0; i < keys.size(); ++i) {
+        const QVariant v = mo.property(i).readOnGadget(&r);
+        const QVariant kept = value(keys.at(i));
+        if (v.isValid() != kept.isValid() || v.metaType() != kept.metaType() || v != kept)
+            putValue(keys.at(i), v);
+    }
+}
+
+template <class R>
+bool SaveJournal::recorded(const QString &item) const
+{
+    const QStringList keys = keysOf(R::staticMetaObject, item);
+    return std::any_of(keys.cbegin(), keys.cend(), [this](const QString &k) { return value(k).isValid(); });
+}
+
+// A list of records kept in one value as JSON text (an array of objects,
+// each property under its name), as the documents of the books keep their
+// lines.
+template <class G>
+QString listText(const QList<G> &list)
+{
+    QJsonArray out;
+    const QMetaObject &mo = G::staticMetaObject;
+    for (const G &g : list) {
+        QJsonObject o;
+        for (int i = 0; i < mo.propertyCount(); ++i)
+            o.insert(QString::fromLatin1(mo.property(i).name()), QJsonValue::fromVariant(mo.property(i).readOnGadget(&g)));
+        out.append(o);
+    }
+    return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
+}
+
+template <class G>
+QList<G> listOf(const QString &text)
+{
+    QList<G> out;
+    const QMetaObject &mo = G::staticMetaObject;
+    for (const QJsonValue &v : QJsonDocument::fromJson(text.toUtf8()).array()) {
+        const QJsonObject o = v.toObject();
+        G g;
+        for (int i = 0; i < mo.propertyCount(); ++i)
+            if (const auto it = o.constFind(QString::fromLatin1(mo.property(i).name())); it != o.constEnd())
+                mo.property(i).writeOnGadget(&g, it->toVariant());
+        out.append(g);
+    }
+    return out;
+}
 
 // The document in hand: while a Hold (or a copy) lives, every other run of
 // the same document in this app waits.
@@ -222,9 +310,21 @@ enum class Settled { AllStored, Partly, Unknown };
 QCoro::Task<Settled> settle(SaveJournal journal, QList<Step> steps);
 
 // A step that draws a document number from the service once and keeps it in
-// the journal under `key` (drawing again only leaves a gap in the numbers,
-// so the step is repeatable); an empty number is a failure.
-Step numberStep(QString name, SaveJournal j, QString key, std::function<QCoro::Task<QString>()> draw);
+// the record's `field` (drawing again only leaves a gap in the numbers, so
+// the step is repeatable); an empty number is a failure.
+Step numberStep(QString name, std::function<QString()> kept, std::function<void(QString)> keep,
+                std::function<QCoro::Task<QString>()> draw);
+template <class R>
+Step numberStep(QString name, SaveJournal j, QString R::*field, std::function<QCoro::Task<QString>()> draw)
+{
+    const auto kept = [j, field]() { return j.record<R>().*field; };
+    const auto keep = [j, field](QString drawn) mutable {
+        R r = j.record<R>();
+        r.*field = std::move(drawn);
+        j.put(r);
+    };
+    return numberStep(std::move(name), kept, keep, std::move(draw));
+}
 
 // A read-back over a list script: Stored when one of its rows has `key` equal
 // to `value` as the service stores it (stored::same for a field of `kind`:

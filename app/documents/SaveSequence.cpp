@@ -1,5 +1,6 @@
 #include "SaveSequence.h"
 
+#include "JournalRecords.h"
 #include "client/StoredValue.h"
 
 #include <QDebug>
@@ -11,10 +12,10 @@ namespace journal {
 
 namespace {
 
-const QString kPostsKey = QStringLiteral("posts");
-const QString kLabelKey = QStringLiteral("label");
-const QString kReadKey = QStringLiteral("read");
-const QString kBeforeKey = QStringLiteral("before");
+SequenceRecord recordOf(const SaveJournal &j)
+{
+    return j.record<SequenceRecord>();
+}
 
 QString sequencePostStep(int i)
 {
@@ -139,7 +140,7 @@ QList<QStringList> sequenceAddedRows(const QList<Post> &posts, const RowsRead &r
 QList<QStringList> sequenceBeforeRows(const SaveJournal &j)
 {
     QList<QStringList> out;
-    for (const QJsonValue &row : QJsonDocument::fromJson(j.value(kBeforeKey).toString().toUtf8()).array()) {
+    for (const QJsonValue &row : QJsonDocument::fromJson(recordOf(j).before.toString().toUtf8()).array()) {
         QStringList values;
         for (const QJsonValue &v : row.toArray())
             values << v.toString();
@@ -156,7 +157,7 @@ bool sequenceStillThisSave(const SaveJournal &j, const QList<Post> &posts, const
 {
     const StepState clear = j.state(sequencePostStep(0));
     if (clear != StepState::Done) {
-        if (j.value(kBeforeKey).isValid() && sequenceSameRows(rows, sequenceBeforeRows(j), read))
+        if (recordOf(j).before.isValid() && sequenceSameRows(rows, sequenceBeforeRows(j), read))
             return true;
         return clear == StepState::Begun && rows.isEmpty();
     }
@@ -223,10 +224,11 @@ QList<Step> sequenceSteps(const QList<Post> &posts, bool statesRead)
 QCoro::Task<RunResult> sendRecorded(SaveJournal j)
 {
     const Hold own = co_await hold(j);
-    const QList<Post> posts = decodePosts(j.value(kPostsKey).toString());
+    const SequenceRecord recorded = recordOf(j);
+    const QList<Post> posts = decodePosts(recorded.posts);
     for (int i = 0; i < posts.size(); ++i)
         j.setState(sequencePostStep(i), StepState::Pending);
-    const QList<Step> steps = sequenceSteps(posts, j.value(kReadKey).isValid());
+    const QList<Step> steps = sequenceSteps(posts, recorded.read.isValid());
     RunResult r = co_await run(j, steps);
     if (r.ok)
         j.forget();
@@ -250,10 +252,11 @@ QCoro::Task<RunResult> runSequence(QString kind, QString key, QString label, QLi
         before = co_await sequenceReadRows(*read);
     j.forget();
     j.open(Rule::Finish);
-    j.put(kLabelKey, label);
-    j.put(kPostsKey, encodePosts(posts));
+    SequenceRecord r;
+    r.label = label;
+    r.posts = encodePosts(posts);
     if (read) {
-        j.put(kReadKey, sequenceEncodeRead(*read));
+        r.read = sequenceEncodeRead(*read);
         if (before) {
             QJsonArray rows;
             for (const QJsonArray &row : *before) {
@@ -262,9 +265,10 @@ QCoro::Task<RunResult> runSequence(QString kind, QString key, QString label, QLi
                     texts.append(v.isDouble() ? v.toVariant().toString() : v.toString());
                 rows.append(texts);
             }
-            j.put(kBeforeKey, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+            r.before = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
         }
     }
+    j.put(r);
     co_return co_await sendRecorded(j);
 }
 
@@ -280,7 +284,7 @@ QCoro::Task<RunResult> rerunSequence(QString kind, QString key, bool *superseded
         // Sent or dropped by another run while this one waited.
         co_return RunResult::elsewhere();
     }
-    if (const std::optional<RowsRead> read = sequenceDecodeRead(j.value(kReadKey).toString())) {
+    if (const std::optional<RowsRead> read = sequenceDecodeRead(recordOf(j).read.toString())) {
         const std::optional<QList<QJsonArray>> rows = co_await sequenceReadRows(*read);
         if (!rows) {
             RunResult out;
@@ -289,7 +293,7 @@ QCoro::Task<RunResult> rerunSequence(QString kind, QString key, bool *superseded
             out.result = myAPI::WriteResult::unreached(QStringLiteral("rows not read before a re-send"), false);
             co_return out;
         }
-        const QList<Post> posts = decodePosts(j.value(kPostsKey).toString());
+        const QList<Post> posts = decodePosts(recordOf(j).posts);
         if (!sequenceStillThisSave(j, posts, *read, *rows)) {
             qDebug().noquote() << "sequence:" << kind << key << "changed since; not sent again";
             j.forget();
@@ -304,7 +308,8 @@ QCoro::Task<RunResult> rerunSequence(QString kind, QString key, bool *superseded
 QString sequenceLabel(const QString &kind, const QString &key)
 {
     const SaveJournal j(kind, key);
-    return j.value(kLabelKey, key).toString();
+    const QString label = recordOf(j).label;
+    return label.isEmpty() ? key : label;
 }
 
 QCoro::Task<QStringList> rerunSequences(QString kind, RunResult *failed, QStringList *superseded)

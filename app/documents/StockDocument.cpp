@@ -3,6 +3,7 @@
 #include "client/ApiCore.h"
 #include "client/BillApi.h"
 #include "DocumentSteps.h"
+#include "JournalRecords.h"
 #include "StockTypes.h"
 
 #include <QDate>
@@ -23,16 +24,31 @@ using myAPI::WriteResult;
 QString lineStep(int item) { return QStringLiteral("line-%1").arg(item); }
 QString moveStep(int item) { return QStringLiteral("move-%1").arg(item); }
 
-const QString kHeadersBefore = QStringLiteral("headersBefore");
-QString linesBeforeKey(int item) { return QStringLiteral("linesBefore-%1").arg(item); }
+// The count kept before an unnumbered write: the header's (item 0) or a line's.
+constexpr int kHeader = 0;
+
+QVariant countKept(const SaveJournal &j, int item)
+{
+    if (item == kHeader)
+        return j.record<journal::StockCountRecord>().headersBefore;
+    return j.record<journal::StockLineCountRecord>(QString::number(item)).linesBefore;
+}
+
+void keepCount(SaveJournal &j, int item, const QVariant &n)
+{
+    if (item == kHeader)
+        j.put(journal::StockCountRecord{n});
+    else
+        j.put(journal::StockLineCountRecord{n}, QString::number(item));
+}
 
 // An unnumbered header in the stock document list: the same type, reference and user.
 QList<docsteps::Match> headerLike(const SaveJournal &j, const QString &userName)
 {
     const auto text = stored::Kind::Text;
     return {{QStringLiteral("DocNo"), QString(), text},
-            {QStringLiteral("DocType"), j.value(QStringLiteral("docType")).toString(), text},
-            {QStringLiteral("DocRefer"), j.value(QStringLiteral("docRefer")).toString(), text},
+            {QStringLiteral("DocType"), j.record<journal::DocumentHeadRecord>().docType, text},
+            {QStringLiteral("DocRefer"), j.record<journal::StockDocumentRecord>().docRefer, text},
             {QStringLiteral("UserName"), userName, text}};
 }
 
@@ -52,28 +68,28 @@ myAPI::Fields unnumberedLines()
     return f;
 }
 
-// Counts the rows like an unnumbered write and keeps the count under `key`
+// Counts the rows like an unnumbered write and keeps the count as `item`'s
 // before the write goes; nothing is sent when the list cannot be read. An
 // earlier try's count goes first: that try stored nothing (else its
 // read-back would have settled it), and a stale count could later read
 // another till's row as this one.
-QCoro::Task<bool> countBefore(SaveJournal j, QString key, QString script, myAPI::Fields f,
+QCoro::Task<bool> countBefore(SaveJournal j, int item, QString script, myAPI::Fields f,
                               QList<docsteps::Match> like)
 {
-    j.put(key, QVariant());
+    keepCount(j, item, QVariant());
     const std::optional<int> n = co_await docsteps::countRows(script, f, like);
     if (!n)
         co_return false;
-    j.put(key, *n);
+    keepCount(j, item, *n);
     co_return true;
 }
 
 // The read-back of an unnumbered write by the count kept before it: no count
 // kept means it was never sent.
-QCoro::Task<ReadBack> countedAfter(SaveJournal j, QString key, QString script, myAPI::Fields f,
+QCoro::Task<ReadBack> countedAfter(SaveJournal j, int item, QString script, myAPI::Fields f,
                                    QList<docsteps::Match> like)
 {
-    const QVariant before = j.value(key);
+    const QVariant before = countKept(j, item);
     if (!before.isValid())
         co_return ReadBack::NotStored;
     const std::optional<int> now = co_await docsteps::countRows(script, f, like);
@@ -85,16 +101,16 @@ QCoro::Task<ReadBack> countedAfter(SaveJournal j, QString key, QString script, m
 QCoro::Task<WriteResult> writeHeader(SaveJournal j, QString userName, QString deviceId)
 {
     if (docNo(j).isEmpty()) {
-        const bool counted = co_await countBefore(j, kHeadersBefore, QStringLiteral("GetStockTrans.php"),
+        const bool counted = co_await countBefore(j, kHeader, QStringLiteral("GetStockTrans.php"),
                                                   docsteps::dateRange(j), headerLike(j, userName));
         if (!counted)
             co_return WriteResult::unreached(QStringLiteral("stock documents not read"), false);
     }
     StockHeaderModel h;
     h.status = QStringLiteral("A");
-    h.docType = j.value(QStringLiteral("docType")).toString();
+    h.docType = j.record<journal::DocumentHeadRecord>().docType;
     h.docNo = docNo(j);
-    h.docRefer = j.value(QStringLiteral("docRefer")).toString();
+    h.docRefer = j.record<journal::StockDocumentRecord>().docRefer;
     h.userName = userName;
     h.deviceID = deviceId;
     co_return co_await myAPI::addStockHeader(h);
@@ -107,7 +123,7 @@ QCoro::Task<ReadBack> headerStored(SaveJournal j, QString userName)
     const QString script = QStringLiteral("GetStockTrans.php");
     const QString no = docNo(j);
     if (no.isEmpty())
-        co_return co_await countedAfter(j, kHeadersBefore, script, f, headerLike(j, userName));
+        co_return co_await countedAfter(j, kHeader, script, f, headerLike(j, userName));
     const QString key = QStringLiteral("DocNo");
     co_return co_await docsteps::listHas(script, f, key, no, stored::Kind::Text);
 }
@@ -117,7 +133,7 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
     const Document doc = recorded(j);
     const Line &line = doc.lines.at(item - 1);
     if (docNo(j).isEmpty()) {
-        const bool counted = co_await countBefore(j, linesBeforeKey(item), QStringLiteral("GetStockTransDetail.php"),
+        const bool counted = co_await countBefore(j, item, QStringLiteral("GetStockTransDetail.php"),
                                                   unnumberedLines(), lineLike(doc, item));
         if (!counted)
             co_return WriteResult::unreached(QStringLiteral("stock lines not read"), false);
@@ -146,7 +162,7 @@ QCoro::Task<WriteResult> writeLine(SaveJournal j, int item)
 QCoro::Task<ReadBack> lineStored(SaveJournal j, int item)
 {
     if (docNo(j).isEmpty())
-        co_return co_await countedAfter(j, linesBeforeKey(item), QStringLiteral("GetStockTransDetail.php"),
+        co_return co_await countedAfter(j, item, QStringLiteral("GetStockTransDetail.php"),
                                         unnumberedLines(), lineLike(recorded(j), item));
     myAPI::Fields f;
     f.append({QStringLiteral("sDocNo"), docNo(j)});
@@ -203,34 +219,25 @@ bool sameQty(double a, double b)
 void record(journal::SaveJournal &j, const Document &doc)
 {
     docsteps::begin(j, doc.docType);
-    j.put(QStringLiteral("numberOptional"), doc.numberOptional);
-    QJsonArray lines;
+    journal::StockDocumentRecord r;
+    r.numberOptional = doc.numberOptional;
+    r.direction = doc.direction;
+    r.docRefer = doc.docRefer;
     for (const Line &l : doc.lines)
-        lines.append(QJsonObject{{QStringLiteral("id"), l.productID},
-                                 {QStringLiteral("item"), l.productItem},
-                                 {QStringLiteral("name"), l.description},
-                                 {QStringLiteral("qty"), l.qty},
-                                 {QStringLiteral("cost"), l.cost},
-                                 {QStringLiteral("price"), l.price}});
-    j.put(QStringLiteral("direction"), doc.direction);
-    j.put(QStringLiteral("docRefer"), doc.docRefer);
-    docsteps::putList(j, QStringLiteral("lines"), lines);
+        r.lines.append({l.productID, l.productItem, l.description, l.qty, l.cost, l.price});
+    j.put(r);
 }
 
 Document recorded(const journal::SaveJournal &j)
 {
     Document doc;
-    doc.docType = j.value(QStringLiteral("docType")).toString();
-    doc.numberOptional = j.value(QStringLiteral("numberOptional")).toBool();
-    doc.direction = j.value(QStringLiteral("direction")).toString();
-    doc.docRefer = j.value(QStringLiteral("docRefer")).toString();
-    const QJsonArray lines = docsteps::list(j, QStringLiteral("lines"));
-    for (const auto &v : lines) {
-        const QJsonObject o = v.toObject();
-        doc.lines.append(Line{o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("item")).toString(),
-                              o.value(QStringLiteral("name")).toString(), o.value(QStringLiteral("qty")).toString(),
-                              o.value(QStringLiteral("cost")).toString(), o.value(QStringLiteral("price")).toString()});
-    }
+    doc.docType = j.record<journal::DocumentHeadRecord>().docType;
+    const journal::StockDocumentRecord r = j.record<journal::StockDocumentRecord>();
+    doc.numberOptional = r.numberOptional;
+    doc.direction = r.direction;
+    doc.docRefer = r.docRefer;
+    for (const journal::StockLineRecord &l : r.lines)
+        doc.lines.append(Line{l.id, l.item, l.name, l.qty, l.cost, l.price});
     return doc;
 }
 

@@ -5,6 +5,7 @@
 #include "OrderSteps.h"
 #include "PaidBillSteps.h"
 #include "ReceiptUpdate.h"
+#include "documents/JournalRecords.h"
 #include "documents/SaveJournal.h"
 #include "records/JsonRecord.h"
 #include "client/BillApi.h"
@@ -47,8 +48,13 @@ QString text(double rate)
 } // namespace
 
 namespace {
-// What the journal keeps of a counter sale.
-const QString kFingerprintKey = QStringLiteral("fingerprint");
+// The counter sale's cart is emptied: a later try must not empty it again.
+void markCleared(journal::SaveJournal &reset)
+{
+    journal::CounterSaleResetRecord r = reset.record<journal::CounterSaleResetRecord>();
+    r.cleared = true;
+    reset.put(r);
+}
 } // namespace
 
 CounterSaleReceipt::CounterSaleReceipt(QObject *parent) : QObject(parent) {}
@@ -197,9 +203,11 @@ void CounterSaleReceipt::keepReset(const QString &order, const QString &device, 
         return;
     journal::SaveJournal reset(kResetKind, order);
     reset.open(journal::Rule::Finish);
-    reset.put(QStringLiteral("device"), device);
-    reset.put(QStringLiteral("showKds"), showKds);
-    reset.put(QStringLiteral("table"), table);
+    journal::CounterSaleResetRecord r = reset.record<journal::CounterSaleResetRecord>();
+    r.device = device;
+    r.showKds = showKds;
+    r.table = table;
+    reset.put(r);
 }
 
 namespace {
@@ -256,8 +264,8 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
             qDebug().noquote() << "counter sale: unfinished sale" << key << "not finished yet:" << r.userMessage();
             co_return false;
         }
-        keepReset(order, j.value(QStringLiteral("device")).toString(), j.value(QStringLiteral("showKds")).toString(),
-                  j.value(QStringLiteral("table")).toString());
+        const journal::CounterSaleRecord sale = j.record<journal::CounterSaleRecord>();
+        keepReset(order, sale.device, sale.showKds, sale.table);
         told << journal::toldFinished(receipt) << ordersteps::kitchenNotes(j);
     } else {
         QList<journal::Step> steps;
@@ -284,8 +292,8 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
     }
     if (bill)
         told << paidbill::stockCardNotes(j, *bill);
-    const QString table = j.value(QStringLiteral("table")).toString();
-    const QString showKds = j.value(QStringLiteral("showKds")).toString();
+    const QString table = j.record<journal::CounterSaleRecord>().table;
+    const QString showKds = j.record<journal::CounterSaleRecord>().showKds;
     j.forget();
     for (const QString &note : told) {
         notes << note;
@@ -327,7 +335,7 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     journal::Hold held;
     bool leftovers = true;
     for (const QString &k : journal::SaveJournal::unfinished(kJournalKind)) {
-        if (!held.holds() && journal::SaveJournal(kJournalKind, k).value(kFingerprintKey).toString() == fingerprint) {
+        if (!held.holds() && journal::SaveJournal(kJournalKind, k).record<journal::CounterSaleRecord>().fingerprint == fingerprint) {
             journal::SaveJournal same(kJournalKind, k);
             journal::Hold h = co_await journal::hold(same);
             if (!self)
@@ -372,10 +380,7 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
         if (!self)
             co_return false;
         j.open(journal::Rule::Undo);
-        j.put(kFingerprintKey, fingerprint);
-        j.put(QStringLiteral("device"), input.deviceID);
-        j.put(QStringLiteral("showKds"), input.posCheckoutShowKds);
-        j.put(QStringLiteral("table"), input.tableNo);
+        j.put(journal::CounterSaleRecord{fingerprint, input.deviceID, input.posCheckoutShowKds, input.tableNo});
     }
     m_key = j.key();
     orderNo.clear();
@@ -537,7 +542,7 @@ QStringList CounterSaleReceipt::paidOrdersWaiting(const QString &tableNo)
 {
     QStringList out = paidbill::waitingForClose(tableNo);
     for (const QString &order : journal::SaveJournal::unfinished(kResetKind))
-        if (journal::SaveJournal(kResetKind, order).value(QStringLiteral("table")).toString() == tableNo)
+        if (journal::SaveJournal(kResetKind, order).record<journal::CounterSaleResetRecord>().table == tableNo)
             out << order;
     return out;
 }
@@ -563,7 +568,7 @@ counterclose::Known CounterSaleReceipt::knownAtCounter(const QString &counter)
 {
     counterclose::Known known;
     for (const QString &order : journal::SaveJournal::unfinished(kResetKind))
-        if (journal::SaveJournal(kResetKind, order).value(QStringLiteral("table")).toString() == counter)
+        if (journal::SaveJournal(kResetKind, order).record<journal::CounterSaleResetRecord>().table == counter)
             known.paidHere << order;
     for (const QString &key : journal::SaveJournal::unfinished(kJournalKind)) {
         const QString order = ordersteps::orderNo(journal::SaveJournal(kJournalKind, key));
@@ -622,7 +627,7 @@ QCoro::Task<myAPI::WriteResult> CounterSaleReceipt::resetTable(QString showKds, 
         co_return myAPI::WriteResult{};
     // Called once the cart is emptied: a later try must not empty it again.
     if (reset.exists())
-        reset.put(QStringLiteral("cleared"), true);
+        markCleared(reset);
     const std::optional<QString> counter = co_await shopCounterTable();
     const counterclose::Result r = co_await closeOrder(showKds, tableNo, orderNo, counter);
     tellClosedUnpaid(r);
@@ -654,21 +659,22 @@ QCoro::Task<bool> CounterSaleReceipt::finishResets(bool clearedOnly)
             co_return false;
         if (!j.exists())
             continue;   // closed by another run meanwhile
-        const bool cleared = j.value(QStringLiteral("cleared")).toBool();
+        const journal::CounterSaleResetRecord kept = j.record<journal::CounterSaleResetRecord>();
+        const bool cleared = kept.cleared;
         if (clearedOnly && !cleared) {
             all = false;   // its receipt dialog is still open
             continue;
         }
-        const QString device = j.value(QStringLiteral("device")).toString();
-        const QString showKds = j.value(QStringLiteral("showKds")).toString();
-        const QString table = j.value(QStringLiteral("table")).toString();
+        const QString device = kept.device;
+        const QString showKds = kept.showKds;
+        const QString table = kept.table;
         myAPI::WriteResult w;
         if (!cleared) {
             w = co_await clearSale(device);
             if (!self)
                 co_return false;
             if (w)
-                j.put(QStringLiteral("cleared"), true);
+                markCleared(j);
         }
         counterclose::Result r;
         if (w) {

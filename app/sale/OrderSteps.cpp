@@ -2,6 +2,7 @@
 
 #include "client/CartApi.h"
 #include "documents/DocNumbers.h"
+#include "documents/JournalRecords.h"
 #include "client/SaleLookupApi.h"
 
 #include <QDebug>
@@ -10,10 +11,11 @@ namespace ordersteps {
 
 namespace {
 
-const QString kOrderNo = QStringLiteral("orderNo");
+using journal::KitchenDepartmentRecord;
+using journal::KitchenOrderRecord;
+
 const QString kHeaderStep = QStringLiteral("order.header");
 const QString kKitchenStep = QStringLiteral("order.kds/");
-const QString kKitchenName = QStringLiteral("kds.name/");
 
 // The kitchen display's rows, one post per department. The service stores a
 // repeated row as a second one and has no read of them: each department is a
@@ -55,7 +57,7 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
         kds.orderTypeName = row.orderTypeName;
         kds.totalAmount = row.totalAmount;
         if (!row.description.isEmpty())
-            j.put(kKitchenName + row.departmentID, row.description);
+            j.put(KitchenDepartmentRecord{row.description}, row.departmentID);
         journal::Step s;
         s.name = kKitchenStep + row.departmentID;
         s.write = [kds]() { return myAPI::addKDS(kds); };
@@ -74,7 +76,7 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
 
 QString orderNo(const journal::SaveJournal &j)
 {
-    return j.value(kOrderNo).toString();
+    return j.record<KitchenOrderRecord>().orderNo;
 }
 
 QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo, const QString &otherwise)
@@ -90,7 +92,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
                                 bool rowsOnlyWhileOpen)
 {
     QList<journal::Step> steps;
-    steps << journal::numberStep(QStringLiteral("order.number"), j, kOrderNo,
+    steps << journal::numberStep(QStringLiteral("order.number"), j, &KitchenOrderRecord::orderNo,
                                  []() { return myAPI::getDocNo(QStringLiteral("ODR")); });
 
     journal::Step head;
@@ -161,8 +163,10 @@ QStringList kitchenNotes(const journal::SaveJournal &j)
         if (!step.startsWith(kKitchenStep))
             continue;
         const QString department = step.mid(kKitchenStep.size());
-        notes << qtTrId("sale.KitchenDisplayInDoubt")
-                     .arg(orderNo(j), j.value(kKitchenName + department, department).toString());
+        const QString name = j.recorded<KitchenDepartmentRecord>(department)
+                                 ? j.record<KitchenDepartmentRecord>(department).name
+                                 : department;
+        notes << qtTrId("sale.KitchenDisplayInDoubt").arg(orderNo(j), name);
     }
     return notes;
 }

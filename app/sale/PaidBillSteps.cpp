@@ -5,6 +5,7 @@
 #include "client/BillApi.h"
 #include "documents/DocNumbers.h"
 #include "documents/DocumentSteps.h"
+#include "documents/JournalRecords.h"
 #include "client/PaymentApi.h"
 #include "client/SaleLookupApi.h"
 #include "documents/StockDocument.h"
@@ -22,13 +23,16 @@ namespace paidbill {
 
 namespace {
 
-const QString kPayload = QStringLiteral("bill");
-const QString kStockNo = QStringLiteral("stockNo");
-const QString kReceiptNo = QStringLiteral("receiptNo");
+using journal::PaidBillRecord;
+
 const QString kHeaderStep = QStringLiteral("bill.header");
+
 // The day the bill was kept: a stock document kept with it is looked for
 // from the day before (a till clock behind the service's) to tomorrow.
-const QString kDay = QStringLiteral("day");
+myAPI::Fields keptDays(const journal::SaveJournal &j)
+{
+    return docsteps::dateRange(QDate::fromString(j.record<PaidBillRecord>().day, Qt::ISODate));
+}
 
 template <class R>
 QJsonArray arrayOf(const QList<R> &rows)
@@ -67,14 +71,14 @@ QString paidMoveStep(int n)
 
 QCoro::Task<myAPI::WriteResult> stockHeader(journal::SaveJournal j, PaidBill b)
 {
-    const StockHeaderModel h = ReceiptUpdate::stockHeaderOf(b.stockDocType, j.value(kStockNo).toString(),
+    const StockHeaderModel h = ReceiptUpdate::stockHeaderOf(b.stockDocType, stockNo(j),
                                                             b.header.docNo, b.header.userID, b.header.deviceID);
     co_return co_await myAPI::addStockHeader(h);
 }
 
 QCoro::Task<myAPI::WriteResult> stockLine(journal::SaveJournal j, PaidBill b, BillDetailModel line, int n)
 {
-    StockDetailModel d = ReceiptUpdate::stockDetailOf(line, b.stockDocType, j.value(kStockNo).toString(), n);
+    StockDetailModel d = ReceiptUpdate::stockDetailOf(line, b.stockDocType, stockNo(j), n);
     // The on-hand before the move, which settles a move in doubt: a failed
     // read stops rather than record a made-up "0".
     myAPI::WriteResult refused;
@@ -91,13 +95,13 @@ QCoro::Task<myAPI::WriteResult> stockLine(journal::SaveJournal j, PaidBill b, Bi
 QCoro::Task<journal::ReadBack> moveArrived(journal::SaveJournal j, BillDetailModel line, int occurrence)
 {
     stockdoc::Move m;
-    m.docNo = j.value(kStockNo).toString();
+    m.docNo = stockNo(j);
     m.occurrence = occurrence;
     m.productID = line.productCode;
     m.productItem = line.item;
     m.qty = line.qty;
     m.direction = QStringLiteral("D");
-    m.days = docsteps::dateRange(j, kDay);
+    m.days = keptDays(j);
     co_return co_await stockdoc::moveSettled(m);
 }
 
@@ -146,8 +150,10 @@ QJsonObject objectOf(const PaidBill &b)
 
 void keep(journal::SaveJournal j, const PaidBill &b)
 {
-    j.put(kDay, QDate::currentDate().toString(Qt::ISODate));
-    j.put(kPayload, QString::fromUtf8(QJsonDocument(objectOf(b)).toJson(QJsonDocument::Compact)));
+    PaidBillRecord r = j.record<PaidBillRecord>();
+    r.day = QDate::currentDate().toString(Qt::ISODate);
+    r.bill = QString::fromUtf8(QJsonDocument(objectOf(b)).toJson(QJsonDocument::Compact));
+    j.put(r);
 }
 
 QByteArray fingerprintOf(const PaidBill &b)
@@ -159,7 +165,7 @@ QByteArray fingerprintOf(const PaidBill &b)
 
 std::optional<PaidBill> keptIn(const journal::SaveJournal &j)
 {
-    const QJsonObject o = QJsonDocument::fromJson(j.value(kPayload).toString().toUtf8()).object();
+    const QJsonObject o = QJsonDocument::fromJson(j.record<PaidBillRecord>().bill.toUtf8()).object();
     if (o.isEmpty())
         return std::nullopt;
     const auto header = records::fromJson<BillHeaderModel>(o.value(QStringLiteral("header")).toObject());
@@ -240,15 +246,15 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
 
     if (ReceiptUpdate::stockLineCount(b.lines) > 0) {
         const QString docType = b.stockDocType;
-        steps << journal::numberStep(QStringLiteral("stock.number"), j, kStockNo,
+        steps << journal::numberStep(QStringLiteral("stock.number"), j, &PaidBillRecord::stockNo,
                                      [docType]() { return myAPI::getDocNo(docType); });
 
         journal::Step sh;
         sh.name = QStringLiteral("stock.header");
         sh.write = [j, b]() { return stockHeader(j, b); };
         sh.readBack = [j]() {
-            const QString stockNo = j.value(kStockNo).toString();
-            return journal::drawnKeyListed(stockNo, QStringLiteral("GetStockTrans.php"), docsteps::dateRange(j, kDay),
+            const QString stockNo = paidbill::stockNo(j);
+            return journal::drawnKeyListed(stockNo, QStringLiteral("GetStockTrans.php"), keptDays(j),
                                            QStringLiteral("DocNo"), stockNo, stored::Kind::Text);
         };
         sh.exactReadBack = true;   // the stock number drawn just before
@@ -265,7 +271,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
             sl.name = QStringLiteral("stock.line/%1").arg(n);
             sl.write = [j, b, line, n]() { return stockLine(j, b, line, n); };
             sl.readBack = [j, n]() {
-                const QString stockNo = j.value(kStockNo).toString();
+                const QString stockNo = paidbill::stockNo(j);
                 return journal::drawnKeyListed(stockNo, QStringLiteral("GetStockTransDetail.php"),
                                                fieldsOf({{"sDocNo", stockNo}}), QStringLiteral("Item"),
                                                QString::number(n), stored::Kind::Number);
@@ -345,13 +351,13 @@ QStringList stockCardNotes(const journal::SaveJournal &j, const PaidBill &b)
 
 journal::Step receiptNumberStep(journal::SaveJournal j, QString deviceId)
 {
-    return journal::numberStep(QStringLiteral("receipt.number"), j, kReceiptNo,
+    return journal::numberStep(QStringLiteral("receipt.number"), j, &PaidBillRecord::receiptNo,
                                [deviceId]() { return myAPI::getPosNo(deviceId); });
 }
 
 QString receiptNo(const journal::SaveJournal &j)
 {
-    return j.value(kReceiptNo).toString();
+    return j.record<PaidBillRecord>().receiptNo;
 }
 
 void setGateway(PaidBill &b, const QString &provider, const QString &reference, const QString &cloudId)
@@ -367,7 +373,7 @@ void setGateway(PaidBill &b, const QString &provider, const QString &reference, 
 
 QString stockNo(const journal::SaveJournal &j)
 {
-    return j.value(kStockNo).toString();
+    return j.record<PaidBillRecord>().stockNo;
 }
 
 bool anythingSent(const journal::SaveJournal &j)
@@ -398,18 +404,17 @@ void keepForClose(const QString &tableNo, const QStringList &orders, const QStri
     QStringList receipts = receiptsWaitingForClose(tableNo);
     if (!receiptNo.isEmpty() && !receipts.contains(receiptNo))
         receipts << receiptNo;
-    j.put(QStringLiteral("orders"), kept);
-    j.put(QStringLiteral("receipts"), receipts);
+    j.put(journal::TableCloseRecord{kept, receipts});
 }
 
 QStringList waitingForClose(const QString &tableNo)
 {
-    return journal::SaveJournal(kTableCloseKind, tableNo).value(QStringLiteral("orders")).toStringList();
+    return journal::SaveJournal(kTableCloseKind, tableNo).record<journal::TableCloseRecord>().orders;
 }
 
 QStringList receiptsWaitingForClose(const QString &tableNo)
 {
-    return journal::SaveJournal(kTableCloseKind, tableNo).value(QStringLiteral("receipts")).toStringList();
+    return journal::SaveJournal(kTableCloseKind, tableNo).record<journal::TableCloseRecord>().receipts;
 }
 
 const char *stepLabel(const QString &step)

@@ -1,5 +1,7 @@
 #include "PreviewReceiptDialogState.h"
 
+#include "documents/JournalRecords.h"
+
 #include <qcoro/qcorotimer.h>
 
 #include "BuffetFlags.h"
@@ -463,13 +465,14 @@ namespace {
 
 const QString kBillKind = QStringLiteral("TableBill");
 const QString kCheckListKind = QStringLiteral("CheckList");
-const QString kOrders = QStringLiteral("orders");
-const QString kCheckListNo = QStringLiteral("checkListNo");
 const QString kCloseStep = QStringLiteral("close");
-// The DocDate of the bill's earliest order: its receipts are looked for since.
-const QString kSince = QStringLiteral("since");
 // The bill's header stands and no other till's receipt came first.
-const QString kWon = QStringLiteral("won");
+void markWon(journal::SaveJournal &j)
+{
+    journal::TableBillRecord r = j.record<journal::TableBillRecord>();
+    r.won = true;
+    j.put(r);
+}
 // Rounds of bringing moved orders back before the close gives up for now.
 constexpr int kCloseRounds = 3;
 // Pays again after a same-second tie before the cashier is asked to.
@@ -534,7 +537,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal
     m_closeNote.clear();
     m_lostNote.clear();
     m_stockNotes.clear();
-    if (!j.value(kWon).toBool()) {
+    if (!j.record<journal::TableBillRecord>().won) {
         const bool stands = co_await storeHeaderOnce(j, *kept);
         if (!self || !stands || !m_lostNote.isEmpty())
             co_return self && stands;
@@ -570,12 +573,12 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const QString table = tableNo;
-    const QStringList billed = j.value(kOrders).toStringList();
-    const QString since = j.value(kSince).toString();
+    const QStringList billed = j.record<journal::TableBillRecord>().orders;
+    const QString since = j.record<journal::TableBillRecord>().since;
     const QString own = bill.header.docNo;
     if (billed.isEmpty() || bill.header.orderNo.isEmpty()) {
         // Kept before bills named their orders: nothing to tell it by.
-        j.put(kWon, true);
+        markWon(j);
         co_return true;
     }
     if (!paidbill::headerStored(j)) {
@@ -627,17 +630,17 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
             m_tieRank = race.tieRank;
         co_return back;
     }
-    j.put(kWon, true);
+    markWon(j);
     co_return true;
 }
 
 QCoro::Task<bool> PreviewReceiptDialogState::stillStanding(journal::SaveJournal j, paidbill::PaidBill bill)
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    const QStringList billed = j.value(kOrders).toStringList();
+    const QStringList billed = j.record<journal::TableBillRecord>().orders;
     if (billed.isEmpty() || bill.header.orderNo.isEmpty())
         co_return true;   // kept before bills named their orders
-    const auto paid = co_await paidorders::covering(tableNo, billed, j.value(kSince).toString());
+    const auto paid = co_await paidorders::covering(tableNo, billed, j.record<journal::TableBillRecord>().since);
     if (!self)
         co_return false;
     if (!paid) {
@@ -663,8 +666,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::endIfCancelled(journal::SaveJournal
     if (header && *header && (*header)->status == QLatin1String("I")) {
         // Cancelled on another till (a manager, or a take-over): whatever
         // stands of the table now decides; this bill writes nothing more.
-        const auto paid = co_await paidorders::covering(tableNo, j.value(kOrders).toStringList(),
-                                                        j.value(kSince).toString());
+        const auto paid = co_await paidorders::covering(tableNo, j.record<journal::TableBillRecord>().orders,
+                                                        j.record<journal::TableBillRecord>().since);
         if (!self)
             co_return false;
         QString told = qtTrId("bill.ReceiptCancelledElsewhere").arg(own);
@@ -748,7 +751,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeBilled(journal::SaveJournal j)
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const QString table = tableNo;
-    const QStringList billed = j.value(kOrders).toStringList();
+    const QStringList billed = j.record<journal::TableBillRecord>().orders;
     bool reset = false;
     for (int round = 1;; ++round) {
         // Where each billed order stands now: another terminal may have
@@ -1056,8 +1059,10 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceiptOnce(PaymentOutcome paym
         for (const OrderGroupItemModel &l : OrderGroupItem)
             dates << l.docDate;
         j.open(journal::Rule::Finish);
-        j.put(kOrders, billed);
-        j.put(kSince, paidorders::earliest(dates));
+        journal::TableBillRecord kept = j.record<journal::TableBillRecord>();
+        kept.orders = billed;
+        kept.since = paidorders::earliest(dates);
+        j.put(kept);
         const QList<OrderGroupItemModel> items = OrderGroupItem;
         const QStringList flags = buffet;
         QList<journal::Step> number;
@@ -1143,7 +1148,7 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
                                          payment.typeCode, payment.typeDescription, bill.grandTotal);
     c.lines = ReceiptUpdate::tableBillLinesOf(OrderGroupItem, buffet, QStringLiteral("CHECK_LIST"), QString());
     const QString fingerprint = QString::fromUtf8(paidbill::fingerprintOf(c));
-    if (j.exists() && j.value(QStringLiteral("fingerprint")).toString() != fingerprint) {
+    if (j.exists() && j.record<journal::CheckListRecord>().fingerprint != fingerprint) {
         const bool cleared = co_await undoCheckList();
         if (!self)
             co_return QString();
@@ -1154,16 +1159,18 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
         }
     }
     j.open(journal::Rule::Finish);
-    j.put(QStringLiteral("fingerprint"), fingerprint);
+    journal::CheckListRecord list = j.record<journal::CheckListRecord>();
+    list.fingerprint = fingerprint;
+    j.put(list);
 
-    const journal::Step number = journal::numberStep(QStringLiteral("number"), j, kCheckListNo,
+    const journal::Step number = journal::numberStep(QStringLiteral("number"), j, &journal::CheckListRecord::checkListNo,
                                                      []() { return myAPI::getDocNo(QStringLiteral("CKL")); });
     journal::Step whole;
     whole.name = QStringLiteral("checklist");
     whole.repeatable = true;   // it clears its number's rows first
     whole.write = [j, c]() {
         paidbill::PaidBill numbered = c;
-        const QString no = j.value(kCheckListNo).toString();
+        const QString no = j.record<journal::CheckListRecord>().checkListNo;
         numbered.header.docNo = no;
         for (BillPaymentModel &p : numbered.payments)
             p.docNo = no;
@@ -1187,7 +1194,7 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
         emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(why));
         co_return QString();
     }
-    const QString no = j.value(kCheckListNo).toString();
+    const QString no = j.record<journal::CheckListRecord>().checkListNo;
     j.forget();
     co_return no;
 }
@@ -1196,7 +1203,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::undoCheckList()
 {
     QPointer<PreviewReceiptDialogState> self(this);
     journal::SaveJournal j(kCheckListKind, tableNo);
-    const QString no = j.value(kCheckListNo).toString();
+    const QString no = j.record<journal::CheckListRecord>().checkListNo;
     if (!no.isEmpty()) {
         journal::Step clear;
         clear.name = QStringLiteral("undo.checklist");

@@ -35,6 +35,46 @@ using journal::ReadBack;
 using journal::SaveJournal;
 using journal::StepState;
 
+// What these tests keep in a journal, typed as a document's record is.
+struct OrderRecord {
+    Q_GADGET
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+public:
+    QString orderNo;
+};
+
+// An order's record as an older build kept it in the preferences.
+struct TakenOverRecord {
+    Q_GADGET
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(QStringList tables MEMBER tables)
+public:
+    QString orderNo;
+    QStringList tables;
+};
+
+struct DrawnRecord {
+    Q_GADGET
+    Q_PROPERTY(QString drawn MEMBER drawn)
+public:
+    QString drawn;
+};
+
+struct PayloadRecord {
+    Q_GADGET
+    Q_PROPERTY(QString payload MEMBER payload)
+public:
+    QString payload;
+};
+
+// One value of any type, as kept.
+struct ValueRecord {
+    Q_GADGET
+    Q_PROPERTY(QVariant v MEMBER v)
+public:
+    QVariant v;
+};
+
 namespace {
 
 const QString kKind = QStringLiteral("StoreOrder");
@@ -134,18 +174,18 @@ QList<journal::Step> numberedSteps(SaveJournal j, const QString &leadNo, std::fu
 {
     QList<journal::Step> steps = threeSteps(leadNo, sent, QString(), true).mid(0, 1);
     steps.first().name = QStringLiteral("lead");
-    steps << journal::numberStep(QStringLiteral("number"), j, QStringLiteral("drawn"),
+    steps << journal::numberStep(QStringLiteral("number"), j, &DrawnRecord::drawn,
                                  [sent, next]() { return drawNumber(sent, next()); });
     journal::Step header;
     header.name = QStringLiteral("header");
     header.write = [j, sent, killedAt]() {
         std::function<QCoro::Task<myAPI::WriteResult>()> w = [j]() {
-            return myAPI::addOrderHeader(storeHeaderOf(j.value(QStringLiteral("drawn")).toString()));
+            return myAPI::addOrderHeader(storeHeaderOf(j.record<DrawnRecord>().drawn));
         };
         return sendOrDie(QStringLiteral("header"), sent, killedAt, w);
     };
     header.readBack = [j]() {
-        const QString no = j.value(QStringLiteral("drawn")).toString();
+        const QString no = j.record<DrawnRecord>().drawn;
         return journal::drawnKeyListed(no, QStringLiteral("GetOrderHeaderTable.php"),
                                        {{QStringLiteral("sTableNo"), QStringLiteral("T09")}},
                                        QStringLiteral("OrderID"), no, stored::Kind::Text);
@@ -156,12 +196,12 @@ QList<journal::Step> numberedSteps(SaveJournal j, const QString &leadNo, std::fu
     line.name = QStringLiteral("line/1");
     line.write = [j, sent, killedAt]() {
         std::function<QCoro::Task<myAPI::WriteResult>()> w = [j]() {
-            return myAPI::addOrderDetail(storeLineOf(j.value(QStringLiteral("drawn")).toString(), 1));
+            return myAPI::addOrderDetail(storeLineOf(j.record<DrawnRecord>().drawn, 1));
         };
         return sendOrDie(QStringLiteral("line/1"), sent, killedAt, w);
     };
     line.readBack = [j]() {
-        const QString no = j.value(QStringLiteral("drawn")).toString();
+        const QString no = j.record<DrawnRecord>().drawn;
         return journal::drawnKeyListed(no, QStringLiteral("GetOrderDetail.php"), {{QStringLiteral("sDocNo"), no}},
                                        QStringLiteral("ItemNo"), QStringLiteral("1"), stored::Kind::Number);
     };
@@ -281,7 +321,7 @@ private slots:
         {
             SaveJournal j(kKind, no);
             j.open(journal::Rule::Finish);
-            j.put(QStringLiteral("orderNo"), no);
+            j.put(OrderRecord{no});
             AWAIT(r, journal::run(j, threeSteps(no, sent, killedAt, ahead)));
             QVERIFY(!r.ok);
             QCOMPARE(r.step, killedAt);
@@ -296,7 +336,7 @@ private slots:
         journal::store::restartFrom(sent->diskAtKill);
         SaveJournal again(kKind, no);
         QVERIFY(again.exists());
-        QCOMPARE(again.value(QStringLiteral("orderNo")).toString(), no);
+        QCOMPARE(again.record<OrderRecord>().orderNo, no);
         for (const QString &step : {QStringLiteral("header"), QStringLiteral("line/1"), QStringLiteral("line/2")}) {
             if (ahead) {
                 // A done may still wait for its commit; nothing is pending.
@@ -351,7 +391,7 @@ private slots:
         QCOMPARE(sent->drawn.size(), 1);
         journal::store::restartFrom(sent->diskAtKill);
         SaveJournal again(kKind, key);
-        QCOMPARE(again.value(QStringLiteral("drawn")).toString(), sent->drawn.first());
+        QCOMPARE(again.record<DrawnRecord>().drawn, sent->drawn.first());
         AWAIT(finished, journal::run(again, numberedSteps(again, leadNo, next, sent)));
         QVERIFY2(finished.ok, qPrintable(finished.step));
         int headers = 0;
@@ -450,8 +490,8 @@ private slots:
         QCOMPARE(j.opening(), opening);
         QCOMPARE(j.state(QStringLiteral("header")), StepState::Done);
         QCOMPARE(j.state(QStringLiteral("line/1")), StepState::Begun);
-        QCOMPARE(j.value(QStringLiteral("orderNo")).toString(), no);
-        QCOMPARE(j.value(QStringLiteral("tables")).toStringList(), (QStringList{"T09", "T10"}));
+        QCOMPARE(j.record<TakenOverRecord>().orderNo, no);
+        QCOMPARE(j.record<TakenOverRecord>().tables, (QStringList{"T09", "T10"}));
         QVERIFY(PreferenceStore().childGroups(prefs::SaveJournal, QString()).isEmpty());
         QFile ini(PreferenceStore().fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -524,7 +564,7 @@ private slots:
             for (int i = 0; i < 40; ++i) {
                 SaveJournal left(kKind, QStringLiteral("left%1").arg(i));
                 left.open(journal::Rule::Finish);
-                left.put(QStringLiteral("payload"), QString(QStringLiteral("x")).repeated(300));
+                left.put(PayloadRecord{QString(QStringLiteral("x")).repeated(300)});
             }
             QVERIFY(journal::store::commit());
             bytes = journal::store::onDisk();
@@ -568,7 +608,7 @@ private slots:
         useTill(till.path());
         SaveJournal left(kKind, QStringLiteral("left"));
         left.open(journal::Rule::Finish);
-        left.put(QStringLiteral("orderNo"), QStringLiteral("ODR-LEFT"));
+        left.put(OrderRecord{QStringLiteral("ODR-LEFT")});
         left.setState(QStringLiteral("header"), StepState::Begun);
 
         QProcess other;
@@ -616,7 +656,7 @@ private slots:
         journal::store::restartFrom(journal::store::onDisk());
         QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
         QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
-        QCOMPARE(left.value(QStringLiteral("orderNo")).toString(), QStringLiteral("ODR-LEFT"));
+        QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
     }
 
     // What a retry reads after a restart is what was put, type and all.
@@ -638,14 +678,14 @@ private slots:
         QFETCH(QVariant, value);
         SaveJournal j(kKind, QStringLiteral("values"));
         j.open(journal::Rule::Undo);
-        j.put(QStringLiteral("v"), value);
+        j.put(ValueRecord{value});
         j.setState(QStringLiteral("step"), StepState::Begun);   // on disk from here
         journal::store::restartFrom(journal::store::onDisk());
-        const QVariant back = SaveJournal(kKind, QStringLiteral("values")).value(QStringLiteral("v"));
+        const QVariant back = SaveJournal(kKind, QStringLiteral("values")).record<ValueRecord>().v;
         QCOMPARE(back.metaType(), value.metaType());
         QCOMPARE(back, value);
-        j.put(QStringLiteral("v"), QVariant());
-        QVERIFY(!j.value(QStringLiteral("v")).isValid());
+        j.put(ValueRecord{});
+        QVERIFY(!j.recorded<ValueRecord>());
     }
 
     // Each till's preference folder has its own journal (a second till in a

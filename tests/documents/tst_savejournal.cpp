@@ -24,6 +24,30 @@ using journal::StepState;
 Q_DECLARE_METATYPE(journal::StepState)
 Q_DECLARE_METATYPE(stored::Kind)
 
+// What these tests keep in a journal, typed as a document's record is.
+struct OrderRecord {
+    Q_GADGET
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+public:
+    QString orderNo;
+};
+
+struct NumberRecord {
+    Q_GADGET
+    Q_PROPERTY(QString no MEMBER no)
+public:
+    QString no;
+};
+
+// A stored key that is no C++ name.
+struct SlashRecord {
+    Q_GADGET
+    Q_CLASSINFO("key:xy", "x/y")
+    Q_PROPERTY(int xy MEMBER xy)
+public:
+    int xy = 0;
+};
+
 namespace {
 
 const QString kKind = QStringLiteral("TestOrder");
@@ -151,7 +175,7 @@ private slots:
         {
             SaveJournal j(kKind, no);
             j.open(journal::Rule::Finish);
-            j.put(QStringLiteral("orderNo"), no);
+            j.put(OrderRecord{no});
             AWAIT(first, journal::run(j, orderSteps(no, calls, false)));
             QVERIFY(!first.ok);
             QCOMPARE(first.step, QStringLiteral("line/1"));
@@ -166,7 +190,7 @@ private slots:
         SaveJournal again(kKind, no);
         QVERIFY(again.exists());
         QCOMPARE(again.rule(), journal::Rule::Finish);
-        QCOMPARE(again.value(QStringLiteral("orderNo")).toString(), no);
+        QCOMPARE(again.record<OrderRecord>().orderNo, no);
         AWAIT(second, journal::run(again, orderSteps(no, calls, false)));
         QVERIFY2(second.ok, qPrintable(second.step));
         QCOMPARE(calls->header, 1);
@@ -296,13 +320,13 @@ private slots:
         number.repeatable = true;
         number.write = [drawn, j]() {
             ++*drawn;
-            SaveJournal(j).put(QStringLiteral("no"), QStringLiteral("N%1").arg(*drawn));
+            SaveJournal(j).put(NumberRecord{QStringLiteral("N%1").arg(*drawn)});
             return myAPI::addOrderHeader(headerOf(j.key()));
         };
         AWAIT(r, journal::run(j, QList<journal::Step>{number}));
         QVERIFY(r.ok);
         QCOMPARE(*drawn, 1);
-        QCOMPARE(j.value(QStringLiteral("no")).toString(), QStringLiteral("N1"));
+        QCOMPARE(j.record<NumberRecord>().no, QStringLiteral("N1"));
         QCOMPARE(j.rule(), journal::Rule::Undo);
         // Done now: a third run sends nothing.
         AWAIT(again, journal::run(j, QList<journal::Step>{number}));
@@ -422,8 +446,10 @@ private slots:
         a.open(journal::Rule::Finish);
         b.open(journal::Rule::Undo);
         c.open(journal::Rule::Finish);
-        a.put(QStringLiteral("x/y"), 1);
-        QCOMPARE(b.value(QStringLiteral("x/y")), QVariant());
+        a.put(SlashRecord{1});
+        QVERIFY(a.recorded<SlashRecord>());
+        QCOMPARE(a.record<SlashRecord>().xy, 1);
+        QVERIFY(!b.recorded<SlashRecord>());
         QStringList keys = SaveJournal::unfinished(kKind);
         keys.sort();
         QCOMPARE(keys, (QStringList{QStringLiteral("T%2F01"), QStringLiteral("T/01")}));

@@ -15,6 +15,7 @@
 #include "client/CartApi.h"
 #include "client/BillApi.h"
 #include "documents/JournalStore.h"
+#include "documents/JournalRecords.h"
 #include "documents/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
@@ -1042,7 +1043,7 @@ private slots:
         j.open(journal::Rule::Undo);
         AWAIT_DONE(myAPI::addOrderHeader(waiterOrder(QStringLiteral("ODR-LEFT"), QStringLiteral("T11"),
                                                      QStringLiteral("60.0"))));
-        j.put(QStringLiteral("orderNo"), QStringLiteral("ODR-LEFT"));
+        j.put(journal::KitchenOrderRecord{QStringLiteral("ODR-LEFT")});
         j.setState(QStringLiteral("order.header"), journal::StepState::Done);
         prefs::set(prefs::Mode, "ORDER");
         TakeOrderState state;

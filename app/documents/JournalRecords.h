@@ -1,0 +1,328 @@
+#pragma once
+// What each document kind keeps in the save journal (SaveJournal.h), as
+// typed records: the only place a stored key is spelt. A property's name is
+// its key on disk (or the class info "key:<property>" names it), so a
+// journal an older build left on a till reads the same; keep the names and
+// types as they are. Read with j.record<R>(), keep with j.put(r).
+//
+// Kind by kind, with the code that runs its steps:
+//   kitchen order "TableOrder" (sale/OrderWriter, OrderSteps): KitchenOrderRecord,
+//     KitchenDepartmentRecord per department
+//   counter sale "CounterSale" (sale/CounterSaleReceipt): CounterSaleRecord,
+//     with the kitchen order's and the paid bill's
+//   counter table reset "CounterSaleReset" (sale/CounterSaleReceipt):
+//     CounterSaleResetRecord
+//   table bill "TableBill" (sale/PreviewReceiptDialogState, PaidBillSteps):
+//     TableBillRecord, PaidBillRecord
+//   table close "TableClose" (sale/PaidBillSteps): TableCloseRecord
+//   check list "CheckList" (sale/PreviewReceiptDialogState): CheckListRecord
+//   shift close "shift-close" (checkout/CloseShiftState): ShiftCloseRecord,
+//     ShiftGroupBookingRecord per group, DocumentHeadRecord, BooksClaimRecord
+//   cash-book close "ledger-close" (checkout/LedgerState): CashBookShownRecord,
+//     CashBookRecord, DocumentHeadRecord, BooksClaimRecord
+//   receipt cancel "receipt-cancel" (checkout/ReceiptCancel): ReceiptCancelRecord,
+//     and its stock return's StockDocumentRecord, DocumentHeadRecord, BooksClaimRecord
+//   stock adjustment "stock-adjust" (stock/StockAdjustState, StockDocument):
+//     StockDocumentRecord, StockCountRecord, StockLineCountRecord per line,
+//     DocumentHeadRecord
+//   clear-then-add sequences "ChoiceRows", "PrinterLinks", "DailyTotals"
+//     (SaveSequence): SequenceRecord
+
+#include "SaveJournal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace journal {
+
+// --- The documents of the books and stock documents (DocumentSteps) ---
+
+// The number's type, the number drawn ("" when it went without one) and
+// the day the document began (for the read-backs' date range).
+struct DocumentHeadRecord {
+    Q_GADGET
+    Q_PROPERTY(QString docType MEMBER docType)
+    Q_PROPERTY(QString docNo MEMBER docNo)
+    Q_PROPERTY(QDate date MEMBER date)
+public:
+    QString docType;
+    QString docNo;
+    QDate date;
+};
+
+// The claim on the books (BooksClaim): whose working list holds it, what it
+// claims, another till's claim that held the books, and the claim line the
+// user agreed to take over.
+struct BooksClaimRecord {
+    Q_GADGET
+    Q_PROPERTY(QString claimUser MEMBER claimUser)
+    Q_PROPERTY(QString claimOn MEMBER claimOn)
+    Q_PROPERTY(QString heldBy MEMBER heldBy)
+    Q_PROPERTY(QString heldLine MEMBER heldLine)
+    Q_PROPERTY(QString heldDevice MEMBER heldDevice)
+    Q_PROPERTY(QVariant heldSince MEMBER heldSince)   // seconds since the epoch, or none
+    Q_PROPERTY(QString takeOver MEMBER takeOver)
+public:
+    QString claimUser;
+    QString claimOn;
+    QString heldBy;
+    QString heldLine;
+    QString heldDevice;
+    QVariant heldSince;
+    QString takeOver;
+};
+
+// A shift's payment group, booked as one working line.
+struct ShiftGroup {
+    Q_GADGET
+    Q_PROPERTY(QString payType MEMBER payType)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString sale MEMBER sale)
+public:
+    QString payType;
+    QString description;
+    QString sale;
+};
+
+// What a shift close closes, recorded once the books are ours; with its
+// receipts (written last) it is complete.
+struct ShiftCloseRecord {
+    Q_GADGET
+    Q_PROPERTY(QString groups READ groupsText WRITE setGroupsText)
+    Q_PROPERTY(QString total MEMBER total)
+    Q_PROPERTY(int waiting MEMBER waiting)
+    Q_PROPERTY(QString from MEMBER from)
+    Q_PROPERTY(QString to MEMBER to)
+    Q_PROPERTY(QStringList receipts MEMBER receipts)
+public:
+    QList<ShiftGroup> groups;
+    QString total;
+    int waiting = 0;   // receipts left for a later close (payment not stored)
+    QString from;
+    QString to;
+    QStringList receipts;
+    QString groupsText() const { return listText(groups); }
+    void setGroupsText(const QString &t) { groups = listOf<ShiftGroup>(t); }
+};
+
+// Per payment group (its index): the working lines like it counted just
+// before it was booked, for its read-back.
+struct ShiftGroupBookingRecord {
+    Q_GADGET
+    Q_CLASSINFO("key:bookedBefore", "booked-before-")
+    Q_PROPERTY(int bookedBefore MEMBER bookedBefore)
+public:
+    int bookedBefore = 0;
+};
+
+// The working lines the cash book showed when its close began.
+struct CashBookShownRecord {
+    Q_GADGET
+    Q_PROPERTY(QStringList shown MEMBER shown)
+public:
+    QStringList shown;
+};
+
+struct CashBookLine {
+    Q_GADGET
+    Q_PROPERTY(QString recordID MEMBER recordID)
+    Q_PROPERTY(QString payType MEMBER payType)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString amount MEMBER amount)
+public:
+    QString recordID;
+    QString payType;
+    QString description;
+    QString amount;
+};
+
+// What a cash-book close closes; with its lines (written last) it is complete.
+struct CashBookRecord {
+    Q_GADGET
+    Q_PROPERTY(QString income MEMBER income)
+    Q_PROPERTY(QString cash MEMBER cash)
+    Q_PROPERTY(QString lines READ linesText WRITE setLinesText)
+public:
+    QString income;
+    QString cash;
+    QList<CashBookLine> lines;
+    QString linesText() const { return listText(lines); }
+    void setLinesText(const QString &t) { lines = listOf<CashBookLine>(t); }
+};
+
+// A receipt cancel: another stock return of the receipt that holds it.
+struct ReceiptCancelRecord {
+    Q_GADGET
+    Q_PROPERTY(QString heldBy MEMBER heldBy)
+public:
+    QString heldBy;
+};
+
+// --- Stock documents (StockDocument) ---
+
+struct StockLineRecord {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString item MEMBER item)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString qty MEMBER qty)
+    Q_PROPERTY(QString cost MEMBER cost)
+    Q_PROPERTY(QString price MEMBER price)
+public:
+    QString id;
+    QString item;
+    QString name;
+    QString qty;
+    QString cost;
+    QString price;
+};
+
+struct StockDocumentRecord {
+    Q_GADGET
+    Q_PROPERTY(bool numberOptional MEMBER numberOptional)
+    Q_PROPERTY(QString direction MEMBER direction)
+    Q_PROPERTY(QString docRefer MEMBER docRefer)
+    Q_PROPERTY(QString lines READ linesText WRITE setLinesText)
+public:
+    bool numberOptional = false;
+    QString direction;
+    QString docRefer;
+    QList<StockLineRecord> lines;
+    QString linesText() const { return listText(lines); }
+    void setLinesText(const QString &t) { lines = listOf<StockLineRecord>(t); }
+};
+
+// An unnumbered document's header: the headers like it counted just before
+// it was sent (none: it never left).
+struct StockCountRecord {
+    Q_GADGET
+    Q_PROPERTY(QVariant headersBefore MEMBER headersBefore)
+public:
+    QVariant headersBefore;
+};
+
+// The same per line (its item number).
+struct StockLineCountRecord {
+    Q_GADGET
+    Q_CLASSINFO("key:linesBefore", "linesBefore-")
+    Q_PROPERTY(QVariant linesBefore MEMBER linesBefore)
+public:
+    QVariant linesBefore;
+};
+
+// --- Clear-then-add sequences (SaveSequence) ---
+
+struct SequenceRecord {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString posts MEMBER posts)     // JSON text
+    Q_PROPERTY(QVariant read MEMBER read)      // JSON text; none: no read-back
+    Q_PROPERTY(QVariant before MEMBER before)  // JSON text of the rows before the clear
+public:
+    QString label;
+    QString posts;
+    QVariant read;
+    QVariant before;
+};
+
+// --- The sale (OrderSteps, PaidBillSteps, CounterSaleReceipt, PreviewReceiptDialogState) ---
+
+// A kitchen order: its number.
+struct KitchenOrderRecord {
+    Q_GADGET
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+public:
+    QString orderNo;
+};
+
+// Per department (its id): its name, for the note on a kitchen row in doubt.
+struct KitchenDepartmentRecord {
+    Q_GADGET
+    Q_CLASSINFO("key:name", "kds.name/")
+    Q_PROPERTY(QString name MEMBER name)
+public:
+    QString name;
+};
+
+// A paid bill: the whole receipt as it will be written (JSON text, the day it
+// began as ISO text) and the numbers drawn for it.
+struct PaidBillRecord {
+    Q_GADGET
+    Q_PROPERTY(QString day MEMBER day)
+    Q_PROPERTY(QString bill MEMBER bill)
+    Q_PROPERTY(QString receiptNo MEMBER receiptNo)
+    Q_PROPERTY(QString stockNo MEMBER stockNo)
+public:
+    QString day;
+    QString bill;
+    QString receiptNo;
+    QString stockNo;
+};
+
+// A counter sale: the cart's fingerprint and where it was sold.
+struct CounterSaleRecord {
+    Q_GADGET
+    Q_PROPERTY(QString fingerprint MEMBER fingerprint)
+    Q_PROPERTY(QString device MEMBER device)
+    Q_PROPERTY(QString showKds MEMBER showKds)
+    Q_PROPERTY(QString table MEMBER table)
+public:
+    QString fingerprint;
+    QString device;
+    QString showKds;
+    QString table;
+};
+
+// A counter sale's reset of the counter table, waiting for the close;
+// `cleared` once its kitchen rows are cleared.
+struct CounterSaleResetRecord {
+    Q_GADGET
+    Q_PROPERTY(QString device MEMBER device)
+    Q_PROPERTY(QString showKds MEMBER showKds)
+    Q_PROPERTY(QString table MEMBER table)
+    Q_PROPERTY(bool cleared MEMBER cleared)
+public:
+    QString device;
+    QString showKds;
+    QString table;
+    bool cleared = false;
+};
+
+// A table bill: the orders it bills, the earliest order's date, and the
+// verdict of the race among headers.
+struct TableBillRecord {
+    Q_GADGET
+    Q_PROPERTY(QStringList orders MEMBER orders)
+    Q_PROPERTY(QString since MEMBER since)
+    Q_PROPERTY(bool won MEMBER won)
+public:
+    QStringList orders;
+    QString since;
+    bool won = false;
+};
+
+// Orders of a paid table bill waiting for the table's next close, and the
+// receipts that paid them.
+struct TableCloseRecord {
+    Q_GADGET
+    Q_PROPERTY(QStringList orders MEMBER orders)
+    Q_PROPERTY(QStringList receipts MEMBER receipts)
+public:
+    QStringList orders;
+    QStringList receipts;
+};
+
+// A check list: the bill's fingerprint and the number drawn.
+struct CheckListRecord {
+    Q_GADGET
+    Q_PROPERTY(QString fingerprint MEMBER fingerprint)
+    Q_PROPERTY(QString checkListNo MEMBER checkListNo)
+public:
+    QString fingerprint;
+    QString checkListNo;
+};
+
+} // namespace journal
