@@ -42,6 +42,15 @@
 
 using brontel::test::run;
 
+// What the bench keeps of a sale run as steps: its calls, as a document's
+// record keeps what a retry needs.
+struct BenchSaleRecord {
+    Q_GADGET
+    Q_PROPERTY(QStringList calls MEMBER calls)
+public:
+    QStringList calls;
+};
+
 namespace {
 
 // The longest the event loop went without a turn while the body ran: what
@@ -247,7 +256,7 @@ public:
         const double ms = timed([&] {
             journal::SaveJournal j(QStringLiteral("BenchSale"), QString::number(++m_stepsRun));
             j.open(journal::Rule::Finish);
-            j.put(QStringLiteral("calls"), kept);
+            j.put(BenchSaleRecord{kept});
             const auto r = run(journal::run(j, steps));
             ok = r.value && r.value->ok;
             j.forget();
@@ -440,3 +449,5 @@ int main(int argc, char **argv)
     }
     return 0;
 }
+
+#include "bench_journal.moc"
