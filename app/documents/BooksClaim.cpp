@@ -355,16 +355,28 @@ QCoro::Task<Closed> settledElsewhere(Close c, journal::RunResult r)
     co_return Closed::SettledElsewhere;
 }
 
-// Takes back, then says the books were settled elsewhere.
-QCoro::Task<Closed> giveUp(SaveJournal j, Close c, QString step)
+// Takes the claim back: true when it went and the screen is still there;
+// otherwise the close stops (Failed), a failure said. Callers name the
+// result before testing it: written inside the `if` (g++ 12.2), the
+// killed till's take-over test failed.
+QCoro::Task<bool> tookBack(SaveJournal j, Close c)
 {
     const journal::RunResult back = co_await takeBack(j);
     if (!c.alive())
-        co_return Closed::Failed;
+        co_return false;
     if (!back.ok) {
         c.fail(back.userMessage());
-        co_return Closed::Failed;
+        co_return false;
     }
+    co_return true;
+}
+
+// Takes back, then says the books were settled elsewhere.
+QCoro::Task<Closed> giveUp(SaveJournal j, Close c, QString step)
+{
+    const bool back = co_await tookBack(j, c);
+    if (!back)
+        co_return Closed::Failed;
     co_return co_await settledElsewhere(c, journal::RunResult::elsewhere(step));
 }
 
@@ -423,13 +435,9 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         // Another close holds the books: ours goes back, and the user is
         // told which till holds them (or asked whether to take over).
         const Holder h = holder(j);
-        const journal::RunResult back = co_await takeBack(j);
-        if (!c.alive())
+        const bool back = co_await tookBack(j, c);
+        if (!back)
             co_return Closed::Failed;
-        if (!back.ok) {
-            c.fail(back.userMessage());
-            co_return Closed::Failed;
-        }
         const Holder name = co_await named(h);
         if (!c.alive())
             co_return Closed::Failed;
