@@ -86,7 +86,9 @@ int main(int argc, char *argv[])
     auto &theme = DynamicThemeManager::instance();
     theme.loadTheme();
     qInfo().noquote() << QStringLiteral("🎨 [main] Loaded theme: ") + theme.themeId();
-    Translation::instance().init();
+    // The start page's texts and the start's own messages; the other areas'
+    // catalogues follow its first frame.
+    Translation::instance().init({QStringLiteral("shell"), QStringLiteral("signin")});
 
     // One app per preference folder: a second would finish the same
     // unfinished documents of the save journal. Held until the app ends.
@@ -97,6 +99,7 @@ int main(int argc, char *argv[])
     }
 
     MyApp::setFirstPageFactory([] { return new SplashView; });
+    MyApp::setStyleSheetAfterFirstPaint(true);
 
 #ifdef BRONTEL_STARTUP_PROBE
     startupProbe::watch([] {
@@ -111,6 +114,7 @@ int main(int argc, char *argv[])
     frame.showOnScreen();
     frame.afterFirstPaint([&frame] {
         AppTheme::loadOtherFonts();
+        Translation::instance().loadOthers();
         startTheRest(frame);
     });
     return app.exec();
