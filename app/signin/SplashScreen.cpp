@@ -66,7 +66,10 @@ private:
         m_avatar->setAddress(picture);
         m_avatar->show();
         m_view->name()->setText(user);
-        m_view->name()->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+        QFont f;
+        f.setPointSize(18);
+        f.setWeight(QFont::Bold);
+        m_view->name()->setFont(f);
 
         auto *fadeIn = new QGraphicsOpacityEffect(head);
         fadeIn->setOpacity(0.0);

@@ -8,6 +8,29 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+const QColor kSplashGrey(128, 128, 128);
+
+// Set as font and colour rather than as style sheets: a widget with a style
+// sheet is laid out and painted through the style sheet style, which the
+// start page does not otherwise need.
+void splashLook(QWidget *w, int points, bool bold, const QColor &color = {})
+{
+    // Size and weight alone: the family and the glyph fallback stay the
+    // application font's as it changes.
+    QFont f;
+    f.setPointSize(points);
+    if (bold)
+        f.setWeight(QFont::Bold);
+    w->setFont(f);
+    if (color.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, color);
+        w->setPalette(p);
+    }
+}
+} // namespace
+
 SplashView::SplashView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SplashScreen"));
@@ -30,7 +53,7 @@ SplashView::SplashView(QWidget *parent) : QWidget(parent)
     m_name = new LineLabel(qtTrId("app.AppName"), m_head);
     m_name->setObjectName(QStringLiteral("splashName"));
     m_name->setAlignment(Qt::AlignCenter);
-    m_name->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold;"));
+    splashLook(m_name, 24, true);
     m_headLayout->addWidget(m_logo, 0, Qt::AlignCenter);
     m_headLayout->addWidget(m_name);
     layout->addWidget(m_head);
@@ -39,10 +62,10 @@ SplashView::SplashView(QWidget *parent) : QWidget(parent)
     m_versionLabel = new LineLabel(qtTrId("app.Version"), this);
     m_versionLabel->setObjectName(QStringLiteral("splashVersion"));
     m_versionLabel->setAlignment(Qt::AlignCenter);
-    m_versionLabel->setStyleSheet(QStringLiteral("color: grey; font-size: 16pt;"));
+    splashLook(m_versionLabel, 16, false, kSplashGrey);
     auto *maker = new LineLabel(QStringLiteral("© Brontel POS"), this);
     maker->setAlignment(Qt::AlignCenter);
-    maker->setStyleSheet(QStringLiteral("color: grey; font-size: 12pt;"));
+    splashLook(maker, 12, false, kSplashGrey);
     layout->addWidget(m_versionLabel);
     layout->addWidget(maker);
 }
