@@ -1,20 +1,16 @@
-#include "admin/AdminScreens.h"
-#include "catalogue/CatalogueScreens.h"
-#include "checkout/CheckoutScreens.h"
-#include "printing/PrintJobsImpl.h"
-#include "printing/PrintingScreens.h"
-#include "reports/ReportsScreens.h"
-#include "sale/SaleScreens.h"
+// The executable shows the first window with Qt Widgets alone; the rest of
+// the app (the service client, the save journal, the secret store, SQLite,
+// Qt Network and every screen) is a library it loads once that window has
+// painted (AppStart.cpp).
 #include "shell/AppTheme.h"
 #include "shell/Application.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/InstanceLock.h"
 #include "shell/MyApp.h"
+#include "shell/Navigator.h"
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
-#include "signin/LoginScreen.h"
-#include "signin/SplashScreen.h"
-#include "stock/StockScreens.h"
+#include "signin/SplashView.h"
 
 #ifdef BRONTEL_STARTUP_PROBE
 #include "StartupProbe.h"
@@ -23,8 +19,53 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
 
+#include <cstdio>
 #include <optional>
+
+namespace {
+
+// Beside the executable first (an installed app), else where the build put it.
+QString appLibraryPath()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(BRONTEL_APP_LIBRARY_NAME));
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QStringLiteral(BRONTEL_APP_LIBRARY);
+}
+
+// Loads the rest of the app and hands it the frame. A library that cannot
+// be loaded is said on the screen and on standard error; the app stays on
+// that page until closed.
+void startTheRest(MyApp &frame)
+{
+    QLibrary library(appLibraryPath());
+    using Start = void (*)(MyApp *);
+    Start start = nullptr;
+    if (library.load())
+        start = reinterpret_cast<Start>(library.resolve("brontel_start"));
+    if (start) {
+        start(&frame);
+        qInfo().noquote() << QStringLiteral("[main] Loaded the rest of the app from ") + library.fileName();
+        return;
+    }
+    const QString why = qtTrId("app.StartFailed").arg(library.fileName(), library.errorString());
+    std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    auto *page = new QLabel(why);
+    page->setObjectName(QStringLiteral("startFailed"));
+    page->setAccessibleName(why);
+    page->setWordWrap(true);
+    page->setAlignment(Qt::AlignCenter);
+    page->setMargin(24);
+    frame.navigator()->setRoot(page);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -45,7 +86,9 @@ int main(int argc, char *argv[])
     auto &theme = DynamicThemeManager::instance();
     theme.loadTheme();
     qInfo().noquote() << QStringLiteral("🎨 [main] Loaded theme: ") + theme.themeId();
-    Translation::instance().init();
+    // The start page's texts and the start's own messages; the other areas'
+    // catalogues follow its first frame.
+    Translation::instance().init({QStringLiteral("shell"), QStringLiteral("signin")});
 
     // One app per preference folder: a second would finish the same
     // unfinished documents of the save journal. Held until the app ends.
@@ -55,18 +98,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // The screens' logic prints through this.
-    PrinterJobs::install();
-    // Each subsystem lists its screens once; the home menu opens them by menu code.
-    printing::registerScreens();
-    sale::registerScreens();
-    checkout::registerScreens();
-    catalogue::registerScreens();
-    admin::registerScreens();
-    stock::registerScreens();
-    reports::registerScreens();
-    MyApp::setFirstPageFactory([] { return new SplashScreen; });
-    MyApp::setHomeRouteFactory([] { return new LoginScreen; });
+    MyApp::setFirstPageFactory([] { return new SplashView; });
+    MyApp::setStyleSheetAfterFirstPaint(true);
 
 #ifdef BRONTEL_STARTUP_PROBE
     startupProbe::watch([] {
@@ -79,11 +112,10 @@ int main(int argc, char *argv[])
     MyApp frame;
     frame.start();
     frame.showOnScreen();
-    frame.afterFirstPaint([] {
+    frame.afterFirstPaint([&frame] {
         AppTheme::loadOtherFonts();
-        // What a closed app left of a counter sale is settled now, not at the
-        // next sale screen; this opens the save journal's file.
-        sale::settleAtStart();
+        Translation::instance().loadOthers();
+        startTheRest(frame);
     });
     return app.exec();
 }

@@ -103,26 +103,59 @@ function(brontel_app_part name)
   endforeach()
 endfunction()
 
-# brontel_add_app_executable(<name> SOURCES ... [LIBS ...])
-# The app: our code is linked into the executable from the libraries' object
-# files instead of loading a dozen shared libraries of our own at start-up,
-# whose symbol look-ups cost more than the first window. The tests share the
-# libraries, which keeps their build small.
-function(brontel_add_app_executable name)
+# What the first window needs, built into the executable itself: it links Qt
+# Core, Gui and Widgets alone, so the libraries the rest of the app needs
+# (Qt Network with its Kerberos and proxy stack, SQLite, the secret store,
+# QCoro Network) are not loaded and bound before the first frame.
+set(BRONTEL_FIRST_WINDOW_SOURCES
+  shell/AccessibleTree.cpp shell/AppSetting.cpp shell/AppTheme.cpp shell/Application.cpp
+  shell/DynamicThemeManager.cpp shell/FormWheel.cpp shell/InstanceLock.cpp shell/Logo.cpp
+  shell/LineLabel.cpp shell/MyApp.cpp shell/Navigator.cpp shell/PreferenceStore.cpp
+  shell/ScreenFit.cpp shell/Spinner.cpp shell/Translation.cpp signin/SplashView.cpp)
+
+# brontel_add_app_library(<name> SOURCES ...)
+# The rest of the app, a module the executable loads once its first window
+# has painted: every library's object files (outside libraries included)
+# linked into one, rather than a dozen shared libraries of our own, whose
+# symbol look-ups cost more. The first window's code is in it too, unused:
+# the executable exports its own copy, which the module's calls bind to.
+function(brontel_add_app_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   get_property(parts GLOBAL PROPERTY BRONTEL_APP_PARTS)
   get_property(libs GLOBAL PROPERTY BRONTEL_APP_PART_LIBS)
   list(REMOVE_DUPLICATES libs)
   set(objects)
+  add_library(${name} MODULE)
   foreach(p ${parts})
     list(APPEND objects $<TARGET_OBJECTS:${p}>)
-    # The parts' headers and definitions, for the executable's own sources.
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${p},INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${p},INTERFACE_COMPILE_DEFINITIONS>)
     add_dependencies(${name} ${p})
   endforeach()
   target_sources(${name} PRIVATE ${A_SOURCES} ${objects})
   target_link_libraries(${name} PRIVATE ${libs} ${A_LIBS})
+  # Everything it calls is in it or in the libraries it names.
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+endfunction()
+
+# brontel_add_app_executable(<name> SOURCES ... [LIBS ...])
+# An executable that shows the first window (BRONTEL_FIRST_WINDOW_SOURCES)
+# and then loads brontel_app: beside itself when it is there, else where the
+# build put it.
+function(brontel_add_app_executable name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  list(TRANSFORM BRONTEL_FIRST_WINDOW_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/app/ OUTPUT_VARIABLE first)
+  target_sources(${name} PRIVATE ${A_SOURCES} ${first})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/app/shell
+    ${CMAKE_SOURCE_DIR}/app/signin)
+  target_link_libraries(${name} PRIVATE Qt6::Widgets QCoro6::Core ${A_LIBS})
+  # The module binds to the executable's copy of the first window's code.
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  target_compile_definitions(${name} PRIVATE
+    BRONTEL_APP_LIBRARY="$<TARGET_FILE:brontel_app>"
+    BRONTEL_APP_LIBRARY_NAME="$<TARGET_FILE_NAME:brontel_app>")
+  add_dependencies(${name} brontel_app)
 endfunction()
 
 # Where the tests' temporary folders go (the stand-in's databases, the

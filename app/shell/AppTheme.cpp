@@ -119,7 +119,7 @@ QCalendarWidget QAbstractItemView { color: rgba(0,0,0,222); selection-background
     return s;
 }
 
-void apply(const ThemeColors &colors)
+void applyPalette(const ThemeColors &colors)
 {
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
@@ -130,6 +130,14 @@ void apply(const ThemeColors &colors)
         styled = true;
     }
     app->setPalette(palette(colors));
+}
+
+void apply(const ThemeColors &colors)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    applyPalette(colors);
     app->setStyleSheet(styleSheet(colors));
 }
 
@@ -164,6 +172,7 @@ void loadFirstWindowFonts()
     font.setFamilies({QStringLiteral("Kanit"), QStringLiteral("Loma")});
     font.setPointSize(11);
     font.setWeight(QFont::Normal);
+    font.setStyleStrategy(QFont::NoFontMerging);
     QApplication::setFont(font);
 }
 
@@ -173,6 +182,10 @@ void loadOtherFonts()
     // Quicksand bold in the PromptPay mark); the others are never matched.
     addFonts({":/fonts/Kanit_500Medium.ttf", ":/fonts/Kanit_600SemiBold.ttf", ":/fonts/Kanit_900Black.ttf",
               ":/fonts/Quicksand_700Bold.ttf"});
+    // Other scripts (a user's name, a product's) take glyphs from other fonts again.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferDefault);
+    QApplication::setFont(font);
 }
 
 } // namespace AppTheme

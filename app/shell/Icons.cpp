@@ -42,20 +42,4 @@ QIcon icon(const QString &name, const QColor &color, int size)
     return i;
 }
 
-QPixmap logo(int size, qreal dpr)
-{
-    if (dpr <= 0)
-        dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return drawSvg(QStringLiteral(":/assets/images/logo.svg"), size, dpr, nullptr);
-}
-
-QIcon logoIcon()
-{
-    // The sizes a window manager asks for.
-    QIcon i;
-    for (int size : {16, 32, 64, 128})
-        i.addPixmap(logo(size, 1.0));
-    return i;
-}
-
 } // namespace Icons

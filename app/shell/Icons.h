@@ -9,8 +9,8 @@
 namespace Icons {
 QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr = 2.0);
 QIcon icon(const QString &name, const QColor &color, int size = 24);
-// The app's logo in its own colours. Drawn here rather than through QIcon's
-// SVG engine, whose plugin would otherwise load before the first window.
+// The app's logo in its own colours (Logo.cpp), drawn in code: the first
+// window shows it without loading Qt Svg or QIcon's SVG plugin.
 // A dpr of 0 draws for the screens' own ratio.
 QPixmap logo(int size, qreal dpr = 0);
 QIcon logoIcon();

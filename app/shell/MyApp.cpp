@@ -27,6 +27,7 @@ QPointer<MyApp> g_app;
 MyApp::PageFactory g_firstPage;
 MyApp::PageFactory g_homeRoute;
 QList<std::function<void()>> g_signOutHooks;
+bool g_sheetAfterFirstPaint = false;
 
 QWidget *plainFirstPage()
 {
@@ -64,7 +65,12 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_navigator);
     m_navigator->setRoute(QStringLiteral("/home"), [] { return g_homeRoute ? g_homeRoute() : plainFirstPage(); });
     connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, &MyApp::onThemeChanged);
-    AppTheme::apply(DynamicThemeManager::instance().colors());
+    if (g_sheetAfterFirstPaint) {
+        AppTheme::applyPalette(DynamicThemeManager::instance().colors());
+        afterFirstPaint([] { AppTheme::apply(DynamicThemeManager::instance().colors()); });
+    } else {
+        AppTheme::apply(DynamicThemeManager::instance().colors());
+    }
     screenfit::install();
     if (QScreen *s = QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
@@ -77,6 +83,8 @@ MyApp *MyApp::instance() { return g_app.data(); }
 void MyApp::setFirstPageFactory(PageFactory factory) { g_firstPage = std::move(factory); }
 
 void MyApp::setHomeRouteFactory(PageFactory factory) { g_homeRoute = std::move(factory); }
+
+void MyApp::setStyleSheetAfterFirstPaint(bool after) { g_sheetAfterFirstPaint = after; }
 
 void MyApp::addSignOutHook(std::function<void()> hook) { g_signOutHooks.append(std::move(hook)); }
 

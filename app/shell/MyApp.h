@@ -24,6 +24,9 @@ public:
     // frame starts on a plain welcome page.
     static void setFirstPageFactory(PageFactory factory);
     static void setHomeRouteFactory(PageFactory factory);
+    // The app's style sheet applied after the first frame rather than in the
+    // constructor: the start page styles its few labels itself. For main.
+    static void setStyleSheetAfterFirstPaint(bool after);
     // What a later subsystem does when the user signs out (a sale left
     // unfinished is settled); the home page calls signingOut().
     static void addSignOutHook(std::function<void()> hook);

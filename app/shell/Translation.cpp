@@ -12,6 +12,7 @@
 
 namespace {
 std::vector<std::unique_ptr<QTranslator>> g_translators;
+QStringList g_catalogues; // the files of g_translators
 
 // Qt ships no Thai texts for its own standard buttons; this gives them ours.
 class QtButtonTexts : public QTranslator
@@ -61,11 +62,32 @@ QString Translation::startLanguage(const QString &stored, const QString &systemL
     return fallbackLanguage();
 }
 
-void Translation::init()
+void Translation::init(const QStringList &areas)
 {
     // Nothing stored yet: the system's language, when we have it.
     const QString stored = prefs::stored(prefs::languageCode).value_or(QString());
-    load(startLanguage(stored, QLocale::system().name()));
+    load(startLanguage(stored, QLocale::system().name()), areas);
+}
+
+namespace {
+void install(const QString &file)
+{
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(file) && QCoreApplication::installTranslator(t.get())) {
+        g_translators.push_back(std::move(t));
+        g_catalogues.append(file);
+    }
+}
+} // namespace
+
+void Translation::loadOthers()
+{
+    QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("*_%1.qm").arg(m_language)}, QDir::Files);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!g_catalogues.contains(file))
+            install(file);
+    }
 }
 
 bool Translation::switchLanguage(const QString &code)
@@ -78,17 +100,20 @@ bool Translation::switchLanguage(const QString &code)
     return load(lang);
 }
 
-bool Translation::load(const QString &code)
+bool Translation::load(const QString &code, const QStringList &areas)
 {
     for (auto &t : g_translators)
         QCoreApplication::removeTranslator(t.get());
     g_translators.clear();
+    g_catalogues.clear();
 
-    QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("*_%1.qm").arg(code)}, QDir::Files);
-    while (it.hasNext()) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(it.next()) && QCoreApplication::installTranslator(t.get()))
-            g_translators.push_back(std::move(t));
+    if (areas.isEmpty()) {
+        QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("*_%1.qm").arg(code)}, QDir::Files);
+        while (it.hasNext())
+            install(it.next());
+    } else {
+        for (const QString &area : areas)
+            install(QStringLiteral(":/i18n/%1_%2.qm").arg(area, code));
     }
     g_translators.push_back(std::make_unique<QtButtonTexts>());
     QCoreApplication::installTranslator(g_translators.back().get());

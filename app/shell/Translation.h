@@ -20,8 +20,11 @@ public:
     static QString startLanguage(const QString &stored, const QString &systemLocale);
 
     // Picks the start language from the store ("languageCode") and the system
-    // locale, and loads its catalogues.
-    void init();
+    // locale, and loads its catalogues: every one, or with `areas` given only
+    // theirs ("signin" for signin_<lang>.qm), for a first window whose texts
+    // are few; loadOthers() then adds the rest.
+    void init(const QStringList &areas = {});
+    void loadOthers();
     // Loads the catalogues of `code` and remembers the choice under
     // "languageCode" (also in appSetting). False for an unsupported code.
     bool switchLanguage(const QString &code);
@@ -32,6 +35,6 @@ signals:
 
 private:
     Translation() = default;
-    bool load(const QString &code);
+    bool load(const QString &code, const QStringList &areas = {});
     QString m_language;
 };

@@ -1,4 +1,5 @@
 #include "AppTheme.h"
+#include "Icons.h"
 #include "DynamicThemeManager.h"
 #include "MyApp.h"
 #include "Navigator.h"
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QSvgRenderer>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -192,6 +195,47 @@ private slots:
         b.show();
         QVERIFY(QTest::qWaitForWindowExposed(&b));
         QCOMPARE(b.grab().toImage().pixelColor(6, 24).rgb(), ThemeColors::terracotta().primary.rgb());
+    }
+
+    // The logo is drawn in code so the first window needs no Qt Svg; it must
+    // still be the picture of logo.svg, at every size a window asks for.
+    void logoIsTheSvgPicture_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+        QTest::newRow("120 (start page)") << 120;
+        QTest::newRow("256") << 256;
+    }
+    void logoIsTheSvgPicture()
+    {
+        QFETCH(int, size);
+        const QImage drawn = Icons::logo(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage svg(size, size, QImage::Format_ARGB32_Premultiplied);
+        svg.fill(Qt::transparent);
+        {
+            QSvgRenderer renderer(QStringLiteral(":/assets/images/logo.svg"));
+            QVERIFY(renderer.isValid());
+            QPainter p(&svg);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p);
+        }
+        QCOMPARE(drawn.size(), svg.size());
+        // Edges may differ by a shade of antialiasing; a shape out of place
+        // or a wrong colour differs by far more, over many pixels.
+        int off = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = drawn.pixel(x, y), b = svg.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                if (d > 24)
+                    ++off;
+            }
+        QVERIFY2(off <= size * size / 100, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(off).arg(size * size)));
+        // The window's icon carries the sizes a window manager asks for.
+        const QList<QSize> sizes = Icons::logoIcon().availableSizes();
+        QCOMPARE(sizes.size(), 4);
     }
 
     void frameAndNavigator()

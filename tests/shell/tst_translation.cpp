@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(qtTrId("app.Close"), QStringLiteral("ปิด"));
     }
 
+    // The first window loads its areas' catalogues alone; the others follow,
+    // and then every text is there, none loaded twice over another.
+    void firstWindowCataloguesThenTheRest()
+    {
+        prefs::set(prefs::languageCode, "th");
+        Translation::instance().init({QStringLiteral("shell"), QStringLiteral("signin")});
+        QCOMPARE(qtTrId("app.Close"), QStringLiteral("ปิด"));
+        QCOMPARE(qtTrId("app.Version"), QStringLiteral("เวอร์ชัน"));
+        // A sale screen's text is not there yet.
+        QCOMPARE(qtTrId("app.AddToFavorites"), QStringLiteral("app.AddToFavorites"));
+        Translation::instance().loadOthers();
+        QCOMPARE(qtTrId("app.AddToFavorites"), QStringLiteral("เพิ่มในรายการโปรด"));
+        QCOMPARE(qtTrId("app.Close"), QStringLiteral("ปิด"));
+        // A switch afterwards loads the other language whole.
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("en")));
+        QCOMPARE(qtTrId("app.AddToFavorites"), QStringLiteral("Add to favourites"));
+        QCOMPARE(qtTrId("app.Version"), QStringLiteral("Version"));
+    }
+
     // Qt's own standard buttons speak our language too.
     void standardButtons_data()
     {

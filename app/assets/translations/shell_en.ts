@@ -79,6 +79,10 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message id="app.StartFailed">
+        <source>Brontel could not load the rest of the app from %1 (%2). Build or install the app again.</source>
+        <translation>Brontel could not load the rest of the app from %1 (%2). Build or install the app again.</translation>
+    </message>
     <message id="app.TaxExclude">
         <source>Tax excluded</source>
         <translation>Tax excluded</translation>

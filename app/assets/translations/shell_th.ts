@@ -79,6 +79,10 @@
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
+    <message id="app.StartFailed">
+        <source>Brontel could not load the rest of the app from %1 (%2). Build or install the app again.</source>
+        <translation>Brontel โหลดส่วนที่เหลือของโปรแกรมจาก %1 ไม่ได้ (%2) กรุณาบิลด์หรือติดตั้งโปรแกรมใหม่อีกครั้ง</translation>
+    </message>
     <message id="app.TaxExclude">
         <source>Tax excluded</source>
         <translation>ภาษีแยกนอก</translation>

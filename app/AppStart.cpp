@@ -1,0 +1,37 @@
+// The rest of the app, loaded by the executable once the first window has
+// painted (main.cpp): the service client, the save journal, the secret store
+// and every screen. Its one entry point takes the frame already on screen.
+#include "admin/AdminScreens.h"
+#include "catalogue/CatalogueScreens.h"
+#include "checkout/CheckoutScreens.h"
+#include "printing/PrintJobsImpl.h"
+#include "printing/PrintingScreens.h"
+#include "reports/ReportsScreens.h"
+#include "sale/SaleScreens.h"
+#include "shell/MyApp.h"
+#include "signin/LoginScreen.h"
+#include "signin/SplashScreen.h"
+#include "stock/StockScreens.h"
+
+extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
+{
+    // The screens' logic prints through this.
+    PrinterJobs::install();
+    // Each subsystem lists its screens once; the home menu opens them by menu code.
+    printing::registerScreens();
+    sale::registerScreens();
+    checkout::registerScreens();
+    catalogue::registerScreens();
+    admin::registerScreens();
+    stock::registerScreens();
+    reports::registerScreens();
+    MyApp::setFirstPageFactory([] { return new SplashScreen; });
+    MyApp::setHomeRouteFactory([] { return new LoginScreen; });
+    // The start page on screen gets its logic: the silent sign-in or the
+    // sign-in screen after it.
+    if (auto *view = frame->findChild<SplashView *>(QString(), Qt::FindChildrenRecursively))
+        SplashScreen::attach(view);
+    // What a closed app left of a counter sale is settled now, not at the
+    // next sale screen; this opens the save journal's file.
+    sale::settleAtStart();
+}
