@@ -38,28 +38,31 @@ private:
     QThread m_thread;
 };
 
+// What a KeptAliveServer does with its connections.
+struct KeptAliveOptions {
+    // A connection idle this long (since it opened or its last reply) is
+    // closed by the server: a request whose first bytes reach it then
+    // crossed the close and is cut, lost. 0: never.
+    int idleMs = 0;
+    // Also closes an idle connection on its own timer, as a server does.
+    // Without it only the request that comes is cut: the worst moment of
+    // that race, every time.
+    bool closeOnTimer = false;
+    // Reads no further ahead than this (0: no limit), so a sender's bytes
+    // wait in its own buffers.
+    qint64 readBufferSize = 0;
+    // Each arrival of bytes, with what the connection holds that is not yet
+    // a whole request: false cuts the connection there.
+    std::function<bool(const QByteArray &pending)> arrived;
+    // Each whole request: the bytes of its reply, or nullopt to cut the
+    // connection unanswered. Unset: 200 with "[]".
+    std::function<std::optional<QByteArray>(const Request &)> answer;
+};
+
 class KeptAliveServer
 {
 public:
-    struct Options {
-        // A connection idle this long (since it opened or its last reply)
-        // is closed by the server: a request whose first bytes reach it then
-        // crossed the close and is cut, lost. 0: never.
-        int idleMs = 0;
-        // Also closes an idle connection on its own timer, as a server does.
-        // Without it only the request that comes is cut: the worst moment of
-        // that race, every time.
-        bool closeOnTimer = false;
-        // Reads no further ahead than this (0: no limit), so a sender's
-        // bytes wait in its own buffers.
-        qint64 readBufferSize = 0;
-        // Each arrival of bytes, with what the connection holds that is not
-        // yet a whole request: false cuts the connection there.
-        std::function<bool(const QByteArray &pending)> arrived;
-        // Each whole request: the bytes of its reply, or nullopt to cut the
-        // connection unanswered. Unset: 200 with "[]".
-        std::function<std::optional<QByteArray>(const Request &)> answer;
-    };
+    using Options = KeptAliveOptions;
 
     // On `thread` (its hooks run there), or on the caller's thread.
     explicit KeptAliveServer(Options options = {}, QThread *thread = nullptr);
