@@ -189,7 +189,8 @@ private slots:
         const qsizetype firstWrite = first(writes);
         QVERIFY2(firstWrite > 0, seen.constData());
         for (const QString &read : {QStringLiteral("GetTable2BillGroupItem"), openOrders, receipts})
-            QVERIFY2(last({read}, firstWrite) >= 0, qPrintable(read + QStringLiteral(" not before the first write: ") + seen));
+            QVERIFY2(last({read}, firstWrite) >= 0,
+                     qPrintable(read + QStringLiteral(" not before the first write: ") + seen));
         // The receipts read again after the number is drawn, before the header.
         const qsizetype headerAt = first({header});
         const qsizetype numberAt = first({number});
@@ -205,16 +206,19 @@ private slots:
                  qPrintable(QStringLiteral("the header not read back before the first charge: ") + seen));
         // The close: each billed order's header read after the last charge,
         // the table's open orders read after it, then the reset with
-        // nothing written between that read and it.
+        // nothing written between that read and it; the reset is the last
+        // write of the save.
         const qsizetype resetAt = first({reset});
         QVERIFY2(resetAt > 0 && posts.count(reset) == 1, seen.constData());
         const qsizetype lastCharge = last(charges, resetAt);
         const qsizetype orderRead = first({QStringLiteral("GetOrderHeader")}, lastCharge);
         QVERIFY2(orderRead > lastCharge && orderRead < resetAt,
-                 qPrintable(QStringLiteral("the billed order not read between the last charge and the reset: ") + seen));
+                 qPrintable(QStringLiteral("the billed order not read between the last charge and the reset: ")
+                            + seen));
         const qsizetype closeRead = last({openOrders}, resetAt);
         QVERIFY2(closeRead > orderRead,
-                 qPrintable(QStringLiteral("the table's open orders not read after the billed order's header: ") + seen));
+                 qPrintable(QStringLiteral("the table's open orders not read after the billed order's header: ")
+                            + seen));
         QVERIFY2(last(writes, resetAt) < closeRead,
                  qPrintable(QStringLiteral("a write between the close's read and the reset: ") + seen));
         QCOMPARE(first(writes, resetAt + 1), qsizetype(-1));
