@@ -43,6 +43,14 @@ public:
     bool holding() const { return m_responder.liveHeld() > 0; }
     // The held post goes on to the service.
     void release() { m_responder.releaseHeld(); }
+    // How many posts of `script` were passed on to the service.
+    int passed(const QString &script) const
+    {
+        int n = 0;
+        for (const auto &entry : m_timeline)
+            n += entry.second == script ? 1 : 0;
+        return n;
+    }
     // The scripts of the posts passed on to the service, in the order they
     // went (a held post when it was released).
     QStringList posts() const
