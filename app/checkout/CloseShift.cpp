@@ -1,5 +1,6 @@
 #include "CloseShift.h"
 
+#include "BooksTakeOver.h"
 #include "CloseShiftState.h"
 #include "ViewOrderTypeGroupDialog.h"
 #include "ViewPaymentGroupDialog.h"
@@ -283,13 +284,9 @@ QCoro::Task<> CloseShift::closeShift()
 QCoro::Task<> CloseShift::offerTakeOver(QString question)
 {
     QPointer<CloseShift> self(this);
-    const QString line = m_state->heldBooks().recordId;
-    if (line.isEmpty() || m_state->busy())
-        co_return;
     const QString title = qtTrId("app.CloseShift");
-    const ConfirmDialog::Look look = ConfirmDialog::okCancel();
-    const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
-    if (!self || !yes || m_state->busy())
+    const QString line = co_await booksclaim::confirmTakeOver(this, m_state, title, question);
+    if (!self || line.isEmpty())
         co_return;
     co_await runClose(line);
 }

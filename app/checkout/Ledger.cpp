@@ -1,5 +1,6 @@
 #include "Ledger.h"
 
+#include "BooksTakeOver.h"
 #include "CloseShift.h"
 #include "LedgerItemDialog.h"
 #include "LedgerState.h"
@@ -172,13 +173,9 @@ QCoro::Task<> Ledger::closeLedger()
 QCoro::Task<> Ledger::offerTakeOver(QString question)
 {
     QPointer<Ledger> self(this);
-    const QString line = m_state->heldBooks().recordId;
-    if (line.isEmpty() || m_state->busy())
-        co_return;
     const QString title = qtTrId("app.LedgerClose");
-    const ConfirmDialog::Look look = ConfirmDialog::okCancel();
-    const bool yes = co_await ConfirmDialog::ask(this, title, question, look);
-    if (!self || !yes || m_state->busy())
+    const QString line = co_await booksclaim::confirmTakeOver(this, m_state, title, question);
+    if (!self || line.isEmpty())
         co_return;
     co_await runClose(line);
 }

@@ -1,5 +1,6 @@
 // The cash book and shift closing against the demo shop: the sign rule,
-// the totals, closing into one "LGN" document, and a shift closed once.
+// the totals, closing into one "LGN" document, a shift closed once, and
+// another till's stale claim on the books taken over only on the cashier's yes.
 #include "CallRunner.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
@@ -328,6 +329,77 @@ private slots:
         ScreenTest::refreshAs(how, list);
         QTRY_COMPARE(model->rowCount(), loaded + 1);
         removeReceipt.now();
+    }
+
+    // Another till's claim on the books, left stale: after the close finds
+    // it, the screen asks whether to take it over; yes closes the books over
+    // it, no leaves the claim and what was to be closed.
+    void takeOverIsAskedOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("yes");
+        for (const char *screen : {"ledger", "shift"})
+            for (const bool yes : {true, false})
+                QTest::addRow("%s, %s", screen, yes ? "yes" : "no") << QString::fromLatin1(screen) << yes;
+    }
+    void takeOverIsAskedOnTheScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, yes);
+        const bool shift = screen == u"shift";
+        const QString type = shift ? QStringLiteral("CST") : QStringLiteral("LGN");
+        const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType = ?1");
+        const QString closed = shift ? QStringLiteral("SELECT count(*) FROM sale_shift")
+                                     : QStringLiteral("SELECT count(*) FROM ledger_header");
+        if (shift)
+            QVERIFY(seedShiftReceipts(svc()));
+        else
+            QVERIFY(svc().exec(QStringLiteral("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
+                                              " VALUES ('cashier', '0', 'CS', 'Float', '100.00')")));
+        brontel::test::UndoOnExit undo(svc(), QStringLiteral("DELETE FROM ledger_temp"));
+        // Claimed ten minutes ago by a till that never came back.
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
+                                          " VALUES ('cashier', ?1, '', ?1 || '-9901 @' ||"
+                                          " (CAST(strftime('%s', 'now') AS INTEGER) - 600) || '@TILL-B', '0')"),
+                           {type}));
+        const int before = svc().scalar(closed).toInt();
+
+        std::unique_ptr<CloseShift> shiftPage;
+        std::unique_ptr<Ledger> bookPage;
+        // A close through the state alone, as the screen's own would run.
+        const auto closeAgain = [&] {
+            return int(shift ? run(shiftPage->state()->doCloseShiftProcess()).value.value_or(booksclaim::Closed::Failed)
+                             : run(bookPage->state()->doSaveLedger()).value.value_or(booksclaim::Closed::Failed));
+        };
+        if (shift) {
+            shiftPage = std::make_unique<CloseShift>();
+            shiftPage->resize(900, 600);
+            shiftPage->show();
+            QTRY_COMPARE(shiftPage->receipts()->model()->rowCount(), 3);
+            ConfirmDialog::setNextAnswers({true, yes});
+            run(shiftPage->closeShift());
+        } else {
+            bookPage = std::make_unique<Ledger>();
+            bookPage->resize(800, 600);
+            bookPage->show();
+            QTRY_COMPARE(bookPage->list()->model()->rowCount(), 1);
+            ConfirmDialog::setNextAnswers({true, yes});
+            run(bookPage->closeLedger());
+        }
+        // The close was refused and the question asked after it.
+        QTRY_COMPARE(ConfirmDialog::pendingAnswers(), 0);
+        if (yes) {
+            QTRY_COMPARE(svc().scalar(closed).toInt(), before + 1);
+            QTRY_COMPARE(svc().scalar(claims, {type}), QStringLiteral("0"));
+        } else {
+            // Nothing runs or ran: the next close finds the books held as
+            // before (and is answered no again).
+            ConfirmDialog::setNextAnswers({false});
+            QCOMPARE(closeAgain(), int(booksclaim::Closed::Held));
+            QTRY_COMPARE(ConfirmDialog::pendingAnswers(), 0);
+            QCOMPARE(svc().scalar(claims, {type}), QStringLiteral("1"));
+            QCOMPARE(svc().scalar(closed).toInt(), before);
+        }
     }
 };
 

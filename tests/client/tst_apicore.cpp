@@ -1,6 +1,7 @@
 // The core's call conventions, failure results and errors, observed on a
 // small local responder (field order, statuses, broken bodies, silence).
 #include "CallRunner.h"
+#include "KeptAliveServer.h"
 #include "LocalResponder.h"
 #include "ServiceFixture.h"   // PreferenceSandbox
 
@@ -12,10 +13,8 @@
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
@@ -91,58 +90,6 @@ QCoro::Task<> postFromWorker(QString base, std::shared_ptr<std::atomic<int>> sta
     }
     done->store(true);
 }
-
-
-// A kept-alive server that closes a connection idle for 1.5 s at the moment
-// the next request arrives on it, as a server closing idle connections does
-// when the request crosses its close. It answers everything else.
-class IdleClosingServer
-{
-public:
-    int answered = 0;
-    int cut = 0;
-
-    IdleClosingServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *s = m_server.nextPendingConnection())
-                accept(s);
-        });
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-
-private:
-    void accept(QTcpSocket *s)
-    {
-        s->setParent(&m_server);
-        auto buffer = std::make_shared<QByteArray>();
-        auto idleSince = std::make_shared<QElapsedTimer>();
-        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer, idleSince] {
-            buffer->append(s->readAll());
-            const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
-            if (headEnd < 0)
-                return;
-            const QByteArray head = buffer->left(headEnd).toLower();
-            const qsizetype at = head.indexOf("content-length:");
-            const qsizetype length = at < 0 ? 0 : head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
-            if (buffer->size() < headEnd + 4 + length)
-                return;
-            buffer->clear();
-            if (idleSince->isValid() && idleSince->elapsed() >= 1500) {
-                ++cut;
-                s->abort();
-                return;
-            }
-            ++answered;
-            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
-            idleSince->start();
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-    }
-
-    QTcpServer m_server;
-};
 
 } // namespace
 
@@ -556,13 +503,14 @@ private slots:
         QVERIFY(out.error);
     }
 
-    // "res: " + body on the console, except for replies that carry secrets;
-    // sent values (a password) never appear in any line.
     // A write sent once after a pause never goes out on a kept-alive
     // connection the server may be closing for idleness: it would be lost.
     void writeAfterAPauseTakesAFreshConnection()
     {
-        IdleClosingServer server;
+        // Closes a connection idle for 1.5 s at the moment the next request
+        // arrives on it, as a server closing idle connections does when the
+        // request crosses its close; answers everything else.
+        KeptAliveServer server({.idleMs = 1500});
         PostOptions once;
         once.baseUrl = server.base() + QStringLiteral("/Restaurant/v01-01/Scripts/");
         once.sendOnce = true;
@@ -573,10 +521,12 @@ private slots:
             QVERIFY2(r.value.has_value(), qPrintable(r.error.value_or(QString())));
             QCOMPARE(r.value->status, 200);
         }
-        QCOMPARE(server.answered, 2);
-        QCOMPARE(server.cut, 0);
+        QCOMPARE(server.requests(), 2);
+        QCOMPARE(server.cut(), 0);
     }
 
+    // "res: " + body on the console, except for replies that carry secrets;
+    // sent values (a password) never appear in any line.
     void consoleLines()
     {
         m_resp->body = R"({"DocNo":"ODR42"})";

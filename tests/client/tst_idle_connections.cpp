@@ -5,6 +5,7 @@
 // write whose connection closed before all of it went out is sent once more;
 // one that went out whole is never sent again, whichever call posts it.
 #include "CallRunner.h"
+#include "KeptAliveServer.h"
 #include "ServiceFixture.h"   // PreferenceSandbox
 
 #include "client/AdminApi.h"
@@ -17,15 +18,9 @@
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 #include <QUrlQuery>
 
 #include <qcoro/qcorotimer.h>
@@ -33,6 +28,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace brontel::test;
 using namespace std::chrono_literals;
@@ -42,29 +39,6 @@ using myAPI::WriteResult;
 
 namespace {
 
-// The first complete request in `buffer`: its head (lower case) and body;
-// nullopt while it is still arriving.
-struct Parsed {
-    QByteArray head;
-    QByteArray body;
-    qsizetype size = 0;
-};
-std::optional<Parsed> nextRequest(const QByteArray &buffer)
-{
-    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-        return std::nullopt;
-    Parsed p;
-    p.head = buffer.left(headEnd).toLower();
-    const qsizetype at = p.head.indexOf("content-length:");
-    const qsizetype length = at < 0 ? 0 : p.head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
-    if (buffer.size() < headEnd + 4 + length)
-        return std::nullopt;
-    p.body = buffer.mid(headEnd + 4, length);
-    p.size = headEnd + 4 + length;
-    return p;
-}
-
 // Kept-alive HTTP services on a thread of their own, each on its own port.
 // Like a shop's web server, a service closes a connection once it has been
 // idle its `idleMs`. A request whose first bytes reach it on a connection idle
@@ -73,31 +47,27 @@ std::optional<Parsed> nextRequest(const QByteArray &buffer)
 // `Close::WhenUsed` only the request that comes is cut, the worst moment of
 // that race, every time. It stores "Write.php" posts by their field "id" and
 // answers every complete request at once.
-class IdleClosingServers : public QObject
+class IdleClosingServers
 {
 public:
     enum class Close { OnTimer, WhenUsed };
 
-    IdleClosingServers()
-    {
-        m_thread.start();
-        moveToThread(&m_thread);
-    }
-    ~IdleClosingServers() override
-    {
-        QMetaObject::invokeMethod(this, [this] { qDeleteAll(m_servers); m_servers.clear(); },
-                                  Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-
     // A new service closing idle connections after idleMs; its base address.
     QString add(int idleMs, Close close)
     {
-        quint16 port = 0;
-        QMetaObject::invokeMethod(this, [this, idleMs, close, &port] { port = open(idleMs, close); },
-                                  Qt::BlockingQueuedConnection);
-        return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        KeptAliveServer::Options o;
+        o.idleMs = idleMs;
+        o.closeOnTimer = close == Close::OnTimer;
+        o.answer = [this](const Request &r) -> std::optional<QByteArray> {
+            if (r.method == "POST" && r.path.toLower() == "/write.php") {
+                const QString id = QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QStringLiteral("id"));
+                QMutexLocker lock(&m_mutex);
+                ++m_stored[id];
+            }
+            return KeptAliveServer::reply(200, "[]");
+        };
+        m_servers.push_back(std::make_unique<KeptAliveServer>(std::move(o), m_thread.get()));
+        return m_servers.back()->base() + QLatin1Char('/');
     }
 
     // How often each id was stored, over every service.
@@ -109,153 +79,67 @@ public:
     // Requests lost in a close.
     int cut() const
     {
-        QMutexLocker lock(&m_mutex);
-        return m_cut;
+        int n = 0;
+        for (const auto &s : m_servers)
+            n += s->cut();
+        return n;
     }
     // Connections accepted, over every service.
     int connections() const
     {
-        QMutexLocker lock(&m_mutex);
-        return m_connections;
+        int n = 0;
+        for (const auto &s : m_servers)
+            n += s->connections();
+        return n;
     }
 
 private:
-    quint16 open(int idleMs, Close close)
-    {
-        auto *server = new QTcpServer;
-        m_servers << server;
-        server->listen(QHostAddress::LocalHost, 0);
-        connect(server, &QTcpServer::newConnection, server, [this, server, idleMs, close] {
-            while (QTcpSocket *s = server->nextPendingConnection())
-                accept(server, s, idleMs, close);
-        });
-        return server->serverPort();
-    }
-
-    void accept(QTcpServer *server, QTcpSocket *s, int idleMs, Close close)
-    {
-        s->setParent(server);
-        {
-            QMutexLocker lock(&m_mutex);
-            ++m_connections;
-        }
-        auto buffer = std::make_shared<QByteArray>();
-        auto idleSince = std::make_shared<QElapsedTimer>();
-        idleSince->start();
-        auto *idle = new QTimer(s);
-        idle->setSingleShot(true);
-        idle->setTimerType(Qt::PreciseTimer);
-        if (close == Close::OnTimer) {
-            idle->start(idleMs);
-            connect(idle, &QTimer::timeout, s, [s] { s->abort(); });
-        }
-        connect(s, &QTcpSocket::readyRead, s, [this, s, buffer, idleSince, idle, idleMs, close] {
-            if (buffer->isEmpty() && idleSince->isValid() && idleSince->elapsed() >= idleMs) {
-                QMutexLocker lock(&m_mutex);
-                ++m_cut;
-                s->abort();
-                return;
-            }
-            idle->stop();
-            idleSince->invalidate();   // busy until the reply is out
-            buffer->append(s->readAll());
-            while (const std::optional<Parsed> request = nextRequest(*buffer)) {
-                buffer->remove(0, request->size);
-                if (request->head.startsWith("post /write.php")) {
-                    const QString id = QUrlQuery(QString::fromUtf8(request->body)).queryItemValue(QStringLiteral("id"));
-                    QMutexLocker lock(&m_mutex);
-                    ++m_stored[id];
-                }
-                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
-            }
-            if (buffer->isEmpty()) {
-                idleSince->start();
-                if (close == Close::OnTimer)
-                    idle->start(idleMs);
-            }
-        });
-        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-    }
-
-    QThread m_thread;
-    QList<QTcpServer *> m_servers;
     mutable QMutex m_mutex;
     QHash<QString, int> m_stored;
-    int m_cut = 0;
-    int m_connections = 0;
+    ServerThread m_thread;
+    std::vector<std::unique_ptr<KeptAliveServer>> m_servers;
 };
 
 // A kept-alive HTTP server on a thread of its own that cuts the connection
 // of the first request it gets: after `cutAfter` bytes of its body, or once
 // the whole request is in (its reply lost). Later requests are answered.
 // It counts the requests that reached it whole.
-class CuttingServer : public QObject
+class CuttingServer
 {
 public:
-    explicit CuttingServer(qsizetype cutAfter) : m_cutAfter(cutAfter)
-    {
-        m_thread.start();
-        moveToThread(&m_thread);
-        QMetaObject::invokeMethod(this, [this] { open(); }, Qt::BlockingQueuedConnection);
-    }
-    ~CuttingServer() override
-    {
-        QMetaObject::invokeMethod(this, [this] { delete m_server; m_server = nullptr; }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
-    int whole() const { return m_whole.load(); }
+    explicit CuttingServer(qsizetype cutAfter) : m_cutAfter(cutAfter) {}
+    QString base() const { return m_server.base() + QLatin1Char('/'); }
+    int whole() const { return m_server.requests(); }
     int cut() const { return m_cut.load(); }
 
 private:
-    void open()
+    bool arrived(const QByteArray &pending)
     {
-        m_server = new QTcpServer;
-        m_server->listen(QHostAddress::LocalHost, 0);
-        m_port = m_server->serverPort();
-        connect(m_server, &QTcpServer::newConnection, m_server, [this] {
-            while (QTcpSocket *s = m_server->nextPendingConnection())
-                accept(s);
-        });
+        const qsizetype headEnd = pending.indexOf("\r\n\r\n");
+        if (m_cut.load() == 0 && m_cutAfter > 0 && headEnd >= 0 && pending.size() - headEnd - 4 >= m_cutAfter) {
+            ++m_cut;
+            return false;
+        }
+        return true;
     }
-
-    void accept(QTcpSocket *s)
+    std::optional<QByteArray> answer()
     {
-        s->setParent(m_server);
-        // Reads no further ahead than it must, so the sender's data waits in
-        // its own buffers until the cut.
-        s->setReadBufferSize(64 * 1024);
-        auto buffer = std::make_shared<QByteArray>();
-        connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
-            buffer->append(s->readAll());
-            const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
-            const bool first = m_cut.load() == 0;
-            if (first && headEnd >= 0 && buffer->size() - headEnd - 4 >= m_cutAfter && m_cutAfter > 0) {
-                ++m_cut;
-                s->abort();
-                return;
-            }
-            while (const std::optional<Parsed> request = nextRequest(*buffer)) {
-                buffer->remove(0, request->size);
-                ++m_whole;
-                if (m_cut.load() == 0) {
-                    ++m_cut;   // stored, and its reply lost
-                    s->abort();
-                    return;
-                }
-                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
-            }
-        });
-        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        if (m_cut.load() == 0) {
+            ++m_cut;   // stored, and its reply lost
+            return std::nullopt;
+        }
+        return KeptAliveServer::reply(200, "[]");
     }
 
     const qsizetype m_cutAfter;
-    QThread m_thread;
-    QTcpServer *m_server = nullptr;
-    quint16 m_port = 0;
-    std::atomic<int> m_whole{0};
     std::atomic<int> m_cut{0};
+    ServerThread m_thread;
+    // Reads no further ahead than it must, so the sender's data waits in its
+    // own buffers until the cut.
+    KeptAliveServer m_server{{.readBufferSize = 64 * 1024,
+                              .arrived = [this](const QByteArray &pending) { return arrived(pending); },
+                              .answer = [this](const Request &) { return answer(); }},
+                             m_thread.get()};
 };
 
 PostOptions at(const QString &base)

@@ -4,6 +4,7 @@
 // than reading from elsewhere; the user is told, in Thai and English, to
 // check the server address, which the message names.
 #include "CallRunner.h"
+#include "KeptAliveServer.h"
 #include "LocalResponder.h"
 #include "ServiceFixture.h"   // PreferenceSandbox
 
@@ -14,9 +15,6 @@
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
 
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -34,47 +32,15 @@ class Redirector
 public:
     int status = 301;
     QString target;
-    int requests = 0;
 
-    Redirector()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *s = m_server.nextPendingConnection())
-                accept(s);
-        });
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    QString base() const { return m_server.base(); }
+    int requests() const { return m_server.requests(); }
 
 private:
-    void accept(QTcpSocket *s)
-    {
-        s->setParent(&m_server);
-        auto buffer = std::make_shared<QByteArray>();
-        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
-            buffer->append(s->readAll());
-            for (;;) {
-                const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
-                if (headEnd < 0)
-                    return;
-                const QByteArray head = buffer->left(headEnd).toLower();
-                const qsizetype at = head.indexOf("content-length:");
-                const qsizetype length = at < 0 ? 0 : head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
-                if (buffer->size() < headEnd + 4 + length)
-                    return;
-                const QByteArray path = buffer->left(headEnd).split(' ').value(1);
-                buffer->remove(0, headEnd + 4 + length);
-                ++requests;
-                const QByteArray moved = "Moved";
-                s->write("HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + target.toUtf8() + path
-                         + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(moved.size())
-                         + "\r\n\r\n" + moved);
-            }
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-    }
-
-    QTcpServer m_server;
+    KeptAliveServer m_server{{.answer = [this](const Request &r) -> std::optional<QByteArray> {
+        return KeptAliveServer::reply(status, "Moved",
+                                      "Location: " + target.toUtf8() + r.path + "\r\nContent-Type: text/plain\r\n");
+    }}};
 };
 
 // The user's text of a call that threw, or "" when it did not.
@@ -177,7 +143,7 @@ private slots:
             QVERIFY(!out.value->has_value());
             said = myAPI::redirectMessage(server.base());
         }
-        QCOMPARE(server.requests, 1);           // asked once, never again
+        QCOMPARE(server.requests(), 1);         // asked once, never again
         QVERIFY(target.requests.isEmpty());     // nothing went where it points
         QVERIFY2(said.contains(server.base()), qPrintable(said));
         QVERIFY2(said != QLatin1String("client.ServerRedirects"), "the message is not translated");

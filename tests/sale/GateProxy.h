@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace brontel::test {
 
@@ -30,13 +31,14 @@ public:
     // The nth post of `script` reaches the service at once; its reply waits
     // until release() (a till killed meanwhile never hears it).
     void holdReplyAt(const QString &script, int nth) { m_replyGates.append({script, nth}); }
-    // No gates, counts from zero.
+    // No gates, counts and the log of posts from zero.
     void clear()
     {
         m_gates.clear();
         m_replyGates.clear();
         m_seen.clear();
         m_answered.clear();
+        m_timeline.clear();
     }
     bool holding() const { return m_responder.liveHeld() > 0; }
     // The held post goes on to the service.
@@ -49,16 +51,25 @@ public:
             n += entry.second == script ? 1 : 0;
         return n;
     }
+    // The scripts of the posts passed on to the service, in the order they
+    // went (a held post when it was released).
+    QStringList posts() const
+    {
+        QStringList out;
+        for (const auto &entry : m_timeline)
+            out << entry.second;
+        return out;
+    }
     // Milliseconds from the last post of `from` passed on before the first
     // of `to` after it (-1: not seen): the width of a step's window.
-    qint64 gap(const QString &from, const QString &to) const
+    double gap(const QString &from, const QString &to) const
     {
         qint64 at = -1;
-        for (const auto &[ms, script] : m_timeline) {
+        for (const auto &[ns, script] : m_timeline) {
             if (script == from)
-                at = ms;
+                at = ns;
             else if (script == to && at >= 0)
-                return ms - at;
+                return (ns - at) / 1e6;
         }
         return -1;
     }
@@ -89,7 +100,7 @@ private:
     {
         if (m_answered.contains(r.body))
             return m_answered.take(r.body);   // sent already; only its reply waited
-        m_timeline.append({m_clock.elapsed(), scriptOf(r)});
+        m_timeline.append({m_clock.nsecsElapsed(), scriptOf(r)});
         const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                    "Content-Type: application/x-www-form-urlencoded\r\n"
                                    "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
@@ -105,7 +116,7 @@ private:
     QHash<QByteArray, QPair<int, QByteArray>> m_answered;
     QHash<QString, int> m_seen;
     QElapsedTimer m_clock;
-    QList<QPair<qint64, QString>> m_timeline;   // when each post was passed on
+    QList<QPair<qint64, QString>> m_timeline;   // when each post was passed on (ns)
 };
 
 } // namespace brontel::test

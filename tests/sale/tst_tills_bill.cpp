@@ -136,33 +136,92 @@ private slots:
         direct();
     }
 
-    // How long the windows of one save stay open, on this machine against
-    // the stand-in (logged, not asserted): from the check before the first
-    // write to the header; from the header to its read-back; from the close
-    // check's read of the table's open orders to the reset. First, while
-    // the test's log still prints (it stops after its message limit).
-    void windowsOfOneSave()
+    // What keeps two tills from both paying a table is the order of a
+    // save's posts, counted on its gate's log (the widths of its windows are
+    // measured by bench_table_bill): every read of the check before the
+    // first write; the receipts read again between the receipt number and
+    // the header; the header read back before anything is charged; the
+    // close's reads after the last charge, and its read of the table's open
+    // orders last before the reset, nothing written in between.
+    void stepsOfOneSaveInOrder()
     {
         const QString table = QStringLiteral("G01");
-        QList<qint64> toHeader;
-        QList<qint64> toReadBack;
-        QList<qint64> toReset;
-        for (int round = 0; round < 5; ++round) {
-            init();
-            seedTable(table, kOrder);
-            m_gateA = std::make_unique<GateProxy>(svc());
-            PreviewReceiptDialogState a(table, QStringLiteral("Garden 1"), QStringLiteral("C0000"));
-            brontel::test::run(a.doInitial());
-            throughGate();
-            const auto paid = brontel::test::run(a.saveReceipt(cashPayment(QStringLiteral("100.0"))));
-            direct();
-            QVERIFY(paid.ok() && *paid.value);
-            toHeader << m_gateA->gap(QStringLiteral("GetBillHeaderTrans"), QStringLiteral("AddBillHeader"));
-            toReadBack << m_gateA->gap(QStringLiteral("AddBillHeader"), QStringLiteral("GetBillHeaderTrans"));
-            toReset << m_gateA->gap(QStringLiteral("GetOrderHeaderTable"), QStringLiteral("ResetOrderHeader"));
-        }
-        qInfo() << "check to header (ms):" << toHeader << "header to read-back:" << toReadBack
-                << "open orders read to reset:" << toReset;
+        seedTable(table, kOrder);
+        PreviewReceiptDialogState a(table, QStringLiteral("Garden 1"), QStringLiteral("C0000"));
+        brontel::test::run(a.doInitial());
+        QVERIFY(a.loaded());
+        m_gateA->clear();
+        throughGate();
+        const auto paid = brontel::test::run(a.saveReceipt(cashPayment(QStringLiteral("100.0"))));
+        direct();
+        QVERIFY(paid.ok() && *paid.value);
+        checkPaidOnce(table, kOrder);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QStringList posts = m_gateA->posts();
+        const QByteArray seen = posts.join(QLatin1Char(' ')).toUtf8();
+        const auto first = [&](const QStringList &scripts, qsizetype from = 0) {
+            for (qsizetype i = from; i < posts.size(); ++i)
+                if (scripts.contains(posts.at(i)))
+                    return i;
+            return qsizetype(-1);
+        };
+        const auto last = [&](const QStringList &scripts, qsizetype before) {
+            for (qsizetype i = before - 1; i >= 0; --i)
+                if (scripts.contains(posts.at(i)))
+                    return i;
+            return qsizetype(-1);
+        };
+        const QString receipts = QStringLiteral("GetBillHeaderTrans");
+        const QString header = QStringLiteral("AddBillHeader");
+        const QString number = QStringLiteral("GetPosNo");
+        const QString openOrders = QStringLiteral("GetOrderHeaderTable");
+        const QString reset = QStringLiteral("ResetOrderHeader");
+        const QStringList charges{QStringLiteral("AddBillPayment"), QStringLiteral("AddBillDetail"),
+                                  QStringLiteral("AddStockHeader"), QStringLiteral("AddStockDetail"),
+                                  QStringLiteral("UpdateOnHand")};
+        const QStringList writes = charges + QStringList{number, header, reset, QStringLiteral("UpdateCancelReceipt"),
+                                                         QStringLiteral("UpdateMoveTableWithOrder")};
+
+        // The check: the table's lines, its open orders and the receipts
+        // covering them, all read before the first write.
+        const qsizetype firstWrite = first(writes);
+        QVERIFY2(firstWrite > 0, seen.constData());
+        for (const QString &read : {QStringLiteral("GetTable2BillGroupItem"), openOrders, receipts})
+            QVERIFY2(last({read}, firstWrite) >= 0,
+                     qPrintable(read + QStringLiteral(" not before the first write: ") + seen));
+        // The receipts read again after the number is drawn, before the header.
+        const qsizetype headerAt = first({header});
+        const qsizetype numberAt = first({number});
+        QVERIFY2(numberAt >= 0 && headerAt > numberAt, seen.constData());
+        QCOMPARE(posts.count(header), 1);
+        QVERIFY2(first({receipts}, numberAt) < headerAt && first({receipts}, numberAt) > numberAt,
+                 qPrintable(QStringLiteral("no read of the receipts between the number and the header: ") + seen));
+        // The header read back before any charge.
+        const qsizetype firstCharge = first(charges);
+        QVERIFY2(firstCharge > headerAt, seen.constData());
+        const qsizetype readBack = first({receipts}, headerAt);
+        QVERIFY2(readBack > headerAt && readBack < firstCharge,
+                 qPrintable(QStringLiteral("the header not read back before the first charge: ") + seen));
+        // The close: each billed order's header read after the last charge,
+        // the table's open orders read after it, then the reset with
+        // nothing written between that read and it; the reset is the last
+        // write of the save.
+        const qsizetype resetAt = first({reset});
+        QVERIFY2(resetAt > 0 && posts.count(reset) == 1, seen.constData());
+        const qsizetype lastCharge = last(charges, resetAt);
+        const qsizetype orderRead = first({QStringLiteral("GetOrderHeader")}, lastCharge);
+        QVERIFY2(orderRead > lastCharge && orderRead < resetAt,
+                 qPrintable(QStringLiteral("the billed order not read between the last charge and the reset: ")
+                            + seen));
+        const qsizetype closeRead = last({openOrders}, resetAt);
+        QVERIFY2(closeRead > orderRead,
+                 qPrintable(QStringLiteral("the table's open orders not read after the billed order's header: ")
+                            + seen));
+        QVERIFY2(last(writes, resetAt) < closeRead,
+                 qPrintable(QStringLiteral("a write between the close's read and the reset: ") + seen));
+        QCOMPARE(first(writes, resetAt + 1), qsizetype(-1));
     }
 
     // Both previews are open on the table's one order; B's Pay lands at a

@@ -3,6 +3,8 @@
 // service cannot show (odd statuses, broken bodies, replies held back).
 // It answers fixed bytes, or what a handler computes, and records every request.
 
+#include "HttpRequest.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
@@ -17,16 +19,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace brontel::test {
-
-struct Request {
-    QByteArray method;
-    QByteArray path;
-    QHash<QByteArray, QByteArray> headers;  // lower-case names
-    QByteArray body;
-};
 
 // Answers fixed bytes on a free loopback port; records what it received.
 class LocalResponder
@@ -91,24 +87,11 @@ private:
         auto buffer = std::make_shared<QByteArray>();
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
             buffer->append(s->readAll());
-            const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
-            if (headEnd < 0)
+            std::optional<Request> whole = takeRequest(*buffer);
+            if (!whole)
                 return;
-            Request r;
-            const QList<QByteArray> lines = buffer->left(headEnd).split('\n');
-            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-            r.method = first.value(0);
-            r.path = first.value(1);
-            for (qsizetype i = 1; i < lines.size(); ++i) {
-                const qsizetype colon = lines[i].indexOf(':');
-                if (colon > 0)
-                    r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-            }
-            const qsizetype length = r.headers.value("content-length", "0").toLongLong();
-            if (buffer->size() < headEnd + 4 + length)
-                return;
-            r.body = buffer->mid(headEnd + 4, length);
-            buffer->clear();
+            const Request r = *whole;
+            buffer->clear();   // one request per connection: it is closed after the answer
             requests.append(r);
             if (mode == Mode::Hold || (holdIf && holdIf(r))) {
                 m_held.append(s);
