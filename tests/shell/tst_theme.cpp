@@ -67,7 +67,7 @@ private slots:
     void emptyStoreGivesClassic()
     {
         auto &m = DynamicThemeManager::instance();
-        QVERIFY(m.changeTheme("option3"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option3")));
         TestSettings::clear();
         QVERIFY(m.loadTheme());
         QCOMPARE(m.themeId(), QStringLiteral("option0"));
@@ -78,7 +78,7 @@ private slots:
     {
         auto &m = DynamicThemeManager::instance();
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
-        QVERIFY(m.changeTheme("option1"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option1")));
         QCOMPARE(prefs::stored(prefs::selected_theme).value_or(QString()), QStringLiteral("option1"));
         QCOMPARE(m.colors(), ThemeColors::coralRed());
         QCOMPARE(changed.count(), 1);
@@ -88,7 +88,7 @@ private slots:
     void failedSaveChangesNothing()
     {
         auto &m = DynamicThemeManager::instance();
-        QVERIFY(m.changeTheme("option2"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option2")));
         QString file = PreferenceStore().fileName();
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));
@@ -97,7 +97,7 @@ private slots:
             QSKIP("this platform reads a folder as an empty store");
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error saving theme: "));
-        QVERIFY(!m.changeTheme("option0"));
+        QVERIFY(!QCoro::waitFor(m.changeTheme("option0")));
         QCOMPARE(m.themeId(), QStringLiteral("option2"));
         QCOMPARE(m.colors(), ThemeColors::terracotta());
         QCOMPARE(changed.count(), 0);
@@ -165,7 +165,7 @@ private slots:
     // The picker keeps the Classic accent whatever theme is current.
     void pickerAccentIsFixed()
     {
-        QVERIFY(DynamicThemeManager::instance().changeTheme("option2"));
+        QVERIFY(QCoro::waitFor(DynamicThemeManager::instance().changeTheme("option2")));
         ThemeSelectionDialog dialog("option2", nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -176,13 +176,13 @@ private slots:
     void styleSheetFollowsTheme()
     {
         auto &m = DynamicThemeManager::instance();
-        QVERIFY(m.changeTheme("option0"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option0")));
         MyApp frame;
         const QString classic = AppTheme::css(ThemeColors::classic().primary);
         const QString terra = AppTheme::css(ThemeColors::terracotta().primary);
         QVERIFY(qApp->styleSheet().contains(classic));
         QCOMPARE(qApp->palette().color(QPalette::Highlight), ThemeColors::classic().primary);
-        QVERIFY(m.changeTheme("option2"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option2")));
         QVERIFY(qApp->styleSheet().contains(terra));
         QVERIFY(!qApp->styleSheet().contains(classic));
         QCOMPARE(qApp->palette().color(QPalette::Highlight), ThemeColors::terracotta().primary);
