@@ -10,6 +10,7 @@
 //   TMPDIR=/dev/shm BRONTEL_BENCH_TILL_DIR=/var/tmp bench_journal ...   (the stand-in off the disk)
 //   BRONTEL_BENCH_SYNC_DELAY_MS=30 bench_journal ...   (each journal and preference sync 30 ms longer: a slow disk)
 //   BRONTEL_BENCH_SYNC_ON_UI=1 bench_journal ...       (the syncs on the UI thread, as before)
+//   BRONTEL_BENCH_PREFS_ON_UI=1 bench_journal ...      (only the preference writes there)
 //
 // Prints the milliseconds of each kind of run (median and mean) and the
 // longest the event loop went without a turn during a run. The syncs
@@ -442,10 +443,11 @@ int main(int argc, char **argv)
     const int syncDelay = qEnvironmentVariableIntValue("BRONTEL_BENCH_SYNC_DELAY_MS");
     const bool syncOnUi = qEnvironmentVariableIntValue("BRONTEL_BENCH_SYNC_ON_UI") != 0;
     journal::store::setSyncDelayForBench(syncDelay, syncOnUi);
-    PreferenceStore::setSyncDelayForBench(syncDelay, syncOnUi);
-    if (syncDelay > 0 || syncOnUi)
-        std::fprintf(stderr, "journal and preference syncs: %d ms longer each, on the %s\n", syncDelay,
-                     syncOnUi ? "UI thread" : "worker thread");
+    const bool prefsOnUi = syncOnUi || qEnvironmentVariableIntValue("BRONTEL_BENCH_PREFS_ON_UI") != 0;
+    PreferenceStore::setSyncDelayForBench(syncDelay, prefsOnUi);
+    if (syncDelay > 0 || prefsOnUi)
+        std::fprintf(stderr, "syncs %d ms longer each; the journal's on the %s, the preferences' on the %s\n",
+                     syncDelay, syncOnUi ? "UI thread" : "worker thread", prefsOnUi ? "UI thread" : "worker thread");
 
     Bench bench;
     if (!bench.start())
