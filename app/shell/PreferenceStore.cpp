@@ -307,6 +307,8 @@ bool flushAll()
             ++s.lastQueued;
         }
         kickLocked(s);
+        if (!s.running)
+            return s.writtenUpTo >= s.lastQueued;   // nothing on its way (the start of the app)
     }
     writer().waitForDone();
     QMutexLocker lock(&s.mutex);
@@ -354,10 +356,10 @@ void readLocked(Store &s, bool fresh, const QString &organisation, const QString
         s.values.insert(key, in.value(key));
 }
 
-// Reads the view again when the store's folder or names changed, or when
-// the file was changed by someone else while nothing of ours was on its way
-// to it.
-void refreshView()
+// Reads the view again when the store's folder or names changed, or, with
+// `lookAtFile`, when the file was changed by someone else while nothing of
+// ours was on its way to it.
+void refreshView(bool lookAtFile)
 {
     Store &s = store();
     const QString organisation = QCoreApplication::organizationName();
@@ -373,14 +375,14 @@ void refreshView()
             s.writeStatus = QSettings::NoError;
         }
         readLocked(s, true, organisation, application);
-    } else if (s.idle() && markOf(s.file) != s.mark) {
+    } else if (lookAtFile && s.idle() && markOf(s.file) != s.mark) {
         readLocked(s, false, organisation, application);
     }
 }
 
 } // namespace
 
-PreferenceStore::PreferenceStore() { refreshView(); }
+PreferenceStore::PreferenceStore() { refreshView(true); }
 
 PreferenceStore::~PreferenceStore() { kick(); }
 
@@ -513,7 +515,7 @@ QString PreferenceStore::fileName() const
 
 QString PreferenceStore::currentFileName()
 {
-    refreshView();
+    refreshView(false);
     Store &s = store();
     QMutexLocker lock(&s.mutex);
     return s.file;
