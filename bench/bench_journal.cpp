@@ -3,11 +3,14 @@
 // calls posted plain, and those calls as bare journal steps; and a year of day totals (one clear and 366 days, the
 // report's sequence) run through the journal, beside the same posts plain.
 // Against the stand-in service on loopback, journaled and plain in turns.
+// And sign-ins, accepted and refused, for the preference writes they make
+// (the refused one waits for its count on disk).
 //
-//   bench_journal [sale|rebuild|both] [rounds] [both|journaled|plain]
+//   bench_journal [sale|rebuild|both|signin] [rounds] [both|journaled|plain]
 //   TMPDIR=/dev/shm BRONTEL_BENCH_TILL_DIR=/var/tmp bench_journal ...   (the stand-in off the disk)
-//   BRONTEL_BENCH_SYNC_DELAY_MS=30 bench_journal ...   (each journal sync 30 ms longer: a slow disk)
-//   BRONTEL_BENCH_SYNC_ON_UI=1 bench_journal ...       (the syncs in the commit, on the UI thread, as before)
+//   BRONTEL_BENCH_SYNC_DELAY_MS=30 bench_journal ...   (each journal and preference sync 30 ms longer: a slow disk)
+//   BRONTEL_BENCH_SYNC_ON_UI=1 bench_journal ...       (the syncs on the UI thread, as before)
+//   BRONTEL_BENCH_PREFS_ON_UI=1 bench_journal ...      (only the preference writes there)
 //
 // Prints the milliseconds of each kind of run (median and mean) and the
 // longest the event loop went without a turn during a run. The syncs
@@ -25,6 +28,7 @@
 #include "sale/CounterSaleReceipt.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
+#include "signin/LoginScreenState.h"
 
 #include <QApplication>
 #include <QDate>
@@ -169,7 +173,7 @@ public:
         s.set(prefs::ServiceCharge, QStringLiteral("0"));
         s.set(prefs::TaxType, QStringLiteral("N"));
         s.set(prefs::TaxRate, QStringLiteral("0"));
-        s.sync();
+        PreferenceStore::flushNow();
         // The stand-in's database on the same disk as the journal: every
         // sync of the journal also writes out what the stand-in has just
         // written (ext4 orders data before its journal). With TMPDIR on a
@@ -301,6 +305,38 @@ public:
 
     int rebuildPosts() const { return int(yearPosts().size()); }
 
+    // A sign-in as the app makes it, from the screen's start to signed in.
+    double signIn()
+    {
+        bool ok = false;
+        const double ms = timed([&] { ok = m_env->signInAs(QStringLiteral("owner")); });
+        if (!ok)
+            std::fprintf(stderr, "a sign-in failed: %s\n", qPrintable(m_env->errorText()));
+        return ms;
+    }
+
+    // A wrong password: answered once its count is on disk.
+    double refusedSignIn()
+    {
+        {
+            PreferenceStore s;
+            s.set(prefs::failedAttempts, 0);
+            s.set(prefs::lockUntilMillis, qint64(0));
+        }
+        PreferenceStore::flushNow();
+        LoginScreenState state;
+        state.termsAccepted = true;
+        state.serverName = m_env->service().baseUrl();
+        state.cloudID = m_env->service().cloudId();
+        bool answered = false;
+        const double ms = timed([&] {
+            answered = run(state.fetchLogin(QStringLiteral("owner"), QStringLiteral("wrong"))).done;
+        });
+        if (!answered || state.lockOut.count() != 1)
+            std::fprintf(stderr, "a refused sign-in did not count\n");
+        return ms;
+    }
+
 private:
     bool saleOnce()
     {
@@ -416,13 +452,25 @@ int main(int argc, char **argv)
     const int syncDelay = qEnvironmentVariableIntValue("BRONTEL_BENCH_SYNC_DELAY_MS");
     const bool syncOnUi = qEnvironmentVariableIntValue("BRONTEL_BENCH_SYNC_ON_UI") != 0;
     journal::store::setSyncDelayForBench(syncDelay, syncOnUi);
-    if (syncDelay > 0 || syncOnUi)
-        std::fprintf(stderr, "journal syncs: %d ms longer each, on the %s\n", syncDelay,
-                     syncOnUi ? "UI thread" : "worker thread");
+    const bool prefsOnUi = syncOnUi || qEnvironmentVariableIntValue("BRONTEL_BENCH_PREFS_ON_UI") != 0;
+    PreferenceStore::setSyncDelayForBench(syncDelay, prefsOnUi);
+    if (syncDelay > 0 || prefsOnUi)
+        std::fprintf(stderr, "syncs %d ms longer each; the journal's on the %s, the preferences' on the %s\n",
+                     syncDelay, syncOnUi ? "UI thread" : "worker thread", prefsOnUi ? "UI thread" : "worker thread");
 
     Bench bench;
     if (!bench.start())
         return 1;
+    if (what == QLatin1String("signin")) {
+        Figures accepted;
+        Figures refused;
+        inTurns(rounds, [&] { return bench.signIn(); }, accepted, [&] { return bench.refusedSignIn(); }, refused);
+        for (const auto &[name, f] : {std::pair{"sign-in", &accepted}, std::pair{"refused sign-in", &refused}})
+            std::printf("%s: %.1f ms per run (median of %lld); longest the event loop waited: median %.1f ms,"
+                        " worst %.1f ms\n",
+                        name, f->median(), qlonglong(f->ms.size()), f->longestStall(), f->worstStall());
+        return 0;
+    }
     if (what != QLatin1String("rebuild")) {
         if (!bench.recordSale()) {
             std::fprintf(stderr, "the sale could not be recorded\n");

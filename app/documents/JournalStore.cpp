@@ -605,8 +605,9 @@ void takeOverPreferences(JournalFile &f)
     }
     if (!f.commit())
         return;   // still in the preferences: taken over at the next start
+    // Written soon after: a till stopped first finds the group again, and
+    // the marks above keep it from coming back.
     prefs.remove(prefs::SaveJournal, QString());
-    prefs.sync();
     qInfo().noquote() << "journal:" << taken << "unfinished document(s) taken over from the preferences";
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,11 +61,15 @@ PrinterSettingDialog::PrinterSettingDialog(QWidget *parent)
     m_state->doInitial();
 }
 
-void PrinterSettingDialog::save()
+QCoro::Task<> PrinterSettingDialog::save()
 {
-    if (!m_state->doSavePref()) {
+    QPointer<PrinterSettingDialog> self(this);
+    const bool stored = co_await m_state->doSavePref();
+    if (!self)
+        co_return;
+    if (!stored) {
         showSnackBar(this, qtTrId("printsetup.PathsNotStored"));
-        return;
+        co_return;
     }
     accept();
 }

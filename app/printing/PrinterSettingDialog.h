@@ -15,7 +15,7 @@ public:
     PrinterSettingDialogState *state() const { return m_state; }
     QComboBox *orderPathBox() const { return m_order; }
     QComboBox *receiptPathBox() const { return m_receipt; }
-    void save();
+    QCoro::Task<> save();
 
 private:
     PrinterSettingDialogState *m_state = nullptr;

@@ -43,14 +43,14 @@ void PrinterSettingDialogState::setReceiptPath(PrinterPath p)
     emit pathsChanged();
 }
 
-bool PrinterSettingDialogState::doSavePref()
+QCoro::Task<bool> PrinterSettingDialogState::doSavePref()
 {
     if (!m_loaded)
-        return false;
+        co_return false;
     PreferenceStore s;
     s.set(prefs::PrintOrderPath, m_orderPathText);
     s.set(prefs::PrintReceiptPath, m_receiptPathText);
-    if (!s.sync())
-        return false;
-    return appSetting.loadSystemConfig();
+    if (!co_await s.onDisk())
+        co_return false;
+    co_return appSetting.loadSystemConfig();
 }

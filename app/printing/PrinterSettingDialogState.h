@@ -1,6 +1,7 @@
 #pragma once
 // The terminal's two print paths: where its orders and its receipts print.
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
@@ -24,9 +25,10 @@ public:
     QString receiptPathText() const { return m_receiptPathText; }
     void setOrderPath(PrinterPath p);
     void setReceiptPath(PrinterPath p);
-    // Stores both paths and reloads the settings object; false when the
-    // paths were never read or the store could not be written.
-    bool doSavePref();
+    // Stores both paths and reloads the settings object once they are on
+    // disk; false when the paths were never read or the store could not be
+    // written.
+    QCoro::Task<bool> doSavePref();
 
 signals:
     void pathsChanged();

@@ -138,7 +138,6 @@ void OrderState::writeTableContext(const OrderTableModel &row)
     bool whole = false;
     const int persons = row.personQty.trimmed().toInt(&whole);
     prf.set(prefs::PersonQty, whole && persons > 0 ? persons : 0);
-    prf.sync();
 }
 
 void OrderState::writeNewOrderContext()
@@ -149,7 +148,6 @@ void OrderState::writeNewOrderContext()
     prf.set(prefs::TableName, QString());
     prf.set(prefs::CustomerCode, QString());
     prf.set(prefs::PersonQty, 0);
-    prf.sync();
 }
 
 void OrderState::reloadZone()

@@ -37,16 +37,21 @@ bool DynamicThemeManager::loadTheme()
     return true;
 }
 
-bool DynamicThemeManager::changeTheme(const QString &id)
+QCoro::Task<bool> DynamicThemeManager::changeTheme(QString id)
 {
     PreferenceStore store;
+    const QString shown = m_themeId;
     store.set(prefs::selected_theme, id);
-    if (!store.sync()) {
+    if (!co_await store.onDisk()) {
         qWarning().noquote() << "Error saving theme: " + store.problem();
-        return false;
+        // The store goes back to the theme on the screen, unless another
+        // change came meanwhile.
+        if (store.get(prefs::selected_theme) == id)
+            store.set(prefs::selected_theme, shown);
+        co_return false;
     }
     m_themeId = id;
     updateColors();
     emit changed();
-    return true;
+    co_return true;
 }

@@ -1,7 +1,18 @@
 #include "PreferenceStore.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QMutex>
 #include <QSettings>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -12,67 +23,52 @@ int &storeGeneration()
     return generation;
 }
 
+std::atomic<int> g_syncDelayMs{0};
+std::atomic<bool> g_writeOnUiThread{false};
+
 QString groupPath(const prefs::Group &group, const QString &path)
 {
     const QString root = QString::fromLatin1(group.name);
     return path.isEmpty() ? root : root + QLatin1Char('/') + path;
 }
 
-} // namespace
-
-PreferenceStore::PreferenceStore() : m_store(std::make_unique<QSettings>()) {}
-
-PreferenceStore::~PreferenceStore() = default;
-
-QVariant PreferenceStore::raw(const char *name) const
+// A key as QSettings keeps it: no empty parts, no leading or trailing '/'.
+QString normalized(const QString &key)
 {
-    return m_store->value(QString::fromLatin1(name));
+    if (!key.contains(QLatin1Char('/')))
+        return key;
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-void PreferenceStore::write(const char *name, const QVariant &value)
+// What the file is now, to tell a change made outside the store.
+// A file written anew (QSaveFile renames a new file over it) has a new
+// birth time as well.
+struct FileMark {
+    bool exists = false;
+    bool folder = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 born = 0;
+    bool operator==(const FileMark &) const = default;
+};
+
+FileMark markOf(const QString &file)
 {
-    m_store->setValue(QString::fromLatin1(name), value);
+    FileMark m;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return m;
+    m.exists = true;
+    m.folder = info.isDir();
+    m.size = info.size();
+    m.modified = info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+    m.born = info.fileTime(QFileDevice::FileBirthTime).toMSecsSinceEpoch();
+    return m;
 }
 
-void PreferenceStore::erase(const QString &key) { m_store->remove(key); }
-
-QVariant PreferenceStore::value(const prefs::Group &group, const QString &path) const
+QString problemText(QSettings::Status status)
 {
-    return m_store->value(groupPath(group, path));
-}
-
-void PreferenceStore::setValue(const prefs::Group &group, const QString &path, const QVariant &value)
-{
-    m_store->setValue(groupPath(group, path), value);
-}
-
-void PreferenceStore::remove(const prefs::Group &group, const QString &path) { erase(groupPath(group, path)); }
-
-QStringList PreferenceStore::childKeys(const prefs::Group &group, const QString &path) const
-{
-    m_store->beginGroup(groupPath(group, path));
-    const QStringList out = m_store->childKeys();
-    m_store->endGroup();
-    return out;
-}
-
-QStringList PreferenceStore::childGroups(const prefs::Group &group, const QString &path) const
-{
-    m_store->beginGroup(groupPath(group, path));
-    const QStringList out = m_store->childGroups();
-    m_store->endGroup();
-    return out;
-}
-
-bool PreferenceStore::sync()
-{
-    m_store->sync();
-    return m_store->status() == QSettings::NoError;
-}
-
-QString PreferenceStore::problem() const
-{
-    switch (m_store->status()) {
+    switch (status) {
     case QSettings::NoError:
         return {};
     case QSettings::AccessError:
@@ -83,29 +79,452 @@ QString PreferenceStore::problem() const
     return QStringLiteral("preference store unreadable");
 }
 
-void PreferenceStore::clear() { m_store->clear(); }
+// Writes kept for a file that cannot be written, at most, before the whole
+// view takes their place.
+constexpr size_t kFailedKept = 256;
 
-QString PreferenceStore::fileName() const { return m_store->fileName(); }
+struct Op {
+    enum Kind { Set, Remove, Clear, Again } kind;
+    QString key;
+    QVariant value;
+};
+
+void apply(QMap<QString, QVariant> &values, const Op &op)
+{
+    switch (op.kind) {
+    case Op::Set:
+        values.insert(op.key, op.value);
+        break;
+    case Op::Remove: {
+        // The key and everything below it, as QSettings::remove.
+        values.remove(op.key);
+        const QString below = op.key + QLatin1Char('/');
+        auto it = values.lowerBound(below);
+        while (it != values.end() && it.key().startsWith(below))
+            it = values.erase(it);
+        break;
+    }
+    case Op::Clear:
+        values.clear();
+        break;
+    case Op::Again:
+        break;
+    }
+}
+
+void apply(QSettings &file, const Op &op)
+{
+    switch (op.kind) {
+    case Op::Set:
+        file.setValue(op.key, op.value);
+        break;
+    case Op::Remove:
+        file.remove(op.key);
+        break;
+    case Op::Clear:
+        file.clear();
+        break;
+    case Op::Again:
+        break;
+    }
+}
+
+// The app's one view of its preference file and the writes on their way
+// to it. Reads and sets take the lock only for a look-up in memory; the
+// worker takes it only to pick up the writes and to say how they went,
+// never while it writes.
+struct Store {
+    QMutex mutex;
+
+    // The view, for the folder and names it was read under.
+    int generation = -1;
+    QString organisation;
+    QString application;
+    QString file;
+    QMap<QString, QVariant> values;
+    QSettings::Status readStatus = QSettings::NoError;
+    FileMark mark;   // the file as last read or written here
+
+    // The writes, numbered in the order they were set.
+    std::vector<Op> queued;
+    quint64 lastQueued = 0;
+    bool kickPosted = false;
+    bool running = false;
+    // A batch that could not be written, sent again before the next one.
+    std::vector<Op> failed;
+    quint64 writtenUpTo = 0;   // every write up to here is on disk
+    quint64 triedUpTo = 0;     // every write up to here was tried
+    QSettings::Status writeStatus = QSettings::NoError;
+    bool quitHooked = false;
+
+    // On the UI thread: the awaits of onDisk, by the write they wait for.
+    std::vector<std::pair<quint64, std::coroutine_handle<>>> waiting;
+
+    bool idle() const { return queued.empty() && !running && failed.empty(); }
+};
+
+Store &store()
+{
+    static Store *s = new Store;   // outlives every static that may still set a value
+    return *s;
+}
+
+QThreadPool &writer()
+{
+    // One thread: the writes reach the file in the order they were set.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+void wakeWaiting()
+{
+    Store &s = store();
+    std::vector<std::coroutine_handle<>> ready;
+    {
+        QMutexLocker lock(&s.mutex);
+        for (auto it = s.waiting.begin(); it != s.waiting.end();) {
+            if (it->first <= s.triedUpTo) {
+                ready.push_back(it->second);
+                it = s.waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (std::coroutine_handle<> h : ready)
+        h.resume();
+}
+
+// On the worker: writes what was set, in batches, until nothing is left.
+void writeAll()
+{
+    Store &s = store();
+    for (;;) {
+        std::vector<Op> ops;
+        QString file;
+        quint64 upTo = 0;
+        {
+            QMutexLocker lock(&s.mutex);
+            if (s.queued.empty()) {
+                s.running = false;
+                break;
+            }
+            ops = std::move(s.failed);
+            s.failed.clear();
+            ops.insert(ops.end(), std::make_move_iterator(s.queued.begin()), std::make_move_iterator(s.queued.end()));
+            s.queued.clear();
+            file = s.file;
+            upTo = s.lastQueued;
+        }
+        QSettings::Status status;
+        {
+            // One object per batch: a QSettings belongs to one thread, and
+            // this one is gone before the next batch, whichever thread the
+            // pool runs it on.
+            QSettings out(file, QSettings::IniFormat);
+            for (const Op &op : ops)
+                apply(out, op);
+            out.sync();
+            status = out.status();
+        }
+        if (const int delay = g_syncDelayMs.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        const FileMark mark = markOf(file);
+        bool more = false;
+        {
+            QMutexLocker lock(&s.mutex);
+            s.triedUpTo = upTo;
+            if (status == QSettings::NoError) {
+                s.writtenUpTo = upTo;
+                s.writeStatus = QSettings::NoError;
+                if (file == s.file) {
+                    s.mark = mark;
+                    s.readStatus = QSettings::NoError;
+                }
+            } else {
+                s.writeStatus = status;
+                // Kept, and sent before the next writes: a later batch that
+                // is written carries these too.
+                ops.erase(std::remove_if(ops.begin(), ops.end(), [](const Op &op) { return op.kind == Op::Again; }),
+                          ops.end());
+                if (ops.size() > kFailedKept && file == s.file) {
+                    // A disk that stays broken: the whole view in their place,
+                    // the same file once written (what is queued follows it).
+                    ops.clear();
+                    ops.push_back(Op{Op::Clear, {}, {}});
+                    for (auto it = s.values.cbegin(); it != s.values.cend(); ++it)
+                        ops.push_back(Op{Op::Set, it.key(), it.value()});
+                }
+                s.failed = std::move(ops);
+            }
+            // Idle before anyone is woken: a woken await may read the file.
+            more = !s.queued.empty();
+            s.running = more;
+        }
+        if (auto *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &wakeWaiting, Qt::QueuedConnection);
+        if (!more)
+            break;
+    }
+}
+
+// Starts the worker on what is queued, unless it runs already. Called with
+// the lock held.
+void kickLocked(Store &s)
+{
+    s.kickPosted = false;
+    if (s.running || s.queued.empty())
+        return;
+    s.running = true;
+    if (g_writeOnUiThread.load()) {
+        // The bench's "before": the write holds the thread that asked.
+        s.mutex.unlock();
+        writeAll();
+        s.mutex.lock();
+        return;
+    }
+    writer().start(&writeAll);
+}
+
+void kick()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    kickLocked(s);
+}
+
+bool flushAll()
+{
+    Store &s = store();
+    {
+        QMutexLocker lock(&s.mutex);
+        if (!s.failed.empty() && s.queued.empty()) {
+            s.queued.push_back(Op{Op::Again, {}, {}});
+            ++s.lastQueued;
+        }
+        kickLocked(s);
+        if (!s.running)
+            return s.writtenUpTo >= s.lastQueued;   // nothing on its way (the start of the app)
+    }
+    writer().waitForDone();
+    QMutexLocker lock(&s.mutex);
+    return s.writtenUpTo >= s.lastQueued;
+}
+
+// Queues one write (lock held): the view has it already.
+void queueLocked(Store &s, Op op)
+{
+    s.queued.push_back(std::move(op));
+    ++s.lastQueued;
+    if (!s.quitHooked) {
+        s.quitHooked = true;
+        // Nothing set is lost to a normal end of the app.
+        qAddPostRoutine([] { flushAll(); });
+        if (auto *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { flushAll(); });
+    }
+    if (s.kickPosted || s.running)
+        return;
+    if (auto *app = QCoreApplication::instance()) {
+        // Several values set in one go reach the file in one write.
+        s.kickPosted = true;
+        QMetaObject::invokeMethod(app, &kick, Qt::QueuedConnection);
+    } else {
+        kickLocked(s);
+    }
+}
+
+// Reads the file into the view (lock held); `fresh` for another file than
+// the one read before.
+void readLocked(Store &s, bool fresh, const QString &organisation, const QString &application)
+{
+    const QSettings in;
+    s.generation = storeGeneration();
+    s.organisation = organisation;
+    s.application = application;
+    s.file = in.fileName();
+    s.mark = markOf(s.file);
+    s.readStatus = in.status();
+    if (!fresh && s.readStatus != QSettings::NoError)
+        return;   // the values read before stay: nothing set here is lost
+    s.values.clear();
+    for (const QString &key : in.allKeys())
+        s.values.insert(key, in.value(key));
+}
+
+// Reads the view again when the store's folder or names changed, or, with
+// `lookAtFile`, when the file was changed by someone else while nothing of
+// ours was on its way to it.
+void refreshView(bool lookAtFile)
+{
+    Store &s = store();
+    const QString organisation = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QMutexLocker lock(&s.mutex);
+    if (s.generation != storeGeneration() || s.organisation != organisation || s.application != application) {
+        if (!s.idle()) {
+            // What was set under the old names goes to the old file first.
+            lock.unlock();
+            flushAll();
+            lock.relock();
+            s.failed.clear();
+            s.writeStatus = QSettings::NoError;
+        }
+        readLocked(s, true, organisation, application);
+    } else if (lookAtFile && s.idle() && markOf(s.file) != s.mark) {
+        readLocked(s, false, organisation, application);
+    }
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore() { refreshView(true); }
+
+PreferenceStore::~PreferenceStore() { kick(); }
+
+QVariant PreferenceStore::raw(const char *name) const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.values.value(QString::fromLatin1(name));
+}
+
+void PreferenceStore::write(const char *name, const QVariant &value)
+{
+    setValue(prefs::Group{name}, QString(), value);
+}
+
+void PreferenceStore::erase(const QString &key)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    Op op{Op::Remove, normalized(key), {}};
+    if (op.key.isEmpty())
+        op.kind = Op::Clear;
+    apply(s.values, op);
+    queueLocked(s, std::move(op));
+}
+
+QVariant PreferenceStore::value(const prefs::Group &group, const QString &path) const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.values.value(normalized(groupPath(group, path)));
+}
+
+void PreferenceStore::setValue(const prefs::Group &group, const QString &path, const QVariant &value)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    Op op{Op::Set, normalized(groupPath(group, path)), value};
+    apply(s.values, op);
+    queueLocked(s, std::move(op));
+}
+
+void PreferenceStore::remove(const prefs::Group &group, const QString &path) { erase(groupPath(group, path)); }
+
+QStringList PreferenceStore::childKeys(const prefs::Group &group, const QString &path) const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    const QString prefix = normalized(groupPath(group, path)) + QLatin1Char('/');
+    QStringList out;
+    for (auto it = s.values.lowerBound(prefix); it != s.values.end() && it.key().startsWith(prefix); ++it) {
+        const QStringView rest = QStringView(it.key()).mid(prefix.size());
+        if (!rest.contains(QLatin1Char('/')))
+            out << rest.toString();
+    }
+    return out;
+}
+
+QStringList PreferenceStore::childGroups(const prefs::Group &group, const QString &path) const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    const QString prefix = normalized(groupPath(group, path)) + QLatin1Char('/');
+    QStringList out;
+    for (auto it = s.values.lowerBound(prefix); it != s.values.end() && it.key().startsWith(prefix); ++it) {
+        const QStringView rest = QStringView(it.key()).mid(prefix.size());
+        const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+        if (slash >= 0 && (out.isEmpty() || out.last() != rest.left(slash)))
+            out << rest.left(slash).toString();
+    }
+    return out;
+}
+
+PreferenceStore::Written PreferenceStore::onDisk()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    if (!s.failed.empty() && s.queued.empty()) {
+        // Tried before and failed: this await tries again.
+        s.queued.push_back(Op{Op::Again, {}, {}});
+        ++s.lastQueued;
+    }
+    kickLocked(s);
+    return Written{s.lastQueued};
+}
+
+bool PreferenceStore::Written::await_ready() const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.triedUpTo >= upTo;
+}
+
+void PreferenceStore::Written::await_suspend(std::coroutine_handle<> h) const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.waiting.emplace_back(upTo, h);
+    if (s.triedUpTo >= upTo && QCoreApplication::instance())
+        // Tried between await_ready and now: its wake may have gone by.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &wakeWaiting, Qt::QueuedConnection);
+}
+
+bool PreferenceStore::Written::await_resume() const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.writtenUpTo >= upTo;
+}
+
+bool PreferenceStore::flushNow() { return flushAll(); }
+
+QString PreferenceStore::problem() const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    if (s.writeStatus != QSettings::NoError)
+        return problemText(s.writeStatus);
+    return problemText(s.readStatus);
+}
+
+void PreferenceStore::clear() { erase(QString()); }
+
+QString PreferenceStore::fileName() const
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.file;
+}
 
 QString PreferenceStore::currentFileName()
 {
-    struct Known {
-        int generation = -1;
-        QString organisation;
-        QString application;
-        QString file;
-    };
-    static Known known;
-    const QString organisation = QCoreApplication::organizationName();
-    const QString application = QCoreApplication::applicationName();
-    if (known.generation != storeGeneration() || known.organisation != organisation
-        || known.application != application)
-        known = Known{storeGeneration(), organisation, application, QSettings().fileName()};
-    return known.file;
+    refreshView(false);
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    return s.file;
 }
 
 void PreferenceStore::useIniFormat()
 {
+    // What was set goes to the file it was set for.
+    flushAll();
     QSettings::setDefaultFormat(QSettings::IniFormat);
     ++storeGeneration();
 }
@@ -117,9 +536,15 @@ void PreferenceStore::useFolder(const QString &folder)
     ++storeGeneration();
 }
 
+void PreferenceStore::setSyncDelayForBench(int ms, bool onUiThread)
+{
+    g_syncDelayMs.store(ms);
+    g_writeOnUiThread.store(onUiThread);
+}
+
 namespace prefs {
 
-QVariant storedValue(const char *name) { return QSettings().value(QString::fromLatin1(name)); }
+QVariant storedValue(const char *name) { return PreferenceStore().value(Group{name}, QString()); }
 
 QList<AnyKey> allKeys()
 {

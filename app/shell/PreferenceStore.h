@@ -1,16 +1,22 @@
 #pragma once
 // The terminal's preference store (INI file). Only the keys of
-// SettingKeys.h go in or out; a value is written through at the latest when
-// the store object goes away, at once with sync().
+// SettingKeys.h go in or out.
+//
+// Every store object of the app reads one view of the file kept in memory,
+// so a value set is read back at once, through any store object. The file
+// itself is written and synced by one worker thread, in the order the
+// values were set: a synced write takes tens of milliseconds on a till's
+// flash, and the screen must keep painting meanwhile. A value reaches the
+// disk soon after it is set (the store object going away, or the next turn
+// of the event loop, starts the write), and surely before the app ends.
+// Whoever must know it is there awaits onDisk().
 
 #include "SettingKeys.h"
 
 #include <QStringList>
-#include <memory>
+#include <coroutine>
 #include <optional>
 #include <type_traits>
-
-class QSettings;
 
 class PreferenceStore
 {
@@ -64,9 +70,24 @@ public:
     QStringList childKeys(const prefs::Group &group, const QString &path) const;
     QStringList childGroups(const prefs::Group &group, const QString &path) const;
 
-    // Writes what is pending; false when the store could not be written.
-    bool sync();
-    // "" while the store is usable, otherwise why not.
+    // Resumes once every value set so far, by any store object, is on
+    // disk; false when the file could not be written (problem() says why).
+    // The event loop goes on meanwhile. An await after a failed write tries
+    // the write again.
+    struct Written {
+        quint64 upTo;
+        bool await_ready() const;
+        void await_suspend(std::coroutine_handle<> h) const;
+        bool await_resume() const;
+    };
+    Written onDisk();
+    // Waits, blocking, until every value set so far is on disk (or could
+    // not be written: false). For the app's end, a change of folder and
+    // tests; never on the way of a screen.
+    static bool flushNow();
+
+    // "" while the store is usable, otherwise why not: the file could not
+    // be read, or the last write of it failed.
     QString problem() const;
     // Drops every preference (a fresh terminal).
     void clear();
@@ -81,12 +102,15 @@ public:
     static void useIniFormat();
     static void useFolder(const QString &folder);
 
+    // For the bench: each sync of the file takes `ms` longer (a slow disk),
+    // and with `onUiThread` the writes run where they are asked, as an older
+    // build did.
+    static void setSyncDelayForBench(int ms, bool onUiThread);
+
 private:
     QVariant raw(const char *name) const;
     void write(const char *name, const QVariant &value);
     void erase(const QString &key);
-
-    std::unique_ptr<QSettings> m_store;
 };
 
 namespace prefs {

@@ -637,7 +637,9 @@ QCoro::Task<> HomePage::showThemeSelectionDialog()
     QPointer<QDialog> overlay =
         myAPI::showProgressDialog(this, qtTrId("settings.themeChangedTo") + QStringLiteral(": ") + nameTh);
     co_await Utils::sleepMs(800);
-    DynamicThemeManager::instance().changeTheme(id);
+    co_await DynamicThemeManager::instance().changeTheme(id);
+    if (!self)
+        co_return;
     co_await Utils::sleepMs(500);
     myAPI::closeProgressDialog(overlay);
     co_await Utils::sleepMs(100);

@@ -21,7 +21,6 @@ void LoginLockOut::save(PreferenceStore &store) const
 {
     store.set(prefs::failedAttempts, m_count);
     store.set(prefs::lockUntilMillis, m_lockEnd ? m_lockEnd->toMSecsSinceEpoch() : qint64(0));
-    store.sync();
 }
 
 int LoginLockOut::handleFailedAttempt(PreferenceStore &store)

@@ -279,7 +279,11 @@ QCoro::Task<> LoginScreenState::handleFailedAttempt()
     if (n >= LoginLockOut::kMaxAttempts)
         startLockTimer();
     emit changed();
-    co_return;
+    // The count is on disk before the failure is answered: a till stopped
+    // after the answer still counts the attempt. The screen goes on
+    // painting meanwhile; `this` may be gone after the await.
+    if (!co_await store.onDisk())
+        qWarning().noquote() << "failed sign-in count not stored:" << store.problem();
 }
 
 void LoginScreenState::setImageProfilePath(const QString &path)

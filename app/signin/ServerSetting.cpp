@@ -145,7 +145,6 @@ void ServerSetting::saveSetting()
         PreferenceStore store;
         store.set(prefs::ServerName, m_serverName);
         store.set(prefs::CloudID, m_cloudID);
-        store.sync();
     }
     appSetting.loadSystemConfig();
     if (Navigator *nav = Navigator::of(this))

@@ -109,7 +109,6 @@ QCoro::Task<bool> StockCardDetailState::applyRange(QDate from, QDate to)
     PreferenceStore s;
     s.set(prefs::prfStockDetailDateFrom, StockFormat::dmy(from));
     s.set(prefs::prfStockDetailDateTo, StockFormat::dmy(to));
-    s.sync();
     co_await loadStockTransactions();
     co_return true;
 }

@@ -24,7 +24,6 @@ void StockFilter::save() const
     s.set(prefs::prfStringSearch, stringSearch);
     s.set(prefs::prfSearchType, searchType);
     s.set(prefs::prfLessThanMin, lessThanMin);
-    s.sync();
 }
 
 myAPI::Fields StockFilter::fields(const QString &search) const

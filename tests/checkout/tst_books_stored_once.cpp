@@ -171,7 +171,7 @@ class TestBooksStoredOnce : public QObject
     // As the app starts again: preferences read from disk, the user signed in again.
     void newStart()
     {
-        PreferenceStore().sync();
+        PreferenceStore::flushNow();
         QVERIFY2(m_env->signInAs(m_user), qPrintable(m_env->errorText()));
         if (!m_device.isEmpty())
             m_env->useDevice(m_device);

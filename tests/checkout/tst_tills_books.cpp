@@ -70,7 +70,7 @@ public:
         {
             PreferenceStore s;
             s.set(prefs::DeviceID, device);
-            s.sync();
+            PreferenceStore::flushNow();
         }
         // The copy took this till's journal file along: the other till starts without one.
         journal::store::clear();

@@ -265,7 +265,7 @@ class TestJournalStore : public QObject
         s.setValue(prefs::SaveJournal, base + QStringLiteral("data/tables"),
                    QStringList{QStringLiteral("T09"), QStringLiteral("T10")});
         s.setValue(prefs::SaveJournal, QStringLiteral("Other/K1/rule"), QStringLiteral("undo"));
-        s.sync();
+        PreferenceStore::flushNow();
     }
 
     // A till whose preferences are in `folder`, started anew.
@@ -493,6 +493,8 @@ private slots:
         QCOMPARE(j.record<TakenOverRecord>().orderNo, no);
         QCOMPARE(j.record<TakenOverRecord>().tables, (QStringList{"T09", "T10"}));
         QVERIFY(PreferenceStore().childGroups(prefs::SaveJournal, QString()).isEmpty());
+        // The removal reaches the file with the store's next write.
+        QVERIFY(PreferenceStore::flushNow());
         QFile ini(PreferenceStore().fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains("SaveJournal"));

@@ -184,7 +184,7 @@ private slots:
             QCOMPARE(j.state(QStringLiteral("line/1")), StepState::Pending);
         }
         QVERIFY(m_service->exec(QStringLiteral("DROP TRIGGER refuse_line")));
-        PreferenceStore().sync();
+        PreferenceStore::flushNow();
 
         QCOMPARE(SaveJournal::unfinished(kKind), QStringList{no});
         SaveJournal again(kKind, no);

@@ -530,7 +530,8 @@ private slots:
         QCOMPARE(paths.orderPathBox()->currentData().toInt(), int(PrinterPath::network));
         paths.receiptPathBox()->setCurrentIndex(paths.receiptPathBox()->findData(int(PrinterPath::network)));
         emit paths.receiptPathBox()->activated(paths.receiptPathBox()->currentIndex());
-        paths.save();
+        QVERIFY(run(paths.save()).done);
+        QCOMPARE(paths.result(), int(QDialog::Accepted));
         QCOMPARE(prefs::stored(prefs::PrintReceiptPath).value_or(QString()), QStringLiteral("NETWORK"));
         QCOMPARE(prefs::stored(prefs::PrintOrderPath).value_or(QString()), QStringLiteral("NETWORK"));
         QCOMPARE(appSetting.printReceiptPath, QStringLiteral("NETWORK"));

@@ -83,7 +83,7 @@ protected:
             s.set(prefs::ServiceCharge, QStringLiteral("0"));
             s.set(prefs::TaxType, QStringLiteral("N"));
             s.set(prefs::TaxRate, QStringLiteral("0"));
-            s.sync();
+            PreferenceStore::flushNow();
         }
         PreferenceStore::useFolder(m_env->preferenceFolder());
     }

@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
         s.set(prefs::CloudID, a.cloud);
         s.set(prefs::DeviceID, a.device);
         s.set(prefs::PosID, a.pos);
-        s.sync();
+        PreferenceStore::flushNow();
     }
     // Kept closes are tried by the next sale's close here, not by a timer.
     CounterSaleReceipt::retryAfterMs = 0;

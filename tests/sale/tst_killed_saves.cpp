@@ -89,7 +89,7 @@ class TestKilledSaves : public brontel::test::SaveCase
     // As the app starts: the preferences read again, the cashier signed in.
     void signIn(const QString &user)
     {
-        PreferenceStore().sync();
+        PreferenceStore::flushNow();
         QVERIFY2(m_env->signInAs(user), qPrintable(m_env->errorText()));
         m_user = user;
         usePlainTill(kDevice);

@@ -13,10 +13,12 @@ struct TestSettings
         QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
         PreferenceStore::useFolder(dir.path());
     }
+    // The store's writes on their way end before the folder goes.
+    ~TestSettings() { PreferenceStore::flushNow(); }
     static void clear()
     {
         PreferenceStore s;
         s.clear();
-        s.sync();
+        PreferenceStore::flushNow();
     }
 };

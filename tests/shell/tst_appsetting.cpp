@@ -231,6 +231,7 @@ private slots:
         }
         QVERIFY(appSetting.loadSystemConfig());
         QVERIFY(appSetting.loadSaleConfig());
+        QVERIFY(PreferenceStore::flushNow());
         // A folder where the file should be cannot be read.
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));

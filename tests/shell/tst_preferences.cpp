@@ -164,7 +164,7 @@ void TestPreferences::everyKey()
     {
         PreferenceStore store;
         store.setValue(key, value);
-        QVERIFY(store.sync());
+        QVERIFY(PreferenceStore::flushNow());
     }
     QCOMPARE(key.read(), value);
 

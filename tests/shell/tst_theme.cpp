@@ -70,7 +70,7 @@ private slots:
     void emptyStoreGivesClassic()
     {
         auto &m = DynamicThemeManager::instance();
-        QVERIFY(m.changeTheme("option3"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option3")));
         TestSettings::clear();
         QVERIFY(m.loadTheme());
         QCOMPARE(m.themeId(), QStringLiteral("option0"));
@@ -81,7 +81,7 @@ private slots:
     {
         auto &m = DynamicThemeManager::instance();
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
-        QVERIFY(m.changeTheme("option1"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option1")));
         QCOMPARE(prefs::stored(prefs::selected_theme).value_or(QString()), QStringLiteral("option1"));
         QCOMPARE(m.colors(), ThemeColors::coralRed());
         QCOMPARE(changed.count(), 1);
@@ -91,7 +91,7 @@ private slots:
     void failedSaveChangesNothing()
     {
         auto &m = DynamicThemeManager::instance();
-        QVERIFY(m.changeTheme("option2"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option2")));
         QString file = PreferenceStore().fileName();
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));
@@ -100,7 +100,7 @@ private slots:
             QSKIP("this platform reads a folder as an empty store");
         QSignalSpy changed(&m, &DynamicThemeManager::changed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error saving theme: "));
-        QVERIFY(!m.changeTheme("option0"));
+        QVERIFY(!QCoro::waitFor(m.changeTheme("option0")));
         QCOMPARE(m.themeId(), QStringLiteral("option2"));
         QCOMPARE(m.colors(), ThemeColors::terracotta());
         QCOMPARE(changed.count(), 0);
@@ -168,7 +168,7 @@ private slots:
     // The picker keeps the Classic accent whatever theme is current.
     void pickerAccentIsFixed()
     {
-        QVERIFY(DynamicThemeManager::instance().changeTheme("option2"));
+        QVERIFY(QCoro::waitFor(DynamicThemeManager::instance().changeTheme("option2")));
         ThemeSelectionDialog dialog("option2", nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -179,13 +179,13 @@ private slots:
     void styleSheetFollowsTheme()
     {
         auto &m = DynamicThemeManager::instance();
-        QVERIFY(m.changeTheme("option0"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option0")));
         MyApp frame;
         const QString classic = AppTheme::css(ThemeColors::classic().primary);
         const QString terra = AppTheme::css(ThemeColors::terracotta().primary);
         QVERIFY(qApp->styleSheet().contains(classic));
         QCOMPARE(qApp->palette().color(QPalette::Highlight), ThemeColors::classic().primary);
-        QVERIFY(m.changeTheme("option2"));
+        QVERIFY(QCoro::waitFor(m.changeTheme("option2")));
         QVERIFY(qApp->styleSheet().contains(terra));
         QVERIFY(!qApp->styleSheet().contains(classic));
         QCOMPARE(qApp->palette().color(QPalette::Highlight), ThemeColors::terracotta().primary);

@@ -185,17 +185,17 @@ private slots:
         DepartmentEditTitle dept(none, none, "Edit");
         const QColor wine = QColor::fromRgba(0xFF9B4F5C);
         auto &theme = DynamicThemeManager::instance();
-        QVERIFY(theme.changeTheme("option0"));
+        QVERIFY(QCoro::waitFor(theme.changeTheme("option0")));
         QCOMPARE(general.background(), ThemeColors::classic().light);
         QCOMPARE(dept.background(), wine);
-        QVERIFY(theme.changeTheme("option2"));
+        QVERIFY(QCoro::waitFor(theme.changeTheme("option2")));
         QCOMPARE(general.background(), ThemeColors::terracotta().light);
         QCOMPARE(dept.background(), wine);
         // What is painted follows too.
         general.resize(200, 44);
         const QImage img = general.grab().toImage();
         QCOMPARE(img.pixelColor(2, 2).rgb(), ThemeColors::terracotta().light.rgb());
-        QVERIFY(theme.changeTheme("option0"));
+        QVERIFY(QCoro::waitFor(theme.changeTheme("option0")));
     }
 
     // Delete asks first: No keeps everything, Yes calls back once.

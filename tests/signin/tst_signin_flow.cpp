@@ -573,12 +573,12 @@ private slots:
         auto *band = home->findChild<QWidget *>(QStringLiteral("titleBand"));
         auto *total = home->findChild<QLabel *>(QStringLiteral("totalAmount"));
         QVERIFY(band && total);
-        QVERIFY(DynamicThemeManager::instance().changeTheme(QStringLiteral("option2")));
+        QVERIFY(QCoro::waitFor(DynamicThemeManager::instance().changeTheme(QStringLiteral("option2"))));
         const QString terracotta = DynamicThemeManager::colorsFor(QStringLiteral("option2")).primary.name();
         QVERIFY(band->styleSheet().contains(terracotta));
         QVERIFY(total->styleSheet().contains(terracotta));
         QCOMPARE(band->grab().toImage().pixelColor(2, 2).name(), terracotta);
-        QVERIFY(DynamicThemeManager::instance().changeTheme(before));
+        QVERIFY(QCoro::waitFor(DynamicThemeManager::instance().changeTheme(before)));
         QVERIFY(!band->styleSheet().contains(terracotta));
     }
 
@@ -648,7 +648,7 @@ private slots:
         press(login);
         QTRY_VERIFY_WITH_TIMEOUT(top<HomePage>() != nullptr, kWait);
         PreferenceStore s;
-        s.sync();
+        PreferenceStore::flushNow();
         QCOMPARE(s.get(prefs::RememberPassword), false);
         QFile ini(s.fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));

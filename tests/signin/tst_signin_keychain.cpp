@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(readSecret("saved_username"), std::optional<QString>(QStringLiteral("owner")));
         QCOMPARE(readSecret("user_password"), std::optional<QString>(m_service->demoPassword()));
         PreferenceStore s;
-        s.sync();
+        PreferenceStore::flushNow();
         QCOMPARE(s.get(prefs::RememberPassword), true);
         QFile ini(s.fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));

@@ -13,6 +13,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -148,6 +149,28 @@ private slots:
         QCOMPARE(service.requests.first().body, QByteArray("sDBF=kq47208&sUserID=owner&sPassword=wrong"));
     }
 
+    // The refusal is answered only once its count is on disk, however slow
+    // the disk: a till stopped right after the answer still counts it.
+    void refusalIsAnsweredOnceCounted()
+    {
+        PreferenceStore::setSyncDelayForBench(200, false);
+        const auto fast = qScopeGuard([] { PreferenceStore::setSyncDelayForBench(0, false); });
+        brontel::test::LocalResponder service;
+        service.body = R"({"STATUS":"01"})";
+        LoginScreenState state;
+        state.serverName = service.base();
+        state.cloudID = QStringLiteral("kq47208");
+        QByteArray fileAtAnswer;
+        connect(&state, &LoginScreenState::message, this, [&] {
+            QFile file(PreferenceStore::currentFileName());
+            if (file.open(QIODevice::ReadOnly))
+                fileAtAnswer = file.readAll();
+        });
+        const auto out = brontel::test::run(state.fetchLogin(QStringLiteral("owner"), QStringLiteral("wrong")));
+        QVERIFY(out.ok());
+        QVERIFY2(fileAtAnswer.contains("\nfailedAttempts=1"), fileAtAnswer.constData());
+    }
+
     void normalizeDeviceId_data()
     {
         QTest::addColumn<QString>("raw");
@@ -235,7 +258,7 @@ private slots:
         QVERIFY(!wait(secureStore::write(QStringLiteral("user_password"), QStringLiteral("s3cret"))));
         QVERIFY(!wait(secureStore::read(QStringLiteral("user_password"))).has_value());
         PreferenceStore store;
-        store.sync();
+        PreferenceStore::flushNow();
         QFile file(store.fileName());
         if (file.open(QIODevice::ReadOnly))
             QVERIFY(!file.readAll().contains("s3cret"));

@@ -79,12 +79,11 @@ void tst_preference_access::treeUsesTheKeyTable()
     QVERIFY2(keys.size() > 40, "the key table was not read");
 
     // The settings code itself, this check's own table of patterns, and the
-    // service fixture's sandbox and its test (they link no part of the app;
-    // the sandbox sets the store's folder and the two service keys).
+    // service's test of the fixture's sandbox (it reads the file as the
+    // service's own tests do, without the app's store).
     const QStringList allowed{QStringLiteral("app/shell/SettingKeys.h"), QStringLiteral("app/shell/PreferenceStore.h"),
                               QStringLiteral("app/shell/PreferenceStore.cpp"),
                               QStringLiteral("tests/sourcecheck/tst_preference_access.cpp"),
-                              QStringLiteral("tests/support/ServiceFixture.cpp"),
                               QStringLiteral("tests/service/tst_service_core.cpp")};
     QStringList faults;
     int files = 0;

@@ -23,7 +23,7 @@ public:
         s.set(prefs::CloudID, svc.cloudId());
         s.set(prefs::DeviceID, device);
         s.set(prefs::PosID, posId);
-        s.sync();
+        PreferenceStore::flushNow();
         leave();
     }
     ~OtherTill() { leave(); }

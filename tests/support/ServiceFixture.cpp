@@ -11,8 +11,8 @@
 #include <QProcessEnvironment>
 
 #include "DieWithParent.h"
+#include "shell/PreferenceStore.h"
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -265,23 +265,27 @@ HttpReply ServiceFixture::getExact(const QByteArray &path, int timeoutMs) const 
 PreferenceSandbox::PreferenceSandbox() {
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    PreferenceStore::useFolder(dir_.path());
 }
 
 PreferenceSandbox::PreferenceSandbox(const ServiceFixture &fixture) : PreferenceSandbox() { pointAt(fixture); }
 
+PreferenceSandbox::~PreferenceSandbox() { PreferenceStore::flushNow(); }
+
+// Through the app's own store: a write beside it would be overtaken by
+// the store's writes still on their way, and its view would not see it.
 void PreferenceSandbox::pointAt(const ServiceFixture &fixture) const {
-    QSettings s;
-    s.setValue(QStringLiteral("ServerName"), fixture.baseUrl());
-    s.setValue(QStringLiteral("CloudID"), fixture.cloudId());
-    s.sync();
+    {
+        PreferenceStore s;
+        s.set(prefs::ServerName, fixture.baseUrl());
+        s.set(prefs::CloudID, fixture.cloudId());
+    }
+    PreferenceStore::flushNow();
 }
 
 void PreferenceSandbox::clear() const {
-    QSettings s;
-    s.clear();
-    s.sync();
+    PreferenceStore().clear();
+    PreferenceStore::flushNow();
 }
 
 }  // namespace brontel::test

@@ -82,7 +82,7 @@ private:
     QString error_;
 };
 
-// Points the preference store (QSettings, INI) at a temporary folder and
+// Points the preference store (INI) at a temporary folder and
 // writes ServerName and CloudID for the client, as docs/screens.md "Preferences"
 // describes. Restores nothing: each test process uses one sandbox.
 class PreferenceSandbox {
@@ -90,6 +90,8 @@ public:
     PreferenceSandbox();
     // Also writes ServerName = fixture.baseUrl() and CloudID = fixture.cloudId().
     explicit PreferenceSandbox(const ServiceFixture &fixture);
+    // Lets the store's writes on their way end before the folder goes.
+    ~PreferenceSandbox();
     void pointAt(const ServiceFixture &fixture) const;
     // Removes every preference (a fresh start between cases).
     void clear() const;
