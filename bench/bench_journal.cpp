@@ -68,6 +68,8 @@ struct Figures {
     {
         ms << runMs;
         stalls << g_longestStall;
+        // Each run's figures, so a lone long wait can be told from a steady one.
+        std::fprintf(stderr, "run %lld: %.1f ms, longest wait %.1f ms\n", qlonglong(ms.size()), runMs, g_longestStall);
     }
     double worstStall() const { return stalls.isEmpty() ? 0 : *std::max_element(stalls.begin(), stalls.end()); }
     double longestStall() const
