@@ -297,15 +297,22 @@ void kick()
     kickLocked(s);
 }
 
+// A write that failed and has nothing queued after it is tried again by the
+// next wait or flush.
+void againIfFailedLocked(Store &s)
+{
+    if (!s.failed.empty() && s.queued.empty()) {
+        s.queued.push_back(Op{Op::Again, {}, {}});
+        ++s.lastQueued;
+    }
+}
+
 bool flushAll()
 {
     Store &s = store();
     {
         QMutexLocker lock(&s.mutex);
-        if (!s.failed.empty() && s.queued.empty()) {
-            s.queued.push_back(Op{Op::Again, {}, {}});
-            ++s.lastQueued;
-        }
+        againIfFailedLocked(s);
         kickLocked(s);
         if (!s.running)
             return s.writtenUpTo >= s.lastQueued;   // nothing on its way (the start of the app)
@@ -460,11 +467,7 @@ PreferenceStore::Written PreferenceStore::onDisk()
 {
     Store &s = store();
     QMutexLocker lock(&s.mutex);
-    if (!s.failed.empty() && s.queued.empty()) {
-        // Tried before and failed: this await tries again.
-        s.queued.push_back(Op{Op::Again, {}, {}});
-        ++s.lastQueued;
-    }
+    againIfFailedLocked(s);
     kickLocked(s);
     return Written{s.lastQueued};
 }
