@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/DieWithParent.h"
+#include "../support/AppProcess.h"
 
 #include <memory>
 
@@ -25,23 +25,6 @@ void writeLanguage(const QTemporaryDir &home, const QString &language)
         ini.write("[General]\nlanguageCode=" + language.toLatin1() + "\n");
 }
 
-std::unique_ptr<QProcess> startApp(const QString &program, const QTemporaryDir &home)
-{
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.info=true;qt.*=false"));
-    // No secret service to ask (nor to prompt on a display).
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
-    env.remove(QStringLiteral("DISPLAY"));
-    p->setProcessEnvironment(env);
-    p->setStandardOutputFile(QProcess::nullDevice());
-    dieWithParent(*p);
-    p->start(program, {});
-    return p;
-}
 
 // Standard error so far, read as it comes.
 QString errorsOf(QProcess &p, QString &seen)
@@ -69,7 +52,7 @@ private slots:
     {
         QTemporaryDir home;
         writeLanguage(home, QStringLiteral("en"));
-        auto app = startApp(QStringLiteral(BRONTEL_APP_PATH), home);
+        auto app = startAppProcess(QStringLiteral(BRONTEL_APP_PATH), home);
         QVERIFY(app->waitForStarted(10000));
         QString err;
         QTRY_VERIFY2_WITH_TIMEOUT(errorsOf(*app, err).contains(QStringLiteral("[main] Loaded the rest of the app"))
@@ -103,7 +86,7 @@ private slots:
             QVERIFY(broken.open(QIODevice::WriteOnly));
             broken.write("not a library\n");
         }
-        auto app = startApp(program, home);
+        auto app = startAppProcess(program, home);
         QVERIFY(app->waitForStarted(10000));
         QString err;
         QTRY_VERIFY2_WITH_TIMEOUT(errorsOf(*app, err).contains(said) || app->state() == QProcess::NotRunning,

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/DieWithParent.h"
+#include "../support/AppProcess.h"
 
 #include <memory>
 
@@ -20,23 +20,6 @@ namespace {
 // XDG_CONFIG_HOME.
 QString folderOf(const QTemporaryDir &home) { return QDir(home.path()).filePath(QStringLiteral("Brontel")); }
 QString lockOf(const QTemporaryDir &home) { return QDir(folderOf(home)).filePath(QStringLiteral("Brontel.lock")); }
-
-std::unique_ptr<QProcess> startApp(const QTemporaryDir &home)
-{
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // No secret service to ask (nor to prompt on a display).
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
-    env.remove(QStringLiteral("DISPLAY"));
-    p->setProcessEnvironment(env);
-    p->setStandardOutputFile(QProcess::nullDevice());
-    dieWithParent(*p);
-    p->start(QStringLiteral(BRONTEL_APP_PATH), {});
-    return p;
-}
 
 // The pid the lock file names; 0 while there is none.
 qint64 holder(const QTemporaryDir &home)
@@ -81,7 +64,7 @@ private slots:
             ini.write("[General]\nlanguageCode=" + language.toLatin1() + "\n");
         }
 
-        auto first = startApp(home);
+        auto first = startAppProcess(QStringLiteral(BRONTEL_APP_PATH), home);
         QVERIFY(first->waitForStarted(10000));
         QTRY_COMPARE_WITH_TIMEOUT(holder(home), first->processId(), 30000);
         // Held for an hour: age does not make a running app's lock stale.
@@ -91,7 +74,7 @@ private slots:
             QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         }
 
-        auto second = startApp(home);
+        auto second = startAppProcess(QStringLiteral(BRONTEL_APP_PATH), home);
         QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QVERIFY(second->exitCode() != 0);
@@ -106,7 +89,7 @@ private slots:
         QVERIFY(first->waitForFinished(10000));
         QVERIFY(QFile::exists(lockOf(home)));
 
-        auto third = startApp(home);
+        auto third = startAppProcess(QStringLiteral(BRONTEL_APP_PATH), home);
         QVERIFY(third->waitForStarted(10000));
         QTRY_COMPARE_WITH_TIMEOUT(holder(home), third->processId(), 30000);
         QCOMPARE(third->state(), QProcess::Running);
