@@ -405,8 +405,11 @@ private:
         sqlite3_busy_timeout(m_db, 0);
         bool damaged = false;
 #ifdef Q_OS_UNIX
-        // The commit writes the log; its sync is the worker's (Syncer).
-        const char *syncMode = "PRAGMA synchronous=NORMAL";
+        // The commit writes the log; its sync is the worker's (Syncer),
+        // which covers all of the log's file. Not NORMAL: that syncs the
+        // log's header on this thread each time the log starts over after
+        // the worker's checkpoint (a whole sync in the middle of a save).
+        const char *syncMode = "PRAGMA synchronous=OFF";
         const char *checkpoints = "PRAGMA wal_autocheckpoint=0";
 #else
         const char *syncMode = "PRAGMA synchronous=FULL";
@@ -452,6 +455,10 @@ private:
         for (sqlite3_stmt *s : std::as_const(m_statements))
             sqlite3_finalize(s);
         m_statements.clear();
+        // The last connection's close copies the log into the file and
+        // deletes the log: the file must be on disk first.
+        if (m_db)
+            sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         sqlite3_close(m_db);
         m_db = nullptr;
     }

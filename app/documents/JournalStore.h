@@ -1,7 +1,8 @@
 #pragma once
 // Where the save journal (SaveJournal.h) keeps its records: an SQLite file
-// beside the preference file, in WAL mode with synchronous=FULL, so a commit
-// is one sync of the log and rewrites only the rows that changed.
+// beside the preference file, in WAL mode, so a commit appends only the
+// rows that changed to the log, and one sync of the log (on a worker
+// thread, commitToDisk) puts every commit before it on disk.
 //
 // Changes go into an open transaction; it is committed at once when a step
 // is recorded begun (before its write leaves) or a document forgotten, and

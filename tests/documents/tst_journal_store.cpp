@@ -2,8 +2,8 @@
 // killed in the middle of a write would restart from (a document's steps, a
 // sequence of posts), the journals an older
 // version kept in the preference file, a journal that cannot be written, one
-// found damaged, one held by another program, and the values a retry reads
-// back after a restart.
+// found damaged, one held by another program, the values a retry reads
+// back after a restart, and no sync of it on the UI thread.
 #include "CallRunner.h"
 #include "LocalResponder.h"
 #include "SaleRows.h"
@@ -16,19 +16,23 @@
 #include "shell/PreferenceStore.h"
 
 #include <QDate>
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 using namespace brontel::test;
 using journal::ReadBack;
@@ -231,6 +235,97 @@ int holdJournal(const char *path)
     return 0;
 }
 
+
+// SQLite's own file layer with every sync of the journal's files recorded:
+// which file and on which thread. Installed as the default for one test.
+namespace syncwatch {
+
+struct Sync {
+    QString file;
+    bool onUiThread;
+};
+std::mutex g_lock;
+std::vector<Sync> g_syncs;
+sqlite3_vfs *g_base = nullptr;
+Qt::HANDLE g_uiThread = nullptr;
+
+struct File {
+    sqlite3_file file;
+    QString *name;
+    sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(this + 1); }
+};
+File *shim(sqlite3_file *f) { return reinterpret_cast<File *>(f); }
+
+int xClose(sqlite3_file *f)
+{
+    const int rc = shim(f)->real()->pMethods->xClose(shim(f)->real());
+    delete shim(f)->name;
+    return rc;
+}
+int xRead(sqlite3_file *f, void *b, int n, sqlite3_int64 o) { return shim(f)->real()->pMethods->xRead(shim(f)->real(), b, n, o); }
+int xWrite(sqlite3_file *f, const void *b, int n, sqlite3_int64 o) { return shim(f)->real()->pMethods->xWrite(shim(f)->real(), b, n, o); }
+int xTruncate(sqlite3_file *f, sqlite3_int64 n) { return shim(f)->real()->pMethods->xTruncate(shim(f)->real(), n); }
+int xSync(sqlite3_file *f, int flags)
+{
+    {
+        const std::lock_guard<std::mutex> held(g_lock);
+        g_syncs.push_back({*shim(f)->name, QThread::currentThreadId() == g_uiThread});
+    }
+    return shim(f)->real()->pMethods->xSync(shim(f)->real(), flags);
+}
+int xFileSize(sqlite3_file *f, sqlite3_int64 *n) { return shim(f)->real()->pMethods->xFileSize(shim(f)->real(), n); }
+int xLock(sqlite3_file *f, int l) { return shim(f)->real()->pMethods->xLock(shim(f)->real(), l); }
+int xUnlock(sqlite3_file *f, int l) { return shim(f)->real()->pMethods->xUnlock(shim(f)->real(), l); }
+int xCheckReservedLock(sqlite3_file *f, int *r) { return shim(f)->real()->pMethods->xCheckReservedLock(shim(f)->real(), r); }
+int xFileControl(sqlite3_file *f, int op, void *a) { return shim(f)->real()->pMethods->xFileControl(shim(f)->real(), op, a); }
+int xSectorSize(sqlite3_file *f) { return shim(f)->real()->pMethods->xSectorSize(shim(f)->real()); }
+int xDeviceCharacteristics(sqlite3_file *f) { return shim(f)->real()->pMethods->xDeviceCharacteristics(shim(f)->real()); }
+int xShmMap(sqlite3_file *f, int i, int sz, int extend, void volatile **p) { return shim(f)->real()->pMethods->xShmMap(shim(f)->real(), i, sz, extend, p); }
+int xShmLock(sqlite3_file *f, int o, int n, int flags) { return shim(f)->real()->pMethods->xShmLock(shim(f)->real(), o, n, flags); }
+void xShmBarrier(sqlite3_file *f) { shim(f)->real()->pMethods->xShmBarrier(shim(f)->real()); }
+int xShmUnmap(sqlite3_file *f, int del) { return shim(f)->real()->pMethods->xShmUnmap(shim(f)->real(), del); }
+// No memory-mapped reads: the journal does not ask for them.
+int xFetch(sqlite3_file *, sqlite3_int64, int, void **p) { *p = nullptr; return SQLITE_OK; }
+int xUnfetch(sqlite3_file *, sqlite3_int64, void *) { return SQLITE_OK; }
+
+const sqlite3_io_methods kMethods = {3, xClose, xRead, xWrite, xTruncate, xSync, xFileSize, xLock, xUnlock,
+                                     xCheckReservedLock, xFileControl, xSectorSize, xDeviceCharacteristics,
+                                     xShmMap, xShmLock, xShmBarrier, xShmUnmap, xFetch, xUnfetch};
+
+int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
+{
+    File *s = shim(f);
+    s->file.pMethods = nullptr;
+    const int rc = g_base->xOpen(g_base, name, s->real(), flags, outFlags);
+    if (s->real()->pMethods) {
+        s->name = new QString(QString::fromUtf8(name ? name : ""));
+        s->file.pMethods = &kMethods;
+    }
+    return rc;
+}
+
+sqlite3_vfs g_vfs;
+
+// Every connection opened from here on syncs through the shim.
+void install()
+{
+    g_base = sqlite3_vfs_find(nullptr);
+    g_vfs = *g_base;
+    g_vfs.zName = "syncwatch";
+    g_vfs.szOsFile = int(sizeof(File)) + g_base->szOsFile;
+    g_vfs.xOpen = xOpen;
+    g_vfs.pAppData = nullptr;
+    g_uiThread = QThread::currentThreadId();
+    sqlite3_vfs_register(&g_vfs, 1);
+}
+
+void uninstall()
+{
+    sqlite3_vfs_unregister(&g_vfs);
+    sqlite3_vfs_register(g_base, 1);
+}
+
+} // namespace syncwatch
 } // namespace
 
 Q_DECLARE_METATYPE(StepState)
@@ -659,6 +754,61 @@ private slots:
         QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
         QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
         QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
+    }
+
+    // A save never waits on the disk in the event loop's thread: the log
+    // is synced by the worker, the checkpoint too, and a log that starts
+    // over after a checkpoint is not synced in the commit that starts it.
+    // Written until the log has been copied into the file and started over
+    // at least twice.
+    void noSyncOnTheUiThread()
+    {
+        QTemporaryDir till;
+        syncwatch::install();
+        auto restore = qScopeGuard([this] {
+            useTill(m_prefs->path());
+            syncwatch::uninstall();
+        });
+        useTill(till.path());
+        const QString file = journal::store::fileName();
+        SaveJournal j(kKind, QStringLiteral("large"));
+        j.open(journal::Rule::Undo);
+        QVERIFY(journal::store::commit());
+        {
+            // Making the file once (its switch to a log) is not a save.
+            const std::lock_guard<std::mutex> held(syncwatch::g_lock);
+            syncwatch::g_syncs.clear();
+        }
+        // The log's header counts its starts (its checkpoint sequence, a
+        // big-endian word at byte 12).
+        auto logStarts = [&file] {
+            QFile log(file + QStringLiteral("-wal"));
+            if (!log.open(QIODevice::ReadOnly))
+                return -1LL;
+            const QByteArray head = log.read(16);
+            return head.size() < 16 ? -1LL : qint64(qFromBigEndian<quint32>(head.constData() + 12));
+        };
+        const qint64 firstStart = logStarts();
+        int startedOver = 0;
+        for (int i = 0; i < 60 && startedOver < 2; ++i) {
+            // Every byte new: SQLite writes only the pages of a value that changed.
+            j.put(ValueRecord{QVariant(QByteArray(512 * 1024, char('a' + i % 26)))});
+            AWAIT(onDisk, journal::store::commitToDisk());
+            QVERIFY(onDisk);
+            startedOver = int(logStarts() - firstStart);
+        }
+        QVERIFY2(startedOver >= 2, "the log never started over");
+        j.forget();
+        QVERIFY(journal::store::commit());
+        const std::lock_guard<std::mutex> held(syncwatch::g_lock);
+        int byWorker = 0;
+        for (const syncwatch::Sync &sync : syncwatch::g_syncs) {
+            if (!sync.file.startsWith(file))
+                continue;
+            QVERIFY2(!sync.onUiThread, qPrintable(QStringLiteral("synced on the UI thread: ") + sync.file));
+            ++byWorker;
+        }
+        QVERIFY(byWorker > 0);   // the checkpoints went through the shim
     }
 
     // What a retry reads after a restart is what was put, type and all.
