@@ -11,6 +11,8 @@
 //   BRONTEL_BENCH_SYNC_DELAY_MS=30 bench_journal ...   (each journal and preference sync 30 ms longer: a slow disk)
 //   BRONTEL_BENCH_SYNC_ON_UI=1 bench_journal ...       (the syncs on the UI thread, as before)
 //   BRONTEL_BENCH_PREFS_ON_UI=1 bench_journal ...      (only the preference writes there)
+//   BRONTEL_BENCH_STALL_STACKS=8 bench_journal ...     (the UI thread's stack, every few ms of a wait
+//                                                       longer than 8 ms, on standard error)
 //
 // Prints the milliseconds of each kind of run (median and mean) and the
 // longest the event loop went without a turn during a run. The syncs
@@ -41,8 +43,17 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <functional>
+#include <thread>
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <pthread.h>
 
 using brontel::test::run;
 
@@ -60,6 +71,10 @@ namespace {
 // The longest the event loop went without a turn while the body ran: what
 // a tap on the screen would have waited for at worst.
 double g_longestStall = 0;
+// The UI thread's own CPU time during that wait: near the wait itself when
+// our code ran all along, near nothing when the thread was blocked or the
+// system ran something else.
+double g_longestStallCpu = 0;
 
 struct Figures {
     QList<double> ms;
@@ -69,7 +84,8 @@ struct Figures {
         ms << runMs;
         stalls << g_longestStall;
         // Each run's figures, so a lone long wait can be told from a steady one.
-        std::fprintf(stderr, "run %lld: %.1f ms, longest wait %.1f ms\n", qlonglong(ms.size()), runMs, g_longestStall);
+        std::fprintf(stderr, "run %lld: %.1f ms, longest wait %.1f ms (UI thread on the CPU %.1f ms of it)\n",
+                     qlonglong(ms.size()), runMs, g_longestStall, g_longestStallCpu);
     }
     double worstStall() const { return stalls.isEmpty() ? 0 : *std::max_element(stalls.begin(), stalls.end()); }
     double longestStall() const
@@ -93,18 +109,127 @@ struct Figures {
     }
 };
 
+// Where the UI thread is while the event loop waits: a watcher thread
+// signals it every few milliseconds of a wait longer than the threshold,
+// and its handler keeps the stack; printed after the run.
+namespace stalls {
+constexpr int kDepth = 40;
+constexpr int kSamples = 64;
+struct Sample {
+    long long atNs;
+    int depth;
+    void *frames[kDepth];
+};
+Sample g_samples[kSamples];
+std::atomic<int> g_taken{0};
+std::atomic<long long> g_lastBeatNs{0};
+pthread_t g_ui;
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void onSignal(int)
+{
+    const int i = g_taken.load();
+    if (i >= kSamples)
+        return;
+    g_samples[i].atNs = nowNs() - g_lastBeatNs.load();
+    g_samples[i].depth = backtrace(g_samples[i].frames, kDepth);
+    g_taken.store(i + 1);
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+int thresholdMs() { return qEnvironmentVariableIntValue("BRONTEL_BENCH_STALL_STACKS"); }
+
+struct Watch {
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    Watch()
+    {
+        if (thresholdMs() <= 0)
+            return;
+        static bool installed = [] {
+            void *warm[2];
+            backtrace(warm, 2);   // loads the unwinder outside the handler
+            struct sigaction sa = {};
+            sa.sa_handler = onSignal;
+            sa.sa_flags = SA_RESTART;
+            sigaction(SIGPROF, &sa, nullptr);
+            return true;
+        }();
+        Q_UNUSED(installed);
+        g_ui = pthread_self();
+        g_taken = 0;
+        g_lastBeatNs = nowNs();
+        thread = std::thread([this] {
+            const long long threshold = thresholdMs() * 1000000LL;
+            long long lastSample = 0;
+            while (!stop.load()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+                const long long beat = g_lastBeatNs.load();
+                const long long now = nowNs();
+                if (now - beat > threshold && now - lastSample > 3000000LL) {
+                    lastSample = now;
+                    pthread_kill(g_ui, SIGPROF);
+                }
+            }
+        });
+    }
+    ~Watch()
+    {
+        if (!thread.joinable())
+            return;
+        stop = true;
+        thread.join();
+        const int n = std::min(g_taken.load(), kSamples);
+        for (int i = 0; i < n; ++i) {
+            std::fprintf(stderr, "  stack %d, %.1f ms into a wait:\n", i, g_samples[i].atNs / 1e6);
+            for (int f = 0; f < g_samples[i].depth; ++f) {
+                Dl_info info{};
+                void *pc = g_samples[i].frames[f];
+                if (dladdr(pc, &info) && info.dli_fname)
+                    std::fprintf(stderr, "    %s+%#lx %s\n", info.dli_fname,
+                                 (unsigned long)((char *)pc - (char *)info.dli_fbase),
+                                 info.dli_sname ? info.dli_sname : "");
+                else
+                    std::fprintf(stderr, "    %p\n", pc);
+            }
+        }
+    }
+};
+} // namespace stalls
+
 double timed(const std::function<void()> &body)
 {
+    stalls::Watch watch;
     QElapsedTimer beat;
     double longest = 0;
+    double longestCpu = 0;
+    double cpuAtBeat = stalls::threadCpuMs();
     // A tick every millisecond (not a busy loop, which would cost both sides
     // CPU); a wait shows as the gap between two ticks.
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        longest = std::max(longest, beat.nsecsElapsed() / 1e6);
+        const double gap = beat.nsecsElapsed() / 1e6;
+        const double cpu = stalls::threadCpuMs();
+        if (gap > longest) {
+            longest = gap;
+            longestCpu = cpu - cpuAtBeat;
+        }
         beat.restart();
+        cpuAtBeat = cpu;
+        stalls::g_lastBeatNs = stalls::nowNs();
     });
     QElapsedTimer t;
     t.start();
@@ -112,7 +237,12 @@ double timed(const std::function<void()> &body)
     ticker.start();
     body();
     ticker.stop();
-    g_longestStall = std::max(longest, beat.nsecsElapsed() / 1e6);
+    if (beat.nsecsElapsed() / 1e6 > longest) {
+        longest = beat.nsecsElapsed() / 1e6;
+        longestCpu = stalls::threadCpuMs() - cpuAtBeat;
+    }
+    g_longestStall = longest;
+    g_longestStallCpu = longestCpu;
     return t.nsecsElapsed() / 1e6;
 }
 
