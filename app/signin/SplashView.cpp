@@ -63,9 +63,11 @@ SplashView::SplashView(QWidget *parent) : QWidget(parent)
     m_versionLabel->setObjectName(QStringLiteral("splashVersion"));
     m_versionLabel->setAlignment(Qt::AlignCenter);
     splashLook(m_versionLabel, 16, false, kSplashGrey);
+    // The maker's line in the version's grey 16: one font for the two lines
+    // (each text size costs the first frame a font engine of its own).
     auto *maker = new LineLabel(QStringLiteral("© Brontel POS"), this);
     maker->setAlignment(Qt::AlignCenter);
-    splashLook(maker, 12, false, kSplashGrey);
+    splashLook(maker, 16, false, kSplashGrey);
     layout->addWidget(m_versionLabel);
     layout->addWidget(maker);
 }
