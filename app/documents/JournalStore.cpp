@@ -759,6 +759,24 @@ void setStepState(const Document &d, const QString &step, const QString &state, 
     });
 }
 
+void clearSteps(const Document &d)
+{
+    JournalFile &f = current();
+    const qint64 id = documentId(f, d);
+    if (!id)
+        return;
+    {
+        Query any(f, "SELECT 1 FROM step WHERE document = ?1 LIMIT 1");
+        any.bind(id);
+        if (!any.next())
+            return;   // nothing rewritten that did not change
+    }
+    changeDocument(d, Due::Soon, [](JournalFile &f, qint64 id) {
+        Query q(f, "DELETE FROM step WHERE document = ?1");
+        q.bind(id).run();
+    });
+}
+
 QStringList stepsIn(const Document &d, const QString &state)
 {
     Query q(current(), "SELECT s.name FROM step s JOIN document d ON d.id = s.document"

@@ -53,6 +53,8 @@ void open(const Document &d, const QString &rule, const QString &opening);
 QString stepState(const Document &d, const QString &step);   // "" when pending
 void setStepState(const Document &d, const QString &step, const QString &state, Due due = Due::Soon);
 QStringList stepsIn(const Document &d, const QString &state);
+// Every step of the document pending again, in one change.
+void clearSteps(const Document &d);
 QVariant data(const Document &d, const QString &name);
 void setData(const Document &d, const QString &name, const QVariant &value);   // invalid: removed
 void forget(const Document &d);

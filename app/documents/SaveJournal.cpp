@@ -104,6 +104,8 @@ void SaveJournal::setState(const QString &step, StepState s)
         store::commit();
 }
 
+void SaveJournal::setAllPending() { store::clearSteps({m_kind, m_key}); }
+
 QStringList SaveJournal::maybeDone() const
 {
     return store::stepsIn({m_kind, m_key}, stateText(StepState::MaybeDone));

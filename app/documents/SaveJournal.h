@@ -126,6 +126,8 @@ public:
     StepState state(const QString &step) const;
     bool isDone(const QString &step) const;   // Done or MaybeDone
     void setState(const QString &step, StepState state);
+    // Every step pending again (a document sent anew from its first step).
+    void setAllPending();
     // Steps recorded "maybe done" (for the note to the user).
     QStringList maybeDone() const;
 

@@ -226,8 +226,9 @@ QCoro::Task<RunResult> sendRecorded(SaveJournal j)
     const Hold own = co_await hold(j);
     const SequenceRecord recorded = recordOf(j);
     const QList<Post> posts = decodePosts(recorded.posts);
-    for (int i = 0; i < posts.size(); ++i)
-        j.setState(sequencePostStep(i), StepState::Pending);
+    // Its steps are its posts: all sent anew from the first (one change, not
+    // a read and a write per post in one turn of the event loop).
+    j.setAllPending();
     const QList<Step> steps = sequenceSteps(posts, recorded.read.isValid());
     RunResult r = co_await run(j, steps);
     if (r.ok)

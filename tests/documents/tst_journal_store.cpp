@@ -532,9 +532,7 @@ private slots:
         int seen = 0;
         QByteArray image;
         const ServiceFixture &svc = *m_service;
-        proxy.handler = [&](const Request &r) {
-            if (++seen == killedAt + 1)
-                image = journal::store::onDisk();
+        auto forward = [&svc](const Request &r) {
             const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                        "Content-Type: application/x-www-form-urlencoded\r\n"
                                        "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
@@ -542,20 +540,32 @@ private slots:
             const HttpReply reply = svc.rawRequest(request, 30000);
             return qMakePair(reply.status == 0 ? 502 : reply.status, reply.body);
         };
+        proxy.handler = [&](const Request &r) {
+            if (++seen == killedAt + 1)
+                image = journal::store::onDisk();
+            return forward(r);
+        };
         proxy.dropAnswer = [&](const Request &) { return seen == killedAt + 1; };
         prefs::set(prefs::ServerName, proxy.base());
         myAPI::dropKeptConnections();
         AWAIT(first, journal::runSequence(kind, range, range, posts));
         QVERIFY(!first.ok);
         QCOMPARE(first.step, QStringLiteral("post/%1").arg(killedAt));
-        m_prefs->pointAt(*m_service);
         myAPI::dropKeptConnections();
 
         journal::store::restartFrom(image);
         QCOMPARE(SaveJournal::unfinished(kind), QStringList{range});
         QCOMPARE(journal::sequenceLabel(kind, range), range);
+        // Sent again whole, from the clear: the posts done before the kill too.
+        LocalResponder resent;
+        resent.handler = forward;
+        prefs::set(prefs::ServerName, resent.base());
         AWAIT(again, journal::rerunSequence(kind, range));
         QVERIFY2(again.ok, qPrintable(again.step));
+        QCOMPARE(resent.requests.size(), posts.size());
+        QVERIFY(resent.requests.first().path.endsWith("DeleteDailySaleAccumulate.php"));
+        m_prefs->pointAt(*m_service);
+        myAPI::dropKeptConnections();
         QCOMPARE(m_service->scalar(QStringLiteral(
                      "SELECT group_concat(SaleDate || '=' || SaleCents, ' ') FROM (SELECT * FROM daily_sale_accu "
                      "WHERE SaleDate LIKE '2013-05-0_' ORDER BY SaleDate)")),
