@@ -92,11 +92,11 @@ int main(int argc, char *argv[])
 
     // One app per preference folder: a second would finish the same
     // unfinished documents of the save journal. Held until the app ends.
+    // Taken beside the first window (the lock file is synced), and answered
+    // before anything after it: nothing up to the first frame writes to
+    // the folder.
     lock.emplace();
-    if (!lock->take()) {
-        MyApp::refuseToStart(lock->refusal());
-        return 1;
-    }
+    lock->startTaking();
 
     MyApp::setFirstPageFactory([] { return new SplashView; });
     MyApp::setStyleSheetAfterFirstPaint(true);
@@ -112,7 +112,12 @@ int main(int argc, char *argv[])
     MyApp frame;
     frame.start();
     frame.showOnScreen();
-    frame.afterFirstPaint([&frame] {
+    frame.afterFirstPaint([&frame, &lock] {
+        if (!lock->taken()) {
+            MyApp::refuseToStart(lock->refusal());
+            QCoreApplication::exit(1);
+            return;
+        }
         AppTheme::loadOtherFonts();
         Translation::instance().loadOthers();
         startTheRest(frame);

@@ -21,17 +21,50 @@ InstanceLock::InstanceLock(const QString &folder)
     m_lock->setStaleLockTime(0);
 }
 
-InstanceLock::~InstanceLock() = default;
+InstanceLock::~InstanceLock()
+{
+    if (m_taking.joinable())
+        m_taking.join();
+}
 
 bool InstanceLock::take()
 {
     m_refusal.clear();
+    if (tryLock())
+        return true;
+    explain();
+    return false;
+}
+
+void InstanceLock::startTaking()
+{
+    m_refusal.clear();
+    m_taking = std::thread([this] { m_took = tryLock(); });
+}
+
+bool InstanceLock::taken()
+{
+    if (m_taking.joinable()) {
+        m_taking.join();
+        if (!m_took)
+            explain();
+    }
+    return m_took;
+}
+
+// Any thread: the lock file alone.
+bool InstanceLock::tryLock()
+{
     if (m_lock->isLocked())
         return true;
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     // tryLock removes a lock whose process is gone (by its pid and name).
-    if (m_lock->tryLock(0))
-        return true;
+    return m_lock->tryLock(0);
+}
+
+// Why tryLock() failed, translated on the thread that asks.
+void InstanceLock::explain()
+{
     qint64 pid = 0;
     QString host, app;
     switch (m_lock->error()) {
@@ -45,5 +78,4 @@ bool InstanceLock::take()
         m_refusal = qtTrId("app.LockFailed").arg(QDir::toNativeSeparators(m_file));
         break;
     }
-    return false;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <thread>
 
 class QLockFile;
 
@@ -24,12 +25,22 @@ public:
 
     // Takes the lock, at once or not at all; true when this process holds it.
     bool take();
+    // The same on a thread of its own: taking it syncs the lock file, a
+    // wait on the disk the first window need not make. taken() waits for
+    // the answer and is take()'s.
+    void startTaking();
+    bool taken();
     // Translated: why take() failed ("" when it did not).
     QString refusal() const { return m_refusal; }
     QString fileName() const { return m_file; }
 
 private:
+    bool tryLock();
+    void explain();
+
     QString m_file;
     std::unique_ptr<QLockFile> m_lock;
     QString m_refusal;
+    std::thread m_taking;
+    bool m_took = false;
 };
