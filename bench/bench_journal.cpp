@@ -35,7 +35,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -211,39 +210,36 @@ struct Watch {
 double timed(const std::function<void()> &body)
 {
     stalls::Watch watch;
-    QElapsedTimer beat;
     double longest = 0;
     double longestCpu = 0;
+    long long beatNs = stalls::nowNs();
     double cpuAtBeat = stalls::threadCpuMs();
+    stalls::g_lastBeatNs = beatNs;
+    auto beat = [&] {
+        const long long now = stalls::nowNs();
+        const double cpu = stalls::threadCpuMs();
+        if ((now - beatNs) / 1e6 > longest) {
+            longest = (now - beatNs) / 1e6;
+            longestCpu = cpu - cpuAtBeat;
+        }
+        beatNs = now;
+        cpuAtBeat = cpu;
+        stalls::g_lastBeatNs = now;
+    };
     // A tick every millisecond (not a busy loop, which would cost both sides
     // CPU); a wait shows as the gap between two ticks.
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        const double gap = beat.nsecsElapsed() / 1e6;
-        const double cpu = stalls::threadCpuMs();
-        if (gap > longest) {
-            longest = gap;
-            longestCpu = cpu - cpuAtBeat;
-        }
-        beat.restart();
-        cpuAtBeat = cpu;
-        stalls::g_lastBeatNs = stalls::nowNs();
-    });
-    QElapsedTimer t;
-    t.start();
-    beat.start();
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, beat);
+    const long long started = beatNs;
     ticker.start();
     body();
     ticker.stop();
-    if (beat.nsecsElapsed() / 1e6 > longest) {
-        longest = beat.nsecsElapsed() / 1e6;
-        longestCpu = stalls::threadCpuMs() - cpuAtBeat;
-    }
+    beat();   // the gap since the last tick counts too
     g_longestStall = longest;
     g_longestStallCpu = longestCpu;
-    return t.nsecsElapsed() / 1e6;
+    return (stalls::nowNs() - started) / 1e6;
 }
 
 struct Call {

@@ -27,15 +27,6 @@ InstanceLock::~InstanceLock()
         m_taking.join();
 }
 
-bool InstanceLock::take()
-{
-    m_refusal.clear();
-    if (tryLock())
-        return true;
-    explain();
-    return false;
-}
-
 void InstanceLock::startTaking()
 {
     m_refusal.clear();
@@ -44,27 +35,12 @@ void InstanceLock::startTaking()
 
 bool InstanceLock::taken()
 {
-    if (m_taking.joinable()) {
-        m_taking.join();
-        if (!m_took)
-            explain();
-    }
-    return m_took;
-}
-
-// Any thread: the lock file alone.
-bool InstanceLock::tryLock()
-{
-    if (m_lock->isLocked())
+    if (!m_taking.joinable())
+        return m_took;
+    m_taking.join();
+    if (m_took)
         return true;
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
-    // tryLock removes a lock whose process is gone (by its pid and name).
-    return m_lock->tryLock(0);
-}
-
-// Why tryLock() failed, translated on the thread that asks.
-void InstanceLock::explain()
-{
+    // Why, translated here rather than on the taking thread.
     qint64 pid = 0;
     QString host, app;
     switch (m_lock->error()) {
@@ -78,4 +54,15 @@ void InstanceLock::explain()
         m_refusal = qtTrId("app.LockFailed").arg(QDir::toNativeSeparators(m_file));
         break;
     }
+    return false;
+}
+
+// On the taking thread: the lock file alone.
+bool InstanceLock::tryLock()
+{
+    if (m_lock->isLocked())
+        return true;
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    // tryLock removes a lock whose process is gone (by its pid and name).
+    return m_lock->tryLock(0);
 }

@@ -23,20 +23,17 @@ public:
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
-    // Takes the lock, at once or not at all; true when this process holds it.
-    bool take();
-    // The same on a thread of its own: taking it syncs the lock file, a
-    // wait on the disk the first window need not make. taken() waits for
-    // the answer and is take()'s.
+    // Takes the lock, at once or not at all, on a thread of its own: taking
+    // it syncs the lock file, a wait on the disk the first window need not
+    // make. taken() waits for the answer: true when this process holds it.
     void startTaking();
     bool taken();
-    // Translated: why take() failed ("" when it did not).
+    // Translated: why taken() is false ("" when it is not).
     QString refusal() const { return m_refusal; }
     QString fileName() const { return m_file; }
 
 private:
     bool tryLock();
-    void explain();
 
     QString m_file;
     std::unique_ptr<QLockFile> m_lock;
