@@ -22,9 +22,16 @@ public:
         m_responder.handler = [this](const Request &r) { return pass(r); };
         m_responder.holdIf = [this](const Request &r) { return gate(r); };
         m_clock.start();
+        setLatencyMs(latencyFromEnvironment());
     }
 
     QString base() const { return m_responder.base(); }
+
+    // Every post and its reply take `ms` on the way (half each way), as over
+    // a shop's internet link; 0 is loopback. BRONTEL_TEST_LATENCY_MS sets it
+    // for every proxy of a run.
+    void setLatencyMs(int ms) { m_responder.travelMs = ms / 2; }
+    static int latencyFromEnvironment() { return qEnvironmentVariableIntValue("BRONTEL_TEST_LATENCY_MS"); }
 
     // The nth post of `script` (counted since clear()) waits until release().
     void holdAt(const QString &script, int nth) { m_gates.append({script, nth}); }

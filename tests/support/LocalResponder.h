@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -40,6 +41,10 @@ public:
     std::function<bool(const Request &)> dropAnswer;
     // Optional: true holds this request (as Mode::Hold does) until releaseHeld().
     std::function<bool(const Request &)> holdIf;
+    // A link's travel time: each request reaches the handler this long after
+    // it arrived, and its answer leaves this long after the handler ran (a
+    // round trip of twice the value). The event loop runs meanwhile.
+    int travelMs = 0;
     QList<Request> requests;
 
     LocalResponder()
@@ -93,14 +98,27 @@ private:
             const Request r = *whole;
             buffer->clear();   // one request per connection: it is closed after the answer
             requests.append(r);
-            if (mode == Mode::Hold || (holdIf && holdIf(r))) {
-                m_held.append(s);
-                m_pending.insert(s, r);
-            } else {
-                answer(s, r);
+            if (travelMs > 0) {
+                QPointer<QTcpSocket> guard(s);
+                QTimer::singleShot(travelMs, &m_server, [this, guard, r] {
+                    if (guard)
+                        arrive(guard, r);
+                });
+                return;
             }
+            arrive(s, r);
         });
         QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+
+    void arrive(QTcpSocket *s, const Request &r)
+    {
+        if (mode == Mode::Hold || (holdIf && holdIf(r))) {
+            m_held.append(s);
+            m_pending.insert(s, r);
+        } else {
+            answer(s, r);
+        }
     }
 
     void answer(QTcpSocket *s, const Request &r)
@@ -113,6 +131,19 @@ private:
             s->abort();
             return;
         }
+        if (travelMs > 0) {
+            QPointer<QTcpSocket> guard(s);
+            QTimer::singleShot(travelMs, &m_server, [guard, st, b] {
+                if (guard)
+                    send(guard, st, b);
+            });
+            return;
+        }
+        send(s, st, b);
+    }
+
+    static void send(QTcpSocket *s, int st, const QByteArray &b)
+    {
         QByteArray out = "HTTP/1.1 " + QByteArray::number(st) + " X\r\n"
                          "Content-Type: application/json; charset=utf-8\r\n"
                          "Content-Length: " + QByteArray::number(b.size()) + "\r\n"
