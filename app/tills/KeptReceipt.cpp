@@ -172,9 +172,12 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
     QList<journal::Step> first;
     QList<journal::Step> payments;
     QList<journal::Step> lines;
+    QList<journal::Step> stockNumber;   // drawn before the check: the check is then one read from the document
     QList<journal::Step> stock;
     for (const journal::Step &s : paidbill::storeSteps(j, bill)) {
-        if (s.name.startsWith(QLatin1String("stock.")))
+        if (s.name == QLatin1String("stock.number"))
+            stockNumber << s;
+        else if (s.name.startsWith(QLatin1String("stock.")))
             stock << s;
         else if (s.name.startsWith(QLatin1String("bill.line")))
             lines << s;
@@ -184,14 +187,15 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
             first << s;
     }
     bool wrote = false;
-    const QList<QList<journal::Step>> parts{first, payments, lines, stock};
-    for (int part = 0; part < parts.size(); ++part) {
+    enum Part { First, Payments, Lines, StockNumber, Stock };
+    const QList<QList<journal::Step>> parts{first, payments, lines, stockNumber, stock};
+    for (int part = First; part < parts.size(); ++part) {
         if (!anyPending(j, parts.at(part)))
             continue;
         // A save resumed (its receipt may have been taken over while its
-        // till was away) reads it before each part it still writes; any
+        // till was away) reads it before its payments and its lines; any
         // save reads it right before its stock document.
-        const bool check = (part > 0 && resumed) || part == parts.size() - 1;
+        const bool check = (resumed && (part == Payments || part == Lines)) || part == Stock;
         if (check) {
             const bool stands = co_await stillStands(j, bill, &out);
             if (!stands)
@@ -199,9 +203,9 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
         }
         // Away after its payments for long, another till may have finished
         // it: lines of it stored that this till never sent.
-        if ((part == 2 || part == 3) && resumed) {
+        if ((part == Lines || part == Stock) && resumed) {
             std::optional<bool> elsewhere;
-            if (part == 2)
+            if (part == Lines)
                 elsewhere = co_await linesByAnother(j, bill);
             else
                 elsewhere = co_await stockByAnother(j, bill);
