@@ -12,7 +12,7 @@
 #include "client/CartApi.h"
 #include "client/SaleLookupApi.h"
 #include "records/OrderKdsModel.h"
-#include "sale/CounterClose.h"
+#include "tills/CounterClose.h"
 #include "sale/CounterSaleReceipt.h"
 #include "shell/PreferenceStore.h"
 

@@ -6,7 +6,13 @@
 // table's open orders to the reset (an order stored inside it is closed
 // with the bill). The order of these steps is pinned by
 // tests/sale/tst_tills_bill (stepsOfOneSaveInOrder); this measures how wide
-// they are, over BRONTEL_BENCH_SAVES saves (40 unset).
+// they are, over BRONTEL_BENCH_SAVES saves (40 unset), once on loopback and
+// once with 45 ms a call (the gate's travel time, as over a shop's internet
+// link; BRONTEL_BENCH_LATENCY_MS for another figure). Also the receipt's
+// check right before its stock document to that document (a take-over
+// landing inside it leaves the stock on a cancelled receipt, found by the
+// read after the last write and put back), which is as wide as a returning
+// till's check to its next write.
 #include "GateProxy.h"
 #include "SaveCase.h"
 
@@ -61,14 +67,26 @@ private slots:
         m_gate = std::make_unique<GateProxy>(svc());
     }
 
+    void windows_data()
+    {
+        QTest::addColumn<int>("latencyMs");
+        const int slow = qEnvironmentVariableIsSet("BRONTEL_BENCH_LATENCY_MS")
+                             ? qEnvironmentVariableIntValue("BRONTEL_BENCH_LATENCY_MS")
+                             : 45;
+        QTest::newRow("loopback") << 0;
+        QTest::newRow("a shop's link") << slow;
+    }
     void windows()
     {
+        QFETCH(int, latencyMs);
         const QString table = QStringLiteral("G01");
         const QString order = QStringLiteral("ODR-BENCH-TB");
         QList<double> toHeader;
         QList<double> toReadBack;
+        QList<double> toStock;
         QList<double> toReset;
         QList<double> whole;
+        m_gate->setLatencyMs(latencyMs);
         for (int i = 0, n = saves(); i < n; ++i) {
             clearSales();
             PreferenceStore().remove(prefs::SaveJournal, QString());
@@ -87,16 +105,19 @@ private slots:
             QVERIFY(paid.ok() && *paid.value);
             toHeader << m_gate->gap(QStringLiteral("GetBillHeaderTrans"), QStringLiteral("AddBillHeader"));
             toReadBack << m_gate->gap(QStringLiteral("AddBillHeader"), QStringLiteral("GetBillHeaderTrans"));
+            toStock << m_gate->gap(QStringLiteral("GetBillHeader"), QStringLiteral("AddStockHeader"));
             toReset << m_gate->gap(QStringLiteral("GetOrderHeaderTable"), QStringLiteral("ResetOrderHeader"));
         }
+        m_gate->setLatencyMs(0);
         // Not through the test log: the client's debug lines would crowd it out.
-        const auto report = [](const char *what, const QList<double> &v) {
+        const auto report = [latencyMs](const char *what, const QList<double> &v) {
             const Figures f = figuresOf(v);
-            std::printf("%-46s median %6.2f ms  p90 %6.2f ms  max %6.2f ms  (%d saves)\n", what, f.median, f.p90,
-                        f.max, int(v.size()));
+            std::printf("%3d ms a call: %-50s median %7.2f ms  p90 %7.2f ms  max %7.2f ms  (%d saves)\n", latencyMs,
+                        what, f.median, f.p90, f.max, int(v.size()));
         };
         report("check of the receipts to the header", toHeader);
         report("header to its read-back", toReadBack);
+        report("receipt's check to its stock document", toStock);
         report("close's read of the open orders to the reset", toReset);
         report("whole save (Pay to the table closed)", whole);
         std::fflush(stdout);

@@ -12,7 +12,7 @@
 //     with the kitchen order's and the paid bill's
 //   counter table reset "CounterSaleReset" (sale/CounterSaleReceipt):
 //     CounterSaleResetRecord
-//   table bill "TableBill" (sale/PreviewReceiptDialogState, PaidBillSteps):
+//   table bill "TableBill" (tills/TableBillSave, PaidBillSteps):
 //     TableBillRecord, PaidBillRecord
 //   table close "TableClose" (sale/PaidBillSteps): TableCloseRecord
 //   check list "CheckList" (sale/PreviewReceiptDialogState): CheckListRecord

@@ -3,6 +3,7 @@
 #include "PaidOrders.h"
 
 #include "OrderSteps.h"
+#include "KeptReceipt.h"
 #include "PaidBillSteps.h"
 #include "ReceiptUpdate.h"
 #include "documents/JournalRecords.h"
@@ -452,14 +453,27 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     billHeader = kept->header;
     stockLineCount = ReceiptUpdate::stockLineCount(kept->lines);
 
-    const journal::RunResult second = co_await journal::run(j, paidbill::storeSteps(j, *kept));
+    // The receipt goes on only while it stands: another till's counter close
+    // may have taken it over while this sale waited for a Pay again.
+    const bool resumed = paidbill::anythingSent(j);
+    const keptreceipt::Finish second = co_await keptreceipt::finish(j, *kept, resumed);
     if (!self)
         co_return false;
     takeNumbers(key);
-    if (!second.ok) {
-        fail(stepLabel(second.step), second.step.endsWith(QLatin1String(".number"))
-                                         ? qtTrId("payment.NoDocumentNumber")
-                                         : second.userMessage());
+    if (second.outcome == keptreceipt::Finish::Outcome::Cancelled) {
+        co_await endTakenOver(j, *kept, second);
+        co_return false;
+    }
+    if (second.outcome == keptreceipt::Finish::Outcome::FinishedElsewhere) {
+        j.forget();
+        emit failed(qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo));
+        co_return false;
+    }
+    if (second.outcome == keptreceipt::Finish::Outcome::Stopped) {
+        const journal::RunResult &r = second.run;
+        fail(stepLabel(r.step), !second.why.isEmpty() ? second.why
+                                : r.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
+                                                                             : r.userMessage());
         co_return false;
     }
     emit progress(90);
@@ -474,6 +488,43 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     }
     emit saved(receiptNo, orderNo);
     co_return true;
+}
+
+QCoro::Task<void> CounterSaleReceipt::endTakenOver(journal::SaveJournal j, paidbill::PaidBill bill,
+                                                  keptreceipt::Finish finish)
+{
+    QPointer<CounterSaleReceipt> self(this);
+    // Nothing of this sale counts: its order is cancelled (a close may have
+    // closed it already) and the cart stays for the cashier to ring up again.
+    const QString order = ordersteps::orderNo(j);
+    const journal::RunResult undone = co_await journal::run(j, ordersteps::undoSteps(j));
+    if (!self)
+        co_return;
+    QString told = co_await keptreceipt::toldCancelled(bill, finish, QString());
+    if (!self)
+        co_return;
+    told += QLatin1Char(' ') + qtTrId("payment.SaleTakenOverRingAgain");
+    if (!undone.ok) {
+        qDebug().noquote() << "counter sale: order" << order << "of a taken-over receipt not cancelled:"
+                           << undone.userMessage();
+    } else if (!order.isEmpty()) {
+        const bool closedFirst = co_await closedUncancelled(order);
+        if (!self)
+            co_return;
+        if (closedFirst)
+            told += QLatin1Char(' ') + qtTrId("payment.OrderClosedNotCancelled").arg(order);
+    }
+    const QString table = j.record<journal::CounterSaleRecord>().table;
+    const QString showKds = j.record<journal::CounterSaleRecord>().showKds;
+    const QStringList stockNotes = paidbill::stockCardNotes(j, bill);
+    j.forget();
+    for (const QString &note : stockNotes) {
+        notes << note;
+        emit unfinishedHandled(note);
+    }
+    notes << told;
+    emit failed(told);
+    co_await closePaidAtCounter(showKds, table);
 }
 
 QCoro::Task<ReceiptPrintResult> CounterSaleReceipt::doPrintReceipt(QString receiptNo, PrintJobs::Prompts prompts)
@@ -728,10 +779,10 @@ void CounterSaleReceipt::tellClosedUnpaid(const counterclose::Result &r)
         if (app->m_offered.contains(held.docNo))
             continue;
         app->m_offered.insert(held.docNo, held);
-        emit app->takeOverOffered(held.docNo, qtTrId("bill.TakeOverQuestion")
-                                                  .arg(held.docNo, held.till,
-                                                       QString::number(paidorders::ageSecs(held) / 60),
-                                                       held.orders.join(QStringLiteral(", "))));
+        if (paidorders::mayCancelReceipts())
+            emit app->takeOverOffered(held.docNo, paidorders::takeOverQuestion(held));
+        else
+            emit app->unfinishedHandled(paidorders::heldBy(held));
     }
     if (r.outcome != counterclose::Outcome::Closed)
         return;
@@ -745,18 +796,23 @@ QCoro::Task<bool> CounterSaleReceipt::takeOverAtCounter(QString receiptNo)
     if (!app || !app->m_offered.contains(receiptNo))
         co_return false;
     const paidorders::Receipt held = app->m_offered.value(receiptNo);
-    const paidorders::TakeOver outcome = co_await paidorders::takeOver(held);
+    const paidorders::TakenOver taken = co_await paidorders::takeOver(held);
     if (!app)
         co_return false;
     app->m_offered.remove(receiptNo);
-    switch (outcome) {
+    switch (taken.outcome) {
     case paidorders::TakeOver::TakenOver:
         emit app->unfinishedHandled(qtTrId("bill.TakenOver").arg(receiptNo, held.till));
+        if (!taken.arrived.isEmpty())
+            emit app->unfinishedHandled(paidorders::arrivedText(held, taken.arrived));
         // The closes it held go on now.
         co_await app->finishResets(true);
         co_return true;
     case paidorders::TakeOver::NotNeeded:
         emit app->unfinishedHandled(qtTrId("bill.TakeOverNotNeeded").arg(receiptNo));
+        co_return false;
+    case paidorders::TakeOver::NotAllowed:
+        emit app->unfinishedHandled(paidorders::takeOverNeedsRight(held));
         co_return false;
     case paidorders::TakeOver::Failed:
         emit app->unfinishedHandled(qtTrId("bill.TakeOverFailed").arg(receiptNo));

@@ -32,6 +32,7 @@
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
 #include "CounterClose.h"
+#include "KeptReceipt.h"
 #include "PaidOrders.h"
 
 #include <QHash>
@@ -152,6 +153,9 @@ signals:
 private:
     QCoro::Task<bool> run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay);
     QCoro::Task<bool> undo(QString key);
+    // The sale's receipt was taken over by another till while it was kept:
+    // its order is cancelled, the sale forgotten and the cashier told.
+    QCoro::Task<void> endTakenOver(journal::SaveJournal j, paidbill::PaidBill bill, keptreceipt::Finish finish);
     // Says which orders a close closed unpaid (seen unpaid there too long),
     // and offers receipts in progress that hold it for take-over.
     static void tellClosedUnpaid(const counterclose::Result &r);

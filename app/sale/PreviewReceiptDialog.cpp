@@ -155,6 +155,18 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     m_lines->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     col->addWidget(m_lines, 1);
 
+    // Why the bill is what it is, for as long as it holds: orders paid or
+    // being paid on another till, what a take-over found.
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("billNotes"));
+    m_notes->setAccessibleName(qtTrId("bill.Notes"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextFormat(Qt::PlainText);
+    m_notes->setContentsMargins(12, 6, 12, 6);
+    m_notes->setStyleSheet(QStringLiteral("QLabel#billNotes { background: palette(alternate-base); }"));
+    m_notes->hide();
+    col->addWidget(m_notes);
+
     // The totals.
     auto *footer = new QFrame(this);
     footer->setObjectName(QStringLiteral("totals"));
@@ -185,6 +197,12 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     col->addWidget(footer);
 
     connect(m_state, &PreviewReceiptDialogState::linesChanged, this, [this] { m_model->reset(); });
+    connect(m_state, &PreviewReceiptDialogState::standingNotesChanged, this, [this] {
+        const QStringList &notes = m_state->standingNotes();
+        m_notes->setText(notes.join(QLatin1Char('\n')));
+        m_notes->setAccessibleDescription(m_notes->text());
+        m_notes->setVisible(!notes.isEmpty());
+    });
     connect(m_state, &PreviewReceiptDialogState::customerChanged, this, &PreviewReceiptDialog::refreshCustomer);
     connect(m_state, &PreviewReceiptDialogState::totalsChanged, this, &PreviewReceiptDialog::refreshTotals);
     connect(m_state, &PreviewReceiptDialogState::loadingChanged, this, [this](bool loading) {
@@ -328,6 +346,17 @@ QCoro::Task<> PreviewReceiptDialog::doPay()
             openPayment();
         else
             showSnackBar(this, m_state->payMessage);
+        co_return;
+    }
+    case Start::ConfirmPayAgain: {
+        // A payment was stored at the other till of a receipt taken over
+        // here: charging the guests again is asked for explicitly.
+        const bool again = co_await ConfirmDialog::ask(
+            this, qtTrId("bill.PayAgainTitle"), m_state->payMessage + QStringLiteral("\n\n") + qtTrId("bill.PayAgainQuestion"));
+        if (!self || !again)
+            co_return;
+        m_state->confirmPayAgain();
+        co_await doPay();
         co_return;
     }
     case Start::NotAllowed:

@@ -81,6 +81,7 @@ private:
     QLabel *m_service = nullptr;
     QLabel *m_taxLabel = nullptr;
     QLabel *m_total = nullptr;
+    QLabel *m_notes = nullptr;
     QPointer<QDialog> m_loading;
     QPointer<Payment> m_payment;
     QPointer<ReceiptNoDialog> m_receiptDialog;

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr const char *kPreviewUpdateType = "RECEIPT";
-constexpr const char *kPreviewStockDocType = "SDS";
 
 QString orZero(const QString &text)
 {
@@ -73,8 +71,14 @@ myAPI::SaleItem cartRowOf(const OrderGroupItemModel &o)
 PreviewReceiptDialogState::PreviewReceiptDialogState(QString tableNo_, QString tableName_, QString customerCode_,
                                                      QObject *parent)
     : QObject(parent), tableNo(std::move(tableNo_)), tableName(std::move(tableName_)),
-      customerCode(std::move(customerCode_))
+      customerCode(std::move(customerCode_)), m_save(new TableBillSave(tableNo, tableName, this))
 {
+    m_save->readAgain = [this]() { return readAgain(); };
+    connect(m_save, &TableBillSave::progress, this, &PreviewReceiptDialogState::progress);
+    connect(m_save, &TableBillSave::receiptSaved, this, &PreviewReceiptDialogState::receiptSaved);
+    connect(m_save, &TableBillSave::saveFailed, this, &PreviewReceiptDialogState::saveFailed);
+    connect(m_save, &TableBillSave::unfinishedHandled, this, &PreviewReceiptDialogState::unfinishedHandled);
+    connect(m_save, &TableBillSave::unfinishedFinished, this, &PreviewReceiptDialogState::unfinishedFinished);
 }
 
 // --- loading
@@ -152,7 +156,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
         co_return false;
     std::optional<QList<paidorders::Receipt>> paid;
     if (lines)
-        paid = co_await paidElsewhere(*lines);
+        paid = co_await tablebill::paidElsewhere(tableNo, *lines);
     if (!self)
         co_return false;
     if (!lines || !products || !paid) {
@@ -163,26 +167,45 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
         emit loadFailed(m_loadError);
         co_return false;
     }
-    OrderGroupItem = unpaidLines(*lines, *paid);
+    OrderGroupItem = tablebill::unpaidLines(tableNo, *lines, *paid);
     buffetList = *products;
     getBuffet();
     m_held.clear();
+    QStringList notes;
+    m_paidUnfinished.clear();
+    m_allLines = *lines;
     for (const paidorders::Receipt &r : *paid) {
         if (r.paid) {
-            emit unfinishedHandled(
-                qtTrId("bill.OrdersPaidElsewhere").arg(r.orders.join(QStringLiteral(", ")), r.docNo));
+            // Paid, its orders still open: waiting for the table's close, or
+            // its till stopped before writing its lines.
+            const std::optional<bool> missing = co_await paidorders::linesMissing(r.docNo);
+            if (!self)
+                co_return false;
+            if (missing && *missing && r.deviceID != deviceID) {
+                m_paidUnfinished << r;
+                notes << paidorders::paidWithoutLines(r);
+                emit unfinishedHandled(notes.last());
+                if (paidorders::mayFinish(r) && paidorders::mayCancelReceipts())
+                    emit takeOverOffered(r.docNo, paidorders::finishQuestion(r));
+                continue;
+            }
+            notes << qtTrId("bill.OrdersPaidElsewhere").arg(r.orders.join(QStringLiteral(", ")), r.docNo);
+            emit unfinishedHandled(notes.last());
             continue;
         }
         // Another till is writing this receipt, or stopped part-way: its
         // orders are neither paid nor payable until it finishes or the
-        // receipt is taken over.
+        // receipt is taken over (by a user who may cancel receipts).
         m_held << r;
-        emit unfinishedHandled(paidorders::heldBy(r));
-        if (paidorders::mayTakeOver(r))
-            emit takeOverOffered(r.docNo, qtTrId("bill.TakeOverQuestion")
-                                              .arg(r.docNo, r.till, QString::number(paidorders::ageSecs(r) / 60),
-                                                   r.orders.join(QStringLiteral(", "))));
+        notes << paidorders::heldBy(r);
+        emit unfinishedHandled(notes.last());
+        if (paidorders::mayTakeOver(r) && paidorders::mayCancelReceipts())
+            emit takeOverOffered(r.docNo, paidorders::takeOverQuestion(r));
     }
+    // What a take-over found stays said until the bill is paid.
+    if (!m_paidElsewhereCheck.isEmpty())
+        notes << m_paidElsewhereCheck;
+    setStandingNotes(notes);
     co_return true;
 }
 
@@ -194,36 +217,6 @@ QCoro::Task<> PreviewReceiptDialogState::readAgain()
         co_return;
     m_loaded = true;
     co_await doSaleSummary(true);
-}
-
-QCoro::Task<std::optional<QList<paidorders::Receipt>>>
-PreviewReceiptDialogState::paidElsewhere(QList<OrderGroupItemModel> lines)
-{
-    // Orders this till knows paid need no read.
-    const QStringList waiting = CounterSaleReceipt::paidOrdersWaiting(tableNo);
-    QStringList orders;
-    QStringList dates;
-    for (const OrderGroupItemModel &l : lines)
-        if (!waiting.contains(l.orderID) && !orders.contains(l.orderID)) {
-            orders << l.orderID;
-            dates << l.docDate;
-        }
-    if (orders.isEmpty())
-        co_return QList<paidorders::Receipt>{};
-    co_return co_await paidorders::covering(tableNo, orders, paidorders::earliest(dates));
-}
-
-QList<OrderGroupItemModel> PreviewReceiptDialogState::unpaidLines(const QList<OrderGroupItemModel> &lines,
-                                                                  const QList<paidorders::Receipt> &paid) const
-{
-    // Orders paid on this till whose table could not be closed yet, and
-    // those another till's standing receipt covers, are not billed again.
-    const QStringList paidOrders = CounterSaleReceipt::paidOrdersWaiting(tableNo) + paidorders::coveredBy(paid);
-    QList<OrderGroupItemModel> out;
-    for (const OrderGroupItemModel &l : lines)
-        if (!paidOrders.contains(l.orderID))
-            out << l;
-    return out;
 }
 
 void PreviewReceiptDialogState::getBuffet()
@@ -327,7 +320,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::doSaleSummary(bool fillCart)
 QCoro::Task<bool> PreviewReceiptDialogState::saveCustomer(QString code, QString)
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    if (m_saving || payTapCount > 0)
+    if (isSaving() || payTapCount > 0)
         co_return false;   // not while the bill is being paid
     try {
         const myAPI::WriteResult r = co_await myAPI::updateCustomerOrder(code, tableNo);
@@ -367,7 +360,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveCustomer(QString code, QString)
 QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::beginPay()
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    if (++payTapCount > 1 || m_saving)
+    if (++payTapCount > 1 || isSaving())
         co_return PayStart::Busy;
     payMessage.clear();
     if (appSetting.accessReceipt != QLatin1String("Y")) {
@@ -379,6 +372,13 @@ QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::begi
         releasePay();
         payMessage = m_loaded ? QString() : m_loadError;
         co_return PayStart::NothingToPay;
+    }
+    if (!m_paidElsewhereCheck.isEmpty()) {
+        // A receipt taken over here had a payment stored at its till: the
+        // guests are charged again only once the cashier confirms it.
+        releasePay();
+        payMessage = m_paidElsewhereCheck;
+        co_return PayStart::ConfirmPayAgain;
     }
     QString customers = QStringLiteral("0");
     try {
@@ -454,58 +454,44 @@ ReceiptUpdate::TableBill PreviewReceiptDialogState::tableBill() const
     return b;
 }
 
-void PreviewReceiptDialogState::fail(const char *stepId, const QString &why)
+// --- the receipt's save
+
+QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
 {
-    const QString message = qtTrId("bill.BillNotSaved").arg(qtTrId(stepId), why);
-    qDebug().noquote() << "table bill: stopped at" << stepId << "-" << why;
-    emit saveFailed(message);
+    QPointer<PreviewReceiptDialogState> self(this);
+    TableBillSave::Bill bill;
+    bill.totals = tableBill();
+    bill.lines = OrderGroupItem;
+    bill.buffetFlags = buffet;
+    bill.cloudId = cloudID;
+    const bool ok = co_await m_save->saveReceipt(payment, bill);
+    if (!self)
+        co_return false;
+    if (!ok)
+        releasePay();   // Pay can be tapped again (to finish this receipt)
+    else
+        m_paidElsewhereCheck.clear();
+    co_return ok;
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
+{
+    return m_save->finishUnfinished();
+}
+
+QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
+{
+    return m_save->closeWaiting();
+}
+
+QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
+{
+    return TableBillSave::finishAllUnfinished();
 }
 
 namespace {
 
-const QString kBillKind = QStringLiteral("TableBill");
 const QString kCheckListKind = QStringLiteral("CheckList");
-const QString kCloseStep = QStringLiteral("close");
-// The bill's header stands and no other till's receipt came first.
-void markWon(journal::SaveJournal &j)
-{
-    journal::TableBillRecord r = j.record<journal::TableBillRecord>();
-    r.won = true;
-    j.put(r);
-}
-// Rounds of bringing moved orders back before the close gives up for now.
-constexpr int kCloseRounds = 3;
-// Pays again after a same-second tie before the cashier is asked to.
-constexpr int kTieRounds = 3;
-
-// The bill's lines are the table's lines as the service has them now.
-bool sameLines(const QList<OrderGroupItemModel> &a, const QList<OrderGroupItemModel> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (records::toJsonBytes(a.at(i)) != records::toJsonBytes(b.at(i)))
-            return false;
-    return true;
-}
-
-// The orders a bill's lines come from, each once.
-QStringList ordersOf(const QList<OrderGroupItemModel> &lines)
-{
-    QStringList out;
-    for (const OrderGroupItemModel &l : lines)
-        if (!out.contains(l.orderID))
-            out << l.orderID;
-    return out;
-}
-
-const char *previewStepLabel(const QString &step)
-{
-    if (step.startsWith(QLatin1String("close")))
-        return "bill.StepTable";
-    return paidbill::stepLabel(step);
-}
-
 // The whole check list under its number. It starts by clearing what an
 // earlier try left under that number, so sending it again never doubles.
 QCoro::Task<myAPI::WriteResult> writeCheckList(paidbill::PaidBill c)
@@ -525,601 +511,94 @@ QCoro::Task<myAPI::WriteResult> writeCheckList(paidbill::PaidBill c)
 
 } // namespace
 
-QCoro::Task<bool> PreviewReceiptDialogState::finishKeptBill(journal::SaveJournal j, bool resumed)
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    const std::optional<paidbill::PaidBill> kept = paidbill::keptIn(j);
-    if (!kept)
-        co_return false;
-    m_receiptNo = kept->header.docNo;
-    m_savedHeader = kept->header;
-    m_savedPayWith = kept->payWith;
-    m_closeNote.clear();
-    m_lostNote.clear();
-    m_stockNotes.clear();
-    if (!j.record<journal::TableBillRecord>().won) {
-        const bool stands = co_await storeHeaderOnce(j, *kept);
-        if (!self || !stands || !m_lostNote.isEmpty())
-            co_return self && stands;
-    } else if (resumed) {
-        // Kept from an earlier try: its receipt may have been cancelled (by
-        // a manager, or taken over by another till) since. Then nothing
-        // more is written onto it.
-        const bool stands = co_await stillStanding(j, *kept);
-        if (!self || !stands || !m_lostNote.isEmpty())
-            co_return self && stands;
-    }
-    const journal::RunResult r = co_await journal::run(j, paidbill::storeSteps(j, *kept));
-    if (!self)
-        co_return false;
-    m_stockNo = paidbill::stockNo(j);
-    if (!r.ok) {
-        fail(previewStepLabel(r.step), r.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
-                                                                          : r.userMessage());
-        co_return false;
-    }
-    if (!j.isDone(kCloseStep)) {
-        const bool closed = co_await closeBilled(j);
-        if (!self || !closed)
-            co_return false;
-    }
-    // A move in doubt was taken as done: the cashier checks it on the stock card.
-    m_stockNotes = paidbill::stockCardNotes(j, *kept);
-    j.forget();
-    co_return true;
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJournal j, paidbill::PaidBill bill)
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    const QString table = tableNo;
-    const QStringList billed = j.record<journal::TableBillRecord>().orders;
-    const QString since = j.record<journal::TableBillRecord>().since;
-    const QString own = bill.header.docNo;
-    if (billed.isEmpty() || bill.header.orderNo.isEmpty()) {
-        // Kept before bills named their orders: nothing to tell it by.
-        markWon(j);
-        co_return true;
-    }
-    if (!paidbill::headerStored(j)) {
-        // Not stored yet (or in doubt): another till may have paid these
-        // orders since this bill was made. Then this one is not stored.
-        const auto paid = co_await paidorders::covering(table, billed, since);
-        if (!self)
-            co_return false;
-        if (!paid) {
-            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
-            co_return false;
-        }
-        QList<paidorders::Receipt> others;
-        for (const paidorders::Receipt &p : *paid)
-            if (p.docNo != own)
-                others << p;
-        if (!others.isEmpty()) {
-            const QString where = paidorders::whereItWasPaid(others);
-            co_return co_await takeBack(j, bill, where);
-        }
-        QList<journal::Step> first;
-        first << paidbill::headerStep(j, bill);
-        const journal::RunResult r = co_await journal::run(j, first);
-        if (!self)
-            co_return false;
-        if (!r.ok) {
-            fail("payment.StepReceipt", r.userMessage());
-            co_return false;
-        }
-    }
-    // The header stands: read back whether another till stored one for the
-    // same orders. Nothing is charged before this is settled.
-    const auto paid = co_await paidorders::covering(table, billed, since);
-    if (!self)
-        co_return false;
-    if (!paid) {
-        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
-        co_return false;
-    }
-    const paidorders::Race race = paidorders::raceOf(*paid, own);
-    if (race.verdict == paidorders::Verdict::Unknown)
-        co_return co_await endIfCancelled(j, bill);
-    if (race.verdict == paidorders::Verdict::Lost) {
-        qDebug().noquote() << "table bill:" << own << "lost to" << race.first->docNo << race.first->docDate
-                           << (race.sameMoment ? "(same second)" : "");
-        const QString where = paidorders::whereItWasPaid(race);
-        const bool back = co_await takeBack(j, bill, where);
-        if (self && back && race.sameMoment)
-            m_tieRank = race.tieRank;
-        co_return back;
-    }
-    markWon(j);
-    co_return true;
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::stillStanding(journal::SaveJournal j, paidbill::PaidBill bill)
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    const QStringList billed = j.record<journal::TableBillRecord>().orders;
-    if (billed.isEmpty() || bill.header.orderNo.isEmpty())
-        co_return true;   // kept before bills named their orders
-    const auto paid = co_await paidorders::covering(tableNo, billed, j.record<journal::TableBillRecord>().since);
-    if (!self)
-        co_return false;
-    if (!paid) {
-        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
-        co_return false;
-    }
-    const paidorders::Race race = paidorders::raceOf(*paid, bill.header.docNo);
-    if (race.verdict == paidorders::Verdict::Won)
-        co_return true;
-    if (race.verdict == paidorders::Verdict::Unknown)
-        co_return co_await endIfCancelled(j, bill);
-    // Another receipt came first after all: this one is not the table's.
-    co_return co_await overtaken(j, bill, paidorders::whereItWasPaid(race));
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::endIfCancelled(journal::SaveJournal j, paidbill::PaidBill bill)
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    const QString own = bill.header.docNo;
-    const auto header = co_await paidorders::headerOf(own);
-    if (!self)
-        co_return false;
-    if (header && *header && (*header)->status == QLatin1String("I")) {
-        // Cancelled on another till (a manager, or a take-over): whatever
-        // stands of the table now decides; this bill writes nothing more.
-        const auto paid = co_await paidorders::covering(tableNo, j.record<journal::TableBillRecord>().orders,
-                                                        j.record<journal::TableBillRecord>().since);
-        if (!self)
-            co_return false;
-        QString told = qtTrId("bill.ReceiptCancelledElsewhere").arg(own);
-        const QString where = paid ? paidorders::whereItWasPaid(*paid) : QString();
-        if (!where.isEmpty())
-            told += QLatin1Char(' ') + where;
-        co_return co_await overtaken(j, bill, told);
-    }
-    // Our header is not listed among the table's receipts and not cancelled:
-    // the service could not be read whole, or it is not there yet.
-    fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : qtTrId("client.ServiceNotReached"));
-    co_return false;
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why)
-{
-    Q_UNUSED(bill)
-    // Nothing is written onto a receipt that is not the table's: no
-    // payment, no line, no stock. The record goes; the cashier is told.
-    qDebug().noquote() << "table bill:" << bill.header.docNo << "ended:" << why;
-    j.forget();
-    m_lostNote = why;
-    co_return true;
-}
-
 QCoro::Task<bool> PreviewReceiptDialogState::takeOver(QString receiptNo)
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    if (m_saving)
+    if (isSaving())
         co_return false;
+    for (const paidorders::Receipt &r : std::as_const(m_paidUnfinished))
+        if (r.docNo == receiptNo)
+            co_return co_await finishStopped(r);
     std::optional<paidorders::Receipt> held;
     for (const paidorders::Receipt &r : std::as_const(m_held))
         if (r.docNo == receiptNo)
             held = r;
     if (!held)
         co_return false;
-    m_saving = true;
-    const paidorders::TakeOver outcome = co_await paidorders::takeOver(*held);
+    m_takingOver = true;
+    const paidorders::TakenOver taken = co_await paidorders::takeOver(*held);
     if (!self)
         co_return false;
     QString told;
-    switch (outcome) {
+    switch (taken.outcome) {
     case paidorders::TakeOver::TakenOver:
         told = qtTrId("bill.TakenOver").arg(receiptNo, held->till);
+        // Its till came back and charged meanwhile (or that could not be
+        // read): the guests may have paid there. Pay asks again first.
+        if (!taken.arrived.isEmpty())
+            m_paidElsewhereCheck = paidorders::arrivedText(*held, taken.arrived);
+        else if (taken.paymentsUnread)
+            m_paidElsewhereCheck = qtTrId("bill.PaymentsAfterTakeOverUnread").arg(receiptNo, held->till);
         break;
     case paidorders::TakeOver::NotNeeded:
         told = qtTrId("bill.TakeOverNotNeeded").arg(receiptNo);
+        break;
+    case paidorders::TakeOver::NotAllowed:
+        told = paidorders::takeOverNeedsRight(*held);
         break;
     case paidorders::TakeOver::Failed:
         told = qtTrId("bill.TakeOverFailed").arg(receiptNo);
         break;
     }
-    m_saving = false;
+    m_takingOver = false;
     co_await readAgain();
     if (!self)
         co_return false;
     bool standsStill = false;
     for (const paidorders::Receipt &r : std::as_const(m_held))
         standsStill = standsStill || r.docNo == receiptNo;
+    QStringList notes = m_standingNotes;
+    notes.prepend(told);
+    setStandingNotes(notes);
     emit unfinishedHandled(told);
+    if (!m_paidElsewhereCheck.isEmpty())
+        emit unfinishedHandled(m_paidElsewhereCheck);
     co_return !standsStill;
 }
 
-QCoro::Task<bool> PreviewReceiptDialogState::takeBack(journal::SaveJournal j, paidbill::PaidBill bill, QString why)
+QCoro::Task<bool> PreviewReceiptDialogState::finishStopped(paidorders::Receipt paid)
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    const journal::RunResult r = co_await journal::run(j, paidbill::undoSteps(j, bill));
-    if (!self)
-        co_return false;
-    if (!r.ok) {
-        fail("payment.StepReceipt", r.userMessage());
+    if (!paidorders::mayCancelReceipts()) {
+        emit unfinishedHandled(paidorders::paidWithoutLines(paid));
         co_return false;
     }
-    m_stockNotes = paidbill::stockCardNotes(j, bill);
-    j.forget();
-    m_lostNote = why;
-    co_return true;
+    // Its lines are the table's lines of the orders it covers.
+    QList<OrderGroupItemModel> lines;
+    QStringList flags;
+    for (const OrderGroupItemModel &l : std::as_const(m_allLines))
+        if (paid.orders.contains(l.orderID)) {
+            lines << l;
+            flags << sale::firstBuffetFlag(buffetList, l.productCode);
+        }
+    const bool finished = co_await m_save->finishStopped(paid, lines, flags);
+    if (!self)
+        co_return false;
+    co_await readAgain();
+    co_return finished;
 }
 
-QCoro::Task<bool> PreviewReceiptDialogState::closeBilled(journal::SaveJournal j)
+void PreviewReceiptDialogState::setStandingNotes(const QStringList &notes)
 {
-    QPointer<PreviewReceiptDialogState> self(this);
-    const QString table = tableNo;
-    const QStringList billed = j.record<journal::TableBillRecord>().orders;
-    bool reset = false;
-    for (int round = 1;; ++round) {
-        // Where each billed order stands now: another terminal may have
-        // moved it (or the whole table) since the bill was made.
-        QStringList open;
-        QList<QPair<QString, QString>> moved;   // order, the table it stands on
-        for (const QString &order : billed) {
-            myAPI::Fields byNo;
-            byNo.append({QStringLiteral("sOrderNo"), order});
-            const myAPI::ListResult<OrderHeaderModel> rows =
-                co_await myAPI::readListChecked<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), byNo);
-            if (!self)
-                co_return false;
-            if (!rows) {
-                fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
-                co_return false;
-            }
-            for (const OrderHeaderModel &h : *rows)
-                if (h.orderStatus == QLatin1String("A")) {
-                    open << order;
-                    if (h.tableNo != table)
-                        moved << qMakePair(order, h.tableNo);
-                    break;
-                }
-        }
-        if (open.isEmpty()) {
-            j.setState(kCloseStep, journal::StepState::Done);
-            if (reset)   // the paid orders that waited for this close are closed too
-                journal::SaveJournal(paidbill::kTableCloseKind, table).forget();
-            co_return true;
-        }
-        if (round > kCloseRounds) {
-            QStringList names;
-            for (const auto &m : moved)
-                names << m.first;
-            fail("bill.StepTable", qtTrId("bill.OrderKeptMoving").arg(names.join(QStringLiteral(", "))));
-            co_return false;
-        }
-        // A paid order moved elsewhere comes back and closes here, never
-        // by a reset of a table whose other orders are unpaid.
-        if (!moved.isEmpty()) {
-            QString name = tableName;
-            if (name.isEmpty())
-                name = co_await paidorders::tableNameOf(table);
-            if (!self)
-                co_return false;
-            for (const auto &m : moved) {
-                const myAPI::WriteResult back = co_await myAPI::updateMoveTableWithOrder(m.second, table, name,
-                                                                                         m.first);
-                if (!self)
-                    co_return false;
-                if (!back) {
-                    fail("bill.StepTable", back.userMessage());
-                    co_return false;
-                }
-                qDebug().noquote() << "table bill: paid order" << m.first << "brought back from" << m.second;
-            }
-        }
-        // The reset closes every open order of the table: only when each of
-        // them is paid (on this bill, or by any till's standing receipt).
-        // One added meanwhile is never closed unpaid: this bill's orders
-        // then wait for the table's next close, and that order is the
-        // table's next bill.
-        const QStringList others = co_await CounterSaleReceipt::othersOnTable(table, billed);
-        if (!self)
-            co_return false;
-        if (others.value(0) == QLatin1String("?")) {
-            fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
-            co_return false;
-        }
-        if (!others.isEmpty()) {
-            paidbill::keepForClose(table, billed, m_receiptNo);
-            m_closeNote = qtTrId("bill.TableHasOtherOrders").arg(m_receiptNo, others.join(QStringLiteral(", ")));
-            qDebug().noquote() << "table bill: close waits for other orders:" << others.join(QLatin1Char(' '));
-            co_return true;
-        }
-        QString step = kCloseStep + QStringLiteral(".reset");
-        if (round > 1)
-            step += QLatin1Char('/') + QString::number(round);
-        const bool closed = co_await closeTable(j, step);
-        if (!self || !closed)
-            co_return false;
-        reset = true;
-    }
+    if (notes == m_standingNotes)
+        return;
+    m_standingNotes = notes;
+    emit standingNotesChanged();
 }
 
-QCoro::Task<bool> PreviewReceiptDialogState::closeTable(journal::SaveJournal j, QString step)
+void PreviewReceiptDialogState::confirmPayAgain()
 {
-    QPointer<PreviewReceiptDialogState> self(this);
-    const QString table = tableNo;
-    journal::Step close;
-    close.name = step;
-    close.repeatable = true;   // the orders it closes are all paid
-    close.write = [table]() { return myAPI::resetOrderHeader(table); };
-    QList<journal::Step> steps;
-    steps << close;
-    const journal::RunResult r = co_await journal::run(j, steps);
-    if (!self)
-        co_return false;
-    if (!r.ok)
-        fail("bill.StepTable", r.userMessage());
-    co_return r.ok;
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    journal::SaveJournal j(paidbill::kTableCloseKind, tableNo);
-    if (!j.exists())
-        co_return true;
-    const journal::Hold held = co_await journal::hold(j);
-    if (!self)
-        co_return false;
-    if (!j.exists())
-        co_return true;
-    // Another till's close of the table may have closed them already: then
-    // nothing waits here any more, and new guests' bill is theirs alone.
-    const auto open = co_await paidorders::openOrders(tableNo);
-    if (!self)
-        co_return false;
-    if (!open)
-        co_return false;
-    bool waiting = false;
-    for (const OrderTransModel &o : *open)
-        waiting = waiting || paidbill::waitingForClose(tableNo).contains(o.orderID);
-    if (!waiting) {
-        j.forget();
-        co_return true;
-    }
-    const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, QStringList());
-    if (!self)
-        co_return false;
-    if (others.value(0) == QLatin1String("?"))
-        co_return false;
-    const QStringList receipts = paidbill::receiptsWaitingForClose(tableNo);
-    if (!others.isEmpty()) {
-        // Still another order on the table: the preview shows it to be paid
-        // (said once: a bill finished just now has said so).
-        if (m_closeNote.isEmpty())
-            emit unfinishedHandled(qtTrId("bill.TableClosesWithNextBill")
-                                       .arg(receipts.join(QStringLiteral(", ")), others.join(QStringLiteral(", "))));
-        co_return true;
-    }
-    const bool closed = co_await closeTable(j, kCloseStep);
-    if (!self || !closed)
-        co_return false;
-    j.forget();
-    emit unfinishedHandled(qtTrId("bill.TableClosedForPaidBills").arg(receipts.join(QStringLiteral(", "))));
-    co_return true;
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::finishUnfinished()
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    journal::SaveJournal j(kBillKind, tableNo);
-    if (m_saving || !paidbill::keptIn(j))
-        co_return true;
-    m_saving = true;
-    // The sale screen's start, the check-out board, another preview or the
-    // next Pay may come to this bill at once: one finishes it.
-    const journal::Hold held = co_await journal::hold(j);
-    if (!self)
-        co_return false;
-    bool ok = true;
-    const bool kept = paidbill::keptIn(j).has_value();
-    if (kept)
-        ok = co_await finishKeptBill(j, true);
-    if (!self)
-        co_return false;
-    m_saving = false;
-    if (kept && ok && !m_lostNote.isEmpty()) {
-        for (const QString &note : m_stockNotes)
-            emit unfinishedHandled(note);
-        emit unfinishedHandled(m_lostNote);
-        co_return true;
-    }
-    if (kept && ok) {
-        toldFinishedBill(true);
-        emit unfinishedFinished(m_receiptNo);
-    }
-    co_return ok;
-}
-
-void PreviewReceiptDialogState::toldFinishedBill(bool earlier)
-{
-    if (earlier)
-        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
-    if (!m_closeNote.isEmpty())
-        emit unfinishedHandled(m_closeNote);
-    for (const QString &note : m_stockNotes)
-        emit unfinishedHandled(note);
-}
-
-QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
-{
-    QStringList notes;
-    QStringList tables = journal::SaveJournal::unfinished(kBillKind);
-    for (const QString &table : journal::SaveJournal::unfinished(paidbill::kTableCloseKind))
-        if (!tables.contains(table))
-            tables << table;
-    for (const QString &table : tables) {
-        PreviewReceiptDialogState bill(table, QString(), QString());
-        QStringList told;
-        connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill, [&told](const QString &m) { told << m; });
-        connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill, [&told](const QString &m) { told << m; });
-        if (co_await bill.finishUnfinished())
-            co_await bill.closeWaiting();
-        notes << told;
-    }
-    co_return notes;
-}
-
-QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
-{
-    QPointer<PreviewReceiptDialogState> self(this);
-    for (int round = 1;; ++round) {
-        m_tieRank = -1;
-        const bool last = round >= kTieRounds;
-        const bool ok = co_await saveReceiptOnce(payment, !last);
-        if (!self)
-            co_return false;
-        if (ok || m_tieRank < 0 || last)
-            co_return ok;
-        // Stored in the same second as another till's, and both taken back
-        // before anything was charged. The tied tills pay again one after
-        // another, in the order of their receipt numbers (every till
-        // computes the same): the first at once, the next a gap later, when
-        // it finds the first one's receipt and tells its cashier where.
-        qDebug().noquote() << "table bill: same second as another till, paying again as" << m_tieRank + 1;
-        co_await QCoro::sleepFor(std::chrono::milliseconds(tieGapMs * m_tieRank));
-        if (!self)
-            co_return false;
-    }
-}
-
-int PreviewReceiptDialogState::tieGapMs = 1500;
-
-QCoro::Task<bool> PreviewReceiptDialogState::saveReceiptOnce(PaymentOutcome payment, bool quietTie)
-{
-    if (m_saving)
-        co_return false;   // the first Pay is saving this bill
-    m_saving = true;
-    QPointer<PreviewReceiptDialogState> self(this);
-    journal::SaveJournal j(kBillKind, tableNo);
-    // Held from the first look to the last write: the sale screen's start or
-    // another preview finishing this table's bill waits, and is waited for.
-    const journal::Hold held = co_await journal::hold(j);
-    if (!self)
-        co_return false;
-    // A bill of this table left unfinished (here, by an earlier preview or
-    // before the app closed) is finished as it was paid, never written anew.
-    const bool earlier = paidbill::keptIn(j).has_value();
-    if (!earlier) {
-        j.forget();   // at most a number drawn: nothing of it was sent
-        const ReceiptUpdate::TableBill bill = tableBill();
-        const auto change = ReceiptUpdate::changeAmountText(payment.receivedAmount, bill.grandTotal);
-        if (!change) {
-            m_saving = false;
-            releasePay();
-            fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
-            co_return false;
-        }
-        // Before the first write: the bill must be what the table holds now.
-        // An order added while it was open would be closed unpaid by the
-        // table's reset: the bill is read again and paid anew instead.
-        const QString table = tableNo;
-        const auto now = co_await myAPI::getOrderGroupItemChecked(table);
-        if (!self)
-            co_return false;
-        const QStringList billed = ordersOf(OrderGroupItem);
-        const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed, false);
-        if (!self)
-            co_return false;
-        // Any till's standing receipt for these orders (closed by now, or
-        // still open) or the table's others: they are paid.
-        std::optional<QList<paidorders::Receipt>> paid;
-        if (now)
-            paid = co_await paidElsewhere(*now + OrderGroupItem);
-        if (!self)
-            co_return false;
-        if (!now || !paid || added.value(0) == QLatin1String("?")) {
-            m_saving = false;
-            releasePay();
-            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
-            co_return false;
-        }
-        QList<paidorders::Receipt> ofBill;
-        for (const paidorders::Receipt &r : *paid)
-            for (const QString &o : r.orders)
-                if (billed.contains(o) && !ofBill.contains(r))
-                    ofBill << r;
-        if (!ofBill.isEmpty() || !added.isEmpty() || !sameLines(unpaidLines(*now, *paid), OrderGroupItem)) {
-            co_await readAgain();
-            if (!self)
-                co_return false;
-            m_saving = false;
-            releasePay();
-            const QString why = ofBill.isEmpty() ? qtTrId("bill.BillChanged") : paidorders::whereItWasPaid(ofBill);
-            qDebug().noquote() << "table bill: changed while open, read again" << added.join(QLatin1Char(' '))
-                               << paidorders::coveredBy(ofBill).join(QLatin1Char(' '));
-            emit saveFailed(why);
-            co_return false;
-        }
-        QStringList dates;
-        for (const OrderGroupItemModel &l : OrderGroupItem)
-            dates << l.docDate;
-        j.open(journal::Rule::Finish);
-        journal::TableBillRecord kept = j.record<journal::TableBillRecord>();
-        kept.orders = billed;
-        kept.since = paidorders::earliest(dates);
-        j.put(kept);
-        const QList<OrderGroupItemModel> items = OrderGroupItem;
-        const QStringList flags = buffet;
-        QList<journal::Step> number;
-        number << paidbill::receiptNumberStep(j, bill.deviceId);
-        const journal::RunResult drawn = co_await journal::run(j, number);
-        if (!self)
-            co_return false;
-        if (!drawn.ok) {
-            m_saving = false;
-            releasePay();
-            fail("payment.StepReceipt", qtTrId("payment.NoDocumentNumber"));
-            co_return false;
-        }
-        const QString no = paidbill::receiptNo(j);
-        const QString updateType = QString::fromLatin1(kPreviewUpdateType);
-        paidbill::PaidBill b;
-        b.header = ReceiptUpdate::tableBillHeaderOf(bill, no, payment.typeRecordId, payment.receivedAmount, *change);
-        // What the receipt covers, for every till to read.
-        b.header.orderNo = paidorders::orderNoOf(billed);
-        b.payWith = payment.typeDescription;
-        b.payments = myAPI::billPaymentLines(payment.coPayments, no, updateType, payment.typeCode,
-                                             payment.typeDescription, bill.grandTotal);
-        paidbill::setGateway(b, payment.gatewayProvider, payment.gatewayReference, cloudID);
-        b.lines = ReceiptUpdate::tableBillLinesOf(items, flags, updateType, no);
-        b.stockDocType = QString::fromLatin1(kPreviewStockDocType);
-        paidbill::keep(j, b);
-    }
-    m_payment = payment;
-    emit progress(30);
-    const bool ok = co_await finishKeptBill(j, earlier);
-    if (!self)
-        co_return false;
-    if (ok && !m_lostNote.isEmpty() && quietTie && m_tieRank >= 0) {
-        m_saving = false;   // paid again by saveReceipt, the cashier not asked
-        co_return false;
-    }
-    if (ok && !m_lostNote.isEmpty()) {
-        // Another till's receipt covers these orders: this one was taken
-        // back before anything was charged. The bill shows what is left.
-        co_await readAgain();
-        if (!self)
-            co_return false;
-        m_saving = false;
-        releasePay();
-        for (const QString &note : m_stockNotes)
-            emit unfinishedHandled(note);
-        emit saveFailed(m_lostNote);
-        co_return false;
-    }
-    m_saving = false;
-    if (!ok) {
-        releasePay();   // Pay can be tapped again to finish this receipt
-        co_return false;
-    }
-    toldFinishedBill(earlier);
-    emit receiptSaved(m_receiptNo);
-    co_return true;
+    m_paidElsewhereCheck.clear();
 }
 
 // --- check list
@@ -1127,7 +606,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceiptOnce(PaymentOutcome paym
 QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome payment)
 {
     QPointer<PreviewReceiptDialogState> self(this);
-    if (m_checkListRunning || m_saving || !m_loaded)
+    if (m_checkListRunning || isSaving() || !m_loaded)
         co_return QString();
     m_checkListRunning = true;
     const ReceiptUpdate::TableBill bill = tableBill();

@@ -17,11 +17,10 @@
 // check list of the same bill is finished under its number; one of another
 // bill is cleared first.
 //
-// Other tills pay the same tables: a receipt names the orders it covers, an
-// order covered by any till's standing receipt is paid (never offered, never
-// keeping a table open), and a bill whose header another till's receipt
-// beat (PaidOrders.h) is taken back before anything is charged. A billed
-// order moved to another table meanwhile is brought back and closed here.
+// Other tills pay the same tables: a receipt names the orders it covers, and
+// an order covered by any till's standing receipt is paid (never offered,
+// never keeping a table open). The receipt's save among tills is
+// TableBillSave's; this shows what it decides.
 
 #include "CounterSaleReceipt.h"
 #include "PaidBillSteps.h"
@@ -29,6 +28,7 @@
 #include "PaymentOutcome.h"
 #include "ReceiptUpdate.h"
 #include "SaleSummary.h"
+#include "TableBillSave.h"
 #include "client/SaleReplyRecords.h"
 #include "documents/SaveJournal.h"
 #include "records/CustomerModel.h"
@@ -86,7 +86,7 @@ public:
     // Pay then pays nothing).
     bool loaded() const { return m_loaded; }
     QString loadError() const { return m_loadError; }
-    bool isSaving() const { return m_saving; }
+    bool isSaving() const { return m_save->isSaving() || m_takingOver; }
 
     // Loading: preferences, cart emptied and prepared, lines, buffet flags,
     // customer, customers for the picker, POS number, summary with the cart
@@ -112,6 +112,10 @@ public:
         MoreThanOneCustomer,
         AskPosID,          // the device has no POS number yet
         Open,              // open the payment dialog for grandTotal
+        // A receipt this till took over had a payment stored at its own
+        // till meanwhile (payMessage names it): the cashier confirms before
+        // the guests are charged again (confirmPayAgain), then Pay again.
+        ConfirmPayAgain,
         Failed             // the service failed; payMessage says why
     };
     QCoro::Task<PayStart> beginPay();
@@ -124,23 +128,29 @@ public:
     // reference, lines, stock, then the table's orders closed. Emits
     // progress and then receiptSaved or saveFailed.
     QCoro::Task<bool> saveReceipt(PaymentOutcome payment);
-    // Between the tied tills' second tries, per place in their order.
-    static int tieGapMs;
-    // Takes over another till's receipt in progress that the preview showed
-    // (takeOverOffered) after the cashier confirmed: cancels it when it is
-    // still in progress and old enough, and reads the bill again, its orders
-    // now payable. unfinishedHandled says what happened; true when the
+    // Takes over another till's receipt that the preview showed
+    // (takeOverOffered) after the cashier confirmed: one in progress is
+    // cancelled when it is still in progress, unchanged and old enough, and
+    // its orders become payable; one paid whose till stopped before its
+    // lines is finished here (lines, stock, the table closed). The bill is
+    // read again. unfinishedHandled says what happened; true when the
     // receipt no longer holds the orders.
     QCoro::Task<bool> takeOver(QString receiptNo);
+    // The cashier confirmed charging the guests after ConfirmPayAgain.
+    void confirmPayAgain();
     // The receipts in progress holding orders of this table, as last read.
     const QList<paidorders::Receipt> &heldReceipts() const { return m_held; }
-    QString receiptNo() const { return m_receiptNo; }
-    QString stockNo() const { return m_stockNo; }
-    PaymentOutcome lastPayment() const { return m_payment; }
+    // What explains the bill as it stands (orders paid or being paid on
+    // another till, what a take-over found): shown on the preview for as
+    // long as it holds, not only in a passing snack bar.
+    const QStringList &standingNotes() const { return m_standingNotes; }
+    QString receiptNo() const { return m_save->receiptNo(); }
+    QString stockNo() const { return m_save->stockNo(); }
+    PaymentOutcome lastPayment() const { return m_save->lastPayment(); }
     // The header of the receipt the last save stored (it may be one an
     // earlier preview left unfinished), and its payment line.
-    const BillHeaderModel &savedHeader() const { return m_savedHeader; }
-    QString savedPayWith() const { return m_savedPayWith; }
+    const BillHeaderModel &savedHeader() const { return m_save->savedHeader(); }
+    QString savedPayWith() const { return m_save->savedPayWith(); }
     // The preview's opening: a bill of this table left unfinished is
     // finished (unfinishedHandled says so). False when it could not be yet.
     QCoro::Task<bool> finishUnfinished();
@@ -189,8 +199,10 @@ signals:
     void checkListFailed(const QString &message);
     void unfinishedHandled(const QString &message);
     // Another till's receipt in progress has held orders of this table long
-    // enough to be taken over; `question` names the till and its age.
+    // enough to be taken over; `question` names the till, its age and what
+    // is stored on it. Offered only to a user who may cancel receipts.
     void takeOverOffered(const QString &receiptNo, const QString &question);
+    void standingNotesChanged();
     // The opening finished a bill left unfinished (for its reprint).
     void unfinishedFinished(const QString &receiptNo);
 
@@ -198,56 +210,18 @@ private:
     QCoro::Task<bool> readLines();
     // The lines read again with their totals, the cart filled anew.
     QCoro::Task<> readAgain();
-    // The standing receipts of any till that cover orders of `lines`
-    // (nullopt: not read).
-    QCoro::Task<std::optional<QList<paidorders::Receipt>>> paidElsewhere(QList<OrderGroupItemModel> lines);
-    // The table's lines without those of orders paid on this till whose
-    // table close is still to come, and those `paid` covers.
-    QList<OrderGroupItemModel> unpaidLines(const QList<OrderGroupItemModel> &lines,
-                                           const QList<paidorders::Receipt> &paid) const;
-    // The table's reset as the step "close" of `j` (which holds it); false,
-    // and said, when it was not stored.
-    QCoro::Task<bool> closeTable(journal::SaveJournal j, QString step);
-    // `j` holds the table's bill. True also when the bill was taken back
-    // because another till's receipt covers its orders (m_lostNote says where).
-    // `resumed`: kept from an earlier try, its receipt may be gone since.
-    QCoro::Task<bool> finishKeptBill(journal::SaveJournal j, bool resumed = false);
-    // One Pay; `quietTie`: a same-second tie is paid again by the caller
-    // without a word to the cashier.
-    QCoro::Task<bool> saveReceiptOnce(PaymentOutcome payment, bool quietTie);
-    // A kept bill's receipt still stands first for its orders; else it ends.
-    QCoro::Task<bool> stillStanding(journal::SaveJournal j, paidbill::PaidBill bill);
-    // Our header is not among the standing ones: cancelled since (the bill
-    // ends, said), else the save stops for now.
-    QCoro::Task<bool> endIfCancelled(journal::SaveJournal j, paidbill::PaidBill bill);
-    // The bill ends without another write; `why` is what the cashier is told.
-    QCoro::Task<bool> overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why);
-    // Before the first write and after the header: the bill stands only when
-    // no other till's receipt covers its orders first.
-    QCoro::Task<bool> storeHeaderOnce(journal::SaveJournal j, paidbill::PaidBill bill);
-    // Takes back what the bill stored and forgets it; m_lostNote = `why`.
-    QCoro::Task<bool> takeBack(journal::SaveJournal j, paidbill::PaidBill bill, QString why);
-    // Closes the billed orders wherever they stand now: moved ones come back
-    // first; none closed while an unpaid order shares the table.
-    QCoro::Task<bool> closeBilled(journal::SaveJournal j);
-    // The notes of a bill just stored: that it was finished when left by an
-    // `earlier` try, the table's close waiting, the stock moves to check.
-    void toldFinishedBill(bool earlier);
     QCoro::Task<bool> undoCheckList();
-    void fail(const char *stepId, const QString &why);
+    void setStandingNotes(const QStringList &notes);
+    QCoro::Task<bool> finishStopped(paidorders::Receipt paid);
 
     bool m_loaded = false;
     QString m_loadError;
-    bool m_saving = false;
+    bool m_takingOver = false;
     bool m_checkListRunning = false;
-    QString m_closeNote;   // the bill is stored, its table closes with the next bill
-    QString m_lostNote;    // the bill was taken back: where the table was paid
-    int m_tieRank = -1;    // taken back on a same-second tie: place among the tied
     QList<paidorders::Receipt> m_held;   // receipts in progress holding orders here
-    QStringList m_stockNotes;   // items whose on-hand move is in doubt
-    PaymentOutcome m_payment;
-    QString m_receiptNo;
-    QString m_stockNo;
-    BillHeaderModel m_savedHeader;
-    QString m_savedPayWith;
+    QList<paidorders::Receipt> m_paidUnfinished;   // paid elsewhere, their lines never written
+    QList<OrderGroupItemModel> m_allLines;   // the table's lines as last read, paid ones too
+    QStringList m_standingNotes;
+    QString m_paidElsewhereCheck;   // a payment found on a receipt taken over here
+    TableBillSave *m_save;
 };

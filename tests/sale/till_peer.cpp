@@ -6,6 +6,10 @@
 //     till_peer <preference folder> pay <table>      opens it, and on a line "pay" on its
 //                                                    input pays what it offers in cash
 //     till_peer <preference folder> finish           settles what it left unfinished
+//     till_peer <preference folder> counter <table>  pays a coconut water and a mango at
+//                                                    the counter (the same sale each time:
+//                                                    a sale kept from an earlier try is
+//                                                    finished, as Pay again does)
 //
 // It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
 // "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED".
@@ -13,6 +17,7 @@
 #include "CallRunner.h"
 #include "SaleRows.h"
 
+#include "sale/CounterSaleReceipt.h"
 #include "sale/PreviewReceiptDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
@@ -56,6 +61,18 @@ int main(int argc, char **argv)
     }
     if (args.size() < 4)
         return 2;
+    if (action == QLatin1String("counter")) {
+        CounterSaleReceipt sale;
+        QObject::connect(&sale, &CounterSaleReceipt::unfinishedHandled, &sale,
+                         [](const QString &m) { say(QStringLiteral("NOTE"), m); });
+        QObject::connect(&sale, &CounterSaleReceipt::failed, &sale,
+                         [](const QString &m) { say(QStringLiteral("FAILED"), m); });
+        const CounterSaleInput in = brontel::test::coconutAndMango(args.at(3), appSetting.deviceID);
+        const auto saved = brontel::test::run(sale.savePOS(in, brontel::test::cashPayment(QStringLiteral("100.0"))));
+        if (saved.ok() && *saved.value)
+            say(QStringLiteral("SAVED"), sale.receiptNo);
+        return 0;
+    }
     PreviewReceiptDialogState bill(args.at(3), args.at(3), QStringLiteral("C0000"));
     QObject::connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill,
                      [](const QString &m) { say(QStringLiteral("NOTE"), m); });

@@ -13,7 +13,7 @@
 
 #include "checkout/CheckoutState.h"
 #include "documents/SaveJournal.h"
-#include "sale/CounterClose.h"
+#include "tills/CounterClose.h"
 #include "sale/CounterSaleReceipt.h"
 #include "sale/PreviewReceiptDialogState.h"
 #include "sale/SaleScreens.h"

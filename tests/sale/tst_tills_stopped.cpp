@@ -9,6 +9,7 @@
 #include "PaidOrders.h"
 #include "PeerTill.h"
 #include "PreviewReceiptDialogState.h"
+#include "CounterSaleReceipt.h"
 #include "SaveCase.h"
 
 #include "CallRunner.h"
@@ -72,6 +73,8 @@ class TestTillsStopped : public brontel::test::SaveCase
         const bool held = m_gateK->holding();
         k.kill();
         m_gateK->clear();
+        // The killed till's held connection is gone before anything else is held.
+        spinUntil([&] { return !m_gateK->holding(); });
         return held;
     }
 
@@ -145,8 +148,47 @@ private slots:
         newTillK();
         paidorders::forgetRead();
         paidorders::takeOverAfterSecs = 5 * 60;
+        appSetting.cancelReceipt = QStringLiteral("Y");
         m_gateK->clear();
         direct();
+    }
+
+    // K's bill of `table` stops with its header stored and nothing paid
+    // (killed at its first post of `script`); its receipt.
+    QString headerOnlyOnK(const QString &table, const QString &script = QStringLiteral("AddBillPayment"))
+    {
+        if (!payOnKAndKill(table, script, 1, false))
+            return QString();
+        return receiptOfK();
+    }
+
+    // A's preview of `table` takes `receipt` over (offered, confirmed) and
+    // pays the table in cash.
+    void takeOverAndPayOnA(const QString &table, const QString &receipt)
+    {
+        PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+        QSignalSpy offered(&a, &PreviewReceiptDialogState::takeOverOffered);
+        brontel::test::run(a.doInitial());
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered.first().first().toString(), receipt);
+        const auto taken = brontel::test::run(a.takeOver(receipt));
+        QVERIFY(taken.ok() && *taken.value);
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
+        const auto paid = brontel::test::run(a.saveReceipt(cashPayment(a.grandTotal)));
+        QVERIFY(paid.ok() && *paid.value);
+    }
+
+    // Nothing of `receipt` (cancelled) but `payments` payment rows that
+    // landed on it: no line, no stock out, and whatever stock moved came back.
+    void nothingMoreOn(const QString &receipt, int payments)
+    {
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receipt}), payments);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 0);
+        // What landed is the returning till's cashier's to give back (told
+        // so); the table is paid once, by the standing receipt.
+        QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo = ?1"), {receipt}));
     }
 
     // K is killed once its header may be stored (before its read-back, or
@@ -222,7 +264,7 @@ private slots:
             // doubt, another receipt covers its order first): it writes
             // nothing more and its cashier is told.
             const QString notes = restartK().join(QLatin1Char('|'));
-            QVERIFY2(notes.contains(QStringLiteral("bill.ReceiptCancelledElsewhere"))
+            QVERIFY2(notes.contains(QStringLiteral("bill.KeptReceiptCancelled"))
                          || notes.contains(QStringLiteral("bill.PaidElsewhere")),
                      qPrintable(notes));
             QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 0);
@@ -273,7 +315,7 @@ private slots:
                 notes = k.values(QStringLiteral("NOTE"));
                 QCOMPARE(k.value(QStringLiteral("ORDERS")), QString());
             }
-            QVERIFY2(notes.join(QLatin1Char('|')).contains(QStringLiteral("bill.ReceiptCancelledElsewhere")),
+            QVERIFY2(notes.join(QLatin1Char('|')).contains(QStringLiteral("bill.KeptReceiptCancelled")),
                      qPrintable(notes.join(QLatin1Char('|'))));
             QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 0);
             QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
@@ -343,6 +385,256 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // K, stopped after its header, comes back (its start) while A takes its
+    // receipt over: K's write is held on the wire until A's take-over and
+    // Pay are done. K writes nothing more once its receipt is cancelled, a
+    // payment already on its way is the only thing that lands, and K's
+    // cashier is told: the receipt, the table, the till that took it over,
+    // never "finished". Also at a shop link's pace (BRONTEL_TEST_LATENCY_MS).
+    void returningTillStopsOnATakenOverReceipt_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("landed");
+        // K stopped and comes back at the same write: its first on return.
+        QTest::newRow("its first write held (the display's line)") << "UpdatePaymentCDS" << 0;
+        QTest::newRow("its payment on the wire") << "AddBillPayment" << 1;
+    }
+    void returningTillStopsOnATakenOverReceipt()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, landed);
+        const QString table = QStringLiteral("S03");
+        for (int round = 0; round < 2; ++round) {
+            init();
+            addOrder(table, kFirst);
+            const QString kReceipt = headerOnlyOnK(table, script);
+            QVERIFY(!kReceipt.isEmpty());
+            paidorders::takeOverAfterSecs = 0;
+
+            m_gateK->holdAt(script, 1);
+            PeerTill k(tillK(), {QStringLiteral("finish")});
+            QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+            takeOverAndPayOnA(table, kReceipt);
+            if (QTest::currentTestFailed())
+                return;
+            m_gateK->release();
+            QVERIFY(k.waitDone());
+            const QString notes = k.values(QStringLiteral("NOTE")).join(QLatin1Char('|'));
+            QVERIFY2(notes.contains(QStringLiteral("bill.KeptReceiptCancelled")), qPrintable(notes));
+            QVERIFY2(notes.contains(landed ? QStringLiteral("bill.PaymentOnCancelled")
+                                           : QStringLiteral("bill.NothingChargedOnCancelled")),
+                     qPrintable(notes + QStringLiteral(" payments: ")
+                                + scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt})
+                                + QStringLiteral(" posts: ") + m_gateK->posts().join(QLatin1Char(' '))));
+            QVERIFY2(!notes.contains(QStringLiteral("client.UnfinishedFinished")), qPrintable(notes));
+            nothingMoreOn(kReceipt, landed);
+            checkEachPaidOnce({kFirst});
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // The mirror: A reads K's receipt in progress and cancels it, and K's
+    // payment lands between the two. A's cashier is told (till, amount) and
+    // asked again before the guests are charged; K, its next write after
+    // the cancel, stops and says its payment does not count.
+    void paymentLandingUnderATakeOverIsTold()
+    {
+        const QString table = QStringLiteral("S04");
+        GateProxy gateA(svc());
+        init();
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+
+        prefs::set(prefs::ServerName, gateA.base());
+        PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+        QSignalSpy offered(&a, &PreviewReceiptDialogState::takeOverOffered);
+        brontel::test::run(a.doInitial());
+        QCOMPARE(offered.size(), 1);
+        gateA.holdAt(QStringLiteral("UpdateCancelReceipt"), 1);
+        bool taken = false;
+        bool takeOverDone = false;
+        [](PreviewReceiptDialogState *bill, QString receipt, bool *out, bool *done) -> QCoro::Task<> {
+            *out = co_await bill->takeOver(receipt);
+            *done = true;
+        }(&a, kReceipt, &taken, &takeOverDone);
+        QVERIFY(spinUntil([&] { return gateA.holding(); }));
+
+        // K comes back and pays while A's cancel is on the wire; K is held
+        // at its first line.
+        m_gateK->holdAt(QStringLiteral("AddBillDetail"), 1);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+        gateA.release();
+        QVERIFY(spinUntil([&] { return takeOverDone; }));
+        QVERIFY(taken);
+        // Said on the bill (the take-over, then the payment found), not only
+        // in a passing bar.
+        QCOMPARE(a.standingNotes().size(), 2);
+        QVERIFY2(a.standingNotes().at(1).contains(QStringLiteral("100.00")), qPrintable(a.standingNotes().at(1)));
+        const auto start = brontel::test::run(a.beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::ConfirmPayAgain);
+
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        const QString notes = k.values(QStringLiteral("NOTE")).join(QLatin1Char('|'));
+        QVERIFY2(notes.contains(QStringLiteral("bill.PaymentOnCancelled")), qPrintable(notes));
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
+
+        // Confirmed, A charges the guests; the table is paid once.
+        a.confirmPayAgain();
+        const auto again = brontel::test::run(a.beginPay());
+        QVERIFY(again.ok());
+        QVERIFY(*again.value != PreviewReceiptDialogState::PayStart::ConfirmPayAgain);
+        a.releasePay();
+        const auto paid = brontel::test::run(a.saveReceipt(cashPayment(a.grandTotal)));
+        direct();
+        QVERIFY(paid.ok() && *paid.value);
+        QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_detail WHERE DocNo = ?1"), {kReceipt}));
+        nothingMoreOn(kReceipt, 1);
+        checkEachPaidOnce({kFirst});
+    }
+
+    // K's counter sale stops at its payment (its receipt in progress); A's
+    // counter close is held by it and A's cashier takes it over. K's cashier
+    // presses Pay again: nothing is written onto the cancelled receipt, the
+    // sale counts for nothing and K is told, never "saved".
+    void keptCounterSaleOnATakenOverReceipt()
+    {
+        const QString counter = QStringLiteral("POS");
+        for (int round = 0; round < 2; ++round) {
+            init();
+            m_gateK->holdAt(QStringLiteral("AddBillPayment"), 1);
+            {
+                PeerTill k(tillK(), {QStringLiteral("counter"), counter});
+                QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+                k.kill();
+            }
+            m_gateK->clear();
+            const QString kReceipt = receiptOfK();
+            QVERIFY(!kReceipt.isEmpty());
+            const QString kOrder = scalar("SELECT OrderNo FROM bill_header WHERE DocNo = ?1", {kReceipt});
+            paidorders::takeOverAfterSecs = 0;
+
+            QSignalSpy offered(CounterSaleReceipt::appWide(), &CounterSaleReceipt::takeOverOffered);
+            CounterSaleReceipt saleA;
+            const auto stored =
+                brontel::test::run(saleA.savePOS(brontel::test::coconutAndMango(counter, kDeviceA),
+                                                 cashPayment(QStringLiteral("100.0"))));
+            QVERIFY(stored.ok() && *stored.value);
+            AWAIT_DONE(saleA.clearSale(kDeviceA));
+            AWAIT(closed, saleA.resetTable(QStringLiteral("N"), counter, saleA.orderNo));
+            Q_UNUSED(closed)
+            QVERIFY(!offered.isEmpty());
+            QCOMPARE(offered.last().first().toString(), kReceipt);
+            const auto taken = brontel::test::run(CounterSaleReceipt::takeOverAtCounter(kReceipt));
+            QVERIFY(taken.ok() && *taken.value);
+
+            PeerTill k(tillK(), {QStringLiteral("counter"), counter});
+            QVERIFY(k.waitDone());
+            QVERIFY2(!k.has(QStringLiteral("SAVED")), qPrintable(k.lines().join(QLatin1Char('|'))));
+            QVERIFY2(k.value(QStringLiteral("FAILED")).contains(QStringLiteral("bill.KeptReceiptCancelled")),
+                     qPrintable(k.lines().join(QLatin1Char('|'))));
+            nothingMoreOn(kReceipt, 0);
+            QVERIFY(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {kOrder}) != u"A");
+            // A's sale stands whole, once.
+            QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 1);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // The age that lets a receipt in progress be taken over is this till's
+    // own: a service whose clock or time zone puts the receipt hours back
+    // offers nothing until this till has seen it unchanged that long. And a
+    // take-over is a receipt cancel: without the right to cancel receipts
+    // the preview only says who may take it over.
+    void takeOverAgeAndRight()
+    {
+        const QString table = QStringLiteral("S05");
+        init();
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        // The service's clock two hours behind this till's (another zone).
+        QVERIFY(svc().exec(QStringLiteral("UPDATE bill_header SET DocDate = datetime(DocDate, '-2 hours')")));
+        QVERIFY(svc().exec(QStringLiteral("UPDATE order_header SET DocDate = datetime(DocDate, '-2 hours')")));
+        {
+            PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+            QSignalSpy offered(&a, &PreviewReceiptDialogState::takeOverOffered);
+            brontel::test::run(a.doInitial());
+            QCOMPARE(a.heldReceipts().size(), 1);
+            QCOMPARE(offered.size(), 0);
+            QVERIFY(!paidorders::mayTakeOver(a.heldReceipts().first()));
+        }
+
+        paidorders::takeOverAfterSecs = 0;
+        appSetting.cancelReceipt = QStringLiteral("N");
+        {
+            PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+            QSignalSpy offered(&a, &PreviewReceiptDialogState::takeOverOffered);
+            brontel::test::run(a.doInitial());
+            QCOMPARE(offered.size(), 0);
+            QVERIFY(a.standingNotes().join(QLatin1Char('|'))
+                        .contains(paidorders::takeOverNeedsRight(a.heldReceipts().first())));
+            const auto taken = brontel::test::run(a.takeOver(kReceipt));
+            QVERIFY(taken.ok() && !*taken.value);
+            QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("A"));
+        }
+        appSetting.cancelReceipt = QStringLiteral("Y");
+        takeOverAndPayOnA(table, kReceipt);
+        restartK();
+        checkEachPaidOnce({kFirst});
+    }
+
+    // K is killed after its payment, before its lines: the table's orders
+    // are paid and stay open. Once this till has seen it so long enough, A
+    // (confirmed, with the right) finishes it: its lines, stock out and the
+    // table closed, charging nothing. K, back, finds it finished and writes
+    // nothing twice.
+    void paidReceiptOfAStoppedTillIsFinishedOnce()
+    {
+        const QString table = QStringLiteral("S06");
+        init();
+        addOrder(table, kFirst);
+        QVERIFY(payOnKAndKill(table, QStringLiteral("AddBillDetail"), 1, false));
+        const QString kReceipt = receiptOfK();
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+        {
+            PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+            QSignalSpy offered(&a, &PreviewReceiptDialogState::takeOverOffered);
+            brontel::test::run(a.doInitial());
+            QVERIFY(a.OrderGroupItem.isEmpty());
+            QCOMPARE(offered.size(), 0);   // seen so only just now
+            QCOMPARE(a.standingNotes().size(), 1);
+            const QString note = a.standingNotes().first();
+            QVERIFY2(note.contains(kReceipt) && note.contains(kFirst)
+                         && note.startsWith(qtTrId("bill.PaidWithoutLines").section(QLatin1Char('%'), 0, 0)),
+                     qPrintable(note));
+        }
+        paidorders::takeOverAfterSecs = 0;
+        {
+            PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+            QSignalSpy offered(&a, &PreviewReceiptDialogState::takeOverOffered);
+            brontel::test::run(a.doInitial());
+            QCOMPARE(offered.size(), 1);
+            QVERIFY(offered.first().at(1).toString().startsWith(
+                qtTrId("bill.FinishStoppedQuestion").section(QLatin1Char('%'), 0, 0)));
+            const auto finished = brontel::test::run(a.takeOver(kReceipt));
+            QVERIFY(finished.ok() && *finished.value);
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 1);
+        QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {kFirst}), QStringLiteral("C"));
+        const QString notes = restartK().join(QLatin1Char('|'));
+        QVERIFY2(notes.contains(QStringLiteral("bill.FinishedElsewhere")), qPrintable(notes));
+        checkEachPaidOnce({kFirst});
     }
 };
 

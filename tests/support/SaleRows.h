@@ -131,4 +131,12 @@ inline void fillCart(const QString &deviceId, const QList<myAPI::SaleItem> &rows
         AWAIT_DONE(myAPI::addSaleItem(row, QStringLiteral("A")));
 }
 
+// A coconut water (60) and a mango (40) sold at the counter, paid 100.
+inline CounterSaleInput coconutAndMango(const QString &tableNo, const QString &deviceId)
+{
+    return plainCounterSale(
+        {cartRow("9", QStringLiteral("Coconut water"), "1", "60"), cartRow("7", QStringLiteral("Mango"), "1", "40")},
+        QStringLiteral("100.0"), tableNo, deviceId);
+}
+
 } // namespace brontel::test

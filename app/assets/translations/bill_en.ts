@@ -88,16 +88,12 @@
         <translation>The paid order %1 was moved to another table while the table was being closed. Open this table's bill again to close it.</translation>
     </message>
     <message id="bill.ReceiptInProgress">
-        <source>Receipt %1 of till %2, started at %3 (%4 min ago), is still being paid: its orders are not payable here until that till finishes it.</source>
-        <translation>Receipt %1 of till %2, started at %3 (%4 min ago), is still being paid: its orders are not payable here until that till finishes it.</translation>
+        <source>Receipt %1 of till %2, started at %3, is still being paid (unchanged for %4 min as seen here): its orders are not payable here until that till finishes it.</source>
+        <translation>Receipt %1 of till %2, started at %3, is still being paid (unchanged for %4 min as seen here): its orders are not payable here until that till finishes it.</translation>
     </message>
     <message id="bill.ReceiptMayBeTakenOver">
         <source>That till has not finished it for a long time: you may take the receipt over.</source>
         <translation>That till has not finished it for a long time: you may take the receipt over.</translation>
-    </message>
-    <message id="bill.TakeOverQuestion">
-        <source>Till %2 started receipt %1 %3 minutes ago and has not finished it (orders %4). Take it over? Receipt %1 will be cancelled and its orders can be paid here.</source>
-        <translation>Till %2 started receipt %1 %3 minutes ago and has not finished it (orders %4). Take it over? Receipt %1 will be cancelled and its orders can be paid here.</translation>
     </message>
     <message id="bill.TakeOverNotNeeded">
         <source>Receipt %1 is no longer waiting: it was finished or cancelled meanwhile. The bill shows the table as it stands now.</source>
@@ -111,10 +107,6 @@
         <source>Receipt %1 could not be cancelled: it still holds its orders. Try again.</source>
         <translation>Receipt %1 could not be cancelled: it still holds its orders. Try again.</translation>
     </message>
-    <message id="bill.ReceiptCancelledElsewhere">
-        <source>Receipt %1 was cancelled on another till before it was finished: nothing more was stored on it, and no money counts as taken on it.</source>
-        <translation>Receipt %1 was cancelled on another till before it was finished: nothing more was stored on it, and no money counts as taken on it.</translation>
-    </message>
     <message id="bill.ReceiptNotFound">
         <source>Receipt %1 is not among the table's receipts on the shop service yet. Nothing more was stored: press Pay again in a moment.</source>
         <translation>Receipt %1 is not among the table's receipts on the shop service yet. Nothing more was stored: press Pay again in a moment.</translation>
@@ -122,6 +114,94 @@
     <message id="bill.TakeOverTitle">
         <source>Take over a receipt?</source>
         <translation>Take over a receipt?</translation>
+    </message>
+    <message id="bill.TakenOverBy">
+        <source>%1 (receipt %2)</source>
+        <translation>%1 (receipt %2)</translation>
+    </message>
+    <message id="bill.TakenOverByAnother">
+        <source>another till</source>
+        <translation>another till</translation>
+    </message>
+    <message id="bill.KeptReceiptCancelled">
+        <source>Receipt %1 (table %2, %3) was taken over by %4 and cancelled while this till was finishing it: nothing more was written on it, and it is not a sale of this till.</source>
+        <translation>Receipt %1 (table %2, %3) was taken over by %4 and cancelled while this till was finishing it: nothing more was written on it, and it is not a sale of this till.</translation>
+    </message>
+    <message id="bill.PaymentOnCancelled">
+        <source>A payment of %1 was stored on it here and does not count: give that money back to the guests, or hand it to the till that now takes their payment.</source>
+        <translation>A payment of %1 was stored on it here and does not count: give that money back to the guests, or hand it to the till that now takes their payment.</translation>
+    </message>
+    <message id="bill.NothingChargedOnCancelled">
+        <source>Nothing was stored as paid on it here. If you took the guests' money for it (%1), give it back: their orders are paid on the other till.</source>
+        <translation>Nothing was stored as paid on it here. If you took the guests' money for it (%1), give it back: their orders are paid on the other till.</translation>
+    </message>
+    <message id="bill.StockBack">
+        <source>The stock it took out was put back (%1).</source>
+        <translation>The stock it took out was put back (%1).</translation>
+    </message>
+    <message id="bill.StockBackKept">
+        <source>The stock it took out (%1) is not back yet: it is put back when the receipt manager next opens.</source>
+        <translation>The stock it took out (%1) is not back yet: it is put back when the receipt manager next opens.</translation>
+    </message>
+    <message id="bill.ReceiptStateNotRead">
+        <source>Whether receipt %1 still stands could not be read: nothing more was stored on it. Press Pay again when the shop service answers.</source>
+        <translation>Whether receipt %1 still stands could not be read: nothing more was stored on it. Press Pay again when the shop service answers.</translation>
+    </message>
+    <message id="bill.NoPaymentStored">
+        <source>no payment</source>
+        <translation>no payment</translation>
+    </message>
+    <message id="bill.TakeOverAsk">
+        <source>Till %2 started receipt %1 and has not finished it: this till has seen it unchanged for %3 min (orders %4). Stored on it: %5. The guests may already have paid at that till: check with that till or the guests first. Take it over? Receipt %1 will be cancelled, with what is stored on it, and its orders can be paid here.</source>
+        <translation>Till %2 started receipt %1 and has not finished it: this till has seen it unchanged for %3 min (orders %4). Stored on it: %5. The guests may already have paid at that till: check with that till or the guests first. Take it over? Receipt %1 will be cancelled, with what is stored on it, and its orders can be paid here.</translation>
+    </message>
+    <message id="bill.TakeOverNeedsRight">
+        <source>Receipt %1 of till %2 may be taken over, but only by a user allowed to cancel receipts: ask one to sign in on this till.</source>
+        <translation>Receipt %1 of till %2 may be taken over, but only by a user allowed to cancel receipts: ask one to sign in on this till.</translation>
+    </message>
+    <message id="bill.PaidWhileTakenOver">
+        <source>Receipt %1 was taken over here, but till %2 stored a payment on it meanwhile (%3, seen at %4): the guests may already have paid there. Check with that till before taking their money again.</source>
+        <translation>Receipt %1 was taken over here, but till %2 stored a payment on it meanwhile (%3, seen at %4): the guests may already have paid there. Check with that till before taking their money again.</translation>
+    </message>
+    <message id="bill.PaymentsAfterTakeOverUnread">
+        <source>Receipt %1 was taken over here, but whether till %2 stored a payment on it meanwhile could not be read: check with that till before taking the guests' money.</source>
+        <translation>Receipt %1 was taken over here, but whether till %2 stored a payment on it meanwhile could not be read: check with that till before taking the guests' money.</translation>
+    </message>
+    <message id="bill.Notes">
+        <source>Notes on this bill</source>
+        <translation>Notes on this bill</translation>
+    </message>
+    <message id="bill.PayAgainTitle">
+        <source>Paid at another till?</source>
+        <translation>Paid at another till?</translation>
+    </message>
+    <message id="bill.PayAgainQuestion">
+        <source>Take the guests' money again here?</source>
+        <translation>Take the guests' money again here?</translation>
+    </message>
+    <message id="bill.FinishStoppedQuestion">
+        <source>Receipt %1 of till %2 is paid (%4) but that till stopped before writing its lines and stock out: orders %3 stay open. Check with that till first. Finish it here? Its lines are written from the orders, its stock taken out and the table closed; nothing is charged again.</source>
+        <translation>Receipt %1 of till %2 is paid (%4) but that till stopped before writing its lines and stock out: orders %3 stay open. Check with that till first. Finish it here? Its lines are written from the orders, its stock taken out and the table closed; nothing is charged again.</translation>
+    </message>
+    <message id="bill.PaidWithoutLines">
+        <source>Receipt %1 of till %2 is paid, but its lines and stock were never written (that till stopped): orders %3 stay open until it is finished.</source>
+        <translation>Receipt %1 of till %2 is paid, but its lines and stock were never written (that till stopped): orders %3 stay open until it is finished.</translation>
+    </message>
+    <message id="bill.ReceiptMayBeFinished">
+        <source>That till has not come back for a long time: you may finish it here.</source>
+        <translation>That till has not come back for a long time: you may finish it here.</translation>
+    </message>
+    <message id="bill.FinishNeedsRight">
+        <source>It may be finished here, but only by a user allowed to cancel receipts: ask one to sign in on this till.</source>
+        <translation>It may be finished here, but only by a user allowed to cancel receipts: ask one to sign in on this till.</translation>
+    </message>
+    <message id="bill.FinishedElsewhere">
+        <source>Receipt %1 was finished on another till while this one was away (its lines, stock and the table): nothing more was written here.</source>
+        <translation>Receipt %1 was finished on another till while this one was away (its lines, stock and the table): nothing more was written here.</translation>
+    </message>
+    <message id="bill.StoppedFinished">
+        <source>Receipt %1 of till %2 was finished here: its lines written, its stock taken out and the table closed.</source>
+        <translation>Receipt %1 of till %2 was finished here: its lines written, its stock taken out and the table closed.</translation>
     </message>
 </context>
 </TS>

@@ -88,16 +88,12 @@
         <translation>ออร์เดอร์ %1 ที่ชำระแล้วถูกย้ายไปโต๊ะอื่นระหว่างปิดโต๊ะ กรุณาเปิดบิลของโต๊ะนี้อีกครั้งเพื่อปิดออร์เดอร์</translation>
     </message>
     <message id="bill.ReceiptInProgress">
-        <source>Receipt %1 of till %2, started at %3 (%4 min ago), is still being paid: its orders are not payable here until that till finishes it.</source>
-        <translation>ใบเสร็จ %1 ของเครื่อง %2 เริ่มเมื่อ %3 (%4 นาทีที่แล้ว) ยังชำระไม่เสร็จ ออร์เดอร์ในใบเสร็จนี้ยังชำระที่เครื่องนี้ไม่ได้จนกว่าเครื่องนั้นจะทำรายการเสร็จ</translation>
+        <source>Receipt %1 of till %2, started at %3, is still being paid (unchanged for %4 min as seen here): its orders are not payable here until that till finishes it.</source>
+        <translation>ใบเสร็จ %1 ของเครื่อง %2 เริ่มเมื่อ %3 ยังชำระไม่เสร็จ (เครื่องนี้เห็นไม่เปลี่ยนแปลงมา %4 นาที) ออร์เดอร์ในใบเสร็จนี้ยังชำระที่เครื่องนี้ไม่ได้จนกว่าเครื่องนั้นจะทำรายการเสร็จ</translation>
     </message>
     <message id="bill.ReceiptMayBeTakenOver">
         <source>That till has not finished it for a long time: you may take the receipt over.</source>
         <translation>เครื่องนั้นค้างไว้นานแล้ว สามารถรับช่วงใบเสร็จนี้ได้</translation>
-    </message>
-    <message id="bill.TakeOverQuestion">
-        <source>Till %2 started receipt %1 %3 minutes ago and has not finished it (orders %4). Take it over? Receipt %1 will be cancelled and its orders can be paid here.</source>
-        <translation>เครื่อง %2 เริ่มใบเสร็จ %1 เมื่อ %3 นาทีที่แล้วแต่ยังไม่เสร็จ (ออร์เดอร์ %4) ต้องการรับช่วงหรือไม่ ใบเสร็จ %1 จะถูกยกเลิก และชำระออร์เดอร์เหล่านี้ที่เครื่องนี้ได้</translation>
     </message>
     <message id="bill.TakeOverNotNeeded">
         <source>Receipt %1 is no longer waiting: it was finished or cancelled meanwhile. The bill shows the table as it stands now.</source>
@@ -111,10 +107,6 @@
         <source>Receipt %1 could not be cancelled: it still holds its orders. Try again.</source>
         <translation>ยกเลิกใบเสร็จ %1 ไม่สำเร็จ ออร์เดอร์ยังค้างอยู่ในใบเสร็จนั้น กรุณาลองใหม่</translation>
     </message>
-    <message id="bill.ReceiptCancelledElsewhere">
-        <source>Receipt %1 was cancelled on another till before it was finished: nothing more was stored on it, and no money counts as taken on it.</source>
-        <translation>ใบเสร็จ %1 ถูกยกเลิกที่เครื่องอื่นก่อนทำรายการเสร็จ เครื่องนี้ไม่ได้บันทึกอะไรเพิ่มในใบเสร็จนั้น และไม่นับเป็นเงินที่รับแล้ว</translation>
-    </message>
     <message id="bill.ReceiptNotFound">
         <source>Receipt %1 is not among the table's receipts on the shop service yet. Nothing more was stored: press Pay again in a moment.</source>
         <translation>ยังไม่พบใบเสร็จ %1 ในรายการใบเสร็จของโต๊ะบนระบบร้าน ยังไม่ได้บันทึกอะไรเพิ่ม กรุณากดชำระอีกครั้งในอีกสักครู่</translation>
@@ -122,6 +114,94 @@
     <message id="bill.TakeOverTitle">
         <source>Take over a receipt?</source>
         <translation>รับช่วงใบเสร็จ?</translation>
+    </message>
+    <message id="bill.TakenOverBy">
+        <source>%1 (receipt %2)</source>
+        <translation>%1 (ใบเสร็จ %2)</translation>
+    </message>
+    <message id="bill.TakenOverByAnother">
+        <source>another till</source>
+        <translation>เครื่องอื่น</translation>
+    </message>
+    <message id="bill.KeptReceiptCancelled">
+        <source>Receipt %1 (table %2, %3) was taken over by %4 and cancelled while this till was finishing it: nothing more was written on it, and it is not a sale of this till.</source>
+        <translation>ใบเสร็จ %1 (โต๊ะ %2, %3) ถูกรับช่วงโดย %4 และยกเลิกแล้วระหว่างที่เครื่องนี้กำลังบันทึก ไม่มีการบันทึกเพิ่มในใบเสร็จนี้ และไม่นับเป็นยอดขายของเครื่องนี้</translation>
+    </message>
+    <message id="bill.PaymentOnCancelled">
+        <source>A payment of %1 was stored on it here and does not count: give that money back to the guests, or hand it to the till that now takes their payment.</source>
+        <translation>มีการชำระ %1 บันทึกไว้ในใบเสร็จนี้ที่เครื่องนี้ ซึ่งไม่นับเป็นยอดรับ ให้คืนเงินนี้แก่ลูกค้า หรือส่งต่อให้เครื่องที่รับชำระแทน</translation>
+    </message>
+    <message id="bill.NothingChargedOnCancelled">
+        <source>Nothing was stored as paid on it here. If you took the guests' money for it (%1), give it back: their orders are paid on the other till.</source>
+        <translation>ไม่มีการชำระบันทึกไว้ในใบเสร็จนี้ที่เครื่องนี้ ถ้ารับเงินลูกค้าไว้แล้ว (%1) ให้คืนเงิน เพราะออร์เดอร์ชำระที่เครื่องอื่น</translation>
+    </message>
+    <message id="bill.StockBack">
+        <source>The stock it took out was put back (%1).</source>
+        <translation>คืนสต๊อกที่ตัดไปแล้ว (%1)</translation>
+    </message>
+    <message id="bill.StockBackKept">
+        <source>The stock it took out (%1) is not back yet: it is put back when the receipt manager next opens.</source>
+        <translation>ยังคืนสต๊อกที่ตัดไป (%1) ไม่ได้ จะคืนเมื่อเปิดหน้าจัดการใบเสร็จครั้งถัดไป</translation>
+    </message>
+    <message id="bill.ReceiptStateNotRead">
+        <source>Whether receipt %1 still stands could not be read: nothing more was stored on it. Press Pay again when the shop service answers.</source>
+        <translation>อ่านสถานะใบเสร็จ %1 ไม่ได้ จึงยังไม่บันทึกอะไรเพิ่ม กดชำระอีกครั้งเมื่อระบบร้านตอบกลับ</translation>
+    </message>
+    <message id="bill.NoPaymentStored">
+        <source>no payment</source>
+        <translation>ยังไม่มีการชำระ</translation>
+    </message>
+    <message id="bill.TakeOverAsk">
+        <source>Till %2 started receipt %1 and has not finished it: this till has seen it unchanged for %3 min (orders %4). Stored on it: %5. The guests may already have paid at that till: check with that till or the guests first. Take it over? Receipt %1 will be cancelled, with what is stored on it, and its orders can be paid here.</source>
+        <translation>เครื่อง %2 เริ่มใบเสร็จ %1 แต่ยังทำไม่เสร็จ เครื่องนี้เห็นไม่เปลี่ยนแปลงมา %3 นาที (ออร์เดอร์ %4) บันทึกไว้แล้ว: %5 ลูกค้าอาจชำระที่เครื่องนั้นแล้ว ให้สอบถามเครื่องนั้นหรือลูกค้าก่อน รับช่วงใบเสร็จนี้หรือไม่? ใบเสร็จ %1 และสิ่งที่บันทึกไว้จะถูกยกเลิก และชำระออร์เดอร์ที่เครื่องนี้ได้</translation>
+    </message>
+    <message id="bill.TakeOverNeedsRight">
+        <source>Receipt %1 of till %2 may be taken over, but only by a user allowed to cancel receipts: ask one to sign in on this till.</source>
+        <translation>ใบเสร็จ %1 ของเครื่อง %2 รับช่วงได้ แต่เฉพาะผู้ใช้ที่มีสิทธิ์ยกเลิกใบเสร็จ ให้ผู้ใช้ที่มีสิทธิ์เข้าระบบที่เครื่องนี้</translation>
+    </message>
+    <message id="bill.PaidWhileTakenOver">
+        <source>Receipt %1 was taken over here, but till %2 stored a payment on it meanwhile (%3, seen at %4): the guests may already have paid there. Check with that till before taking their money again.</source>
+        <translation>รับช่วงใบเสร็จ %1 ที่เครื่องนี้แล้ว แต่ระหว่างนั้นเครื่อง %2 บันทึกการชำระไว้ (%3 เห็นเมื่อ %4) ลูกค้าอาจชำระที่เครื่องนั้นแล้ว ให้สอบถามเครื่องนั้นก่อนรับเงินอีกครั้ง</translation>
+    </message>
+    <message id="bill.PaymentsAfterTakeOverUnread">
+        <source>Receipt %1 was taken over here, but whether till %2 stored a payment on it meanwhile could not be read: check with that till before taking the guests' money.</source>
+        <translation>รับช่วงใบเสร็จ %1 ที่เครื่องนี้แล้ว แต่อ่านไม่ได้ว่าเครื่อง %2 บันทึกการชำระไว้ระหว่างนั้นหรือไม่ ให้สอบถามเครื่องนั้นก่อนรับเงินลูกค้า</translation>
+    </message>
+    <message id="bill.Notes">
+        <source>Notes on this bill</source>
+        <translation>หมายเหตุของบิลนี้</translation>
+    </message>
+    <message id="bill.PayAgainTitle">
+        <source>Paid at another till?</source>
+        <translation>ชำระที่เครื่องอื่นแล้ว?</translation>
+    </message>
+    <message id="bill.PayAgainQuestion">
+        <source>Take the guests' money again here?</source>
+        <translation>รับเงินจากลูกค้าอีกครั้งที่เครื่องนี้หรือไม่?</translation>
+    </message>
+    <message id="bill.FinishStoppedQuestion">
+        <source>Receipt %1 of till %2 is paid (%4) but that till stopped before writing its lines and stock out: orders %3 stay open. Check with that till first. Finish it here? Its lines are written from the orders, its stock taken out and the table closed; nothing is charged again.</source>
+        <translation>ใบเสร็จ %1 ของเครื่อง %2 ชำระแล้ว (%4) แต่เครื่องนั้นหยุดก่อนบันทึกรายการและตัดสต๊อก ออร์เดอร์ %3 ยังเปิดอยู่ ให้สอบถามเครื่องนั้นก่อน ทำให้เสร็จที่เครื่องนี้หรือไม่? จะบันทึกรายการจากออร์เดอร์ ตัดสต๊อก และปิดโต๊ะ โดยไม่เก็บเงินซ้ำ</translation>
+    </message>
+    <message id="bill.PaidWithoutLines">
+        <source>Receipt %1 of till %2 is paid, but its lines and stock were never written (that till stopped): orders %3 stay open until it is finished.</source>
+        <translation>ใบเสร็จ %1 ของเครื่อง %2 ชำระแล้ว แต่ยังไม่ได้บันทึกรายการและตัดสต๊อก (เครื่องนั้นหยุดทำงาน) ออร์เดอร์ %3 จะยังเปิดอยู่จนกว่าจะทำให้เสร็จ</translation>
+    </message>
+    <message id="bill.ReceiptMayBeFinished">
+        <source>That till has not come back for a long time: you may finish it here.</source>
+        <translation>เครื่องนั้นไม่กลับมานานแล้ว ทำให้เสร็จที่เครื่องนี้ได้</translation>
+    </message>
+    <message id="bill.FinishNeedsRight">
+        <source>It may be finished here, but only by a user allowed to cancel receipts: ask one to sign in on this till.</source>
+        <translation>ทำให้เสร็จที่เครื่องนี้ได้ แต่เฉพาะผู้ใช้ที่มีสิทธิ์ยกเลิกใบเสร็จ ให้ผู้ใช้ที่มีสิทธิ์เข้าระบบที่เครื่องนี้</translation>
+    </message>
+    <message id="bill.FinishedElsewhere">
+        <source>Receipt %1 was finished on another till while this one was away (its lines, stock and the table): nothing more was written here.</source>
+        <translation>ใบเสร็จ %1 ถูกทำให้เสร็จที่เครื่องอื่นระหว่างที่เครื่องนี้หยุด (รายการ สต๊อก และโต๊ะ) เครื่องนี้ไม่ได้บันทึกอะไรเพิ่ม</translation>
+    </message>
+    <message id="bill.StoppedFinished">
+        <source>Receipt %1 of till %2 was finished here: its lines written, its stock taken out and the table closed.</source>
+        <translation>ทำใบเสร็จ %1 ของเครื่อง %2 ให้เสร็จที่เครื่องนี้แล้ว บันทึกรายการ ตัดสต๊อก และปิดโต๊ะแล้ว</translation>
     </message>
 </context>
 </TS>

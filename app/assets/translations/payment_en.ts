@@ -147,5 +147,9 @@
         <source>Order %1 (%2) stood unpaid on the counter table for too long and was closed with it, without a receipt. Check it with the kitchen and take its payment if it was served.</source>
         <translation>Order %1 (%2) stood unpaid on the counter table for too long and was closed with it, without a receipt. Check it with the kitchen and take its payment if it was served.</translation>
     </message>
+    <message id="payment.SaleTakenOverRingAgain">
+        <source>Nothing of this sale counts as sold: ring it up again if the guest still wants it.</source>
+        <translation>Nothing of this sale counts as sold: ring it up again if the guest still wants it.</translation>
+    </message>
 </context>
 </TS>

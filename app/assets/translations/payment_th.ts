@@ -147,5 +147,9 @@
         <source>Order %1 (%2) stood unpaid on the counter table for too long and was closed with it, without a receipt. Check it with the kitchen and take its payment if it was served.</source>
         <translation>ออร์เดอร์ %1 (%2) ค้างชำระบนโต๊ะหน้าร้านนานเกินไป และถูกปิดพร้อมโต๊ะโดยไม่มีใบเสร็จ กรุณาตรวจสอบกับครัวและรับชำระหากเสิร์ฟแล้ว</translation>
     </message>
+    <message id="payment.SaleTakenOverRingAgain">
+        <source>Nothing of this sale counts as sold: ring it up again if the guest still wants it.</source>
+        <translation>รายการขายนี้ไม่นับเป็นยอดขาย ถ้าลูกค้ายังต้องการ ให้ทำรายการใหม่</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 // before the other's header is there: that one's header is the earlier.
 
 #include "records/BillHeaderModel.h"
+#include "records/BillPaymentModel.h"
 #include "records/OrderTransModel.h"
 
 #include <QList>
@@ -36,6 +37,9 @@ struct Receipt {
     QString grandTotal;
     QStringList orders;
     bool paid = false;
+    // The payments stored on it when it was read (a receipt in progress may
+    // have some: a split bill's first part).
+    QList<BillPaymentModel> payments;
     bool operator==(const Receipt &) const = default;
 };
 
@@ -47,14 +51,20 @@ struct Options {
     bool stopWhenAllFound = false;
 };
 
-// A receipt in progress that has stood this long (by this till's clock
-// against the receipt's DocDate) may be taken over: far above a save's
-// length, seconds even on a slow link.
+// A receipt in progress that this till has seen unchanged (the same
+// payments) this long may be taken over: far above a save's length,
+// seconds even on a slow link. Measured on this till's monotonic clock from
+// the first read that found it so, never from the service's DocDate: no
+// clock or time zone of another machine can make a fresh receipt look old.
 extern int takeOverAfterSecs;
 
-// Seconds since the receipt's DocDate by this till's clock (0 when ahead).
+// Seconds this till has seen the receipt in progress unchanged (0 before
+// it was read in progress here).
 qint64 ageSecs(const Receipt &r);
 bool mayTakeOver(const Receipt &r);
+// The payments of `r`, as the cashier is told them ("Cash 100.00, Card
+// 50.00"); empty when there are none.
+QString paymentsText(const QList<BillPaymentModel> &payments);
 
 // The OrderNo of a receipt covering `orders`, and back.
 QString orderNoOf(QStringList orders);
@@ -122,14 +132,50 @@ QString whereItWasPaid(const QList<Receipt> &receipts);
 QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo);
 
 // Takes over `held`, a receipt in progress of another till that holds
-// orders: read again, it is cancelled (UpdateCancelReceipt) only while it
-// is still in progress and old enough to be taken over.
+// orders: a receipt cancel, so only for a user with the right to cancel
+// receipts. Read again, it is cancelled (UpdateCancelReceipt) only while it
+// is still in progress, unchanged, and old enough to be taken over. Its
+// payments are read again after the cancel: one that arrived meanwhile
+// (its till came back and charged) is given back to the caller, who must
+// not take the guests' money again without asking.
 enum class TakeOver {
     TakenOver,   // cancelled: its orders are payable again
-    NotNeeded,   // finished, cancelled or too young by now
+    NotNeeded,   // finished, cancelled, changed or too young by now
+    NotAllowed,  // the user signed in may not cancel receipts
     Failed       // not read, or the cancel not stored
 };
-QCoro::Task<TakeOver> takeOver(Receipt held);
+struct TakenOver {
+    TakeOver outcome = TakeOver::Failed;
+    // TakenOver: payments stored on it that the cashier was not shown when
+    // asked (they arrived between the question and the cancel, or after).
+    QList<BillPaymentModel> arrived;
+    // TakenOver: the cancel could be read, but its payments could not.
+    bool paymentsUnread = false;
+};
+QCoro::Task<TakenOver> takeOver(Receipt held);
+// The right to take over (to cancel receipts) of the user signed in.
+bool mayCancelReceipts();
+// What the cashier is asked before a take-over: the till, how long this
+// till has seen it unchanged, the orders, what is stored on it, and to check
+// with that till or the guests first (they may have paid there).
+QString takeOverQuestion(const Receipt &r);
+// What a cashier without the right is told instead of that question.
+QString takeOverNeedsRight(const Receipt &r);
+// What the cashier of the taking till is told of payments that arrived on
+// a receipt it took over (till, amount, when this till saw them).
+QString arrivedText(const Receipt &r, const QList<BillPaymentModel> &arrived);
+
+// A paid receipt that covers open orders but whose lines were never
+// written: its till stopped after the payments. True when it has none;
+// nullopt when not read. A receipt once seen with lines is not read again.
+QCoro::Task<std::optional<bool>> linesMissing(QString docNo);
+// Such a receipt seen so by this till for takeOverAfterSecs (this till's
+// clock) may be finished here: its lines from the orders it covers, its
+// stock out, the table closed.
+bool mayFinish(const Receipt &r);
+// What the cashier is asked before finishing it, and told without the right.
+QString finishQuestion(const Receipt &r);
+QString paidWithoutLines(const Receipt &r);
 
 // Forgets what this app read of receipts (tests start a new shop).
 void forgetRead();

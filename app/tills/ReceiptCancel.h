@@ -42,6 +42,13 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel);
 // so this is read before the cancel is sent.
 bool alreadyCancelled(const journal::RunResult &r);
 
+// A receipt cancelled elsewhere (a take-over) after this till moved stock
+// out for it: its stock comes back as a cancel brings it back (one "SIR"
+// document, under the claim of the receipt's cashier `cashier`, never when
+// another return of the receipt is stored). Kept and finished like a
+// cancel left part-way.
+QCoro::Task<journal::RunResult> returnStock(QString receiptNo, QList<stockdoc::Line> stockLines, QString cashier);
+
 // Finishes every cancel left part-way; the texts to tell the user.
 QCoro::Task<QStringList> finishUnfinished();
 

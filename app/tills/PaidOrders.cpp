@@ -3,17 +3,23 @@
 #include "OrderSteps.h"
 
 #include "client/ApiCore.h"
+#include "shell/AppSetting.h"
+#include "shell/Money.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
 #include "documents/DocNumbers.h"
 #include "records/BillHeaderModel.h"
 #include "records/BillPaymentModel.h"
+#include "records/BillDetailModel.h"
 #include "records/ReceiptItemModel.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QTime>
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -40,10 +46,20 @@ struct Read {
     QString orderNo;
     QString deviceID;
     bool paid = false;
+    QList<BillPaymentModel> payments;   // as last read
+};
+// A receipt in progress as this till last found it, and since when (this
+// till's monotonic clock) it has found it so.
+struct Watched {
+    QList<BillPaymentModel> payments;
+    QElapsedTimer since;
 };
 struct Cache {
     QHash<QString, Read> receipts;   // by DocNo
     QHash<QString, QString> tills;   // device id -> title
+    QHash<QString, Watched> inProgress;   // by DocNo
+    QHash<QString, QElapsedTimer> withoutLines;   // paid, its lines never seen; by DocNo
+    QSet<QString> withLines;   // paid receipts seen with their lines
 };
 
 Cache &cache()
@@ -52,15 +68,21 @@ Cache &cache()
     return c;
 }
 
-double amountOf(const QString &text)
+// Notes a receipt read in progress with `payments`: its watch starts anew
+// whenever they change (its till is at work).
+void watch(const QString &docNo, const QList<BillPaymentModel> &payments)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
+    auto w = cache().inProgress.find(docNo);
+    if (w != cache().inProgress.end() && w->payments == payments)
+        return;
+    Watched seen;
+    seen.payments = payments;
+    seen.since.start();
+    cache().inProgress.insert(docNo, seen);
 }
 
-// Whether the receipt's payments are stored in full; nullopt when not read.
-QCoro::Task<std::optional<bool>> paymentsComplete(QString updateType, QString docNo, QString grandTotal)
+// The receipt's payments; nullopt when not read.
+QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString updateType, QString docNo)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sUpdateType"), updateType});
@@ -69,12 +91,18 @@ QCoro::Task<std::optional<bool>> paymentsComplete(QString updateType, QString do
         co_await myAPI::readListChecked<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
     if (!rows)
         co_return std::nullopt;
-    if (rows->isEmpty())
-        co_return false;
-    double sum = 0.0;
-    for (const BillPaymentModel &p : *rows)
-        sum += amountOf(p.payAmount);
-    co_return sum + 0.005 >= amountOf(grandTotal);
+    co_return *rows;
+}
+
+// Whether `payments` add up to `grandTotal`.
+bool complete(const QList<BillPaymentModel> &payments, const QString &grandTotal)
+{
+    if (payments.isEmpty())
+        return false;
+    Money sum;
+    for (const BillPaymentModel &p : payments)
+        sum += Money::parseOrZero(p.payAmount);
+    return sum >= Money::parseOrZero(grandTotal);
 }
 
 QCoro::Task<QString> tillOf(QString deviceId)
@@ -99,10 +127,87 @@ void forgetRead()
 
 qint64 ageSecs(const Receipt &r)
 {
-    const QDateTime at = QDateTime::fromString(comparable(r.docDate), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid())
+    const auto w = cache().inProgress.constFind(r.docNo);
+    if (w == cache().inProgress.constEnd() || w->payments != r.payments)
         return 0;
-    return std::max<qint64>(0, at.secsTo(QDateTime::currentDateTime()));
+    return w->since.elapsed() / 1000;
+}
+
+QString paymentsText(const QList<BillPaymentModel> &payments)
+{
+    QStringList parts;
+    for (const BillPaymentModel &p : payments) {
+        const QString what = p.description.trimmed().isEmpty() ? p.payType : p.description.trimmed();
+        parts << what + QLatin1Char(' ') + Money::parseOrZero(p.payAmount).displayText();
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+bool mayCancelReceipts()
+{
+    return appSetting.cancelReceipt == QLatin1String("Y");
+}
+
+QString takeOverQuestion(const Receipt &r)
+{
+    const QString stored = r.payments.isEmpty() ? qtTrId("bill.NoPaymentStored") : paymentsText(r.payments);
+    //: %1 receipt, %2 till, %3 minutes seen unchanged, %4 orders, %5 what is stored on it
+    return qtTrId("bill.TakeOverAsk")
+        .arg(r.docNo, r.till, QString::number(ageSecs(r) / 60), r.orders.join(QStringLiteral(", ")), stored);
+}
+
+QString takeOverNeedsRight(const Receipt &r)
+{
+    return qtTrId("bill.TakeOverNeedsRight").arg(r.docNo, r.till);
+}
+
+QCoro::Task<std::optional<bool>> linesMissing(QString docNo)
+{
+    if (cache().withLines.contains(docNo))
+        co_return false;
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDocNo"), docNo});
+    const myAPI::ListResult<BillDetailModel> rows =
+        co_await myAPI::readListChecked<BillDetailModel>(QStringLiteral("GetBillDetail.php"), f);
+    if (!rows)
+        co_return std::nullopt;
+    if (!rows->isEmpty()) {
+        cache().withLines.insert(docNo);
+        cache().withoutLines.remove(docNo);
+        co_return false;
+    }
+    if (!cache().withoutLines.contains(docNo))
+        cache().withoutLines[docNo].start();
+    co_return true;
+}
+
+bool mayFinish(const Receipt &r)
+{
+    const auto w = cache().withoutLines.constFind(r.docNo);
+    return r.paid && w != cache().withoutLines.constEnd() && w->elapsed() / 1000 >= takeOverAfterSecs;
+}
+
+QString finishQuestion(const Receipt &r)
+{
+    //: %1 receipt, %2 till, %3 orders, %4 its payments
+    return qtTrId("bill.FinishStoppedQuestion")
+        .arg(r.docNo, r.till, r.orders.join(QStringLiteral(", ")), paymentsText(r.payments));
+}
+
+QString paidWithoutLines(const Receipt &r)
+{
+    const QString text = qtTrId("bill.PaidWithoutLines").arg(r.docNo, r.till, r.orders.join(QStringLiteral(", ")));
+    if (mayFinish(r))
+        return text + QLatin1Char(' ')
+               + (mayCancelReceipts() ? qtTrId("bill.ReceiptMayBeFinished") : qtTrId("bill.FinishNeedsRight"));
+    return text;
+}
+
+QString arrivedText(const Receipt &r, const QList<BillPaymentModel> &arrived)
+{
+    //: %1 receipt, %2 till, %3 the payments, %4 the time this till saw them
+    return qtTrId("bill.PaidWhileTakenOver")
+        .arg(r.docNo, r.till, paymentsText(arrived), QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }
 
 bool mayTakeOver(const Receipt &r)
@@ -192,13 +297,18 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
         if (!ours)
             continue;
         if (!known->paid) {
-            const std::optional<bool> complete = co_await paymentsComplete(r.updateType, r.docNo, r.grandTotalAmount);
-            if (!complete)
+            const auto payments = co_await paymentsOf(r.updateType, r.docNo);
+            if (!payments)
                 co_return std::nullopt;
+            const bool whole = complete(*payments, r.grandTotalAmount);
             // The lookups above may have let another read fill the cache.
-            cache().receipts[r.docNo].paid = cache().receipts.value(r.docNo).paid || *complete;
+            cache().receipts[r.docNo].paid = cache().receipts.value(r.docNo).paid || whole;
+            cache().receipts[r.docNo].payments = *payments;
+            if (!cache().receipts.value(r.docNo).paid)
+                watch(r.docNo, *payments);
         }
         c.paid = cache().receipts.value(r.docNo).paid;
+        c.payments = cache().receipts.value(r.docNo).payments;
         c.till = co_await tillOf(c.deviceID);
         out << c;
         if (c.paid)
@@ -252,7 +362,8 @@ QString heldBy(const Receipt &r)
     const QString since = r.docDate.mid(11, 5);
     const QString text = qtTrId("bill.ReceiptInProgress").arg(r.docNo, r.till, since, QString::number(minutes));
     if (mayTakeOver(r))
-        return text + QLatin1Char(' ') + qtTrId("bill.ReceiptMayBeTakenOver");
+        return text + QLatin1Char(' ')
+               + (mayCancelReceipts() ? qtTrId("bill.ReceiptMayBeTakenOver") : takeOverNeedsRight(r));
     return text;
 }
 
@@ -301,25 +412,46 @@ QString whereItWasPaid(const QList<Receipt> &receipts)
     return whereItWasPaid(race);
 }
 
-QCoro::Task<TakeOver> takeOver(Receipt held)
+QCoro::Task<TakenOver> takeOver(Receipt held)
 {
+    TakenOver out;
+    if (!mayCancelReceipts()) {
+        out.outcome = TakeOver::NotAllowed;
+        co_return out;
+    }
     const auto now = co_await covering(held.tableNo, held.orders, held.docDate);
     if (!now)
-        co_return TakeOver::Failed;
+        co_return out;
     std::optional<Receipt> still;
     for (const Receipt &r : *now)
         if (r.docNo == held.docNo)
             still = r;
-    if (!still || still->paid || !mayTakeOver(*still))
-        co_return TakeOver::NotNeeded;
+    // Paid, cancelled, or changed since the cashier was asked (its till is
+    // at work again; its watch started anew): not this question's to cancel.
+    if (!still || still->paid || still->payments != held.payments || !mayTakeOver(*still)) {
+        out.outcome = TakeOver::NotNeeded;
+        co_return out;
+    }
     const myAPI::WriteResult cancelled = co_await myAPI::cancelReceipt(held.docNo);
     if (!cancelled)
         qDebug().noquote() << "take-over of" << held.docNo << "-" << cancelled.userMessage();
     // A cancel whose reply was lost is settled by reading the receipt.
     const auto header = co_await headerOf(held.docNo);
-    if (header && *header && (*header)->status == QLatin1String("I"))
-        co_return TakeOver::TakenOver;
-    co_return TakeOver::Failed;
+    if (!header || !*header || (*header)->status != QLatin1String("I"))
+        co_return out;
+    cache().inProgress.remove(held.docNo);
+    out.outcome = TakeOver::TakenOver;
+    // Its till may have come back between the read and the cancel: what it
+    // stored is named before the guests are charged again.
+    const auto after = co_await paymentsOf(still->updateType, held.docNo);
+    if (!after) {
+        out.paymentsUnread = true;
+        co_return out;
+    }
+    for (const BillPaymentModel &p : *after)
+        if (!held.payments.contains(p))
+            out.arrived << p;
+    co_return out;
 }
 
 QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo)

@@ -190,6 +190,20 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
     co_return out;
 }
 
+QCoro::Task<journal::RunResult> returnStock(QString receiptNo, QList<stockdoc::Line> stockLines, QString cashier)
+{
+    journal::SaveJournal j = journalFor(receiptNo);
+    if (!started(j)) {
+        j.forget();
+        record(j, receiptNo, stockLines);
+        // Cancelled already: only the stock is this till's to bring back.
+        j.setState(kCancelStep, journal::StepState::Done);
+        booksclaim::claimOn(j, cashier, receiptNo);
+    }
+    const Canceller none;
+    co_return co_await run(j, none);
+}
+
 bool alreadyCancelled(const journal::RunResult &r)
 {
     return !r.ok && r.step == kCancelStep && r.result.refused()

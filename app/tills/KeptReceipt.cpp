@@ -1,0 +1,280 @@
+#include "KeptReceipt.h"
+
+#include "PaidOrders.h"
+#include "ReceiptCancel.h"
+#include "ReceiptUpdate.h"
+
+#include "client/ApiCore.h"
+#include "records/BillDetailModel.h"
+#include "client/StoredValue.h"
+#include "documents/DocumentSteps.h"
+#include "documents/JournalRecords.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "shell/Money.h"
+#include "shell/TextFormat.h"
+
+#include <QDebug>
+
+namespace keptreceipt {
+
+namespace {
+
+const QString kCheckStep = QStringLiteral("bill.check");
+
+bool anyPending(const journal::SaveJournal &j, const QList<journal::Step> &steps)
+{
+    for (const journal::Step &s : steps)
+        if (!j.isDone(s.name))
+            return true;
+    return false;
+}
+
+// A line stored under the receipt that this till never sent: another till
+// wrote its lines. nullopt when they could not be read.
+QCoro::Task<std::optional<bool>> linesByAnother(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sDocNo"), bill.header.docNo});
+    const myAPI::ListResult<BillDetailModel> stored =
+        co_await myAPI::readListChecked<BillDetailModel>(QStringLiteral("GetBillDetail.php"), f);
+    if (!stored)
+        co_return std::nullopt;
+    for (const BillDetailModel &l : *stored)
+        if (j.state(QStringLiteral("bill.line/") + l.itemNo.trimmed()) == journal::StepState::Pending)
+            co_return true;
+    co_return false;
+}
+
+// A stock document out for the receipt that is not this till's: another
+// till finished it. nullopt when the documents could not be read.
+QCoro::Task<std::optional<bool>> stockByAnother(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    const QDate kept = QDate::fromString(j.record<journal::PaidBillRecord>().day, Qt::ISODate);
+    const myAPI::Fields days = docsteps::dateRange(kept.isValid() ? kept : QDate::currentDate());
+    QJsonArray rows;
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetStockTrans.php"), days);
+        if (!reply.ok())
+            co_return std::nullopt;
+        rows = myAPI::readJsonListOrThrow(reply);
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "kept receipt: stock documents of" << bill.header.docNo << e.what();
+        co_return std::nullopt;
+    }
+    const QString ours = paidbill::stockNo(j);
+    for (const QJsonValue &v : std::as_const(rows)) {
+        const QJsonObject row = v.toObject();
+        if (stored::same(row.value(QStringLiteral("DocRefer")), bill.header.docNo, stored::Kind::Text)
+            && stored::same(row.value(QStringLiteral("DocType")), bill.stockDocType, stored::Kind::Text)
+            && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I"), stored::Kind::Text)
+            && (ours.isEmpty() || !stored::same(row.value(QStringLiteral("DocNo")), ours, stored::Kind::Text)))
+            co_return true;
+    }
+    co_return false;
+}
+
+journal::RunResult stoppedAtRead(const QString &why)
+{
+    journal::RunResult r;
+    r.ok = false;
+    r.step = kCheckStep;
+    r.result = myAPI::WriteResult::unreached(why, false);
+    return r;
+}
+
+// The stock this bill moved out (each move known stored), as a cancel
+// brings it back.
+QList<stockdoc::Line> movedOut(const journal::SaveJournal &j, const paidbill::PaidBill &bill)
+{
+    QList<stockdoc::Line> out;
+    int n = 0;
+    for (const BillDetailModel &line : bill.lines) {
+        if (!ReceiptUpdate::isStockLine(line))
+            continue;
+        ++n;
+        if (j.state(QStringLiteral("stock.move/%1").arg(n)) != journal::StepState::Done)
+            continue;
+        const StockDetailModel d = ReceiptUpdate::stockDetailOf(line, QString(), QString(), n);
+        out.append({d.productID, d.productItem, d.description, d.qty, d.cost, d.price});
+    }
+    return out;
+}
+
+// The receipt was cancelled under this save: what it had stored, and its
+// stock back.
+QCoro::Task<void> cancelledUnder(journal::SaveJournal j, paidbill::PaidBill bill, Finish *out)
+{
+    out->outcome = Finish::Outcome::Cancelled;
+    for (const BillPaymentModel &p : bill.payments)
+        if (j.isDone(QStringLiteral("bill.payment/") + p.itemNo))
+            out->paymentsStored << p;
+    for (const BillDetailModel &l : bill.lines)
+        out->linesStored = out->linesStored || j.isDone(QStringLiteral("bill.line/") + l.itemNo);
+    const QList<stockdoc::Line> back = movedOut(j, bill);
+    if (back.isEmpty())
+        co_return;
+    for (const stockdoc::Line &l : back)
+        out->stockBack << l.description;
+    const journal::RunResult r = co_await receiptcancel::returnStock(bill.header.docNo, back, bill.header.userID);
+    if (!r.ok && !r.settledElsewhere) {
+        qDebug().noquote() << "kept receipt:" << bill.header.docNo << "stock not back yet:" << r.userMessage();
+        out->stockBackKept = true;
+    }
+}
+
+// Reads whether the receipt still stands; false (and `out` says why) when
+// it does not, or could not be read.
+QCoro::Task<bool> stillStands(journal::SaveJournal j, paidbill::PaidBill bill, Finish *out)
+{
+    const Standing s = co_await standingOf(bill.header.docNo);
+    switch (s) {
+    case Standing::Standing:
+        co_return true;
+    case Standing::Cancelled:
+        qDebug().noquote() << "kept receipt:" << bill.header.docNo << "cancelled under its save";
+        co_await cancelledUnder(j, bill, out);
+        co_return false;
+    case Standing::Missing:
+        out->outcome = Finish::Outcome::Stopped;
+        out->run = stoppedAtRead(QStringLiteral("receipt not listed"));
+        out->why = qtTrId("bill.ReceiptNotFound").arg(bill.header.docNo);
+        co_return false;
+    case Standing::Unread:
+        break;
+    }
+    out->outcome = Finish::Outcome::Stopped;
+    out->run = stoppedAtRead(QStringLiteral("receipt state not read"));
+    out->why = qtTrId("bill.ReceiptStateNotRead").arg(bill.header.docNo);
+    co_return false;
+}
+
+} // namespace
+
+QCoro::Task<Standing> standingOf(QString docNo)
+{
+    const auto header = co_await paidorders::headerOf(docNo);
+    if (!header)
+        co_return Standing::Unread;
+    if (!*header)
+        co_return Standing::Missing;
+    co_return (*header)->status == QLatin1String("I") ? Standing::Cancelled : Standing::Standing;
+}
+
+QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed)
+{
+    Finish out;
+    // The header and the display's line, the payments, the bill's lines,
+    // the stock document.
+    QList<journal::Step> first;
+    QList<journal::Step> payments;
+    QList<journal::Step> lines;
+    QList<journal::Step> stockNumber;   // drawn before the check: the check is then one read from the document
+    QList<journal::Step> stock;
+    for (const journal::Step &s : paidbill::storeSteps(j, bill)) {
+        if (s.name == QLatin1String("stock.number"))
+            stockNumber << s;
+        else if (s.name.startsWith(QLatin1String("stock.")))
+            stock << s;
+        else if (s.name.startsWith(QLatin1String("bill.line")))
+            lines << s;
+        else if (s.name.startsWith(QLatin1String("bill.payment")) || s.name == QLatin1String("bill.reference"))
+            payments << s;
+        else
+            first << s;
+    }
+    bool wrote = false;
+    enum Part { First, Payments, Lines, StockNumber, Stock };
+    const QList<QList<journal::Step>> parts{first, payments, lines, stockNumber, stock};
+    for (int part = First; part < parts.size(); ++part) {
+        if (!anyPending(j, parts.at(part)))
+            continue;
+        // A save resumed (its receipt may have been taken over while its
+        // till was away) reads it before its payments and its lines; any
+        // save reads it right before its stock document.
+        const bool check = (resumed && (part == Payments || part == Lines)) || part == Stock;
+        if (check) {
+            const bool stands = co_await stillStands(j, bill, &out);
+            if (!stands)
+                co_return out;
+        }
+        // Away after its payments for long, another till may have finished
+        // it: lines of it stored that this till never sent.
+        if ((part == Lines || part == Stock) && resumed) {
+            std::optional<bool> elsewhere;
+            if (part == Lines)
+                elsewhere = co_await linesByAnother(j, bill);
+            else
+                elsewhere = co_await stockByAnother(j, bill);
+            if (!elsewhere) {
+                out.outcome = Finish::Outcome::Stopped;
+                out.run = stoppedAtRead(QStringLiteral("receipt lines not read"));
+                out.why = qtTrId("bill.ReceiptStateNotRead").arg(bill.header.docNo);
+                co_return out;
+            }
+            if (*elsewhere) {
+                out.outcome = Finish::Outcome::FinishedElsewhere;
+                co_return out;
+            }
+        }
+        wrote = true;
+        const journal::RunResult r = co_await journal::run(j, parts.at(part));
+        if (!r.ok) {
+            out.outcome = Finish::Outcome::Stopped;
+            out.run = r;
+            co_return out;
+        }
+    }
+    // A write on its way while another till cancelled the receipt landed on
+    // a cancelled receipt: found here, never told as finished.
+    if (wrote) {
+        const bool stands = co_await stillStands(j, bill, &out);
+        if (!stands)
+            co_return out;
+    }
+    co_return out;
+}
+
+QCoro::Task<Finish> endOnCancelled(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    Finish out;
+    co_await cancelledUnder(j, bill, &out);
+    co_return out;
+}
+
+QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QString tableName)
+{
+    // Where the guests' orders stand now: the receipt that covers them.
+    QString till;
+    const QStringList orders = paidorders::ordersIn(bill.header.orderNo);
+    if (!orders.isEmpty()) {
+        const auto now = co_await paidorders::covering(bill.header.tableNo, orders, QString());
+        if (now)
+            for (const paidorders::Receipt &r : *now)
+                if (r.docNo != bill.header.docNo && (till.isEmpty() || r.paid))
+                    till = qtTrId("bill.TakenOverBy").arg(r.till.isEmpty() ? r.deviceID : r.till, r.docNo);
+    }
+    if (till.isEmpty())
+        till = qtTrId("bill.TakenOverByAnother");
+    const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
+    QString text = qtTrId("bill.KeptReceiptCancelled")
+                       .arg(bill.header.docNo, table, TextFormat::numberFormat(bill.header.grandTotalAmount), till);
+    Money taken;
+    for (const BillPaymentModel &p : finish.paymentsStored)
+        taken += Money::parseOrZero(p.payAmount);
+    if (!finish.paymentsStored.isEmpty())
+        text += QLatin1Char(' ') + qtTrId("bill.PaymentOnCancelled").arg(taken.displayText());
+    else
+        text += QLatin1Char(' ')
+                + qtTrId("bill.NothingChargedOnCancelled").arg(TextFormat::numberFormat(bill.header.grandTotalAmount));
+    if (!finish.stockBack.isEmpty())
+        text += QLatin1Char(' ')
+                + (finish.stockBackKept ? qtTrId("bill.StockBackKept") : qtTrId("bill.StockBack"))
+                      .arg(finish.stockBack.join(QStringLiteral(", ")));
+    co_return text;
+}
+
+} // namespace keptreceipt

@@ -1,0 +1,61 @@
+#pragma once
+// Finishing a receipt whose header stands (a table bill or a counter sale):
+// one rule for both. Another till may take a receipt in progress over
+// (cancel it) while its own till is away; that till, back, must write
+// nothing more onto it. So the receipt's state is read right before its
+// payments and its lines when the save resumes an earlier try, right
+// before its stock document, and after its last write. Cancelled: nothing more is
+// written, the stock it moved for it comes back as a cancel brings it back,
+// and the cashier is told what was written and who took the receipt. A
+// write already on its way when the cancel landed is found by the last
+// read: never "finished".
+
+#include "PaidBillSteps.h"
+#include "documents/SaveJournal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+namespace keptreceipt {
+
+// A receipt's standing as the service holds it now.
+enum class Standing { Standing, Cancelled, Missing, Unread };
+QCoro::Task<Standing> standingOf(QString docNo);
+
+struct Finish {
+    enum class Outcome {
+        Stored,     // every step stored and the receipt still stands
+        Stopped,    // a step or a read failed: kept for the next try (run says why)
+        Cancelled,  // cancelled on another till: nothing more written
+        // Paid, and its lines written by another till (this one stopped
+        // before them and was away long): nothing more written here.
+        FinishedElsewhere
+    };
+    Outcome outcome = Outcome::Stored;
+    journal::RunResult run;
+    // Stopped at a read of the receipt's state: what the cashier is told.
+    QString why;
+    // Cancelled: what this till had stored on it, and the stock it put back.
+    QList<BillPaymentModel> paymentsStored;
+    bool linesStored = false;
+    QStringList stockBack;        // the items whose stock came back
+    bool stockBackKept = false;   // not back yet: finished with the next receipt manager
+};
+
+// Runs the steps that store `bill`, kept in `j` (which the caller holds),
+// by the rule above. `resumed`: the header was stored by an earlier try.
+QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed);
+
+// A kept receipt found cancelled before its save went on: what it had
+// stored in earlier tries, and the stock it moved back (as in finish).
+QCoro::Task<Finish> endOnCancelled(journal::SaveJournal j, paidbill::PaidBill bill);
+
+// What the cashier of a receipt cancelled under its save is told: the
+// table, the receipt, its amount, the till whose receipt now covers its
+// orders (read now), and what of it was written here (a payment taken here
+// does not count: the guests' money is given back or kept for that till).
+QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QString tableName);
+
+} // namespace keptreceipt
