@@ -517,7 +517,9 @@ private slots:
                                       " ORDER BY rowid DESC LIMIT ?1) GROUP BY Description ORDER BY Description)",
                                       {QString::number(svc().scalar("SELECT count(*) FROM ledger_header").toInt() - books)}),
                          point == u"releasing" ? QStringLiteral("Floatx1 Icex1 Tipsx1") : QStringLiteral("Floatx1 Icex1"));
-                QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
+                // No line left but the take-over's note, until the killed till is back.
+                QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE Description NOT LIKE '% >%'"),
+                         QStringLiteral("0"));
             }
             QCOMPARE(svc().scalar(claims), QStringLiteral("0"));
         };
@@ -597,6 +599,8 @@ private slots:
         closedOnce();
         // Back, it removed the note that named it.
         QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')"), QStringLiteral("0"));
+        if (!shift)
+            QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
     }
 
     // A receipt whose payment is stored only after a shift closed (a table
