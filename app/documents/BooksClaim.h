@@ -72,10 +72,12 @@ bool claimed(const journal::SaveJournal &j);
 // The number of the close that holds the books, when this one lost.
 QString heldBy(const journal::SaveJournal &j);
 
-// How long a claim stands before it may be taken over. A close holds its
-// claim for well under a second (docs/benchmarks.md, bench_books_close:
-// 360 ms at worst), so a claim this old belongs to a till that stopped
-// part-way; the user confirms all the same, since a till's clock may be off.
+// How long a claim stands unrenewed before it may be taken over. A close
+// of a few receipts holds its claim well under a second, and a long one
+// renews it as it goes (docs/benchmarks.md, bench_books_close: a day of 300
+// receipts over a 45 ms link holds it 84 s, its stamp at most 32 s old), so
+// a claim this old belongs to a till that stopped or is held up; the user
+// confirms all the same, since a till's clock may be off.
 constexpr qint64 kTakeOverAfterSeconds = 120;
 // A close holding its claim this long renews its stamp at the next check
 // before a write, so that a long close (hundreds of receipts over a slow
