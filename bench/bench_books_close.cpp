@@ -3,7 +3,15 @@
 // each holds its claim on the books (from the claim stored to the close's
 // end): the time in which another till's close of the same books is
 // refused and another till's edit of a line being closed is lost.
+//
+// busyShift closes a busy day's shift (BRONTEL_BENCH_RECEIPTS receipts, 300
+// by default) through the tests' gate with BRONTEL_BENCH_LATENCY_MS per
+// post and reply (45 by default, a shop's internet link; 0 is loopback):
+// how long the claim is held, and how old its stamp was at most when the
+// close checked it before a write (it renews a stamp older than
+// booksclaim::kRenewAfterSeconds), against the take-over age.
 #include "CallRunner.h"
+#include "GateProxy.h"
 #include "ScreenTest.h"
 #include "ShiftRows.h"
 #include "StockReceipt.h"
@@ -12,7 +20,9 @@
 #include "checkout/LedgerState.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/BillApi.h"
+#include "documents/BooksClaim.h"
 #include "documents/DocumentSteps.h"
+#include "shell/PreferenceStore.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -46,6 +56,10 @@ class BenchBooksClose : public QObject
     std::unique_ptr<brontel::test::ScreenTest> m_env;
     QElapsedTimer m_clock;
     qint64 m_claimedAt = -1;
+    // While closing a busy shift: the claim's stamp age at each check.
+    bool m_watchAge = false;
+    qint64 m_oldestStamp = 0;
+    int m_checks = 0;
 
     brontel::test::ServiceFixture &svc() { return m_env->service(); }
 
@@ -78,6 +92,15 @@ private slots:
         docsteps::setPause([this](QString at) -> QCoro::Task<> {
             if (at == u"claimed")
                 m_claimedAt = m_clock.nsecsElapsed();
+            if (at == u"checking" && m_watchAge) {
+                // The claim's stamp ("... @<seconds>@<till>") as another till reads it now.
+                const QString line = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType = 'CST'"
+                                                  " AND Description NOT LIKE '% >%' ORDER BY RecordID LIMIT 1");
+                const qint64 stamp = line.section(QLatin1Char('@'), 1, 1).toLongLong();
+                if (stamp > 0)
+                    m_oldestStamp = std::max(m_oldestStamp, QDateTime::currentSecsSinceEpoch() - stamp);
+                ++m_checks;
+            }
             co_return;
         });
     }
@@ -110,6 +133,54 @@ private slots:
                  held);
         }
         report("shift, 2 receipts", whole, held);
+    }
+
+    void busyShift()
+    {
+        const int receipts = qEnvironmentVariableIsSet("BRONTEL_BENCH_RECEIPTS")
+                                 ? qEnvironmentVariableIntValue("BRONTEL_BENCH_RECEIPTS")
+                                 : 300;
+        const int latency = qEnvironmentVariableIsSet("BRONTEL_BENCH_LATENCY_MS")
+                                ? qEnvironmentVariableIntValue("BRONTEL_BENCH_LATENCY_MS")
+                                : 45;
+        QVERIFY(m_env->signInAs("cashier"));
+        QVERIFY(brontel::test::seedShiftReceipts(svc()));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString count = QString::number(receipts);
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(?1 AS INTEGER))"
+                           " SELECT printf('RBUSY%04d', i), 'A', 'POS', ?2, 'cashier', '100' FROM n",
+                           {count, today + QStringLiteral(" 11:00:00")}));
+        QVERIFY(svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(?1 AS INTEGER))"
+                           " SELECT 'POS', printf('RBUSY%04d', i), 1, 'A', CASE i % 2 WHEN 0 THEN 'CS' ELSE 'QR' END,"
+                           " 'Pay', '100' FROM n",
+                           {count}));
+        brontel::test::GateProxy gate(svc());
+        gate.setLatencyMs(latency);
+        const QString direct = prefs::get(prefs::ServerName);
+        prefs::set(prefs::ServerName, gate.base());
+        CloseShiftState s;
+        run(s.doInitial(), 600000);
+        QCOMPARE(s.activeReceipts(), receipts + 2);
+        QList<double> whole, held;
+        m_watchAge = true;
+        m_oldestStamp = 0;
+        m_checks = 0;
+        time([&] { QCOMPARE(run(s.doCloseShiftProcess(), 1800000).value, CloseShiftState::CloseResult::Closed); },
+             whole, held);
+        m_watchAge = false;
+        prefs::set(prefs::ServerName, direct);
+        const int posts = int(gate.posts().size());
+        std::printf("shift, %d receipts at %d ms a call: %d posts, close %.1f s, claim held %.1f s, its stamp at most"
+                    " %lld s old at %d checks (renewed after %lld s; taken over after %lld s)\n",
+                    receipts + 2, latency, posts, whole.value(0) / 1000, held.value(0) / 1000,
+                    static_cast<long long>(m_oldestStamp), m_checks,
+                    static_cast<long long>(booksclaim::kRenewAfterSeconds),
+                    static_cast<long long>(booksclaim::kTakeOverAfterSeconds));
+        std::fflush(stdout);
+        svc().exec("DELETE FROM bill_payment WHERE DocNo LIKE 'RBUSY%'");
+        svc().exec("DELETE FROM bill_header WHERE DocNo LIKE 'RBUSY%'");
     }
 
     void receiptCancel()

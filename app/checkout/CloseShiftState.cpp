@@ -128,32 +128,55 @@ QCoro::Task<ReadBack> groupBooked(SaveJournal j, int index)
     co_return *now > before ? ReadBack::Stored : ReadBack::NotStored;
 }
 
-// A receipt's payment lines as the service holds them now; nullopt when
-// they could not be read. Its header gives the kind its payments are kept
-// under.
-QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString docNo)
+// A receipt as the service holds it now: in progress (standing, its
+// payments short of its total: its till is writing it, stopped between
+// its parts, or a part was refused), paid (standing, paid in full; a
+// receipt of no amount needs no payment line) or cancelled.
+enum class ReceiptState { InProgress, Paid, Cancelled };
+struct ReceiptNow {
+    ReceiptState state = ReceiptState::InProgress;
+    QList<BillPaymentModel> payments;
+};
+
+// Reads `docNo`'s header (its status, total, and the kind its payments are
+// kept under) and its payments; nullopt when they could not be read.
+QCoro::Task<std::optional<ReceiptNow>> receiptNow(QString docNo)
 {
-    std::optional<QList<BillPaymentModel>> out;
     QString kind;
+    QString status;
+    Money total;
     try {
         myAPI::Fields f{{QStringLiteral("sBillNo"), docNo}};
         const QString script = QStringLiteral("GetBillHeader.php");
         const myAPI::Reply reply = co_await myAPI::post(script, f);
         if (!reply.ok())
-            co_return out;
+            co_return std::nullopt;
         const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
         if (rows.isEmpty())
-            co_return out;
-        kind = rows.first().toObject().value(QStringLiteral("UpdateType")).toString().trimmed();
+            co_return std::nullopt;
+        const QJsonObject header = rows.first().toObject();
+        kind = header.value(QStringLiteral("UpdateType")).toString().trimmed();
+        status = header.value(QStringLiteral("Status")).toString().trimmed();
+        total = Money::parseOrZero(header.value(QStringLiteral("GrandTotalAmount")).toVariant().toString());
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "shift close: receipt" << docNo << e.what();
+        co_return std::nullopt;
+    }
+    ReceiptNow out;
+    if (status != u"A") {
+        out.state = ReceiptState::Cancelled;
         co_return out;
     }
     myAPI::Fields g{{QStringLiteral("sUpdateType"), kind}, {QStringLiteral("sBillNo"), docNo}};
     const QString script = QStringLiteral("GetBillPayment.php");
     const myAPI::ListResult<BillPaymentModel> lines = co_await myAPI::readListChecked<BillPaymentModel>(script, g);
-    if (lines)
-        out = *lines;
+    if (!lines)
+        co_return std::nullopt;
+    out.payments = *lines;
+    Money paid;
+    for (const BillPaymentModel &p : out.payments)
+        paid += Money::parseOrZero(p.payAmount);
+    out.state = paid < total ? ReceiptState::InProgress : ReceiptState::Paid;
     co_return out;
 }
 
@@ -163,19 +186,51 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
     out.append(docsteps::number(j));
     // No read-back of a shift record: without a reply it is taken as stored
     // (a shift recorded twice would count its sales twice).
-    out.append(docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); }));
+    // Each write that books goes only while this close's claim still holds
+    // the books (booksclaim::guarded): a receipt's payment stamp belongs to
+    // its receipt stamp, just before it.
+    out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); })));
     for (const QString &docNo : j.record<ShiftCloseRecord>().receipts) {
-        out.append(docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
-                                  [j, docNo] { return receiptStamped(j, docNo); }));
+        out.append(booksclaim::guarded(
+            j, docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
+                              [j, docNo] { return receiptStamped(j, docNo); })));
         // The receipt's stamp before it took the receipt off every other
         // close's list: a repeat writes this shift's number again, nothing more.
         out.append(docsteps::step(QStringLiteral("pay-") + docNo, [j, docNo] { return stampPayments(j, docNo); }, {}, true));
     }
     const int groups = int(recordedGroups(j).size());
     for (int i = 0; i < groups; ++i)
-        out.append(docsteps::step(QStringLiteral("book-%1").arg(i + 1), [j, i] { return bookGroup(j, i); },
-                                  [j, i] { return groupBooked(j, i); }));
+        out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("book-%1").arg(i + 1),
+                                                         [j, i] { return bookGroup(j, i); },
+                                                         [j, i] { return groupBooked(j, i); })));
     return out;
+}
+
+bool stepStored(const SaveJournal &j, const QString &step)
+{
+    return j.state(step) == journal::StepState::Done || j.state(step) == journal::StepState::MaybeDone;
+}
+
+// What of a shift close is (or may be) stored: its record, its receipts
+// stamped, its payment groups booked; "" when nothing is.
+QString shiftWritten(const SaveJournal &j)
+{
+    if (!stepStored(j, QStringLiteral("header")))
+        return QString();
+    const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
+    const int stamped = int(std::count_if(shift.receipts.cbegin(), shift.receipts.cend(), [&j](const QString &r) {
+        return stepStored(j, QStringLiteral("stamp-") + r);
+    }));
+    int booked = 0;
+    for (int i = 0; i < shift.groups.size(); ++i)
+        booked += stepStored(j, QStringLiteral("book-%1").arg(i + 1)) ? 1 : 0;
+    //: %1 the sale, %2 and %3 receipts stamped of all, %4 and %5 payment groups booked of all
+    return qtTrId("checkout.ShiftWritten")
+        .arg(shift.total)
+        .arg(stamped)
+        .arg(shift.receipts.size())
+        .arg(booked)
+        .arg(shift.groups.size());
 }
 
 } // namespace
@@ -303,6 +358,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
     c.begin = [](SaveJournal &) {};
     c.record = [self](SaveJournal j) { return self->recordShift(j); };
     c.steps = [](const SaveJournal &j) { return closeSteps(j); };
+    c.written = [](const SaveJournal &j) { return shiftWritten(j); };
     c.done = [self](const SaveJournal &j, bool resumed) {
         const QString shiftNo = docsteps::docNo(j);
         const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
@@ -338,31 +394,35 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     for (const PrepareCloseShiftModel &r : listed) {
         if (r.status != u"A")
             continue;
-        const std::optional<QList<BillPaymentModel>> payments = co_await paymentsOf(r.docNo);
+        const std::optional<ReceiptNow> now = co_await receiptNow(r.docNo);
         if (!self)
             co_return booksclaim::Recorded::Failed;
-        if (!payments) {
+        if (!now) {
             emit message(qtTrId("client.ServiceNotReached"));
             co_return booksclaim::Recorded::Failed;
         }
-        const Money sale = shiftAmountOf(r.sale);
-        // A receipt whose payment is not stored yet (a table bill finished
-        // later) waits: stamped now, its payment would land unstamped and
-        // be booked by every later close.
-        if (payments->isEmpty() && !sale.isZero()) {
+        // Cancelled meanwhile (a take-over, a manager): it brought nothing in.
+        if (now->state == ReceiptState::Cancelled)
+            continue;
+        // In progress (a table bill finished later, a split bill with a part
+        // refused or its till stopped between the parts): it waits for a
+        // later close. Stamped now, its later parts would land unstamped and
+        // never be booked, and a take-over would cancel a receipt counted here.
+        if (now->state == ReceiptState::InProgress) {
             ++waiting;
             continue;
         }
+        const Money sale = shiftAmountOf(r.sale);
         receipts.append(r.docNo);
         total += sale;
-        for (const BillPaymentModel &p : *payments) {
+        for (const BillPaymentModel &p : now->payments) {
             Group &g = groups[{r.docDate.left(10), p.payType.trimmed()}];
             g.sale += Money::parseOrZero(p.payAmount);
             g.description = std::max(g.description, p.description.trimmed());
         }
     }
     if (receipts.isEmpty()) {
-        emit message(qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting));
+        emit message(waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData"));
         co_return booksclaim::Recorded::Nothing;
     }
     ShiftCloseRecord r;

@@ -57,10 +57,13 @@ public:
     // that may be stored, a retry, a reopened screen or the next start
     // finishes that recorded shift with its one number (rule: finish), so
     // no second shift is begun and nothing is booked or stamped twice.
-    // A receipt is closed only with its payments: the shift books exactly
-    // the payments of the receipts it stamps, and a receipt whose payment
-    // is not stored yet waits for the next close. `takeOver`: the claim
-    // line of another till's close the user agreed to take over.
+    // A receipt is closed only paid: the shift books exactly the payments
+    // of the receipts it stamps; one in progress (its payments short of its
+    // total) waits for a later close, and one cancelled meanwhile is left
+    // out. Each write that books goes only while the claim still holds; a
+    // close taken over part-way stops and says what it stored and which
+    // till took over. `takeOver`: the claim line of another till's close
+    // the user agreed to take over.
     QCoro::Task<CloseResult> doCloseShiftProcess(QString takeOver = QString());
     bool busy() const { return m_books.busy; }
     // The close that held the books when the last close stopped on it.

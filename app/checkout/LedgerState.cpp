@@ -95,19 +95,45 @@ QCoro::Task<WriteResult> clearLine(SaveJournal j, int item)
     co_return co_await myAPI::deleteLedgerItemTemp(recordId);
 }
 
+QString ledgerClearStep(int item) { return QStringLiteral("clear-%1").arg(item); }
+
 QList<journal::Step> ledgerCloseSteps(const SaveJournal &j)
 {
     QList<journal::Step> out;
     out.append(docsteps::number(j));
-    out.append(docsteps::step(QStringLiteral("header"), [j] { return ledgerWriteHeader(j); }, [j] { return ledgerHeaderStored(j); }));
+    // The header and each line go only while this close's claim still holds
+    // the books (booksclaim::guarded). Each line leaves the working list
+    // right after it is stored, so a close that took this one over while it
+    // was held up finds only the lines not yet in this cash book.
+    out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("header"), [j] { return ledgerWriteHeader(j); },
+                                                     [j] { return ledgerHeaderStored(j); })));
     const int count = int(recordedLines(j).size());
-    for (int item = 1; item <= count; ++item)
-        out.append(docsteps::step(ledgerLineStep(item), [j, item] { return ledgerWriteLine(j, item); },
-                                  [j, item] { return ledgerLineStored(j, item); }));
-    // Removing a removed line changes nothing: repeatable.
-    for (int item = 1; item <= count; ++item)
-        out.append(docsteps::step(QStringLiteral("clear-%1").arg(item), [j, item] { return clearLine(j, item); }, {}, true));
+    for (int item = 1; item <= count; ++item) {
+        out.append(booksclaim::guarded(j, docsteps::step(ledgerLineStep(item), [j, item] { return ledgerWriteLine(j, item); },
+                                                         [j, item] { return ledgerLineStored(j, item); })));
+        // Removing a removed line changes nothing: repeatable.
+        out.append(docsteps::step(ledgerClearStep(item), [j, item] { return clearLine(j, item); }, {}, true));
+    }
     return out;
+}
+
+bool ledgerStepStored(const SaveJournal &j, const QString &step)
+{
+    return j.state(step) == journal::StepState::Done || j.state(step) == journal::StepState::MaybeDone;
+}
+
+// What of a cash-book close is (or may be) stored: its header, its lines;
+// "" when nothing is.
+QString ledgerWritten(const SaveJournal &j)
+{
+    if (!ledgerStepStored(j, QStringLiteral("header")))
+        return QString();
+    const int count = int(recordedLines(j).size());
+    int lines = 0;
+    for (int item = 1; item <= count; ++item)
+        lines += ledgerStepStored(j, ledgerLineStep(item)) ? 1 : 0;
+    //: %1 the income, %2 and %3 lines stored of all
+    return qtTrId("checkout.CashBookWritten").arg(j.record<journal::CashBookRecord>().income).arg(lines).arg(count);
 }
 
 } // namespace
@@ -340,6 +366,7 @@ QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger(QString takeOver
         co_return booksclaim::Recorded::Ok;
     };
     c.steps = [](const SaveJournal &j) { return ledgerCloseSteps(j); };
+    c.written = [](const SaveJournal &j) { return ledgerWritten(j); };
     c.done = [self](const SaveJournal &j, bool resumed) {
         QSet<QString> closed;
         for (const journal::CashBookLine &l : recordedLines(j))

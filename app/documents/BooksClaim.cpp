@@ -21,6 +21,7 @@ using myAPI::WriteResult;
 
 const QString kClaimStep = QStringLiteral("claim");
 const QString kStandingStep = QStringLiteral("standing");
+const QString kCheckStep = QStringLiteral("check");
 using journal::BooksClaimRecord;
 
 bool claimType(const QString &type)
@@ -58,18 +59,44 @@ bool isStamp(const QString &word)
     return word.startsWith(QLatin1Char('@')) && word.indexOf(QLatin1Char('@'), 1) > 1;
 }
 
+// Which till wrote a line, and when (its clock).
+QString stampWord()
+{
+    QString device = prefs::get(prefs::DeviceID);
+    device.remove(QLatin1Char(' '));
+    return QStringLiteral("@%1@%2").arg(QDateTime::currentSecsSinceEpoch()).arg(device);
+}
+
 // What a claim line carries: its document's number, what it claims, and
-// which till claimed when.
+// which till claimed when (renewed as the close goes on).
 QString claimText(const SaveJournal &j)
 {
     const QString subject = subjectOf(j);
-    QString device = prefs::get(prefs::DeviceID);
-    device.remove(QLatin1Char(' '));
-    const QString stamp = QStringLiteral("@%1@%2").arg(QDateTime::currentSecsSinceEpoch()).arg(device);
     QStringList words{docsteps::docNo(j)};
     if (!subject.isEmpty())
         words.append(subject);
-    words.append(stamp);
+    words.append(stampWord());
+    return words.join(QLatin1Char(' '));
+}
+
+// The word of a take-over note that names the close it took over.
+QString tookWord(const QString &docNo)
+{
+    return QStringLiteral(">") + docNo;
+}
+
+// A take-over note: the taking close's number, what it claims, the close
+// it took over and its stamp. It is no claim of the same subject, so it
+// never stands in line; the owner of the close taken over reads it to name
+// the till, and removes it.
+QString noteText(const SaveJournal &j, const QString &taken)
+{
+    const QString subject = subjectOf(j);
+    QStringList words{docsteps::docNo(j)};
+    if (!subject.isEmpty())
+        words.append(subject);
+    words.append(tookWord(taken));
+    words.append(stampWord());
     return words.join(QLatin1Char(' '));
 }
 
@@ -88,39 +115,71 @@ QString subjectOf(const LedgerTempList &claim)
     return words.join(QLatin1Char(' '));
 }
 
-// The claims of the same kind on the same books, in the order the service
-// stored them.
-QCoro::Task<std::optional<QList<LedgerTempList>>> claimsOf(SaveJournal j)
+// Every line of the working list the claims are in, in the order the
+// service stored them.
+QCoro::Task<std::optional<QList<LedgerTempList>>> workingLines(SaveJournal j)
 {
     myAPI::Fields f{{QStringLiteral("sUserName"), claimUser(j)}};
     const QString script = QStringLiteral("GetLedgerTemp.php");
     const myAPI::ListResult<LedgerTempList> lines = co_await myAPI::readListChecked<LedgerTempList>(script, f);
     if (!lines)
         co_return std::nullopt;
-    const QString type = claimType(j);
-    const QString subject = subjectOf(j);
-    QList<LedgerTempList> out;
-    for (const LedgerTempList &l : *lines)
-        if (isClaim(l) && l.updateType == type && subjectOf(l) == subject)
-            out.append(l);
+    QList<LedgerTempList> out = *lines;
     std::stable_sort(out.begin(), out.end(), [](const LedgerTempList &a, const LedgerTempList &b) {
         return a.recordID.toLongLong() < b.recordID.toLongLong();
     });
     co_return out;
 }
 
-// A new working line (SaveLedgerItemTemp with no record id), in the user's
-// list the claim belongs to.
-QCoro::Task<WriteResult> putClaim(SaveJournal j)
+// The claims of the same kind on the same books among `lines`.
+QList<LedgerTempList> claimsIn(const QList<LedgerTempList> &lines, const SaveJournal &j)
+{
+    const QString type = claimType(j);
+    const QString subject = subjectOf(j);
+    QList<LedgerTempList> out;
+    for (const LedgerTempList &l : lines)
+        if (isClaim(l) && l.updateType == type && subjectOf(l) == subject)
+            out.append(l);
+    return out;
+}
+
+// The notes among `lines` that another close took this one over.
+QList<LedgerTempList> notesOn(const QList<LedgerTempList> &lines, const SaveJournal &j)
+{
+    const QString type = claimType(j);
+    const QString took = tookWord(docsteps::docNo(j));
+    QList<LedgerTempList> out;
+    for (const LedgerTempList &l : lines)
+        if (isClaim(l) && l.updateType == type && wordsOf(l).contains(took))
+            out.append(l);
+    return out;
+}
+
+QCoro::Task<std::optional<QList<LedgerTempList>>> claimsOf(SaveJournal j)
+{
+    const auto lines = co_await workingLines(j);
+    if (!lines)
+        co_return std::nullopt;
+    co_return claimsIn(*lines, j);
+}
+
+// A claim-type working line (SaveLedgerItemTemp) in the user's list the
+// claim belongs to: a new one without a record id, else that line rewritten.
+QCoro::Task<WriteResult> putLine(SaveJournal j, QString recordId, QString description)
 {
     myAPI::Fields f{{QStringLiteral("sUserName"), claimUser(j)},
-                    {QStringLiteral("sRecordID"), QString()},
-                    {QStringLiteral("sDescription"), claimText(j)},
+                    {QStringLiteral("sRecordID"), recordId},
+                    {QStringLiteral("sDescription"), description},
                     {QStringLiteral("sAmount"), QStringLiteral("0")},
                     {QStringLiteral("sPayType"), QString()},
                     {QStringLiteral("sUpdateType"), claimType(j)}};
     const QString script = QStringLiteral("SaveLedgerItemTemp.php");
     co_return co_await myAPI::postWrite(script, f);
+}
+
+QCoro::Task<WriteResult> putClaim(SaveJournal j)
+{
+    co_return co_await putLine(j, QString(), claimText(j));
 }
 
 QCoro::Task<ReadBack> claimListed(SaveJournal j)
@@ -142,23 +201,36 @@ QCoro::Task<WriteResult> removeClaim(SaveJournal j, QString recordId)
     co_return co_await myAPI::postWrite(script, f);
 }
 
+// Removes lines by record id; the first failure, or success.
+QCoro::Task<WriteResult> removeLines(SaveJournal j, QList<LedgerTempList> lines)
+{
+    WriteResult r;
+    for (const LedgerTempList &l : lines)
+        if (r)
+            r = co_await removeClaim(j, l.recordID);
+    co_return r;
+}
+
 QCoro::Task<WriteResult> standing(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("claimed"));
     const QString no = docsteps::docNo(j);
     for (;;) {
-        const auto claims = co_await claimsOf(j);
-        if (!claims)
+        const auto lines = co_await workingLines(j);
+        if (!lines)
             co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
-        const bool ours = std::any_of(claims->cbegin(), claims->cend(),
+        const QList<LedgerTempList> claims = claimsIn(*lines, j);
+        const bool ours = std::any_of(claims.cbegin(), claims.cend(),
                                       [&no](const LedgerTempList &c) { return numberOf(c) == no; });
         if (!ours) {
-            // Our claim is gone (taken over, or removed by hand): put again
-            // before deciding.
+            // Our claim is gone (taken over before this close stood, or
+            // removed by hand): nothing of it was written, so the note
+            // naming it goes, and the claim is put again before deciding.
+            co_await removeLines(j, notesOn(*lines, j));
             j.setState(kClaimStep, journal::StepState::Pending);
             co_return WriteResult::unreached(QStringLiteral("claim not listed"), false);
         }
-        const LedgerTempList &first = claims->first();
+        const LedgerTempList &first = claims.first();
         if (numberOf(first) == no)
             break;
         const Holder h = holderOf(first);
@@ -167,6 +239,11 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
         const QString takeOver = j.record<BooksClaimRecord>().takeOver;
         if (!takeOver.isEmpty() && takeOver == first.recordID && h.stale()) {
             qDebug().noquote() << "books:" << no << "takes over" << h.docNo << "of" << h.device;
+            // First the note that names this close and till, for the owner
+            // should it come back; then its claim goes.
+            const WriteResult noted = co_await putLine(j, QString(), noteText(j, h.docNo));
+            if (!noted)
+                co_return noted;
             const WriteResult removed = co_await removeClaim(j, first.recordID);
             if (!removed)
                 co_return removed;
@@ -190,18 +267,82 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
     co_return WriteResult{};
 }
 
+// Removes this close's claim, and any note that it was taken over.
 QCoro::Task<WriteResult> release(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("releasing"));
-    const auto claims = co_await claimsOf(j);
-    if (!claims)
+    const auto lines = co_await workingLines(j);
+    if (!lines)
         co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
     const QString no = docsteps::docNo(j);
-    WriteResult r;
-    for (const LedgerTempList &c : *claims)
-        if (r && numberOf(c) == no)
-            r = co_await removeClaim(j, c.recordID);
-    co_return r;
+    QList<LedgerTempList> gone = notesOn(*lines, j);
+    for (const LedgerTempList &c : claimsIn(*lines, j))
+        if (numberOf(c) == no)
+            gone.append(c);
+    co_return co_await removeLines(j, gone);
+}
+
+// Whether this close's claim still holds the books, read right before a
+// write that books.
+struct Now {
+    enum class State { Holds, Gone, Unknown };
+    State state = State::Unknown;
+    Holder taker;                  // when gone: the close that took it over, if known
+    QList<LedgerTempList> notes;   // the notes naming this close
+};
+
+QCoro::Task<Now> claimNow(SaveJournal j)
+{
+    Now out;
+    const auto lines = co_await workingLines(j);
+    if (!lines)
+        co_return out;
+    const QString no = docsteps::docNo(j);
+    const QList<LedgerTempList> claims = claimsIn(*lines, j);
+    out.notes = notesOn(*lines, j);
+    if (!claims.isEmpty() && numberOf(claims.first()) == no) {
+        out.state = Now::State::Holds;
+        const qint64 age = holderOf(claims.first()).ageSeconds();
+        if (age < 0 || age >= kRenewAfterSeconds) {
+            // Rewritten in place: it keeps its record id, so its place in
+            // line. Once removed by a take-over, the rewrite changes nothing.
+            const WriteResult renewed = co_await putLine(j, claims.first().recordID, claimText(j));
+            if (!renewed)
+                qDebug().noquote() << "books:" << no << "claim not renewed:" << renewed.userMessage();
+        }
+        co_return out;
+    }
+    out.state = Now::State::Gone;
+    // The note names the close that took it over; without one (the note
+    // lost, or the claim removed by hand) the close now first in line.
+    if (!out.notes.isEmpty())
+        out.taker = holderOf(out.notes.first());
+    else if (!claims.isEmpty())
+        out.taker = holderOf(claims.first());
+    co_return out;
+}
+
+QCoro::Task<WriteResult> checkedWrite(SaveJournal j, std::function<QCoro::Task<WriteResult>()> write)
+{
+    co_await docsteps::pauseAt(QStringLiteral("checking"));
+    const Now now = co_await claimNow(j);
+    if (now.state == Now::State::Unknown)
+        co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
+    if (now.state == Now::State::Gone) {
+        qDebug().noquote() << "books:" << docsteps::docNo(j) << "taken over by" << now.taker.docNo
+                           << "before a write: stops";
+        BooksClaimRecord r = j.record<BooksClaimRecord>();
+        r.takenOver = true;
+        r.takenBy = now.taker.docNo;
+        r.takenDevice = now.taker.device;
+        QStringList notes;
+        for (const LedgerTempList &l : now.notes)
+            notes.append(l.recordID);
+        r.takenNote = notes.join(QLatin1Char(','));
+        j.put(r);
+        co_return WriteResult::unreached(QStringLiteral("claim taken over"), false);
+    }
+    co_return co_await write();
 }
 
 } // namespace
@@ -225,7 +366,8 @@ QList<journal::Step> claimSteps(const journal::SaveJournal &j)
 {
     QList<journal::Step> out;
     out.append(docsteps::step(kClaimStep, [j] { return putClaim(j); }, [j] { return claimListed(j); }));
-    // Only reads: deciding again after a lost reply changes nothing.
+    // Deciding again after a lost reply changes nothing (a take-over's
+    // note may be written twice, and both go with the claim's owner).
     out.append(docsteps::step(kStandingStep, [j] { return standing(j); }, {}, true));
     return out;
 }
@@ -236,6 +378,18 @@ void claimOn(journal::SaveJournal &j, const QString &user, const QString &subjec
     r.claimUser = user;
     r.claimOn = subject;
     j.put(r);
+}
+
+journal::Step guarded(const journal::SaveJournal &j, journal::Step s)
+{
+    const std::function<QCoro::Task<WriteResult>()> write = s.write;
+    s.write = [j, write] { return checkedWrite(j, write); };
+    return s;
+}
+
+bool takenOver(const journal::SaveJournal &j)
+{
+    return j.record<BooksClaimRecord>().takenOver;
 }
 
 journal::Step releaseStep(const journal::SaveJournal &j)
@@ -371,6 +525,60 @@ QCoro::Task<bool> tookBack(SaveJournal j, Close c)
     co_return true;
 }
 
+// A step that writes nothing: guarded, it is the check alone.
+journal::Step checkStep()
+{
+    return docsteps::step(kCheckStep, []() -> QCoro::Task<WriteResult> { co_return WriteResult{}; }, {},
+                          true);
+}
+
+// This close's claim was taken over by another till: nothing more of it is
+// written. Complete but for its release, it is done; otherwise its user is
+// told what of it is stored here and which till took it over, to have it
+// checked.
+QCoro::Task<Closed> stopTakenOver(SaveJournal j, Close c, bool resumed)
+{
+    const QString no = docsteps::docNo(j);
+    const BooksClaimRecord r = j.record<BooksClaimRecord>();
+    QList<LedgerTempList> notes;
+    for (const QString &id : r.takenNote.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        LedgerTempList l;
+        l.recordID = id;
+        notes.append(l);
+    }
+    const QList<journal::Step> writes = c.steps(j);
+    const bool complete = std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) {
+        return j.state(s.name) == journal::StepState::Done || j.state(s.name) == journal::StepState::MaybeDone;
+    });
+    if (complete) {
+        co_await removeLines(j, notes);
+        if (!c.alive())
+            co_return Closed::Failed;
+        c.done(j, resumed);
+        j.forget();
+        co_return Closed::Closed;
+    }
+    Holder taker;
+    taker.docNo = r.takenBy;
+    taker.device = r.takenDevice;
+    const QString written = c.written ? c.written(j) : QString();
+    taker = co_await named(taker);
+    // Told: the note has done its work.
+    co_await removeLines(j, notes);
+    j.forget();
+    if (!c.alive())
+        co_return Closed::Failed;
+    const QString till = taker.till.isEmpty() ? qtTrId("client.AnotherTill") : taker.till;
+    const QString by = taker.docNo.isEmpty() ? QStringLiteral("?") : taker.docNo;
+    if (written.isEmpty())
+        c.fail(qtTrId("client.BooksTakenOverNothing").arg(till, no, by));
+    else
+        c.fail(qtTrId("client.BooksTakenOverBy").arg(till, no, by, written));
+    if (c.alive())
+        co_await c.reload();
+    co_return Closed::TakenOver;
+}
+
 // Takes back, then says the books were settled elsewhere.
 QCoro::Task<Closed> giveUp(SaveJournal j, Close c, QString step)
 {
@@ -449,38 +657,18 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         co_return Closed::Failed;
     }
     if (stood) {
-        const auto claims = co_await claimsOf(j);
+        // Read as before each write: taken over meanwhile, nothing more of
+        // it is written.
+        j.setState(kCheckStep, journal::StepState::Pending);
+        const QList<journal::Step> checkOnly{guarded(j, checkStep())};
+        const journal::RunResult check = co_await docsteps::run(j, checkOnly);
         if (!c.alive())
             co_return Closed::Failed;
-        if (!claims) {
+        if (takenOver(j))
+            co_return co_await stopTakenOver(j, c, resumed);
+        if (!check.ok) {
             c.fail(qtTrId("client.ServiceNotReached"));
             co_return Closed::Failed;
-        }
-        const QString no = docsteps::docNo(j);
-        const bool ours = std::any_of(claims->cbegin(), claims->cend(),
-                                      [&no](const LedgerTempList &l) { return numberOf(l) == no; });
-        if (!ours) {
-            // Taken over: the other till closed what was still open. Nothing
-            // more of this close is written; one complete but for its
-            // release is done, and one left after its header is named for
-            // a check.
-            qDebug().noquote() << "books:" << no << "was taken over by another till";
-            const QList<journal::Step> writes = c.steps(j);
-            const bool complete = std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) {
-                return j.state(s.name) == journal::StepState::Done || j.state(s.name) == journal::StepState::MaybeDone;
-            });
-            const bool headerMaybe = j.state(QStringLiteral("header")) != journal::StepState::Pending;
-            if (complete) {
-                c.done(j, resumed);
-                j.forget();
-                co_return Closed::Closed;
-            }
-            j.forget();
-            if (headerMaybe) {
-                c.fail(qtTrId("client.BooksTakenOverPartly").arg(no));
-                co_return Closed::Failed;
-            }
-            co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
         }
     }
     if (!c.recorded(j)) {
@@ -503,6 +691,8 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     run = co_await docsteps::run(j, steps);
     if (!c.alive())
         co_return Closed::Failed;
+    if (!run.ok && takenOver(j))
+        co_return co_await stopTakenOver(j, c, resumed);
     if (!run.ok) {
         c.fail(run.userMessage());
         // Nothing of the document is stored: the claim goes, and the next

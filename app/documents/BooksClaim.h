@@ -21,8 +21,11 @@
 // "CST-0001 @1718000000@TILL01". A claim older than kTakeOverAfter whose
 // close never finished (its till killed and gone) may be taken over: the
 // user is asked first, naming the till and the age, and the close that
-// takes it over removes that claim and goes on. A till that comes back to
-// a close whose claim was taken over writes no more of it.
+// takes it over leaves a note naming itself, removes that claim and goes
+// on. The owner of a claim checks that it still holds right before each
+// write that books, and renews its stamp as it goes; a till that comes
+// back to a close whose claim was taken over writes no more of it and
+// names the till that took it over (from the note).
 
 #include "client/ReportApi.h"
 #include "SaveJournal.h"
@@ -55,17 +58,31 @@ QList<journal::Step> claimSteps(const journal::SaveJournal &j);
 // what a close that lost does before it stops.
 journal::Step releaseStep(const journal::SaveJournal &j);
 
+// `s` as a write that books: right before it is sent, the claim is read
+// and must still be the first one (renewed when its stamp is older than
+// kRenewAfterSeconds). Gone, nothing is sent and takenOver() is set; not
+// read, nothing is sent and the run stops as on a failed write.
+journal::Step guarded(const journal::SaveJournal &j, journal::Step s);
+// A check before a write found the claim taken over.
+bool takenOver(const journal::SaveJournal &j);
+
 // The claim may be on the service: from then on the record stays until
 // the claim is released.
 bool claimed(const journal::SaveJournal &j);
 // The number of the close that holds the books, when this one lost.
 QString heldBy(const journal::SaveJournal &j);
 
-// How long a claim stands before it may be taken over. A close holds its
-// claim for well under a second (docs/benchmarks.md, bench_books_close:
-// 360 ms at worst), so a claim this old belongs to a till that stopped
-// part-way; the user confirms all the same, since a till's clock may be off.
+// How long a claim stands unrenewed before it may be taken over. A close
+// of a few receipts holds its claim well under a second, and a long one
+// renews it as it goes (docs/benchmarks.md, bench_books_close: a day of 300
+// receipts over a 45 ms link holds it 84 s, its stamp at most 32 s old), so
+// a claim this old belongs to a till that stopped or is held up; the user
+// confirms all the same, since a till's clock may be off.
 constexpr qint64 kTakeOverAfterSeconds = 120;
+// A close holding its claim this long renews its stamp at the next check
+// before a write, so that a long close (hundreds of receipts over a slow
+// link) never looks stopped while it is still writing.
+constexpr qint64 kRenewAfterSeconds = 30;
 
 // The claim that holds the books when this close lost.
 struct Holder {
@@ -96,7 +113,9 @@ enum class Recorded { Ok, Failed, Nothing };
 
 // Held: another till's claim holds the books; its holder was handed to
 // `held` (a message naming the till, or, once stale, the take-over question).
-enum class Closed { NoData, Closed, Failed, SettledElsewhere, Held };
+// TakenOver: another till took this close's claim over while it was
+// held up; it wrote nothing more and said what it had stored and where.
+enum class Closed { NoData, Closed, Failed, SettledElsewhere, Held, TakenOver };
 
 // A close of the user's books (the shift, the cash book), the same for
 // both: the screen gives what differs.
@@ -116,6 +135,9 @@ struct Close {
     // Complete, before the record goes: the one message of the close
     // (`resumed`: a close left part-way was finished).
     std::function<void(const journal::SaveJournal &, bool resumed)> done;
+    // What of the document is (or may be) stored, for a user whose close
+    // was taken over part-way; "" when nothing is.
+    std::function<QString(const journal::SaveJournal &)> written;
     std::function<void(QString)> fail;      // a red message
     std::function<void(QString)> tell;      // a plain note
     std::function<void(Holder)> held;       // another till's claim holds the books

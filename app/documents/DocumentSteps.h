@@ -69,7 +69,8 @@ QCoro::Task<bool> settledElsewhere(journal::RunResult r, std::function<void(QStr
                                    std::function<QCoro::Task<>()> reload);
 
 // A seam for tests that make two tills meet at a point of a cross-till
-// check ("claimed": a claim on the books is stored; "status": a cancel has
+// check ("claimed": a claim on the books is stored; "checking": a close is
+// about to check its claim before a write that books; "status": a cancel has
 // read its receipt standing and is about to send the cancel). Empty in the app.
 void setPause(std::function<QCoro::Task<>(QString point)> pause);
 QCoro::Task<> pauseAt(QString point);

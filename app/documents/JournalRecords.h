@@ -54,8 +54,9 @@ public:
 };
 
 // The claim on the books (BooksClaim): whose working list holds it, what it
-// claims, another till's claim that held the books, and the claim line the
-// user agreed to take over.
+// claims, another till's claim that held the books, the claim line the
+// user agreed to take over, and the close that took this one over (found
+// by the check before a write).
 struct BooksClaimRecord {
     Q_GADGET
     Q_PROPERTY(QString claimUser MEMBER claimUser)
@@ -65,6 +66,10 @@ struct BooksClaimRecord {
     Q_PROPERTY(QString heldDevice MEMBER heldDevice)
     Q_PROPERTY(QVariant heldSince MEMBER heldSince)   // seconds since the epoch, or none
     Q_PROPERTY(QString takeOver MEMBER takeOver)
+    Q_PROPERTY(bool takenOver MEMBER takenOver)
+    Q_PROPERTY(QString takenBy MEMBER takenBy)
+    Q_PROPERTY(QString takenDevice MEMBER takenDevice)
+    Q_PROPERTY(QString takenNote MEMBER takenNote)
 public:
     QString claimUser;
     QString claimOn;
@@ -73,6 +78,10 @@ public:
     QString heldDevice;
     QVariant heldSince;
     QString takeOver;
+    bool takenOver = false;   // our claim was gone at a check before a write
+    QString takenBy;          // the close that took it over ("" when unknown)
+    QString takenDevice;      // its till's device id
+    QString takenNote;        // the note line that names it, removed once told
 };
 
 // A shift's payment group, booked as one working line.

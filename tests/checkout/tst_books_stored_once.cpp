@@ -996,12 +996,14 @@ private slots:
         const QString open = s.unfinishedClose();
         QVERIFY(!open.isEmpty());
         QSignalSpy messages(&s, &LedgerState::message);
-        const LedgerTempList first = s.ledgerTempList.at(0);
+        // The line whose copy was refused: still in the working list (each
+        // line leaves it once stored in the cash book).
+        const LedgerTempList first = s.ledgerTempList.at(1);
         QVERIFY(!run(s.saveData("Edit", first.recordID, 0, first.description, "50", "CS", s.updateTypeDropdownValue)).value.value_or(true));
         QVERIFY(!run(s.deleteData(first.recordID, first.description)).value.value_or(true));
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.at(0).first().toString(), qtTrId("checkout.FinishCashBookFirst").arg(open));
-        QCOMPARE(svc().scalar("SELECT Amount FROM ledger_temp WHERE RecordID = ?1", {first.recordID}), QStringLiteral("100.00"));
+        QCOMPARE(svc().scalar("SELECT Amount FROM ledger_temp WHERE RecordID = ?1", {first.recordID}), QStringLiteral("-30.00"));
         QVERIFY(closeCashBook(s));
         QCOMPARE(svc().scalar("SELECT Income FROM ledger_header WHERE DocNo = ?1", {open}), QStringLiteral("320.00"));
         QCOMPARE(svc().scalar("SELECT printf('%.2f', SUM(CAST(Amount AS REAL))) FROM ledger_detail WHERE DocNo = ?1", {open}),

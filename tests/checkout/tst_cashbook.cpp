@@ -348,7 +348,10 @@ private slots:
         QFETCH(bool, yes);
         const bool shift = screen == u"shift";
         const QString type = shift ? QStringLiteral("CST") : QStringLiteral("LGN");
-        const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType = ?1");
+        // Claims; a take-over's note (" >" and the close it took over) waits
+        // for the stopped till to come back.
+        const QString claims =
+            QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType = ?1 AND Description NOT LIKE '% >%'");
         const QString closed = shift ? QStringLiteral("SELECT count(*) FROM sale_shift")
                                      : QStringLiteral("SELECT count(*) FROM ledger_header");
         if (shift)

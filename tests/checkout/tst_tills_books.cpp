@@ -6,6 +6,7 @@
 // screen opened before the other closed. The checks count stored rows: one
 // shift record, one cash book, the stock back once.
 #include "CallRunner.h"
+#include "GateProxy.h"
 #include "ScreenTest.h"
 #include "ShiftRows.h"
 #include "StockReceipt.h"
@@ -29,6 +30,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+using brontel::test::GateProxy;
 using brontel::test::run;
 using brontel::test::ScreenTest;
 using brontel::test::seedShiftReceipts;
@@ -62,14 +64,17 @@ class OtherTill : public QObject
     Q_OBJECT
 public:
     // A copy of `home`'s preferences (signed in as the same user) on a
-    // terminal of its own, with no journal.
-    OtherTill(const QString &home, const QString &device)
+    // terminal of its own, with no journal; through `server` (a gate) when
+    // given.
+    OtherTill(const QString &home, const QString &device, const QString &server = QString())
     {
         copyFolder(home, m_prefs.path());
         PreferenceStore::useFolder(m_prefs.path());
         {
             PreferenceStore s;
             s.set(prefs::DeviceID, device);
+            if (!server.isEmpty())
+                s.set(prefs::ServerName, server);
             PreferenceStore::flushNow();
         }
         // The copy took this till's journal file along: the other till starts without one.
@@ -155,6 +160,31 @@ private:
     QTemporaryDir m_prefs;
     QProcess m_process;
     QStringList m_lines;
+};
+
+// This till's shift or cash-book screen, loaded.
+struct BooksScreen {
+    std::unique_ptr<CloseShiftState> shift;
+    std::unique_ptr<LedgerState> book;
+    bool loaded = true;
+    explicit BooksScreen(bool isShift)
+    {
+        if (isShift) {
+            shift = std::make_unique<CloseShiftState>();
+            loaded = run(shift->doInitial()).ok();
+        } else {
+            book = std::make_unique<LedgerState>();
+            run(book->doInitial());
+        }
+    }
+    QObject *state() const { return shift ? static_cast<QObject *>(shift.get()) : book.get(); }
+    // Closes (taking over that claim line, when given): the result as an int.
+    int close(const QString &takeOver) const
+    {
+        return int(shift ? run(shift->doCloseShiftProcess(takeOver)).value.value_or(booksclaim::Closed::Failed)
+                         : run(book->doSaveLedger(takeOver)).value.value_or(booksclaim::Closed::Failed));
+    }
+    const booksclaim::Holder &held() const { return shift ? shift->heldBooks() : book->heldBooks(); }
 };
 
 } // namespace
@@ -462,7 +492,9 @@ private slots:
             svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
                        " ('cashier', '0', 'CS', 'Float', '100.00'), ('cashier', '1', 'CS', 'Ice', '-30.00')");
         const int books = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
-        const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')");
+        // Claims, not the take-over's note (which waits for the killed till).
+        const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')"
+                                              " AND Description NOT LIKE '% >%'");
         // Every receipt in one shift and its payment booked once; every
         // cash-book line in one cash book; no claim left.
         const auto closedOnce = [&] {
@@ -485,7 +517,9 @@ private slots:
                                       " ORDER BY rowid DESC LIMIT ?1) GROUP BY Description ORDER BY Description)",
                                       {QString::number(svc().scalar("SELECT count(*) FROM ledger_header").toInt() - books)}),
                          point == u"releasing" ? QStringLiteral("Floatx1 Icex1 Tipsx1") : QStringLiteral("Floatx1 Icex1"));
-                QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
+                // No line left but the take-over's note, until the killed till is back.
+                QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE Description NOT LIKE '% >%'"),
+                         QStringLiteral("0"));
             }
             QCOMPARE(svc().scalar(claims), QStringLiteral("0"));
         };
@@ -515,26 +549,13 @@ private slots:
         const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')")
                                    .section(QLatin1Char(' '), 0, 0);
 
-        std::unique_ptr<CloseShiftState> shiftScreen;
-        std::unique_ptr<LedgerState> bookScreen;
-        QObject *screen = nullptr;
-        if (shift) {
-            shiftScreen = std::make_unique<CloseShiftState>();
-            QVERIFY(run(shiftScreen->doInitial()).ok());
-            screen = shiftScreen.get();
-        } else {
-            bookScreen = std::make_unique<LedgerState>();
-            run(bookScreen->doInitial());
-            screen = bookScreen.get();
-        }
-        const auto close = [&](QString takeOver) {
-            return int(shift ? run(shiftScreen->doCloseShiftProcess(takeOver)).value.value_or(booksclaim::Closed::Failed)
-                             : run(bookScreen->doSaveLedger(takeOver)).value.value_or(booksclaim::Closed::Failed));
-        };
-        const booksclaim::Holder &holder = shift ? shiftScreen->heldBooks() : bookScreen->heldBooks();
-        QSignalSpy said(screen, SIGNAL(message(QString)));
-        QSignalSpy told(screen, SIGNAL(told(QString)));
-        QSignalSpy asked(screen, SIGNAL(takeOverOffered(QString)));
+        const BooksScreen screen(shift);
+        QVERIFY(screen.loaded);
+        const auto close = [&screen](const QString &takeOver) { return screen.close(takeOver); };
+        const booksclaim::Holder &holder = screen.held();
+        QSignalSpy said(screen.state(), SIGNAL(message(QString)));
+        QSignalSpy told(screen.state(), SIGNAL(told(QString)));
+        QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
 
         // Before the take-over age: held, and the message names the till and its close.
         QCOMPARE(close(QString()), int(booksclaim::Closed::Held));
@@ -576,6 +597,10 @@ private slots:
         other.result();
         QVERIFY2(other.toldSoFar().size() <= 2, qPrintable(other.toldSoFar().join(QLatin1String(" | "))));
         closedOnce();
+        // Back, it removed the note that named it.
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')"), QStringLiteral("0"));
+        if (!shift)
+            QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
     }
 
     // A receipt whose payment is stored only after a shift closed (a table
@@ -629,6 +654,234 @@ private slots:
             QCOMPARE(svc().scalar("SELECT count(*) FROM bill_payment WHERE DocNo IN ('RT01', 'RT02', ?1) AND ShiftsNo = ''",
                                   {docNo}),
                      QStringLiteral("0"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A receipt whose payments fall short of its total (a split bill whose
+    // second part was refused, or whose till stopped between the parts) is
+    // in progress: no shift stamps or counts it. Paid in full later, the
+    // shift that stamps it books both parts; taken over instead (cancelled)
+    // and the table paid again, its first part is booked by no shift and
+    // the table's sale counts once.
+    void aReceiptPartlyPaidIsBookedOnce_data()
+    {
+        QTest::addColumn<bool>("takenOver");
+        QTest::newRow("second part stored later") << false;
+        QTest::newRow("taken over, paid again") << true;
+    }
+    void aReceiptPartlyPaidIsBookedOnce()
+    {
+        QFETCH(bool, takenOver);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const auto receipt = [&](const QString &docNo, const QString &total) {
+            return svc().exec("DELETE FROM bill_payment WHERE DocNo = ?1", {docNo})
+                   && svc().exec("DELETE FROM bill_header WHERE DocNo = ?1", {docNo})
+                   && svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount,"
+                                 " TableNo) VALUES (?1, 'A', 'POS', ?2, 'cashier', ?3, '5')",
+                                 {docNo, today + QStringLiteral(" 12:10:00"), total});
+        };
+        const auto payment = [&](const QString &docNo, int item, const QString &type, const QString &amount) {
+            return svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description,"
+                              " PayAmount) VALUES ('POS', ?1, ?2, 'A', ?3, ?3, ?4)",
+                              {docNo, QString::number(item), type, amount});
+        };
+        const QString booked = QStringLiteral("SELECT group_concat(PayType || '/' || total, ' ') FROM (SELECT PayType,"
+                                              " SUM(CAST(Amount AS REAL)) AS total FROM ledger_temp"
+                                              " WHERE UpdateType = '2' GROUP BY PayType ORDER BY PayType)");
+        const QString shifts = QStringLiteral("SELECT group_concat(SaleAmount, ' ') FROM (SELECT SaleAmount FROM"
+                                              " sale_shift ORDER BY rowid)");
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(seedShiftReceipts(svc()));  // RT01 100 cash, RT02 250.50 QR, RT03 cancelled
+            // Table 5's bill of 450.00, split: 115.00 cash stored, the 335.00 card part not.
+            QVERIFY(receipt(QStringLiteral("RP01"), QStringLiteral("450")));
+            QVERIFY(payment(QStringLiteral("RP01"), 1, QStringLiteral("CS"), QStringLiteral("115.00")));
+
+            CloseShiftState first;
+            QVERIFY(run(first.doInitial()).ok());
+            QSignalSpy told(&first, &CloseShiftState::told);
+            QCOMPARE(run(first.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+            const QString firstShift = svc().scalar("SELECT ShiftsNo FROM sale_shift");
+            QCOMPARE(told.size(), 1);
+            QCOMPARE(told.first().first().toString(),
+                     qtTrId("checkout.ShiftClosedSomeWait").arg(firstShift, QStringLiteral("350.50")).arg(1));
+            QCOMPARE(svc().scalar(shifts), QStringLiteral("350.50"));
+            brontel::test::checkShiftStamped(svc(), firstShift);
+            QCOMPARE(svc().scalar("SELECT ShiftsNo FROM bill_header WHERE DocNo = 'RP01'"), QString());
+            QCOMPARE(svc().scalar("SELECT count(*) FROM bill_payment WHERE DocNo = 'RP01' AND ShiftsNo <> ''"),
+                     QStringLiteral("0"));
+            if (QTest::currentTestFailed())
+                return;
+
+            QString paidBy = QStringLiteral("RP01");
+            if (takenOver) {
+                // Another till takes the receipt over (the protocol's
+                // cancel), and pays the table again in full.
+                const auto cancelled = run(myAPI::cancelReceipt(QStringLiteral("RP01")));
+                QVERIFY(cancelled.value && cancelled.value->ok());
+                QCOMPARE(svc().scalar("SELECT Status FROM bill_header WHERE DocNo = 'RP01'"), QStringLiteral("I"));
+                paidBy = QStringLiteral("RP02");
+                QVERIFY(receipt(paidBy, QStringLiteral("450")));
+                QVERIFY(payment(paidBy, 1, QStringLiteral("CR"), QStringLiteral("450.00")));
+            } else {
+                QVERIFY(payment(paidBy, 2, QStringLiteral("CR"), QStringLiteral("335.00")));
+            }
+            CloseShiftState next;
+            QVERIFY(run(next.doInitial()).ok());
+            QCOMPARE(run(next.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+            const QString nextShift = svc().scalar("SELECT ShiftsNo FROM sale_shift ORDER BY rowid DESC LIMIT 1");
+            // The table's sale in one shift; each payment stamped and booked once.
+            QCOMPARE(svc().scalar(shifts), QStringLiteral("350.50 450.00"));
+            QCOMPARE(svc().scalar("SELECT group_concat(DocNo) FROM bill_header WHERE ShiftsNo = ?1", {nextShift}), paidBy);
+            QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ItemNo, ' ') FROM bill_payment WHERE ShiftsNo = ?1",
+                                  {nextShift}),
+                     takenOver ? QStringLiteral("RP02:1") : QStringLiteral("RP01:1 RP01:2"));
+            QCOMPARE(svc().scalar(booked), takenOver ? QStringLiteral("CR/450.0 CS/100.0 QR/250.5")
+                                                     : QStringLiteral("CR/335.0 CS/215.0 QR/250.5"));
+            // The cancelled receipt keeps nothing booked or stamped.
+            if (takenOver)
+                QCOMPARE(svc().scalar("SELECT ShiftsNo || '/' || (SELECT count(*) FROM bill_payment WHERE DocNo = 'RP01'"
+                                      " AND ShiftsNo <> '') FROM bill_header WHERE DocNo = 'RP01'"),
+                         QStringLiteral("/0"));
+            // A third close finds nothing left of it.
+            CloseShiftState third;
+            QVERIFY(run(third.doInitial()).ok());
+            QCOMPARE(third.activeReceipts(), 0);
+            QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("2"));
+            svc().exec("DELETE FROM bill_payment WHERE DocNo IN ('RP01', 'RP02')");
+            svc().exec("DELETE FROM bill_header WHERE DocNo IN ('RP01', 'RP02')");
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Another till's close is held up after it stood first (its link slow,
+    // its post held at the gate) for longer than the take-over age; this
+    // till's cashier takes it over and closes the books. The slow till,
+    // going on, checks its claim right before each write that books: it
+    // writes nothing more, and tells its cashier what it had stored and
+    // which till took over. The books are closed once.
+    void aSlowCloseTakenOverStops_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("script");  // the other till's post held up
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<bool>("replyHeld");  // its reply held (the post arrived)
+        QTest::addColumn<int>("stored");      // receipts stamped or lines stored by the slow till
+        // Held while it read the receipts' payments, before its shift record.
+        QTest::newRow("shift, before its record") << QStringLiteral("shift") << QStringLiteral("GetBillPayment") << 2
+                                                  << false << 0;
+        // Held at its check before the second receipt's stamp.
+        QTest::newRow("shift, between two stamps") << QStringLiteral("shift") << QStringLiteral("GetLedgerTemp") << 4
+                                                   << false << 1;
+        // Held while it read the lines it closes, before its header.
+        QTest::newRow("cash book, before its header") << QStringLiteral("ledger") << QStringLiteral("GetLedgerTemp") << 4
+                                                      << true << 0;
+        // Held at its check before its second line.
+        QTest::newRow("cash book, between two lines") << QStringLiteral("ledger") << QStringLiteral("GetLedgerTemp") << 7
+                                                      << false << 1;
+    }
+    void aSlowCloseTakenOverStops()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(bool, replyHeld);
+        QFETCH(int, stored);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        const bool shift = op == u"shift";
+        const QString claimLines = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')");
+        GateProxy gate(svc());
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(seedShiftReceipts(svc()));
+            svc().exec("DELETE FROM ledger_temp");
+            if (!shift)
+                svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
+                           " ('cashier', '0', 'CS', 'Float', '100.00'), ('cashier', '1', 'CS', 'Ice', '-30.00'),"
+                           " ('cashier', '2', 'QR', 'Sale QR', '250')");
+            const int books = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
+            gate.clear();
+            if (replyHeld)
+                gate.holdReplyAt(script, nth);
+            else
+                gate.holdAt(script, nth);
+            OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+            QVERIFY(other.start(op, QString(), QString()));
+            QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
+            other.tell("go");
+            QVERIFY2(spinUntil([&] { return gate.holding(); }), "the other till's post was not held");
+            const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')")
+                                       .section(QLatin1Char(' '), 0, 0);
+            QVERIFY(!theirs.isEmpty());
+            // Held up past the take-over age, by its claim's own stamp.
+            QVERIFY(svc().exec("UPDATE ledger_temp SET Description = substr(Description, 1, instr(Description, ' @'))"
+                               " || '@' || (CAST(strftime('%s', 'now') AS INTEGER) - 600) || '@TILL-B'"
+                               " WHERE UpdateType IN ('CST', 'LGN')"));
+
+            // This till's cashier is asked, says yes, and closes.
+            const BooksScreen screen(shift);
+            QVERIFY(screen.loaded);
+            QSignalSpy said(screen.state(), SIGNAL(message(QString)));
+            QSignalSpy told(screen.state(), SIGNAL(told(QString)));
+            QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
+            QCOMPARE(screen.close(QString()), int(booksclaim::Closed::Held));
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(screen.close(screen.held().recordId), int(booksclaim::Closed::Closed));
+            QCOMPARE(told.size(), 1);
+            QCOMPARE(said.size(), 0);
+            const QString ours = shift ? svc().scalar("SELECT ShiftsNo FROM sale_shift ORDER BY rowid DESC LIMIT 1")
+                                       : svc().scalar("SELECT DocNo FROM ledger_header ORDER BY rowid DESC LIMIT 1");
+            QVERIFY(told.first().first().toString().contains(ours));
+
+            // The slow till goes on.
+            gate.release();
+            QCOMPARE(other.result(), int(booksclaim::Closed::TakenOver));
+            const QStringList words = other.toldSoFar();
+            const QString where = QStringLiteral("round %1: %2").arg(round).arg(words.join(QLatin1String(" | ")));
+            QVERIFY2(words.size() == 1, qPrintable(where));
+            QVERIFY2(words.first().contains(QLatin1String("POS91")) && words.first().contains(theirs)
+                         && words.first().contains(ours),
+                     qPrintable(where));
+            if (stored == 0)
+                QVERIFY2(words.first().contains(QLatin1String("Nothing of")), qPrintable(where));
+            else
+                QVERIFY2(words.first().contains(shift ? QLatin1String("1 of 2 receipt(s) stamped, 0 of 2")
+                                                      : QLatin1String("1 of its 3 line(s)")),
+                         qPrintable(where));
+
+            if (shift) {
+                // Each receipt in one shift, each payment booked at most once
+                // (what the slow till stamped and did not book, it named).
+                const QString theirShift = stored == 0 ? QString() : theirs;
+                QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QString::number(stored == 0 ? 1 : 2));
+                QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_header"
+                                      " WHERE DocNo IN ('RT01', 'RT02')"),
+                         stored == 0 ? QStringLiteral("RT01:%1 RT02:%1").arg(ours)
+                                     : QStringLiteral("RT01:%1 RT02:%2").arg(theirShift, ours));
+                QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_payment"
+                                      " WHERE DocNo IN ('RT01', 'RT02')"),
+                         stored == 0 ? QStringLiteral("RT01:%1 RT02:%1").arg(ours)
+                                     : QStringLiteral("RT01:%1 RT02:%2").arg(theirShift, ours));
+                QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM ledger_temp"
+                                      " WHERE UpdateType = '2'"),
+                         stored == 0 ? QStringLiteral("CS/100.00 QR/250.50") : QStringLiteral("QR/250.50"));
+            } else {
+                // Each line in one cash book.
+                QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header").toInt(), books + (stored == 0 ? 1 : 2));
+                QCOMPARE(svc().scalar("SELECT group_concat(Description || 'x' || n, ' ') FROM (SELECT Description,"
+                                      " count(*) AS n FROM ledger_detail WHERE DocNo IN (SELECT DocNo FROM ledger_header"
+                                      " ORDER BY rowid DESC LIMIT ?1) GROUP BY Description ORDER BY Description)",
+                                      {QString::number(stored == 0 ? 1 : 2)}),
+                         QStringLiteral("Floatx1 Icex1 Sale QRx1"));
+                QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType NOT IN ('CST', 'LGN')"),
+                         QStringLiteral("0"));
+            }
+            // No claim, and no note of the take-over, is left.
+            QCOMPARE(svc().scalar(claimLines), QStringLiteral("0"));
             if (QTest::currentTestFailed())
                 return;
         }

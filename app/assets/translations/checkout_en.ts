@@ -123,6 +123,14 @@
         <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</source>
         <translation>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</translation>
     </message>
+    <message id="checkout.ShiftWritten">
+        <source>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</source>
+        <translation>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</translation>
+    </message>
+    <message id="checkout.CashBookWritten">
+        <source>the cash book's header (income %1) and %2 of its %3 line(s)</source>
+        <translation>the cash book's header (income %1) and %2 of its %3 line(s)</translation>
+    </message>
     <message id="checkout.ReceiptsAwaitPayment">
         <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</source>
         <translation>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</translation>

@@ -123,6 +123,14 @@
         <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</source>
         <translation>ปิดกะ %1 แล้ว ยอดขาย %2 มีใบเสร็จ %3 ใบที่ยังรอการชำระเงิน จะปิดในกะถัดไป</translation>
     </message>
+    <message id="checkout.ShiftWritten">
+        <source>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</source>
+        <translation>บันทึกกะ (ยอดขาย %1) ประทับกะในใบเสร็จ %2 จาก %3 ใบ ลงบัญชีกลุ่มการชำระเงิน %4 จาก %5 กลุ่ม</translation>
+    </message>
+    <message id="checkout.CashBookWritten">
+        <source>the cash book's header (income %1) and %2 of its %3 line(s)</source>
+        <translation>หัวสมุดเงินสด (รายรับ %1) และรายการ %2 จาก %3 รายการ</translation>
+    </message>
     <message id="checkout.ReceiptsAwaitPayment">
         <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</source>
         <translation>ยังไม่ได้ปิดกะ มีใบเสร็จ %1 ใบที่ยังรอบันทึกการชำระเงิน</translation>

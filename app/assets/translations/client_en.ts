@@ -67,13 +67,21 @@
         <source>Till %1 is closing these books (%2, begun at %3): nothing was saved here. Try again once it has finished.</source>
         <translation>Till %1 is closing these books (%2, begun at %3): nothing was saved here. Try again once it has finished.</translation>
     </message>
+    <message id="client.BooksTakenOverBy">
+        <source>Till %1 took over close %2 while this till was held up, and closed the books as %3. Stored here before that: %4. Nothing more was sent from here; have %2 and %3 checked on the service.</source>
+        <translation>Till %1 took over close %2 while this till was held up, and closed the books as %3. Stored here before that: %4. Nothing more was sent from here; have %2 and %3 checked on the service.</translation>
+    </message>
+    <message id="client.BooksTakenOverNothing">
+        <source>Till %1 took over close %2 while this till was held up, and closed the books as %3. Nothing of %2 was stored here.</source>
+        <translation>Till %1 took over close %2 while this till was held up, and closed the books as %3. Nothing of %2 was stored here.</translation>
+    </message>
+    <message id="client.AnotherTill">
+        <source>(unknown)</source>
+        <translation>(unknown)</translation>
+    </message>
     <message id="client.BooksTakeOver">
         <source>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</source>
         <translation>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</translation>
-    </message>
-    <message id="client.BooksTakenOverPartly">
-        <source>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</source>
-        <translation>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</translation>
     </message>
     <message id="client.JournalUnwritable">
         <source>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</source>

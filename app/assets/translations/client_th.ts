@@ -67,13 +67,21 @@
         <source>Till %1 is closing these books (%2, begun at %3): nothing was saved here. Try again once it has finished.</source>
         <translation>เครื่อง %1 กำลังปิดยอดชุดนี้อยู่ (%2 เริ่มเวลา %3) เครื่องนี้ยังไม่ได้บันทึกอะไร กรุณาลองใหม่เมื่อเครื่องนั้นทำเสร็จ</translation>
     </message>
+    <message id="client.BooksTakenOverBy">
+        <source>Till %1 took over close %2 while this till was held up, and closed the books as %3. Stored here before that: %4. Nothing more was sent from here; have %2 and %3 checked on the service.</source>
+        <translation>เครื่อง %1 รับงานปิดยอด %2 ไปทำต่อระหว่างที่เครื่องนี้ค้างอยู่ และปิดยอดเป็น %3 แล้ว ก่อนหน้านั้นเครื่องนี้บันทึกไปแล้ว: %4 เครื่องนี้ไม่ได้ส่งข้อมูลเพิ่ม กรุณาให้ตรวจสอบรายการ %2 และ %3 ในระบบ</translation>
+    </message>
+    <message id="client.BooksTakenOverNothing">
+        <source>Till %1 took over close %2 while this till was held up, and closed the books as %3. Nothing of %2 was stored here.</source>
+        <translation>เครื่อง %1 รับงานปิดยอด %2 ไปทำต่อระหว่างที่เครื่องนี้ค้างอยู่ และปิดยอดเป็น %3 แล้ว เครื่องนี้ไม่ได้บันทึกรายการ %2 ใดๆ</translation>
+    </message>
+    <message id="client.AnotherTill">
+        <source>(unknown)</source>
+        <translation>(ไม่ทราบ)</translation>
+    </message>
     <message id="client.BooksTakeOver">
         <source>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</source>
         <translation>เครื่อง %1 เริ่มปิดยอดชุดนี้ (%2) เมื่อเวลา %3 ผ่านมา %4 นาทีแล้วยังไม่เสร็จ เครื่องนั้นอาจหยุดทำงาน ต้องการรับงานปิดยอดมาทำที่เครื่องนี้หรือไม่ เลือกเฉพาะเมื่อเครื่องนั้นไม่ได้กำลังปิดยอดอยู่</translation>
-    </message>
-    <message id="client.BooksTakenOverPartly">
-        <source>Another till took over close %1 after part of it was stored; nothing more of it was sent. Have close %1 checked on the service.</source>
-        <translation>เครื่องอื่นรับงานปิดยอด %1 ไปทำต่อหลังจากบันทึกไปแล้วบางส่วน เครื่องนี้ไม่ได้ส่งข้อมูลเพิ่ม กรุณาให้ตรวจสอบรายการ %1 ในระบบ</translation>
     </message>
     <message id="client.JournalUnwritable">
         <source>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</source>
