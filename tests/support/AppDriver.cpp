@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -43,17 +45,28 @@ void addCommand(const QList<QByteArray> &words)
     if (verb == "signin") {
         const QString user = QString::fromUtf8(words.value(1));
         const QString password = QString::fromUtf8(words.value(2));
-        g_steps << [user, password] {
+        // The screen reads its settings (the service's address) on its way
+        // up, after it is shown: a press before that is answered as a
+        // failure, and the next press, a while later, goes through. A few
+        // at the most, well below the lock-out.
+        auto pressed = std::make_shared<int>(0);
+        auto since = std::make_shared<QElapsedTimer>();
+        g_steps << [user, password, pressed, since] {
+            if (shown(QStringLiteral("HomePage")))
+                return true;
             auto *login = shown(QStringLiteral("LoginScreen"));
             auto *button = login ? login->findChild<QAbstractButton *>(QStringLiteral("loginButton")) : nullptr;
             auto *u = login ? login->findChild<QLineEdit *>(QStringLiteral("userField")) : nullptr;
             auto *p = login ? login->findChild<QLineEdit *>(QStringLiteral("passwordField")) : nullptr;
-            if (!button || !u || !p || !button->isEnabled())
+            if (!button || !u || !p || !button->isEnabled() || *pressed >= 3
+                || (since->isValid() && since->elapsed() < 2000))
                 return false;
             u->setText(user);
             p->setText(password);
             button->click();
-            return true;
+            ++*pressed;
+            since->start();
+            return false;
         };
     } else if (verb == "signout") {
         g_steps << [] {
