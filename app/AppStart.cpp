@@ -2,6 +2,7 @@
 // painted (main.cpp): the service client, the save journal, the secret store
 // and every screen. Its one entry point takes the frame already on screen.
 #include "admin/AdminScreens.h"
+#include "documents/JournalQuit.h"
 #include "catalogue/CatalogueScreens.h"
 #include "checkout/CheckoutScreens.h"
 #include "printing/PrintJobsImpl.h"
@@ -12,6 +13,11 @@
 #include "signin/LoginScreen.h"
 #include "signin/SplashScreen.h"
 #include "stock/StockScreens.h"
+
+// The build this module belongs to, in a section of its own: the executable
+// reads it from the file and starts only a module of its own build.
+extern "C" Q_DECL_EXPORT __attribute__((section(".brontel.build"), used)) const char brontel_build_id[] =
+    BRONTEL_BUILD_ID;
 
 extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
 {
@@ -34,4 +40,12 @@ extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
     // What a closed app left of a counter sale is settled now, not at the
     // next sale screen; this opens the save journal's file.
     sale::settleAtStart();
+}
+
+// The app's quit (main, after its event loop, the window already gone):
+// the journal's last commit and its close, while main still holds the
+// one-app lock.
+extern "C" Q_DECL_EXPORT void brontel_stop()
+{
+    journal::store::closeAll();
 }

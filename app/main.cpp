@@ -9,6 +9,7 @@
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/PreferenceStore.h"
+#include "shell/QuitOnSignal.h"
 #include "shell/Translation.h"
 #include "signin/SplashView.h"
 
@@ -16,44 +17,89 @@
 #include "StartupProbe.h"
 #include <QWidget>
 #endif
+#ifdef BRONTEL_APP_DRIVER
+#include "AppDriver.h"
+#endif
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
 
 #include <cstdio>
+#include <cstring>
+#include <elf.h>
+#include <memory>
 #include <optional>
 
 namespace {
 
-// Beside the executable first (an installed app), else where the build put it.
+// The module beside the executable, as the build and an install put it;
+// nowhere else, so a stray copy elsewhere is never started.
 QString appLibraryPath()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(BRONTEL_APP_LIBRARY_NAME));
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QStringLiteral(BRONTEL_APP_LIBRARY);
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(BRONTEL_APP_LIBRARY_NAME));
 }
 
-// Loads the rest of the app and hands it the frame. A library that cannot
-// be loaded is said on the screen and on standard error; the app stays on
-// that page until closed.
-void startTheRest(MyApp &frame)
+// The build id a module file carries (AppStart.cpp), read from the file
+// before it is loaded: a module's load runs its code, and one of another
+// build must not run at all. nullopt when the file has none.
+std::optional<QByteArray> buildIdOf(const QString &path)
 {
-    QLibrary library(appLibraryPath());
-    using Start = void (*)(MyApp *);
-    Start start = nullptr;
-    if (library.load())
-        start = reinterpret_cast<Start>(library.resolve("brontel_start"));
-    if (start) {
-        start(&frame);
-        qInfo().noquote() << QStringLiteral("[main] Loaded the rest of the app from ") + library.fileName();
-        return;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Elf64_Ehdr header;
+    if (f.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+        || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64
+        || header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shstrndx >= header.e_shnum)
+        return std::nullopt;
+    auto sectionAt = [&f, &header](int i) -> std::optional<Elf64_Shdr> {
+        Elf64_Shdr s;
+        if (!f.seek(qint64(header.e_shoff + quint64(i) * sizeof s))
+            || f.read(reinterpret_cast<char *>(&s), sizeof s) != qint64(sizeof s))
+            return std::nullopt;
+        return s;
+    };
+    auto bytesOf = [&f](const Elf64_Shdr &s) -> QByteArray {
+        if (s.sh_size > (1u << 20) || !f.seek(qint64(s.sh_offset)))
+            return {};
+        return f.read(qint64(s.sh_size));
+    };
+    const auto names = sectionAt(header.e_shstrndx);
+    if (!names)
+        return std::nullopt;
+    const QByteArray nameTable = bytesOf(*names);
+    for (int i = 0; i < header.e_shnum; ++i) {
+        const auto s = sectionAt(i);
+        if (!s || s->sh_name >= quint64(nameTable.size()))
+            return std::nullopt;
+        if (qstrcmp(nameTable.constData() + s->sh_name, ".brontel.build") == 0)
+            return bytesOf(*s).split('\0').value(0);
     }
-    const QString why = qtTrId("app.StartFailed").arg(library.fileName(), library.errorString());
+    return std::nullopt;
+}
+
+// Why the module at `path` is not to be started; "" when it is.
+QString refusalOf(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return qtTrId("app.ModuleMissing").arg(QDir::toNativeSeparators(path));
+    const auto id = buildIdOf(path);
+    if (!id || *id != BRONTEL_BUILD_ID)
+        return qtTrId("app.ModuleOtherBuild")
+            .arg(QDir::toNativeSeparators(path), id ? QString::fromLatin1(*id) : qtTrId("app.ModuleNoBuildId"),
+                 QStringLiteral(BRONTEL_BUILD_ID));
+    return {};
+}
+
+// The page and standard error say why the rest of the app did not start;
+// the app stays on that page until closed.
+void sayNotStarted(MyApp &frame, const QString &why)
+{
     std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
     std::fflush(stderr);
     auto *page = new QLabel(why);
@@ -65,6 +111,43 @@ void startTheRest(MyApp &frame)
     frame.navigator()->setRoot(page);
 }
 
+// The rest of the app, once started: kept loaded to the end, and told
+// when the app quits.
+QLibrary *g_module = nullptr;
+
+// Loads the rest of the app and hands it the frame.
+void startTheRest(MyApp &frame)
+{
+    const QString path = appLibraryPath();
+    if (const QString why = refusalOf(path); !why.isEmpty()) {
+        sayNotStarted(frame, why);
+        return;
+    }
+    auto library = std::make_unique<QLibrary>(path);
+    using Start = void (*)(MyApp *);
+    Start start = nullptr;
+    if (library->load())
+        start = reinterpret_cast<Start>(library->resolve("brontel_start"));
+    if (!start) {
+        sayNotStarted(frame, qtTrId("app.StartFailed").arg(library->fileName(), library->errorString()));
+        return;
+    }
+    g_module = library.release();
+    start(&frame);
+    qInfo().noquote() << QStringLiteral("[main] Loaded the rest of the app from ") + g_module->fileName();
+}
+
+// The rest of the app's part of the quit (the journal's last commit and
+// its close), before the one-app lock is let go.
+void stopTheRest()
+{
+    if (!g_module)
+        return;
+    using Stop = void (*)();
+    if (auto stop = reinterpret_cast<Stop>(g_module->resolve("brontel_stop")))
+        stop();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,13 +155,18 @@ int main(int argc, char *argv[])
     // No Qt::AA_ShareOpenGLContexts: it would load the GL stack with the first
     // window. The web module makes the shared GL context when a page first
     // needs it (app/modules/web).
-    // Made before the application and so let go after it: the journal's
-    // last commit at exit is still under the lock.
+    // Made before the application and let go explicitly at the end, after
+    // the journal's last commit and the last preference write.
     std::optional<InstanceLock> lock;
     Application app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
     QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
     PreferenceStore::useIniFormat();
+    // SIGTERM, SIGINT and SIGHUP quit as the window's close does.
+    quitonsignal::install();
+#ifdef BRONTEL_APP_DRIVER
+    appdriver::install();
+#endif
 
     // Up to the first frame, only what the start screen draws with: the rest
     // waits until it has painted (frame.afterFirstPaint below).
@@ -92,9 +180,8 @@ int main(int argc, char *argv[])
 
     // One app per preference folder: a second would finish the same
     // unfinished documents of the save journal. Held until the app ends.
-    // Taken beside the first window (the lock file is synced), and answered
-    // before anything after it: nothing up to the first frame writes to
-    // the folder.
+    // Taken beside the first window, and answered before anything after it:
+    // nothing up to the first frame writes to the folder.
     lock.emplace();
     lock->startTaking();
 
@@ -109,10 +196,10 @@ int main(int argc, char *argv[])
         return false;
     });
 #endif
-    MyApp frame;
-    frame.start();
-    frame.showOnScreen();
-    frame.afterFirstPaint([&frame, &lock] {
+    auto frame = std::make_unique<MyApp>();
+    frame->start();
+    frame->showOnScreen();
+    frame->afterFirstPaint([&frame, &lock] {
         if (!lock->taken()) {
             MyApp::refuseToStart(lock->refusal());
             QCoreApplication::exit(1);
@@ -120,7 +207,21 @@ int main(int argc, char *argv[])
         }
         AppTheme::loadOtherFonts();
         Translation::instance().loadOthers();
-        startTheRest(frame);
+        startTheRest(*frame);
     });
-    return app.exec();
+    const int code = app.exec();
+
+    // The quit path, whatever ended the loop (the window closed, a quit
+    // from the home page, a signal): the screens go first, so that nothing
+    // they do on their way out comes after the journal's close; then the
+    // journal and the preferences reach the disk while the lock is still
+    // held, and only then is it let go.
+    frame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (lock->taken()) {
+        stopTheRest();
+        PreferenceStore::flushNow();
+    }
+    lock.reset();
+    return code;
 }

@@ -103,22 +103,80 @@ function(brontel_app_part name)
   endforeach()
 endfunction()
 
-# What the first window needs, built into the executable itself: it links Qt
-# Core, Gui and Widgets alone, so the libraries the rest of the app needs
-# (Qt Network with its Kerberos and proxy stack, SQLite, the secret store,
-# QCoro Network) are not loaded and bound before the first frame.
-set(BRONTEL_FIRST_WINDOW_SOURCES
-  shell/AccessibleTree.cpp shell/AppSetting.cpp shell/AppTheme.cpp shell/Application.cpp
-  shell/DynamicThemeManager.cpp shell/FormWheel.cpp shell/InstanceLock.cpp shell/Logo.cpp
-  shell/LineLabel.cpp shell/MyApp.cpp shell/Navigator.cpp shell/PreferenceStore.cpp
-  shell/ScreenFit.cpp shell/Spinner.cpp shell/Translation.cpp signin/SplashView.cpp)
+# The first window's code (the frame, the navigator, the theme, the
+# preferences, translation, the instance lock, the start page as drawn):
+# two shared libraries of its own, the one copy that the executable, the
+# module (brontel_app) and the tests all use. Compiled into both the
+# executable and the module, the module's load constructed the executable's
+# globals a second time, and they were destroyed twice at exit.
+#   brontel_first_core   Qt Core only: a part of the core (brontel_core links it)
+#   brontel_first_window Qt Widgets: under brontel_shell
+# They link Qt Core, Gui and Widgets alone, so the libraries the rest of the
+# app needs (Qt Network with its Kerberos and proxy stack, SQLite, the secret
+# store, QCoro Network) are not loaded and bound before the first frame.
+set(BRONTEL_FIRST_CORE_FILES shell/AppSetting shell/InstanceLock shell/PreferenceStore shell/Translation)
+set(BRONTEL_FIRST_WINDOW_FILES
+  shell/AccessibleTree shell/AppTheme shell/Application shell/DynamicThemeManager shell/FormWheel
+  shell/LineLabel shell/MyApp shell/Navigator shell/QuitOnSignal shell/ScreenFit shell/Spinner
+  signin/SplashView)
+
+# brontel_first_files(<out> <names>...): the .cpp and .h files of those names.
+function(brontel_first_files out)
+  set(files)
+  foreach(n ${ARGN})
+    foreach(ext cpp h)
+      if(EXISTS ${CMAKE_SOURCE_DIR}/app/${n}.${ext})
+        list(APPEND files ${CMAKE_SOURCE_DIR}/app/${n}.${ext})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+brontel_first_files(_first_core ${BRONTEL_FIRST_CORE_FILES})
+# Logo.cpp draws the logo for Icons.h, whose other half is the shell's.
+brontel_first_files(_first_window ${BRONTEL_FIRST_WINDOW_FILES} shell/Logo)
+set_property(GLOBAL PROPERTY BRONTEL_FIRST_FILES ${_first_core} ${_first_window})
+
+# brontel_add_first_window_libraries()
+function(brontel_add_first_window_libraries)
+  brontel_first_files(core_files ${BRONTEL_FIRST_CORE_FILES})
+  add_library(brontel_first_core SHARED ${core_files})
+  target_include_directories(brontel_first_core PUBLIC ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/app/shell)
+  target_link_libraries(brontel_first_core PUBLIC Qt6::Core QCoro6::Core)
+  target_compile_options(brontel_first_core PRIVATE -Wall -Wextra)
+  target_link_options(brontel_first_core PRIVATE -Wl,--no-undefined)
+  # The core's boundary check counts these as core files.
+  set_property(GLOBAL APPEND PROPERTY BRONTEL_CORE_FILES ${core_files})
+
+  brontel_first_files(window_files ${BRONTEL_FIRST_WINDOW_FILES} shell/Logo)
+  add_library(brontel_first_window SHARED ${window_files})
+  target_include_directories(brontel_first_window PUBLIC ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/app/shell
+    ${CMAKE_SOURCE_DIR}/app/signin)
+  target_link_libraries(brontel_first_window PUBLIC brontel_first_core Qt6::Widgets)
+  target_compile_options(brontel_first_window PRIVATE -Wall -Wextra)
+  target_link_options(brontel_first_window PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# brontel_drop_first_files(<list variable>): takes the first window's files
+# out of a folder's list (they are built once, in the libraries above).
+macro(brontel_drop_first_files var)
+  get_property(_brontel_first GLOBAL PROPERTY BRONTEL_FIRST_FILES)
+  list(REMOVE_ITEM ${var} ${_brontel_first})
+endmacro()
+
+# A build id: the executable starts only a module of its own build.
+if(NOT BRONTEL_BUILD_ID)
+  string(RANDOM LENGTH 16 ALPHABET 0123456789abcdef _id)
+  set(BRONTEL_BUILD_ID "${PROJECT_VERSION}-${_id}" CACHE STRING
+    "The id the app executable and its module (brontel_app) share; new for each build folder")
+endif()
 
 # brontel_add_app_library(<name> SOURCES ...)
 # The rest of the app, a module the executable loads once its first window
 # has painted: every library's object files (outside libraries included)
 # linked into one, rather than a dozen shared libraries of our own, whose
-# symbol look-ups cost more. The first window's code is in it too, unused:
-# the executable exports its own copy, which the module's calls bind to.
+# symbol look-ups cost more. The first window's code is not in it: it links
+# the first window's libraries, which the executable has loaded already.
 function(brontel_add_app_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   get_property(parts GLOBAL PROPERTY BRONTEL_APP_PARTS)
@@ -133,29 +191,33 @@ function(brontel_add_app_library name)
     add_dependencies(${name} ${p})
   endforeach()
   target_sources(${name} PRIVATE ${A_SOURCES} ${objects})
-  target_link_libraries(${name} PRIVATE ${libs} ${A_LIBS})
+  target_link_libraries(${name} PRIVATE brontel_first_window brontel_first_core ${libs} ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE BRONTEL_BUILD_ID="${BRONTEL_BUILD_ID}")
   # Everything it calls is in it or in the libraries it names.
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 endfunction()
 
 # brontel_add_app_executable(<name> SOURCES ... [LIBS ...])
-# An executable that shows the first window (BRONTEL_FIRST_WINDOW_SOURCES)
-# and then loads brontel_app: beside itself when it is there, else where the
-# build put it.
+# An executable that shows the first window (the first window's libraries)
+# and then starts brontel_app from beside itself, when the module there is
+# of its own build.
 function(brontel_add_app_executable name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  list(TRANSFORM BRONTEL_FIRST_WINDOW_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/app/ OUTPUT_VARIABLE first)
-  target_sources(${name} PRIVATE ${A_SOURCES} ${first})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/app/shell
-    ${CMAKE_SOURCE_DIR}/app/signin)
-  target_link_libraries(${name} PRIVATE Qt6::Widgets QCoro6::Core ${A_LIBS})
-  # The module binds to the executable's copy of the first window's code.
-  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  target_sources(${name} PRIVATE ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE brontel_first_window Qt6::Widgets QCoro6::Core ${A_LIBS})
   target_compile_definitions(${name} PRIVATE
-    BRONTEL_APP_LIBRARY="$<TARGET_FILE:brontel_app>"
+    BRONTEL_BUILD_ID="${BRONTEL_BUILD_ID}"
     BRONTEL_APP_LIBRARY_NAME="$<TARGET_FILE_NAME:brontel_app>")
   add_dependencies(${name} brontel_app)
+  # Its module beside it, as an install puts them (the build's own app is
+  # in the module's folder already).
+  if(NOT CMAKE_CURRENT_BINARY_DIR STREQUAL "${CMAKE_BINARY_DIR}/app")
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:brontel_app>
+        $<TARGET_FILE_DIR:${name}>/$<TARGET_FILE_NAME:brontel_app>
+      VERBATIM)
+  endif()
 endfunction()
 
 # Where the tests' temporary folders go (the stand-in's databases, the
@@ -334,8 +396,12 @@ function(brontel_core_sources)
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(core)
   set(rest)
+  get_property(first GLOBAL PROPERTY BRONTEL_FIRST_FILES)
   foreach(f ${all})
     get_filename_component(base ${f} NAME_WE)
+    if(f IN_LIST first)
+      continue()  # the first window's libraries have it
+    endif()
     if(A_ALL OR (NOT base IN_LIST A_EXCEPT AND (base IN_LIST A_NAMES OR (A_STATES AND base MATCHES "State$"))))
       list(APPEND core ${f})
     else()

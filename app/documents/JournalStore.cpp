@@ -1,4 +1,5 @@
 #include "JournalStore.h"
+#include "JournalQuit.h"
 
 #include "shell/PreferenceStore.h"
 
@@ -699,6 +700,12 @@ void restartFrom(const QByteArray &image)
         file.close();
     }
     current();
+}
+
+void closeAll()
+{
+    // Each file commits and closes as it goes.
+    openFiles().clear();
 }
 
 void clear()

@@ -1,17 +1,17 @@
 #pragma once
 // One running app per preference folder. Two copies on one folder would both
 // finish the save journal's unfinished documents and write over each other's
-// preferences, so the second refuses to start. The lock is a QLockFile beside
-// the preference file: it names the holder's process, and a lock left by a
-// process that is gone (killed, crashed) is taken over. Age alone never makes
-// a lock stale: a till runs for days.
+// preferences, so the second refuses to start. The lock is a lock of the
+// kernel on the open file Brontel.lock beside the preference file: the
+// kernel lets it go with the process, however that ends, so nothing a gone
+// process left (a killed till, a power cut between the file's creation and
+// its write, a pid reused after a restart) ever blocks a start, and age
+// never makes a running till's lock stale. The file names the holder's
+// process, for the refusal's message only.
 
 #include <QString>
 
-#include <memory>
 #include <thread>
-
-class QLockFile;
 
 class InstanceLock
 {
@@ -19,13 +19,14 @@ public:
     // The lock of the preference store in use now (PreferenceStore).
     InstanceLock();
     explicit InstanceLock(const QString &folder);
+    // Lets the lock go.
     ~InstanceLock();
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
-    // Takes the lock, at once or not at all, on a thread of its own: taking
-    // it syncs the lock file, a wait on the disk the first window need not
-    // make. taken() waits for the answer: true when this process holds it.
+    // Takes the lock, at once or not at all, on a thread of its own (the
+    // file's folder may be on a slow disk). taken() waits for the answer:
+    // true when this process holds it.
     void startTaking();
     bool taken();
     // Translated: why taken() is false ("" when it is not).
@@ -33,11 +34,13 @@ public:
     QString fileName() const { return m_file; }
 
 private:
-    bool tryLock();
+    enum class Outcome { Taken, HeldByOther, Failed };
+    Outcome tryLock();
 
     QString m_file;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
+    Outcome m_outcome = Outcome::Failed;
+    qint64 m_holder = 0;   // the other holder's pid, 0 when unknown
     QString m_refusal;
     std::thread m_taking;
-    bool m_took = false;
 };

@@ -3,15 +3,17 @@
 #include "DeviceIdentity.h"
 #include "SecureStore.h"
 #include "SignInRequest.h"
+#include "StartNotices.h"
 #include "client/AdminApi.h"
 #include "client/ApiCore.h"
-#include "documents/JournalStore.h"
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
 
 #include <QCoroTimer>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonObject>
 
 namespace {
@@ -54,9 +56,11 @@ QCoro::Task<> LoginScreenState::doInitial()
     }
     emit changed();
     // The till's own journal of saves: found unreadable (kept aside) or not
-    // writable, said before anyone sells.
-    for (const QString &notice : journal::store::startNotices())
+    // writable, said before anyone sells (once, whichever screen is first).
+    const QStringList notices = startnotices::pending();
+    for (const QString &notice : notices)
         emit message(notice);
+    startnotices::shown(notices);
     userField.clear();
     passwordField.clear();
 
@@ -186,34 +190,35 @@ QCoro::Task<> LoginScreenState::fetchLogin(QString user, QString password)
     if (status == u"02") {
         // Counted before anything else is read: an answer without a picture
         // name must not make a wrong password free.
-        co_await handleFailedAttempt();
+        const QString notStored = co_await handleFailedAttempt();
         if (!self)
             co_return;
         const QString image = myAPI::readKeyOrThrow(o, QStringLiteral("ImageFileName"));
         const int n = lockOut.count();
         if (n >= LoginLockOut::kMaxAttempts)
-            emit message(qtTrId("error.EnterWrongPasswordManyTime") + u' ');
+            emit message(qtTrId("error.EnterWrongPasswordManyTime") + notStored);
         else if (n == LoginLockOut::kMaxAttempts - 1)
-            emit message(qtTrId("error.WarningYouHaveOneAttemptLeft") + u' ');
+            emit message(qtTrId("error.WarningYouHaveOneAttemptLeft") + notStored);
         else
-            emit message(qtTrId("error.InvalidUserNameOrPassword") + QStringLiteral(" (%1)").arg(n));
+            emit message(qtTrId("error.InvalidUserNameOrPassword") + QStringLiteral(" (%1)").arg(n) + notStored);
         emit clearFocus();
         setImageProfilePath(image.isEmpty() ? QString() : profileFolder + image);
         co_return;
     }
     if (status == u"01") {
-        co_await handleFailedAttempt();
+        const QString notStored = co_await handleFailedAttempt();
         if (!self)
             co_return;
-        emit message(qtTrId("error.InvalidUserNameOrPassword") + QStringLiteral(" (%1)").arg(lockOut.count()));
+        emit message(qtTrId("error.InvalidUserNameOrPassword") + QStringLiteral(" (%1)").arg(lockOut.count())
+                     + notStored);
         setImageProfilePath(QString());
         emit clearFocus();
         co_return;
     }
-    co_await handleFailedAttempt();
+    const QString notStored = co_await handleFailedAttempt();
     if (!self)
         co_return;
-    emit message(qtTrId("error.ServerNotResponse") + QStringLiteral(" (%1)").arg(lockOut.count()));
+    emit message(qtTrId("error.ServerNotResponse") + QStringLiteral(" (%1)").arg(lockOut.count()) + notStored);
 }
 
 QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString password)
@@ -272,7 +277,7 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
     emit signedIn();
 }
 
-QCoro::Task<> LoginScreenState::handleFailedAttempt()
+QCoro::Task<QString> LoginScreenState::handleFailedAttempt()
 {
     PreferenceStore store;
     const int n = lockOut.handleFailedAttempt(store);
@@ -282,8 +287,14 @@ QCoro::Task<> LoginScreenState::handleFailedAttempt()
     // The count is on disk before the failure is answered: a till stopped
     // after the answer still counts the attempt. The screen goes on
     // painting meanwhile; `this` may be gone after the await.
-    if (!co_await store.onDisk())
-        qWarning().noquote() << "failed sign-in count not stored:" << store.problem();
+    const bool stored = co_await store.onDisk();
+    if (stored)
+        co_return QString();
+    qWarning().noquote() << "failed sign-in count not stored:" << store.problem();
+    // Not kept, a lock-out would be lost at the next start: the user is
+    // told, and what to do.
+    co_return u' ' + qtTrId("signin.CountNotStored")
+        .arg(QDir::toNativeSeparators(QFileInfo(PreferenceStore::currentFileName()).absolutePath()));
 }
 
 void LoginScreenState::setImageProfilePath(const QString &path)

@@ -78,7 +78,9 @@ signals:
     void languageChanged(const QString &code);
 
 private:
-    QCoro::Task<> handleFailedAttempt();
+    // Counts a refusal and waits for the count to be on disk: "" when it is,
+    // else what the user is told about it (with a space before it).
+    QCoro::Task<QString> handleFailedAttempt();
     QCoro::Task<> onSuccess(QJsonObject reply, QString user, QString password);
     void setImageProfilePath(const QString &path);
     void silentSignIn();

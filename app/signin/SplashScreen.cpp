@@ -3,8 +3,10 @@
 #include "CircleAvatar.h"
 #include "HomePage.h"
 #include "SplashScreenState.h"
+#include "StartNotices.h"
 #include "shell/AudioPlay.h"
 #include "shell/Navigator.h"
+#include "shell/Utils.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -103,8 +105,20 @@ private:
         co_await AudioPlay::playLogin();
         if (!view)
             co_return;
-        if (Navigator *nav = Navigator::of(view))
-            nav->replace(new HomePage);
+        Navigator *nav = Navigator::of(view);
+        if (!nav)
+            co_return;
+        QPointer<HomePage> home = new HomePage;
+        nav->replace(home);
+        // Signed in by the start screen, the sign-in screen is never built:
+        // the journal's notices of this start are said over the home page.
+        const QStringList notices = startnotices::pending();
+        if (notices.isEmpty() || !home)
+            co_return;
+        co_await Utils::showMessageDialog(home, notices.join(QStringLiteral("\n\n")),
+                                          qtTrId("signin.JournalNoticeTitle"));
+        // Seen (the dialog is closed): not said at the next start.
+        startnotices::shown(notices);
     }
 
     void openSignIn()

@@ -1,7 +1,8 @@
 // The app executable shows its first window with Qt Widgets alone and then
-// loads the rest of the app from its library: from the build, or from beside
-// itself. A library that cannot be loaded is said, in the user's language,
-// and the app stays up on that message instead of crashing.
+// starts the rest of the app from the module beside itself, only when that
+// module comes from its own build. A module that is missing, not one, or of
+// another build is said, in the user's language, and never run (no other
+// path is tried); the app stays up on that message instead of crashing.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -63,28 +64,40 @@ private slots:
         stop(*app);
     }
 
-    void brokenLibraryIsSaid_data()
+    void moduleNotOfThisBuildIsRefused_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("module");   // beside the copy: "" none, "junk", or another build's
         QTest::addColumn<QString>("said");
-        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("could not load the rest of the app");
-        QTest::newRow("th") << QStringLiteral("th") << QStringLiteral("โหลดส่วนที่เหลือของโปรแกรม");
+        const QString other = QStringLiteral(BRONTEL_OTHER_BUILD_MODULE);
+        QTest::newRow("none, en") << QStringLiteral("en") << QString() << QStringLiteral("is not beside the program");
+        QTest::newRow("none, th") << QStringLiteral("th") << QString() << QStringLiteral("ไม่พบส่วนที่เหลือของโปรแกรม");
+        QTest::newRow("not a library, en") << QStringLiteral("en") << QStringLiteral("junk")
+                                           << QStringLiteral("comes from another build of Brontel (none;");
+        QTest::newRow("another build, en") << QStringLiteral("en") << other
+                                           << QStringLiteral("comes from another build of Brontel (another-build;");
+        QTest::newRow("another build, th") << QStringLiteral("th") << other
+                                           << QStringLiteral("มาจาก Brontel คนละรุ่นกัน (another-build");
     }
-    void brokenLibraryIsSaid()
+    void moduleNotOfThisBuildIsRefused()
     {
         QFETCH(QString, language);
+        QFETCH(QString, module);
         QFETCH(QString, said);
         QTemporaryDir home;
         writeLanguage(home, language);
-        // A copy of the executable with a library beside it that is not one:
-        // the one beside is taken before the build's.
+        // A copy of the executable, as an install would put it, with the
+        // module beside it (or none); the build's own module is not taken.
         QTemporaryDir install;
         const QString program = QDir(install.path()).filePath(QStringLiteral("brontel"));
         QVERIFY(QFile::copy(QStringLiteral(BRONTEL_APP_PATH), program));
-        {
-            QFile broken(QDir(install.path()).filePath(QStringLiteral(BRONTEL_APP_LIBRARY_NAME)));
+        const QString beside = QDir(install.path()).filePath(QStringLiteral(BRONTEL_APP_LIBRARY_NAME));
+        if (module == u"junk") {
+            QFile broken(beside);
             QVERIFY(broken.open(QIODevice::WriteOnly));
             broken.write("not a library\n");
+        } else if (!module.isEmpty()) {
+            QVERIFY(QFile::copy(module, beside));
         }
         auto app = startAppProcess(program, home);
         QVERIFY(app->waitForStarted(10000));
@@ -93,6 +106,8 @@ private slots:
                                   qPrintable(err), kWait);
         QVERIFY2(err.contains(said), qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral(BRONTEL_APP_LIBRARY_NAME)), qPrintable(err));
+        // Not one line of it ran.
+        QVERIFY2(!err.contains(QStringLiteral("other build:")), qPrintable(err));
         QVERIFY2(!err.contains(QStringLiteral("[main] Loaded the rest of the app")), qPrintable(err));
         // Still up, on the message.
         QCOMPARE(app->state(), QProcess::Running);

@@ -1,12 +1,16 @@
 // One app per preference folder, with the app itself: a second copy on the
 // same folder refuses to start, says why in the terminal's language and
 // exits non-zero; a lock left by a killed app does not block the next start,
-// and a lock held for long is not taken for a stale one.
+// and a lock held for long is not taken for a stale one. Nothing a gone
+// process left in the lock file blocks a start: an empty file (a power cut
+// between its creation and its write), a pid that is gone, a pid that is the
+// new app's own (reused after a restart), or something that is no pid.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +98,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(holder(home), third->processId(), 30000);
         QCOMPARE(third->state(), QProcess::Running);
         stop(*third);
+    }
+
+    void leftLockNeverBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("left");   // "$$": the starting app's own pid; "dead": a gone one's
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a gone process") << QByteArray("dead");
+        QTest::newRow("the app's own pid") << QByteArray("$$");
+        QTest::newRow("not a pid") << QByteArray("\x01\xfe garbage\n");
+    }
+    void leftLockNeverBlocks()
+    {
+        QFETCH(QByteArray, left);
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(folderOf(home)));
+        {
+            QFile ini(QDir(folderOf(home)).filePath(QStringLiteral("Brontel.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[General]\nlanguageCode=en\n");
+        }
+        QByteArray content = left;
+        if (left == "dead") {
+            QProcess gone;
+            gone.start(QStringLiteral("/bin/true"), {});
+            QVERIFY(gone.waitForFinished(10000));
+            content = QByteArray::number(gone.processId()) + "\nBrontel\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        }
+        if (left != "$$") {
+            QFile lock(lockOf(home));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(content);
+        }
+        // The shell writes its own pid into the lock and becomes the app:
+        // the app starts on a lock naming itself.
+        const QString script = left == "$$"
+            ? QStringLiteral("printf '%s\\nBrontel\\n' $$ > \"$1\"; exec \"$2\"")
+            : QStringLiteral("exec \"$2\"");
+        auto app = startAppProcess(QStringLiteral("/bin/sh"), home,
+                                   {QStringLiteral("-c"), script, QStringLiteral("sh"), lockOf(home),
+                                    QStringLiteral(BRONTEL_APP_PATH)});
+        QVERIFY(app->waitForStarted(10000));
+        QString err;
+        QTRY_VERIFY2_WITH_TIMEOUT((err += QString::fromLocal8Bit(app->readAllStandardError()))
+                                          .contains(QStringLiteral("[main] Loaded the rest of the app"))
+                                      || app->state() == QProcess::NotRunning,
+                                  qPrintable(err), 60000);
+        QVERIFY2(app->state() == QProcess::Running, qPrintable(err));
+        QCOMPARE(holder(home), app->processId());
+
+        // And it still keeps a second copy out, naming itself.
+        auto second = startAppProcess(QStringLiteral(BRONTEL_APP_PATH), home);
+        QVERIFY(second->waitForFinished(30000));
+        QVERIFY(second->exitCode() != 0);
+        const QString refused = QString::fromLocal8Bit(second->readAllStandardError());
+        QVERIFY2(refused.contains(QStringLiteral("(process %1)").arg(app->processId())), qPrintable(refused));
+        QCOMPARE(app->state(), QProcess::Running);
+        stop(*app);
     }
 };
 

@@ -1,6 +1,7 @@
 // Remembered credentials with a real secret service (a private keyring):
 // a ticked box stores them there and nowhere else, the start screen signs
-// in with them, and logout removes them.
+// in with them, and logout removes them. Signed in by the start screen, the
+// till still says what its journal's start found.
 #include "shell/ConfirmDialog.h"
 #include "HomePage.h"
 #include "LoginScreen.h"
@@ -9,16 +10,21 @@
 #include "ServiceFixture.h"
 #include "SplashScreen.h"
 #include "SplashScreenState.h"
+#include "StartNotices.h"
+#include "documents/JournalStore.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/PreferenceStore.h"
+#include "shell/Translation.h"
 
 #include <QCheckBox>
 #include <QCoro/QCoroTask>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -29,6 +35,12 @@ using brontel::test::ServiceFixture;
 
 namespace {
 constexpr int kWait = 30000;
+// The start's notices kept for the next start.
+QString keptNotices()
+{
+    QFile f(startnotices::keptFile());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 std::optional<QString> readSecret(const char *key)
 {
     return QCoro::waitFor(secureStore::read(QString::fromLatin1(key)));
@@ -162,6 +174,46 @@ private slots:
         prefs::remove(prefs::RememberPassword);
         prefs::remove(prefs::imageProfile);
         prefs::set(prefs::ServerName, m_service->baseUrl());
+    }
+
+    // A till whose remembered user the start screen signs in never builds
+    // the sign-in screen: a journal file found unreadable at this start is
+    // said over the home page, naming the file kept aside and the
+    // unfinished document that may be in it, and kept for the next start
+    // until it has been seen.
+    void unreadableJournalSaidOverHome()
+    {
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        prefs::set(prefs::RememberPassword, true);
+        QVERIFY(QCoro::waitFor(secureStore::write(QStringLiteral("saved_username"), QStringLiteral("cashier"))));
+        QVERIFY(QCoro::waitFor(secureStore::write(QStringLiteral("user_password"), m_service->demoPassword())));
+        // The till starts on a journal file that is no journal.
+        journal::store::restartFrom(QByteArray("these bytes are no journal ").repeated(300));
+        startnotices::newStart();
+        const QString aside = QDir::toNativeSeparators(journal::store::fileName()) + QStringLiteral(".unreadable-");
+
+        m_app->navigator()->setRoot(new SplashScreen);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePage *>(m_app->navigator()->top()), kWait);
+        QVERIFY(!m_app->findChild<LoginScreen *>());
+        QPointer<QMessageBox> box;
+        QTRY_VERIFY_WITH_TIMEOUT((box = m_app->findChild<QMessageBox *>(QStringLiteral("MessageDialog"))) && box->isVisible(),
+                                 kWait);
+        QVERIFY2(box->informativeText().contains(aside), qPrintable(box->informativeText()));
+        QVERIFY2(box->informativeText().contains(QStringLiteral("left unfinished")), qPrintable(box->informativeText()));
+        // Not seen yet: a till stopped now says it again at its next start.
+        QVERIFY(keptNotices().contains(aside));
+        startnotices::newStart();
+        QVERIFY(startnotices::pending().join(u' ').contains(aside));
+
+        box->buttons().first()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(keptNotices().isEmpty(), kWait);
+        startnotices::newStart();
+        QVERIFY(startnotices::pending().isEmpty());
+
+        QCoro::waitFor(secureStore::remove(QStringLiteral("saved_username")));
+        QCoro::waitFor(secureStore::remove(QStringLiteral("user_password")));
+        prefs::remove(prefs::RememberPassword);
+        m_app->navigator()->setRoot(new QWidget);
     }
 
     void cleanupTestCase() { m_app.reset(); }

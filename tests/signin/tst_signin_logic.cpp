@@ -10,8 +10,13 @@
 #include "shell/ScreenRegistry.h"
 #include "SecureStore.h"
 #include "shell/PreferenceStore.h"
+#include "shell/Translation.h"
+#include "StartNotices.h"
+#include "documents/JournalQuit.h"
+#include "documents/JournalStore.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -169,6 +174,71 @@ private slots:
         const auto out = brontel::test::run(state.fetchLogin(QStringLiteral("owner"), QStringLiteral("wrong")));
         QVERIFY(out.ok());
         QVERIFY2(fileAtAnswer.contains("\nfailedAttempts=1"), fileAtAnswer.constData());
+    }
+
+    // A refusal whose count cannot be stored (the preference folder is not
+    // writable) says so, and what to do: the lock-out would be lost at the
+    // next start.
+    void refusalNotStoredIsSaid_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("01") << QByteArray(R"({"STATUS":"01"})");
+        QTest::newRow("02") << QByteArray(R"({"STATUS":"02","ImageFileName":""})");
+        QTest::newRow("unknown status") << QByteArray(R"({"STATUS":"99"})");
+    }
+    void refusalNotStoredIsSaid()
+    {
+        QFETCH(QByteArray, answer);
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        // A file where the app's preference folder goes: nothing can be written.
+        QTemporaryDir root;
+        QFile blocker(root.filePath(QStringLiteral("Brontel")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        PreferenceStore::useFolder(root.path());
+        const auto back = qScopeGuard([this] { PreferenceStore::useFolder(m_dir.path()); });
+
+        brontel::test::LocalResponder service;
+        service.body = answer;
+        LoginScreenState state;
+        state.serverName = service.base();
+        state.cloudID = QStringLiteral("kq47208");
+        QStringList said;
+        connect(&state, &LoginScreenState::message, this, [&](const QString &m) { said << m; });
+        brontel::test::run(state.fetchLogin(QStringLiteral("owner"), QStringLiteral("wrong")));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("cannot store its settings")), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(QDir::toNativeSeparators(root.filePath(QStringLiteral("Brontel")))),
+                 qPrintable(said.first()));
+
+        // Stored, the answer is the usual one.
+        PreferenceStore::useFolder(m_dir.path());
+        said.clear();
+        brontel::test::run(state.fetchLogin(QStringLiteral("owner"), QStringLiteral("wrong")));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(!said.first().contains(QStringLiteral("cannot store its settings")), qPrintable(said.first()));
+    }
+
+    // A journal notice of the start waits in the preferences until a screen
+    // has shown it: a till stopped before says it again at its next start.
+    void journalNoticeWaitsUntilShown()
+    {
+        journal::store::restartFrom(QByteArray("these bytes are no journal ").repeated(300));
+        startnotices::newStart();
+        const QStringList first = startnotices::pending();
+        QCOMPARE(first.size(), 1);
+        QVERIFY2(first.first().contains(QStringLiteral(".unreadable-")), qPrintable(first.first()));
+        QCOMPARE(startnotices::pending(), first);   // asked of the journal once
+
+        // The next start, the journal now a good one: the notice again.
+        journal::store::closeAll();
+        startnotices::newStart();
+        QCOMPARE(startnotices::pending(), first);
+        startnotices::shown(first);
+        QVERIFY(startnotices::pending().isEmpty());
+        journal::store::closeAll();
+        startnotices::newStart();
+        QVERIFY(startnotices::pending().isEmpty());
     }
 
     void normalizeDeviceId_data()

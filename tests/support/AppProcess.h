@@ -4,11 +4,13 @@
 #include "DieWithParent.h"
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
 
-inline std::unique_ptr<QProcess> startAppProcess(const QString &program, const QTemporaryDir &home)
+inline std::unique_ptr<QProcess> startAppProcess(const QString &program, const QTemporaryDir &home,
+                                                 const QStringList &arguments = {})
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -22,6 +24,6 @@ inline std::unique_ptr<QProcess> startAppProcess(const QString &program, const Q
     p->setProcessEnvironment(env);
     p->setStandardOutputFile(QProcess::nullDevice());
     dieWithParent(*p);
-    p->start(program, {});
+    p->start(program, arguments);
     return p;
 }

@@ -11,6 +11,10 @@
         <source>Brontel is already running on this terminal (process %1), with the preferences in %2. Close it first: two copies would both finish the same unfinished documents.</source>
         <translation>Brontel is already running on this terminal (process %1), with the preferences in %2. Close it first: two copies would both finish the same unfinished documents.</translation>
     </message>
+    <message id="app.AlreadyRunningHere">
+        <source>Brontel is already running on this terminal, with the preferences in %1. Close it first: two copies would both finish the same unfinished documents.</source>
+        <translation>Brontel is already running on this terminal, with the preferences in %1. Close it first: two copies would both finish the same unfinished documents.</translation>
+    </message>
     <message id="app.Apply">
         <source>Apply</source>
         <translation>Apply</translation>
@@ -42,6 +46,18 @@
     <message id="app.LockFailed">
         <source>Brontel cannot start: it cannot write its lock file %1. Check that the preference folder exists and can be written.</source>
         <translation>Brontel cannot start: it cannot write its lock file %1. Check that the preference folder exists and can be written.</translation>
+    </message>
+    <message id="app.ModuleMissing">
+        <source>Brontel cannot start: the rest of the app, %1, is not beside the program. Install the app again, or ask whoever set up this till.</source>
+        <translation>Brontel cannot start: the rest of the app, %1, is not beside the program. Install the app again, or ask whoever set up this till.</translation>
+    </message>
+    <message id="app.ModuleNoBuildId">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="app.ModuleOtherBuild">
+        <source>Brontel cannot start: the rest of the app, %1, comes from another build of Brontel (%2; this program is %3). Install the app again, both parts together, or ask whoever set up this till.</source>
+        <translation>Brontel cannot start: the rest of the app, %1, comes from another build of Brontel (%2; this program is %3). Install the app again, both parts together, or ask whoever set up this till.</translation>
     </message>
     <message id="app.No">
         <source>No</source>

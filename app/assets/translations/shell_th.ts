@@ -11,6 +11,10 @@
         <source>Brontel is already running on this terminal (process %1), with the preferences in %2. Close it first: two copies would both finish the same unfinished documents.</source>
         <translation>Brontel เปิดอยู่แล้วบนเครื่องนี้ (โปรเซส %1) โดยใช้การตั้งค่าใน %2 กรุณาปิดโปรแกรมนั้นก่อน เพราะถ้าเปิดสองโปรแกรมพร้อมกัน ทั้งสองจะทำเอกสารที่ค้างอยู่ชุดเดียวกันซ้ำ</translation>
     </message>
+    <message id="app.AlreadyRunningHere">
+        <source>Brontel is already running on this terminal, with the preferences in %1. Close it first: two copies would both finish the same unfinished documents.</source>
+        <translation>Brontel เปิดอยู่แล้วบนเครื่องนี้ โดยใช้การตั้งค่าใน %1 กรุณาปิดโปรแกรมนั้นก่อน เพราะถ้าเปิดสองโปรแกรมพร้อมกัน ทั้งสองจะทำเอกสารที่ค้างอยู่ชุดเดียวกันซ้ำ</translation>
+    </message>
     <message id="app.Apply">
         <source>Apply</source>
         <translation>นำไปใช้</translation>
@@ -42,6 +46,18 @@
     <message id="app.LockFailed">
         <source>Brontel cannot start: it cannot write its lock file %1. Check that the preference folder exists and can be written.</source>
         <translation>Brontel เริ่มทำงานไม่ได้ เพราะเขียนไฟล์ล็อก %1 ไม่ได้ กรุณาตรวจสอบว่าโฟลเดอร์การตั้งค่ามีอยู่และเขียนได้</translation>
+    </message>
+    <message id="app.ModuleMissing">
+        <source>Brontel cannot start: the rest of the app, %1, is not beside the program. Install the app again, or ask whoever set up this till.</source>
+        <translation>Brontel เริ่มทำงานไม่ได้ เพราะไม่พบส่วนที่เหลือของโปรแกรม %1 ข้างตัวโปรแกรม กรุณาติดตั้งโปรแกรมใหม่อีกครั้ง หรือติดต่อผู้ที่ติดตั้งเครื่องนี้</translation>
+    </message>
+    <message id="app.ModuleNoBuildId">
+        <source>none</source>
+        <translation>ไม่ระบุ</translation>
+    </message>
+    <message id="app.ModuleOtherBuild">
+        <source>Brontel cannot start: the rest of the app, %1, comes from another build of Brontel (%2; this program is %3). Install the app again, both parts together, or ask whoever set up this till.</source>
+        <translation>Brontel เริ่มทำงานไม่ได้ เพราะส่วนที่เหลือของโปรแกรม %1 มาจาก Brontel คนละรุ่นกัน (%2 ส่วนโปรแกรมนี้เป็น %3) กรุณาติดตั้งโปรแกรมใหม่ทั้งสองส่วนพร้อมกัน หรือติดต่อผู้ที่ติดตั้งเครื่องนี้</translation>
     </message>
     <message id="app.No">
         <source>No</source>

@@ -339,6 +339,10 @@
         <source>Theme colours</source>
         <translation>Theme colours</translation>
     </message>
+    <message id="signin.CountNotStored">
+        <source>This till cannot store its settings in %1, so this failed sign-in is not kept: a lock-out would be lost when the till restarts. Free the till's disk or make that folder writable, or ask whoever set up the till.</source>
+        <translation>This till cannot store its settings in %1, so this failed sign-in is not kept: a lock-out would be lost when the till restarts. Free the till's disk or make that folder writable, or ask whoever set up the till.</translation>
+    </message>
     <message id="signin.DocFormatOrder">
         <source>Order ticket</source>
         <translation>Order ticket</translation>
@@ -362,6 +366,10 @@
     <message id="signin.ErrorPrefix">
         <source>Error: </source>
         <translation>Error: </translation>
+    </message>
+    <message id="signin.JournalNoticeTitle">
+        <source>This till's record of saves</source>
+        <translation>This till's record of saves</translation>
     </message>
     <message id="signin.LoggingIn">
         <source>Logging in...</source>

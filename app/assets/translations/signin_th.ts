@@ -339,6 +339,10 @@
         <source>Theme colours</source>
         <translation>ธีมสี</translation>
     </message>
+    <message id="signin.CountNotStored">
+        <source>This till cannot store its settings in %1, so this failed sign-in is not kept: a lock-out would be lost when the till restarts. Free the till's disk or make that folder writable, or ask whoever set up the till.</source>
+        <translation>เครื่องนี้บันทึกการตั้งค่าลงใน %1 ไม่ได้ จึงไม่ได้เก็บการเข้าสู่ระบบที่ผิดครั้งนี้ไว้ และการล็อกการเข้าสู่ระบบจะหายไปเมื่อเปิดเครื่องใหม่ กรุณาเพิ่มพื้นที่ว่างในเครื่อง หรือทำให้โฟลเดอร์นั้นเขียนได้ หรือติดต่อผู้ที่ติดตั้งเครื่องนี้</translation>
+    </message>
     <message id="signin.DocFormatOrder">
         <source>Order ticket</source>
         <translation>ใบสั่ง</translation>
@@ -362,6 +366,10 @@
     <message id="signin.ErrorPrefix">
         <source>Error: </source>
         <translation>เกิดข้อผิดพลาด: </translation>
+    </message>
+    <message id="signin.JournalNoticeTitle">
+        <source>This till's record of saves</source>
+        <translation>บันทึกงานของเครื่องนี้</translation>
     </message>
     <message id="signin.LoggingIn">
         <source>Logging in...</source>

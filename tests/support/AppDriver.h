@@ -1,0 +1,15 @@
+#pragma once
+// A test's hand on the real app: brontel_driven is the app's own main with
+// this built in (BRONTEL_APP_DRIVER). Commands come on standard input, one
+// a line, and are done in order, each once the screen it needs is up:
+//   signin <user> <password>   types them on the sign-in screen, presses Sign in
+//   signout                    the home page's menu: Sign out, then Yes
+//   close                      closes the window, as its close button does
+// Each time the home page or the sign-in screen is shown it says so on
+// standard error when it differs from the last one: "driver: page HomePage",
+// "driver: page LoginScreen".
+namespace appdriver {
+
+void install();
+
+} // namespace appdriver
