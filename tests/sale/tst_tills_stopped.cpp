@@ -8,7 +8,9 @@
 #include "GateProxy.h"
 #include "PaidOrders.h"
 #include "PeerTill.h"
+#include "PreviewReceiptDialog.h"
 #include "PreviewReceiptDialogState.h"
+#include "shell/ConfirmDialog.h"
 #include "CounterSaleReceipt.h"
 #include "SaveCase.h"
 
@@ -20,6 +22,8 @@
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -635,6 +639,34 @@ private slots:
         const QString notes = restartK().join(QLatin1Char('|'));
         QVERIFY2(notes.contains(QStringLiteral("bill.FinishedElsewhere")), qPrintable(notes));
         checkEachPaidOnce({kFirst});
+    }
+
+    // Through the bill preview as a cashier taps it: the take-over question
+    // answered yes cancels K's receipt, and the bill says why it changed
+    // for as long as it stands open (not only in a passing bar).
+    void takeOverThroughTheBillPreview()
+    {
+        const QString table = QStringLiteral("S07");
+        init();
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+        QWidget screen;
+        screen.resize(1024, 768);
+        screen.show();
+        ConfirmDialog::setNextAnswers({true});
+        QPointer<PreviewReceiptDialog> dialog = new PreviewReceiptDialog(table, table, QStringLiteral("C0000"), &screen);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        QVERIFY(spinUntil([&] { return scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}) == u"I"; }));
+        auto *notes = dialog->findChild<QLabel *>(QStringLiteral("billNotes"));
+        QVERIFY(notes);
+        QVERIFY(spinUntil([&] { return notes->isVisible() && notes->text().contains(kReceipt); }));
+        QCOMPARE(notes->accessibleName(), qtTrId("bill.Notes"));
+        QVERIFY(spinUntil([&] { return !dialog->state()->OrderGroupItem.isEmpty(); }));
+        dialog->close();
+        QVERIFY(spinUntil([&] { return dialog.isNull(); }));
     }
 };
 
