@@ -16,6 +16,7 @@
 #include "shell/DialogResult.h"
 
 #include <QCalendarWidget>
+#include <algorithm>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ namespace {
 
 const QDate kReceiptFirstDate(2015, 8, 1);
 const QDate kReceiptLastDate(2101, 1, 1);
-enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole };
+enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole, InProgressRole };
 
 // Where a card's payment mark is: the right half of its fourth line.
 QRect markArea(const QRect &card)
@@ -88,6 +89,11 @@ public:
         if (index.data(CancelledRole).toBool()) {
             p->setPen(Qt::red);
             p->drawText(at(4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(") + qtTrId("app.Cancel") + QStringLiteral(")"));
+        } else if (index.data(InProgressRole).toBool()) {
+            // Not money taken yet: said in the warning colour.
+            p->setPen(QColor(0xB2, 0x5E, 0x00));
+            p->drawText(at(4), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("(") + qtTrId("checkout.NotCountedYet") + QStringLiteral(")"));
         }
         p->restore();
     }
@@ -159,17 +165,20 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                                 const QStringList rows{r.docNo, r.tableName,
                                                        qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
                                                        qtTrId("app.UserName") + QStringLiteral(" : ") + r.userID,
-                                                       m_state->paymentTypeDesc(r.paymentType) + QStringLiteral(" : ")
-                                                           + TextFormat::numberFormat(r.grandTotalAmount)};
+                                                       m_state->paymentLine(row)};
+                                const bool inProgress = m_state->inProgress(row);
                                 switch (role) {
                                 case LinesRole: return rows;
-                                case SplitRole: return r.paymentType == u"0";
+                                case SplitRole: return r.paymentType == u"0" && !inProgress;
                                 case CancelledRole: return r.status == u"I";
+                                case InProgressRole: return inProgress;
                                 case Qt::DisplayRole:
                                 case Qt::AccessibleTextRole: {
                                     QString text = rows.join(QLatin1Char(' '));
                                     if (r.status == u"I")
                                         text += QStringLiteral(" (") + qtTrId("app.Cancel") + QLatin1Char(')');
+                                    else if (inProgress)
+                                        text += QStringLiteral(" (") + qtTrId("checkout.NotCountedYet") + QLatin1Char(')');
                                     return text;
                                 }
                                 default: return {};
@@ -208,6 +217,12 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
     m_total->setObjectName(QStringLiteral("totalSale"));
     f->addWidget(m_total);
     layout->addWidget(m_footer);
+    // The receipts in progress: their amount, not counted in the total.
+    m_inProgress = new QLabel(content);
+    m_inProgress->setObjectName(QStringLiteral("inProgressTotal"));
+    m_inProgress->setStyleSheet(QStringLiteral("background: #FFF3E0; color: #7A4100; padding: 4px 12px;"));
+    m_inProgress->setWordWrap(true);
+    layout->addWidget(m_inProgress);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -247,6 +262,13 @@ void ReceiptMan::redraw()
     m_sort->setText(m_state->sortOrder == u"ASC" ? QStringLiteral("↑") : QStringLiteral("↓"));
     m_footer->setVisible(!m_state->receiptItemListData.isEmpty());
     m_total->setText(m_state->totalSale.displayText());
+    m_total->setAccessibleName(qtTrId("app.TotalAmount") + QLatin1Char(' ') + m_total->text());
+    const bool inProgress = !m_state->totalInProgress.isZero()
+                            || std::any_of(m_state->receiptStates.cbegin(), m_state->receiptStates.cend(),
+                                           [](const receiptstates::Receipt &r) { return r.inProgress(); });
+    m_inProgress->setVisible(inProgress);
+    m_inProgress->setText(qtTrId("checkout.InProgressNotCounted").arg(m_state->totalInProgress.displayText()));
+    m_inProgress->setAccessibleName(m_inProgress->text());
 }
 
 QCoro::Task<> ReceiptMan::pickDate()
