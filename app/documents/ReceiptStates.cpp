@@ -187,7 +187,8 @@ QCoro::Task<std::optional<Receipt>> current(QString docNo)
     k.headerRead = true;
     k.updateType = h.updateType.trimmed();
     k.deviceID = h.deviceID.trimmed();
-    co_return co_await stateOf({h.docNo, h.updateType, h.status, h.grandTotalAmount, h.docDate});
+    const Listed listed{h.docNo, h.updateType, h.status, h.grandTotalAmount, h.docDate};
+    co_return co_await stateOf(listed);
 }
 
 Totals totalsOf(const QList<Receipt> &receipts)

@@ -231,8 +231,11 @@ private slots:
         QCOMPARE(s.PrepareShiftCloseData.size(), 4);
         QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
         QCOMPARE(s.totalText(), QStringLiteral("350.50"));
-        const int row = int(s.PrepareShiftCloseData.size()) - 1;
-        QCOMPARE(s.PrepareShiftCloseData.at(row).docNo, QStringLiteral("RT09"));
+        int row = -1;
+        for (int i = 0; i < s.PrepareShiftCloseData.size(); ++i)
+            if (s.PrepareShiftCloseData.at(i).docNo == u"RT09")
+                row = i;
+        QVERIFY(row >= 0);
         QVERIFY(s.inProgress(row));
         const QString since = s.PrepareShiftCloseData.at(row).docDate.mid(11, 5);
         const QString where = qtTrId("receipt.InProgressAt").arg(till, since);

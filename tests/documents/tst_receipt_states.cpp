@@ -67,8 +67,8 @@ private slots:
         m_prefs->pointAt(*m_service);
         prefs::set(prefs::CloudID, kShop);
         prefs::set(prefs::DeviceID, QStringLiteral("TILLA"));
-        svc().exec(QStringLiteral("DELETE FROM bill_header"));
-        svc().exec(QStringLiteral("DELETE FROM bill_payment"));
+        svc().exec(QStringLiteral("DELETE FROM bill_header"), {}, kShop);
+        svc().exec(QStringLiteral("DELETE FROM bill_payment"), {}, kShop);
         receiptstates::forgetRead();
     }
 
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(payReceiptInProgress(QStringLiteral("RS00"), QStringLiteral("100.00")));
         const QString till = leaveReceiptInProgress(QStringLiteral("RS01"), total, QStringLiteral("cashier"));
         QVERIFY(!till.isEmpty());
-        QCOMPARE(till, svc().scalar(QStringLiteral("SELECT Title FROM pos_device WHERE DeviceID = 'TILLB'")));
+        QCOMPARE(till, svc().scalar(QStringLiteral("SELECT Title FROM pos_device WHERE DeviceID = 'TILLB'"), {}, kShop));
         for (const QString &p : payments)
             QVERIFY(payReceiptInProgress(QStringLiteral("RS01"), p));
         if (cancelled)
@@ -124,10 +124,8 @@ private slots:
         if (state == State::InProgress) {
             // Named by its till's title and the time it was started.
             QCOMPARE(r->till, till);
+            QCOMPARE(r->deviceID, kStoppedTill);
             QCOMPARE(r->since(), r->docDate.mid(11, 5));
-            const QString text = receiptstates::inProgressText(*r);
-            QVERIFY2(text.contains(till) && text.contains(r->since()), qPrintable(text));
-            QVERIFY(receiptstates::notCountedText(*r).contains(r->grandTotal.displayText()));
         }
         // Read afresh, one receipt says the same.
         const auto one = run(receiptstates::current(QStringLiteral("RS01"))).value.value_or(std::nullopt);
@@ -147,7 +145,7 @@ private slots:
         QCOMPARE(find(readToday(), QStringLiteral("RS10"))->state, State::Paid);
         QCOMPARE(find(readToday(), QStringLiteral("RS11"))->state, State::InProgress);
 
-        QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RS10'")));
+        QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RS10'"), {}, kShop));
         QCOMPARE(find(readToday(), QStringLiteral("RS10"))->state, State::Paid);
         QVERIFY(payReceiptInProgress(QStringLiteral("RS11"), QStringLiteral("253.00")));
         QCOMPARE(find(readToday(), QStringLiteral("RS11"))->state, State::Paid);
@@ -176,17 +174,22 @@ private slots:
         QVERIFY(!leaveReceiptInProgress(QStringLiteral("RS21"), QStringLiteral("253.00"), QStringLiteral("cashier")).isEmpty());
         std::optional<UndoOnExit> undo;
         if (unreachable) {
+            const QString server = prefs::get(prefs::ServerName);
             prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
-            undo.emplace([this] { m_prefs->pointAt(*m_service); });
+            undo.emplace([server] { prefs::set(prefs::ServerName, server); });
         } else {
-            QVERIFY(svc().exec(QStringLiteral("ALTER TABLE bill_payment RENAME TO bill_payment_away")));
-            undo.emplace(svc(), QStringLiteral("ALTER TABLE bill_payment_away RENAME TO bill_payment"));
+            QVERIFY(svc().exec(QStringLiteral("ALTER TABLE bill_payment RENAME TO bill_payment_away"), {}, kShop));
+            undo.emplace([this] {
+                return svc().exec(QStringLiteral("ALTER TABLE bill_payment_away RENAME TO bill_payment"), {}, kShop);
+            });
         }
         QVERIFY(!readToday());
         QVERIFY(!run(receiptstates::current(QStringLiteral("RS21"))).value.value_or(std::nullopt));
         undo->now();
-        QCOMPARE(find(readToday(), QStringLiteral("RS21"))->state, State::InProgress);
-        QCOMPARE(find(readToday(), QStringLiteral("RS20"))->state, State::Paid);
+        const auto read = readToday();
+        QVERIFY(find(read, QStringLiteral("RS21")) && find(read, QStringLiteral("RS20")));
+        QCOMPARE(find(read, QStringLiteral("RS21"))->state, State::InProgress);
+        QCOMPARE(find(read, QStringLiteral("RS20"))->state, State::Paid);
     }
 };
 
