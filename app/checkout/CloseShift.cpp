@@ -60,7 +60,12 @@ public:
         f.setBold(false);
         p->setFont(f);
         p->drawText(QRectF(text.left(), text.top() + line, text.width(), line), Qt::AlignLeft | Qt::AlignVCenter, rows[1]);
-        p->drawText(QRectF(text.left(), text.top() + 2 * line, text.width(), line), Qt::AlignLeft | Qt::AlignVCenter, rows[2]);
+        // The payment text (or where the receipt is in progress) gives way
+        // to the sale at the right, never runs under it.
+        const qreal saleWidth = p->fontMetrics().horizontalAdvance(rows[3]) + 8;
+        const QRectF payment(text.left(), text.top() + 2 * line, text.width() - saleWidth, line);
+        p->drawText(payment, Qt::AlignLeft | Qt::AlignVCenter,
+                    p->fontMetrics().elidedText(rows[2], Qt::ElideRight, int(payment.width())));
         p->drawText(QRectF(text.left(), text.top() + 2 * line, text.width(), line), Qt::AlignRight | Qt::AlignVCenter, rows[3]);
         if (!rows[4].isEmpty()) {
             // Cancelled in red; in progress (not counted yet) in the warning colour.

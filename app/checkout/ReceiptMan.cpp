@@ -35,7 +35,7 @@ namespace {
 
 const QDate kReceiptFirstDate(2015, 8, 1);
 const QDate kReceiptLastDate(2101, 1, 1);
-enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole, InProgressRole };
+enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole, InProgressRole, WhereRole, AmountRole };
 
 // Where a card's payment mark is: the right half of its fourth line.
 QRect markArea(const QRect &card)
@@ -75,7 +75,19 @@ public:
         p->setFont(f);
         p->drawText(at(1), Qt::AlignLeft | Qt::AlignVCenter, rows[2]);
         p->drawText(at(2), Qt::AlignLeft | Qt::AlignVCenter, rows[3]);
-        p->drawText(at(3), Qt::AlignLeft | Qt::AlignVCenter, rows[4]);
+        if (index.data(InProgressRole).toBool()) {
+            // Where it is in progress at the left, its amount at the right:
+            // the two never cut each other off.
+            const QString amount = index.data(AmountRole).toString();
+            const QRectF row = at(3);
+            const qreal amountWidth = p->fontMetrics().horizontalAdvance(amount) + 8;
+            const QRectF left = row.adjusted(0, 0, -amountWidth, 0);
+            p->drawText(left, Qt::AlignLeft | Qt::AlignVCenter,
+                        p->fontMetrics().elidedText(index.data(WhereRole).toString(), Qt::ElideRight, int(left.width())));
+            p->drawText(row, Qt::AlignRight | Qt::AlignVCenter, amount);
+        } else {
+            p->drawText(at(3), Qt::AlignLeft | Qt::AlignVCenter, rows[4]);
+        }
         if (index.data(SplitRole).toBool()) {
             // The split-payment mark: cash and card in red.
             const int size = int(line);
@@ -172,6 +184,8 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                                 case SplitRole: return r.paymentType == u"0" && !inProgress;
                                 case CancelledRole: return r.status == u"I";
                                 case InProgressRole: return inProgress;
+                                case WhereRole: return m_state->inProgressText(row);
+                                case AmountRole: return TextFormat::numberFormat(r.grandTotalAmount);
                                 case Qt::DisplayRole:
                                 case Qt::AccessibleTextRole: {
                                     QString text = rows.join(QLatin1Char(' '));

@@ -170,12 +170,17 @@ bool ReceiptManState::inProgress(int row) const
     return row >= 0 && row < receiptStates.size() && receiptStates.at(row).inProgress();
 }
 
+QString ReceiptManState::inProgressText(int row) const
+{
+    return inProgress(row) ? receiptstates::inProgressText(receiptStates.at(row)) : QString();
+}
+
 QString ReceiptManState::paymentLine(int row) const
 {
     const ReceiptItemModel &r = receiptItemListData.at(row);
     const QString amount = TextFormat::numberFormat(r.grandTotalAmount);
     if (inProgress(row))
-        return receiptstates::inProgressText(receiptStates.at(row)) + QStringLiteral(" : ") + amount;
+        return inProgressText(row) + QStringLiteral(" : ") + amount;
     return paymentTypeDesc(r.paymentType) + QStringLiteral(" : ") + amount;
 }
 

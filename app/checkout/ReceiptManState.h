@@ -53,6 +53,8 @@ public:
     // A card's payment line: "Cash : 253.00", or for a receipt in progress
     // "in progress at POS02 since 10:41 : 253.00".
     QString paymentLine(int row) const;
+    // "in progress at POS02 since 10:41" for a receipt in progress, else "".
+    QString inProgressText(int row) const;
     // Cancels a standing receipt and reloads the day. The result tells
     // whether the cancel took effect: a receipt already cancelled is refused.
     QCoro::Task<myAPI::WriteResult> doCancelReceipt(QString docNo);

@@ -183,9 +183,17 @@ void ViewReceiptDialog::redrawLines()
 
 QCoro::Task<> ViewReceiptDialog::reprint()
 {
-    showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
+    // "Sent to the printer" once the receipt is known to be printable: a
+    // receipt in progress is refused first, with its own note.
+    QPointer<ViewReceiptDialog> self(this);
+    const QMetaObject::Connection queued =
+        connect(m_state, &ViewReceiptDialogState::printing, this, [this] {
+            showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
+        });
     const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
     co_await m_state->doPrintReceipt(prompts);
+    if (self)
+        disconnect(queued);
 }
 
 QCoro::Task<> ViewReceiptDialog::showDialogCancel()

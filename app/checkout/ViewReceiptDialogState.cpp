@@ -123,6 +123,7 @@ QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(PrintJobs::Prompts prom
         emit message(qtTrId("checkout.ReprintInProgress").arg(header.docNo, receiptstates::inProgressText(*now)));
         co_return false;
     }
+    emit printing();
     const QString device =
         appSetting.printReceiptPath == u"NETWORK" ? QStringLiteral("NETWORK") : appSetting.deviceID;
     QList<ReceiptPrinterModel> printers;

@@ -74,6 +74,8 @@ signals:
     void message(const QString &text);
     void cancelAvailable(bool on);
     void stateChanged();  // inProgressNote
+    // The reprint found the receipt printable and goes to the printer.
+    void printing();
     // The receipt was found cancelled elsewhere (another till, another
     // screen): a list that shows it standing is out of date.
     void cancelledElsewhere(const QString &docNo);
