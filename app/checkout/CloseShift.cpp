@@ -60,10 +60,16 @@ public:
         f.setBold(false);
         p->setFont(f);
         p->drawText(QRectF(text.left(), text.top() + line, text.width(), line), Qt::AlignLeft | Qt::AlignVCenter, rows[1]);
-        p->drawText(QRectF(text.left(), text.top() + 2 * line, text.width(), line), Qt::AlignLeft | Qt::AlignVCenter, rows[2]);
+        // The payment text (or where the receipt is in progress) gives way
+        // to the sale at the right, never runs under it.
+        const qreal saleWidth = p->fontMetrics().horizontalAdvance(rows[3]) + 8;
+        const QRectF payment(text.left(), text.top() + 2 * line, text.width() - saleWidth, line);
+        p->drawText(payment, Qt::AlignLeft | Qt::AlignVCenter,
+                    p->fontMetrics().elidedText(rows[2], Qt::ElideRight, int(payment.width())));
         p->drawText(QRectF(text.left(), text.top() + 2 * line, text.width(), line), Qt::AlignRight | Qt::AlignVCenter, rows[3]);
         if (!rows[4].isEmpty()) {
-            p->setPen(Qt::red);
+            // Cancelled in red; in progress (not counted yet) in the warning colour.
+            p->setPen(index.data(Qt::UserRole + 1).toBool() ? QColor(0xB2, 0x5E, 0x00) : QColor(Qt::red));
             p->drawText(QRectF(text.left(), text.top() + 3 * line, text.width(), line), Qt::AlignLeft | Qt::AlignVCenter, rows[4]);
         }
         p->restore();
@@ -118,13 +124,19 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
     m_model = new RowsModel(1, [this] { return int(m_state->PrepareShiftCloseData.size()); },
                             [this](int row, int, int role) -> QVariant {
                                 const PrepareCloseShiftModel &r = m_state->PrepareShiftCloseData.at(row);
-                                const QString cancelled = r.status == u"I" ? QStringLiteral("(") + qtTrId("app.Cancel") + QStringLiteral(")")
-                                                                           : QString();
+                                const bool inProgress = m_state->inProgress(row);
+                                QString mark;
+                                if (r.status == u"I")
+                                    mark = QStringLiteral("(") + qtTrId("app.Cancel") + QStringLiteral(")");
+                                else if (inProgress)
+                                    mark = QStringLiteral("(") + qtTrId("checkout.NotCountedYet") + QStringLiteral(")");
                                 const QStringList rows{qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
                                                        qtTrId("app.ReceiptNo") + QStringLiteral(" : ") + r.docNo,
-                                                       r.paymentTypeDesc, r.sale, cancelled};
+                                                       m_state->paymentText(row), r.sale, mark};
                                 if (role == Qt::UserRole)
                                     return rows;
+                                if (role == Qt::UserRole + 1)
+                                    return inProgress;
                                 if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
                                     return rows.join(QLatin1Char(' ')).trimmed();
                                 return {};

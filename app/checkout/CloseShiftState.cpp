@@ -5,6 +5,7 @@
 #include "documents/BooksClaim.h"
 #include "documents/DocumentSteps.h"
 #include "documents/JournalRecords.h"
+#include "documents/ReceiptStates.h"
 #include "client/ReportApi.h"
 #include "client/StoredValue.h"
 #include "records/BillPaymentModel.h"
@@ -300,6 +301,19 @@ QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
         emit message(qtTrId("client.ServiceNotReached"));
         co_return false;
     }
+    // Which receipts are paid: one in progress is shown as such and not
+    // counted in the total.
+    QList<receiptstates::Listed> listed;
+    for (const PrepareCloseShiftModel &r : *receipts)
+        listed.append({r.docNo, QString(), r.status, r.sale, r.docDate});
+    const std::optional<QList<receiptstates::Receipt>> states = co_await receiptstates::statesOf(listed);
+    if (!self)
+        co_return false;
+    if (!states) {
+        emit message(qtTrId("checkout.ReceiptStatesNotRead"));
+        co_return false;
+    }
+    receiptStates = *states;
     PrepareShiftCloseData = *receipts;
     paymentGroupList = *groups;
     buildSummary();
@@ -328,10 +342,23 @@ QString CloseShiftState::buildSummary()
     if (PrepareShiftCloseData.isEmpty())
         return QStringLiteral("0");
     totalAmount = Money();
-    for (const PrepareCloseShiftModel &r : PrepareShiftCloseData)
-        if (r.status == u"A")
-            totalAmount += shiftAmountOf(r.sale);
+    for (int i = 0; i < PrepareShiftCloseData.size(); ++i)
+        if (PrepareShiftCloseData.at(i).status == u"A" && !inProgress(i))
+            totalAmount += shiftAmountOf(PrepareShiftCloseData.at(i).sale);
     return totalAmount.displayText();
+}
+
+bool CloseShiftState::inProgress(int row) const
+{
+    return row >= 0 && row < receiptStates.size() && receiptStates.at(row).docNo == PrepareShiftCloseData.value(row).docNo
+           && receiptStates.at(row).inProgress();
+}
+
+QString CloseShiftState::paymentText(int row) const
+{
+    if (inProgress(row))
+        return receiptstates::inProgressText(receiptStates.at(row));
+    return PrepareShiftCloseData.at(row).paymentTypeDesc;
 }
 
 QString CloseShiftState::totalText() const

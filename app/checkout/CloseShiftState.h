@@ -8,6 +8,7 @@
 #include "records/PrepareCloseShiftModel.h"
 #include "records/ViewListPaymentGroupModel.h"
 #include "documents/BooksClaim.h"
+#include "documents/ReceiptStates.h"
 #include "documents/SaveJournal.h"
 
 #include <QCoro/QCoroTask>
@@ -26,6 +27,8 @@ public:
     QDate dateTo;
     QList<PrepareCloseShiftModel> PrepareShiftCloseData;
     QList<ViewListPaymentGroupModel> paymentGroupList;
+    // Each listed receipt's state, in the same order.
+    QList<receiptstates::Receipt> receiptStates;
     Money totalAmount;
 
     QCoro::Task<> doInitial();
@@ -38,11 +41,15 @@ public:
     // The range as the service takes it.
     QString rangeFrom() const;
     QString rangeTo() const;
-    // The sum of the active receipts (a cancelled sale brought no money in);
-    // "0" with no rows, else "#,##0.00".
+    // The sum of the paid receipts (a cancelled sale brought no money in, one
+    // in progress none yet); "0" with no rows, else "#,##0.00".
     QString buildSummary();
     // The total handed to the summary dialogs (shortest decimal text).
     QString totalText() const;
+    // The listed receipt `row` is in progress (its payments not stored in full).
+    bool inProgress(int row) const;
+    // A card's payment text: the payment type, or "in progress at POS02 since 10:41".
+    QString paymentText(int row) const;
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
 

@@ -16,6 +16,7 @@
 #include "shell/DialogResult.h"
 
 #include <QCalendarWidget>
+#include <algorithm>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ namespace {
 
 const QDate kReceiptFirstDate(2015, 8, 1);
 const QDate kReceiptLastDate(2101, 1, 1);
-enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole };
+enum Role { LinesRole = Qt::UserRole, SplitRole, CancelledRole, InProgressRole, WhereRole, AmountRole };
 
 // Where a card's payment mark is: the right half of its fourth line.
 QRect markArea(const QRect &card)
@@ -74,7 +75,19 @@ public:
         p->setFont(f);
         p->drawText(at(1), Qt::AlignLeft | Qt::AlignVCenter, rows[2]);
         p->drawText(at(2), Qt::AlignLeft | Qt::AlignVCenter, rows[3]);
-        p->drawText(at(3), Qt::AlignLeft | Qt::AlignVCenter, rows[4]);
+        if (index.data(InProgressRole).toBool()) {
+            // Where it is in progress at the left, its amount at the right:
+            // the two never cut each other off.
+            const QString amount = index.data(AmountRole).toString();
+            const QRectF row = at(3);
+            const qreal amountWidth = p->fontMetrics().horizontalAdvance(amount) + 8;
+            const QRectF left = row.adjusted(0, 0, -amountWidth, 0);
+            p->drawText(left, Qt::AlignLeft | Qt::AlignVCenter,
+                        p->fontMetrics().elidedText(index.data(WhereRole).toString(), Qt::ElideRight, int(left.width())));
+            p->drawText(row, Qt::AlignRight | Qt::AlignVCenter, amount);
+        } else {
+            p->drawText(at(3), Qt::AlignLeft | Qt::AlignVCenter, rows[4]);
+        }
         if (index.data(SplitRole).toBool()) {
             // The split-payment mark: cash and card in red.
             const int size = int(line);
@@ -88,6 +101,11 @@ public:
         if (index.data(CancelledRole).toBool()) {
             p->setPen(Qt::red);
             p->drawText(at(4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(") + qtTrId("app.Cancel") + QStringLiteral(")"));
+        } else if (index.data(InProgressRole).toBool()) {
+            // Not money taken yet: said in the warning colour.
+            p->setPen(QColor(0xB2, 0x5E, 0x00));
+            p->drawText(at(4), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("(") + qtTrId("checkout.NotCountedYet") + QStringLiteral(")"));
         }
         p->restore();
     }
@@ -159,17 +177,22 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                                 const QStringList rows{r.docNo, r.tableName,
                                                        qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate,
                                                        qtTrId("app.UserName") + QStringLiteral(" : ") + r.userID,
-                                                       m_state->paymentTypeDesc(r.paymentType) + QStringLiteral(" : ")
-                                                           + TextFormat::numberFormat(r.grandTotalAmount)};
+                                                       m_state->paymentLine(row)};
+                                const bool inProgress = m_state->inProgress(row);
                                 switch (role) {
                                 case LinesRole: return rows;
-                                case SplitRole: return r.paymentType == u"0";
+                                case SplitRole: return r.paymentType == u"0" && !inProgress;
                                 case CancelledRole: return r.status == u"I";
+                                case InProgressRole: return inProgress;
+                                case WhereRole: return m_state->inProgressText(row);
+                                case AmountRole: return TextFormat::numberFormat(r.grandTotalAmount);
                                 case Qt::DisplayRole:
                                 case Qt::AccessibleTextRole: {
                                     QString text = rows.join(QLatin1Char(' '));
                                     if (r.status == u"I")
                                         text += QStringLiteral(" (") + qtTrId("app.Cancel") + QLatin1Char(')');
+                                    else if (inProgress)
+                                        text += QStringLiteral(" (") + qtTrId("checkout.NotCountedYet") + QLatin1Char(')');
                                     return text;
                                 }
                                 default: return {};
@@ -208,6 +231,12 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
     m_total->setObjectName(QStringLiteral("totalSale"));
     f->addWidget(m_total);
     layout->addWidget(m_footer);
+    // The receipts in progress: their amount, not counted in the total.
+    m_inProgress = new QLabel(content);
+    m_inProgress->setObjectName(QStringLiteral("inProgressTotal"));
+    m_inProgress->setStyleSheet(QStringLiteral("background: #FFF3E0; color: #7A4100; padding: 4px 12px;"));
+    m_inProgress->setWordWrap(true);
+    layout->addWidget(m_inProgress);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -247,6 +276,13 @@ void ReceiptMan::redraw()
     m_sort->setText(m_state->sortOrder == u"ASC" ? QStringLiteral("↑") : QStringLiteral("↓"));
     m_footer->setVisible(!m_state->receiptItemListData.isEmpty());
     m_total->setText(m_state->totalSale.displayText());
+    m_total->setAccessibleName(qtTrId("app.TotalAmount") + QLatin1Char(' ') + m_total->text());
+    const bool inProgress = !m_state->totalInProgress.isZero()
+                            || std::any_of(m_state->receiptStates.cbegin(), m_state->receiptStates.cend(),
+                                           [](const receiptstates::Receipt &r) { return r.inProgress(); });
+    m_inProgress->setVisible(inProgress);
+    m_inProgress->setText(qtTrId("checkout.InProgressNotCounted").arg(m_state->totalInProgress.displayText()));
+    m_inProgress->setAccessibleName(m_inProgress->text());
 }
 
 QCoro::Task<> ReceiptMan::pickDate()

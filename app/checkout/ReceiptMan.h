@@ -39,6 +39,7 @@ private:
     QListView *m_cards = nullptr;
     QWidget *m_footer = nullptr;
     QLabel *m_total = nullptr;
+    QLabel *m_inProgress = nullptr;
     RowsModel *m_model = nullptr;
     int m_loads = 0;
     class QDialog *m_wait = nullptr;

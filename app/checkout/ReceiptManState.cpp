@@ -7,6 +7,7 @@
 #include "client/BillApi.h"
 #include "client/ReportApi.h"
 #include "shell/PreferenceStore.h"
+#include "shell/TextFormat.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -72,13 +73,27 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
             co_return finish(false);
         }
     }
-    Money sale;
+    // Which standing receipts are paid: a receipt in progress is listed as
+    // such and neither summed nor costed. Not read: nothing shown as the day.
+    QList<receiptstates::Listed> listed;
+    for (const ReceiptItemModel &r : *rows)
+        listed.append({r.docNo, r.updateType, r.status, r.grandTotalAmount, r.docDate});
+    const std::optional<QList<receiptstates::Receipt>> states = co_await receiptstates::statesOf(listed);
+    if (!self)
+        co_return false;
+    if (serial != m_loadSerial)
+        co_return finish(false);
+    if (!states) {
+        emit message(qtTrId("checkout.ReceiptStatesNotRead"));
+        co_return finish(false);
+    }
+    const receiptstates::Totals totals = receiptstates::totalsOf(*states);
+    const Money sale = totals.taken;
     Money cost;
     bool costsRead = true;
-    for (const ReceiptItemModel &r : *rows) {
-        if (r.status != u"A")
+    for (const receiptstates::Receipt &r : *states) {
+        if (!r.paid())
             continue;  // listed, neither summed nor costed
-        sale += Money::parseOrZero(r.grandTotalAmount);
         const std::optional<double> c = co_await myAPI::getBillCostChecked(r.docNo);
         if (!self)
             co_return false;
@@ -91,7 +106,9 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
     if (serial != m_loadSerial)
         co_return finish(false);
     receiptItemListData = *rows;
+    receiptStates = *states;
     totalSale = sale;
+    totalInProgress = totals.inProgress;
     totalCost = cost;
     emit receiptsChanged();
     // A cost that could not be read would store a wrong profit: the day's
@@ -146,6 +163,25 @@ QString ReceiptManState::paymentTypeDesc(const QString &paymentType) const
         if (t.recordID == paymentType)
             desc = t.description;  // the last one wins
     return desc;
+}
+
+bool ReceiptManState::inProgress(int row) const
+{
+    return row >= 0 && row < receiptStates.size() && receiptStates.at(row).inProgress();
+}
+
+QString ReceiptManState::inProgressText(int row) const
+{
+    return inProgress(row) ? receiptstates::inProgressText(receiptStates.at(row)) : QString();
+}
+
+QString ReceiptManState::paymentLine(int row) const
+{
+    const ReceiptItemModel &r = receiptItemListData.at(row);
+    const QString amount = TextFormat::numberFormat(r.grandTotalAmount);
+    if (inProgress(row))
+        return inProgressText(row) + QStringLiteral(" : ") + amount;
+    return paymentTypeDesc(r.paymentType) + QStringLiteral(" : ") + amount;
 }
 
 QCoro::Task<myAPI::WriteResult> ReceiptManState::doCancelReceipt(QString docNo)

@@ -1,10 +1,12 @@
 #pragma once
 // The receipt manager without a window: one day's receipts, the day's total
-// of the standing ones, the day's sale and cost handed to the accumulation,
-// day steps, sort order and cancellation.
+// of the paid ones, the day's sale and cost handed to the accumulation, day
+// steps, sort order and cancellation. A receipt in progress (standing, its
+// payments not yet stored in full) is listed as such and not counted.
 
 #include "shell/Money.h"
 #include "client/ApiCore.h"
+#include "documents/ReceiptStates.h"
 #include "records/PaymentTypeModel.h"
 #include "records/ReceiptItemModel.h"
 
@@ -25,7 +27,12 @@ public:
     QDate dateFrom;
     QString sortOrder;  // "ASC" or "DES", kept in preference rcmSort
     QList<ReceiptItemModel> receiptItemListData;
+    // Each listed receipt's state, in the same order.
+    QList<receiptstates::Receipt> receiptStates;
+    // Money taken: the paid receipts only.
     Money totalSale;
+    // The receipts in progress: listed, not counted.
+    Money totalInProgress;
     Money totalCost;
     QList<PaymentTypeModel> paymentTypeList;
 
@@ -41,6 +48,13 @@ public:
     QCoro::Task<bool> onSelectSort();
 
     QString paymentTypeDesc(const QString &paymentType) const;
+    // The listed receipt `row` is in progress.
+    bool inProgress(int row) const;
+    // A card's payment line: "Cash : 253.00", or for a receipt in progress
+    // "in progress at POS02 since 10:41 : 253.00".
+    QString paymentLine(int row) const;
+    // "in progress at POS02 since 10:41" for a receipt in progress, else "".
+    QString inProgressText(int row) const;
     // Cancels a standing receipt and reloads the day. The result tells
     // whether the cancel took effect: a receipt already cancelled is refused.
     QCoro::Task<myAPI::WriteResult> doCancelReceipt(QString docNo);

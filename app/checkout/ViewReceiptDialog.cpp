@@ -84,6 +84,18 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
     who->addWidget(icon("sale_table"));
     who->addWidget(table);
     layout->addLayout(who);
+    // A receipt in progress says so above its lines: it is not a paid receipt.
+    auto *note = new QLabel(this);
+    note->setObjectName(QStringLiteral("inProgressNote"));
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("background: #FFF3E0; color: #7A4100; padding: 4px 12px;"));
+    note->hide();
+    connect(m_state, &ViewReceiptDialogState::stateChanged, note, [this, note] {
+        note->setText(m_state->inProgressNote);
+        note->setAccessibleName(note->text());
+        note->setVisible(!note->text().isEmpty());
+    });
+    layout->addWidget(note);
 
     m_model = new RowsModel(5, [this] { return int(m_state->receiptItemData.size()); },
                             [this](int row, int column, int role) -> QVariant {
@@ -171,9 +183,17 @@ void ViewReceiptDialog::redrawLines()
 
 QCoro::Task<> ViewReceiptDialog::reprint()
 {
-    showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
+    // "Sent to the printer" once the receipt is known to be printable: a
+    // receipt in progress is refused first, with its own note.
+    QPointer<ViewReceiptDialog> self(this);
+    const QMetaObject::Connection queued =
+        connect(m_state, &ViewReceiptDialogState::printing, this, [this] {
+            showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
+        });
     const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
     co_await m_state->doPrintReceipt(prompts);
+    if (self)
+        disconnect(queued);
 }
 
 QCoro::Task<> ViewReceiptDialog::showDialogCancel()

@@ -6,6 +6,7 @@
 
 #include "client/BillApi.h"
 #include "documents/DocNumbers.h"
+#include "documents/ReceiptStates.h"
 #include "client/PrinterApi.h"
 #include "shell/AppSetting.h"
 #include "shell/TextFormat.h"
@@ -41,9 +42,24 @@ QCoro::Task<> ViewReceiptDialogState::doInitial()
     if (!self)
         co_return;
     getCustomerInfo();
+    if (header.status == u"A") {
+        co_await readState();
+        if (!self)
+            co_return;
+    }
     // A cancel of this receipt left part-way is finished now.
     if (receiptcancel::started(receiptcancel::journalFor(header.docNo)))
         co_await doCancel();
+}
+
+QCoro::Task<> ViewReceiptDialogState::readState()
+{
+    QPointer<ViewReceiptDialogState> self(this);
+    const std::optional<receiptstates::Receipt> now = co_await receiptstates::current(header.docNo);
+    if (!self || !now)
+        co_return;   // not read: the print reads it again and says so
+    inProgressNote = now->inProgress() ? receiptstates::notCountedText(*now) : QString();
+    emit stateChanged();
 }
 
 QCoro::Task<bool> ViewReceiptDialogState::getReceiptList()
@@ -92,6 +108,22 @@ QCoro::Task<> ViewReceiptDialogState::getCustomerInfo()
 QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(PrintJobs::Prompts prompts)
 {
     QPointer<ViewReceiptDialogState> self(this);
+    // Read afresh: a receipt another till is still paying (or stopped
+    // paying) is not a paid receipt and is never printed as one.
+    const std::optional<receiptstates::Receipt> now = co_await receiptstates::current(header.docNo);
+    if (!self)
+        co_return false;
+    if (!now) {
+        emit message(qtTrId("checkout.ReprintStateNotRead").arg(header.docNo));
+        co_return false;
+    }
+    if (now->inProgress()) {
+        inProgressNote = receiptstates::notCountedText(*now);
+        emit stateChanged();
+        emit message(qtTrId("checkout.ReprintInProgress").arg(header.docNo, receiptstates::inProgressText(*now)));
+        co_return false;
+    }
+    emit printing();
     const QString device =
         appSetting.printReceiptPath == u"NETWORK" ? QStringLiteral("NETWORK") : appSetting.deviceID;
     QList<ReceiptPrinterModel> printers;

@@ -41,7 +41,13 @@ public:
     QCoro::Task<> getCustomerInfo();
     // Prints the receipt again ("REPRINT": no drawer kick); false with a
     // message when no printer took it. The screen's `prompts` ask the print question.
+    // A receipt in progress (its payments not stored in full) is refused,
+    // saying why; so is one whose state could not be read.
     QCoro::Task<bool> doPrintReceipt(PrintJobs::Prompts prompts = {});
+    // The receipt in progress, as the view shows it ("" when it is not).
+    QString inProgressNote;
+    // Reads whether the receipt is in progress (inProgressNote).
+    QCoro::Task<> readState();
 
     enum class CancelResult { NotAllowed, NotReady, Refused, Cancelled, StockNotReturned };
     // Cancels through the manager, then puts the stock lines back - only when
@@ -67,6 +73,9 @@ signals:
     void customerChanged();
     void message(const QString &text);
     void cancelAvailable(bool on);
+    void stateChanged();  // inProgressNote
+    // The reprint found the receipt printable and goes to the printer.
+    void printing();
     // The receipt was found cancelled elsewhere (another till, another
     // screen): a list that shows it standing is out of date.
     void cancelledElsewhere(const QString &docNo);

@@ -3,13 +3,16 @@
 #include "ReportFormat.h"
 
 #include "client/ApiCore.h"
+#include "documents/ReceiptStates.h"
 #include "documents/SaveSequence.h"
 #include "records/CostSaleModel.h"
 #include "shell/AppSetting.h"
 
 #include <QDate>
 #include <QDebug>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -81,6 +84,27 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
     }
     if (!self || !rows)
         co_return out;
+    // A day's sale counts every standing receipt; one in progress (its
+    // payments not stored in full) is no money taken: such a day's sale is
+    // its paid receipts'.
+    const auto states = co_await receiptstates::between(from, to);
+    if (!self)
+        co_return out;
+    out.statesRead = states.has_value();
+    QHash<QString, Money> takenOn;
+    QSet<QString> daysInProgress;
+    for (const receiptstates::Receipt &r : states.value_or(QList<receiptstates::Receipt>())) {
+        const QString day = r.docDate.left(10);
+        if (r.paid())
+            takenOn[day] += r.grandTotal;
+        else if (r.inProgress())
+            daysInProgress.insert(day);
+    }
+    for (DailySaleModel &row : *rows) {
+        const QString day = row.docDate.value_or(QString()).left(10);
+        if (daysInProgress.contains(day))
+            row.sale = takenOn.value(day).postText();
+    }
     out.listRead = true;
     out.costsRead = true;
     for (const DailySaleModel &row : *rows) {
@@ -141,6 +165,14 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
     emit rowsChanged();
     if (!list.listRead) {
         fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+        endLoad(ticket);
+        co_return;
+    }
+    if (!list.statesRead) {
+        // Not known what was taken: no day shown as the truth, none stored.
+        takeDays(DayList{});
+        emit rowsChanged();
+        fail(ticket, QT_TRID_NOOP("reports.StatesNotRead"));
         endLoad(ticket);
         co_return;
     }
@@ -212,7 +244,7 @@ QCoro::Task<> DailySaleReportState::resendUnfinishedRanges()
         const DayList days = co_await readDays(fromDay + QStringLiteral(" 00:00:00"), toDay + QStringLiteral(" 23:59:59"));
         if (!self)
             co_return;
-        bool ok = days.listRead && days.costsRead;
+        bool ok = days.listRead && days.costsRead && days.statesRead;
         if (ok) {
             const QList<journal::Post> posts = totalsPosts(fromDay, toDay, days);
             const journal::RunResult run = co_await journal::runSequence(kDailyTotalsKind, range, range, posts);

@@ -44,6 +44,7 @@ public:
     struct DayList {
         bool listRead = false;     // the day list came
         bool costsRead = false;    // and every day's cost with it
+        bool statesRead = false;   // and which receipts are paid (a day's sale is what was taken)
         QList<DailySaleModel> rows;
         QStringList costs;
     };

@@ -45,7 +45,7 @@ QList<ReportCard> SaleReport::cardsOf(const SaleReportState &s)
         date.left = qtTrId("app.Date") + QStringLiteral(" : ") + r.docDate;
         date.leftBold = true;
         ReportCardLine number{qtTrId("app.ReceiptNo") + QStringLiteral(" : ") + r.docNo};
-        ReportCardLine pay{r.paymentTypeDesc + QStringLiteral("  💵💰💳"), r.sale};
+        ReportCardLine pay{s.paymentText(i) + QStringLiteral("  💵💰💳"), r.sale};
         pay.clickable = true;
         ReportCardLine cost{qtTrId("app.Cost"), TextFormat::numberFormat(r.cost)};
         ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ') + reports::money(s.profitPercents.value(i))
@@ -56,6 +56,10 @@ QList<ReportCard> SaleReport::cardsOf(const SaleReportState &s)
         if (r.status == u"I") {
             cancelled.left = QLatin1Char('(') + qtTrId("app.Cancel") + QLatin1Char(')');
             cancelled.leftColor = QColor(0xD3, 0x2F, 0x2F);
+        } else if (s.inProgress(i)) {
+            // Listed, not counted in the totals: no money taken yet.
+            cancelled.left = QLatin1Char('(') + qtTrId("reports.NotCountedYet") + QLatin1Char(')');
+            cancelled.leftColor = QColor(0xB2, 0x5E, 0x00);
         }
         c.lines = {date, number, pay, cost, profit, cancelled};
         out.append(c);

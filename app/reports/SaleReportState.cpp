@@ -26,9 +26,10 @@ QCoro::Task<std::optional<QList<ReportBillModel>>> SaleReportState::getBillHeade
     co_return co_await myAPI::readListChecked<ReportBillModel>(QStringLiteral("GetSaleReport.php"), f);
 }
 
-void SaleReportState::takeReceipts(const QList<ReportBillModel> &rows)
+void SaleReportState::takeReceipts(const QList<ReportBillModel> &rows, const QList<receiptstates::Receipt> &states)
 {
     ReportListData = rows;
+    receiptStates = states;
     profits.clear();
     profitPercents.clear();
     saleTotal = Money();
@@ -38,7 +39,8 @@ void SaleReportState::takeReceipts(const QList<ReportBillModel> &rows)
         const Money cost = reports::amountOf(row.cost);
         profits.append(sale - cost);
         profitPercents.append(reports::profitPercent(sale, cost));
-        if (row.status == u"A") {
+        // A receipt in progress brought no money in yet.
+        if (row.status == u"A" && !inProgress(int(profits.size()) - 1)) {
             saleTotal += sale;
             costTotal += cost;
         }
@@ -53,12 +55,40 @@ QCoro::Task<> SaleReportState::loadBillHeaderList()
     const auto rows = co_await getBillHeaderList();
     if (!self)
         co_return;
+    // Which receipts are paid; not read, the report shows nothing rather
+    // than a total that may hold receipts in progress.
+    std::optional<QList<receiptstates::Receipt>> states;
+    if (rows) {
+        QList<receiptstates::Listed> listed;
+        for (const ReportBillModel &r : *rows)
+            listed.append({r.docNo, r.updateType, r.status, r.sale, r.docDate});
+        states = co_await receiptstates::statesOf(listed);
+        if (!self)
+            co_return;
+    }
     if (isLatest(ticket)) {
-        takeReceipts(rows.value_or(QList<ReportBillModel>()));
+        if (rows && states)
+            takeReceipts(*rows, *states);
+        else
+            takeReceipts({}, {});
         if (!rows)
             fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+        else if (!states)
+            fail(ticket, QT_TRID_NOOP("reports.StatesNotRead"));
     }
     endLoad(ticket);
+}
+
+bool SaleReportState::inProgress(int row) const
+{
+    return row >= 0 && row < receiptStates.size() && receiptStates.at(row).inProgress();
+}
+
+QString SaleReportState::paymentText(int row) const
+{
+    if (inProgress(row))
+        return receiptstates::inProgressText(receiptStates.at(row));
+    return ReportListData.value(row).paymentTypeDesc;
 }
 
 QString SaleReportState::footerProfitText() const

@@ -1,11 +1,13 @@
 #pragma once
 // The receipt list report without its window: every receipt of a range with
-// its profit, and the totals of the standing ones.
+// its profit, and the totals of the paid ones (a receipt in progress is
+// listed as such and not counted).
 
 #include "shell/Money.h"
 #include "ReportRangeState.h"
 
 #include "records/ReportBillModel.h"
+#include "documents/ReceiptStates.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -24,7 +26,9 @@ public:
     QList<ReportBillModel> ReportListData;
     QList<Money> profits;
     QList<double> profitPercents;
-    Money saleTotal;   // receipts with Status "A" only
+    // Each receipt's state, in the same order.
+    QList<receiptstates::Receipt> receiptStates;
+    Money saleTotal;   // paid receipts only (standing, payments in full)
     Money costTotal;
 
     void doInitial();
@@ -38,7 +42,11 @@ public:
     QStringList dialogArguments() const;
     // What the payment lines dialog of a receipt is made with.
     QStringList paymentDetailArguments(int row) const;
+    // The receipt `row` is in progress: listed, not counted.
+    bool inProgress(int row) const;
+    // Its card's payment text: the payment type, or "in progress at POS02 since 10:41".
+    QString paymentText(int row) const;
 
 private:
-    void takeReceipts(const QList<ReportBillModel> &rows);
+    void takeReceipts(const QList<ReportBillModel> &rows, const QList<receiptstates::Receipt> &states);
 };

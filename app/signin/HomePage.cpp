@@ -231,6 +231,12 @@ void HomePage::buildUi()
     cardLayout->addWidget(m_ownerName);
     cardLayout->addWidget(m_total);
     cardLayout->addLayout(figures);
+    m_saleNote = new QLabel(card);
+    m_saleNote->setObjectName(QStringLiteral("saleNote"));
+    m_saleNote->setWordWrap(true);
+    m_saleNote->setStyleSheet(QStringLiteral("color: #7A4100; padding: 2px 10px;"));
+    m_saleNote->hide();
+    cardLayout->addWidget(m_saleNote);
     cardLayout->addWidget(m_ownerLink);
     band->addWidget(card, 0, Qt::AlignHCenter);
     // The card fades as the band collapses, so no cut-off edge shows under the bar.
@@ -324,6 +330,9 @@ void HomePage::redrawDashboard()
     };
     figure(m_orderCard, m_orderValue, s.orderAmountText, s.orderChanged);
     figure(m_saleCard, m_saleValue, s.saleAmountText, s.saleChanged);
+    m_saleNote->setText(s.saleNote);
+    m_saleNote->setAccessibleName(s.saleNote);
+    m_saleNote->setVisible(!s.saleNote.isEmpty());
     m_ownerLink->setVisible(s.showsOwnerViewLink());
     m_ownerLink->setText(QStringLiteral("<a href='#owner'>%1 &gt;&nbsp;&nbsp;</a>").arg(qtTrId("app.OwnerView").toHtmlEscaped()));
 }

@@ -85,6 +85,7 @@ private:
     RollingDigits *m_orderValue = nullptr;
     RollingDigits *m_saleValue = nullptr;
     QLabel *m_ownerLink = nullptr;
+    QLabel *m_saleNote = nullptr;
     CircleAvatar *m_avatar = nullptr;
     QLabel *m_userName = nullptr;
     QWidget *m_menuBox = nullptr;

@@ -5,6 +5,7 @@
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
 #include "client/ReportApi.h"
+#include "documents/ReceiptStates.h"
 #include "shell/AppSetting.h"
 #include "shell/Money.h"
 #include "shell/PreferenceStore.h"
@@ -145,9 +146,30 @@ QCoro::Task<> HomePageState::loadDailySale()
         const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const QList<DailySale> rows = co_await myAPI::getCloudDailySale(cloudID, day + QStringLiteral(" 00:00:00"),
                                                                        day + QStringLiteral(" 23:59:59"));
-        const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("null"));
+        QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("null"));
         if (!self)
             co_return;
+        // The day's sale counts every standing receipt; one still in progress
+        // (its payments not stored in full: a till writing it, or stopped
+        // part-way) is no money taken. Then the figure is the paid receipts'.
+        const auto states = co_await receiptstates::between(day + QStringLiteral(" 00:00:00"),
+                                                            day + QStringLiteral(" 23:59:59"));
+        if (!self)
+            co_return;
+        if (!states) {
+            // Not known what was taken: the figure stays as it was, and says so.
+            saleNote = qtTrId("app.SaleNotRead");
+            if (alive())
+                emit changed();
+            co_return;
+        }
+        const receiptstates::Totals totals = receiptstates::totalsOf(*states);
+        QStringList notes;
+        for (const receiptstates::Receipt &r : totals.inProgressReceipts)
+            notes << receiptstates::notCountedText(r);
+        if (!notes.isEmpty())
+            text = totals.taken.postText();
+        saleNote = notes.join(QLatin1Char('\n'));
         saleAmountText = text;
         if (!alive())
             co_return;

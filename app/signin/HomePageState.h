@@ -63,6 +63,9 @@ public:
     QString saleAmountText = QStringLiteral("0");
     bool saleChanged = false;
     QString totalAmountText = QStringLiteral("0");
+    // Under the sale figure: the receipts in progress it leaves out (one line
+    // each), or that what was taken could not be read; "" otherwise.
+    QString saleNote;
     QString userLevel = QStringLiteral("0");
     bool firstChange = true;
     bool isDisposed = false;

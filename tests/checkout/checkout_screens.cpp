@@ -1,6 +1,7 @@
 // Not a test: renders the check-out screens against the demo shop into PNG
 // files, in Thai and English, for a look by eye.
 #include "CallRunner.h"
+#include "ReceiptInProgress.h"
 #include "ScreenTest.h"
 
 #include "checkout/Checkout.h"
@@ -73,6 +74,34 @@ int main(int argc, char **argv)
                 v->grab().save(out + "/receipt-view-" + lang + ".png");
                 v->close();
             }
+        }
+        {
+            // Today, with a receipt a stopped till left in progress: its card,
+            // the footer, and its reprint refused.
+            brontel::test::leaveReceiptInProgress("RIP" + lang, QStringLiteral("253.00"), QStringLiteral("owner"));
+            ReceiptMan w;
+            brontel::look::showWindow(&w, QSize(1024, 768));
+            brontel::test::run(w.state()->loadBillHeaderList());
+            QTest::qWait(300);
+            brontel::look::shoot(&w, out + "/receipts-in-progress-" + lang + suffix + ".png");
+            const int row = int(w.state()->receiptItemListData.size()) - 1;
+            for (int i = 0; i <= row; ++i)
+                if (w.state()->inProgress(i)) {
+                    w.onSelectItem(i);
+                    break;
+                }
+            if (auto *v = w.findChild<ViewReceiptDialog *>()) {
+                brontel::test::spinUntil([&] { return !v->state()->inProgressNote.isEmpty(); }, 10000);
+                if (QToolButton *print = v->findChild<DialogTitleBar *>()->button(QStringLiteral("app.Print")))
+                    QTest::mouseClick(print, Qt::LeftButton);
+                QTest::qWait(1500);
+                brontel::look::shoot(&w, out + "/receipt-in-progress-reprint-" + lang + suffix + ".png");
+                v->close();
+            }
+            CloseShift shift;
+            brontel::look::showWindow(&shift, QSize(1024, 768));
+            QTest::qWait(1500);
+            brontel::look::shoot(&shift, out + "/close-shift-in-progress-" + lang + suffix + ".png");
         }
         {
             // A cashier without the cancel right taps the receipt's Cancel.

@@ -2,6 +2,7 @@
 // the totals, closing into one "LGN" document, a shift closed once, and
 // another till's stale claim on the books taken over only on the cashier's yes.
 #include "CallRunner.h"
+#include "ReceiptInProgress.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "ShiftRows.h"
@@ -212,6 +213,47 @@ private slots:
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM sale_shift WHERE UserID = 'cashier'")), QStringLiteral("1"));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("2"));
         clearShifts.now();
+    }
+
+    // A receipt a stopped till left in progress (its header stored, its
+    // payment not) is listed as in progress at that till, and the shift's
+    // total counts only the receipts paid.
+    void shiftListShowsAReceiptInProgress()
+    {
+        QVERIFY(seedShiftReceipts(svc()));
+        brontel::test::UndoOnExit removeHeader(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT09'"));
+        brontel::test::UndoOnExit removePayment(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RT09'"));
+        const QString till = brontel::test::leaveReceiptInProgress(QStringLiteral("RT09"), QStringLiteral("253.00"),
+                                                                   QStringLiteral("cashier"));
+        QVERIFY(!till.isEmpty());
+        CloseShiftState s;
+        QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
+        QCOMPARE(s.PrepareShiftCloseData.size(), 4);
+        QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
+        QCOMPARE(s.totalText(), QStringLiteral("350.50"));
+        int row = -1;
+        for (int i = 0; i < s.PrepareShiftCloseData.size(); ++i)
+            if (s.PrepareShiftCloseData.at(i).docNo == u"RT09")
+                row = i;
+        QVERIFY(row >= 0);
+        QVERIFY(s.inProgress(row));
+        const QString since = s.PrepareShiftCloseData.at(row).docDate.mid(11, 5);
+        const QString where = qtTrId("receipt.InProgressAt").arg(till, since);
+        QCOMPARE(s.paymentText(row), where);
+
+        CloseShift shift;
+        shift.resize(1024, 768);
+        shift.show();
+        QTRY_COMPARE(shift.receipts()->model()->rowCount(), 4);
+        QTRY_COMPARE(shift.findChild<QLabel *>(QStringLiteral("total"))->text(), QStringLiteral("350.50"));
+        const QString card = shift.receipts()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(card.contains(where) && card.contains(qtTrId("checkout.NotCountedYet")), qPrintable(card));
+
+        // Paid by its till: counted.
+        QVERIFY(brontel::test::payReceiptInProgress(QStringLiteral("RT09"), QStringLiteral("253.00")));
+        QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
+        QCOMPARE(s.buildSummary(), QStringLiteral("603.50"));
+        QVERIFY(!s.inProgress(row));
     }
 
     // A failure part-way is reported; the retry resumes with the same shift

@@ -2,6 +2,7 @@
 // stand-in receipt printer: day steps, the day's totals handed on, reprint,
 // and cancellation with its stock returned exactly once.
 #include "CallRunner.h"
+#include "ReceiptInProgress.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
@@ -42,6 +43,12 @@ class TestReceipts : public QObject
     {
         svc().exec(QStringLiteral("DELETE FROM bill_header WHERE DocNo LIKE 'R3%'"));
         svc().exec(QStringLiteral("DELETE FROM bill_detail WHERE DocNo LIKE 'R3%'"));
+        svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo LIKE 'R3%'"));
+        // Paid in full: R32 in two parts.
+        payInFull(QStringLiteral("R31"), QStringLiteral("100"));
+        payInFull(QStringLiteral("R32"), QStringLiteral("1000"));
+        payInFull(QStringLiteral("R32"), QStringLiteral("234.5"), 2);
+        payInFull(QStringLiteral("R33"), QStringLiteral("40"));
         const QList<QStringList> headers{{"R31", "A", "100", "1"}, {"R32", "A", "1234.5", "0"}, {"R33", "I", "40", "1"}};
         for (const QStringList &h : headers)
             svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
@@ -57,6 +64,14 @@ class TestReceipts : public QObject
                                       " ProductName, Qty, UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
                                       " VALUES ('POS', ?1, ?2, 'A', ?3, ?4, 'Dish', ?5, ?8, '50', '1', ?7, ?6)"),
                        l);
+    }
+
+    // One payment line of a receipt, as its till stores it.
+    void payInFull(const QString &docNo, const QString &amount, int item = 1)
+    {
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description,"
+                                          " PayAmount) VALUES ('POS', ?1, ?2, 'A', 'CS', 'Cash', ?3)"),
+                           {docNo, QString::number(item), amount}));
     }
 
     QString onHand(const QString &product)
@@ -248,6 +263,8 @@ private slots:
                                           " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
                                           " VALUES ('R34', 'A', 'POS', ?1, 'cashier', '', '253', '253', '1', 'N')"),
                            {kDay + QStringLiteral(" 11:00:00")}));
+        svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'R34'"));
+        payInFull(QStringLiteral("R34"), QStringLiteral("253"));
         ReceiptManState manager;
         QVERIFY(run(manager.selectDateFrom(QDate::fromString(kDay, Qt::ISODate))).value.value_or(false));
         const Money before = manager.totalSale;
@@ -311,6 +328,78 @@ private slots:
         ConfirmDialog::setNextAnswers({false});
         run(view->showDialogCancel());
         QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM bill_header WHERE DocNo = 'R32'")), QStringLiteral("A"));
+    }
+
+    // A till stopped between its header and its payment: its receipt is
+    // listed as in progress at that till, its amount is not counted (nor
+    // handed to the day's stored total) and it is never reprinted as a paid
+    // receipt. Once its till stores the payment, it counts and prints.
+    void aReceiptInProgressIsNotTaken()
+    {
+        const QString docNo = QStringLiteral("R3IP");
+        const QString day = QDate::currentDate().toString(Qt::ISODate);
+        brontel::test::UndoOnExit removeHeader(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'R3IP'"));
+        brontel::test::UndoOnExit removePayment(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'R3IP'"));
+        StandInPrinter printer(QStringLiteral("127.0.0.63"));
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        printReceiptsOn(printer);
+        ReceiptManState s;
+        QVERIFY(run(s.loadBillHeaderList()).value.value_or(false));
+        const Money before = s.totalSale;
+        const QString accumulated = QStringLiteral("SELECT SaleCents FROM daily_sale_accu WHERE SaleDate = ?1");
+        QCOMPARE(svc().scalar(accumulated, {day}).toLongLong(), before.satang());
+
+        const QString till = brontel::test::leaveReceiptInProgress(docNo, QStringLiteral("253.00"), QStringLiteral("owner"));
+        QVERIFY(!till.isEmpty());
+        QVERIFY(run(s.loadBillHeaderList()).value.value_or(false));
+        QCOMPARE(s.totalSale, before);
+        QCOMPARE(s.totalInProgress, Money::fromBaht(253));
+        QCOMPARE(svc().scalar(accumulated, {day}).toLongLong(), before.satang());
+        int row = -1;
+        for (int i = 0; i < s.receiptItemListData.size(); ++i)
+            if (s.receiptItemListData.at(i).docNo == docNo)
+                row = i;
+        QVERIFY(row >= 0);
+        QVERIFY(s.inProgress(row));
+        const QString since = s.receiptItemListData.at(row).docDate.mid(11, 5);
+        const QString line = s.paymentLine(row);
+        QCOMPARE(line, qtTrId("receipt.InProgressAt").arg(till, since) + QStringLiteral(" : 253.00"));
+
+        // The reprint reads the receipt afresh and refuses, saying why.
+        ViewReceiptDialogState view({}, {QStringLiteral("A"), docNo});
+        run(view.doInitial());
+        QVERIFY2(view.inProgressNote.contains(till), qPrintable(view.inProgressNote));
+        QSignalSpy said(&view, &ViewReceiptDialogState::message);
+        QCOMPARE(run(view.doPrintReceipt()).value.value_or(true), false);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().first().toString(),
+                 qtTrId("checkout.ReprintInProgress").arg(docNo, qtTrId("receipt.InProgressAt").arg(till, since)));
+        QCOMPARE(printer.jobCount(), 0);
+
+        // On the screen: the card says where it is in progress, the footer
+        // keeps it out of the total and says so.
+        {
+            ReceiptMan man;
+            man.resize(1024, 768);
+            man.show();
+            QTRY_VERIFY(man.cards()->model()->rowCount() > row);
+            const QString card = man.cards()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(card.contains(line) && card.contains(qtTrId("checkout.NotCountedYet")), qPrintable(card));
+            QCOMPARE(man.findChild<QLabel *>(QStringLiteral("totalSale"))->text(), before.displayText());
+            auto *note = man.findChild<QLabel *>(QStringLiteral("inProgressTotal"));
+            QTRY_VERIFY(note->isVisible());
+            QCOMPARE(note->text(), qtTrId("checkout.InProgressNotCounted").arg(QStringLiteral("253.00")));
+        }
+
+        // Its till comes back and stores the payment: now it is taken.
+        QVERIFY(brontel::test::payReceiptInProgress(docNo, QStringLiteral("253.00")));
+        QVERIFY(run(s.loadBillHeaderList()).value.value_or(false));
+        QCOMPARE(s.totalSale, before + Money::fromBaht(253));
+        QVERIFY(s.totalInProgress.isZero());
+        QVERIFY(!s.inProgress(row));
+        QCOMPARE(svc().scalar(accumulated, {day}).toLongLong(), (before + Money::fromBaht(253)).satang());
+        QVERIFY(run(view.doPrintReceipt()).value.value_or(false));
+        QVERIFY(!printer.waitForJobLog(1).isEmpty());
     }
 
     // A receipt stored by another terminal shows after a pull, the refresh

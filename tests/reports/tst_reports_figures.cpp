@@ -6,6 +6,7 @@
 #include "UndoOnExit.h"
 
 #include "CallRunner.h"
+#include "ReceiptInProgress.h"
 #include "../sale/FaultProxy.h"
 
 #include "checkout/CheckoutScreens.h"
@@ -436,6 +437,65 @@ private slots:
         QCOMPARE(QString::number(pay.paymentDetailItem.size()),
                  svc().scalar("SELECT count(*) FROM bill_payment WHERE DocNo = ?1", {a[1]}));
         QCOMPARE(pay.subTitle(), qtTrId("app.DocNo") + " " + a[1]);
+    }
+
+    // A till stopped between its header and its payment: the receipt list
+    // names the receipt in progress and leaves it out of its totals, the
+    // daily report leaves it out of the day's sale and of the stored total;
+    // once its till stores the payment, both count it.
+    void reportsLeaveAReceiptInProgressOut()
+    {
+        brontel::test::UndoOnExit removeHeader(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RPIP'"));
+        brontel::test::UndoOnExit removePayment(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RPIP'"));
+        const QDate today = QDate::currentDate();
+        SaleReportState list;
+        list.dateFrom = at(today);
+        list.dateTo = at(today);
+        DailySaleReportState daily;
+        auto daySale = [&]() -> qint64 {
+            for (const DailySaleModel &d : daily.ReportListData)
+                if (d.docDate.value_or(QString()).left(10) == day(today))
+                    return cents(d.sale.value_or(QString()));
+            return 0;
+        };
+        auto load = [&] {
+            QVERIFY(run(list.loadBillHeaderList()).ok());
+            QVERIFY(list.failure().isEmpty());
+            loadDaily(daily, today, today);
+            QVERIFY(daily.failure().isEmpty());
+        };
+        load();
+        const qint64 listed = cents(list.saleTotal);
+        const qint64 dayBefore = daySale();
+        QCOMPARE(listed, dayBefore);
+
+        const QString till = brontel::test::leaveReceiptInProgress(QStringLiteral("RPIP"), QStringLiteral("253.00"),
+                                                                   QStringLiteral("owner"));
+        QVERIFY(!till.isEmpty());
+        load();
+        QCOMPARE(cents(list.saleTotal), listed);
+        QCOMPARE(daySale(), dayBefore);
+        QCOMPARE(cents(daily.saleTotal), dayBefore);
+        QCOMPARE(accumulated(day(today)).section(QLatin1Char('/'), 0, 0).toLongLong(), dayBefore);
+        int row = -1;
+        for (int i = 0; i < list.ReportListData.size(); ++i)
+            if (list.ReportListData[i].docNo == u"RPIP")
+                row = i;
+        QVERIFY(row >= 0);
+        QVERIFY(list.inProgress(row));
+        const QString where =
+            qtTrId("receipt.InProgressAt").arg(till, list.ReportListData[row].docDate.mid(11, 5));
+        const QList<ReportCard> cards = SaleReport::cardsOf(list);
+        QVERIFY2(cards[row].lines[SaleReport::kPaymentLine].left.startsWith(where),
+                 qPrintable(cards[row].lines[SaleReport::kPaymentLine].left));
+        QCOMPARE(cards[row].lines[5].left, "(" + qtTrId("reports.NotCountedYet") + ")");
+
+        QVERIFY(brontel::test::payReceiptInProgress(QStringLiteral("RPIP"), QStringLiteral("253.00")));
+        load();
+        QCOMPARE(cents(list.saleTotal), listed + 25300);
+        QCOMPARE(daySale(), dayBefore + 25300);
+        QCOMPARE(accumulated(day(today)).section(QLatin1Char('/'), 0, 0).toLongLong(), dayBefore + 25300);
+        QVERIFY(!list.inProgress(row));
     }
 
     void breakdownsByGroup()

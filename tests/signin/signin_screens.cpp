@@ -3,6 +3,7 @@
 // On a real display (QT_QPA_PLATFORM=xcb) the frame fills the screen and the
 // pictures are of the screen, named with its size.
 #include "HomePage.h"
+#include "ReceiptInProgress.h"
 #include "HomePageState.h"
 #include "LoginScreen.h"
 #include "LoginScreenState.h"
@@ -85,6 +86,12 @@ int main(int argc, char **argv)
         auto *home = qobject_cast<HomePage *>(frame.navigator()->top());
         settle(3000);
         shot("home_" + lang);
+        // A till stopped between its receipt's header and its payment: the
+        // sale figure leaves it out and the card names it.
+        brontel::test::leaveReceiptInProgress("RIP" + lang, QStringLiteral("253.00"), QStringLiteral("owner"));
+        brontel::test::run(home->state()->refreshIncome());
+        settle(800);
+        shot("home_in_progress_" + lang);
         // The refresh button's tooltip, as a finger's long press or a pointer shows it.
         if (auto *refresh = home->findChild<QToolButton *>(QStringLiteral("refreshButton"))) {
             QToolTip::showText(refresh->mapToGlobal(refresh->rect().bottomLeft()), refresh->toolTip(), refresh);

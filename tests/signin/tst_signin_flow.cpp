@@ -13,6 +13,7 @@
 #include "SplashScreen.h"
 #include "SplashScreenState.h"
 #include "CallRunner.h"
+#include "ReceiptInProgress.h"
 #include "ServiceFixture.h"
 #include "SnackText.h"
 #include "shell/ConfirmDialog.h"
@@ -414,6 +415,45 @@ private slots:
         QCOMPARE(s->orderAmountText, QStringLiteral("0.00"));
         QCOMPARE(sounds.count(), 2);
         clearOrders.now();
+    }
+
+    // A till stopped between its header and its payment: the day's sale
+    // leaves that receipt out and the card names it (its till, since when,
+    // its amount); once its till stores the payment, it counts.
+    void dashboardLeavesAReceiptInProgressOut()
+    {
+        brontel::test::UndoOnExit removeHeader(*m_service, QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RDIP'"));
+        brontel::test::UndoOnExit removePayment(*m_service, QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RDIP'"));
+        HomePage *home = signIn(QStringLiteral("cashier"));
+        QVERIFY(home);
+        HomePageState *s = home->state();
+        s->doStopTimer();
+        auto refresh = [&] { QVERIFY(brontel::test::run(s->refreshIncome()).ok()); };
+        refresh();
+        const double before = HomePageState::amountOf(s->saleAmountText);
+        const double orders = HomePageState::amountOf(s->orderAmountText);
+        QVERIFY(s->saleNote.isEmpty());
+        auto *note = home->findChild<QLabel *>(QStringLiteral("saleNote"));
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+
+        const QString till = brontel::test::leaveReceiptInProgress(QStringLiteral("RDIP"), QStringLiteral("253.00"),
+                                                                   QStringLiteral("cashier"));
+        QVERIFY(!till.isEmpty());
+        refresh();
+        QCOMPARE(HomePageState::amountOf(s->saleAmountText), before);
+        QCOMPARE(HomePageState::amountOf(s->totalAmountText), orders + before);
+        QVERIFY2(s->saleNote.contains(QStringLiteral("RDIP")) && s->saleNote.contains(till)
+                     && s->saleNote.contains(QStringLiteral("253.00")),
+                 qPrintable(s->saleNote));
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->text(), s->saleNote);
+
+        QVERIFY(brontel::test::payReceiptInProgress(QStringLiteral("RDIP"), QStringLiteral("253.00")));
+        refresh();
+        QCOMPARE(HomePageState::amountOf(s->saleAmountText), before + 253);
+        QVERIFY(s->saleNote.isEmpty());
+        QTRY_VERIFY(!note->isVisible());
     }
 
     // The title band shrinks with the scrolled distance, never below its bar,

@@ -151,5 +151,33 @@
         <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
         <translation>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</translation>
     </message>
+    <message id="receipt.InProgressAt">
+        <source>in progress at %1 since %2</source>
+        <translation>in progress at %1 since %2</translation>
+    </message>
+    <message id="receipt.NotCounted">
+        <source>Receipt %1 (%2) %3: not counted as taken.</source>
+        <translation>Receipt %1 (%2) %3: not counted as taken.</translation>
+    </message>
+    <message id="checkout.ReceiptStatesNotRead">
+        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
+        <translation>Could not read which receipts are paid, so no figures are shown. Try again.</translation>
+    </message>
+    <message id="checkout.NotCountedYet">
+        <source>not paid in full yet, not counted</source>
+        <translation>not paid in full yet, not counted</translation>
+    </message>
+    <message id="checkout.InProgressNotCounted">
+        <source>In progress, not counted in the total: %1</source>
+        <translation>In progress, not counted in the total: %1</translation>
+    </message>
+    <message id="checkout.ReprintStateNotRead">
+        <source>Receipt %1 was not printed: could not read whether it is paid. Try again.</source>
+        <translation>Receipt %1 was not printed: could not read whether it is paid. Try again.</translation>
+    </message>
+    <message id="checkout.ReprintInProgress">
+        <source>Receipt %1 is not printed: it is %2 and not paid in full yet.</source>
+        <translation>Receipt %1 is not printed: it is %2 and not paid in full yet.</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,33 @@
         <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
         <translation>ยอดรวมของใบเสร็จ %1 ไม่ใช่ตัวเลข ("%2") จึงไม่ได้นับยอดของวันนี้</translation>
     </message>
+    <message id="receipt.InProgressAt">
+        <source>in progress at %1 since %2</source>
+        <translation>กำลังชำระที่ %1 ตั้งแต่ %2</translation>
+    </message>
+    <message id="receipt.NotCounted">
+        <source>Receipt %1 (%2) %3: not counted as taken.</source>
+        <translation>ใบเสร็จ %1 (%2) %3 ยังไม่นับเป็นยอดที่รับเงินแล้ว</translation>
+    </message>
+    <message id="checkout.ReceiptStatesNotRead">
+        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
+        <translation>อ่านไม่ได้ว่าใบเสร็จใดชำระแล้ว จึงยังไม่แสดงยอด ลองใหม่อีกครั้ง</translation>
+    </message>
+    <message id="checkout.NotCountedYet">
+        <source>not paid in full yet, not counted</source>
+        <translation>ยังชำระไม่ครบ ไม่นับในยอด</translation>
+    </message>
+    <message id="checkout.InProgressNotCounted">
+        <source>In progress, not counted in the total: %1</source>
+        <translation>กำลังชำระ ไม่รวมในยอด: %1</translation>
+    </message>
+    <message id="checkout.ReprintStateNotRead">
+        <source>Receipt %1 was not printed: could not read whether it is paid. Try again.</source>
+        <translation>ไม่ได้พิมพ์ใบเสร็จ %1 เพราะอ่านไม่ได้ว่าชำระแล้วหรือยัง ลองใหม่อีกครั้ง</translation>
+    </message>
+    <message id="checkout.ReprintInProgress">
+        <source>Receipt %1 is not printed: it is %2 and not paid in full yet.</source>
+        <translation>ไม่พิมพ์ใบเสร็จ %1 เพราะ%2 และยังชำระไม่ครบ</translation>
+    </message>
 </context>
 </TS>

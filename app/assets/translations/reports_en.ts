@@ -111,5 +111,13 @@
         <source>Cash book lines</source>
         <translation>Cash book lines</translation>
     </message>
+    <message id="reports.StatesNotRead">
+        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
+        <translation>Could not read which receipts are paid, so no figures are shown. Try again.</translation>
+    </message>
+    <message id="reports.NotCountedYet">
+        <source>not paid in full yet, not counted</source>
+        <translation>not paid in full yet, not counted</translation>
+    </message>
 </context>
 </TS>

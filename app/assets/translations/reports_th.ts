@@ -111,5 +111,13 @@
         <source>Cash book lines</source>
         <translation>รายการในสมุดเงินสด</translation>
     </message>
+    <message id="reports.StatesNotRead">
+        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
+        <translation>อ่านไม่ได้ว่าใบเสร็จใดชำระแล้ว จึงยังไม่แสดงยอด ลองใหม่อีกครั้ง</translation>
+    </message>
+    <message id="reports.NotCountedYet">
+        <source>not paid in full yet, not counted</source>
+        <translation>ยังชำระไม่ครบ ไม่นับในยอด</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,9 @@
         <source>Open in browser</source>
         <translation>Open in browser</translation>
     </message>
+    <message id="app.SaleNotRead">
+        <source>Could not read which of today's receipts are paid: the sale figure may be out of date.</source>
+        <translation>Could not read which of today's receipts are paid: the sale figure may be out of date.</translation>
+    </message>
 </context>
 </TS>

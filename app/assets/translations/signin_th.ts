@@ -391,5 +391,9 @@
         <source>Open in browser</source>
         <translation>เปิดในเบราว์เซอร์</translation>
     </message>
+    <message id="app.SaleNotRead">
+        <source>Could not read which of today's receipts are paid: the sale figure may be out of date.</source>
+        <translation>อ่านไม่ได้ว่าใบเสร็จวันนี้ใบใดชำระแล้ว ยอดขายอาจไม่เป็นปัจจุบัน</translation>
+    </message>
 </context>
 </TS>
