@@ -69,11 +69,22 @@ void ItemDialog::build(DialogTitleBar *title, bool withPriceField)
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_remarkField->setCompleter(completer);
     connect(m_remarkField, &QLineEdit::textEdited, this, [this, suggestions](const QString &t) {
+        m_pickedRemark.clear();
         suggestions->setStringList(m_base->remarkSuggestions(t));
     });
     connect(completer, qOverload<const QString &>(&QCompleter::activated), this, [this](const QString &t) {
         m_base->appendRemark(t);
+        // The completer writes the suggestion back into the field once this
+        // returns: it is emptied after that, and never taken as typed text.
+        m_pickedRemark = t;
         m_remarkField->clear();
+        QMetaObject::invokeMethod(
+            m_remarkField,
+            [this] {
+                if (m_remarkField->text() == m_pickedRemark)
+                    m_remarkField->clear();
+            },
+            Qt::QueuedConnection);
     });
     connect(m_remarkField, &QLineEdit::returnPressed, this, &ItemDialog::takeTypedRemark);
     connect(m_remarkField, &QLineEdit::editingFinished, this, &ItemDialog::takeTypedRemark);
@@ -136,6 +147,10 @@ void ItemDialog::rebuildChoices(int firstIndex, const QString &title)
 void ItemDialog::takeTypedRemark()
 {
     const QString typed = m_remarkField->text();
+    if (!m_pickedRemark.isEmpty() && typed == m_pickedRemark) {
+        m_remarkField->clear();   // the suggestion taken already, written back
+        return;
+    }
     if (typed.trimmed().isEmpty())
         return;
     m_base->appendRemark(typed);
