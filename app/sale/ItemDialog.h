@@ -50,7 +50,6 @@ private:
     QLineEdit *m_priceField = nullptr;
     QLabel *m_priceLabel = nullptr;
     QLineEdit *m_remarkField = nullptr;
-    QString m_pickedRemark;   // the suggestion last taken, until something is typed
     QWidget *m_remarkRow = nullptr;
     QLabel *m_remarkLine = nullptr;
     QPointer<ChoiceList> m_choiceList;

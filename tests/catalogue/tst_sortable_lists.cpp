@@ -167,10 +167,10 @@ private slots:
         QVERIFY(index >= 0);
         const QString id = list->rows().at(index).recordID;
         {
-            FaultProxy proxy(svc());
+            brontel::test::FaultProxy proxy(svc());
             auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
             myAPI::dropKeptConnections();
-            proxy.arm(script, 1, FaultProxy::Fault::ReplyLost);
+            proxy.arm(script, 1, brontel::test::FaultProxy::Fault::ReplyLost);
             QCOMPARE(*run(list->saveData("Edit", id, index, after)).value, false);
             QVERIFY(proxy.fired());
         }

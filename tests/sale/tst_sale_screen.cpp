@@ -34,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QInputMethodEvent>
 #include <QPointingDevice>
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,14 @@ void closeMessages()
     for (QWidget *w : QApplication::allWidgets())
         if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
             box->accept();
+}
+
+// Thai typed as a keyboard's input method commits it.
+void typeThai(QWidget *field, const QString &text)
+{
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(field, &typed);
 }
 
 } // namespace
@@ -908,7 +917,7 @@ private slots:
                                      const QString &after) {
             QLineEdit *field = dlg->remarkField();
             field->setFocus();
-            QTest::keyClicks(field, typed);
+            typeThai(field, typed);
             QAbstractItemView *popup = field->completer()->popup();
             QTRY_VERIFY(popup->isVisible());
             QModelIndex wanted;
@@ -921,7 +930,8 @@ private slots:
             QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at);
             QTRY_VERIFY(!popup->isVisible());
             QTRY_COMPARE(field->text(), QString());
-            QTest::keyClicks(field, after);
+            if (!after.isEmpty())
+                typeThai(field, after);
             QToolButton *save = dlg->findChild<DialogTitleBar *>()->button(QStringLiteral("app.Save"));
             QVERIFY(save);
             QTest::mouseClick(save, Qt::LeftButton);

@@ -178,9 +178,12 @@ private slots:
         keepShot(frame.get(), QStringLiteral("qr_%1_%2").arg(screen, code));
         const QRect area = screenNamed(screen)->availableGeometry();
         const QRect shown(qr->mapToGlobal(QPoint(0, 0)), qr->size());
+        const QRect beside(payment->mapToGlobal(QPoint(0, 0)), payment->size());
         QVERIFY2(area.contains(shown) && shown.height() <= 560,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5").arg(shown.x() - area.x()).arg(shown.y() - area.y())
-                                .arg(shown.width()).arg(shown.height()).arg(screen)));
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5 beside the payment at %6,%7 %8x%9")
+                                .arg(shown.x() - area.x()).arg(shown.y() - area.y()).arg(shown.width())
+                                .arg(shown.height()).arg(screen).arg(beside.x() - area.x())
+                                .arg(beside.y() - area.y()).arg(beside.width()).arg(beside.height())));
         for (QLabel *line : qr->findChildren<QLabel *>())
             if (!line->text().isEmpty() || !line->pixmap().isNull())
                 VERIFY_INSIDE(line, qr);
