@@ -181,6 +181,11 @@ QCoro::Task<bool> OwnerInfoState::save()
     co_return true;
 }
 
+// The tax kinds the shop's service lists, named by their Thai text: their
+// labels in the screen's language. Another kind shows its text as sent.
+[[maybe_unused]] const char *const kTaxTypeLabels[] = {QT_TRID_NOOP("app.ไม่มีภาษี"), QT_TRID_NOOP("app.รวมภาษี"),
+                                                       QT_TRID_NOOP("app.แยกภาษี")};
+
 QString OwnerInfoState::taxTypeLabel(const Entry &e)
 {
     return admin::translatedOr(QStringLiteral("app.") + e.desc, e.desc);

@@ -114,8 +114,21 @@ QCoro::Task<bool> SortableListState::saveData(QString mode, QString recordID, in
         co_await getData();
         break;
     case Code::AddNoChange:
-    case Code::UpdateNoChange:
+    case Code::UpdateNoChange: {
+        // Nothing differed: an earlier try (its reply lost) stored it. The
+        // list shows what the service holds; unread, the name as sent.
+        emit message(qtTrId("app.Save"));
+        const std::optional<QList<ListViewModel>> read = co_await readRows();
+        if (!self)
+            co_return false;
+        if (read) {
+            m_readFailed = false;
+            setRows(*read);
+        } else if (result.code() == Code::UpdateNoChange) {
+            renameRow(index, text);
+        }
         break;
+    }
     case Code::AddErrorDuplicate:
         stored = false;
         emit message(result.problemText(text));

@@ -15,12 +15,14 @@ namespace docsteps {
 
 namespace {
 
+const QLatin1String kNoNumber("no document number");
+
 QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j, NoNumber noNumber)
 {
     const QString docType = j.record<journal::DocumentHeadRecord>().docType;
     const QString no = co_await myAPI::getDocNo(docType);   // throws when no service answers
     if (no.isEmpty() && noNumber == NoNumber::Stops)
-        co_return myAPI::WriteResult::unreached(QStringLiteral("no document number"));
+        co_return myAPI::WriteResult::unreached(kNoNumber);
     journal::DocumentHeadRecord head = j.record<journal::DocumentHeadRecord>();
     head.docNo = no;
     j.put(head);
@@ -32,6 +34,11 @@ QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j, NoNumber n
 journal::Step number(const journal::SaveJournal &j, NoNumber noNumber)
 {
     return step(QStringLiteral("number"), [j, noNumber] { return drawDocNumber(j, noNumber); }, {}, true);
+}
+
+bool noNumberGiven(const journal::RunResult &r)
+{
+    return !r.ok && r.step == QLatin1String("number") && r.result.detail == kNoNumber;
 }
 
 journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,

@@ -21,6 +21,9 @@ enum class NoNumber { Stops, PostsWithout };
 // number is only a gap. A draw that reaches no service always stops.
 journal::Step number(const journal::SaveJournal &j, NoNumber noNumber = NoNumber::Stops);
 QString docNo(const journal::SaveJournal &j);
+// The run stopped at "number" because the service answered without one (as
+// for a type it does not number); nothing of the document was sent.
+bool noNumberGiven(const journal::RunResult &r);
 
 // Opens the record of a new document (rule: finish) with its number's type
 // and today as the day it began (for the read-backs).

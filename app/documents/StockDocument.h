@@ -10,10 +10,11 @@
 // never sent again (the safe side: stock is never moved twice), and
 // unconfirmedMoves() names the items for the user to check.
 //
-// A document whose type the service does not number may go without a number
-// (an adjustment). Its header and lines cannot be found by a number: each is
-// read back by counting the rows like it, before its write and after; a move
-// of such a document whose reply never came is left to the stock card.
+// A new document never goes without a number. One an earlier version began
+// without (numberOptional) is finished as it began: its header and lines
+// cannot be found by a number, so each is read back by counting the rows
+// like it, before its write and after; a move of such a document whose reply
+// never came is left to the stock card.
 
 #include "SaveJournal.h"
 
@@ -34,7 +35,7 @@ struct Line {
 
 struct Document {
     QString docType;    // "SIP", "SIM", "SDM", "SIR"; its number is drawn with this type
-    bool numberOptional = false; // posted without a number when the service numbers none of its type
+    bool numberOptional = false; // begun by an earlier version, posted without a number when none was drawn
     QString direction;  // "I" adds to the on-hand stock, "D" takes off
     QString docRefer;
     QList<Line> lines;

@@ -18,6 +18,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// Kept on the remark field: the suggestion last taken, until something is typed.
+constexpr char kPickedRemark[] = "pickedRemark";
+} // namespace
+
 ItemDialog::ItemDialog(ItemDialogState *state, QWidget *parent) : QDialog(parent), m_base(state)
 {
     setModal(true);
@@ -69,11 +74,22 @@ void ItemDialog::build(DialogTitleBar *title, bool withPriceField)
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_remarkField->setCompleter(completer);
     connect(m_remarkField, &QLineEdit::textEdited, this, [this, suggestions](const QString &t) {
+        m_remarkField->setProperty(kPickedRemark, QVariant());
         suggestions->setStringList(m_base->remarkSuggestions(t));
     });
     connect(completer, qOverload<const QString &>(&QCompleter::activated), this, [this](const QString &t) {
         m_base->appendRemark(t);
+        // The completer writes the suggestion back into the field once this
+        // returns: it is emptied after that, and never taken as typed text.
+        m_remarkField->setProperty(kPickedRemark, t);
         m_remarkField->clear();
+        QMetaObject::invokeMethod(
+            m_remarkField,
+            [this] {
+                if (m_remarkField->text() == m_remarkField->property(kPickedRemark).toString())
+                    m_remarkField->clear();
+            },
+            Qt::QueuedConnection);
     });
     connect(m_remarkField, &QLineEdit::returnPressed, this, &ItemDialog::takeTypedRemark);
     connect(m_remarkField, &QLineEdit::editingFinished, this, &ItemDialog::takeTypedRemark);
@@ -136,6 +152,11 @@ void ItemDialog::rebuildChoices(int firstIndex, const QString &title)
 void ItemDialog::takeTypedRemark()
 {
     const QString typed = m_remarkField->text();
+    const QString picked = m_remarkField->property(kPickedRemark).toString();
+    if (!picked.isEmpty() && typed == picked) {
+        m_remarkField->clear();   // the suggestion taken already, written back
+        return;
+    }
     if (typed.trimmed().isEmpty())
         return;
     m_base->appendRemark(typed);

@@ -288,6 +288,9 @@ void Payment::openQr(const QString &payload, const QString &code)
         if (state)
             state->showQrOnCustomerDisplay();
     });
+    // Whole on the screen, beside the payment as its other dialogs stand.
+    dialog->adjustSize();
+    placeBeside(dialog);
     dialog->open();
 }
 

@@ -54,7 +54,7 @@ QrPaymentDialog::QrPaymentDialog(const QString &payload, const QString &code, co
     setMaximumSize(320, 560);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(2);
+    layout->setSpacing(0);
     QPointer<QrPaymentDialog> self(this);
     layout->addWidget(new TitleDialogClose(qtTrId("app.QrPayment"), [self] {
         if (self)
@@ -75,7 +75,11 @@ QrPaymentDialog::QrPaymentDialog(const QString &payload, const QString &code, co
     layout->addWidget(centred(QString(), this));
     layout->addWidget(centred(QStringLiteral("ID. ") + TextFormat::codeHideL032(type.accountID), this));
     layout->addWidget(centred(type.accountName, this));
-    layout->addWidget(centred(type.remark, this));
+    // A type without a remark gives its line's room to the rest: the whole
+    // stays within 560 high.
+    QLabel *remark = centred(type.remark, this);
+    remark->setVisible(!type.remark.isEmpty());
+    layout->addWidget(remark);
     auto *amount = centred(amountDue, this, 26);
     amount->setObjectName(QStringLiteral("amountDue"));
     QFont f = amount->font();

@@ -9,6 +9,7 @@
 #include "OrderItemDialog.h"
 #include "OrderTableDialog.h"
 #include "PersonCountDialog.h"
+#include "PressAndHold.h"
 #include "ProductGridModel.h"
 #include "ProductItemDialog.h"
 #include "SaleSummary.h"
@@ -424,32 +425,39 @@ void TakeOrder::buildProducts()
     m_productView->setSelectionMode(QAbstractItemView::NoSelection);
     m_productView->setWordWrap(false);
     m_productView->setTextElideMode(Qt::ElideRight);
-    m_productView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_productView, &QListView::clicked, this, [this](const QModelIndex &i) { tapProduct(i.row()); });
     // A second tap soon after the first arrives as a double click, and the
     // view then sends no click for it: it is a tap all the same.
     connect(m_productView, &QListView::doubleClicked, this, [this](const QModelIndex &i) { tapProduct(i.row()); });
     m_productView->viewport()->installEventFilter(this);
-    connect(m_productView, &QListView::customContextMenuRequested, this, [this](const QPoint &pos) {
+    // A tile held (a finger or the mouse) or right-clicked opens its
+    // favourites menu; the release after a hold is no tap.
+    auto *gestures = new PressAndHold(m_productView);
+    connect(gestures, &PressAndHold::held, this, [this](const QPoint &pos) {
         const QModelIndex i = m_productView->indexAt(pos);
         if (!i.isValid())
             return;
-        const int row = i.row();
-        const myAPI::Product p = m_productModel->product(row);
-        const bool isFavourite = p.favorites != QLatin1String("0");
-        auto *menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction *a = menu->addAction(isFavourite ? qtTrId("app.RemoveFromFavorites") : qtTrId("app.AddToFavorites"));
-        connect(a, &QAction::triggered, this, [this, row, p, isFavourite] {
-            const QString flag = isFavourite ? QStringLiteral("0") : QStringLiteral("1");
-            m_productModel->setFavorites(row, flag);
-            [](QString f, QString code) -> QCoro::Task<void> {
-                const myAPI::WriteResult r = co_await myAPI::updateFavor(f, code);
-                Q_UNUSED(r);
-            }(flag, p.productCode);
-        });
-        menu->popup(m_productView->viewport()->mapToGlobal(pos));
+        favouritesMenu(i.row())->popup(m_productView->viewport()->mapToGlobal(pos));
     });
+}
+
+QMenu *TakeOrder::favouritesMenu(int row)
+{
+    const myAPI::Product p = m_productModel->product(row);
+    const bool isFavourite = p.favorites != QLatin1String("0");
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("favouritesMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *a = menu->addAction(isFavourite ? qtTrId("app.RemoveFromFavorites") : qtTrId("app.AddToFavorites"));
+    connect(a, &QAction::triggered, this, [this, row, p, isFavourite] {
+        const QString flag = isFavourite ? QStringLiteral("0") : QStringLiteral("1");
+        m_productModel->setFavorites(row, flag);
+        [](QString f, QString code) -> QCoro::Task<void> {
+            const myAPI::WriteResult r = co_await myAPI::updateFavor(f, code);
+            Q_UNUSED(r);
+        }(flag, p.productCode);
+    });
+    return menu;
 }
 
 void TakeOrder::buildBarcodeRow()

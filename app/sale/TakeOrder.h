@@ -96,6 +96,8 @@ private:
     void buildFooter();
     void buildProducts();
     void buildBarcodeRow();
+    // A product tile's menu: add to or remove from the favourites.
+    QMenu *favouritesMenu(int row);
     void applyLayout(bool wide);
     void fitTitleBar();
     void refreshTitle();

@@ -21,6 +21,17 @@ QRect screenArea(const QWidget *w)
     return s ? s->availableGeometry() : QRect();
 }
 
+// The window a dialog belongs to: a dialog opened from another dialog (the
+// QR from the payment) belongs to the app's window under both, not inside
+// the dialog that opened it.
+const QWidget *appWindowOf(const QWidget *dialog)
+{
+    const QWidget *w = dialog;
+    while (w->parentWidget())
+        w = w->parentWidget()->window();
+    return w;
+}
+
 class DialogKeeper : public QObject
 {
 public:
@@ -38,7 +49,7 @@ protected:
         QPointer<QDialog> d(dialog);
         QTimer::singleShot(0, dialog, [d] {
             if (d && d->isVisible())
-                keepInside(d, visibleArea(d->parentWidget() ? d->parentWidget() : d.data()));
+                keepInside(d, visibleArea(appWindowOf(d)));
         });
         return false;
     }

@@ -331,7 +331,9 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
         stockdoc::Document doc;
         doc.docType = getUpdateTypeCode();
         doc.direction = StockFormat::directionOf(doc.docType);
-        doc.numberOptional = true;   // the service may number adjustments or not
+        // Never without a number: two unnumbered documents would share the
+        // key "" and the document view and stock card would merge them.
+        doc.numberOptional = false;
         doc.docRefer = m_reference;
         for (const StockTempLine &l : m_lines)
             doc.lines.append({l.productID, l.productItem, l.productName, l.qty, l.cost, l.price});
@@ -364,6 +366,14 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
     const QString docNo = stockdoc::docNo(j);
     m_lastDocNo = docNo;
     qDebug().noquote() << "Stock no. = " + docNo;
+    if (docsteps::noNumberGiven(run)) {
+        // Nothing was sent and the lines stay on the service for the next try.
+        const int type = typeIndex(stockdoc::recorded(j).docType);
+        j.forget();
+        emit writeFailed(qtTrId("stock.NoNumberForType").arg(qtTrId(kTypeKeys[type])));
+        emit editableChanged(editable());
+        co_return PostOutcome::Failed;
+    }
     if (!run.ok) {
         fail(run.result);
         emit editableChanged(editable());

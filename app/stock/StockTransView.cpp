@@ -104,8 +104,11 @@ void StockTransView::showLines()
     if (lines.isEmpty()) {
         m_heading->hide();
         QFrame *none = whiteCard(this);
-        auto *l = new QLabel(qtTrId("app.NoDataFound"), none);
+        auto *l = new QLabel(m_state->unnumbered() ? qtTrId("stock.LinesWithoutNumber") : qtTrId("app.NoDataFound"),
+                             none);
+        l->setObjectName(QStringLiteral("noLines"));
         l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
         (new QVBoxLayout(none))->addWidget(l);
         m_lines->addWidget(none);
         return;

@@ -17,6 +17,12 @@ QCoro::Task<> StockTransViewState::doInitial()
 
 QCoro::Task<bool> StockTransViewState::doShowData()
 {
+    if (unnumbered()) {
+        m_lines.clear();
+        m_loading = false;
+        emit loaded();
+        co_return true;
+    }
     QPointer<StockTransViewState> self(this);
     myAPI::Fields f;
     f.append({QStringLiteral("sDocNo"), m_docNo});

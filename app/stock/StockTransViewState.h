@@ -20,6 +20,9 @@ public:
 
     bool isLoading() const { return m_loading; }
     bool failed() const { return m_failed; }
+    // A document stored without a number (by an earlier version): its lines
+    // cannot be read apart from every other such document's, so none are read.
+    bool unnumbered() const { return m_docNo.trimmed().isEmpty(); }
     const QList<StockTransLine> &lines() const { return m_lines; }
 
 signals:

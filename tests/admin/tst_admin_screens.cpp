@@ -21,6 +21,7 @@
 #include "admin/Customer.h"
 #include "admin/CustomerState.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/Translation.h"
 #include "shell/DialogTitleBar.h"
 #include "shell/SaveDeleteDialogTitle.h"
 
@@ -90,6 +91,32 @@ private slots:
         QTest::mouseClick(page.saveButton(), Qt::LeftButton);
         QTRY_COMPARE(ScreenTest::snackText(), qtTrId("app.ZipCode") + " " + qtTrId("app.MustBeEnter"));
         QCOMPARE(zip->text(), QStringLiteral("   "));
+    }
+
+    // The shop's tax types, which the service names in Thai, read in the
+    // screen's language.
+    void taxTypesReadInTheScreensLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("en") << "en" << QStringList{"No tax", "Tax included", "Tax excluded"};
+        QTest::newRow("th") << "th" << QStringList{"ไม่มีภาษี", "รวมภาษี", "แยกภาษี"};
+    }
+    void taxTypesReadInTheScreensLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, labels);
+        const QString was = Translation::instance().language();
+        UndoOnExit back([was] { Translation::instance().switchLanguage(was); });
+        QVERIFY(Translation::instance().switchLanguage(language));
+        OwnerInfo page;
+        page.show();
+        QTRY_VERIFY(!page.state()->loading());
+        QTRY_COMPARE(page.taxTypeBox()->count(), int(labels.size()));
+        QStringList shown;
+        for (int i = 0; i < page.taxTypeBox()->count(); ++i)
+            shown << page.taxTypeBox()->itemText(i);
+        QCOMPARE(shown, labels);
     }
 
     void ownerDoubleTapSavesOnce()

@@ -5,6 +5,8 @@
 #include "ScreenTest.h"
 #include "CallRunner.h"
 #include "MasterLists.h"
+#include "ChangedPreference.h"
+#include "../sale/FaultProxy.h"
 
 #include "admin/OrderType.h"
 #include "admin/OrderTypeState.h"
@@ -19,6 +21,8 @@
 #include "catalogue/Remark.h"
 #include "catalogue/RemarkState.h"
 #include "shell/DataItemDialog.h"
+#include "shell/PreferenceStore.h"
+#include "client/ApiCore.h"
 #include "shell/ReorderListModel.h"
 
 #include <QLineEdit>
@@ -136,6 +140,48 @@ private slots:
         QVERIFY(!serviceList(kind).contains(name + " 2"));
         const int index = int(descriptions(list->rows()).indexOf(name));
         QVERIFY(*run(list->deleteData(list->rows().at(index).recordID, name)).value);
+    }
+
+    // A rename whose reply was lost was stored all the same: the retry is
+    // answered "no change", and the list shows the name the service holds.
+    void retryAnsweredNoChangeShowsTheService_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("product types") << "product types" << "UpdateProductType";
+        QTest::newRow("remarks") << "remarks" << "UpdateRemark";
+        QTest::newRow("tables") << "tables" << "UpdateTable";
+        QTest::newRow("order types") << "order types" << "UpdateOrderType";
+        QTest::newRow("zones") << "zones" << "UpdateZone";
+    }
+    void retryAnsweredNoChangeShowsTheService()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, script);
+        auto list = listOf(kind);
+        QVERIFY(run(list->getData()).ok());
+        const QString before = QStringLiteral("ก่อน Before ") + kind;
+        const QString after = QStringLiteral("หลัง After ") + kind;
+        QVERIFY(*run(list->saveData("Add", "-1", -1, before)).value);
+        const int index = int(descriptions(list->rows()).indexOf(before));
+        QVERIFY(index >= 0);
+        const QString id = list->rows().at(index).recordID;
+        {
+            brontel::test::FaultProxy proxy(svc());
+            auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+            myAPI::dropKeptConnections();
+            proxy.arm(script, 1, brontel::test::FaultProxy::Fault::ReplyLost);
+            QCOMPARE(*run(list->saveData("Edit", id, index, after)).value, false);
+            QVERIFY(proxy.fired());
+        }
+        myAPI::dropKeptConnections();
+        QCOMPARE(list->rows().at(index).description, before);
+        QCOMPARE(*run(list->saveData("Edit", id, index, after)).value, true);
+        const QStringList shown = descriptions(list->rows());
+        QVERIFY2(shown.contains(after) && !shown.contains(before), qPrintable(shown.join(" | ")));
+        QCOMPARE(shown, serviceList(kind));
+        const int now = int(shown.indexOf(after));
+        QVERIFY(*run(list->deleteData(list->rows().at(now).recordID, after)).value);
     }
 
     // The row leaves only once the service took it out, the user is told,

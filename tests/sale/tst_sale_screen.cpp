@@ -23,6 +23,7 @@
 #include "sale/ProductGridModel.h"
 #include "sale/ProductItemDialog.h"
 #include "sale/TakeOrder.h"
+#include "shell/DialogTitleBar.h"
 #include "shell/AppTheme.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DynamicThemeManager.h"
@@ -30,7 +31,11 @@
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QInputMethodEvent>
+#include <QPointingDevice>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -120,6 +125,14 @@ void closeMessages()
     for (QWidget *w : QApplication::allWidgets())
         if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
             box->accept();
+}
+
+// Thai typed as a keyboard's input method commits it.
+void typeThai(QWidget *field, const QString &text)
+{
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(field, &typed);
 }
 
 } // namespace
@@ -840,6 +853,120 @@ private slots:
         QCOMPARE(line.qty, QStringLiteral("1"));
         QVERIFY(undoRows.now());
         QVERIFY(undoProduct.now());
+    }
+
+    // A product tile held, by a finger or with the mouse, opens its
+    // favourites menu as a right-click does, and the hold is no tap: the
+    // add-item dialog stays shut.
+    void heldTileOpensFavouritesOnly_data()
+    {
+        QTest::addColumn<bool>("finger");
+        QTest::newRow("finger") << true;
+        QTest::newRow("mouse held") << false;
+    }
+    void heldTileOpensFavouritesOnly()
+    {
+        QFETCH(bool, finger);
+        brontel::test::UndoOnExit favourite(svc(), "UPDATE product SET Favorites = '1' WHERE RecordID = 2");
+        newSale("ORDER", "T09", QStringLiteral("โต๊ะ 9 Table 9"));
+        auto w = openScreen();
+        QVERIFY(w);
+        QListView *view = w->productView();
+        const int row = rowOf(*w, "2");   // a tap opens its add-item dialog
+        QVERIFY(row >= 0);
+        QWidget *vp = view->viewport();
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        static QPointingDevice *screen = QTest::createTouchDevice();
+        if (finger)
+            QTest::touchEvent(vp, screen).press(0, at, vp);
+        else
+            QTest::mousePress(vp, Qt::LeftButton, {}, at);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->objectName(), QStringLiteral("favouritesMenu"));
+        if (finger)
+            QTest::touchEvent(vp, screen).release(0, at, vp);
+        else
+            QTest::mouseRelease(vp, Qt::LeftButton, {}, at);
+        QVERIFY(!openDialog<ProductItemDialog>());
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), qtTrId("app.RemoveFromFavorites"));
+        menu->actions().first()->trigger();
+        menu->close();
+        QTRY_COMPARE(svc().scalar("SELECT Favorites FROM product WHERE RecordID = 2"), QStringLiteral("0"));
+        QVERIFY(!openDialog<ProductItemDialog>());
+        // A tap still is a tap.
+        QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(openDialog<ProductItemDialog>());
+        openDialog<ProductItemDialog>()->reject();
+    }
+
+    // A remark suggestion tapped in the add-item and the edit-line dialogs
+    // is taken once and the field emptied, so what is typed next stands on
+    // its own; the sale and the kitchen ticket's order line carry it once.
+    void tappedSuggestionIsTakenOnce()
+    {
+        newSale("ORDER", "T10", QStringLiteral("โต๊ะ 10 Table 10"));
+        auto w = openScreen();
+        QVERIFY(w);
+        const QString hot = QStringLiteral("เผ็ดมาก Extra hot");
+        const QString mild = QStringLiteral("เผ็ดน้อย Mild");
+        // Types `typed`, taps `suggestion` in the popup, then types `after` and
+        // presses the title bar's Save.
+        const auto pickAndSave = [&](ItemDialog *dlg, const QString &typed, const QString &suggestion,
+                                     const QString &after) {
+            QLineEdit *field = dlg->remarkField();
+            field->setFocus();
+            typeThai(field, typed);
+            QAbstractItemView *popup = field->completer()->popup();
+            QTRY_VERIFY(popup->isVisible());
+            QModelIndex wanted;
+            for (int i = 0; i < popup->model()->rowCount(); ++i)
+                if (popup->model()->index(i, 0).data().toString() == suggestion)
+                    wanted = popup->model()->index(i, 0);
+            QVERIFY(wanted.isValid());
+            const QPoint at = popup->visualRect(wanted).center();
+            QTest::mouseMove(popup->viewport(), at);
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at);
+            QTRY_VERIFY(!popup->isVisible());
+            QTRY_COMPARE(field->text(), QString());
+            if (!after.isEmpty())
+                typeThai(field, after);
+            QToolButton *save = dlg->findChild<DialogTitleBar *>()->button(QStringLiteral("app.Save"));
+            QVERIFY(save);
+            QTest::mouseClick(save, Qt::LeftButton);
+        };
+
+        ProductItemDialog *add = openProductDialog(*w, "2");
+        QVERIFY(add);
+        add->choiceList()->findChildren<QRadioButton *>().at(0)->click();
+        pickAndSave(add, QStringLiteral("เผ็ด"), hot, QStringLiteral("ไม่ใส่หอม"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(w->state()->cart()->saleItemList().size(), 1);
+        QCOMPARE(w->state()->cart()->saleItemList().first().remark, hot + QStringLiteral(",ไม่ใส่หอม"));
+
+        w->tapCartLine(0);
+        OrderItemDialog *edit = nullptr;
+        QTRY_VERIFY((edit = openDialog<OrderItemDialog>()));
+        QTRY_VERIFY(edit->state()->isLoaded());
+        const QString first = hot + QStringLiteral(",ไม่ใส่หอม");
+        QCOMPARE(edit->remarkLine()->text(), first);
+        QSignalSpy readBack(w->state()->cart(), &CartState::cartChanged);
+        pickAndSave(edit, QStringLiteral("เผ็ด"), mild, QString());
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!openDialog<OrderItemDialog>());
+        QTRY_VERIFY(readBack.count() > 0);
+        QCOMPARE(w->state()->cart()->saleItemList().first().remark, first + ',' + mild);
+
+        const int hotJobs = m_hot->jobCount();
+        ConfirmDialog::setNextAnswers({true});
+        QTest::mouseClick(w->orderButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
+        const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = 'T10'");
+        QCOMPARE(svc().scalar("SELECT group_concat(Remark, '|') FROM order_detail WHERE OrderID = ?1", {no}), first + ',' + mild);
+        QVERIFY(!m_hot->waitForJobLog(hotJobs + 1).isEmpty());
     }
 
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.

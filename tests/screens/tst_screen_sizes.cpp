@@ -7,6 +7,9 @@
 #include "LoginScreen.h"
 #include "ScreenTest.h"
 #include "../sale/SaleScreenHelpers.h"
+#include "sale/Payment.h"
+#include "sale/PaymentState.h"
+#include "sale/QrPaymentDialog.h"
 #include "sale/TakeOrder.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppTheme.h"
@@ -16,7 +19,9 @@
 #include "shell/PreferenceStore.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
@@ -135,6 +140,56 @@ private slots:
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         AppTheme::loadFonts();
+    }
+
+    // The QR the customer scans, PromptPay's and the shop's stored one,
+    // shows whole on a till's screen: within the screen and 560 high, none
+    // of its lines cut.
+    void qrDialogsFitTheScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("code");
+        for (const char *screen : {"1024x768", "1366x768"})
+            for (const char *code : {"QR", "QM"})
+                QTest::addRow("%s %s", screen, code) << QString::fromLatin1(screen) << QString::fromLatin1(code);
+    }
+    void qrDialogsFitTheScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, code);
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner"), QStringLiteral("th")), qPrintable(m_env->errorText()));
+        Translation::instance().switchLanguage(QStringLiteral("th"));
+        auto frame = openFrame(screen);
+        PaymentArgs args;
+        args.amount = QStringLiteral("350");
+        QPointer<Payment> payment = Payment::showPayment(args, frame.get());
+        QVERIFY(QTest::qWaitForWindowExposed(payment));
+        QTRY_VERIFY(payment->state()->typesLoaded);
+        int index = -1;
+        for (int i = 0; i < payment->state()->paymentTypes.size(); ++i)
+            if (payment->state()->paymentTypes.at(i).type == code)
+                index = i;
+        QVERIFY(index >= 0);
+        QVERIFY(payment->state()->doPayWith());
+        payment->state()->selectPaymentType(index);
+        QrPaymentDialog *qr = nullptr;
+        QTRY_VERIFY((qr = payment->findChild<QrPaymentDialog *>()) && qr->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(qr));
+        keepShot(frame.get(), QStringLiteral("qr_%1_%2").arg(screen, code));
+        const QRect area = screenNamed(screen)->availableGeometry();
+        const QRect shown(qr->mapToGlobal(QPoint(0, 0)), qr->size());
+        const QRect beside(payment->mapToGlobal(QPoint(0, 0)), payment->size());
+        QVERIFY2(area.contains(shown) && shown.height() <= 560,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5 beside the payment at %6,%7 %8x%9")
+                                .arg(shown.x() - area.x()).arg(shown.y() - area.y()).arg(shown.width())
+                                .arg(shown.height()).arg(screen).arg(beside.x() - area.x())
+                                .arg(beside.y() - area.y()).arg(beside.width()).arg(beside.height())));
+        for (QLabel *line : qr->findChildren<QLabel *>())
+            if (!line->text().isEmpty() || !line->pixmap().isNull())
+                VERIFY_INSIDE(line, qr);
+        qr->accept();
+        payment->reject();
+        delete payment.data();
     }
 
     void screens_data()

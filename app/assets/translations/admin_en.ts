@@ -311,5 +311,17 @@
         <source>The shop record was saved, but the fax number was not stored.</source>
         <translation>The shop record was saved, but the fax number was not stored.</translation>
     </message>
+    <message id="app.ไม่มีภาษี">
+        <source>No tax</source>
+        <translation>No tax</translation>
+    </message>
+    <message id="app.รวมภาษี">
+        <source>Tax included</source>
+        <translation>Tax included</translation>
+    </message>
+    <message id="app.แยกภาษี">
+        <source>Tax excluded</source>
+        <translation>Tax excluded</translation>
+    </message>
 </context>
 </TS>

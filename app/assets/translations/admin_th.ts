@@ -311,5 +311,17 @@
         <source>บันทึกข้อมูลร้านแล้ว แต่ยังไม่ได้บันทึกหมายเลขแฟกซ์</source>
         <translation>บันทึกข้อมูลร้านแล้ว แต่ยังไม่ได้บันทึกหมายเลขแฟกซ์</translation>
     </message>
+    <message id="app.ไม่มีภาษี">
+        <source>No tax</source>
+        <translation>ไม่มีภาษี</translation>
+    </message>
+    <message id="app.รวมภาษี">
+        <source>Tax included</source>
+        <translation>รวมภาษี</translation>
+    </message>
+    <message id="app.แยกภาษี">
+        <source>Tax excluded</source>
+        <translation>แยกภาษี</translation>
+    </message>
 </context>
 </TS>

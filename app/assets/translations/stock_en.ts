@@ -251,5 +251,13 @@
         <source>Stock document %1 is saved, but the service did not confirm the stock moves of: %2. They were not sent again; check these items on the stock card.</source>
         <translation>Stock document %1 is saved, but the service did not confirm the stock moves of: %2. They were not sent again; check these items on the stock card.</translation>
     </message>
+    <message id="stock.NoNumberForType">
+        <source>The shop&apos;s service gave no number for a “%1” document, so nothing was saved and your lines are kept. Try again; if it happens again, ask for this type to be numbered on the service.</source>
+        <translation>The shop&apos;s service gave no number for a “%1” document, so nothing was saved and your lines are kept. Try again; if it happens again, ask for this type to be numbered on the service.</translation>
+    </message>
+    <message id="stock.LinesWithoutNumber">
+        <source>This document was saved without a number, so its lines cannot be told apart from other such documents&apos; and are not shown.</source>
+        <translation>This document was saved without a number, so its lines cannot be told apart from other such documents&apos; and are not shown.</translation>
+    </message>
 </context>
 </TS>

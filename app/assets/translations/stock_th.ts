@@ -251,5 +251,13 @@
         <source>Stock document %1 is saved, but the service did not confirm the stock moves of: %2. They were not sent again; check these items on the stock card.</source>
         <translation>บันทึกเอกสารสต๊อก %1 แล้ว แต่ระบบไม่ได้ยืนยันการปรับยอดคงเหลือของ: %2 จึงไม่ส่งซ้ำ กรุณาตรวจสอบสินค้าเหล่านี้ในสต๊อกการ์ด</translation>
     </message>
+    <message id="stock.NoNumberForType">
+        <source>The shop&apos;s service gave no number for a “%1” document, so nothing was saved and your lines are kept. Try again; if it happens again, ask for this type to be numbered on the service.</source>
+        <translation>บริการของร้านไม่ได้ออกเลขที่เอกสารสำหรับ “%1” จึงยังไม่ได้บันทึก รายการทั้งหมดยังอยู่ กรุณาลองใหม่ หากยังเป็นอยู่ ให้ผู้ดูแลระบบเปิดการออกเลขที่สำหรับประเภทนี้</translation>
+    </message>
+    <message id="stock.LinesWithoutNumber">
+        <source>This document was saved without a number, so its lines cannot be told apart from other such documents&apos; and are not shown.</source>
+        <translation>เอกสารนี้ถูกบันทึกโดยไม่มีเลขที่ จึงแยกรายการของเอกสารนี้ออกจากเอกสารอื่นที่ไม่มีเลขที่ไม่ได้ และไม่แสดงรายการ</translation>
+    </message>
 </context>
 </TS>
