@@ -110,7 +110,7 @@ endfunction()
 set(BRONTEL_FIRST_WINDOW_SOURCES
   shell/AccessibleTree.cpp shell/AppSetting.cpp shell/AppTheme.cpp shell/Application.cpp
   shell/DynamicThemeManager.cpp shell/FormWheel.cpp shell/InstanceLock.cpp shell/Logo.cpp
-  shell/LineLabel.cpp shell/MyApp.cpp shell/Navigator.cpp shell/PreferenceStore.cpp
+  shell/LineLabel.cpp shell/MyApp.cpp shell/Navigator.cpp shell/OrderedWorker.cpp shell/PreferenceStore.cpp
   shell/ScreenFit.cpp shell/Spinner.cpp shell/Translation.cpp signin/SplashView.cpp)
 
 # brontel_add_app_library(<name> SOURCES ...)

@@ -502,6 +502,35 @@ class TestJournalStore : public QObject
         m_prefs->pointAt(*m_service);
     }
 
+    // A document an earlier save left unfinished, its header begun.
+    static SaveJournal leftUnfinished()
+    {
+        SaveJournal left(kKind, QStringLiteral("left"));
+        left.open(journal::Rule::Finish);
+        left.put(OrderRecord{QStringLiteral("ODR-LEFT")});
+        left.setState(QStringLiteral("header"), StepState::Begun);
+        return left;
+    }
+
+    // The next save after the journal's disk failed: recorded and stored,
+    // the notice gone, and nothing unfinished lost, on disk as a restart
+    // finds it.
+    void nextSaveStoredNothingLost(const QString &no, const std::shared_ptr<Sent> &sent, const SaveJournal &left)
+    {
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Finish);
+        AWAIT(r, journal::run(j, threeSteps(no, sent)));
+        QVERIFY2(r.ok, qPrintable(r.step + QLatin1Char(' ') + r.result.detail));
+        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
+        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
+        j.forget();
+        QVERIFY(journal::store::startNotices().isEmpty());
+        journal::store::restartFrom(journal::store::onDisk());
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
+        QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
+        QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -845,10 +874,7 @@ private slots:
     {
         QTemporaryDir till;
         useTill(till.path());
-        SaveJournal left(kKind, QStringLiteral("left"));
-        left.open(journal::Rule::Finish);
-        left.put(OrderRecord{QStringLiteral("ODR-LEFT")});
-        left.setState(QStringLiteral("header"), StepState::Begun);
+        const SaveJournal left = leftUnfinished();
 
         QProcess other;
         other.start(QCoreApplication::applicationFilePath(),
@@ -883,19 +909,7 @@ private slots:
         QVERIFY(other.waitForFinished(30000));
         QCOMPARE(other.exitCode(), 0);
 
-        SaveJournal j(kKind, no);
-        j.open(journal::Rule::Finish);
-        AWAIT(r, journal::run(j, threeSteps(no, sent)));
-        QVERIFY2(r.ok, qPrintable(r.step));
-        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
-        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
-        j.forget();
-        QVERIFY(journal::store::startNotices().isEmpty());
-        // Nothing unfinished lost, on disk as a restart finds it.
-        journal::store::restartFrom(journal::store::onDisk());
-        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
-        QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
-        QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
+        nextSaveStoredNothingLost(no, sent, left);
     }
 
     // A save never waits on the disk in the event loop's thread: the log
@@ -1010,10 +1024,7 @@ private slots:
     {
         QTemporaryDir till;
         useTill(till.path());
-        SaveJournal left(kKind, QStringLiteral("left"));
-        left.open(journal::Rule::Finish);
-        left.put(OrderRecord{QStringLiteral("ODR-LEFT")});
-        left.setState(QStringLiteral("header"), StepState::Begun);
+        const SaveJournal left = leftUnfinished();
         AWAIT(leftOnDisk, journal::store::commitToDisk());
         QVERIFY(leftOnDisk);
 
@@ -1031,18 +1042,7 @@ private slots:
             QCOMPARE(r.userMessage(), qtTrId("client.JournalUnwritable"));
             QVERIFY(sent->times.isEmpty());
         }
-        SaveJournal j(kKind, no);
-        j.open(journal::Rule::Finish);
-        AWAIT(r, journal::run(j, threeSteps(no, sent)));
-        QVERIFY2(r.ok, qPrintable(r.step + QLatin1Char(' ') + r.result.detail));
-        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
-        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
-        j.forget();
-        QVERIFY(journal::store::startNotices().isEmpty());
-        journal::store::restartFrom(journal::store::onDisk());
-        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
-        QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
-        QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
+        nextSaveStoredNothingLost(no, sent, left);
     }
 
     // What a retry reads after a restart is what was put, type and all.
