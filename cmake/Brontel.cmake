@@ -114,7 +114,7 @@ endfunction()
 # They link Qt Core, Gui and Widgets alone, so the libraries the rest of the
 # app needs (Qt Network with its Kerberos and proxy stack, SQLite, the secret
 # store, QCoro Network) are not loaded and bound before the first frame.
-set(BRONTEL_FIRST_CORE_FILES shell/AppSetting shell/InstanceLock shell/PreferenceStore shell/Translation)
+set(BRONTEL_FIRST_CORE_FILES shell/AppSetting shell/InstanceLock shell/OrderedWorker shell/PreferenceStore shell/Translation)
 set(BRONTEL_FIRST_WINDOW_FILES
   shell/AccessibleTree shell/AppTheme shell/Application shell/DynamicThemeManager shell/FormWheel
   shell/LineLabel shell/MyApp shell/Navigator shell/QuitOnSignal shell/ScreenFit shell/Spinner

@@ -1,6 +1,7 @@
 #include "JournalStore.h"
 #include "JournalQuit.h"
 
+#include "shell/OrderedWorker.h"
 #include "shell/PreferenceStore.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
-
-#include <QThreadPool>
 
 #include <sqlite3.h>
 
@@ -79,28 +78,124 @@ std::atomic<bool> g_syncOnUiThread{false};
 
 // The syncs of one journal file, off the UI thread. A commit writes its log
 // on the UI thread (a write to the page cache, quick) and leaves the sync
-// to one worker thread; a step that needs its record on disk awaits the
-// sync that covers its commit while the event loop goes on. One sync covers
-// every commit written before it began, so the order of commits is the
-// order they reach the disk. The worker also checkpoints the log into the
-// file once it has grown, with a connection of its own.
+// to the journal's worker (OrderedWorker: one thread, jobs in order); a
+// step that needs its record on disk awaits the job that covers its commit
+// while the event loop goes on. One sync covers every commit written before
+// it began, so the order of commits is the order they reach the disk. The
+// worker also makes the file's creation durable (the new file and its
+// folder, once, before the first sync counts), checkpoints the log into the
+// file once it has grown, and at the close copies the log into the file and
+// deletes it, each with a connection of its own.
 struct Syncer {
     QString path;
+    // Set at the open, before the first job: the file or its log was made now.
+    bool newFile = false;
+    bool newLog = false;
     // Worker side, under the lock.
     std::mutex lock;
     bool closed = false;
+    bool creationSynced = false;
 #ifdef Q_OS_UNIX
     int fd = -1;
 #endif
-    sqlite3 *checkpointer = nullptr;
+    sqlite3 *own = nullptr;   // the worker's connection (checkpoints, the close)
     // Written on the UI thread after each commit, read by the worker.
     std::atomic<quint64> written{0};
-    // UI side.
-    quint64 synced = 0;
-    bool failed = false;
-    std::vector<std::pair<quint64, std::coroutine_handle<>>> waiting;
+    // Every commit up to here is on disk; a failed sync fails every later
+    // one: the journal is opened anew (retry) before it is trusted again.
+    std::atomic<quint64> synced{0};
+    std::atomic<bool> failed{false};
+    // Dropped with what was not on disk (a till killed, restartFrom): no
+    // await on it counts as synced any more.
+    std::atomic<bool> dropped{false};
 
-    void close()
+    bool covers(quint64 upTo) const { return !failed.load() && !dropped.load() && synced.load() >= upTo; }
+
+    // On the worker: syncs the log up to what is written now.
+    void syncNow()
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        const quint64 upTo = written.load();
+        if (closed || failed.load() || upTo <= synced.load())
+            return;   // gone, failed, or covered by a sync before
+        bool ok = true;
+#ifdef Q_OS_UNIX
+        if (fd < 0)
+            fd = ::open(QFile::encodeName(path + QStringLiteral("-wal")).constData(), O_RDONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::fdatasync(fd) == 0;
+        if (ok && !creationSynced)
+            ok = creationSynced = syncCreation();
+        const int error = ok ? 0 : errno;
+#else
+        const int error = 0;
+#endif
+        if (const int delay = g_syncDelayMs.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        if (!ok) {
+            qWarning().noquote() << "journal: cannot sync" << path << ":" << qt_error_string(error);
+            failed.store(true);
+            return;
+        }
+        synced.store(upTo);
+        checkpointWhenLarge();
+    }
+
+#ifdef Q_OS_UNIX
+    // A file made at this open is on disk (its first page says it is a
+    // journal in WAL mode: without it the log would be thrown away), and so
+    // are the folder's entries of it and of a new log: once per log.
+    bool syncCreation()
+    {
+        if (newFile) {
+            const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            const bool ok = file >= 0 && ::fsync(file) == 0;
+            if (file >= 0)
+                ::close(file);
+            if (!ok)
+                return false;
+        }
+        if (!newFile && !newLog)
+            return true;
+        const QString folder = QFileInfo(path).absolutePath();
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool ok = dir >= 0 && ::fsync(dir) == 0;
+        if (dir >= 0)
+            ::close(dir);
+        return ok;
+    }
+#endif
+
+    bool openOwn()
+    {
+        if (own)
+            return true;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &own, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(own);
+            own = nullptr;
+            return false;
+        }
+        // Its checkpoints sync the log before they copy it and the file
+        // before the log may start over.
+        sqlite3_exec(own, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        return true;
+    }
+
+    // The log copied into the file, off the UI thread, once it passed 4 MB
+    // (the UI connection's own checkpoints are off).
+    void checkpointWhenLarge()
+    {
+        if (QFileInfo(path + QStringLiteral("-wal")).size() < 4 * 1024 * 1024 || !openOwn())
+            return;
+        sqlite3_wal_checkpoint_v2(own, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+
+    // On the worker, after the UI connection closed: with `keepLog` (a till
+    // killed, a file kept aside) the file is left as it is; otherwise the
+    // log is copied into the file, both synced, and the log deleted, as
+    // the last connection's close does. Also what makes the journal whole
+    // again after a failed sync: everything it holds is written into the
+    // file anew and synced.
+    void close(bool keepLog)
     {
         const std::lock_guard<std::mutex> held(lock);
         closed = true;
@@ -109,80 +204,22 @@ struct Syncer {
             ::close(fd);
         fd = -1;
 #endif
-        sqlite3_close(checkpointer);
-        checkpointer = nullptr;
-    }
-
-    // On the worker: syncs the log up to what is written now. Returns the
-    // commit it covers, 0 when it failed.
-    quint64 syncNow()
-    {
-        const std::lock_guard<std::mutex> held(lock);
-        const quint64 upTo = written.load();
-        if (closed)
-            return 0;
-        bool ok = true;
-#ifdef Q_OS_UNIX
-        if (fd < 0)
-            fd = ::open(QFile::encodeName(path + QStringLiteral("-wal")).constData(), O_RDONLY | O_CLOEXEC);
-        ok = fd >= 0 && ::fdatasync(fd) == 0;
-#endif
-        if (const int delay = g_syncDelayMs.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-        if (ok)
-            checkpointWhenLarge();
-        return ok ? upTo : 0;
-    }
-
-    // The log copied into the file, off the UI thread, once it passed 4 MB
-    // (the UI connection's own checkpoints are off).
-    void checkpointWhenLarge()
-    {
-        if (QFileInfo(path + QStringLiteral("-wal")).size() < 4 * 1024 * 1024)
-            return;
-        if (!checkpointer) {
-            if (sqlite3_open_v2(QFile::encodeName(path).constData(), &checkpointer, SQLITE_OPEN_READWRITE, nullptr)
-                != SQLITE_OK) {
-                sqlite3_close(checkpointer);
-                checkpointer = nullptr;
-                return;
-            }
-            sqlite3_exec(checkpointer, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-        }
-        sqlite3_wal_checkpoint_v2(checkpointer, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    }
-
-    // On the UI thread: what the worker covered; wakes the steps waiting.
-    void covered(quint64 upTo)
-    {
-        if (upTo == 0)
-            failed = true;
-        else
-            synced = std::max(synced, upTo);
-        std::vector<std::coroutine_handle<>> wake;
-        for (auto it = waiting.begin(); it != waiting.end();) {
-            if (failed || it->first <= synced) {
-                wake.push_back(it->second);
-                it = waiting.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (const std::coroutine_handle<> h : wake)
-            h.resume();
+        if (!keepLog && openOwn()
+            && sqlite3_wal_checkpoint_v2(own, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+            qWarning().noquote() << "journal: log not copied into" << path << ":" << sqlite3_errmsg(own);
+        if (own && keepLog)
+            sqlite3_db_config(own, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(own);
+        own = nullptr;
     }
 };
 
-QThreadPool &syncThread()
+OrderedWorker &syncWorker()
 {
-    // One thread: the syncs run in the order asked.
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        p->setExpiryTimeout(-1);
-        return p;
-    }();
-    return *pool;
+    // One thread: the syncs run in the order asked. Never deleted: a
+    // journal closed by a static's end still has it.
+    static OrderedWorker *worker = new OrderedWorker;
+    return *worker;
 }
 
 // One journal file, open for the life of the app (or until a restart from
@@ -195,7 +232,7 @@ public:
     ~JournalFile()
     {
         commit();
-        closeFile();
+        closeFile(false);
     }
     JournalFile(const JournalFile &) = delete;
     JournalFile &operator=(const JournalFile &) = delete;
@@ -207,10 +244,8 @@ public:
             exec("ROLLBACK");
         m_inTransaction = false;
         m_dataChanged = false;
-        m_syncer->close();
-        if (!m_syncer->waiting.empty())
-            m_syncer->covered(0);
-        closeFile();
+        m_syncer->dropped.store(true);
+        closeFile(true);
     }
 
     const QString &path() const { return m_path; }
@@ -222,7 +257,7 @@ public:
     // Before a write: a transaction is open, and its commit is on its way.
     bool beginWrite(Due due = Due::Soon)
     {
-        if (!m_db || m_fault != Fault::None)
+        if (!healthy())
             return false;
         if (!m_inTransaction) {
             if (!exec("BEGIN IMMEDIATE")) {
@@ -261,7 +296,7 @@ public:
 
     bool commit()
     {
-        if (!m_db || m_fault != Fault::None)
+        if (!healthy())
             return false;
         if (!m_inTransaction)
             return true;
@@ -278,25 +313,25 @@ public:
         return false;
     }
 
-    // The last commit written, and an await that resumes once a sync
-    // covers it (false: the sync failed or the file was dropped).
+    // The last commit written, the worker's job that syncs it, and the
+    // syncs of this file (Syncer::covers: on disk).
     quint64 lastWritten() const { return m_written; }
-    struct Synced {
-        std::shared_ptr<Syncer> syncer;
-        quint64 upTo;
-        bool await_ready() const { return syncer->failed || syncer->synced >= upTo; }
-        void await_suspend(std::coroutine_handle<> h) { syncer->waiting.emplace_back(upTo, h); }
-        bool await_resume() const { return !syncer->failed; }
-    };
-    Synced synced(quint64 upTo) const { return Synced{m_syncer, upTo}; }
+    quint64 lastJob() const { return m_lastJob; }
+    std::shared_ptr<Syncer> syncer() const { return m_syncer; }
 
     // Tries a journal that failed again, from what its file holds: what
     // was not recorded is dropped, as a till restarted would find it.
     bool retry()
     {
-        if (m_fault == Fault::None && m_db)
+        if (healthy())
             return true;
-        discard();
+        if (m_inTransaction)
+            exec("ROLLBACK");
+        m_inTransaction = false;
+        m_dataChanged = false;
+        // After a failed sync the worker writes what the file holds into it
+        // anew and syncs it (the close's checkpoint) before it is opened again.
+        closeFile(false);
         m_fault = Fault::None;
         openFile();
         ++m_generation;
@@ -304,7 +339,22 @@ public:
     }
 
     enum class Fault { None, Busy, Unwritable };
-    Fault fault() const { return m_fault; }
+    Fault fault()
+    {
+        healthy();
+        return m_fault;
+    }
+    // Open, and nothing failed since: not held, written, every sync made.
+    bool healthy()
+    {
+        if (m_fault == Fault::None && m_syncer->failed.load()) {
+            // What the app took as recorded may not be on disk: nothing more
+            // is, until the journal is opened anew (retry).
+            m_fault = Fault::Unwritable;
+            qWarning().noquote() << "journal: a sync failed, not written until tried again:" << m_path;
+        }
+        return m_db && m_fault == Fault::None;
+    }
     quint64 generation() const { return m_generation; }
     // Where an unreadable file was kept aside ("" when none), once.
     QString takeKeptAside() { return std::exchange(m_keptAside, QString()); }
@@ -338,18 +388,13 @@ private:
 #ifdef Q_OS_UNIX
         if (g_syncOnUiThread.load()) {
             // As an older build did (for the bench): the sync holds the UI.
-            m_syncer->covered(m_syncer->syncNow());
+            m_syncer->syncNow();
             return;
         }
-        std::shared_ptr<Syncer> syncer = m_syncer;
-        syncThread().start([syncer] {
-            const quint64 upTo = syncer->syncNow();
-            if (QCoreApplication *app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, [syncer, upTo] { syncer->covered(upTo); }, Qt::QueuedConnection);
-        });
+        m_lastJob = syncWorker().post([syncer = m_syncer] { syncer->syncNow(); });
 #else
         // Elsewhere SQLite syncs in the commit itself (synchronous=FULL).
-        m_syncer->covered(n);
+        m_syncer->synced.store(n);
 #endif
     }
 
@@ -368,12 +413,15 @@ private:
         const Opened opened = tryOpen();
         if (opened != Opened::Unreadable)
             return;
-        closeFile();
+        closeFile(true);
         const QString aside =
             m_path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         bool kept = QFile::rename(m_path, aside);
-        if (kept && QFile::exists(m_path + QStringLiteral("-wal")))
-            kept = QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+        const QFileInfo log(m_path + QStringLiteral("-wal"));
+        if (kept && log.exists() && log.size() == 0)
+            QFile::remove(log.filePath());   // made empty by this open: holds nothing
+        else if (kept && log.exists())
+            kept = QFile::rename(log.filePath(), aside + QStringLiteral("-wal"));
         QFile::remove(m_path + QStringLiteral("-shm"));
         if (!kept) {
             qWarning().noquote() << "journal: cannot keep aside the unreadable" << m_path;
@@ -383,7 +431,7 @@ private:
         qWarning().noquote() << "journal: unreadable, kept aside as" << aside;
         m_keptAside = aside;
         if (tryOpen() != Opened::Ok) {
-            closeFile();
+            closeFile(true);
             if (m_fault == Fault::None)
                 m_fault = Fault::Unwritable;
         }
@@ -393,6 +441,8 @@ private:
     Opened tryOpen()
     {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
+        const bool newFile = !QFileInfo::exists(m_path);
+        const bool newLog = !QFileInfo::exists(m_path + QStringLiteral("-wal"));
         if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK) {
@@ -416,19 +466,23 @@ private:
         const char *syncMode = "PRAGMA synchronous=FULL";
         const char *checkpoints = "PRAGMA wal_autocheckpoint=1000";
 #endif
-        if (!exec("PRAGMA journal_mode=WAL") || !exec(syncMode) || !exec(checkpoints) || !exec("PRAGMA foreign_keys=ON")
+        // The mode first: a new file's switch to a log makes no sync here
+        // (the worker's first sync covers it, Syncer::syncCreation).
+        if (!exec(syncMode) || !exec("PRAGMA journal_mode=WAL") || !exec(checkpoints) || !exec("PRAGMA foreign_keys=ON")
             || !exec(kSchema) || !checked(damaged)) {
             const int code = sqlite3_errcode(m_db) & 0xff;
             if (damaged || code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
                 return Opened::Unreadable;
             failed("cannot set up");
-            closeFile();
+            closeFile(true);
             return Opened::Failed;
         }
         m_syncer = std::make_shared<Syncer>();
         m_syncer->path = m_path;
+        m_syncer->newFile = newFile;
+        m_syncer->newLog = newLog;
         m_syncer->written.store(m_written);
-        m_syncer->synced = m_written;
+        m_syncer->synced.store(m_written);
         return Opened::Ok;
     }
 
@@ -450,24 +504,29 @@ private:
         return ok;
     }
 
-    void closeFile()
+    // Closes the UI connection without a sync, then waits while the worker
+    // ends this file's syncs: with `keepLog` the files are left as they are
+    // (a killed till, a file to keep aside whole); otherwise the log goes
+    // into the file, synced, and is deleted, as the last connection's close
+    // would do here.
+    void closeFile(bool keepLog)
     {
-        m_syncer->close();
         for (sqlite3_stmt *s : std::as_const(m_statements))
             sqlite3_finalize(s);
         m_statements.clear();
-        // The last connection's close copies the log into the file and
-        // deletes the log: the file must be on disk first.
         if (m_db)
-            sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(m_db);
         m_db = nullptr;
+        OrderedWorker &worker = syncWorker();
+        worker.waitFor(worker.post([syncer = m_syncer, keepLog] { syncer->close(keepLog); }));
     }
 
     QString m_path;
     sqlite3 *m_db = nullptr;
     bool m_inTransaction = false;
     quint64 m_written = 0;
+    quint64 m_lastJob = 0;
     std::shared_ptr<Syncer> m_syncer = std::make_shared<Syncer>();
     Fault m_fault = Fault::None;
     quint64 m_generation = 0;
@@ -633,6 +692,13 @@ JournalFile &current()
     auto &files = openFiles();
     auto it = files.find(path);
     if (it == files.end()) {
+        static bool quitHooked = false;
+        if (QCoreApplication *app = QCoreApplication::instance(); app && !quitHooked) {
+            // Closed at the end of the app's event loop, still under its
+            // one-app lock (main holds it until after the application).
+            quitHooked = true;
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { journal::store::close(); });
+        }
         it = files.emplace(path, std::make_unique<JournalFile>(path)).first;
         takeOverPreferences(*it->second);
     }
@@ -704,8 +770,8 @@ void restartFrom(const QByteArray &image)
 
 void closeAll()
 {
-    // Each file commits and closes as it goes.
-    openFiles().clear();
+    // The same close as at the event loop's end (a second call finds nothing open).
+    close();
 }
 
 void clear()
@@ -854,7 +920,18 @@ QCoro::Task<bool> commitToDisk()
     JournalFile &f = current();
     if (!f.commit())
         co_return false;
-    co_return co_await f.synced(f.lastWritten());
+    const std::shared_ptr<Syncer> syncer = f.syncer();
+    const quint64 upTo = f.lastWritten();
+    co_await syncWorker().done(f.lastJob());
+    co_return syncer->covers(upTo);
+}
+
+void close()
+{
+    auto &files = openFiles();
+    for (auto &file : files)
+        file.second->commit();
+    files.clear();
 }
 
 void setSyncDelayForBench(int ms, bool onUiThread)

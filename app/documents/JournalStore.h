@@ -2,7 +2,8 @@
 // Where the save journal (SaveJournal.h) keeps its records: an SQLite file
 // beside the preference file, in WAL mode, so a commit appends only the
 // rows that changed to the log, and one sync of the log (on a worker
-// thread, commitToDisk) puts every commit before it on disk.
+// thread, commitToDisk) puts every commit before it on disk. Its creation
+// and its close make no sync on the UI thread either.
 //
 // Changes go into an open transaction; it is committed at once when a step
 // is recorded begun (before its write leaves) or a document forgotten, and
@@ -83,8 +84,17 @@ QStringList startNotices();
 
 // Commits now and resumes once the commit is synced to disk: the sync runs
 // on a worker thread, and the event loop goes on meanwhile. Commits reach
-// the disk in the order they were made. false as commit().
+// the disk in the order they were made. false as commit(), or when the sync
+// failed: the journal then records nothing until it is tried again (the
+// next save opens it anew, as a restart would, and first writes what its
+// file holds into it again and syncs it).
 QCoro::Task<bool> commitToDisk();
+// The end of the app: every open journal committed and closed, its log
+// copied into its file and deleted. The syncs run on the worker; this waits
+// for them. Called when the application's event loop ends (aboutToQuit,
+// hooked at the first open), under the one-app lock; the next journal call
+// opens the file again.
+void close();
 // For bench_journal only: each sync takes `ms` longer (a slow disk), and
 // `onUiThread` syncs in the commit itself, as an older build did.
 void setSyncDelayForBench(int ms, bool onUiThread = false);

@@ -1,12 +1,13 @@
 #include "PreferenceStore.h"
 
+#include "OrderedWorker.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QMutex>
 #include <QSettings>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -149,16 +150,15 @@ struct Store {
     std::vector<Op> queued;
     quint64 lastQueued = 0;
     bool kickPosted = false;
+    // A batch is on the worker (posted or being written).
     bool running = false;
+    // The worker's job that writes what is queued now, once it has run.
+    quint64 job = 0;
     // A batch that could not be written, sent again before the next one.
     std::vector<Op> failed;
     quint64 writtenUpTo = 0;   // every write up to here is on disk
-    quint64 triedUpTo = 0;     // every write up to here was tried
     QSettings::Status writeStatus = QSettings::NoError;
     bool quitHooked = false;
-
-    // On the UI thread: the awaits of onDisk, by the write they wait for.
-    std::vector<std::pair<quint64, std::coroutine_handle<>>> waiting;
 
     bool idle() const { return queued.empty() && !running && failed.empty(); }
 };
@@ -169,34 +169,11 @@ Store &store()
     return *s;
 }
 
-QThreadPool &writer()
+OrderedWorker &writer()
 {
     // One thread: the writes reach the file in the order they were set.
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
-}
-
-void wakeWaiting()
-{
-    Store &s = store();
-    std::vector<std::coroutine_handle<>> ready;
-    {
-        QMutexLocker lock(&s.mutex);
-        for (auto it = s.waiting.begin(); it != s.waiting.end();) {
-            if (it->first <= s.triedUpTo) {
-                ready.push_back(it->second);
-                it = s.waiting.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    for (std::coroutine_handle<> h : ready)
-        h.resume();
+    static OrderedWorker *worker = new OrderedWorker;   // outlives every static, as the store
+    return *worker;
 }
 
 // On the worker: writes what was set, in batches, until nothing is left.
@@ -223,8 +200,7 @@ void writeAll()
         QSettings::Status status;
         {
             // One object per batch: a QSettings belongs to one thread, and
-            // this one is gone before the next batch, whichever thread the
-            // pool runs it on.
+            // this one is gone before the next batch.
             QSettings out(file, QSettings::IniFormat);
             for (const Op &op : ops)
                 apply(out, op);
@@ -237,7 +213,6 @@ void writeAll()
         bool more = false;
         {
             QMutexLocker lock(&s.mutex);
-            s.triedUpTo = upTo;
             if (status == QSettings::NoError) {
                 s.writtenUpTo = upTo;
                 s.writeStatus = QSettings::NoError;
@@ -261,12 +236,10 @@ void writeAll()
                 }
                 s.failed = std::move(ops);
             }
-            // Idle before anyone is woken: a woken await may read the file.
+            // Idle before the job counts as run: a woken await may read the file.
             more = !s.queued.empty();
             s.running = more;
         }
-        if (auto *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, &wakeWaiting, Qt::QueuedConnection);
         if (!more)
             break;
     }
@@ -287,7 +260,7 @@ void kickLocked(Store &s)
         s.mutex.lock();
         return;
     }
-    writer().start(&writeAll);
+    s.job = writer().post(&writeAll);
 }
 
 void kick()
@@ -317,7 +290,7 @@ bool flushAll()
         if (!s.running)
             return s.writtenUpTo >= s.lastQueued;   // nothing on its way (the start of the app)
     }
-    writer().waitForDone();
+    writer().waitForAll();
     QMutexLocker lock(&s.mutex);
     return s.writtenUpTo >= s.lastQueued;
 }
@@ -469,24 +442,19 @@ PreferenceStore::Written PreferenceStore::onDisk()
     QMutexLocker lock(&s.mutex);
     againIfFailedLocked(s);
     kickLocked(s);
-    return Written{s.lastQueued};
+    // The job on the worker takes every value set so far: it writes batch
+    // after batch until nothing is queued (writeAll).
+    return Written{s.lastQueued, s.running ? s.job : 0};
 }
 
 bool PreferenceStore::Written::await_ready() const
 {
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    return s.triedUpTo >= upTo;
+    return writer().finished(job);
 }
 
-void PreferenceStore::Written::await_suspend(std::coroutine_handle<> h) const
+bool PreferenceStore::Written::await_suspend(std::coroutine_handle<> h) const
 {
-    Store &s = store();
-    QMutexLocker lock(&s.mutex);
-    s.waiting.emplace_back(upTo, h);
-    if (s.triedUpTo >= upTo && QCoreApplication::instance())
-        // Tried between await_ready and now: its wake may have gone by.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &wakeWaiting, Qt::QueuedConnection);
+    return writer().done(job).await_suspend(h);
 }
 
 bool PreferenceStore::Written::await_resume() const

@@ -5,7 +5,7 @@
 // Every store object of the app reads one view of the file kept in memory,
 // so a value set is read back at once, through any store object. The file
 // itself is written and synced by one worker thread, in the order the
-// values were set: a synced write takes tens of milliseconds on a till's
+// values were set (OrderedWorker): a synced write takes tens of milliseconds on a till's
 // flash, and the screen must keep painting meanwhile. A value reaches the
 // disk soon after it is set (the store object going away, or the next turn
 // of the event loop, starts the write), and surely before the app ends.
@@ -75,9 +75,10 @@ public:
     // The event loop goes on meanwhile. An await after a failed write tries
     // the write again.
     struct Written {
-        quint64 upTo;
+        quint64 upTo;   // the last value set
+        quint64 job;    // the writer's job (OrderedWorker) that writes it
         bool await_ready() const;
-        void await_suspend(std::coroutine_handle<> h) const;
+        bool await_suspend(std::coroutine_handle<> h) const;
         bool await_resume() const;
     };
     Written onDisk();

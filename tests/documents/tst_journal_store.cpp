@@ -2,8 +2,9 @@
 // killed in the middle of a write would restart from (a document's steps, a
 // sequence of posts), the journals an older
 // version kept in the preference file, a journal that cannot be written, one
-// found damaged, one held by another program, the values a retry reads
-// back after a restart, and no sync of it on the UI thread.
+// found damaged, one held by another program, one whose sync failed once,
+// the values a retry reads back after a restart, and no sync of it on the
+// UI thread (in a save, at its creation, at its close).
 #include "CallRunner.h"
 #include "LocalResponder.h"
 #include "SaleRows.h"
@@ -27,11 +28,17 @@
 
 #include <sqlite3.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace brontel::test;
@@ -326,7 +333,132 @@ void uninstall()
 }
 
 } // namespace syncwatch
+
+// The system's own fsync and fdatasync, as every caller in this process
+// reaches them (this program defines them, and its symbols come first):
+// which file or folder was synced and on which thread, whoever asked
+// (SQLite, the journal's worker, Qt). A sync of one file can be made to
+// fail once, as a failing disk answers (EIO, nothing written).
+namespace diskcalls {
+
+struct Sync {
+    QString path;
+    bool onUiThread;
+};
+std::mutex g_lock;
+bool g_watching = false;
+std::vector<Sync> g_syncs;
+QString g_failNext;   // a path whose next sync fails
+Qt::HANDLE g_uiThread = nullptr;
+
+QString pathOf(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    return n > 0 ? QString::fromLocal8Bit(target, n) : QString();
+}
+
+// false: this sync fails.
+bool seen(int fd)
+{
+    const std::lock_guard<std::mutex> held(g_lock);
+    if (!g_watching && g_failNext.isEmpty())
+        return true;
+    const QString path = pathOf(fd);
+    if (g_watching)
+        g_syncs.push_back({path, QThread::currentThreadId() == g_uiThread});
+    if (!g_failNext.isEmpty() && path == g_failNext) {
+        g_failNext.clear();
+        return false;
+    }
+    return true;
+}
+
+template <class Call>
+int sync(int fd, const char *name, Call *&real)
+{
+    if (!real)
+        real = reinterpret_cast<Call *>(::dlsym(RTLD_NEXT, name));
+    if (!seen(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+// Records every sync while it lives.
+struct Watch {
+    Watch()
+    {
+        const std::lock_guard<std::mutex> held(g_lock);
+        g_uiThread = QThread::currentThreadId();
+        g_syncs.clear();
+        g_watching = true;
+    }
+    ~Watch()
+    {
+        const std::lock_guard<std::mutex> held(g_lock);
+        g_watching = false;
+        g_syncs.clear();
+    }
+    Watch(const Watch &) = delete;
+    Watch &operator=(const Watch &) = delete;
+    // The syncs since the last take.
+    std::vector<Sync> take()
+    {
+        const std::lock_guard<std::mutex> held(g_lock);
+        return std::exchange(g_syncs, {});
+    }
+};
+
+void failNextSyncOf(const QString &path)
+{
+    const std::lock_guard<std::mutex> held(g_lock);
+    g_failNext = path;
+}
+
+bool failurePending()
+{
+    const std::lock_guard<std::mutex> held(g_lock);
+    return !g_failNext.isEmpty();
+}
+
+// A path as the system names an open file (links resolved), its folder
+// existing.
+QString systemPath(const QString &path)
+{
+    const QFileInfo info(path);
+    return QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName();
+}
+
+int count(const std::vector<Sync> &syncs, const QString &path)
+{
+    return int(std::count_if(syncs.cbegin(), syncs.cend(), [&path](const Sync &s) { return s.path == path; }));
+}
+
+// The first sync of one of the journal's files (or its folder) made on the
+// UI thread; "" when none.
+QString onUiThread(const std::vector<Sync> &syncs, const QString &file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    for (const Sync &s : syncs)
+        if (s.onUiThread && (s.path.startsWith(file) || s.path == folder))
+            return s.path;
+    return QString();
+}
+
+} // namespace diskcalls
 } // namespace
+
+extern "C" {
+using SyncCall = int(int);
+SyncCall *g_realFsync = nullptr;
+SyncCall *g_realFdatasync = nullptr;
+int fsync(int fd) { return diskcalls::sync(fd, "fsync", g_realFsync); }
+int fdatasync(int fd) { return diskcalls::sync(fd, "fdatasync", g_realFdatasync); }
+}
 
 Q_DECLARE_METATYPE(StepState)
 
@@ -368,6 +500,35 @@ class TestJournalStore : public QObject
     {
         PreferenceStore::useFolder(folder);
         m_prefs->pointAt(*m_service);
+    }
+
+    // A document an earlier save left unfinished, its header begun.
+    static SaveJournal leftUnfinished()
+    {
+        SaveJournal left(kKind, QStringLiteral("left"));
+        left.open(journal::Rule::Finish);
+        left.put(OrderRecord{QStringLiteral("ODR-LEFT")});
+        left.setState(QStringLiteral("header"), StepState::Begun);
+        return left;
+    }
+
+    // The next save after the journal's disk failed: recorded and stored,
+    // the notice gone, and nothing unfinished lost, on disk as a restart
+    // finds it.
+    void nextSaveStoredNothingLost(const QString &no, const std::shared_ptr<Sent> &sent, const SaveJournal &left)
+    {
+        SaveJournal j(kKind, no);
+        j.open(journal::Rule::Finish);
+        AWAIT(r, journal::run(j, threeSteps(no, sent)));
+        QVERIFY2(r.ok, qPrintable(r.step + QLatin1Char(' ') + r.result.detail));
+        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
+        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
+        j.forget();
+        QVERIFY(journal::store::startNotices().isEmpty());
+        journal::store::restartFrom(journal::store::onDisk());
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
+        QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
+        QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
     }
 
 private slots:
@@ -713,10 +874,7 @@ private slots:
     {
         QTemporaryDir till;
         useTill(till.path());
-        SaveJournal left(kKind, QStringLiteral("left"));
-        left.open(journal::Rule::Finish);
-        left.put(OrderRecord{QStringLiteral("ODR-LEFT")});
-        left.setState(QStringLiteral("header"), StepState::Begun);
+        const SaveJournal left = leftUnfinished();
 
         QProcess other;
         other.start(QCoreApplication::applicationFilePath(),
@@ -751,19 +909,7 @@ private slots:
         QVERIFY(other.waitForFinished(30000));
         QCOMPARE(other.exitCode(), 0);
 
-        SaveJournal j(kKind, no);
-        j.open(journal::Rule::Finish);
-        AWAIT(r, journal::run(j, threeSteps(no, sent)));
-        QVERIFY2(r.ok, qPrintable(r.step));
-        QCOMPARE(rows(QStringLiteral("order_header"), no), 1);
-        QCOMPARE(rows(QStringLiteral("order_detail"), no), 2);
-        j.forget();
-        QVERIFY(journal::store::startNotices().isEmpty());
-        // Nothing unfinished lost, on disk as a restart finds it.
-        journal::store::restartFrom(journal::store::onDisk());
-        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
-        QCOMPARE(left.state(QStringLiteral("header")), StepState::Begun);
-        QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
+        nextSaveStoredNothingLost(no, sent, left);
     }
 
     // A save never waits on the disk in the event loop's thread: the log
@@ -819,6 +965,84 @@ private slots:
             ++byWorker;
         }
         QVERIFY(byWorker > 0);   // the checkpoints went through the shim
+    }
+
+    // A till's first start makes the journal, and the end of the app
+    // closes it: neither syncs on the UI thread. The worker makes the new
+    // file durable and syncs its folder once for the new log, however many
+    // commits follow; the close copies the log into the file and deletes
+    // it; the next start's new log has its folder synced once again.
+    void creationAndCloseOffTheUiThread()
+    {
+        QTemporaryDir till;
+        auto restore = qScopeGuard([this] { useTill(m_prefs->path()); });
+        diskcalls::Watch watch;
+        useTill(till.path());
+        QVERIFY(!QFile::exists(journal::store::fileName()));
+        SaveJournal j(kKind, QStringLiteral("made"));
+        j.open(journal::Rule::Finish);   // the first call: the file made
+        const QString file = diskcalls::systemPath(journal::store::fileName());
+        const QString folder = QFileInfo(file).absolutePath();
+        j.put(OrderRecord{QStringLiteral("ODR-MADE")});
+        for (int step = 1; step <= 3; ++step) {
+            j.setState(QStringLiteral("step/%1").arg(step), StepState::Begun);
+            AWAIT(onDisk, journal::store::commitToDisk());
+            QVERIFY(onDisk);
+        }
+        const std::vector<diskcalls::Sync> made = watch.take();
+        QVERIFY2(diskcalls::onUiThread(made, file).isEmpty(),
+                 qPrintable(QStringLiteral("synced on the UI thread: ") + diskcalls::onUiThread(made, file)));
+        QCOMPARE(diskcalls::count(made, folder), 1);
+        QVERIFY(diskcalls::count(made, file) >= 1);
+        QVERIFY(diskcalls::count(made, file + QStringLiteral("-wal")) >= 1);
+
+        journal::store::close();
+        const std::vector<diskcalls::Sync> closing = watch.take();
+        QVERIFY2(diskcalls::onUiThread(closing, file).isEmpty(),
+                 qPrintable(QStringLiteral("synced on the UI thread: ") + diskcalls::onUiThread(closing, file)));
+        QVERIFY(diskcalls::count(closing, file) >= 1);   // the log copied into the file
+        QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+
+        // The next start: what was recorded is there, and the new log's
+        // folder is synced once.
+        QCOMPARE(SaveJournal(kKind, QStringLiteral("made")).record<OrderRecord>().orderNo, QStringLiteral("ODR-MADE"));
+        QCOMPARE(j.state(QStringLiteral("step/3")), StepState::Begun);
+        j.setState(QStringLiteral("step/4"), StepState::Begun);
+        AWAIT(again, journal::store::commitToDisk());
+        QVERIFY(again);
+        const std::vector<diskcalls::Sync> reopened = watch.take();
+        QVERIFY(diskcalls::onUiThread(reopened, file).isEmpty());
+        QCOMPARE(diskcalls::count(reopened, folder), 1);
+        QCOMPARE(diskcalls::count(reopened, file), 0);   // not a new file
+    }
+
+    // One sync of the log fails (the disk answers EIO): the save under way
+    // stops, named as the till's disk, nothing sent. The disk answers again:
+    // the next save is recorded and stored, and nothing recorded before
+    // the failure is lost, on disk as a restart finds it.
+    void aFailedSyncIsTriedAgainAtTheNextSave()
+    {
+        QTemporaryDir till;
+        useTill(till.path());
+        const SaveJournal left = leftUnfinished();
+        AWAIT(leftOnDisk, journal::store::commitToDisk());
+        QVERIFY(leftOnDisk);
+
+        diskcalls::failNextSyncOf(diskcalls::systemPath(journal::store::fileName() + QStringLiteral("-wal")));
+        const QString no = newOrderNo();
+        auto sent = std::make_shared<Sent>();
+        {
+            SaveJournal j(kKind, no);
+            j.open(journal::Rule::Finish);
+            AWAIT(r, journal::run(j, threeSteps(no, sent)));
+            QVERIFY(!diskcalls::failurePending());
+            QVERIFY(!r.ok);
+            QVERIFY(r.journalFault);
+            QVERIFY(!r.result.mayBeStored);
+            QCOMPARE(r.userMessage(), qtTrId("client.JournalUnwritable"));
+            QVERIFY(sent->times.isEmpty());
+        }
+        nextSaveStoredNothingLost(no, sent, left);
     }
 
     // What a retry reads after a restart is what was put, type and all.
