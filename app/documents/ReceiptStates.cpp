@@ -31,61 +31,13 @@ Memory &memory()
     return m;
 }
 
-QCoro::Task<std::optional<std::optional<BillHeaderModel>>> readHeader(QString docNo)
-{
-    myAPI::Fields f;
-    f.append({QStringLiteral("sBillNo"), docNo});
-    const myAPI::ListResult<BillHeaderModel> rows =
-        co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), f);
-    if (!rows)
-        co_return std::nullopt;
-    for (const BillHeaderModel &h : *rows)
-        if (h.docNo == docNo)
-            co_return std::optional<BillHeaderModel>(h);
-    co_return std::optional<BillHeaderModel>();
-}
-
-// Whether the receipt's payments add up to its total; nullopt when not read.
-QCoro::Task<std::optional<bool>> paidInFull(QString updateType, QString docNo, Money total)
-{
-    myAPI::Fields f;
-    f.append({QStringLiteral("sUpdateType"), updateType});
-    f.append({QStringLiteral("sBillNo"), docNo});
-    const myAPI::ListResult<BillPaymentModel> rows =
-        co_await myAPI::readListChecked<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
-    if (!rows)
-        co_return std::nullopt;
-    if (rows->isEmpty())
-        co_return false;
-    Money sum;
-    for (const BillPaymentModel &p : *rows) {
-        const std::optional<Money> amount = Money::parse(p.payAmount);
-        if (!amount)
-            co_return std::nullopt;   // a payment we cannot read decides nothing
-        sum += *amount;
-    }
-    co_return sum >= total;
-}
-
-QCoro::Task<QString> titleOf(QString deviceId)
-{
-    if (deviceId.isEmpty())
-        co_return QString();
-    if (memory().tills.contains(deviceId))
-        co_return memory().tills.value(deviceId);
-    const QString title = co_await myAPI::getPosID(deviceId);
-    if (title.isEmpty())
-        co_return deviceId;   // not read now; asked again next time
-    memory().tills.insert(deviceId, title);
-    co_return title;
-}
 
 // The header's facts a list may lack (its kind, its till), read once.
 QCoro::Task<bool> knowHeader(QString docNo)
 {
     if (memory().receipts.value(docNo).headerRead)
         co_return true;
-    const auto header = co_await readHeader(docNo);
+    const auto header = co_await headerOf(docNo);
     if (!header)
         co_return false;
     Known &k = memory().receipts[docNo];
@@ -123,7 +75,8 @@ QCoro::Task<std::optional<Receipt>> stateOf(Listed l)
             co_return std::nullopt;
         r.updateType = memory().receipts.value(r.docNo).updateType;
     }
-    const std::optional<bool> full = co_await paidInFull(r.updateType, r.docNo, r.grandTotal);
+    const auto payments = co_await paymentsOf(r.updateType, r.docNo);
+    const std::optional<bool> full = payments ? paidInFull(*payments, r.grandTotal) : std::nullopt;
     if (!full)
         co_return std::nullopt;
     if (*full) {
@@ -137,11 +90,64 @@ QCoro::Task<std::optional<Receipt>> stateOf(Listed l)
     if (!known)
         co_return std::nullopt;
     r.deviceID = memory().receipts.value(r.docNo).deviceID;
-    r.till = co_await titleOf(r.deviceID);
+    r.till = co_await tillTitle(r.deviceID);
     co_return r;
 }
 
 } // namespace
+
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sBillNo"), docNo});
+    const myAPI::ListResult<BillHeaderModel> rows =
+        co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), f);
+    if (!rows)
+        co_return std::nullopt;
+    for (const BillHeaderModel &h : *rows)
+        if (h.docNo == docNo)
+            co_return std::optional<BillHeaderModel>(h);
+    co_return std::optional<BillHeaderModel>();
+}
+
+QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString updateType, QString docNo)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sUpdateType"), updateType});
+    f.append({QStringLiteral("sBillNo"), docNo});
+    const myAPI::ListResult<BillPaymentModel> rows =
+        co_await myAPI::readListChecked<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
+    if (!rows)
+        co_return std::nullopt;
+    co_return *rows;
+}
+
+std::optional<bool> paidInFull(const QList<BillPaymentModel> &payments, Money total)
+{
+    if (payments.isEmpty())
+        return false;
+    Money sum;
+    for (const BillPaymentModel &p : payments) {
+        const std::optional<Money> amount = Money::parse(p.payAmount);
+        if (!amount)
+            return std::nullopt;   // a payment we cannot read decides nothing
+        sum += *amount;
+    }
+    return sum >= total;
+}
+
+QCoro::Task<QString> tillTitle(QString deviceId)
+{
+    if (deviceId.isEmpty())
+        co_return QString();
+    if (memory().tills.contains(deviceId))
+        co_return memory().tills.value(deviceId);
+    const QString title = co_await myAPI::getPosID(deviceId);
+    if (title.isEmpty())
+        co_return deviceId;   // not read now; asked again next time
+    memory().tills.insert(deviceId, title);
+    co_return title;
+}
 
 QString Receipt::since() const
 {
@@ -179,7 +185,7 @@ QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to)
 
 QCoro::Task<std::optional<Receipt>> current(QString docNo)
 {
-    const auto header = co_await readHeader(docNo);
+    const auto header = co_await headerOf(docNo);
     if (!header || !*header)
         co_return std::nullopt;
     const BillHeaderModel &h = **header;

@@ -11,6 +11,8 @@
 // not read again; a receipt's till never changes, nor a till's title. Only
 // receipts not yet seen paid have their payments read on each call.
 
+#include "records/BillHeaderModel.h"
+#include "records/BillPaymentModel.h"
 #include "shell/Money.h"
 
 #include <QList>
@@ -77,6 +79,17 @@ Totals totalsOf(const QList<Receipt> &receipts);
 QString inProgressText(const Receipt &r);
 // "Receipt R0001 (253.00) in progress at POS02 since 10:41: not counted as taken."
 QString notCountedText(const Receipt &r);
+
+// The receipt's header as the service has it now: nullopt when not read, an
+// empty optional inside when there is no such receipt.
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo);
+// Its payments (GetBillPayment); nullopt when not read.
+QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString updateType, QString docNo);
+// Whether `payments` add up to `total`; nullopt when one is no amount.
+std::optional<bool> paidInFull(const QList<BillPaymentModel> &payments, Money total);
+// A till's point-of-sale title ("POS02"), read once per app run; its device
+// id while it could not be read.
+QCoro::Task<QString> tillTitle(QString deviceId);
 
 // Forgets what this app read (tests start a new shop).
 void forgetRead();

@@ -3,6 +3,7 @@
 #include "OrderSteps.h"
 
 #include "client/ApiCore.h"
+#include "documents/ReceiptStates.h"
 #include "shell/AppSetting.h"
 #include "shell/Money.h"
 #include "client/BillApi.h"
@@ -41,7 +42,7 @@ QString comparable(const QString &docDate)
 
 // What this app has read of receipts: what a receipt covers never changes
 // once its header is stored, and a paid one stays paid until it is
-// cancelled (which the list shows). A till's title never changes either.
+// cancelled (which the list shows). Tills' titles are receiptstates'.
 struct Read {
     QString orderNo;
     QString deviceID;
@@ -56,7 +57,6 @@ struct Watched {
 };
 struct Cache {
     QHash<QString, Read> receipts;   // by DocNo
-    QHash<QString, QString> tills;   // device id -> title
     QHash<QString, Watched> inProgress;   // by DocNo
     QHash<QString, QElapsedTimer> withoutLines;   // paid, its lines never seen; by DocNo
     QSet<QString> withLines;   // paid receipts seen with their lines
@@ -84,38 +84,12 @@ void watch(const QString &docNo, const QList<BillPaymentModel> &payments)
 // The receipt's payments; nullopt when not read.
 QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString updateType, QString docNo)
 {
-    myAPI::Fields f;
-    f.append({QStringLiteral("sUpdateType"), updateType});
-    f.append({QStringLiteral("sBillNo"), docNo});
-    const myAPI::ListResult<BillPaymentModel> rows =
-        co_await myAPI::readListChecked<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
-    if (!rows)
-        co_return std::nullopt;
-    co_return *rows;
-}
-
-// Whether `payments` add up to `grandTotal`.
-bool complete(const QList<BillPaymentModel> &payments, const QString &grandTotal)
-{
-    if (payments.isEmpty())
-        return false;
-    Money sum;
-    for (const BillPaymentModel &p : payments)
-        sum += Money::parseOrZero(p.payAmount);
-    return sum >= Money::parseOrZero(grandTotal);
+    return receiptstates::paymentsOf(std::move(updateType), std::move(docNo));
 }
 
 QCoro::Task<QString> tillOf(QString deviceId)
 {
-    if (deviceId.isEmpty())
-        co_return QString();
-    if (cache().tills.contains(deviceId))
-        co_return cache().tills.value(deviceId);
-    const QString title = co_await myAPI::getPosID(deviceId);
-    if (title.isEmpty())
-        co_return deviceId;   // not read now; asked again next time
-    cache().tills.insert(deviceId, title);
-    co_return title;
+    return receiptstates::tillTitle(std::move(deviceId));
 }
 
 } // namespace
@@ -123,6 +97,7 @@ QCoro::Task<QString> tillOf(QString deviceId)
 void forgetRead()
 {
     cache() = Cache{};
+    receiptstates::forgetRead();
 }
 
 qint64 ageSecs(const Receipt &r)
@@ -300,7 +275,10 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
             const auto payments = co_await paymentsOf(r.updateType, r.docNo);
             if (!payments)
                 co_return std::nullopt;
-            const bool whole = complete(*payments, r.grandTotalAmount);
+            const std::optional<bool> full = receiptstates::paidInFull(*payments, Money::parseOrZero(r.grandTotalAmount));
+            if (!full)
+                co_return std::nullopt;   // a payment that is no amount decides nothing
+            const bool whole = *full;
             // The lookups above may have let another read fill the cache.
             cache().receipts[r.docNo].paid = cache().receipts.value(r.docNo).paid || whole;
             cache().receipts[r.docNo].payments = *payments;
@@ -456,16 +434,7 @@ QCoro::Task<TakenOver> takeOver(Receipt held)
 
 QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo)
 {
-    myAPI::Fields byNo;
-    byNo.append({QStringLiteral("sBillNo"), docNo});
-    const myAPI::ListResult<BillHeaderModel> rows =
-        co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), byNo);
-    if (!rows)
-        co_return std::nullopt;
-    for (const BillHeaderModel &h : *rows)
-        if (h.docNo == docNo)
-            co_return std::optional<BillHeaderModel>(h);
-    co_return std::optional<BillHeaderModel>();
+    return receiptstates::headerOf(std::move(docNo));
 }
 
 QCoro::Task<std::optional<QList<OrderTransModel>>> openOrders(QString tableNo)
