@@ -171,7 +171,8 @@ void ViewReceiptDialog::redrawLines()
 
 QCoro::Task<> ViewReceiptDialog::reprint()
 {
-    showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
+    // Only the outcome is told: "sent" before the printer was even reached
+    // would stand beside "cannot be reached".
     const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
     co_await m_state->doPrintReceipt(prompts);
 }
