@@ -189,17 +189,32 @@ QCoro::Task<bool> PrinterConnection::open(QString address)
         emit wake();
     });
 
-    socket->connectToHost(host, port);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
-    while (self && m_socket == socket && socket->state() != QAbstractSocket::ConnectedState
-           && socket->state() != QAbstractSocket::UnconnectedState && !failed()) {
+    while (true) {
+        socket->connectToHost(host, port);
+        while (self && m_socket == socket && socket->state() != QAbstractSocket::ConnectedState
+               && socket->state() != QAbstractSocket::UnconnectedState && !failed()) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            co_await waitForWake(left);
+        }
+        if (!self)
+            co_return false;
+        // A printer that serves one connection at a time refuses while it
+        // finishes the one before (another till's, or this till's just
+        // closed): it is asked again for a while.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
+        if (socket->state() == QAbstractSocket::ConnectedState
+            || socket->error() != QAbstractSocket::ConnectionRefusedError || left.count() <= connectRetryMs)
             break;
-        co_await waitForWake(left);
+        socket->abort();
+        m_error.clear();
+        co_await waitForWake(std::chrono::milliseconds(connectRetryMs));
+        if (!self)
+            co_return false;
     }
-    if (!self)
-        co_return false;
     if (socket->state() != QAbstractSocket::ConnectedState) {
         fail(socket->error() == QAbstractSocket::UnknownSocketError ? QStringLiteral("connect time-out")
                                                                      : socket->errorString());

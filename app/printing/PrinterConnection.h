@@ -74,6 +74,8 @@ public:
     // A printer that does not answer within these is taken as off.
     static constexpr int connectTimeoutMs = 5000;
     static constexpr int writeTimeoutMs = 10000;
+    // A refused connection is tried again this often until connectTimeoutMs.
+    static constexpr int connectRetryMs = 150;
     // The wait for the answer: confirmTimeoutMs, plus the job's bytes at
     // printBytesPerMs (a printer prints its buffer well after the system took
     // it). A printer known to answer is given four times that: it answers

@@ -889,7 +889,8 @@ private slots:
         newSale("ORDER", "T08", QStringLiteral("โต๊ะ 8 Table 8"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "1"));
+        // Tom Yum (hot kitchen) and coconut water (bar).
+        w->tapProduct(rowOf(*w, "4"));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
         w->tapProduct(rowOf(*w, "9"));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
