@@ -104,10 +104,9 @@ class BenchPrinting : public QObject
         const qint64 barOut = printoutAt(bar, job, clock);
         if (finished.isEmpty())
             finished.wait(120000);
-        std::printf("%-34s free %5lld ms | hot ticket out %5lld, bar ticket out %5lld | told %s ms%s\n", label,
-                    (long long)free, (long long)hotOut, (long long)barOut,
-                    qPrintable(QStringList{QString::number(told.value(0, -1)), QString::number(told.value(1, -1))}
-                                   .join(QStringLiteral(", "))),
+        std::printf("%-34s free %5lld ms | hot ticket out %5lld, bar ticket out %5lld | told %lld, %lld ms%s\n",
+                    label, (long long)free, (long long)hotOut, (long long)barOut, (long long)told.value(0, -1),
+                    (long long)told.value(1, -1),
                     o.value && o.value->status == sale::OrderOutcome::Status::Saved ? "" : " (NOT SAVED)");
     }
 
