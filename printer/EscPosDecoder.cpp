@@ -124,6 +124,11 @@ void EscPosDecoder::decode(const QByteArray &data)
                 unknown(data.mid(i, 2));
                 i += 2;
             }
+        } else if (c == 0x10 && i + 1 < n && byte(i + 1) == 0x04) {
+            if (!need(3))
+                break;
+            m_log << QStringLiteral("realtime status %1").arg(byte(i + 2));
+            i += 3;
         } else if (c == 0x1C) {
             if (!need(2))
                 break;
@@ -239,6 +244,11 @@ qsizetype EscPosDecoder::commandLength(const QByteArray &data, qsizetype i)
     }
     if (c == 0x1C)
         return complete(2);
+    if (c == 0x10) {
+        if (left < 2)
+            return 0;
+        return byte(1) == 0x04 ? complete(3) : 1;
+    }
     if (c == 0x1D) {
         if (left < 2)
             return 0;
@@ -265,6 +275,11 @@ qsizetype EscPosDecoder::commandLength(const QByteArray &data, qsizetype i)
         return 2;
     }
     return 1;
+}
+
+bool EscPosDecoder::isRealtimeStatusRequest(const QByteArray &data, qsizetype i)
+{
+    return i + 2 < data.size() && quint8(data.at(i)) == 0x10 && quint8(data.at(i + 1)) == 0x04;
 }
 
 bool EscPosDecoder::isStatusRequest(const QByteArray &data, qsizetype i)

@@ -36,6 +36,8 @@ public:
     static qsizetype commandLength(const QByteArray &data, qsizetype i);
     // GS r n (transmit status) at data[i].
     static bool isStatusRequest(const QByteArray &data, qsizetype i);
+    // DLE EOT n (real-time status) at data[i].
+    static bool isRealtimeStatusRequest(const QByteArray &data, qsizetype i);
 
     const QList<PaperItem> &items() const { return m_items; }
     const QStringList &log() const { return m_log; }

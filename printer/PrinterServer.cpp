@@ -21,6 +21,7 @@ struct PrinterServer::Job {
     bool stalled = false;
     bool dropped = false;
     bool finished = false;
+    bool paperOutTold = false; // the status block with the paper out was sent
 };
 
 PrinterServer::PrinterServer(Options options, QObject *parent)
@@ -32,7 +33,30 @@ PrinterServer::PrinterServer(Options options, QObject *parent)
 
 bool PrinterServer::listen(const QHostAddress &address, quint16 port)
 {
-    return m_server.listen(address, port);
+    if (!m_server.listen(address, port))
+        return false;
+    m_address = address;
+    m_port = m_server.serverPort();
+    return true;
+}
+
+QByteArray PrinterServer::statusBlock(bool paperOut)
+{
+    // First byte 0xx1xx00 (online, cover closed), no error, the paper
+    // sensor bits (2 and 3: roll end) in the third, the fourth reserved.
+    QByteArray block(4, '\0');
+    block[0] = char(0x10);
+    block[2] = char(paperOut ? 0x0C : 0x00);
+    return block;
+}
+
+void PrinterServer::connectionGone()
+{
+    if (!m_options.oneConnection || m_server.isListening())
+        return;
+    // The same port again (the system lets a listener reuse it at once).
+    if (!m_server.listen(m_address, m_port))
+        qWarning("brontel-printer: cannot listen again: %s", qPrintable(m_server.errorString()));
 }
 
 int PrinterServer::nextJobNumber() const
@@ -51,6 +75,18 @@ int PrinterServer::nextJobNumber() const
 void PrinterServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        if (m_options.oneConnection) {
+            if (m_busy) {
+                // Came in before the listener closed: refused all the same.
+                drop(socket, std::make_shared<Job>());
+                socket->deleteLater();
+                continue;
+            }
+            m_busy = true;
+            m_server.close();   // the next ones are refused until this one is gone
+        }
+        if (m_options.autoStatus)
+            socket->write(statusBlock(false));
         auto job = std::make_shared<Job>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, job] {
             QByteArray chunk = socket->readAll();
@@ -84,6 +120,10 @@ void PrinterServer::onNewConnection()
                 finishJob(data, job->dropped);
             }
             socket->deleteLater();
+            if (m_options.oneConnection) {
+                m_busy = false;
+                connectionGone();
+            }
         });
         stallIfDue(socket, job);
     }
@@ -103,13 +143,26 @@ void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
         if (length == 0 || job->processed + length > end)
             break;
         if (EscPosDecoder::isStatusRequest(job->data, job->processed)) {
+            // Tests wait for this line: the job before it has arrived whole.
+            QTextStream(stdout) << "status request" << Qt::endl;
             if (m_options.resetOnClose) {
                 drop(socket, job);
                 return;
             }
-            // Paper present, no error: every bit 0.
+            // By the time the job reaches its end the paper is gone: the
+            // status changed, so automatic status sends its block first.
+            if (m_options.paperOut && m_options.autoStatus && !job->paperOutTold) {
+                job->paperOutTold = true;
+                socket->write(statusBlock(true));
+            }
+            // Paper present, no error: every bit 0; out: bits 2 and 3.
             if (m_options.answerStatus)
-                socket->write(QByteArray(1, '\0'));
+                socket->write(QByteArray(1, m_options.paperOut ? char(0x0C) : '\0'));
+        } else if (EscPosDecoder::isRealtimeStatusRequest(job->data, job->processed)) {
+            // 0xx1xx10; for n = 4 the paper end bits 5 and 6.
+            const bool paper = quint8(job->data.at(job->processed + 2)) == 4;
+            if (m_options.answerStatus)
+                socket->write(QByteArray(1, char(0x12 | (paper && m_options.paperOut ? 0x60 : 0))));
         }
         job->processed += length;
     }
@@ -146,6 +199,8 @@ void PrinterServer::finishJob(const QByteArray &data, bool cutShort)
     EscPosDecoder decoder;
     decoder.decode(data);
     QStringList log = decoder.log();
+    if (m_options.paperOut)
+        log << QStringLiteral("paper out");
     if (cutShort)
         log << QStringLiteral("dropped");
     log << QStringLiteral("end %1 bytes").arg(data.size());

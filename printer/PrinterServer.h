@@ -33,12 +33,26 @@ public:
         // Resets the connection when the job ends (a status request or the
         // sender's close) instead of printing it.
         bool resetOnClose = false;
-        // false: ignores status requests, as a printer that never answers.
+        // false: ignores status requests (GS r and DLE EOT), as a printer
+        // that never answers.
         bool answerStatus = true;
+        // Serves one connection at a time: while a job's connection is open
+        // it stops listening, so others are refused, as many network
+        // receipt printers do.
+        bool oneConnection = false;
+        // Automatic status back on (the printer's own setting): a 4-byte
+        // status block when a connection opens and whenever the status
+        // changes.
+        bool autoStatus = false;
+        // The paper has run out: every status says so (GS r 1 0x0C, the
+        // blocks, DLE EOT 4), and the job is logged "paper out".
+        bool paperOut = false;
     };
 
     explicit PrinterServer(Options options, QObject *parent = nullptr);
     bool listen(const QHostAddress &address, quint16 port);
+    // The automatic status block for the paper present or out.
+    static QByteArray statusBlock(bool paperOut);
     QString errorString() const { return m_server.errorString(); }
     quint16 port() const { return m_server.serverPort(); }
 
@@ -51,9 +65,14 @@ private:
     // Resets the connection (RST, not an orderly close); the job is lost.
     void drop(QTcpSocket *socket, const std::shared_ptr<Job> &job);
     void finishJob(const QByteArray &data, bool cutShort);
+    // One-connection mode: listens again once the job's connection is gone.
+    void connectionGone();
     int nextJobNumber() const;
 
     Options m_options;
     QTcpServer m_server;
+    QHostAddress m_address;
+    quint16 m_port = 0;
     int m_jobCounter = 0;
+    bool m_busy = false;   // one-connection mode: a job's connection is open
 };

@@ -36,7 +36,15 @@ int main(int argc, char *argv[])
                                                "sender's close) instead of printing it."));
     QCommandLineOption silentOpt(QStringLiteral("no-status"),
                                  QStringLiteral("Never answer a status request (GS r)."));
-    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, silentOpt});
+    QCommandLineOption oneOpt(QStringLiteral("one-connection"),
+                              QStringLiteral("Serve one connection at a time, refusing others while it is open."));
+    QCommandLineOption asbOpt(QStringLiteral("auto-status"),
+                              QStringLiteral("Automatic status back on: a 4-byte status block when a connection "
+                                             "opens and when the status changes."));
+    QCommandLineOption paperOutOpt(QStringLiteral("paper-out"),
+                                   QStringLiteral("The paper has run out: every status answer says so."));
+    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, silentOpt, oneOpt, asbOpt,
+                    paperOutOpt});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -67,6 +75,9 @@ int main(int argc, char *argv[])
     options.stallMs = qMax(0, cli.value(stallMsOpt).toInt());
     options.resetOnClose = cli.isSet(resetOpt);
     options.answerStatus = !cli.isSet(silentOpt);
+    options.oneConnection = cli.isSet(oneOpt);
+    options.autoStatus = cli.isSet(asbOpt);
+    options.paperOut = cli.isSet(paperOutOpt);
     PrinterServer server(options);
     if (!server.listen(host, quint16(port))) {
         err << "brontel-printer: cannot listen on " << listen << ": " << server.errorString() << Qt::endl;

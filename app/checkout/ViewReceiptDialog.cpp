@@ -183,17 +183,10 @@ void ViewReceiptDialog::redrawLines()
 
 QCoro::Task<> ViewReceiptDialog::reprint()
 {
-    // "Sent to the printer" once the receipt is known to be printable: a
-    // receipt in progress is refused first, with its own note.
-    QPointer<ViewReceiptDialog> self(this);
-    const QMetaObject::Connection queued =
-        connect(m_state, &ViewReceiptDialogState::printing, this, [this] {
-            showSnackBar(this, qtTrId("app.PrintDocToQueue") + QLatin1Char(' ') + m_state->header.docNo);
-        });
+    // Only the outcome is told: "sent" before the printer was even reached
+    // would stand beside "cannot be reached".
     const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
     co_await m_state->doPrintReceipt(prompts);
-    if (self)
-        disconnect(queued);
 }
 
 QCoro::Task<> ViewReceiptDialog::showDialogCancel()

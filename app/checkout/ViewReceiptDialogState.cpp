@@ -142,12 +142,16 @@ QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(PrintJobs::Prompts prom
     const QString kind = p.printerType == u"1" ? QStringLiteral("Bluetooth") : QStringLiteral("Ethernet");
     const QString docNo = header.docNo;
     const QString mode = QStringLiteral("REPRINT");
-    const PrintJobs::Result job =
-        co_await PrintJobs::bill(PrintJobs::Bill::Receipt, docNo, mode, p.paperSize, p.printAddress, kind, prompts);
+    const QString printerName = p.printName;
+    const PrintJobs::Result job = co_await PrintJobs::bill(PrintJobs::Bill::Receipt, docNo, mode, p.paperSize,
+                                                           p.printAddress, kind, prompts, printerName);
     const bool printed = job.printed > 0;
     if (!self)
         co_return printed;
-    if (printed)
+    // The job's own text names the receipt and the printer and says how it went.
+    if (!job.message.isEmpty())
+        emit message(job.message);
+    else if (printed)
         emit message(qtTrId("app.PrintedSuccessfully"));
     else
         emit message(job.errorMessage.isEmpty() ? qtTrId("app.NotPrint") : job.errorMessage);

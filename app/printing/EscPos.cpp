@@ -45,6 +45,54 @@ QByteArray beep() { return QByteArray("\x1b\x42\x02\x09", 4); }
 
 QByteArray transmitStatus() { return QByteArray("\x1d\x72\x01", 3); }
 
+QByteArray realtimePaperStatus() { return QByteArray("\x10\x04\x04", 3); }
+
+void StatusReader::feed(const QByteArray &bytes)
+{
+    for (const char ch : bytes) {
+        const quint8 b = quint8(ch);
+        m_heard = true;
+        if (!m_block.isEmpty()) {
+            m_block.append(char(b));
+            if (m_block.size() == 4)
+                takeBlock();
+            continue;
+        }
+        if ((b & 0x93) == 0x10) {          // the first byte of an automatic status block
+            m_block.append(char(b));
+        } else if ((b & 0x93) == 0x12) {   // the answer to DLE EOT 4
+            m_realtimeCauses = ((b & 0x0C) ? PaperNearEnd : 0) | ((b & 0x60) ? PaperOut : 0);
+        } else if ((b & 0x90) == 0 && m_expecting && m_answer < 0) {
+            m_answer = b;
+            m_answerCauses = ((b & statusPaperEnd) ? PaperOut : 0) | ((b & statusPaperNearEnd) ? PaperNearEnd : 0);
+        }
+        // Anything else (XON/XOFF, a stray byte) says nothing.
+    }
+}
+
+void StatusReader::takeBlock()
+{
+    const quint8 first = quint8(m_block.at(0));
+    const quint8 second = quint8(m_block.at(1));
+    const quint8 third = quint8(m_block.at(2));
+    int causes = 0;
+    if (first & 0x08)
+        causes |= Offline;
+    if (first & 0x20)
+        causes |= CoverOpen;
+    if (second & 0x6C)
+        causes |= PrinterError;
+    if (third & 0x03)
+        causes |= PaperNearEnd;
+    if (third & 0x0C)
+        causes |= PaperOut;
+    // Offline only because of one of the others: say that one.
+    if ((causes & Offline) && (causes & (PaperOut | CoverOpen | PrinterError)))
+        causes &= ~Offline;
+    m_blockCauses = causes;
+    m_block.clear();
+}
+
 QByteArray rasterRows(const QImage &source, int *widthBytes)
 {
     QImage img;

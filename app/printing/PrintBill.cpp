@@ -53,7 +53,9 @@ QCoro::Task<void> PrintBill::load()
 QCoro::Task<bool> PrintBill::print(Question question)
 {
     m_errorMessage.clear();
+    m_told.clear();
     m_unconfirmed = false;
+    m_sent = false;
     try {
         co_await load();
     } catch (const std::exception &e) {
@@ -109,9 +111,12 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
                                                           customerName, docNo, paperSize, paymentTypes,
                                                           printAddress, mode);
     }
+    renderer->setPrinterName(printerName);
     const bool ok = co_await renderer->print();
     printedLines = renderer->printedLines();
     m_unconfirmed = renderer->unconfirmed();
+    m_sent = renderer->sent();
+    m_told = renderer->told();
     if (!ok)
         m_errorMessage = renderer->errorMessage();
     co_return ok;

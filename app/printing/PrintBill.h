@@ -34,6 +34,13 @@ public:
     QString errorMessage() const { return m_errorMessage; }
     // After a false print(): sent whole, never confirmed by the printer.
     bool unconfirmed() const { return m_unconfirmed; }
+    // After a true print(): sent whole to a printer that never answers.
+    bool sent() const { return m_sent; }
+    // How the printing went, naming the document and the printer ("" when
+    // it never reached a printer: errorMessage() says why).
+    QString told() const { return m_told; }
+
+    QString printerName;   // the printer's name in the printer list, for the messages
 
     QString docNo;
     QString paperSize;
@@ -56,4 +63,6 @@ private:
     Source m_source;
     QString m_errorMessage;
     bool m_unconfirmed = false;
+    bool m_sent = false;
+    QString m_told;
 };

@@ -22,23 +22,36 @@ public:
         std::function<QCoro::Task<bool>()> question;
         // A kitchen ticket starts printing; the screen shows the text.
         std::function<void(const QString &)> notice;
+        // A kitchen ticket's outcome, once known: the text names the order,
+        // the department and the printer; `done` when it printed or went out
+        // whole to a printer that never answers.
+        std::function<void(const QString &text, bool done)> told;
     };
 
     struct Result {
-        int printed = 0;         // a bill: 1 or 0; an order: its tickets printed, as the printer confirmed
-        // Sent whole, but the printer never confirmed it: it may be on the
-        // paper or not, so the cashier looks before printing again. Not in
-        // `printed`; errorMessage then says so.
+        // A bill: 1 or 0; an order: its tickets printed, as the printer
+        // confirmed, or sent whole to a printer that never answers (those
+        // are counted in `sent` as well).
+        int printed = 0;
+        int sent = 0;
+        // Sent whole, but a printer that answers never confirmed it: it may
+        // be on the paper or not, so the cashier looks before printing
+        // again. Not in `printed`; errorMessage then says so.
         int unconfirmed = 0;
         QString errorMessage;    // translated; the last failure when something did not print
+        // A bill: how it went, naming the document and the printer, whatever
+        // the outcome ("" when no printer was reached: errorMessage says why).
+        QString message;
     };
 
     virtual ~PrintJobs() = default;
 
     // A stored receipt (mode "NEW" or "REPRINT") or a table's check list on one
     // printer; printerKind "Ethernet" or "Bluetooth". Never throws.
+    // printerName: the printer's name in the printer list, for the messages.
     virtual QCoro::Task<Result> printBill(Bill what, QString docNo, QString mode, QString paperSize,
-                                          QString printAddress, QString printerKind, Prompts prompts) = 0;
+                                          QString printAddress, QString printerKind, Prompts prompts,
+                                          QString printerName) = 0;
     // The kitchen tickets of a saved order, one per department. Never throws.
     virtual QCoro::Task<Result> printOrder(QString orderNo, Prompts prompts) = 0;
 
@@ -49,12 +62,13 @@ public:
     // Through the installed jobs; with none installed nothing prints and the
     // result says why.
     static QCoro::Task<Result> bill(Bill what, QString docNo, QString mode, QString paperSize, QString printAddress,
-                                    QString printerKind, Prompts prompts)
+                                    QString printerKind, Prompts prompts, QString printerName = {})
     {
         PrintJobs *jobs = installed();
         if (!jobs)
             co_return notInstalled();
-        co_return co_await jobs->printBill(what, docNo, mode, paperSize, printAddress, printerKind, prompts);
+        co_return co_await jobs->printBill(what, docNo, mode, paperSize, printAddress, printerKind, prompts,
+                                           printerName);
     }
     static QCoro::Task<Result> order(QString orderNo, Prompts prompts)
     {

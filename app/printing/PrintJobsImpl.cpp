@@ -4,15 +4,19 @@
 #include "PrintOrder.h"
 
 QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, QString mode, QString paperSize,
-                                                      QString printAddress, QString printerKind, Prompts prompts)
+                                                      QString printAddress, QString printerKind, Prompts prompts,
+                                                      QString printerName)
 {
     const PrintBill::Source source = what == Bill::CheckList ? PrintBill::Source::CheckList
                                                              : PrintBill::Source::Receipt;
     PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
+    job.printerName = printerName;
     Result r;
     r.printed = co_await job.print(prompts.question) ? 1 : 0;
+    r.sent = job.sent() ? 1 : 0;
     r.unconfirmed = job.unconfirmed() ? 1 : 0;
     r.errorMessage = job.errorMessage();
+    r.message = job.told();
     co_return r;
 }
 
@@ -20,7 +24,8 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printOrder(QString orderNo, Prompts 
 {
     PrintOrder job(orderNo);
     Result r;
-    r.printed = co_await job.getData(prompts.notice);
+    r.printed = co_await job.getData(prompts.notice, prompts.told);
+    r.sent = job.sentCount();
     r.unconfirmed = job.unconfirmedCount();
     r.errorMessage = job.errorMessage();
     co_return r;

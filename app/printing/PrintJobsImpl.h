@@ -6,7 +6,7 @@ class PrinterJobs : public PrintJobs
 {
 public:
     QCoro::Task<Result> printBill(Bill what, QString docNo, QString mode, QString paperSize, QString printAddress,
-                                  QString printerKind, Prompts prompts) override;
+                                  QString printerKind, Prompts prompts, QString printerName) override;
     QCoro::Task<Result> printOrder(QString orderNo, Prompts prompts) override;
 
     // Installs one process-wide instance (the app at start-up, tests that print).

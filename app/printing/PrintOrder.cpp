@@ -6,14 +6,48 @@
 #include "client/SaleLookupApi.h"
 
 #include <QDebug>
+#include <chrono>
+#include <vector>
+#include <qcoro/qcorotimer.h>
 
 PrintOrder::PrintOrder(QString docNo) : docNo(std::move(docNo)) {}
 
-QCoro::Task<int> PrintOrder::getData(Notice notice)
+namespace {
+
+struct TicketOutcome {
+    bool done = false;
+    bool sent = false;
+    bool unconfirmed = false;
+    QString message;
+};
+
+// One department's ticket, from start to outcome; it owns everything it reads.
+QCoro::Task<TicketOutcome> printOneTicket(DepartmentPrinterModel printer, QString departmentName, int index,
+                                          QList<OrderFormatModel> formats, QList<OrderHeaderModel> headers,
+                                          QString orderNo, PrintOrder::Notice notice, PrintOrder::Told told)
+{
+    PrintOrderEthernet ticket(printer.departmentID, departmentName, index, formats, headers, orderNo,
+                              printer.paperSize, printer.printAddress);
+    ticket.setPrinterName(printer.printName);
+    TicketOutcome out;
+    out.done = co_await ticket.print(notice);
+    out.sent = ticket.sent();
+    out.unconfirmed = ticket.unconfirmed();
+    out.message = ticket.told();
+    if (told)
+        told(out.message, out.done);
+    co_return out;
+}
+
+} // namespace
+
+QCoro::Task<int> PrintOrder::getData(Notice notice, Told told)
 {
     m_errorMessage.clear();
     printedCount = 0;
     m_unconfirmedCount = 0;
+    m_sentCount = 0;
+    std::vector<QCoro::Task<TicketOutcome>> tickets;
     try {
         kdsRows = co_await myAPI::getOrderKDS(docNo);
         orderHeaders = co_await myAPI::getOrderHeader(docNo);
@@ -24,7 +58,7 @@ QCoro::Task<int> PrintOrder::getData(Notice notice)
             departmentPrinters = co_await myAPI::getDepartmentPrinter(departmentID);
             if (departmentPrinters.isEmpty())
                 break; // this department and the later ones get no ticket
-            const DepartmentPrinterModel printer = departmentPrinters.first();
+            DepartmentPrinterModel printer = departmentPrinters.first();
             printAddress = printer.printAddress;
             printerType = printer.printerType;
             paperSize = printer.paperSize;
@@ -32,21 +66,31 @@ QCoro::Task<int> PrintOrder::getData(Notice notice)
             orderFormats = co_await myAPI::getOrderFormat(docType);
             if (printerType != QLatin1String("3"))
                 continue; // only printers reached by IP address print tickets
-            PrintOrderEthernet ticket(departmentID, departmentName, i, orderFormats, orderHeaders, docNo, paperSize,
-                                      printAddress);
-            if (co_await ticket.print(notice)) {
-                ++printedCount;
-            } else {
-                m_errorMessage = ticket.errorMessage();
-                if (ticket.unconfirmed())
-                    ++m_unconfirmedCount;
-            }
+            // The tickets of one order come out apart, each without waiting
+            // for the one before to be confirmed.
+            if (!tickets.empty() && PrintOrderEthernet::pauseAfterTicketMs > 0)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(PrintOrderEthernet::pauseAfterTicketMs));
+            printer.departmentID = departmentID;
+            tickets.push_back(printOneTicket(printer, departmentName, i, orderFormats, orderHeaders, docNo, notice,
+                                             told));
         }
     } catch (const std::exception &e) {
         qDebug().noquote() << "print order: " + QString::fromUtf8(e.what());
         m_errorMessage = qtTrId("printing.ServiceUnavailable");
     } catch (...) {
         m_errorMessage = qtTrId("printing.ServiceUnavailable");
+    }
+    for (auto &ticket : tickets) {
+        const TicketOutcome out = co_await ticket;
+        if (out.done) {
+            ++printedCount;
+            if (out.sent)
+                ++m_sentCount;
+        } else {
+            m_errorMessage = out.message;
+            if (out.unconfirmed)
+                ++m_unconfirmedCount;
+        }
     }
     co_return printedCount;
 }

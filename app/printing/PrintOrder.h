@@ -10,20 +10,27 @@
 #include <qcoro/qcorotask.h>
 
 // The kitchen tickets of a saved order: one per kitchen department whose
-// first shared printer is reached by IP address. Reports how many printed
-// (confirmed by their printer); never throws.
+// first shared printer is reached by IP address. Each ticket starts
+// pauseAfterTicketMs after the one before, without waiting for it to end
+// (tickets to one printer take turns in PrinterConnection). Reports how many
+// printed (confirmed by their printer, or sent whole to one that never
+// answers); never throws.
 class PrintOrder
 {
 public:
     explicit PrintOrder(QString docNo);
 
-    // `notice` (optional) is told as each ticket starts.
+    // `notice` (optional) is told as each ticket starts, `told` (optional)
+    // each ticket's outcome once known.
     using Notice = std::function<void(const QString &)>;
-    QCoro::Task<int> getData(Notice notice);
+    using Told = std::function<void(const QString &, bool)>;
+    QCoro::Task<int> getData(Notice notice, Told told = {});
     // The last failure when fewer tickets printed than departments asked for.
     QString errorMessage() const { return m_errorMessage; }
     // Tickets sent whole that their printer never confirmed (not in the count).
     int unconfirmedCount() const { return m_unconfirmedCount; }
+    // Tickets sent whole to a printer that never answers (in the count).
+    int sentCount() const { return m_sentCount; }
 
     QString docNo;
     QList<OrderKdsModel> kdsRows;
@@ -40,4 +47,5 @@ public:
 private:
     QString m_errorMessage;
     int m_unconfirmedCount = 0;
+    int m_sentCount = 0;
 };

@@ -7,8 +7,6 @@
 #include "shell/AppSetting.h"
 
 #include <QDebug>
-#include <chrono>
-#include <qcoro/qcorotimer.h>
 
 int PrintOrderEthernet::pauseAfterTicketMs = 1000;
 
@@ -40,13 +38,18 @@ QCoro::Task<void> PrintOrderEthernet::text(PrinterConnection *printer, QString l
 QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)> notice)
 {
     m_errorMessage.clear();
+    m_told.clear();
     m_unconfirmed = false;
+    m_sent = false;
     m_totalQty = 0;
     m_logoUrl = PrintUtils::logoUrl();
 
+    const QString document = qtTrId("printing.DocTicket").arg(m_orderNo, m_departmentName);
+    const QString printerName = PrintText::printerLabel(m_printerName, m_printAddress);
     PrinterConnection printer(m_paperSize);
-    if (!co_await printer.open(m_printAddress)) {
-        m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, false);
+    const bool opened = co_await printer.open(m_printAddress);
+    if (!opened) {
+        m_errorMessage = m_told = PrintText::notReachableMessage(document, printerName);
         co_return false;
     }
     bool ok = true;
@@ -70,7 +73,7 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
         }
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromUtf8(e.what());
-        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+        m_errorMessage = document + QStringLiteral(": ") + qtTrId("printing.ServiceUnavailable");
         ok = false;
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromUtf8(e.what());
@@ -81,11 +84,14 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
         m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_orderNo);
         ok = false;
     }
-    const auto delivery = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
-    m_unconfirmed = delivery == PrinterConnection::Delivery::NotConfirmed;
-    ok = delivery == PrinterConnection::Delivery::Confirmed;
-    if (ok && pauseAfterTicketMs > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(pauseAfterTicketMs));
+    m_told = m_errorMessage;
+    using Delivery = PrinterConnection::Delivery;
+    const Delivery delivery = co_await PrintText::closeJob(&printer, document, printerName, ok, &m_told);
+    m_unconfirmed = delivery == Delivery::NotConfirmed;
+    m_sent = delivery == Delivery::Sent;
+    ok = delivery == Delivery::Confirmed || m_sent;
+    if (!ok)
+        m_errorMessage = m_told;
     co_return ok;
 }
 

@@ -19,19 +19,25 @@ public:
     PrintOrderEthernet(QString departmentID, QString departmentName, int index, QList<OrderFormatModel> formats,
                        QList<OrderHeaderModel> headers, QString orderNo, QString paperSize, QString printAddress);
 
-    // True when the printer confirmed the whole ticket; pauses 1 s after a printed
-    // ticket so the tickets of one order come out apart. `notice` (optional)
-    // is told once the printer answered. Never throws.
+    // True when the printer confirmed the whole ticket, or it went out whole
+    // to a printer that never answers (sent()). `notice` (optional) is told
+    // once the printer took the connection. Never throws.
     QCoro::Task<bool> print(std::function<void(const QString &)> notice);
     // After a false print(): the whole ticket was sent but the printer never
     // confirmed it.
     bool unconfirmed() const { return m_unconfirmed; }
+    bool sent() const { return m_sent; }
     QString errorMessage() const { return m_errorMessage; }
+    // How the ticket went, naming the order, the department and the printer.
+    QString told() const { return m_told; }
+    // The printer's name in the printer list, for the messages.
+    void setPrinterName(const QString &name) { m_printerName = name; }
 
     void buildFormat(const QList<QJsonObject> &formats);
     int totalQty() const { return int(m_totalQty); }
 
-    // The pause after a printed ticket (tests shorten it).
+    // The time between the starts of one order's tickets, so they come out
+    // apart (tests shorten it). PrintOrder keeps it.
     static int pauseAfterTicketMs;
 
 private:
@@ -58,4 +64,7 @@ private:
     QString m_logoUrl;
     QString m_errorMessage;
     bool m_unconfirmed = false;
+    bool m_sent = false;
+    QString m_told;
+    QString m_printerName;
 };

@@ -131,7 +131,9 @@ QCoro::Task<void> PrintReceiptEthernet::printHorizonLine(PrinterConnection *prin
 QCoro::Task<bool> PrintReceiptEthernet::print()
 {
     m_errorMessage.clear();
+    m_told.clear();
     m_unconfirmed = false;
+    m_sent = false;
     m_unreadable.clear();
     m_printed.clear();
     m_logoUrl = PrintUtils::logoUrl();
@@ -143,9 +145,12 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
         maps << records::toJson(f);
     buildFormat(maps);
 
+    const QString document = (isCheckList() ? qtTrId("printing.DocCheckList") : qtTrId("printing.DocReceipt")).arg(m_docNo);
+    const QString printerName = PrintText::printerLabel(m_printerName, m_printAddress);
     PrinterConnection printer(m_paperSize);
-    if (!co_await printer.open(m_printAddress)) {
-        m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, false);
+    const bool opened = co_await printer.open(m_printAddress);
+    if (!opened) {
+        m_errorMessage = m_told = PrintText::notReachableMessage(document, printerName);
         co_return false;
     }
     bool ok = true;
@@ -167,9 +172,15 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
         m_errorMessage = qtTrId("printing.NumbersUnreadable").arg(m_docNo, m_unreadable.join(QStringLiteral(", ")));
         ok = false;
     }
-    const auto delivery = co_await PrintText::closeJob(&printer, m_printAddress, ok, &m_errorMessage);
-    m_unconfirmed = delivery == PrinterConnection::Delivery::NotConfirmed;
-    co_return delivery == PrinterConnection::Delivery::Confirmed;
+    m_told = m_errorMessage;
+    using Delivery = PrinterConnection::Delivery;
+    const Delivery delivery = co_await PrintText::closeJob(&printer, document, printerName, ok, &m_told);
+    m_unconfirmed = delivery == Delivery::NotConfirmed;
+    m_sent = delivery == Delivery::Sent;
+    const bool done = delivery == Delivery::Confirmed || m_sent;
+    if (!done)
+        m_errorMessage = m_told;
+    co_return done;
 }
 
 QCoro::Task<void> PrintReceiptEthernet::doPrintHeader(PrinterConnection *printer)

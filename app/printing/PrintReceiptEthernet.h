@@ -29,13 +29,20 @@ public:
                          QString printAddress, QString mode);
     virtual ~PrintReceiptEthernet() = default;
 
-    // True when the printer confirmed the whole document. Never throws.
+    // True when the printer confirmed the whole document, or it went out
+    // whole to a printer that never answers (sent()). Never throws.
     QCoro::Task<bool> print();
+    // After a true print(): sent to a printer that does not answer.
+    bool sent() const { return m_sent; }
     // After a false print(): the whole document was sent but the printer
     // never confirmed it; it may or may not be on the paper.
     bool unconfirmed() const { return m_unconfirmed; }
     // A translated text of what went wrong when print() gave false.
     QString errorMessage() const { return m_errorMessage; }
+    // How the last print went, naming the document and the printer.
+    QString told() const { return m_told; }
+    // The printer's name in the printer list, for the messages.
+    void setPrinterName(const QString &name) { m_printerName = name; }
     // The texts of the last print's lines as sent, a two-column line as
     // "left | right": what the paper says, without reading the bitmaps.
     QStringList printedLines() const { return m_printed; }
@@ -90,6 +97,9 @@ protected:
     int m_paymentIndex = 0;
     QString m_errorMessage;
     bool m_unconfirmed = false;
+    bool m_sent = false;
+    QString m_told;
+    QString m_printerName;
     QStringList m_unreadable; // "field: text" of each number that could not be read
     QStringList m_printed;
 };

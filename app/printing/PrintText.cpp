@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 
 namespace PrintText {
@@ -65,16 +66,34 @@ QString lineAmount(const QString &qty, const QString &unitPrice)
     return decimal::format(product, 2 * decimal::kScale, 2, true);
 }
 
-QString connectionMessage(const PrinterConnection &printer, const QString &address, bool wasOpen)
+QString printerLabel(const QString &name, const QString &address)
 {
-    Q_UNUSED(printer)
-    if (!wasOpen)
-        return qtTrId("printing.PrinterNotReachable").arg(address);
-    return qtTrId("printing.PrinterConnectionLost").arg(address);
+    return qtTrId("printing.PrinterNamed").arg(name.trimmed().isEmpty() ? address : name.trimmed());
 }
 
-QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString address, bool ok,
-                                                  QString *errorMessage)
+QString notReachableMessage(const QString &document, const QString &printer)
+{
+    return qtTrId("printing.PrinterNotReachable").arg(document, printer);
+}
+
+QString causeText(int causes)
+{
+    QStringList texts;
+    if (causes & EscPos::PaperOut)
+        texts << qtTrId("printing.CausePaperOut");
+    if (causes & EscPos::CoverOpen)
+        texts << qtTrId("printing.CauseCoverOpen");
+    if (causes & EscPos::PrinterError)
+        texts << qtTrId("printing.CauseError");
+    if (causes & EscPos::Offline)
+        texts << qtTrId("printing.CauseOffline");
+    if ((causes & EscPos::PaperNearEnd) && !(causes & EscPos::PaperOut))
+        texts << qtTrId("printing.CausePaperNearEnd");
+    return texts.join(QStringLiteral(", "));
+}
+
+QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString document, QString printerText,
+                                                  bool ok, QString *told)
 {
     using Delivery = PrinterConnection::Delivery;
     if (!ok) {
@@ -83,11 +102,28 @@ QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QS
         co_return Delivery::Failed;
     }
     const Delivery delivery = co_await printer->finish();
-    if (delivery == Delivery::Failed) {
+    const QString causes = causeText(printer->causes());
+    switch (delivery) {
+    case Delivery::Confirmed:
+        *told = qtTrId("printing.Printed").arg(document, printerText);
+        if (!causes.isEmpty())
+            *told += QLatin1Char(' ') + qtTrId("printing.PrinterSays").arg(causes);
+        break;
+    case Delivery::Sent:
+        *told = qtTrId("printing.SentNoAnswer").arg(document, printerText);
+        break;
+    case Delivery::NotConfirmed:
+        *told = qtTrId("printing.SentNotConfirmed").arg(document, printerText);
+        if (!causes.isEmpty())
+            *told += QLatin1Char(' ') + qtTrId("printing.PrinterSays").arg(causes);
+        break;
+    case Delivery::Stopped:
+        *told = qtTrId("printing.PrinterStopped").arg(document, printerText, causes);
+        break;
+    case Delivery::Failed:
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer->errorString();
-        *errorMessage = connectionMessage(*printer, address, true);
-    } else if (delivery == Delivery::NotConfirmed) {
-        *errorMessage = qtTrId("printing.SentNotConfirmed").arg(address);
+        *told = qtTrId("printing.PrinterConnectionLost").arg(document, printerText);
+        break;
     }
     co_return delivery;
 }

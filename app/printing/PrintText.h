@@ -22,15 +22,23 @@ std::optional<QString> amountOrNothing(const QString &text);
 // "#,##0.00" of quantity x unit price, both decimal texts; throws on a non-number.
 QString lineAmount(const QString &qty, const QString &unitPrice);
 
-// The translated message for a connection that failed to open or broke.
-QString connectionMessage(const PrinterConnection &printer, const QString &address, bool wasOpen);
+// The printer as messages name it: its name in the printer list, else its address.
+QString printerLabel(const QString &name, const QString &address);
+// The translated message for a printer that could not be reached.
+QString notReachableMessage(const QString &document, const QString &printer);
+// The causes a printer gave (EscPos::Cause flags), translated and joined; "" for none.
+QString causeText(int causes);
 
-// Ends a job's connection. A job that went well is printed only when the
-// printer confirms it (PrinterConnection::finish); without an answer it is
-// NotConfirmed, with the "sent, not confirmed" text in *errorMessage, and a
-// broken connection fails it with the connection's message. A job that
-// failed earlier is closed without asking, Failed, and keeps its own message.
-QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString address, bool ok,
-                                                  QString *errorMessage);
+// Ends a job's connection and says how it went, naming the document and the
+// printer (printerLabel), in *told for every outcome:
+// - Confirmed: printed (with "paper nearly out" when the printer said so);
+// - Sent: went out whole to a printer that never answers;
+// - NotConfirmed: went out whole, a printer that answers did not;
+// - Stopped: the printer said why it cannot print (paper out, cover open...);
+// - Failed: the connection broke.
+// A job that failed earlier (ok false) is closed without asking, Failed, and
+// keeps the text already in *told.
+QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString document, QString printerText,
+                                                  bool ok, QString *told);
 
 } // namespace PrintText

@@ -1,11 +1,51 @@
 #include "PrinterConnection.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <chrono>
-#include <qcoro/qcorosignal.h>
+#include <QTimer>
+#include <qcoro/qcorotimer.h>
 
-int PrinterConnection::confirmTimeoutMs = 15000;
+int PrinterConnection::confirmTimeoutMs = 3000;
+int PrinterConnection::printBytesPerMs = 20;
+
+namespace {
+
+// What this till knows of one printer, and whose turn it is.
+struct PrinterLine {
+    bool busy = false;     // a connection of this till is open to it
+    bool silent = false;   // a job got no answer, and nothing was heard since
+    bool talks = false;    // it answered once
+    QList<QPointer<PrinterConnection>> waiting;
+};
+
+QHash<QString, PrinterLine> &printerLines()
+{
+    static QHash<QString, PrinterLine> lines;
+    return lines;
+}
+
+// "host[:port]" into its parts (one colon only: a bare IPv6 address keeps its
+// colons); false when the port is no port or the host is empty.
+bool splitPrinterAddress(const QString &address, QString *host, quint16 *port)
+{
+    *host = address.trimmed();
+    *port = PrinterConnection::defaultPort;
+    const qsizetype colon = host->lastIndexOf(QLatin1Char(':'));
+    if (colon > 0 && host->count(QLatin1Char(':')) == 1) {
+        bool ok = false;
+        const uint p = host->mid(colon + 1).toUInt(&ok);
+        if (!ok || p == 0 || p > 65535)
+            return false;
+        *port = quint16(p);
+        *host = host->left(colon);
+    }
+    return !host->isEmpty();
+}
+
+} // namespace
 
 PrinterConnection::PrinterConnection(QString paperSize, QObject *parent)
     : QObject(parent), m_paperSize(std::move(paperSize))
@@ -18,6 +58,85 @@ PrinterConnection::~PrinterConnection()
         m_socket->abort();
         delete m_socket;
     }
+    endTurn();
+    if (!m_key.isEmpty()) {
+        // Gone while waiting for its turn: the next in line may go.
+        PrinterLine &line = printerLines()[m_key];
+        line.waiting.removeIf([this](const QPointer<PrinterConnection> &p) { return p.isNull() || p == this; });
+        if (!line.busy && !line.waiting.isEmpty())
+            QMetaObject::invokeMethod(line.waiting.first().data(), &PrinterConnection::wake, Qt::QueuedConnection);
+    }
+}
+
+QCoro::Task<void> PrinterConnection::waitForWake(std::chrono::milliseconds limit)
+{
+    // A timer of this frame, not a signal awaiter: several wakes in one pass
+    // of the event loop (bytes written, data read, state changed) must
+    // resume the wait once, and nothing may be left queued for a wait that
+    // is over.
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(limit);
+    const QMetaObject::Connection woken =
+        connect(this, &PrinterConnection::wake, &timer, [&timer] { timer.start(0); });
+    co_await timer;
+    disconnect(woken);
+}
+
+QString PrinterConnection::printerKey(const QString &host, quint16 port)
+{
+    return host.toLower() + QLatin1Char(':') + QString::number(port);
+}
+
+bool PrinterConnection::knownSilent(const QString &address)
+{
+    QString host;
+    quint16 port = 0;
+    if (!splitPrinterAddress(address, &host, &port))
+        return false;
+    return printerLines().value(printerKey(host, port)).silent;
+}
+
+int PrinterConnection::answerWaitMs() const
+{
+    const qint64 job = qint64(confirmTimeoutMs) + m_bytesSent / qMax(1, printBytesPerMs);
+    const bool talks = printerLines().value(m_key).talks;
+    return int(qMin<qint64>(talks ? 4 * job : job, 3600 * 1000));
+}
+
+QCoro::Task<bool> PrinterConnection::takeTurn()
+{
+    QPointer<PrinterConnection> self(this);
+    const QString key = m_key;
+    if (printerLines()[key].busy || !printerLines()[key].waiting.isEmpty()) {
+        printerLines()[key].waiting.append(self);
+        while (true) {
+            PrinterLine &line = printerLines()[key];
+            line.waiting.removeIf([](const QPointer<PrinterConnection> &p) { return p.isNull(); });
+            if (!line.busy && !line.waiting.isEmpty() && line.waiting.first() == this)
+                break;
+            co_await waitForWake(std::chrono::milliseconds(1000));
+            if (!self)
+                co_return false;
+        }
+        printerLines()[key].waiting.removeOne(self);
+    }
+    printerLines()[key].busy = true;
+    m_holdsTurn = true;
+    co_return true;
+}
+
+void PrinterConnection::endTurn()
+{
+    if (!m_holdsTurn)
+        return;
+    m_holdsTurn = false;
+    PrinterLine &line = printerLines()[m_key];
+    line.busy = false;
+    line.waiting.removeIf([](const QPointer<PrinterConnection> &p) { return p.isNull(); });
+    // Queued: the next job goes on once this one's caller has its result.
+    if (!line.waiting.isEmpty())
+        QMetaObject::invokeMethod(line.waiting.first().data(), &PrinterConnection::wake, Qt::QueuedConnection);
 }
 
 bool PrinterConnection::isOpen() const
@@ -35,28 +154,21 @@ void PrinterConnection::fail(const QString &message)
 
 QCoro::Task<bool> PrinterConnection::open(QString address)
 {
-    QString host = address.trimmed();
+    QString host;
     quint16 port = defaultPort;
-    // "host:port" (one colon only: a bare IPv6 address keeps its colons)
-    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
-    if (colon > 0 && host.count(QLatin1Char(':')) == 1) {
-        bool ok = false;
-        const uint p = host.mid(colon + 1).toUInt(&ok);
-        if (!ok || p == 0 || p > 65535) {
-            fail(QStringLiteral("bad printer address ") + address);
-            co_return false;
-        }
-        port = quint16(p);
-        host = host.left(colon);
-    }
-    if (host.isEmpty()) {
-        fail(QStringLiteral("no printer address"));
+    if (!splitPrinterAddress(address, &host, &port)) {
+        fail(address.trimmed().isEmpty() ? QStringLiteral("no printer address")
+                                         : QStringLiteral("bad printer address ") + address);
         co_return false;
     }
+    QPointer<PrinterConnection> self(this);
+    m_key = printerKey(host, port);
+    const bool turn = co_await takeTurn();
+    if (!self || !turn)
+        co_return false;
 
     auto *socket = new QTcpSocket(this);
     m_socket = socket;
-    QPointer<PrinterConnection> self(this);
     connect(socket, &QTcpSocket::bytesWritten, this, &PrinterConnection::wake);
     connect(socket, &QTcpSocket::stateChanged, this, &PrinterConnection::wake);
     // Any error fails the job, one while closing too: a printer that resets
@@ -65,42 +177,63 @@ QCoro::Task<bool> PrinterConnection::open(QString address)
         fail(socket->errorString());
         emit wake();
     });
-    // The printer talks back only to answer finish()'s status request; what
-    // comes before that (automatic status, flow control) is dropped.
+    // The printer talks back to answer a status request, and on its own
+    // (automatic status, flow control): the reader tells them apart.
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        const QByteArray bytes = socket->readAll();
-        if (!m_awaitingStatus)
-            return;
-        for (const char c : bytes) {
-            if (EscPos::isTransmitStatusAnswer(quint8(c))) {
-                m_status = quint8(c);
-                m_awaitingStatus = false;
-                emit wake();
-                break;
-            }
+        m_reader.feed(socket->readAll());
+        if (m_reader.heard()) {
+            PrinterLine &line = printerLines()[m_key];
+            line.silent = false;
+            line.talks = true;
         }
+        emit wake();
     });
 
-    socket->connectToHost(host, port);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
-    while (self && m_socket == socket && socket->state() != QAbstractSocket::ConnectedState
-           && socket->state() != QAbstractSocket::UnconnectedState && !failed()) {
+    while (true) {
+        socket->connectToHost(host, port);
+        while (self && m_socket == socket && socket->state() != QAbstractSocket::ConnectedState
+               && socket->state() != QAbstractSocket::UnconnectedState && !failed()) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            co_await waitForWake(left);
+        }
+        if (!self)
+            co_return false;
+        // A printer that serves one connection at a time refuses while it
+        // finishes the one before (another till's, or this till's just
+        // closed): it is asked again for a while.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
+        if (socket->state() == QAbstractSocket::ConnectedState
+            || socket->error() != QAbstractSocket::ConnectionRefusedError || left.count() <= connectRetryMs)
             break;
-        co_await qCoro(this, &PrinterConnection::wake, left);
+        socket->abort();
+        m_error.clear();
+        co_await waitForWake(std::chrono::milliseconds(connectRetryMs));
+        if (!self)
+            co_return false;
     }
-    if (!self)
-        co_return false;
     if (socket->state() != QAbstractSocket::ConnectedState) {
         fail(socket->error() == QAbstractSocket::UnknownSocketError ? QStringLiteral("connect time-out")
                                                                      : socket->errorString());
         socket->abort();
+        // Switched off: when it is back it may be another printer, or set
+        // otherwise; its first job asks again.
+        printerLines()[m_key].silent = false;
+        endTurn();
         co_return false;
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_align = EscPos::Align::Left;
-    co_return co_await send(EscPos::initialise());
+    m_bytesSent = 0;
+    QByteArray start = EscPos::initialise();
+    // A printer taken as silent is asked its real-time status, answered at
+    // once by any printer that talks back: an answer clears the mark.
+    if (printerLines().value(m_key).silent)
+        start += EscPos::realtimePaperStatus();
+    co_return co_await send(start);
 }
 
 QCoro::Task<bool> PrinterConnection::send(QByteArray bytes)
@@ -113,6 +246,7 @@ QCoro::Task<bool> PrinterConnection::send(QByteArray bytes)
         fail(socket->errorString());
         co_return false;
     }
+    m_bytesSent += bytes.size();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(writeTimeoutMs);
     while (self && socket && socket->bytesToWrite() > 0 && socket->state() == QAbstractSocket::ConnectedState
            && !failed()) {
@@ -121,7 +255,7 @@ QCoro::Task<bool> PrinterConnection::send(QByteArray bytes)
             fail(QStringLiteral("write time-out"));
             break;
         }
-        co_await qCoro(this, &PrinterConnection::wake, left);
+        co_await waitForWake(left);
     }
     if (!self)
         co_return false;
@@ -167,52 +301,69 @@ QCoro::Task<PrinterConnection::Delivery> PrinterConnection::finish()
         co_await close();
         co_return Delivery::Failed;
     }
-    m_status = -1;
-    m_awaitingStatus = true;
+    m_reader.expectAnswer();
     // send() returns once the system took the bytes; the answer comes only
     // after the printer processed everything before the request.
-    if (co_await send(EscPos::transmitStatus())) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(confirmTimeoutMs);
-        while (self && socket && m_status < 0 && socket->state() == QAbstractSocket::ConnectedState && !failed()) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            co_await qCoro(this, &PrinterConnection::wake, left);
-        }
-    }
+    const bool asked = co_await send(EscPos::transmitStatus());
     if (!self)
         co_return Delivery::Failed;
-    m_awaitingStatus = false;
     Delivery delivery = Delivery::NotConfirmed;
-    if (m_status >= 0) {
-        if (m_status & EscPos::statusPaperEnd)
-            qDebug() << "printer: the paper ran out during the job";
-        else
-            delivery = Delivery::Confirmed;
-    } else if (failed() || !socket || socket->state() != QAbstractSocket::ConnectedState) {
-        fail(QStringLiteral("connection closed before the printer confirmed the job"));
-        delivery = Delivery::Failed;
+    if (asked && printerLines().value(m_key).silent && !m_reader.heard()) {
+        delivery = Delivery::Sent;   // it never answers: nothing to wait for
     } else {
-        qDebug() << "printer: no answer to the status request within" << confirmTimeoutMs << "ms";
+        if (asked) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerWaitMs());
+            while (self && socket && !m_reader.answered() && !m_reader.stopped()
+                   && socket->state() == QAbstractSocket::ConnectedState && !failed()) {
+                const auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                if (left.count() <= 0)
+                    break;
+                co_await waitForWake(left);
+            }
+            if (!self)
+                co_return Delivery::Failed;
+        }
+        if (m_reader.answered()) {
+            delivery = (m_reader.causes() & EscPos::PaperOut) ? Delivery::Stopped : Delivery::Confirmed;
+        } else if (m_reader.stopped()) {
+            delivery = Delivery::Stopped;   // its automatic status said why it stopped
+        } else if (failed() || !socket || socket->state() != QAbstractSocket::ConnectedState) {
+            fail(QStringLiteral("connection closed before the printer confirmed the job"));
+            delivery = Delivery::Failed;
+        } else if (!printerLines().value(m_key).talks && !m_reader.heard()) {
+            // Never heard from: a printer without status requests. This job
+            // went out whole; the next ones are not waited for.
+            qDebug() << "printer:" << m_key << "does not answer status requests";
+            printerLines()[m_key].silent = true;
+            delivery = Delivery::Sent;
+        } else {
+            qDebug() << "printer: no answer to the status request within" << answerWaitMs() << "ms";
+        }
     }
+    if (delivery == Delivery::Stopped)
+        qDebug() << "printer: stopped, causes" << m_reader.causes();
     const bool closed = co_await close();
     if (!self)
         co_return Delivery::Failed;
-    co_return closed ? delivery : Delivery::Failed;
+    // A printer that said why it stopped may reset as well: its word stands.
+    if (!closed && delivery != Delivery::Stopped)
+        co_return Delivery::Failed;
+    co_return delivery;
 }
 
 QCoro::Task<bool> PrinterConnection::close()
 {
     QPointer<QTcpSocket> socket = m_socket;
-    if (!socket)
+    if (!socket) {
+        endTurn();
         co_return !failed();
+    }
     QPointer<PrinterConnection> self(this);
     if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() > 0 && !failed())
         co_await send(QByteArray());
     if (!self)
         co_return false;
-    m_awaitingStatus = false;
     if (socket && socket->state() == QAbstractSocket::ConnectedState) {
         socket->disconnectFromHost();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(writeTimeoutMs);
@@ -223,7 +374,7 @@ QCoro::Task<bool> PrinterConnection::close()
                 fail(QStringLiteral("close time-out"));
                 break;
             }
-            co_await qCoro(this, &PrinterConnection::wake, left);
+            co_await waitForWake(left);
         }
     }
     if (!self)
@@ -233,5 +384,6 @@ QCoro::Task<bool> PrinterConnection::close()
         socket->deleteLater();
     }
     m_socket.clear();
+    endTurn();
     co_return !failed();
 }

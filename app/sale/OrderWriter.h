@@ -24,7 +24,7 @@ namespace sale {
 // What became of an Order.
 struct OrderOutcome {
     enum class Status {
-        Saved,          // stored; see printed and printMessage
+        Saved,          // stored; the kitchen tickets follow (TakeOrderState::ticketTold)
         Busy,           // a save is running: nothing done
         EmptyCart,      // nothing to order
         StaleTotals,    // the totals could not be worked out: reload first
@@ -33,9 +33,7 @@ struct OrderOutcome {
     };
     Status status = Status::Failed;
     QString orderNo;
-    int printed = 0;         // kitchen tickets printed
     int departments = 0;     // kitchen departments of the order
-    QString printMessage;    // why a ticket did not print ("" when all did)
     QString message;         // what to show for a refusal or a failure
     bool cartKept = false;   // stored, but the cart could not be emptied
 };

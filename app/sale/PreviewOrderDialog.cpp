@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 QString lineDescription(const OrderListModel &l)
@@ -246,16 +248,24 @@ QCoro::Task<> PreviewOrderDialog::printOrder()
         co_return;
     QPointer<PreviewOrderDialog> self(this);
     m_busy = true;
-    const PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
+    PrintJobs::Prompts prompts = PrintQuestion::promptsOver(this);
+    // Each ticket says how it went (order, department, printer) as it ends.
+    QPointer<QWidget> host = parentWidget() ? parentWidget() : this;
+    auto toldAny = std::make_shared<bool>(false);
+    prompts.told = [host, toldAny](const QString &text, bool done) {
+        *toldAny = true;
+        if (host)
+            showSnackBar(host, text, done);
+    };
     const int printed = co_await m_state->doPrintOrder(prompts);
     if (!self)
         co_return;
     m_busy = false;
-    QWidget *host = parentWidget() ? parentWidget() : this;
-    // A ticket sent but not confirmed is told as such: the cook looks before printing again.
-    const QString text = m_state->printUnconfirmed() > 0 ? m_state->printFailure()
-                         : printed < 1                  ? qtTrId("app.PrinterFailure")
-                                                        : qtTrId("app.PrintedSuccessfully");
-    showSnackBar(host, text);
+    if (!*toldAny && host) {
+        const QString failure = m_state->printFailure();
+        showSnackBar(host, printed > 0        ? qtTrId("app.PrintedSuccessfully")
+                           : failure.isEmpty() ? qtTrId("app.PrinterFailure")
+                                               : qtTrId("app.PrinterFailure") + QStringLiteral(": ") + failure);
+    }
     accept();
 }

@@ -234,13 +234,13 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
     const QString mode = what == PrintedDocument::CheckList ? QString()
                          : what == PrintedDocument::Reprint ? QStringLiteral("REPRINT")
                                                             : QStringLiteral("NEW");
-    const PrintJobs::Result job =
-        co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize, printer.printAddress, kind, prompts);
+    const PrintJobs::Result job = co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize,
+                                                           printer.printAddress, kind, prompts, printer.printName);
     out.printed = job.printed > 0;
     const QString error = job.errorMessage;
     out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);
-    if (job.unconfirmed > 0)
-        out.message = error; // sent, not confirmed: neither printed nor failed, said as it stands
+    if (!job.message.isEmpty())
+        out.message = job.message;   // names the document and the printer, and says how it went
     else if (!out.printed && !error.isEmpty())
         out.message += QStringLiteral(": ") + error;
     co_return out;

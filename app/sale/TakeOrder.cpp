@@ -146,6 +146,15 @@ TakeOrder::TakeOrder(QWidget *parent)
     connect(m_state, &TakeOrderState::productAdded, this, &TakeOrder::flyToCart);
     connect(m_state, &TakeOrderState::writeFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &TakeOrderState::unfinishedHandled, this, [this](const QString &m) { showSnackBar(this, m); });
+    // A kitchen ticket's outcome comes when its printer is done, whatever the
+    // screen does by then: printed or sent in a bar; one that did not print
+    // stays on screen, with how to print it again, until closed.
+    connect(m_state, &TakeOrderState::ticketTold, this, [this](const QString &, const QString &text, bool done) {
+        if (done)
+            showSnackBar(this, text, true);
+        else
+            Utils::showMessageDialog(this, text, qtTrId("sale.TicketNotPrinted"), qtTrId("app.Close"));
+    });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     // Speech starts with the first name spoken, not with the screen.
     auto *tts = new TtsHelper(this);
@@ -825,11 +834,6 @@ QCoro::Task<void> TakeOrder::runOrderSave()
     }
     if (!o.message.isEmpty())
         showSnackBar(this, o.message);
-    else if (o.printed > 0 && o.printMessage.isEmpty())
-        showSnackBar(this, qtTrId("app.PrintedSuccessfully") + QStringLiteral(" (%1)").arg(o.printed));
-    else if (o.departments > 0 || !o.printMessage.isEmpty())
-        showSnackBar(this, qtTrId("sale.OrderSavedPrintFailed").arg(o.printed).arg(o.departments) + QLatin1Char(' ')
-                               + o.printMessage);
     AudioPlay::playAlarm();
     Utils::showMessageDialog(this, o.orderNo, qtTrId("app.OrderNo"), qtTrId("app.Close"));
 }

@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <memory>
+
 using sale::OrderOutcome;
 using sale::orEmpty;
 
@@ -281,13 +283,27 @@ void TakeOrderState::showLongPressHintAgain()
 
 // --- kitchen order
 
-QCoro::Task<int> TakeOrderState::printOrder(QString orderNo, QString *message)
+QCoro::Task<void> TakeOrderState::printOrder(QString orderNo, int departments)
 {
-    const PrintJobs::Prompts prompts = m_printPrompts;
+    QPointer<TakeOrderState> self(this);
+    PrintJobs::Prompts prompts = m_printPrompts;
+    // The screen may be gone when a ticket ends: it is told only while here.
+    const QString again = QLatin1Char(' ') + qtTrId("sale.PrintTicketAgain").arg(orderNo);
+    auto toldAny = std::make_shared<bool>(false);
+    prompts.told = [self, orderNo, again, toldAny](const QString &text, bool done) {
+        *toldAny = true;
+        if (self)
+            emit self->ticketTold(orderNo, done ? text : text + again, done);
+    };
     const PrintJobs::Result job = co_await PrintJobs::order(orderNo, prompts);
-    if (message)
-        *message = job.errorMessage;
-    co_return job.printed;
+    if (!self)
+        co_return;
+    // Nothing reached a printer (the service could not be read, no printing
+    // here): said once, for the whole order.
+    if (!*toldAny && !job.errorMessage.isEmpty())
+        emit ticketTold(orderNo, qtTrId("sale.TicketsNotPrinted").arg(orderNo) + QLatin1Char(' ') + job.errorMessage + again,
+                        false);
+    emit ticketsFinished(orderNo, job.printed, departments);
 }
 
 QCoro::Task<void> TakeOrderState::undoUnfinished()
@@ -366,12 +382,9 @@ QCoro::Task<OrderOutcome> TakeOrderState::saveOrder()
             co_return finish(outcome);
         emit orderStep(80);
 
-        // The order is stored: from here on nothing undoes it.
-        QString printMessage;
-        outcome.printed = co_await printOrder(outcome.orderNo, &printMessage);
-        if (!self)
-            co_return outcome;
-        outcome.printMessage = printMessage;
+        // The order is stored: from here on nothing undoes it. The tickets
+        // leave now and tell their outcome when known; the save goes on.
+        printOrder(outcome.orderNo, outcome.departments);
         emit orderStep(90);
 
         const myAPI::WriteResult emptied = co_await m_cart->empty();

@@ -75,10 +75,12 @@ public:
     // Back held: the next opening starts with every product.
     void leaveKeepingCart();
 
-    // --- Kitchen order: number, header, lines, kitchen-display rows, tickets,
-    // then the cart is emptied and the context reset. Stops at the first
-    // failed write and keeps the cart for a retry. One save at a time.
-    // Through the save journal (OrderWriter; rule: undo).
+    // --- Kitchen order: number, header, lines, kitchen-display rows, then the
+    // cart is emptied and the context reset. Stops at the first failed write
+    // and keeps the cart for a retry. One save at a time. Through the save
+    // journal (OrderWriter; rule: undo). The kitchen tickets start once the
+    // order is stored and the save does not wait for them: each one's
+    // outcome comes in ticketTold, then ticketsFinished.
     QCoro::Task<sale::OrderOutcome> saveOrder();
     // The screen's start: counter sales and orders left half stored are
     // undone, each said in unfinishedHandled.
@@ -109,11 +111,16 @@ signals:
     void orderSavingChanged(bool saving);
     void orderStep(int percent);        // progress of a kitchen-order save
     void unfinishedHandled(const QString &message);   // a document left half stored was undone
+    // A kitchen ticket of a stored order has its outcome: the text names the
+    // order, the department and the printer, and says how to print it
+    // again when it did not print; `done` when it printed or went out whole.
+    void ticketTold(const QString &orderNo, const QString &text, bool done);
+    // Every ticket of the order has its outcome.
+    void ticketsFinished(const QString &orderNo, int printed, int departments);
 
 protected:
-    // Prints the kitchen tickets of a stored order; returns the number printed
-    // and sets `message` when a ticket did not print.
-    virtual QCoro::Task<int> printOrder(QString orderNo, QString *message);
+    // Prints the kitchen tickets of a stored order, telling each outcome.
+    virtual QCoro::Task<void> printOrder(QString orderNo, int departments);
 
 private:
     void readViewSettings();

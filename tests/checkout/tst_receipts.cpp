@@ -12,6 +12,7 @@
 #include "checkout/ViewPaymentDetailDialog.h"
 #include "checkout/ViewReceiptDialog.h"
 #include "checkout/ViewReceiptDialogState.h"
+#include "shell/ReceiptViewTitle.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
 #include "printing/PrintJobsImpl.h"
@@ -201,6 +202,38 @@ private slots:
         const QStringList log = printer.waitForJobLog(1);
         QVERIFY(!log.isEmpty());
         QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("drawer")));
+    }
+
+    // A reprint, through the receipt view, to a receipt printer that is off:
+    // one message, that it cannot be reached, naming the receipt and the
+    // printer; nothing says it was sent.
+    void reprintToAPrinterThatIsOff()
+    {
+        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 1"));
+        prefs::set(prefs::PrintReceiptPath, QStringLiteral("NETWORK"));
+        appSetting.loadSystemConfig();
+        ReceiptMan man;
+        man.resize(900, 700);
+        man.show();
+        QTRY_VERIFY(!man.state()->paymentTypeList.isEmpty());
+        run(man.state()->selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
+        man.onSelectItem(0);
+        auto *view = man.findChild<ViewReceiptDialog *>();
+        QVERIFY(view);
+        QTRY_VERIFY(!view->state()->receiptItemData.isEmpty());
+        const QString docNo = view->state()->header.docNo;
+        auto *title = view->findChild<ReceiptViewTitle *>();
+        QVERIFY(title && title->button(QStringLiteral("app.Print")));
+        brontel::test::SnackRecorder snacks;
+        QSignalSpy told(view->state(), &ViewReceiptDialogState::message);
+        title->button(QStringLiteral("app.Print"))->click();
+        QVERIFY(told.count() > 0 || told.wait(60000));
+        const QString printer = qtTrId("printing.PrinterNamed")
+                                    .arg(svc().scalar(QStringLiteral("SELECT PrintName FROM printer WHERE RecordID = 1")));
+        const QString expected =
+            qtTrId("printing.PrinterNotReachable").arg(qtTrId("printing.DocReceipt").arg(docNo), printer);
+        QTRY_COMPARE(snacks.texts(), QStringList{expected});
+        view->close();
     }
 
     // Without installed print jobs the reprint fails and says why; nothing is sent.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 #include <QCoreApplication>
@@ -24,7 +25,8 @@ StandInPrinter::StandInPrinter(const QString &host, const PrinterFaults &faults)
     const QString keep = qEnvironmentVariable("BRONTEL_PRINTS_DIR");
     m_outDir = keep.isEmpty() ? m_dir.path() : QDir(keep).filePath(host);
     QDir().mkpath(m_outDir);
-    QStringList args{QStringLiteral("--listen"), host + QStringLiteral(":0"), QStringLiteral("--out"), m_outDir};
+    QStringList args{QStringLiteral("--listen"), host + QLatin1Char(':') + QString::number(faults.port),
+                     QStringLiteral("--out"), m_outDir};
     if (faults.dropAfter >= 0)
         args << QStringLiteral("--drop-after") << QString::number(faults.dropAfter);
     if (faults.stallAfter >= 0)
@@ -34,6 +36,12 @@ StandInPrinter::StandInPrinter(const QString &host, const PrinterFaults &faults)
         args << QStringLiteral("--reset-on-close");
     if (faults.noStatus)
         args << QStringLiteral("--no-status");
+    if (faults.oneConnection)
+        args << QStringLiteral("--one-connection");
+    if (faults.autoStatus)
+        args << QStringLiteral("--auto-status");
+    if (faults.paperOut)
+        args << QStringLiteral("--paper-out");
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(QStringLiteral(BRONTEL_PRINTER_BIN), args);
     if (!m_process->waitForStarted(30000)) {
@@ -63,6 +71,20 @@ StandInPrinter::~StandInPrinter()
             m_process->kill();
             m_process->waitForFinished(10000);
         }
+    }
+}
+
+bool StandInPrinter::waitForStatusRequests(int count, int timeoutMs)
+{
+    QSignalSpy more(m_process.get(), &QProcess::readyReadStandardOutput);
+    QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        m_stdout += m_process->readAllStandardOutput();
+        if (m_stdout.count("status request\n") >= count)
+            return true;
+        if (deadline.hasExpired() || m_process->state() != QProcess::Running)
+            return false;
+        more.wait(int(qMax<qint64>(1, deadline.remainingTime())));
     }
 }
 

@@ -16,6 +16,10 @@ struct PrinterFaults {
     int stallMs = 1000;
     bool resetOnClose = false; // resets at the job's end (status request or close)
     bool noStatus = false;     // never answers a status request
+    bool oneConnection = false; // serves one connection at a time, refusing others meanwhile
+    bool autoStatus = false;   // automatic status back on: 4-byte status blocks
+    bool paperOut = false;     // every status says the paper ran out
+    quint16 port = 0;          // 0: a free port
 };
 
 class StandInPrinter
@@ -37,6 +41,9 @@ public:
     QImage jobImage(int number) const;
     int jobCount() const;
     QString outDir() const { return m_outDir; }
+    // Waits until the printer has read `count` status requests (GS r) in
+    // all, whatever it answered: a job has reached its printer whole.
+    bool waitForStatusRequests(int count, int timeoutMs = 60000);
 
 private:
     QString m_host;
@@ -45,6 +52,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
     QString m_error;
+    QByteArray m_stdout;
 };
 
 // The part of a job's paper that the raster logged at `logLine` covers (its

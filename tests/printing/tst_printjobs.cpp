@@ -7,6 +7,8 @@
 #include "PrintInk.h"
 #include "PrintOrderEthernet.h"
 #include "PrintUtils.h"
+#include "EscPos.h"
+#include "PrinterConnection.h"
 #include "PrintQuestion.h"
 #include "PrintReceipt.h"
 #include "CallRunner.h"
@@ -535,41 +537,91 @@ private slots:
         QCOMPARE(m_service->scalar("SELECT count(*) FROM bill_header WHERE DocNo = ?1", {docNo}), QStringLiteral("1"));
     }
 
-    // A printer that takes the whole job but never answers the status request
-    // (it may well have printed it): "sent, not confirmed", told as such and
-    // not counted as printed, for a receipt and for one of an order's two
-    // kitchen tickets; the other ticket's printer confirms.
-    void sentNotConfirmed()
+    // A printer that takes the whole job but never answers a status request
+    // (many network printers): its first job waits once and is told as sent,
+    // never as failed; from then on its jobs go without waiting. The same
+    // address answering again clears the mark.
+    void silentPrinterCostsOneWait()
     {
         PrinterFaults silent;
         silent.noStatus = true;
-        StandInPrinter quiet(QStringLiteral("127.0.0.98"), silent);
-        StandInPrinter bar(QStringLiteral("127.0.0.99"));
-        QVERIFY2(quiet.isRunning() && bar.isRunning(), qPrintable(quiet.errorText() + bar.errorText()));
-        const int wait = PrinterConnection::confirmTimeoutMs;
-        PrinterConnection::confirmTimeoutMs = 300;
-        auto restore = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
+        auto quiet = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.98"), silent);
+        QVERIFY2(quiet->isRunning(), qPrintable(quiet->errorText()));
+        const QString address = quiet->address();
         PrinterJobs jobs;
         PrintJobs::install(&jobs);
         auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
-        const QString expected = qtTrId("printing.SentNotConfirmed").arg(quiet.address());
-        QVERIFY(!expected.startsWith(QLatin1String("printing.")));
-
         const QString saved = saveReceipt("PTSILENT", "RECEIPT", "CR", "2", "card");
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
-        const auto bill = run(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSILENT", "NEW", "58", quiet.address(),
-                                              "Ethernet", {}));
-        QVERIFY2(bill.ok(), qPrintable(bill.why()));
-        QCOMPARE(bill.value->printed, 0);
-        QCOMPARE(bill.value->unconfirmed, 1);
-        QCOMPARE(bill.value->errorMessage, expected);
-        // It went out whole: the printer has all of it.
-        const QStringList log = quiet.waitForJobLog(1);
+        const QString printer = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Front counter"));
+        const QString receipt = qtTrId("printing.DocReceipt").arg(QStringLiteral("PTSILENT"));
+        auto print = [&](const char *mode) {
+            return run(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSILENT", mode, "58", address, "Ethernet", {},
+                                       QStringLiteral("Front counter")));
+        };
+
+        const auto first = print("NEW");
+        QVERIFY2(first.ok(), qPrintable(first.why()));
+        QCOMPARE(first.value->printed, 1);
+        QCOMPARE(first.value->sent, 1);
+        QCOMPARE(first.value->unconfirmed, 0);
+        QCOMPARE(first.value->message, qtTrId("printing.SentNoAnswer").arg(receipt, printer));
+        QVERIFY(!first.value->message.startsWith(QLatin1String("printing.")));
+        QVERIFY(PrinterConnection::knownSilent(address));
+        const QStringList log = quiet->waitForJobLog(1);
         QVERIFY(log.contains(QStringLiteral("cut full")));
         QVERIFY(!log.contains(QStringLiteral("dropped")));
 
-        QVERIFY(kitchenPrintersAt(quiet.address(), bar.address()));
-        const QString orderNo = QStringLiteral("ODR-PRINT-SILENT");
+        // No second wait: were the job waited for, an hour's wait would hold it.
+        const int wait = PrinterConnection::confirmTimeoutMs;
+        PrinterConnection::confirmTimeoutMs = 3600 * 1000;
+        auto restore = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
+        const auto second = print("REPRINT");
+        QVERIFY2(second.ok(), qPrintable(second.why()));
+        QCOMPARE(second.value->printed, 1);
+        QCOMPARE(second.value->sent, 1);
+        QVERIFY(quiet->waitForJobLog(2).contains(QStringLiteral("cut full")));
+
+        // Another printer at the address, one that answers: its first answer
+        // clears the mark and the job is printed, confirmed.
+        PrinterFaults answering;
+        answering.port = quiet->port();
+        quiet.reset();
+        StandInPrinter talking(QStringLiteral("127.0.0.98"), answering);
+        QVERIFY2(talking.isRunning(), qPrintable(talking.errorText()));
+        QCOMPARE(talking.address(), address);
+        const auto third = print("REPRINT");
+        QVERIFY2(third.ok(), qPrintable(third.why()));
+        QCOMPARE(third.value->printed, 1);
+        QCOMPARE(third.value->sent, 0);
+        QCOMPARE(third.value->message, qtTrId("printing.Printed").arg(receipt, printer));
+        QVERIFY(!PrinterConnection::knownSilent(address));
+    }
+
+    // An order's kitchen tickets on two printers that never answer: both
+    // leave at once, each told as sent (order, department, printer), none as
+    // failed; with a printer that answers beside one that does not, each is
+    // told as it went.
+    void kitchenTicketsOnSilentPrinters_data()
+    {
+        QTest::addColumn<bool>("barAnswers");
+        QTest::newRow("both silent") << false;
+        QTest::newRow("the bar answers") << true;
+    }
+    void kitchenTicketsOnSilentPrinters()
+    {
+        QFETCH(bool, barAnswers);
+        PrinterFaults silent;
+        silent.noStatus = true;
+        const QString tag = barAnswers ? QStringLiteral("1") : QStringLiteral("2");
+        StandInPrinter hot(QStringLiteral("127.0.0.10") + tag, silent);
+        StandInPrinter bar(QStringLiteral("127.0.0.11") + tag, barAnswers ? PrinterFaults{} : silent);
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        QVERIFY(kitchenPrintersAt(hot.address(), bar.address()));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const QString orderNo = QStringLiteral("ODR-PRINT-SILENT-") + tag;
         auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
             myAPI::WriteResult r = co_await myAPI::addOrderHeader(brontel::test::orderHeader(orderNo, "T03", "160.0"));
             const OrderDetailModel kitchen = brontel::test::orderLine(orderNo, 1, "1", QStringLiteral("ผัดไทย"), "1", "120");
@@ -581,13 +633,144 @@ private slots:
         const QString stored = brontel::test::failure(run(setUp()));
         QVERIFY2(stored.isEmpty(), qPrintable(stored));
         PrintOrderEthernet::pauseAfterTicketMs = 50;
-        const auto order = run(PrintJobs::order(orderNo, {}));
+        QStringList told;
+        PrintJobs::Prompts prompts;
+        prompts.told = [&told](const QString &text, bool done) { told << (done ? "done: " : "not: ") + text; };
+        const auto order = run(PrintJobs::order(orderNo, prompts));
         QVERIFY2(order.ok(), qPrintable(order.why()));
-        QCOMPARE(order.value->printed, 1);
-        QCOMPARE(order.value->unconfirmed, 1);
-        QCOMPARE(order.value->errorMessage, expected);
-        QVERIFY(quiet.waitForJobLog(2).contains(QStringLiteral("cut full")));
+        QCOMPARE(order.value->printed, 2);
+        QCOMPARE(order.value->sent, barAnswers ? 1 : 2);
+        QCOMPARE(order.value->unconfirmed, 0);
+        const QString hotName = m_service->scalar("SELECT PrintName FROM printer WHERE RecordID = 2");
+        const QString barName = m_service->scalar("SELECT PrintName FROM printer WHERE RecordID = 3");
+        QVERIFY(!hotName.isEmpty() && !barName.isEmpty());
+        auto ticket = [&](const char *department) {
+            const QString name = m_service->scalar("SELECT Description FROM department WHERE RecordID = ?1", {department});
+            return qtTrId("printing.DocTicket").arg(orderNo, name);
+        };
+        const QString hotText = "done: " + qtTrId("printing.SentNoAnswer").arg(ticket("1"), qtTrId("printing.PrinterNamed").arg(hotName));
+        const QString barText = "done: "
+                                + (barAnswers ? qtTrId("printing.Printed") : qtTrId("printing.SentNoAnswer"))
+                                      .arg(ticket("3"), qtTrId("printing.PrinterNamed").arg(barName));
+        told.sort();
+        QStringList expected{hotText, barText};
+        expected.sort();
+        QCOMPARE(told, expected);
+        QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
+    }
+
+    // A printer that serves one connection at a time and never answers:
+    // a second receipt, started while the first is still on its connection,
+    // waits its turn in this till and prints, rather than being refused.
+    void oneConnectionPrinterTakesEveryReceipt()
+    {
+        PrinterFaults faults;
+        faults.noStatus = true;
+        faults.oneConnection = true;
+        StandInPrinter printer(QStringLiteral("127.0.0.103"), faults);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        for (const char *docNo : {"PTONE-1", "PTONE-2"}) {
+            const QString saved = saveReceipt(docNo, "POS", "CS", "1", "cash");
+            QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        }
+        auto first = brontel::test::start(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTONE-1", "NEW", "80",
+                                                          printer.address(), "Ethernet", {}));
+        // The first receipt is on the printer whole, its connection still open.
+        QVERIFY(printer.waitForStatusRequests(1));
+        QVERIFY(!first->done);
+        auto second = brontel::test::start(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTONE-2", "NEW", "80",
+                                                           printer.address(), "Ethernet", {}));
+        QVERIFY(brontel::test::spinUntil([&] { return first->done && second->done; }, 120000));
+        for (const auto &job : {first, second}) {
+            QVERIFY2(job->ok(), qPrintable(job->why()));
+            QVERIFY2(job->value->printed == 1, qPrintable(job->value->errorMessage));
+        }
+        for (int n = 1; n <= 2; ++n) {
+            const QStringList log = printer.waitForJobLog(n);
+            QVERIFY(log.contains(QStringLiteral("cut full")));
+            QVERIFY(!log.contains(QStringLiteral("dropped")));
+        }
+        QCOMPARE(printer.jobCount(), 2);
+    }
+
+    // A printer out of paper says so, in its answer to the status request or
+    // in an automatic status block before it (whose later bytes look like a
+    // fine answer): never reported printed, told as paper out.
+    void paperOutIsToldAsPaperOut_data()
+    {
+        QTest::addColumn<bool>("autoStatus");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("in the answer") << false << "127.0.0.104";
+        QTest::newRow("automatic status on") << true << "127.0.0.105";
+    }
+    void paperOutIsToldAsPaperOut()
+    {
+        QFETCH(bool, autoStatus);
+        QFETCH(QString, host);
+        PrinterFaults faults;
+        faults.paperOut = true;
+        faults.autoStatus = autoStatus;
+        StandInPrinter printer(host, faults);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const QString docNo = autoStatus ? QStringLiteral("PTPAPER-ASB") : QStringLiteral("PTPAPER");
+        const QString saved = saveReceipt(docNo, "RECEIPT", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        const auto bill = run(PrintJobs::bill(PrintJobs::Bill::Receipt, docNo, "NEW", "58", printer.address(),
+                                              "Ethernet", {}, QStringLiteral("Counter")));
+        QVERIFY2(bill.ok(), qPrintable(bill.why()));
+        QCOMPARE(bill.value->printed, 0);
+        QCOMPARE(bill.value->sent, 0);
+        QCOMPARE(bill.value->unconfirmed, 0);
+        const QString expected = qtTrId("printing.PrinterStopped")
+                                     .arg(qtTrId("printing.DocReceipt").arg(docNo),
+                                          qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter")),
+                                          qtTrId("printing.CausePaperOut"));
+        QCOMPARE(bill.value->errorMessage, expected);
+        QCOMPARE(bill.value->message, expected);
+        QVERIFY(printer.waitForJobLog(1).contains(QStringLiteral("paper out")));
+    }
+
+    // The reader of what a printer sends back, in chunks as they come: a
+    // status block is read whole (its last bytes are never the answer), flow
+    // control is skipped, and only a byte after the request is the answer.
+    void statusReader_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<int>("answer");   // -1: none
+        QTest::addColumn<int>("causes");
+        using B = QByteArray;
+        QTest::newRow("answer, paper present") << QList<B>{B(1, 0x00)} << 0x00 << 0;
+        QTest::newRow("answer, paper out") << QList<B>{B(1, 0x0C)} << 0x0C << int(EscPos::PaperOut);
+        QTest::newRow("answer, paper nearly out") << QList<B>{B(1, 0x03)} << 0x03 << int(EscPos::PaperNearEnd);
+        QTest::newRow("block alone is no answer") << QList<B>{B("\x10\x00\x0C\x00", 4)} << -1 << int(EscPos::PaperOut);
+        QTest::newRow("block split, then the answer")
+            << QList<B>{B("\x10\x00", 2), B("\x0C", 1), B("\x00\x0C", 2)} << 0x0C << int(EscPos::PaperOut);
+        QTest::newRow("cover open block, XON/XOFF")
+            << QList<B>{B("\x13\x30\x00\x00\x00\x11", 6)} << -1 << int(EscPos::CoverOpen);
+        QTest::newRow("error block, then the answer")
+            << QList<B>{B("\x18\x40\x00\x00\x00", 5)} << 0x00 << int(EscPos::PrinterError);
+        QTest::newRow("real-time answer, paper out") << QList<B>{B(1, 0x72)} << -1 << int(EscPos::PaperOut);
+    }
+    void statusReader()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(int, answer);
+        QFETCH(int, causes);
+        EscPos::StatusReader reader;
+        reader.feed(QByteArray(1, 0x00));   // before the request: not an answer
+        reader.expectAnswer();
+        for (const QByteArray &chunk : chunks)
+            reader.feed(chunk);
+        QCOMPARE(reader.answered() ? reader.answer() : -1, answer);
+        QCOMPARE(reader.causes(), causes);
+        QVERIFY(reader.heard());
     }
 
     // The layout asks first: only Print prints; Cancel, closing and the

@@ -436,8 +436,10 @@ private slots:
         const auto result = printed.first().first().value<ReceiptPrintResult>();
         QVERIFY(result.hadPrinter);
         QVERIFY(!result.printed);
-        QVERIFY2(result.message.startsWith(qtTrId("app.PrintedNotSuccessfully") + ": "), qPrintable(result.message));
-        QVERIFY(result.message.size() > qtTrId("app.PrintedNotSuccessfully").size() + 4);
+        // It names the receipt and the printer, and says only that the printer cannot be reached.
+        const QString printer = qtTrId("printing.PrinterNamed").arg(scalar("SELECT PrintName FROM printer WHERE RecordID = 1"));
+        QCOMPARE(result.message, qtTrId("printing.PrinterNotReachable")
+                                     .arg(qtTrId("printing.DocReceipt").arg(pay.receipt()->receiptNo), printer));
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.first().first().toBool(), true);
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {pay.receipt()->receiptNo}), "1");

@@ -326,6 +326,8 @@ private slots:
                                                 "", ""));
         QCOMPARE(s->cart()->saleItemCount(), 2);
 
+        QSignalSpy told(s.get(), &TakeOrderState::ticketTold);
+        QSignalSpy finished(s.get(), &TakeOrderState::ticketsFinished);
         // A double tap: the second is turned away while the first runs.
         auto first = s->saveOrder();
         auto second = run(s->saveOrder());
@@ -351,7 +353,15 @@ private slots:
         QCOMPARE(svc().scalar("SELECT TableName FROM order_kds WHERE OrderID = ?1 LIMIT 1", {no}),
                  QStringLiteral("โต๊ะ 1 Table 1"));
         QCOMPARE(o.value->departments, 2);
-        QCOMPARE(o.value->printed, 2);
+        // The tickets follow the save, each told when its printer confirmed it.
+        QVERIFY(finished.count() > 0 || finished.wait(60000));
+        QCOMPARE(finished.first().at(0).toString(), no);
+        QCOMPARE(finished.first().at(1).toInt(), 2);
+        QCOMPARE(told.count(), 2);
+        for (const auto &ticket : told) {
+            QVERIFY(ticket.at(2).toBool());
+            QVERIFY(ticket.at(1).toString().contains(no));
+        }
         QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
         // The cart is emptied; the table stays in ORDER mode; the stored table
@@ -374,11 +384,17 @@ private slots:
         QVERIFY(s);
         run(s->cart()->addProductToSaleItemList(demoProduct(*s, "4"), std::nullopt, std::nullopt, -1, "1", "-9999",
                                                 "", ""));
+        QSignalSpy told(s.get(), &TakeOrderState::ticketTold);
+        QSignalSpy finished(s.get(), &TakeOrderState::ticketsFinished);
         const auto o = run(s->saveOrder());
         QVERIFY(o.value);
         QCOMPARE(o.value->status, OrderOutcome::Status::Saved);
-        QCOMPARE(o.value->printed, 0);
-        QVERIFY(!o.value->printMessage.isEmpty());
+        QVERIFY(finished.count() > 0 || finished.wait(60000));
+        QCOMPARE(finished.first().at(1).toInt(), 0);
+        QCOMPARE(told.count(), 1);
+        QVERIFY(!told.first().at(2).toBool());
+        // It names the order and says how to print it again.
+        QVERIFY(told.first().at(1).toString().contains(qtTrId("sale.PrintTicketAgain").arg(o.value->orderNo)));
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {o.value->orderNo}),
                  QStringLiteral("1"));
         QCOMPARE(s->cart()->saleItemCount(), 0);

@@ -120,6 +120,15 @@ QString textCut(const QLabel *w, const QWidget *within)
     return {};
 }
 
+// The visible message box of that title, if any.
+QMessageBox *openMessage(const QString &title)
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible() && box->windowTitle() == title)
+            return box;
+    return nullptr;
+}
+
 void closeMessages()
 {
     for (QWidget *w : QApplication::allWidgets())
@@ -161,6 +170,21 @@ class TestSaleScreen : public QObject
         s.set(prefs::ServiceCharge, "0");
         s.set(prefs::TaxType, "N");
         s.set(prefs::DiscountPercent, "0");
+    }
+
+    QString departmentName(const char *department)
+    {
+        return svc().scalar("SELECT Description FROM department WHERE RecordID = ?1", {department});
+    }
+    QString printerName(const char *printer)
+    {
+        return qtTrId("printing.PrinterNamed").arg(svc().scalar("SELECT PrintName FROM printer WHERE RecordID = ?1", {printer}));
+    }
+    // What a kitchen ticket of department `department` on printer `printer` says.
+    QString ticketText(const char *key, const QString &orderNo, const char *department, const char *printer)
+    {
+        return qtTrId(key).arg(qtTrId("printing.DocTicket").arg(orderNo, departmentName(department)),
+                               printerName(printer));
     }
 
     std::unique_ptr<TakeOrder> openScreen()
@@ -286,7 +310,13 @@ private slots:
         QCOMPARE(essentialCommands(barLog).filter("cut").size(), 1);
         QCOMPARE(m_hot->jobCount(), hotJobs + 1);
         QCOMPARE(m_bar->jobCount(), barJobs + 1);
-        QTRY_VERIFY(brontel::test::ScreenTest::snackText().startsWith(qtTrId("app.PrintedSuccessfully")));
+        // Each ticket, once its printer confirmed it, says so in a bar,
+        // naming the order, its department and the printer.
+        for (const auto &[department, printer] : {std::pair{"1", "2"}, std::pair{"3", "3"}}) {
+            const QString text = ticketText("printing.Printed", no, department, printer);
+            QTRY_VERIFY2(snacks.texts().contains(text), qPrintable(snacks.texts().join('\n')));
+            QVERIFY(snacks.successes().at(snacks.texts().indexOf(text)));
+        }
         // Each ticket says on the sale screen that it is printing.
         const QString printing = qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ') + no;
         QCOMPARE(snacks.texts().count(printing), 2);
@@ -967,6 +997,60 @@ private slots:
         const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = 'T10'");
         QCOMPARE(svc().scalar("SELECT group_concat(Remark, '|') FROM order_detail WHERE OrderID = ?1", {no}), first + ',' + mild);
         QVERIFY(!m_hot->waitForJobLog(hotJobs + 1).isEmpty());
+    // Kitchen printers that never answer a status request: the screen is
+    // free once the order is stored (its number shows while the tickets are
+    // still out), then each ticket is told as sent, none as failed.
+    void silentKitchenPrintersHoldNobody()
+    {
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter hot(QStringLiteral("127.0.0.73"), silent);
+        StandInPrinter bar(QStringLiteral("127.0.0.74"), silent);
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        brontel::test::UndoOnExit undoHot(svc(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {m_hot->address()});
+        brontel::test::UndoOnExit undoBar(svc(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()});
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+        newSale("ORDER", "T08", QStringLiteral("โต๊ะ 8 Table 8"));
+        auto w = openScreen();
+        QVERIFY(w);
+        // Tom Yum (hot kitchen) and coconut water (bar).
+        w->tapProduct(rowOf(*w, "4"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        w->tapProduct(rowOf(*w, "9"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
+        QSignalSpy told(w->state(), &TakeOrderState::ticketTold);
+        brontel::test::SnackRecorder snacks;
+        ConfirmDialog::setNextAnswers({true});
+        QTest::mouseClick(w->orderButton(), Qt::LeftButton);
+
+        QMessageBox *orderNo = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((orderNo = openMessage(qtTrId("app.OrderNo"))) != nullptr, 60000);
+        // The save is over and the screen free while the tickets are still out.
+        QCOMPARE(told.count(), 0);
+        QVERIFY(!w->state()->isSavingOrder());
+        QVERIFY(w->orderButton()->isEnabled());
+        const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = 'T08'");
+        QVERIFY(orderNo->informativeText().contains(no));
+
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 2, 60000);
+        QStringList texts;
+        for (const auto &ticket : told) {
+            QCOMPARE(ticket.at(0).toString(), no);
+            QVERIFY(ticket.at(2).toBool());
+            texts << ticket.at(1).toString();
+        }
+        texts.sort();
+        QStringList expected{ticketText("printing.SentNoAnswer", no, "1", "2"),
+                             ticketText("printing.SentNoAnswer", no, "3", "3")};
+        expected.sort();
+        QCOMPARE(texts, expected);
+        for (const QString &text : expected)
+            QTRY_VERIFY(snacks.texts().contains(text));
+        QVERIFY(!openMessage(qtTrId("sale.TicketNotPrinted")));
+        QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        QVERIFY(undoHot.now() && undoBar.now());
     }
 
     // A kitchen printer that refuses: the order is stored and the screen says what did not print.
@@ -983,8 +1067,15 @@ private slots:
         w->doSaveOrder();
         QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'B01'"), 1);
-        QTRY_VERIFY(brontel::test::ScreenTest::snackText().startsWith(
-            qtTrId("sale.OrderSavedPrintFailed").arg(0).arg(1)));
+        // The ticket that did not print stays on screen, naming the order,
+        // the department and the printer, with how to print it again.
+        const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = 'B01'");
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = openMessage(qtTrId("sale.TicketNotPrinted"))) != nullptr, 30000);
+        const QString ticket = qtTrId("printing.DocTicket").arg(no, departmentName("3"));
+        QCOMPARE(box->informativeText(),
+                 qtTrId("printing.PrinterNotReachable").arg(ticket, printerName("3")) + QLatin1Char(' ')
+                     + qtTrId("sale.PrintTicketAgain").arg(no));
         QVERIFY(undo.now());
     }
 

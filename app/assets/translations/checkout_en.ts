@@ -67,10 +67,6 @@
         <source>You are not allowed to cancel receipts</source>
         <translation>You are not allowed to cancel receipts</translation>
     </message>
-    <message id="app.PrintDocToQueue">
-        <source>Sent to the printer:</source>
-        <translation>Sent to the printer:</translation>
-    </message>
     <message id="checkout.AlreadyCancelled">
         <source>This receipt is already cancelled; no stock was moved.</source>
         <translation>This receipt is already cancelled; no stock was moved.</translation>

@@ -67,10 +67,6 @@
         <source>You are not allowed to cancel receipts</source>
         <translation>คุณไม่มีสิทธิ์ยกเลิกใบเสร็จ</translation>
     </message>
-    <message id="app.PrintDocToQueue">
-        <source>Sent to the printer:</source>
-        <translation>ส่งเข้าเครื่องพิมพ์:</translation>
-    </message>
     <message id="checkout.AlreadyCancelled">
         <source>This receipt is already cancelled; no stock was moved.</source>
         <translation>ใบเสร็จนี้ถูกยกเลิกแล้ว ไม่มีการคืนสต็อก</translation>

@@ -28,16 +28,16 @@
         <translation>Do you want to print the receipt?</translation>
     </message>
     <message id="printing.PrinterNotReachable">
-        <source>The printer at %1 cannot be reached. Check that it is switched on and connected to the network.</source>
-        <translation>The printer at %1 cannot be reached. Check that it is switched on and connected to the network.</translation>
+        <source>%1 was not printed: %2 cannot be reached. Check that it is switched on and connected to the network.</source>
+        <translation>%1 was not printed: %2 cannot be reached. Check that it is switched on and connected to the network.</translation>
     </message>
     <message id="printing.PrinterConnectionLost">
-        <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
-        <translation>The printer at %1 stopped answering while printing; the printout may be incomplete.</translation>
+        <source>%1: %2 stopped answering while printing; the printout may be incomplete.</source>
+        <translation>%1: %2 stopped answering while printing; the printout may be incomplete.</translation>
     </message>
     <message id="printing.SentNotConfirmed">
-        <source>Sent to the printer at %1, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
-        <translation>Sent to the printer at %1, but the printer did not confirm it was printed. Look at the printer before printing again.</translation>
+        <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
+        <translation>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</translation>
     </message>
     <message id="printing.NumbersUnreadable">
         <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
@@ -74,6 +74,58 @@
     <message id="printing.NoKitchenLines">
         <source>The order has no items for %1.</source>
         <translation>The order has no items for %1.</translation>
+    </message>
+    <message id="printing.PrinterNamed">
+        <source>printer %1</source>
+        <translation>printer %1</translation>
+    </message>
+    <message id="printing.DocReceipt">
+        <source>Receipt %1</source>
+        <translation>Receipt %1</translation>
+    </message>
+    <message id="printing.DocCheckList">
+        <source>Check list %1</source>
+        <translation>Check list %1</translation>
+    </message>
+    <message id="printing.DocTicket">
+        <source>The %2 ticket of order %1</source>
+        <translation>The %2 ticket of order %1</translation>
+    </message>
+    <message id="printing.Printed">
+        <source>%1 printed on %2.</source>
+        <translation>%1 printed on %2.</translation>
+    </message>
+    <message id="printing.SentNoAnswer">
+        <source>%1 sent to %2 (this printer does not report back when it has printed).</source>
+        <translation>%1 sent to %2 (this printer does not report back when it has printed).</translation>
+    </message>
+    <message id="printing.PrinterStopped">
+        <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>
+        <translation>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</translation>
+    </message>
+    <message id="printing.PrinterSays">
+        <source>The printer says: %1.</source>
+        <translation>The printer says: %1.</translation>
+    </message>
+    <message id="printing.CausePaperOut">
+        <source>paper out</source>
+        <translation>paper out</translation>
+    </message>
+    <message id="printing.CausePaperNearEnd">
+        <source>paper nearly out</source>
+        <translation>paper nearly out</translation>
+    </message>
+    <message id="printing.CauseCoverOpen">
+        <source>cover open</source>
+        <translation>cover open</translation>
+    </message>
+    <message id="printing.CauseError">
+        <source>printer error</source>
+        <translation>printer error</translation>
+    </message>
+    <message id="printing.CauseOffline">
+        <source>offline</source>
+        <translation>offline</translation>
     </message>
 </context>
 </TS>

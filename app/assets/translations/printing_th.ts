@@ -28,16 +28,16 @@
         <translation>ต้องการพิมพ์ใบเสร็จหรือไม่</translation>
     </message>
     <message id="printing.PrinterNotReachable">
-        <source>The printer at %1 cannot be reached. Check that it is switched on and connected to the network.</source>
-        <translation>ติดต่อเครื่องพิมพ์ %1 ไม่ได้ กรุณาตรวจสอบว่าเปิดเครื่องและต่อเครือข่ายอยู่</translation>
+        <source>%1 was not printed: %2 cannot be reached. Check that it is switched on and connected to the network.</source>
+        <translation>%1 ไม่ได้พิมพ์: ติดต่อ%2ไม่ได้ กรุณาตรวจสอบว่าเปิดเครื่องและต่อเครือข่ายอยู่</translation>
     </message>
     <message id="printing.PrinterConnectionLost">
-        <source>The printer at %1 stopped answering while printing; the printout may be incomplete.</source>
-        <translation>เครื่องพิมพ์ %1 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
+        <source>%1: %2 stopped answering while printing; the printout may be incomplete.</source>
+        <translation>%1: %2หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
     </message>
     <message id="printing.SentNotConfirmed">
-        <source>Sent to the printer at %1, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
-        <translation>ส่งไปที่เครื่องพิมพ์ %1 แล้ว แต่เครื่องพิมพ์ไม่ได้ยืนยันว่าพิมพ์ออกมาแล้ว กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+        <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
+        <translation>ส่ง%1ไปที่%2ครบแล้ว แต่เครื่องพิมพ์ไม่ได้ยืนยันว่าพิมพ์ออกมาแล้ว กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
     </message>
     <message id="printing.NumbersUnreadable">
         <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
@@ -74,6 +74,58 @@
     <message id="printing.NoKitchenLines">
         <source>The order has no items for %1.</source>
         <translation>ออเดอร์นี้ไม่มีรายการของ %1</translation>
+    </message>
+    <message id="printing.PrinterNamed">
+        <source>printer %1</source>
+        <translation>เครื่องพิมพ์ %1</translation>
+    </message>
+    <message id="printing.DocReceipt">
+        <source>Receipt %1</source>
+        <translation>ใบเสร็จ %1</translation>
+    </message>
+    <message id="printing.DocCheckList">
+        <source>Check list %1</source>
+        <translation>ใบตรวจสอบรายการ %1</translation>
+    </message>
+    <message id="printing.DocTicket">
+        <source>The %2 ticket of order %1</source>
+        <translation>ใบสั่ง%2 ของออเดอร์ %1</translation>
+    </message>
+    <message id="printing.Printed">
+        <source>%1 printed on %2.</source>
+        <translation>พิมพ์%1ที่%2แล้ว</translation>
+    </message>
+    <message id="printing.SentNoAnswer">
+        <source>%1 sent to %2 (this printer does not report back when it has printed).</source>
+        <translation>ส่ง%1ไปที่%2แล้ว (เครื่องพิมพ์นี้ไม่แจ้งกลับเมื่อพิมพ์เสร็จ)</translation>
+    </message>
+    <message id="printing.PrinterStopped">
+        <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>
+        <translation>%1 พิมพ์ไม่ครบ: %2แจ้งว่า%3 กรุณาแก้ไข ดูสิ่งที่พิมพ์ออกมา แล้วสั่งพิมพ์อีกครั้ง</translation>
+    </message>
+    <message id="printing.PrinterSays">
+        <source>The printer says: %1.</source>
+        <translation>เครื่องพิมพ์แจ้งว่า: %1</translation>
+    </message>
+    <message id="printing.CausePaperOut">
+        <source>paper out</source>
+        <translation>กระดาษหมด</translation>
+    </message>
+    <message id="printing.CausePaperNearEnd">
+        <source>paper nearly out</source>
+        <translation>กระดาษใกล้หมด</translation>
+    </message>
+    <message id="printing.CauseCoverOpen">
+        <source>cover open</source>
+        <translation>ฝาเครื่องเปิดอยู่</translation>
+    </message>
+    <message id="printing.CauseError">
+        <source>printer error</source>
+        <translation>เครื่องพิมพ์ขัดข้อง</translation>
+    </message>
+    <message id="printing.CauseOffline">
+        <source>offline</source>
+        <translation>เครื่องพิมพ์ออฟไลน์</translation>
     </message>
 </context>
 </TS>

@@ -167,10 +167,6 @@
         <source>Line %1 could not be saved; the order was withdrawn.</source>
         <translation>Line %1 could not be saved; the order was withdrawn.</translation>
     </message>
-    <message id="sale.OrderSavedPrintFailed">
-        <source>The order was saved, but only %1 of %2 kitchen tickets printed.</source>
-        <translation>The order was saved, but only %1 of %2 kitchen tickets printed.</translation>
-    </message>
     <message id="sale.OrderType">
         <source>Order type</source>
         <translation>Order type</translation>
@@ -198,6 +194,18 @@
     <message id="sale.TotalsStale">
         <source>The totals could not be worked out; reload the cart first</source>
         <translation>The totals could not be worked out; reload the cart first</translation>
+    </message>
+    <message id="sale.PrintTicketAgain">
+        <source>To print it again: Order list, open order %1, Print.</source>
+        <translation>To print it again: Order list, open order %1, Print.</translation>
+    </message>
+    <message id="sale.TicketsNotPrinted">
+        <source>The kitchen tickets of order %1 were not printed.</source>
+        <translation>The kitchen tickets of order %1 were not printed.</translation>
+    </message>
+    <message id="sale.TicketNotPrinted">
+        <source>Kitchen ticket not printed</source>
+        <translation>Kitchen ticket not printed</translation>
     </message>
 </context>
 </TS>

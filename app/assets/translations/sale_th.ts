@@ -167,10 +167,6 @@
         <source>Line %1 could not be saved; the order was withdrawn.</source>
         <translation>บันทึกรายการที่ %1 ไม่สำเร็จ ยกเลิกออเดอร์นี้แล้ว</translation>
     </message>
-    <message id="sale.OrderSavedPrintFailed">
-        <source>The order was saved, but only %1 of %2 kitchen tickets printed.</source>
-        <translation>บันทึกออเดอร์แล้ว แต่พิมพ์ใบสั่งครัวได้ %1 จาก %2 แผนก</translation>
-    </message>
     <message id="sale.OrderType">
         <source>Order type</source>
         <translation>ประเภทออเดอร์</translation>
@@ -198,6 +194,18 @@
     <message id="sale.TotalsStale">
         <source>The totals could not be worked out; reload the cart first</source>
         <translation>คำนวณยอดเงินไม่ได้ กรุณาโหลดตะกร้าใหม่ก่อน</translation>
+    </message>
+    <message id="sale.PrintTicketAgain">
+        <source>To print it again: Order list, open order %1, Print.</source>
+        <translation>พิมพ์ใหม่ได้ที่ รายการออเดอร์ เปิดออเดอร์ %1 แล้วกดพิมพ์</translation>
+    </message>
+    <message id="sale.TicketsNotPrinted">
+        <source>The kitchen tickets of order %1 were not printed.</source>
+        <translation>ใบสั่งครัวของออเดอร์ %1 ไม่ได้พิมพ์</translation>
+    </message>
+    <message id="sale.TicketNotPrinted">
+        <source>Kitchen ticket not printed</source>
+        <translation>ใบสั่งครัวไม่ได้พิมพ์</translation>
     </message>
 </context>
 </TS>
