@@ -322,8 +322,59 @@ QString redirectMessage(const QString &server)
     return qtTrId("client.ServerRedirects").arg(server);
 }
 
+ApiError unreadableReply(const std::string &what)
+{
+    ApiError e(what);
+    e.unreadable = true;
+    return e;
+}
+
+QString readFailureMessage(const ApiError &e)
+{
+    const QString script = e.script.isEmpty() ? qtTrId("client.AServiceRead") : e.script;
+    if (!e.redirectedFrom.isEmpty())
+        return qtTrId("client.ReadRedirected").arg(script, redirectMessage(e.redirectedFrom));
+    if (e.status != 0)
+        return qtTrId("client.ReadRefused").arg(script).arg(e.status);
+    if (e.unreadable)
+        return qtTrId("client.ReadUnreadable").arg(script);
+    return qtTrId("client.ReadNotReached").arg(script);
+}
+
+QCoro::Task<Reply> postRead(QString script, Fields fields, PostOptions options)
+{
+    Reply reply;
+    try {
+        reply = co_await post(script, fields, options);
+    } catch (const ApiError &e) {
+        ApiError named = e;
+        named.script = script;
+        throw named;
+    }
+    if (!reply.ok()) {
+        qWarning().noquote() << "read refused:" << script << reply.status;
+        // Nothing was carried out: a step that depended on it sent nothing.
+        ApiError refused(("read refused: " + script + " answered " + QString::number(reply.status)).toStdString(),
+                         false);
+        refused.status = reply.status;
+        refused.script = script;
+        throw refused;
+    }
+    co_return reply;
+}
+
+WriteResult WriteResult::readFailed(const ApiError &e)
+{
+    WriteResult r = unreached(QString::fromUtf8(e.what()), false);
+    r.redirectedFrom = e.redirectedFrom;
+    r.readFailure = readFailureMessage(e);
+    return r;
+}
+
 QString WriteResult::userMessage() const
 {
+    if (!readFailure.isEmpty())
+        return readFailure;
     if (notReached() && !redirectedFrom.isEmpty())
         return redirectMessage(redirectedFrom);
     switch (outcome) {
@@ -356,7 +407,7 @@ QJsonDocument parseOrThrow(const Reply &reply)
     QJsonParseError err{};
     QJsonDocument doc = QJsonDocument::fromJson(reply.body, &err);
     if (err.error != QJsonParseError::NoError)
-        throw ApiError(("reply is not JSON: " + err.errorString()).toStdString());
+        throw unreadableReply(("reply is not JSON: " + err.errorString()).toStdString());
     return doc;
 }
 
@@ -364,11 +415,11 @@ QJsonArray readJsonListOrThrow(const Reply &reply)
 {
     const QJsonDocument doc = parseOrThrow(reply);
     if (!doc.isArray())
-        throw ApiError("unexpected reply: not a list");
+        throw unreadableReply("unexpected reply: not a list");
     const QJsonArray list = doc.array();
     for (const auto &v : list) {
         if (!v.isObject())
-            throw ApiError("unexpected reply: list element is not an object");
+            throw unreadableReply("unexpected reply: list element is not an object");
     }
     return list;
 }
@@ -377,7 +428,7 @@ QJsonObject readJsonObjectOrThrow(const Reply &reply)
 {
     const QJsonDocument doc = parseOrThrow(reply);
     if (!doc.isObject())
-        throw ApiError("unexpected reply: not an object");
+        throw unreadableReply("unexpected reply: not an object");
     return doc.object();
 }
 
@@ -410,7 +461,7 @@ QString readKeyOrThrow(const QJsonObject &o, const QString &key, KeyRule rule)
         }
         break;
     }
-    throw ApiError(("unexpected reply: key " + key + " missing or not a text").toStdString());
+    throw unreadableReply(("unexpected reply: key " + key + " missing or not a text").toStdString());
 }
 
 QString readObjectKeyOrThrow(const Reply &reply, const QString &key, KeyRule rule,

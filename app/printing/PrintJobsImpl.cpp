@@ -10,7 +10,8 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
                                                              : PrintBill::Source::Receipt;
     PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
     Result r;
-    r.printed = co_await job.print(prompts.question) ? 1 : 0;
+    const bool printed = co_await job.print(prompts.question);
+    r.printed = printed ? 1 : 0;
     r.unconfirmed = job.unconfirmed() ? 1 : 0;
     r.errorMessage = job.errorMessage();
     co_return r;

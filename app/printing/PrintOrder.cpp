@@ -34,7 +34,8 @@ QCoro::Task<int> PrintOrder::getData(Notice notice)
                 continue; // only printers reached by IP address print tickets
             PrintOrderEthernet ticket(departmentID, departmentName, i, orderFormats, orderHeaders, docNo, paperSize,
                                       printAddress);
-            if (co_await ticket.print(notice)) {
+            const bool printed = co_await ticket.print(notice);
+            if (printed) {
                 ++printedCount;
             } else {
                 m_errorMessage = ticket.errorMessage();

@@ -144,7 +144,8 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
     buildFormat(maps);
 
     PrinterConnection printer(m_paperSize);
-    if (!co_await printer.open(m_printAddress)) {
+    const bool opened = co_await printer.open(m_printAddress);
+    if (!opened) {
         m_errorMessage = PrintText::connectionMessage(printer, m_printAddress, false);
         co_return false;
     }

@@ -171,7 +171,8 @@ QCoro::Task<PrinterConnection::Delivery> PrinterConnection::finish()
     m_awaitingStatus = true;
     // send() returns once the system took the bytes; the answer comes only
     // after the printer processed everything before the request.
-    if (co_await send(EscPos::transmitStatus())) {
+    const bool asked = co_await send(EscPos::transmitStatus());
+    if (asked) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(confirmTimeoutMs);
         while (self && socket && m_status < 0 && socket->state() == QAbstractSocket::ConnectedState && !failed()) {
             const auto left =

@@ -59,16 +59,19 @@ double amountOf(const QString &text)
     return ok ? v : 0.0;
 }
 
-// Whether the receipt's payments are stored in full; nullopt when not read.
-QCoro::Task<std::optional<bool>> paymentsComplete(QString updateType, QString docNo, QString grandTotal)
+// Whether the receipt's payments are stored in full; nullopt when not read
+// (then `why` says which read failed and why).
+QCoro::Task<std::optional<bool>> paymentsComplete(QString updateType, QString docNo, QString grandTotal, QString *why)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sUpdateType"), updateType});
     f.append({QStringLiteral("sBillNo"), docNo});
     const myAPI::ListResult<BillPaymentModel> rows =
         co_await myAPI::readListChecked<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
-    if (!rows)
+    if (!rows) {
+        *why = rows.failure;
         co_return std::nullopt;
+    }
     if (rows->isEmpty())
         co_return false;
     double sum = 0.0;
@@ -137,8 +140,8 @@ QString earliest(const QStringList &docDates)
     return first;
 }
 
-QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList orders, QString since,
-                                                    Options options)
+QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList orders, QString since,
+                                                 Options options)
 {
     Q_UNUSED(tableNo)
     const QString from = comparable(since);
@@ -155,7 +158,7 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
     const myAPI::ListResult<ReceiptItemModel> rows =
         co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
     if (!rows)
-        co_return std::nullopt;
+        co_return myAPI::ListResult<Receipt>::failing(rows.failure);
     QList<Receipt> out;
     QStringList seen;
     QStringList wanted = orders;
@@ -168,9 +171,10 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
         seen << r.docNo;
         auto known = cache().receipts.find(r.docNo);
         if (known == cache().receipts.end()) {
-            const auto header = co_await headerOf(r.docNo);
+            QString why;
+            const auto header = co_await headerOf(r.docNo, &why);
             if (!header)
-                co_return std::nullopt;
+                co_return myAPI::ListResult<Receipt>::failing(why);
             if (!*header || (*header)->status != QLatin1String("A"))
                 continue;   // taken back since the list was read
             Read read;
@@ -192,9 +196,11 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
         if (!ours)
             continue;
         if (!known->paid) {
-            const std::optional<bool> complete = co_await paymentsComplete(r.updateType, r.docNo, r.grandTotalAmount);
+            QString why;
+            const std::optional<bool> complete =
+                co_await paymentsComplete(r.updateType, r.docNo, r.grandTotalAmount, &why);
             if (!complete)
-                co_return std::nullopt;
+                co_return myAPI::ListResult<Receipt>::failing(why);
             // The lookups above may have let another read fill the cache.
             cache().receipts[r.docNo].paid = cache().receipts.value(r.docNo).paid || *complete;
         }
@@ -210,7 +216,7 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
     co_return out;
 }
 
-QCoro::Task<std::optional<QList<Receipt>>> coveringOpen(QString tableNo, QList<OrderTransModel> open)
+QCoro::Task<myAPI::ListResult<Receipt>> coveringOpen(QString tableNo, QList<OrderTransModel> open)
 {
     QStringList orders;
     QStringList dates;
@@ -322,28 +328,31 @@ QCoro::Task<TakeOver> takeOver(Receipt held)
     co_return TakeOver::Failed;
 }
 
-QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo)
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo, QString *why)
 {
     myAPI::Fields byNo;
     byNo.append({QStringLiteral("sBillNo"), docNo});
     const myAPI::ListResult<BillHeaderModel> rows =
         co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), byNo);
-    if (!rows)
+    if (!rows) {
+        if (why)
+            *why = rows.failure;
         co_return std::nullopt;
+    }
     for (const BillHeaderModel &h : *rows)
         if (h.docNo == docNo)
             co_return std::optional<BillHeaderModel>(h);
     co_return std::optional<BillHeaderModel>();
 }
 
-QCoro::Task<std::optional<QList<OrderTransModel>>> openOrders(QString tableNo)
+QCoro::Task<myAPI::ListResult<OrderTransModel>> openOrders(QString tableNo)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sTableNo"), tableNo});
     const myAPI::ListResult<OrderTransModel> rows =
         co_await myAPI::readListChecked<OrderTransModel>(QStringLiteral("GetOrderHeaderTable.php"), f);
     if (!rows)
-        co_return std::nullopt;
+        co_return rows;
     QList<OrderTransModel> out;
     QStringList seen;
     for (const OrderTransModel &o : *rows)

@@ -134,7 +134,7 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!self)
             co_return;
         m_loaded = false;
-        m_loadError = qtTrId("bill.BillNotLoaded").arg(qtTrId("client.ServiceNotReached"));
+        m_loadError = qtTrId("bill.BillNotLoaded").arg(myAPI::readFailureMessage(e));
         emit loadFailed(m_loadError);
     }
     emit loadingChanged(false);
@@ -150,7 +150,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
     const auto products = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
-    std::optional<QList<paidorders::Receipt>> paid;
+    myAPI::ListResult<paidorders::Receipt> paid;
     if (lines)
         paid = co_await paidElsewhere(*lines);
     if (!self)
@@ -159,7 +159,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
         // Without its lines, their buffet flags or what is paid of them the
         // bill's amount is unknown: nothing is shown as payable.
         m_loaded = false;
-        m_loadError = qtTrId("bill.BillNotLoaded").arg(qtTrId("client.ServiceNotReached"));
+        const QString why = !lines ? lines.failure : !products ? products.failure : paid.failure;
+        m_loadError = qtTrId("bill.BillNotLoaded").arg(why);
         emit loadFailed(m_loadError);
         co_return false;
     }
@@ -196,7 +197,7 @@ QCoro::Task<> PreviewReceiptDialogState::readAgain()
     co_await doSaleSummary(true);
 }
 
-QCoro::Task<std::optional<QList<paidorders::Receipt>>>
+QCoro::Task<myAPI::ListResult<paidorders::Receipt>>
 PreviewReceiptDialogState::paidElsewhere(QList<OrderGroupItemModel> lines)
 {
     // Orders this till knows paid need no read.
@@ -343,7 +344,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveCustomer(QString code, QString)
             co_return false;
         // Lines, flags and totals read again together, so that they match
         // by position even when the table's orders changed meanwhile.
-        if (!co_await readLines())
+        const bool read = co_await readLines();
+        if (!read)
             co_return false;
         if (!self)
             co_return false;
@@ -380,21 +382,30 @@ QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::begi
         payMessage = m_loaded ? QString() : m_loadError;
         co_return PayStart::NothingToPay;
     }
-    QString customers = QStringLiteral("0");
+    // A count that cannot be read is no count: the bill is not paid on it.
+    QString customers;
+    std::optional<myAPI::ApiError> countFailed;
     try {
         customers = co_await myAPI::groupCustomerTable(tableNo);
     } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "bill preview: customers of the table:" << e.what();
+        qWarning().noquote() << "bill preview: customers of the table:" << e.what();
+        countFailed = e;
     }
     if (!self)
         co_return PayStart::Busy;
+    if (countFailed) {
+        releasePay();
+        payMessage = qtTrId("bill.CustomersNotCounted").arg(myAPI::readFailureMessage(*countFailed));
+        co_return PayStart::Failed;
+    }
     if (customers.trimmed().toInt() >= 2) {
         payMessage = qtTrId("app.MoreThan1Customer");
         co_return PayStart::MoreThanOneCustomer;   // released by the caller after its pause
     }
     if (posID.isEmpty())
         co_return PayStart::AskPosID;
-    if (!co_await createPosID())
+    const bool created = co_await createPosID();
+    if (!created)
         co_return PayStart::Failed;
     co_return PayStart::Open;
 }
@@ -588,7 +599,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
         if (!self)
             co_return false;
         if (!paid) {
-            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+            fail("payment.StepReceipt", paid.failure);
             co_return false;
         }
         QList<paidorders::Receipt> others;
@@ -615,7 +626,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::storeHeaderOnce(journal::SaveJourna
     if (!self)
         co_return false;
     if (!paid) {
-        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+        fail("payment.StepReceipt", paid.failure);
         co_return false;
     }
     const paidorders::Race race = paidorders::raceOf(*paid, own);
@@ -644,7 +655,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::stillStanding(journal::SaveJournal 
     if (!self)
         co_return false;
     if (!paid) {
-        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+        fail("payment.StepReceipt", paid.failure);
         co_return false;
     }
     const paidorders::Race race = paidorders::raceOf(*paid, bill.header.docNo);
@@ -660,7 +671,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::endIfCancelled(journal::SaveJournal
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const QString own = bill.header.docNo;
-    const auto header = co_await paidorders::headerOf(own);
+    QString why;
+    const auto header = co_await paidorders::headerOf(own, &why);
     if (!self)
         co_return false;
     if (header && *header && (*header)->status == QLatin1String("I")) {
@@ -678,7 +690,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::endIfCancelled(journal::SaveJournal
     }
     // Our header is not listed among the table's receipts and not cancelled:
     // the service could not be read whole, or it is not there yet.
-    fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : qtTrId("client.ServiceNotReached"));
+    fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : why);
     co_return false;
 }
 
@@ -766,7 +778,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeBilled(journal::SaveJournal j)
             if (!self)
                 co_return false;
             if (!rows) {
-                fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
+                fail("bill.StepTable", rows.failure);
                 co_return false;
             }
             for (const OrderHeaderModel &h : *rows)
@@ -819,7 +831,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeBilled(journal::SaveJournal j)
         if (!self)
             co_return false;
         if (others.value(0) == QLatin1String("?")) {
-            fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
+            fail("bill.StepTable", others.value(1));
             co_return false;
         }
         if (!others.isEmpty()) {
@@ -957,7 +969,8 @@ QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
         QStringList told;
         connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill, [&told](const QString &m) { told << m; });
         connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill, [&told](const QString &m) { told << m; });
-        if (co_await bill.finishUnfinished())
+        const bool finished = co_await bill.finishUnfinished();
+        if (finished)
             co_await bill.closeWaiting();
         notes << told;
     }
@@ -1027,7 +1040,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceiptOnce(PaymentOutcome paym
             co_return false;
         // Any till's standing receipt for these orders (closed by now, or
         // still open) or the table's others: they are paid.
-        std::optional<QList<paidorders::Receipt>> paid;
+        myAPI::ListResult<paidorders::Receipt> paid;
         if (now)
             paid = co_await paidElsewhere(*now + OrderGroupItem);
         if (!self)
@@ -1035,7 +1048,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceiptOnce(PaymentOutcome paym
         if (!now || !paid || added.value(0) == QLatin1String("?")) {
             m_saving = false;
             releasePay();
-            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+            fail("payment.StepReceipt", !now ? now.failure : !paid ? paid.failure : added.value(1));
             co_return false;
         }
         QList<paidorders::Receipt> ofBill;

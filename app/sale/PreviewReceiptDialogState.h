@@ -200,7 +200,7 @@ private:
     QCoro::Task<> readAgain();
     // The standing receipts of any till that cover orders of `lines`
     // (nullopt: not read).
-    QCoro::Task<std::optional<QList<paidorders::Receipt>>> paidElsewhere(QList<OrderGroupItemModel> lines);
+    QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QList<OrderGroupItemModel> lines);
     // The table's lines without those of orders paid on this till whose
     // table close is still to come, and those `paid` covers.
     QList<OrderGroupItemModel> unpaidLines(const QList<OrderGroupItemModel> &lines,

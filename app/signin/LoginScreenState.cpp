@@ -282,7 +282,8 @@ QCoro::Task<> LoginScreenState::handleFailedAttempt()
     // The count is on disk before the failure is answered: a till stopped
     // after the answer still counts the attempt. The screen goes on
     // painting meanwhile; `this` may be gone after the await.
-    if (!co_await store.onDisk())
+    const bool stored = co_await store.onDisk();
+    if (!stored)
         qWarning().noquote() << "failed sign-in count not stored:" << store.problem();
 }
 

@@ -123,5 +123,9 @@
         <source>Take over a receipt?</source>
         <translation>Take over a receipt?</translation>
     </message>
+    <message id="bill.CustomersNotCounted">
+        <source>The bill was not paid: the table's customers could not be counted. %1</source>
+        <translation>The bill was not paid: the table's customers could not be counted. %1</translation>
+    </message>
 </context>
 </TS>

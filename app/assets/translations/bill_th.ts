@@ -123,5 +123,9 @@
         <source>Take over a receipt?</source>
         <translation>รับช่วงใบเสร็จ?</translation>
     </message>
+    <message id="bill.CustomersNotCounted">
+        <source>The bill was not paid: the table's customers could not be counted. %1</source>
+        <translation>ยังไม่ได้ชำระบิล: นับจำนวนลูกค้าของโต๊ะไม่ได้ %1</translation>
+    </message>
 </context>
 </TS>
