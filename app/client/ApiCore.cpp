@@ -250,7 +250,9 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
     // Only a read may go out a second time (docs/journal.md: every Get*.php
     // is safe to repeat); anything else is sent once.
     const bool read = !options.sendOnce && script.startsWith(QLatin1String("Get"));
-    co_return co_await send(request, encodeForm(form), options.logBody, read);
+    Reply out = co_await send(request, encodeForm(form), options.logBody, read);
+    out.script = script;
+    co_return out;
 }
 
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options)
@@ -322,10 +324,11 @@ QString redirectMessage(const QString &server)
     return qtTrId("client.ServerRedirects").arg(server);
 }
 
-ApiError unreadableReply(const std::string &what)
+ApiError unreadableReply(const std::string &what, const QString &script)
 {
     ApiError e(what);
     e.unreadable = true;
+    e.script = script;
     return e;
 }
 
@@ -407,7 +410,7 @@ QJsonDocument parseOrThrow(const Reply &reply)
     QJsonParseError err{};
     QJsonDocument doc = QJsonDocument::fromJson(reply.body, &err);
     if (err.error != QJsonParseError::NoError)
-        throw unreadableReply(("reply is not JSON: " + err.errorString()).toStdString());
+        throw unreadableReply(("reply is not JSON: " + err.errorString()).toStdString(), reply.script);
     return doc;
 }
 
@@ -415,11 +418,11 @@ QJsonArray readJsonListOrThrow(const Reply &reply)
 {
     const QJsonDocument doc = parseOrThrow(reply);
     if (!doc.isArray())
-        throw unreadableReply("unexpected reply: not a list");
+        throw unreadableReply("unexpected reply: not a list", reply.script);
     const QJsonArray list = doc.array();
     for (const auto &v : list) {
         if (!v.isObject())
-            throw unreadableReply("unexpected reply: list element is not an object");
+            throw unreadableReply("unexpected reply: list element is not an object", reply.script);
     }
     return list;
 }
@@ -428,7 +431,7 @@ QJsonObject readJsonObjectOrThrow(const Reply &reply)
 {
     const QJsonDocument doc = parseOrThrow(reply);
     if (!doc.isObject())
-        throw unreadableReply("unexpected reply: not an object");
+        throw unreadableReply("unexpected reply: not an object", reply.script);
     return doc.object();
 }
 
@@ -468,9 +471,11 @@ QString readObjectKeyOrThrow(const Reply &reply, const QString &key, KeyRule rul
                              const QStringList &alsoRequired)
 {
     const QJsonObject o = readJsonObjectOrThrow(reply);
-    for (const QString &k : alsoRequired)
-        readKeyOrThrow(o, k, KeyRule::Strict);
-    return readKeyOrThrow(o, key, rule);
+    return readingOf(reply.script, [&] {
+        for (const QString &k : alsoRequired)
+            readKeyOrThrow(o, k, KeyRule::Strict);
+        return readKeyOrThrow(o, key, rule);
+    });
 }
 
 } // namespace myAPI

@@ -28,6 +28,7 @@ using Fields = QList<QPair<QString, QString>>;
 struct Reply {
     int status = 0;     // HTTP status; 0 never reaches a caller (errors throw)
     QByteArray body;
+    QString script;     // the script that answered (named when it cannot be read)
     bool ok() const { return status == 200; }
 };
 
@@ -62,8 +63,8 @@ QString redirectMessage(const QString &server);
 // (refused with its status, an unreadable answer, a redirect, no answer).
 QString readFailureMessage(const ApiError &e);
 
-// An ApiError for a reply that is not what was expected.
-ApiError unreadableReply(const std::string &what);
+// An ApiError for a reply of `script` that is not what was expected.
+ApiError unreadableReply(const std::string &what, const QString &script = QString());
 
 // What became of a write. Every write of the client returns one: a write the
 // service refused (any status but 200) or never got (down, time-out, bad
@@ -232,7 +233,7 @@ QList<R> readListOrThrow(const Reply &reply)
 {
     auto list = records::readList<R>(reply.body);
     if (!list)
-        throw unreadableReply("unexpected reply: not a list of valid records");
+        throw unreadableReply("unexpected reply: not a list of valid records", reply.script);
     return *list;
 }
 
@@ -242,7 +243,7 @@ R readObjectOrThrow(const Reply &reply)
 {
     auto r = records::readObject<R>(reply.body);
     if (!r)
-        throw unreadableReply("unexpected reply: not a valid record object");
+        throw unreadableReply("unexpected reply: not a valid record object", reply.script);
     return *r;
 }
 

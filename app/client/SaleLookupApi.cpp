@@ -101,7 +101,7 @@ QCoro::Task<QList<ProductModel>> getProductBarCode(QString barCode)
     const Reply reply = co_await postRead(QStringLiteral("GetProductWithBarCode.php"), f);
     auto list = records::readList<ProductModel>(reply.body, barCodeFields(), barCodeStart());
     if (!list)
-        throw ApiError("unexpected reply: not a list of valid products");
+        throw unreadableReply("unexpected reply: not a list of valid products", reply.script);
     co_return *list;
 }
 

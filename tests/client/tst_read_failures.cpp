@@ -127,7 +127,7 @@ QList<QPair<QString, Read>> listReads()
     const QString x = QStringLiteral("X1");
     return {
         {"GetOwnerInfo", [] { return list(myAPI::getOwnerInfo()); }},
-        {"GetSystemInfo", [] { return list(myAPI::getSystemInfo()); }},
+        {"GetSystemInfo (one object)", [] { return list(myAPI::getSystemInfo()); }},
         {"GetReferCode (tax)", [] { return list(myAPI::getTaxList()); }},
         {"GetZoneTableList", [x] { return list(myAPI::getZoneTableList(x)); }},
         {"GetTableView", [] { return list(myAPI::getTableList()); }},
@@ -189,7 +189,7 @@ QList<QPair<QString, Read>> listReads()
         {"GetSalePayment", [] { return list(myAPI::getPaymentGroupList(QStringLiteral("D"), QString(), QString())); }},
         {"GetProductSearch", [] { return list(myAPI::getProductList(QStringLiteral("ALL"), QString())); }},
         {"GetProductSearch (buffet)", [] { return list(myAPI::getBuffetList()); }},
-        {"GetProductSearch (buffet, checked)", [] { return checked(myAPI::getBuffetListChecked()); }},
+        {"GetProductSearch (buffet) (checked)", [] { return checked(myAPI::getBuffetListChecked()); }},
         {"GetProductWithBarCode", [x] { return list(myAPI::getProductBarCode(x)); }},
         {"GetChoice", [x] { return list(myAPI::fetchGetProductChoices(x)); }},
         {"GetOptions", [x] { return list(myAPI::fetchGetProductChoiceOptions(x)); }},
@@ -319,7 +319,9 @@ private slots:
         const Seen s = *out.value;
         const bool isList = name.startsWith(QLatin1String("readList"));
         const bool thrown = name != QLatin1String("readListChecked");
-        if (answer == Answer::Empty || answer == Answer::Rows) {
+        // The body as text: a broken one is still a text the service gave.
+        const bool asText = name == QLatin1String("readBody");
+        if (answer == Answer::Empty || answer == Answer::Rows || (asText && answer == Answer::Broken)) {
             // A key read of a list is unreadable: the key of one object.
             if (name == QLatin1String("readKey")) {
                 QVERIFY(s.failed && s.unreadable);
@@ -384,7 +386,10 @@ private slots:
             const QString script = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
             const bool checkedRead = name.endsWith(QLatin1String("(checked)"));
             QString why;
-            if (answer == Answer::Empty) {
+            if (answer == Answer::Empty && name.endsWith(QLatin1String("(one object)"))) {
+                // An object's read: an empty list is no object.
+                why = checkFailure(s, Answer::Broken, script, true);
+            } else if (answer == Answer::Empty) {
                 // A list the service answered empty (a blank entry first for the pickers).
                 if (s.failed || s.rows < 0 || s.rows > 1)
                     why = QStringLiteral("200 with nothing not read as an empty list: ") + s.told;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <utility>
@@ -289,6 +290,27 @@ QList<Finding> awaitsInConditions(const QString &source)
         }
     }
     return found;
+}
+
+QStringList scanTree(const QString &root, const std::function<QList<Finding>(const QString &)> &check,
+                     const QString &skip, const QString &prefix, int *files)
+{
+    const QDir dir(root);
+    QStringList faults;
+    *files = 0;
+    for (const QString &path : treeSources(root)) {
+        if (!path.startsWith(prefix) || (!skip.isEmpty() && path.endsWith(skip)))
+            continue;
+        QFile f(dir.filePath(path));
+        if (!f.open(QIODevice::ReadOnly)) {
+            faults << path + QStringLiteral(": not read");
+            continue;
+        }
+        ++*files;
+        for (const Finding &hit : check(QString::fromUtf8(f.readAll())))
+            faults << QStringLiteral("%1:%2: %3").arg(path).arg(hit.line).arg(hit.capture);
+    }
+    return faults;
 }
 
 } // namespace sourcecheck

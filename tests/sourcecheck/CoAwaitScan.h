@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace sourcecheck {
 
 struct Finding {
@@ -34,5 +36,11 @@ QList<Finding> closuresInCoAwait(const QString &source);
 // there. `capture` holds the construct ("if", "while", "for", "switch",
 // "?:"); `line` is the co_await's.
 QList<Finding> awaitsInConditions(const QString &source);
+
+// Runs `check` over every file of treeSources(root) whose path starts with
+// `prefix` ("" for all), but those ending in `skip`; counts them into
+// `files` and answers "path:line: capture" for each finding.
+QStringList scanTree(const QString &root, const std::function<QList<Finding>(const QString &)> &check,
+                     const QString &skip, const QString &prefix, int *files);
 
 } // namespace sourcecheck

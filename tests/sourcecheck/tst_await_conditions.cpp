@@ -84,18 +84,10 @@ void tst_await_conditions::scanner()
 
 void tst_await_conditions::treeHasNoAwaitInCondition()
 {
-    const QDir root(QStringLiteral(BRONTEL_SOURCE_DIR));
-    QStringList faults;
     int files = 0;
-    for (const QString &path : sourcecheck::treeSources(root.path())) {
-        if (path.endsWith(QLatin1String("tst_await_conditions.cpp")))
-            continue;   // its table holds the pattern on purpose
-        QFile f(root.filePath(path));
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-        ++files;
-        for (const sourcecheck::Finding &hit : sourcecheck::awaitsInConditions(QString::fromUtf8(f.readAll())))
-            faults.append(QStringLiteral("%1:%2: co_await in the condition of %3").arg(path).arg(hit.line).arg(hit.capture));
-    }
+    // Its own table holds the pattern on purpose.
+    const QStringList faults = sourcecheck::scanTree(QStringLiteral(BRONTEL_SOURCE_DIR), sourcecheck::awaitsInConditions,
+                                                     QStringLiteral("tst_await_conditions.cpp"), QString(), &files);
     QVERIFY2(files > 100, "the source tree was not found");
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("g++ 12 can corrupt a coroutine's frame when it awaits inside a condition. "

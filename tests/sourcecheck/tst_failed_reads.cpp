@@ -13,20 +13,23 @@
 
 namespace {
 
-// The lines of `source` where a failed read becomes an empty value.
-QList<int> emptiedFailures(const QString &source)
+// Where in `source` a failed read becomes an empty value.
+QList<sourcecheck::Finding> emptiedFailures(const QString &source)
 {
     const QString code = sourcecheck::codeOnly(source, true);
     static const QRegularExpression helper(QStringLiteral("\\bbodyOr\\s*\\("));
     static const QRegularExpression emptied(QStringLiteral(
         "if\\s*\\(\\s*!\\s*[\\w.>-]+\\.ok\\(\\)\\s*\\)\\s*\\{?\\s*co_return\\s+"
         "(\\{\\}|[\\w:]+(<[^;]*>)?\\{\\}|[\\w:]+(<[^;]*>)?\\(\\)|\"\"|QStringLiteral\\(\"\"\\)|0\\.0|0)\\s*;"));
-    QList<int> lines;
+    QList<sourcecheck::Finding> found;
     for (const QRegularExpression *re : {&helper, &emptied})
-        for (auto m = re->globalMatch(code); m.hasNext();)
-            lines << int(source.left(m.next().capturedStart()).count(QLatin1Char('\n'))) + 1;
-    std::sort(lines.begin(), lines.end());
-    return lines;
+        for (auto m = re->globalMatch(code); m.hasNext();) {
+            const auto match = m.next();
+            found.append({int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1,
+                          match.captured().simplified()});
+        }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.line < b.line; });
+    return found;
 }
 
 } // namespace
@@ -66,23 +69,17 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(QList<int>, lines);
-        QCOMPARE(emptiedFailures(source), lines);
+        QList<int> got;
+        for (const sourcecheck::Finding &f : emptiedFailures(source))
+            got << f.line;
+        QCOMPARE(got, lines);
     }
 
     void appTurnsNoFailedReadIntoAnEmptyValue()
     {
-        const QDir root(QStringLiteral(BRONTEL_SOURCE_DIR));
-        QStringList faults;
         int files = 0;
-        for (const QString &path : sourcecheck::treeSources(root.path())) {
-            if (!path.startsWith(QLatin1String("app/")))
-                continue;
-            QFile f(root.filePath(path));
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-            ++files;
-            for (const int line : emptiedFailures(QString::fromUtf8(f.readAll())))
-                faults << QStringLiteral("%1:%2").arg(path).arg(line);
-        }
+        const QStringList faults = sourcecheck::scanTree(QStringLiteral(BRONTEL_SOURCE_DIR), emptiedFailures, QString(),
+                                                         QStringLiteral("app/"), &files);
         QVERIFY2(files > 100, "the source tree was not found");
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("A failed read is turned into an empty value. Read through postRead, "
