@@ -857,8 +857,10 @@ private slots:
         QVERIFY(fresh.isEmpty());
         AWAIT(amount, myAPI::getCloudOrderAmount(service->cloudId()));
         QVERIFY(!amount.isEmpty());
-        AWAIT(missing, myAPI::getCloudDailySale("no_such_shop", from, to));
-        QVERIFY(missing.isEmpty());
+        // A shop the service refuses is a failed read, not a shop without sales.
+        const auto missing = brontel::test::run(myAPI::getCloudDailySale("no_such_shop", from, to));
+        QVERIFY2(missing.error && !missing.value, qPrintable(missing.why()));
+        QVERIFY2(missing.error->contains(QLatin1String("404")), qPrintable(*missing.error));
     }
 
     // Shop record, clock, tax kinds, zones and payment types.

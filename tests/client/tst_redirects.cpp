@@ -131,7 +131,7 @@ private slots:
         } else if (call == QLatin1String("read")) {
             Fields none;
             const auto out = run(errorText(myAPI::post(QStringLiteral("GetThing.php"), none)));
-            QVERIFY(out.ok());
+            QVERIFY2(out.ok(), qPrintable(out.why()));
             said = *out.value;
         } else if (call == QLatin1String("shop read")) {
             const auto out = run(errorText(myAPI::getOwnerInfo()));
