@@ -18,8 +18,7 @@ QString nowMs() { return QString::number(QDateTime::currentMSecsSinceEpoch()); }
 
 bool failedSaveReply(const QString &reply)
 {
-    return reply.isEmpty() || reply == QLatin1String("-1") || reply == QLatin1String("0")
-        || reply == QLatin1String("UPDATE-ERROR");
+    return reply.isEmpty() || reply == QLatin1String("-1") || reply == QLatin1String("0");
 }
 
 QString flagYN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
@@ -429,11 +428,12 @@ QCoro::Task<QString> FoodMenuItemDialogState::doUpdateProduct()
         p.choiceLevel3 = r.choiceLevel3;
         p.choiceList3 = r.choiceList3;
 
-        const QString reply = (co_await myAPI::updateProduct(p)).trimmed();
+        const myAPI::WriteResult saved = co_await myAPI::updateProduct(p);
         if (!self)
             co_return {};
-        if (failedSaveReply(reply)) {
-            emit snack(qtTrId("error.UnableSaveData"));
+        const QString reply = QString::fromUtf8(saved.body).trimmed();
+        if (!saved.ok() || failedSaveReply(reply)) {
+            emit snack(saved.ok() ? qtTrId("error.UnableSaveData") : saved.userMessage());
             co_return {};
         }
         if (status == QLatin1String("I")) {
@@ -454,15 +454,13 @@ QCoro::Task<QString> FoodMenuItemDialogState::doUpdateProduct()
                 co_return {};
             }
         } else {
-            const QString levels = co_await myAPI::updateProductChoice(reply, r.choiceLevel1, r.choiceList1,
-                                                                       r.choiceLevel2, r.choiceList2,
-                                                                       r.choiceLevel3, r.choiceList3);
+            const myAPI::WriteResult levels = co_await myAPI::updateProductChoice(
+                reply, r.choiceLevel1, r.choiceList1, r.choiceLevel2, r.choiceList2, r.choiceLevel3, r.choiceList3);
             if (!self)
                 co_return {};
-            // Only a post that was not answered with 200 comes back as the client's error value.
-            if (levels.trimmed() == QLatin1String("UPDATE-ERROR")) {
+            if (!levels.ok()) {
                 m_productId = reply;
-                emit snack(qtTrId("error.UnableSaveData"));
+                emit snack(levels.userMessage());
                 co_return {};
             }
         }

@@ -40,9 +40,7 @@ QCoro::Task<QString> saveOwnerInfo(OwnerSaveFields owner)
 QCoro::Task<QList<ServerInfoModel>> getSystemInfo()
 {
     Fields f;
-    auto reply = co_await post(QStringLiteral("GetSystemInfo.php"), f);
-    if (!reply.ok())
-        co_return QList<ServerInfoModel>{};
+    auto reply = co_await postRead(QStringLiteral("GetSystemInfo.php"), f);
     readJsonObjectOrThrow(reply);
     co_return QList<ServerInfoModel>{readObjectOrThrow<ServerInfoModel>(reply)};
 }
@@ -50,10 +48,8 @@ QCoro::Task<QList<ServerInfoModel>> getSystemInfo()
 QCoro::Task<QList<QMap<QString, QString>>> getTaxList()
 {
     Fields f{detail::field("sReferType", QStringLiteral("TaxSy"))};
-    auto reply = co_await post(QStringLiteral("GetReferCode.php"), f);
+    auto reply = co_await postRead(QStringLiteral("GetReferCode.php"), f);
     QList<QMap<QString, QString>> out;
-    if (!reply.ok())
-        co_return out;
     const QJsonArray rows = readJsonListOrThrow(reply);
     for (const auto &row : rows) {
         const QJsonObject o = row.toObject();

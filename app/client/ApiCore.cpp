@@ -250,7 +250,9 @@ QCoro::Task<Reply> post(QString script, Fields fields, PostOptions options)
     // Only a read may go out a second time (docs/journal.md: every Get*.php
     // is safe to repeat); anything else is sent once.
     const bool read = !options.sendOnce && script.startsWith(QLatin1String("Get"));
-    co_return co_await send(request, encodeForm(form), options.logBody, read);
+    Reply out = co_await send(request, encodeForm(form), options.logBody, read);
+    out.script = script;
+    co_return out;
 }
 
 QCoro::Task<Reply> postJson(QUrl url, QByteArray json, Headers headers, PostOptions options)
@@ -322,8 +324,60 @@ QString redirectMessage(const QString &server)
     return qtTrId("client.ServerRedirects").arg(server);
 }
 
+ApiError unreadableReply(const std::string &what, const QString &script)
+{
+    ApiError e(what);
+    e.unreadable = true;
+    e.script = script;
+    return e;
+}
+
+QString readFailureMessage(const ApiError &e)
+{
+    const QString script = e.script.isEmpty() ? qtTrId("client.AServiceRead") : e.script;
+    if (!e.redirectedFrom.isEmpty())
+        return qtTrId("client.ReadRedirected").arg(script, redirectMessage(e.redirectedFrom));
+    if (e.status != 0)
+        return qtTrId("client.ReadRefused").arg(script).arg(e.status);
+    if (e.unreadable)
+        return qtTrId("client.ReadUnreadable").arg(script);
+    return qtTrId("client.ReadNotReached").arg(script);
+}
+
+QCoro::Task<Reply> postRead(QString script, Fields fields, PostOptions options)
+{
+    Reply reply;
+    try {
+        reply = co_await post(script, fields, options);
+    } catch (const ApiError &e) {
+        ApiError named = e;
+        named.script = script;
+        throw named;
+    }
+    if (!reply.ok()) {
+        qWarning().noquote() << "read refused:" << script << reply.status;
+        // Nothing was carried out: a step that depended on it sent nothing.
+        ApiError refused(("read refused: " + script + " answered " + QString::number(reply.status)).toStdString(),
+                         false);
+        refused.status = reply.status;
+        refused.script = script;
+        throw refused;
+    }
+    co_return reply;
+}
+
+WriteResult WriteResult::readFailed(const ApiError &e)
+{
+    WriteResult r = unreached(QString::fromUtf8(e.what()), false);
+    r.redirectedFrom = e.redirectedFrom;
+    r.readFailure = readFailureMessage(e);
+    return r;
+}
+
 QString WriteResult::userMessage() const
 {
+    if (!readFailure.isEmpty())
+        return readFailure;
     if (notReached() && !redirectedFrom.isEmpty())
         return redirectMessage(redirectedFrom);
     switch (outcome) {
@@ -356,7 +410,7 @@ QJsonDocument parseOrThrow(const Reply &reply)
     QJsonParseError err{};
     QJsonDocument doc = QJsonDocument::fromJson(reply.body, &err);
     if (err.error != QJsonParseError::NoError)
-        throw ApiError(("reply is not JSON: " + err.errorString()).toStdString());
+        throw unreadableReply(("reply is not JSON: " + err.errorString()).toStdString(), reply.script);
     return doc;
 }
 
@@ -364,11 +418,11 @@ QJsonArray readJsonListOrThrow(const Reply &reply)
 {
     const QJsonDocument doc = parseOrThrow(reply);
     if (!doc.isArray())
-        throw ApiError("unexpected reply: not a list");
+        throw unreadableReply("unexpected reply: not a list", reply.script);
     const QJsonArray list = doc.array();
     for (const auto &v : list) {
         if (!v.isObject())
-            throw ApiError("unexpected reply: list element is not an object");
+            throw unreadableReply("unexpected reply: list element is not an object", reply.script);
     }
     return list;
 }
@@ -377,7 +431,7 @@ QJsonObject readJsonObjectOrThrow(const Reply &reply)
 {
     const QJsonDocument doc = parseOrThrow(reply);
     if (!doc.isObject())
-        throw ApiError("unexpected reply: not an object");
+        throw unreadableReply("unexpected reply: not an object", reply.script);
     return doc.object();
 }
 
@@ -410,16 +464,18 @@ QString readKeyOrThrow(const QJsonObject &o, const QString &key, KeyRule rule)
         }
         break;
     }
-    throw ApiError(("unexpected reply: key " + key + " missing or not a text").toStdString());
+    throw unreadableReply(("unexpected reply: key " + key + " missing or not a text").toStdString());
 }
 
 QString readObjectKeyOrThrow(const Reply &reply, const QString &key, KeyRule rule,
                              const QStringList &alsoRequired)
 {
     const QJsonObject o = readJsonObjectOrThrow(reply);
-    for (const QString &k : alsoRequired)
-        readKeyOrThrow(o, k, KeyRule::Strict);
-    return readKeyOrThrow(o, key, rule);
+    return readingOf(reply.script, [&] {
+        for (const QString &k : alsoRequired)
+            readKeyOrThrow(o, k, KeyRule::Strict);
+        return readKeyOrThrow(o, key, rule);
+    });
 }
 
 } // namespace myAPI

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QDebug>
 #include <QUrl>
 
 #include <optional>
@@ -27,6 +28,7 @@ using Fields = QList<QPair<QString, QString>>;
 struct Reply {
     int status = 0;     // HTTP status; 0 never reaches a caller (errors throw)
     QByteArray body;
+    QString script;     // the script that answered (named when it cannot be read)
     bool ok() const { return status == 200; }
 };
 
@@ -43,11 +45,26 @@ struct ApiError : std::runtime_error {
     // empty otherwise. A redirect is never followed: what() is then the
     // translated redirectMessage() for the user.
     QString redirectedFrom;
+    // A read the service answered with a status other than 200: that status;
+    // 0 otherwise. A refused read is a failure, never an empty answer.
+    int status = 0;
+    // The reply came but is not what was expected (not JSON, a key missing).
+    bool unreadable = false;
+    // The script whose read failed, when known.
+    QString script;
 };
 
 // A translated text for a service address that answers with a redirect:
-// nothing was carried out there, check the server address (`server` named).
+// nothing was carried out there; whoever set up the till should check the
+// server address (`server` named).
 QString redirectMessage(const QString &server);
+
+// A translated text for a read that failed: which read (its script) and why
+// (refused with its status, an unreadable answer, a redirect, no answer).
+QString readFailureMessage(const ApiError &e);
+
+// An ApiError for a reply of `script` that is not what was expected.
+ApiError unreadableReply(const std::string &what, const QString &script = QString());
 
 // What became of a write. Every write of the client returns one: a write the
 // service refused (any status but 200) or never got (down, time-out, bad
@@ -69,6 +86,9 @@ struct [[nodiscard]] WriteResult {
     // Not reached: the address that answered with a redirect (nothing stored,
     // nothing sent on); empty otherwise.
     QString redirectedFrom;
+    // Not sent: a read it depends on failed; the translated text names that
+    // read and why (readFailureMessage). Empty otherwise.
+    QString readFailure;
 
     bool ok() const { return outcome == Outcome::Stored; }
     explicit operator bool() const { return ok(); }
@@ -80,6 +100,8 @@ struct [[nodiscard]] WriteResult {
     // A call that threw: what it says of the request (sent whole without an
     // answer, never left, redirected).
     static WriteResult unreached(const ApiError &e);
+    // A write not sent because a read it depends on failed (nothing stored).
+    static WriteResult readFailed(const ApiError &e);
     // The first failure of a sequence, or the last success.
     WriteResult andThen(const WriteResult &next) const { return ok() ? next : *this; }
     // A translated text for a snack bar: refused (nothing stored), not reached
@@ -139,10 +161,44 @@ QCoro::Task<Reply> postMultipart(QUrl url, Fields fields, FilePart file, PostOpt
 // Posts and reports what became of it; never throws.
 QCoro::Task<WriteResult> postWrite(QString script, Fields fields, PostOptions options = {});
 
-// A list read that tells "failed" from "empty": nullopt when the service
-// refused, was not reached or sent something unreadable (logged); never throws.
+// Posts a read and returns its reply only when the service answered 200.
+// Any other status throws ApiError with `status` set; every ApiError it
+// throws names `script`. A refused read is never an empty answer.
+QCoro::Task<Reply> postRead(QString script, Fields fields, PostOptions options = {});
+
+// Runs `read` (reading a reply of `script`), naming the script in the
+// ApiError it throws.
+template <class F>
+auto readingOf(const QString &script, F read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (ApiError &e) {
+        if (e.script.isEmpty())
+            e.script = script;
+        throw;
+    }
+}
+
+// A list read that tells "failed" from "empty": no value when the service
+// refused, was not reached or sent something unreadable (logged), and then
+// `failure` says which read failed and why; never throws.
 template <class R>
-using ListResult = std::optional<QList<R>>;
+struct ListResult : std::optional<QList<R>> {
+    using std::optional<QList<R>>::optional;
+    using std::optional<QList<R>>::operator=;
+    ListResult(const std::optional<QList<R>> &o) : std::optional<QList<R>>(o) {}
+    // Translated, for the user (readFailureMessage); empty when read.
+    QString failure;
+    static ListResult failed(const ApiError &e) { return failing(readFailureMessage(e)); }
+    // No value, for the failure `why` of a read it was made from.
+    static ListResult failing(const QString &why)
+    {
+        ListResult out;
+        out.failure = why;
+        return out;
+    }
+};
 
 // Closes this thread's idle kept-alive connections; the next call opens a
 // new one (tests that stop a service, the connection benchmark).
@@ -177,7 +233,7 @@ QList<R> readListOrThrow(const Reply &reply)
 {
     auto list = records::readList<R>(reply.body);
     if (!list)
-        throw ApiError("unexpected reply: not a list of valid records");
+        throw unreadableReply("unexpected reply: not a list of valid records", reply.script);
     return *list;
 }
 
@@ -187,21 +243,21 @@ R readObjectOrThrow(const Reply &reply)
 {
     auto r = records::readObject<R>(reply.body);
     if (!r)
-        throw ApiError("unexpected reply: not a valid record object");
+        throw unreadableReply("unexpected reply: not a valid record object", reply.script);
     return *r;
 }
 
-// See ListResult: posts and reads a list of R, nullopt on any failure.
+// See ListResult: posts and reads a list of R; no value, with the failure
+// named, on any failure.
 template <class R>
 QCoro::Task<ListResult<R>> readListChecked(QString script, Fields fields, PostOptions options = {})
 {
     try {
-        const Reply reply = co_await post(script, fields, options);
-        if (!reply.ok())
-            co_return std::nullopt;
-        co_return readListOrThrow<R>(reply);
-    } catch (const ApiError &) {
-        co_return std::nullopt;
+        const Reply reply = co_await postRead(script, fields, options);
+        co_return readingOf(script, [&reply] { return readListOrThrow<R>(reply); });
+    } catch (const ApiError &e) {
+        qWarning().noquote() << "read failed:" << script << e.what();
+        co_return ListResult<R>::failed(e);
     }
 }
 

@@ -344,9 +344,7 @@ QCoro::Task<double> getBillCost(QString docNo)
     qDebug().noquote() << "Get Bill Cost DocNo : " + docNo;
     Fields f;
     f.append(detail::field("sDocNo", docNo));
-    const Reply reply = co_await post(QStringLiteral("GetBillCost.php"), f);
-    if (!reply.ok())
-        co_return 0.0;
+    const Reply reply = co_await postRead(QStringLiteral("GetBillCost.php"), f);
     co_return sumOfCosts(reply);
 }
 
@@ -396,7 +394,7 @@ QCoro::Task<QString> getQuantityForward(QString productId, QString productItem)
     Fields f;
     f.append(detail::field("sProductID", productId));
     f.append(detail::field("sProductItem", productItem));
-    co_return co_await detail::bodyOr(QStringLiteral("GetQtyForward.php"), f, QStringLiteral("0"));
+    co_return co_await detail::readBody(QStringLiteral("GetQtyForward.php"), f);
 }
 
 QCoro::Task<std::optional<QString>> getQuantityForwardChecked(QString productId, QString productItem,

@@ -73,7 +73,7 @@ QCoro::Task<std::optional<double>> getBillCostChecked(QString docNo);
 // --- Stock
 QCoro::Task<WriteResult> addStockHeader(StockHeaderModel header);
 QCoro::Task<WriteResult> addStockDetail(StockDetailModel line);
-// The service's body unchanged ("0" on failure).
+// The service's body unchanged; throws ApiError when it cannot be read.
 QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
 // The same for a stock line to record: the body trimmed, and a failed read
 // never made "0": nullopt when the service answered another status, with

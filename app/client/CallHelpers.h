@@ -1,7 +1,8 @@
 #pragma once
 // The small shapes every client call is made of (not part of the myAPI
 // surface): one field, a list read, a reply body as text, a plain write,
-// one key of one object, and the preferences a call sends.
+// one key of one object, and the preferences a call sends. A read that
+// fails throws ApiError (a refusal with its status): never an empty value.
 
 #include "ApiCore.h"
 #include "shell/PreferenceStore.h"
@@ -63,16 +64,15 @@ void appendOptions(Fields &f, const Row &r, OptionOrder order)
 inline QString deviceId() { return prefs::get(prefs::DeviceID); }
 inline QString userName() { return prefs::get(prefs::UserName); }
 
-// Posts; a status other than 200 gives an empty list, otherwise `read` turns
-// the reply into the list (and throws ApiError when it cannot).
+// A list read: `read` turns a 200 reply into the list. Any other status, no
+// answer, or a reply `read` cannot read throws ApiError naming the script:
+// a failed read is never an empty list.
 template <class R>
 QCoro::Task<QList<R>> readListWith(QString script, Fields fields, QList<R> (*read)(const Reply &),
                                    PostOptions options = {})
 {
-    const Reply reply = co_await post(script, fields, options);
-    if (!reply.ok())
-        co_return QList<R>{};
-    co_return read(reply);
+    const Reply reply = co_await postRead(script, fields, options);
+    co_return readingOf(script, [&reply, read] { return read(reply); });
 }
 
 // The common list read: through records::readList.
@@ -82,19 +82,18 @@ QCoro::Task<QList<R>> readList(QString script, Fields fields = {}, PostOptions o
     return readListWith<R>(std::move(script), std::move(fields), &readListOrThrow<R>, std::move(options));
 }
 
-// The reply body as text, whatever the status.
+// The reply body as text, whatever the status (the few writes that answer
+// with a text their caller reads).
 inline QCoro::Task<QString> bodyOf(QString script, Fields fields)
 {
     const Reply reply = co_await post(script, fields);
     co_return QString::fromUtf8(reply.body);
 }
 
-// The reply body as text, or `failure` unless the status is 200.
-inline QCoro::Task<QString> bodyOr(QString script, Fields fields, QString failure)
+// The body of a read answered 200; otherwise throws ApiError as readList does.
+inline QCoro::Task<QString> readBody(QString script, Fields fields)
 {
-    const Reply reply = co_await post(script, fields);
-    if (!reply.ok())
-        co_return failure;
+    const Reply reply = co_await postRead(script, fields);
     co_return QString::fromUtf8(reply.body);
 }
 
@@ -104,14 +103,13 @@ inline QCoro::Task<WriteResult> write(QString script, Fields fields)
     return postWrite(std::move(script), std::move(fields));
 }
 
-// One key of one object, by readObjectKeyOrThrow's rules; "" unless the status is 200.
+// One key of one object, by readObjectKeyOrThrow's rules; throws ApiError
+// naming the script unless the service answered 200 with that key.
 inline QCoro::Task<QString> readKey(QString script, Fields fields, QString key,
                                     KeyRule rule = KeyRule::Strict, QStringList alsoRequired = {})
 {
-    const Reply reply = co_await post(script, fields);
-    if (!reply.ok())
-        co_return QString();
-    co_return readObjectKeyOrThrow(reply, key, rule, alsoRequired);
+    const Reply reply = co_await postRead(script, fields);
+    co_return readingOf(script, [&] { return readObjectKeyOrThrow(reply, key, rule, alsoRequired); });
 }
 
 // Requires each key of every element to be a text (or missing/null when

@@ -240,7 +240,7 @@ QCoro::Task<QString> groupCustomerTable(QString tableNo)
 {
     Fields f;
     f.append(detail::field("sTableNo", tableNo));
-    co_return co_await detail::bodyOr(QStringLiteral("GroupCustomerTable.php"), f, QStringLiteral("0"));
+    co_return co_await detail::readBody(QStringLiteral("GroupCustomerTable.php"), f);
 }
 
 QCoro::Task<QList<OrderTableModel>> getTableOrder(QString zoneId, QString showTable)
@@ -262,9 +262,7 @@ QCoro::Task<ListResult<OrderTableModel>> getTableOrderChecked(QString zoneId, QS
 QCoro::Task<QList<TableList>> getTableDefaultList()
 {
     Fields f;
-    const Reply reply = co_await post(QStringLiteral("GetTableViewAll.php"), f);
-    if (!reply.ok())
-        co_return QList<TableList>{};
+    const Reply reply = co_await postRead(QStringLiteral("GetTableViewAll.php"), f);
     QList<TableList> out{TableList{}};
     out.append(readListOrThrow<TableList>(reply));
     co_return out;
@@ -273,9 +271,7 @@ QCoro::Task<QList<TableList>> getTableDefaultList()
 QCoro::Task<QList<TableReferList>> getSelectZoneList()
 {
     Fields f;
-    const Reply reply = co_await post(QStringLiteral("GetZoneActiveList.php"), f);
-    if (!reply.ok())
-        co_return QList<TableReferList>{};
+    const Reply reply = co_await postRead(QStringLiteral("GetZoneActiveList.php"), f);
     QList<TableReferList> out{TableReferList{}};
     out.append(readListOrThrow<TableReferList>(reply));
     co_return out;

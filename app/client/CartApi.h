@@ -51,7 +51,7 @@ QCoro::Task<std::optional<QStringList>> openOrdersOf(QString tableNo);
 QCoro::Task<QList<OrderGroupItemModel>> getOrderGroupItem(QString tableNo);
 // The same, telling a failed read (nullopt) from a table without lines.
 QCoro::Task<ListResult<OrderGroupItemModel>> getOrderGroupItemChecked(QString tableNo);
-// The number of different customers among the table's open orders; "0" on failure.
+// The number of different customers among the table's open orders; throws ApiError when it cannot be read.
 QCoro::Task<QString> groupCustomerTable(QString tableNo);
 
 // --- Tables and zones

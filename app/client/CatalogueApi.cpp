@@ -6,11 +6,6 @@
 
 namespace myAPI {
 
-namespace {
-// What the product saves answer when the service does not take them.
-const QString kUpdateError = QStringLiteral("UPDATE-ERROR");
-} // namespace
-
 Fields ProductSaveFields::toFields() const
 {
     return {
@@ -47,7 +42,7 @@ QCoro::Task<QString> getProductRunning()
     co_return co_await detail::readKey(QStringLiteral("GetProductRunning.php"), f, QStringLiteral("DocNo"));
 }
 
-QCoro::Task<QString> updateProduct(ProductSaveFields product)
+QCoro::Task<WriteResult> updateProduct(ProductSaveFields product)
 {
     qDebug().noquote() << "=== updateProduct API Call ===";
     qDebug().noquote() << "url: " + scriptUrl(QStringLiteral("UpdateProductN2.php")).toString();
@@ -59,10 +54,10 @@ QCoro::Task<QString> updateProduct(ProductSaveFields product)
     qDebug().noquote() << "choiceLevel1: " + product.choiceLevel1 + " / " + product.choiceList1;
     qDebug().noquote() << "choiceLevel2: " + product.choiceLevel2 + " / " + product.choiceList2;
     qDebug().noquote() << "choiceLevel3: " + product.choiceLevel3 + " / " + product.choiceList3;
-    co_return co_await detail::bodyOr(QStringLiteral("UpdateProductN2.php"), product.toFields(), kUpdateError);
+    co_return co_await detail::write(QStringLiteral("UpdateProductN2.php"), product.toFields());
 }
 
-QCoro::Task<QString> updateProductChoice(QString recordId, QString choiceLevel1, QString choiceList1,
+QCoro::Task<WriteResult> updateProductChoice(QString recordId, QString choiceLevel1, QString choiceList1,
                                          QString choiceLevel2, QString choiceList2,
                                          QString choiceLevel3, QString choiceList3)
 {
@@ -72,7 +67,7 @@ QCoro::Task<QString> updateProductChoice(QString recordId, QString choiceLevel1,
         detail::field("sChoiceLevel2", choiceLevel2), detail::field("sChoiceList2", choiceList2),
         detail::field("sChoiceLevel3", choiceLevel3), detail::field("sChoiceList3", choiceList3),
     };
-    co_return co_await detail::bodyOr(QStringLiteral("UpdateProductChoice.php"), f, kUpdateError);
+    co_return co_await detail::write(QStringLiteral("UpdateProductChoice.php"), f);
 }
 
 QCoro::Task<QString> deleteAllChoice(QString recordId)

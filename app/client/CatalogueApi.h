@@ -59,9 +59,10 @@ struct ProductSaveFields {
 // Products.
 QCoro::Task<QList<ProductModel>> getProductWithRecordID(QString recordId);
 QCoro::Task<QString> getProductRunning();
-// The saved product's record id; "-1" or "0" is a failed save; "UPDATE-ERROR" on a bad status.
-QCoro::Task<QString> updateProduct(ProductSaveFields product);
-QCoro::Task<QString> updateProductChoice(QString recordId, QString choiceLevel1, QString choiceList1,
+// Stored: the body is the saved product's record id ("-1" or "0" is a failed save).
+QCoro::Task<WriteResult> updateProduct(ProductSaveFields product);
+// Stored: the body is "UPDATE-COMPLETE".
+QCoro::Task<WriteResult> updateProductChoice(QString recordId, QString choiceLevel1, QString choiceList1,
                                          QString choiceLevel2, QString choiceList2,
                                          QString choiceLevel3, QString choiceList3);
 QCoro::Task<QString> deleteAllChoice(QString recordId);

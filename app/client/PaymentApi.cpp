@@ -101,9 +101,7 @@ QCoro::Task<QList<PaymentProviderModel>> getPaymentProviderList(QString language
     f.append(detail::field("sLang", language));
     PostOptions o = makerOptions(false);
     o.logBody = false;
-    const Reply reply = co_await post(QStringLiteral("GetPaymentProviderList.php"), f, o);
-    if (!reply.ok())
-        co_return QList<PaymentProviderModel>{};
+    const Reply reply = co_await postRead(QStringLiteral("GetPaymentProviderList.php"), f, o);
     co_return readListOrThrow<PaymentProviderModel>(reply);
 }
 

@@ -35,9 +35,7 @@ QCoro::Task<QList<PrinterModel>> getPrinter(QString recordId)
 QCoro::Task<QString> getRecordID()
 {
     Fields f{detail::field("sRecordType", QStringLiteral("PrinterID"))};
-    auto reply = co_await post(QStringLiteral("GetRecordID.php"), f);
-    if (!reply.ok())
-        co_return QString();
+    auto reply = co_await postRead(QStringLiteral("GetRecordID.php"), f);
     const QJsonObject o = readJsonObjectOrThrow(reply);
     const QJsonValue v = o.value(QStringLiteral("RecordID"));
     // A missing or null id gives "", which the callers treat as a failed draw.

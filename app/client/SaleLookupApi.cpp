@@ -62,9 +62,7 @@ QCoro::Task<QList<Product>> getProductList(QString typeDesc, QString search)
     Fields f;
     f.append(detail::field("sProductTypeDesc", typeDesc));
     f.append(detail::field("sSearch", search));
-    const Reply reply = co_await post(QStringLiteral("GetProductSearch.php"), f);
-    if (!reply.ok())
-        co_return QList<Product>{};
+    const Reply reply = co_await postRead(QStringLiteral("GetProductSearch.php"), f);
     detail::requireKeys(reply, productExtraKeys(), KeyRule::Lenient);
     co_return readListOrThrow<Product>(reply);
 }
@@ -100,12 +98,10 @@ QCoro::Task<QList<ProductModel>> getProductBarCode(QString barCode)
 {
     Fields f;
     f.append(detail::field("sBarCode", barCode));
-    const Reply reply = co_await post(QStringLiteral("GetProductWithBarCode.php"), f);
-    if (!reply.ok())
-        co_return QList<ProductModel>{};
+    const Reply reply = co_await postRead(QStringLiteral("GetProductWithBarCode.php"), f);
     auto list = records::readList<ProductModel>(reply.body, barCodeFields(), barCodeStart());
     if (!list)
-        throw ApiError("unexpected reply: not a list of valid products");
+        throw unreadableReply("unexpected reply: not a list of valid products", reply.script);
     co_return *list;
 }
 
@@ -113,9 +109,7 @@ QCoro::Task<QList<ProductChoice>> fetchGetProductChoices(QString productRecordId
 {
     Fields f;
     f.append(detail::field("sRecordID", productRecordId));
-    const Reply reply = co_await post(QStringLiteral("GetChoice.php"), f);
-    if (!reply.ok())
-        co_return QList<ProductChoice>{};
+    const Reply reply = co_await postRead(QStringLiteral("GetChoice.php"), f);
     detail::requireKeys(reply, {QStringLiteral("Status"), QStringLiteral("OnHand"), QStringLiteral("Stock"), QStringLiteral("DiscountAble")}, KeyRule::Lenient);
     co_return readListOrThrow<ProductChoice>(reply);
 }
@@ -124,9 +118,7 @@ QCoro::Task<QList<ProductChoiceOption>> fetchGetProductChoiceOptions(QString opt
 {
     Fields f;
     f.append(detail::field("sRecordID", optionGroupId));
-    const Reply reply = co_await post(QStringLiteral("GetOptions.php"), f);
-    if (!reply.ok())
-        co_return QList<ProductChoiceOption>{};
+    const Reply reply = co_await postRead(QStringLiteral("GetOptions.php"), f);
     detail::requireKeys(reply, {QStringLiteral("OptionName"), QStringLiteral("Status")}, KeyRule::Lenient);
     co_return readListOrThrow<ProductChoiceOption>(reply);
 }
@@ -171,20 +163,15 @@ QCoro::Task<ListResult<CustomerModel>> getCustomerInfoChecked(QString customerCo
 
 QCoro::Task<QString> getCustomerName(QString customerCode)
 {
-    try {
-        Fields f;
-        f.append(detail::field("sCustomerCode", customerCode));
-        const Reply reply = co_await post(QStringLiteral("GetCustomer.php"), f);
-        if (!reply.ok())
-            co_return QString();
+    Fields f;
+    f.append(detail::field("sCustomerCode", customerCode));
+    const QString script = QStringLiteral("GetCustomer.php");
+    const Reply reply = co_await postRead(script, f);
+    co_return readingOf(script, [&reply] {
         const QJsonArray list = readJsonListOrThrow(reply);
-        if (list.isEmpty())
-            co_return QString();
-        co_return readKeyOrThrow(list.first().toObject(), QStringLiteral("CustomerName"), KeyRule::Lenient);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "Error getting customer name: " + QString::fromUtf8(e.what());
-    }
-    co_return QString();
+        return list.isEmpty() ? QString()
+                              : readKeyOrThrow(list.first().toObject(), QStringLiteral("CustomerName"), KeyRule::Lenient);
+    });
 }
 
 QCoro::Task<QList<OrderKdsModel>> getOrderKDS(QString orderId)

@@ -39,7 +39,8 @@ QCoro::Task<QList<CustomerModel>> getCustomerList();
 QCoro::Task<QList<CustomerModel>> getDefaultCustomer();
 QCoro::Task<QList<CustomerModel>> getCustomerInfo(QString customerCode);
 QCoro::Task<ListResult<CustomerModel>> getCustomerInfoChecked(QString customerCode);
-// The customer's name, "" on any failure (never throws).
+// The customer's name; "" when no such customer. Throws ApiError when it
+// cannot be read (a receipt never goes out without a name silently).
 QCoro::Task<QString> getCustomerName(QString customerCode);
 
 // --- Kitchen display

@@ -96,30 +96,29 @@ QCoro::Task<std::optional<Receipt>> stateOf(Listed l)
 
 } // namespace
 
-QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo)
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo, QString *why)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sBillNo"), docNo});
     const myAPI::ListResult<BillHeaderModel> rows =
         co_await myAPI::readListChecked<BillHeaderModel>(QStringLiteral("GetBillHeader.php"), f);
-    if (!rows)
+    if (!rows) {
+        if (why)
+            *why = rows.failure;
         co_return std::nullopt;
+    }
     for (const BillHeaderModel &h : *rows)
         if (h.docNo == docNo)
             co_return std::optional<BillHeaderModel>(h);
     co_return std::optional<BillHeaderModel>();
 }
 
-QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString updateType, QString docNo)
+QCoro::Task<myAPI::ListResult<BillPaymentModel>> paymentsOf(QString updateType, QString docNo)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sUpdateType"), updateType});
     f.append({QStringLiteral("sBillNo"), docNo});
-    const myAPI::ListResult<BillPaymentModel> rows =
-        co_await myAPI::readListChecked<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
-    if (!rows)
-        co_return std::nullopt;
-    co_return *rows;
+    co_return co_await myAPI::readListChecked<BillPaymentModel>(QStringLiteral("GetBillPayment.php"), f);
 }
 
 std::optional<bool> paidInFull(const QList<BillPaymentModel> &payments, Money total)

@@ -11,6 +11,7 @@
 // not read again; a receipt's till never changes, nor a till's title. Only
 // receipts not yet seen paid have their payments read on each call.
 
+#include "client/ApiCore.h"
 #include "records/BillHeaderModel.h"
 #include "records/BillPaymentModel.h"
 #include "shell/Money.h"
@@ -82,9 +83,10 @@ QString notCountedText(const Receipt &r);
 
 // The receipt's header as the service has it now: nullopt when not read, an
 // empty optional inside when there is no such receipt.
-QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo);
-// Its payments (GetBillPayment); nullopt when not read.
-QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString updateType, QString docNo);
+// `why`, when given, gets which read failed and why.
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo, QString *why = nullptr);
+// Its payments (GetBillPayment); not read: no value, and its failure says why.
+QCoro::Task<myAPI::ListResult<BillPaymentModel>> paymentsOf(QString updateType, QString docNo);
 // Whether `payments` add up to `total`; nullopt when one is no amount.
 std::optional<bool> paidInFull(const QList<BillPaymentModel> &payments, Money total);
 // A till's point-of-sale title ("POS02"), read once per app run; its device

@@ -395,7 +395,9 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         try {
             r = co_await step.write();
         } catch (const myAPI::ApiError &e) {
-            r = myAPI::WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived);
+            // A read the step depends on names its script: it failed before anything was sent.
+            r = e.script.isEmpty() ? myAPI::WriteResult::unreached(QString::fromUtf8(e.what()), e.mayHaveArrived)
+                                   : myAPI::WriteResult::readFailed(e);
         }
         if (r.ok()) {
             // Goes to disk with the next step's begun. Before a step that

@@ -58,6 +58,12 @@ QCoro::Task<bool> PrintBill::print(Question question)
     m_sent = false;
     try {
         co_await load();
+    } catch (const myAPI::ApiError &e) {
+        // Nothing is printed from part of the bill (a receipt without its
+        // customer's name): which read failed and why is said.
+        qDebug().noquote() << "print " + docNo + ": " + QString::fromUtf8(e.what());
+        m_errorMessage = qtTrId("printing.ServiceUnavailable") + QLatin1Char(' ') + myAPI::readFailureMessage(e);
+        co_return false;
     } catch (const std::exception &e) {
         qDebug().noquote() << "print " + docNo + ": " + QString::fromUtf8(e.what());
         m_errorMessage = qtTrId("printing.ServiceUnavailable");

@@ -97,7 +97,8 @@ QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QS
 {
     using Delivery = PrinterConnection::Delivery;
     if (!ok) {
-        if (!co_await printer->close())
+        const bool closed = co_await printer->close();
+        if (!closed)
             qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer->errorString();
         co_return Delivery::Failed;
     }

@@ -50,7 +50,8 @@ QCoro::Task<bool> PrinterSettingDialogState::doSavePref()
     PreferenceStore s;
     s.set(prefs::PrintOrderPath, m_orderPathText);
     s.set(prefs::PrintReceiptPath, m_receiptPathText);
-    if (!co_await s.onDisk())
+    const bool stored = co_await s.onDisk();
+    if (!stored)
         co_return false;
     co_return appSetting.loadSystemConfig();
 }

@@ -279,13 +279,17 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
             co_return false;
         if (!r.ok) {
             qDebug().noquote() << "counter sale: unfinished sale" << key << "not undone yet:" << r.userMessage();
+            m_undoFailure = r.userMessage();
             co_return false;
         }
         if (!order.isEmpty() || !receipt.isEmpty())
             told << journal::toldUndone(receipt.isEmpty() ? order : receipt);
         // The cancel takes open orders only: one a counter reset closed
         // first stays closed, its kitchen rows maybe still up.
-        if (!orderUndo.isEmpty() && co_await closedUncancelled(order))
+        bool closedFirst = false;
+        if (!orderUndo.isEmpty())
+            closedFirst = co_await closedUncancelled(order);
+        if (closedFirst)
             told << qtTrId("payment.OrderClosedNotCancelled").arg(order);
         if (!self)
             co_return false;
@@ -327,6 +331,7 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     m_saving = true;
     QPointer<CounterSaleReceipt> self(this);
     notes.clear();
+    m_undoFailure.clear();
 
     // The same sale left unfinished (by this screen or an earlier one) is
     // finished; any other is undone first. Each is held while it is dealt
@@ -355,7 +360,7 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     }
     if (!leftovers) {
         m_saving = false;
-        fail("payment.StepOrder", qtTrId("client.ServiceNotReached"));
+        fail("payment.StepOrder", m_undoFailure.isEmpty() ? qtTrId("client.ServiceNotReached") : m_undoFailure);
         co_return false;
     }
     if (!held.holds()) {
@@ -559,9 +564,9 @@ QCoro::Task<std::optional<QString>> shopCounterTable()
 
 QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own, bool heldIsOther)
 {
-    const std::optional<QList<OrderTransModel>> open = co_await paidorders::openOrders(tableNo);
+    const myAPI::ListResult<OrderTransModel> open = co_await paidorders::openOrders(tableNo);
     if (!open)
-        co_return QStringList{QStringLiteral("?")};
+        co_return QStringList{QStringLiteral("?"), open.failure};
     // Orders paid on this till and waiting for their close are not unbilled.
     own << paidOrdersWaiting(tableNo);
     QList<OrderTransModel> rest;
@@ -569,9 +574,9 @@ QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStr
         if (!own.contains(o.orderID))
             rest << o;
     // Nor are those a standing receipt of any till covers.
-    const std::optional<QList<paidorders::Receipt>> paid = co_await paidorders::coveringOpen(tableNo, rest);
+    const myAPI::ListResult<paidorders::Receipt> paid = co_await paidorders::coveringOpen(tableNo, rest);
     if (!paid)
-        co_return QStringList{QStringLiteral("?")};
+        co_return QStringList{QStringLiteral("?"), paid.failure};
     const QStringList covered = paidorders::coveredBy(*paid, heldIsOther);
     QStringList others;
     for (const OrderTransModel &o : rest)
@@ -611,7 +616,7 @@ QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)
     if (others.isEmpty())
         co_return QString();
     if (others.first() == QLatin1String("?"))
-        co_return qtTrId("client.ServiceNotReached");
+        co_return others.value(1);
     co_return qtTrId("payment.TableHasOrders").arg(tableNo, others.join(QStringLiteral(", ")));
 }
 

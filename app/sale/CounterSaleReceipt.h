@@ -101,7 +101,8 @@ public:
     static QStringList paidOrdersWaiting(const QString &tableNo);
     // The open orders of the table other than `own`, paid sales' orders
     // waiting for their close on this till and orders a paid receipt of any
-    // till covers; {"?"} when they could not be read. An order a receipt in
+    // till covers; {"?", why} when they could not be read (why: which read
+    // failed and why). An order a receipt in
     // progress holds is neither payable nor closable: it counts as another
     // order (it keeps the table open) unless `heldIsOther` is false (a
     // bill checking what it may pay leaves it out as not payable).
@@ -184,5 +185,6 @@ private:
 
     bool m_saving = false;
     QString m_key;   // journal key of the sale this object saves
+    QString m_undoFailure;   // why the last unfinished sale could not be undone ("" when unknown)
     QHash<QString, paidorders::Receipt> m_offered;   // offered for take-over, by receipt
 };

@@ -107,9 +107,7 @@ QCoro::Task<QString> GatewayPayment::getReferenceNo(QString merchantId)
     o.baseUrl = myAPI::makerScriptsUrl();
     o.sendDbf = false;
     try {
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetReferenceNo.php"), f, o);
-        if (!reply.ok())
-            co_return QString();
+        const myAPI::Reply reply = co_await myAPI::postRead(QStringLiteral("GetReferenceNo.php"), f, o);
         QJsonParseError error{};
         // A bare JSON text is a document only inside a list.
         const QJsonDocument doc = QJsonDocument::fromJson("[" + reply.body + "]", &error);

@@ -115,10 +115,17 @@ QCoro::Task<myAPI::WriteResult> reference(PaidBill b)
 }
 
 // Cancels the receipt only while it stands (a header whose write got no reply
-// may not be there at all).
+// may not be there at all). A header that cannot be read stops the undo:
+// nothing is cancelled and the step stays to do.
 QCoro::Task<myAPI::WriteResult> cancelIfStanding(QString docNo)
 {
-    const QList<BillHeaderModel> rows = co_await myAPI::getBillHeader(docNo);
+    QList<BillHeaderModel> rows;
+    try {
+        rows = co_await myAPI::getBillHeader(docNo);
+    } catch (const myAPI::ApiError &e) {
+        qWarning().noquote() << "paid bill" << docNo << "not taken back: its header not read:" << e.what();
+        co_return myAPI::WriteResult::readFailed(e);
+    }
     bool standing = false;
     for (const BillHeaderModel &h : rows)
         standing = standing || h.status == QLatin1String("A");

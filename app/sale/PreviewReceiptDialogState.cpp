@@ -138,7 +138,7 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!self)
             co_return;
         m_loaded = false;
-        m_loadError = qtTrId("bill.BillNotLoaded").arg(qtTrId("client.ServiceNotReached"));
+        m_loadError = qtTrId("bill.BillNotLoaded").arg(myAPI::readFailureMessage(e));
         emit loadFailed(m_loadError);
     }
     emit loadingChanged(false);
@@ -154,7 +154,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
     const auto products = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
-    std::optional<QList<paidorders::Receipt>> paid;
+    myAPI::ListResult<paidorders::Receipt> paid;
     if (lines)
         paid = co_await tablebill::paidElsewhere(tableNo, *lines);
     if (!self)
@@ -163,7 +163,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
         // Without its lines, their buffet flags or what is paid of them the
         // bill's amount is unknown: nothing is shown as payable.
         m_loaded = false;
-        m_loadError = qtTrId("bill.BillNotLoaded").arg(qtTrId("client.ServiceNotReached"));
+        const QString why = !lines ? lines.failure : !products ? products.failure : paid.failure;
+        m_loadError = qtTrId("bill.BillNotLoaded").arg(why);
         emit loadFailed(m_loadError);
         co_return false;
     }
@@ -336,7 +337,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveCustomer(QString code, QString)
             co_return false;
         // Lines, flags and totals read again together, so that they match
         // by position even when the table's orders changed meanwhile.
-        if (!co_await readLines())
+        const bool read = co_await readLines();
+        if (!read)
             co_return false;
         if (!self)
             co_return false;
@@ -380,21 +382,30 @@ QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::begi
         payMessage = m_paidElsewhereCheck;
         co_return PayStart::ConfirmPayAgain;
     }
-    QString customers = QStringLiteral("0");
+    // A count that cannot be read is no count: the bill is not paid on it.
+    QString customers;
+    std::optional<myAPI::ApiError> countFailed;
     try {
         customers = co_await myAPI::groupCustomerTable(tableNo);
     } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "bill preview: customers of the table:" << e.what();
+        qWarning().noquote() << "bill preview: customers of the table:" << e.what();
+        countFailed = e;
     }
     if (!self)
         co_return PayStart::Busy;
+    if (countFailed) {
+        releasePay();
+        payMessage = qtTrId("bill.CustomersNotCounted").arg(myAPI::readFailureMessage(*countFailed));
+        co_return PayStart::Failed;
+    }
     if (customers.trimmed().toInt() >= 2) {
         payMessage = qtTrId("app.MoreThan1Customer");
         co_return PayStart::MoreThanOneCustomer;   // released by the caller after its pause
     }
     if (posID.isEmpty())
         co_return PayStart::AskPosID;
-    if (!co_await createPosID())
+    const bool created = co_await createPosID();
+    if (!created)
         co_return PayStart::Failed;
     co_return PayStart::Open;
 }

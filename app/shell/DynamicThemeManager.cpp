@@ -42,7 +42,8 @@ QCoro::Task<bool> DynamicThemeManager::changeTheme(QString id)
     PreferenceStore store;
     const QString shown = m_themeId;
     store.set(prefs::selected_theme, id);
-    if (!co_await store.onDisk()) {
+    const bool stored = co_await store.onDisk();
+    if (!stored) {
         qWarning().noquote() << "Error saving theme: " + store.problem();
         // The store goes back to the theme on the screen, unless another
         // change came meanwhile.

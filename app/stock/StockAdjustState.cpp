@@ -361,7 +361,8 @@ QCoro::Task<StockAdjustState::PostOutcome> StockAdjustState::postDocument()
         if (self)
             emit self->editableChanged(self->editable());
     };
-    if (co_await docsteps::settledElsewhere(run, tell, reload))
+    const bool elsewhere = co_await docsteps::settledElsewhere(run, tell, reload);
+    if (elsewhere)
         co_return PostOutcome::SettledElsewhere;
     const QString docNo = stockdoc::docNo(j);
     m_lastDocNo = docNo;

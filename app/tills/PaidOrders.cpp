@@ -81,8 +81,8 @@ void watch(const QString &docNo, const QList<BillPaymentModel> &payments)
     cache().inProgress.insert(docNo, seen);
 }
 
-// The receipt's payments; nullopt when not read.
-QCoro::Task<std::optional<QList<BillPaymentModel>>> paymentsOf(QString updateType, QString docNo)
+// The receipt's payments; not read: its failure says why.
+QCoro::Task<myAPI::ListResult<BillPaymentModel>> paymentsOf(QString updateType, QString docNo)
 {
     return receiptstates::paymentsOf(std::move(updateType), std::move(docNo));
 }
@@ -217,8 +217,8 @@ QString earliest(const QStringList &docDates)
     return first;
 }
 
-QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList orders, QString since,
-                                                    Options options)
+QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList orders, QString since,
+                                                 Options options)
 {
     Q_UNUSED(tableNo)
     const QString from = comparable(since);
@@ -235,7 +235,7 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
     const myAPI::ListResult<ReceiptItemModel> rows =
         co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
     if (!rows)
-        co_return std::nullopt;
+        co_return myAPI::ListResult<Receipt>::failing(rows.failure);
     QList<Receipt> out;
     QStringList seen;
     QStringList wanted = orders;
@@ -248,9 +248,10 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
         seen << r.docNo;
         auto known = cache().receipts.find(r.docNo);
         if (known == cache().receipts.end()) {
-            const auto header = co_await headerOf(r.docNo);
+            QString why;
+            const auto header = co_await headerOf(r.docNo, &why);
             if (!header)
-                co_return std::nullopt;
+                co_return myAPI::ListResult<Receipt>::failing(why);
             if (!*header || (*header)->status != QLatin1String("A"))
                 continue;   // taken back since the list was read
             Read read;
@@ -274,10 +275,11 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
         if (!known->paid) {
             const auto payments = co_await paymentsOf(r.updateType, r.docNo);
             if (!payments)
-                co_return std::nullopt;
+                co_return myAPI::ListResult<Receipt>::failing(payments.failure);
             const std::optional<bool> full = receiptstates::paidInFull(*payments, Money::parseOrZero(r.grandTotalAmount));
-            if (!full)
-                co_return std::nullopt;   // a payment that is no amount decides nothing
+            if (!full)   // a payment that is no amount decides nothing
+                co_return myAPI::ListResult<Receipt>::failing(myAPI::readFailureMessage(
+                    myAPI::unreadableReply("a payment amount that is no number", QStringLiteral("GetBillPayment.php"))));
             const bool whole = *full;
             // The lookups above may have let another read fill the cache.
             cache().receipts[r.docNo].paid = cache().receipts.value(r.docNo).paid || whole;
@@ -298,7 +300,7 @@ QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList
     co_return out;
 }
 
-QCoro::Task<std::optional<QList<Receipt>>> coveringOpen(QString tableNo, QList<OrderTransModel> open)
+QCoro::Task<myAPI::ListResult<Receipt>> coveringOpen(QString tableNo, QList<OrderTransModel> open)
 {
     QStringList orders;
     QStringList dates;
@@ -432,19 +434,19 @@ QCoro::Task<TakenOver> takeOver(Receipt held)
     co_return out;
 }
 
-QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo)
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo, QString *why)
 {
-    return receiptstates::headerOf(std::move(docNo));
+    return receiptstates::headerOf(std::move(docNo), why);
 }
 
-QCoro::Task<std::optional<QList<OrderTransModel>>> openOrders(QString tableNo)
+QCoro::Task<myAPI::ListResult<OrderTransModel>> openOrders(QString tableNo)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sTableNo"), tableNo});
     const myAPI::ListResult<OrderTransModel> rows =
         co_await myAPI::readListChecked<OrderTransModel>(QStringLiteral("GetOrderHeaderTable.php"), f);
     if (!rows)
-        co_return std::nullopt;
+        co_return rows;
     QList<OrderTransModel> out;
     QStringList seen;
     for (const OrderTransModel &o : *rows)

@@ -9,6 +9,7 @@
 // same verdict from the same rows, and of two writers at most one reads back
 // before the other's header is there: that one's header is the earlier.
 
+#include "client/ApiCore.h"
 #include "records/BillHeaderModel.h"
 #include "records/BillPaymentModel.h"
 #include "records/OrderTransModel.h"
@@ -76,17 +77,17 @@ QString earliest(const QStringList &docDates);
 // The standing receipts stored at or after `since` (a DocDate; "" for the
 // whole day before) that cover any of `orders`, on whatever table they were
 // paid (an order moved after it was paid stands elsewhere than its
-// receipt), each with its state; nullopt when the service could not be
-// read. One list read of the receipts since that day, one header read per
+// receipt), each with its state; no value when the service could not be
+// read, and then `failure` says which read and why. One list read of the receipts since that day, one header read per
 // receipt this app has not read before (what a receipt covers never
 // changes), one payment read per covering receipt not yet seen paid, and
 // one title read per till.
-QCoro::Task<std::optional<QList<Receipt>>> covering(QString tableNo, QStringList orders, QString since,
-                                                    Options options = {});
+QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList orders, QString since,
+                                                 Options options = {});
 
 // Of the open orders `open`, those a standing receipt covers (the
-// receipts' orders), or nullopt when they could not be read.
-QCoro::Task<std::optional<QList<Receipt>>> coveringOpen(QString tableNo, QList<OrderTransModel> open);
+// receipts' orders), or no value (with its failure) when they could not be read.
+QCoro::Task<myAPI::ListResult<Receipt>> coveringOpen(QString tableNo, QList<OrderTransModel> open);
 
 // The orders any of `receipts` covers; with `paidOnly`, the paid ones'.
 QStringList coveredBy(const QList<Receipt> &receipts, bool paidOnly = false);
@@ -128,8 +129,9 @@ QString whereItWasPaid(const Race &race);
 QString whereItWasPaid(const QList<Receipt> &receipts);
 
 // The receipt `docNo`'s header as the service has it now: nullopt when not
-// read, an empty optional inside when there is no such receipt.
-QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo);
+// read (`why`, when given, then says which read failed and why), an empty
+// optional inside when there is no such receipt.
+QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo, QString *why = nullptr);
 
 // Takes over `held`, a receipt in progress of another till that holds
 // orders: a receipt cancel, so only for a user with the right to cancel
@@ -180,9 +182,9 @@ QString paidWithoutLines(const Receipt &r);
 // Forgets what this app read of receipts (tests start a new shop).
 void forgetRead();
 
-// The open orders of a table with the day they were stored; nullopt when
-// they could not be read.
-QCoro::Task<std::optional<QList<OrderTransModel>>> openOrders(QString tableNo);
+// The open orders of a table with the day they were stored; no value (with
+// its failure) when they could not be read.
+QCoro::Task<myAPI::ListResult<OrderTransModel>> openOrders(QString tableNo);
 
 // The table's name as the table list has it (the number when it has none or
 // the list could not be read).

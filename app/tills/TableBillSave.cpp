@@ -23,8 +23,7 @@ TableBillSave::TableBillSave(QString tableNo_, QString tableName_, QObject *pare
 
 namespace tablebill {
 
-QCoro::Task<std::optional<QList<paidorders::Receipt>>> paidElsewhere(QString tableNo,
-                                                                     QList<OrderGroupItemModel> lines)
+QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableNo, QList<OrderGroupItemModel> lines)
 {
     // Orders this till knows paid need no read.
     const QStringList waiting = CounterSaleReceipt::paidOrdersWaiting(tableNo);
@@ -253,7 +252,7 @@ QCoro::Task<bool> TableBillSave::storeHeaderOnce(journal::SaveJournal j, paidbil
         if (!self)
             co_return false;
         if (!paid) {
-            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+            fail("payment.StepReceipt", paid.failure);
             co_return false;
         }
         QList<paidorders::Receipt> others;
@@ -280,7 +279,7 @@ QCoro::Task<bool> TableBillSave::storeHeaderOnce(journal::SaveJournal j, paidbil
     if (!self)
         co_return false;
     if (!paid) {
-        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+        fail("payment.StepReceipt", paid.failure);
         co_return false;
     }
     const paidorders::Race race = paidorders::raceOf(*paid, own);
@@ -309,7 +308,7 @@ QCoro::Task<bool> TableBillSave::stillStanding(journal::SaveJournal j, paidbill:
     if (!self)
         co_return false;
     if (!paid) {
-        fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+        fail("payment.StepReceipt", paid.failure);
         co_return false;
     }
     const paidorders::Race race = paidorders::raceOf(*paid, bill.header.docNo);
@@ -325,7 +324,8 @@ QCoro::Task<bool> TableBillSave::endIfCancelled(journal::SaveJournal j, paidbill
 {
     QPointer<TableBillSave> self(this);
     const QString own = bill.header.docNo;
-    const auto header = co_await paidorders::headerOf(own);
+    QString why;
+    const auto header = co_await paidorders::headerOf(own, &why);
     if (!self)
         co_return false;
     if (header && *header && (*header)->status == QLatin1String("I")) {
@@ -343,7 +343,7 @@ QCoro::Task<bool> TableBillSave::endIfCancelled(journal::SaveJournal j, paidbill
     }
     // Our header is not listed among the table's receipts and not cancelled:
     // the service could not be read whole, or it is not there yet.
-    fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : qtTrId("client.ServiceNotReached"));
+    fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : why);
     co_return false;
 }
 
@@ -393,7 +393,7 @@ QCoro::Task<bool> TableBillSave::closeBilled(journal::SaveJournal j)
             if (!self)
                 co_return false;
             if (!rows) {
-                fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
+                fail("bill.StepTable", rows.failure);
                 co_return false;
             }
             for (const OrderHeaderModel &h : *rows)
@@ -446,7 +446,7 @@ QCoro::Task<bool> TableBillSave::closeBilled(journal::SaveJournal j)
         if (!self)
             co_return false;
         if (others.value(0) == QLatin1String("?")) {
-            fail("bill.StepTable", qtTrId("client.ServiceNotReached"));
+            fail("bill.StepTable", others.value(1));
             co_return false;
         }
         if (!others.isEmpty()) {
@@ -584,7 +584,8 @@ QCoro::Task<QStringList> TableBillSave::finishAllUnfinished()
         QStringList told;
         connect(&bill, &TableBillSave::unfinishedHandled, &bill, [&told](const QString &m) { told << m; });
         connect(&bill, &TableBillSave::saveFailed, &bill, [&told](const QString &m) { told << m; });
-        if (co_await bill.finishUnfinished())
+        const bool finished = co_await bill.finishUnfinished();
+        if (finished)
             co_await bill.closeWaiting();
         notes << told;
     }
@@ -653,14 +654,14 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
             co_return false;
         // Any till's standing receipt for these orders (closed by now, or
         // still open) or the table's others: they are paid.
-        std::optional<QList<paidorders::Receipt>> paid;
+        myAPI::ListResult<paidorders::Receipt> paid;
         if (now)
             paid = co_await tablebill::paidElsewhere(table, *now + input.lines);
         if (!self)
             co_return false;
         if (!now || !paid || added.value(0) == QLatin1String("?")) {
             m_saving = false;
-            fail("payment.StepReceipt", qtTrId("client.ServiceNotReached"));
+            fail("payment.StepReceipt", !now ? now.failure : !paid ? paid.failure : added.value(1));
             co_return false;
         }
         QList<paidorders::Receipt> ofBill;

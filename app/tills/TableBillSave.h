@@ -35,9 +35,9 @@
 namespace tablebill {
 
 // The standing receipts of any till that cover orders of `lines` (orders
-// this till keeps for the table's close need no read); nullopt: not read.
-QCoro::Task<std::optional<QList<paidorders::Receipt>>> paidElsewhere(QString tableNo,
-                                                                     QList<OrderGroupItemModel> lines);
+// this till keeps for the table's close need no read); not read: no value,
+// and its failure says why.
+QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableNo, QList<OrderGroupItemModel> lines);
 // The table's lines without those of orders paid on this till whose table
 // close is still to come, and those `paid` covers.
 QList<OrderGroupItemModel> unpaidLines(const QString &tableNo, const QList<OrderGroupItemModel> &lines,

@@ -205,7 +205,8 @@ class TestTillsBooks : public QObject
         docsteps::setPause([this, &other, points](QString at) -> QCoro::Task<> {
             if (!points.split(QLatin1Char(',')).contains(at))
                 co_return;
-            if (!co_await other.heard(QStringLiteral("at ") + at)) {
+            const bool heard = co_await other.heard(QStringLiteral("at ") + at);
+            if (!heard) {
                 m_missed.append(at);
                 co_return;
             }

@@ -269,6 +269,12 @@ private slots:
         QCOMPARE(reply.value->status, status);
         QCOMPARE(reply.value->body, body);
         const auto out = run(myAPI::getDocNo(QStringLiteral("ODR")));
+        if (docNo.isEmpty()) {
+            // Any other status is a failed read, never an empty number.
+            QVERIFY2(out.done && out.error && !out.value, qPrintable(out.why()));
+            QVERIFY2(out.error->contains(QString::number(status)), qPrintable(*out.error));
+            return;
+        }
         QVERIFY2(out.value, qPrintable(out.why()));
         QCOMPARE(*out.value, docNo);
     }
@@ -398,8 +404,7 @@ private slots:
         prefs::set(prefs::CloudID, QStringLiteral("c"));
         m_resp->status = 404;
         const auto out = run(callNumber(function, QStringLiteral("SDP"), QStringLiteral("dev 1")));
-        QVERIFY(out.value);
-        QCOMPARE(*out.value, QString());
+        QVERIFY2(out.done && out.error && !out.value, qPrintable(out.why()));   // refused: no number
         QCOMPARE(m_resp->requests.size(), 1);
         QCOMPARE(m_resp->requests.first().path, "/Restaurant/v01-01/Scripts/" + path);
         QCOMPARE(m_resp->requests.first().body, body);

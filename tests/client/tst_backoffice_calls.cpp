@@ -175,12 +175,15 @@ private slots:
         p.choiceLevel1 = levels[0]; p.choiceList1 = values[0].join(',');
         p.choiceLevel2 = levels[1]; p.choiceList2 = values[1].join(',');
         p.choiceLevel3 = levels[2]; p.choiceList3 = values[2].join(',');
-        AWAIT(id, myAPI::updateProduct(p));
+        AWAIT(saved, myAPI::updateProduct(p));
+        QVERIFY(saved.ok());
+        const QString id = QString::fromUtf8(saved.body).trimmed();
         QVERIFY2(id.toInt() > 0, qPrintable(id));
 
         AWAIT(choiceReply, myAPI::updateProductChoice(id, p.choiceLevel1, p.choiceList1, p.choiceLevel2,
                                                          p.choiceList2, p.choiceLevel3, p.choiceList3));
-        QCOMPARE(choiceReply, QStringLiteral("UPDATE-COMPLETE"));
+        QVERIFY(choiceReply.ok());
+        QCOMPARE(QString::fromUtf8(choiceReply.body).trimmed(), QStringLiteral("UPDATE-COMPLETE"));
         AWAIT_DONE(myAPI::deleteAllChoice(id));
         QStringList expectedItems;
         int index = 0;
@@ -228,10 +231,10 @@ private slots:
         p.recordID = id;
         p.productName = "ก๋วยเตี๋ยวเรือ Boat noodles";
         AWAIT(edited, myAPI::updateProduct(p));
-        QCOMPARE(edited, id);
+        QCOMPARE(QString::fromUtf8(edited.body).trimmed(), id);
         p.productName = " ";
         AWAIT(blank, myAPI::updateProduct(p));
-        QCOMPARE(blank, QStringLiteral("0"));
+        QCOMPARE(QString::fromUtf8(blank.body).trimmed(), QStringLiteral("0"));
 
         AWAIT(gone, myAPI::deleteProductMaster(id));
         Q_UNUSED(gone);
@@ -854,8 +857,10 @@ private slots:
         QVERIFY(fresh.isEmpty());
         AWAIT(amount, myAPI::getCloudOrderAmount(service->cloudId()));
         QVERIFY(!amount.isEmpty());
-        AWAIT(missing, myAPI::getCloudDailySale("no_such_shop", from, to));
-        QVERIFY(missing.isEmpty());
+        // A shop the service refuses is a failed read, not a shop without sales.
+        const auto missing = brontel::test::run(myAPI::getCloudDailySale("no_such_shop", from, to));
+        QVERIFY2(missing.error && !missing.value, qPrintable(missing.why()));
+        QVERIFY2(missing.error->contains(QLatin1String("404")), qPrintable(*missing.error));
     }
 
     // Shop record, clock, tax kinds, zones and payment types.
@@ -932,20 +937,19 @@ private slots:
     void failureResultsWhenTheShopIsRefused()
     {
         prefs::set(prefs::CloudID, "no_such_shop");
-        AWAIT(saveProduct, myAPI::updateProduct(myAPI::ProductSaveFields{}));
-        QCOMPARE(saveProduct, QStringLiteral("UPDATE-ERROR"));
-        AWAIT(saveChoice, myAPI::updateProductChoice("1", "", "", "", "", "", ""));
-        QCOMPARE(saveChoice, QStringLiteral("UPDATE-ERROR"));
+        AWAIT_REFUSED(myAPI::updateProduct(myAPI::ProductSaveFields{}));
+        AWAIT_REFUSED(myAPI::updateProductChoice("1", "", "", "", "", "", ""));
         AWAIT(owner, myAPI::saveOwnerInfo(myAPI::OwnerSaveFields{}));
         QCOMPARE(owner, QStringLiteral("0"));
         AWAIT(zone, myAPI::updateZone("-1", "X"));
         QCOMPARE(zone, QString(""));  // the body, whatever the status
-        AWAIT(id, myAPI::getRecordID());
-        QCOMPARE(id, QString());
-        AWAIT(printers, myAPI::getPrinterList("TERM01", "NETWORK"));
-        QVERIFY(printers.isEmpty());
-        AWAIT(running, myAPI::getProductRunning());
-        QCOMPARE(running, QString());
+        // A refused read is a failure, never an empty answer.
+        const auto id = brontel::test::run(myAPI::getRecordID());
+        QVERIFY2(id.error && !id.value, qPrintable(id.why()));
+        const auto printers = brontel::test::run(myAPI::getPrinterList("TERM01", "NETWORK"));
+        QVERIFY2(printers.error && !printers.value, qPrintable(printers.why()));
+        const auto running = brontel::test::run(myAPI::getProductRunning());
+        QVERIFY2(running.error && !running.value, qPrintable(running.why()));
         AWAIT_REFUSED(myAPI::genDailySaleAccumulate("2031-01-01", "1", "1"));
     }
 };

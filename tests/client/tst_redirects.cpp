@@ -131,7 +131,7 @@ private slots:
         } else if (call == QLatin1String("read")) {
             Fields none;
             const auto out = run(errorText(myAPI::post(QStringLiteral("GetThing.php"), none)));
-            QVERIFY(out.ok());
+            QVERIFY2(out.ok(), qPrintable(out.why()));
             said = *out.value;
         } else if (call == QLatin1String("shop read")) {
             const auto out = run(errorText(myAPI::getOwnerInfo()));
@@ -147,6 +147,10 @@ private slots:
         QVERIFY(target.requests.isEmpty());     // nothing went where it points
         QVERIFY2(said.contains(server.base()), qPrintable(said));
         QVERIFY2(said != QLatin1String("client.ServerRedirects"), "the message is not translated");
+        // No screen of the till has a server address to change: the cashier
+        // is sent to whoever set it up, never to a setting.
+        for (const char *setting : {"settings", "ตั้งค่า"})
+            QVERIFY2(!said.contains(QString::fromUtf8(setting), Qt::CaseInsensitive), qPrintable(said));
         const bool thai = std::any_of(said.begin(), said.end(), [](QChar c) { return c.unicode() >= 0x0E00 && c.unicode() <= 0x0E7F; });
         QCOMPARE(thai, language == QLatin1String("th"));
     }

@@ -330,7 +330,8 @@ private slots:
         QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
         auto job = [&]() -> QCoro::Task<bool> {
             PrinterConnection c(QStringLiteral("58"));
-            if (!co_await c.open(printer.address()))
+            const bool opened = co_await c.open(printer.address());
+            if (!opened)
                 co_return false;
             co_await PrintUtils::printGraphicText(&c, QStringLiteral("58"), QStringLiteral("สวัสดี"), QStringLiteral("M"));
             co_await PrintUtils::printGraphicText(&c, QStringLiteral("58"), QStringLiteral("x"), QStringLiteral("S"));

@@ -4,7 +4,7 @@
 // refused (422, not passed on), lost on its way (the connection cut before
 // the service sees it) or answered never (passed on and stored, then the
 // connection cut). Posts go through ServiceFixture::rawRequest, which blocks
-// without an event loop.
+// without an event loop. One script may also be answered with a fixed status.
 #include "LocalResponder.h"
 #include "ServiceFixture.h"
 
@@ -44,7 +44,18 @@ public:
         m_seen = 0;
         m_fired = false;
     }
-    void disarm() { m_script.clear(); }
+    void disarm()
+    {
+        m_script.clear();
+        m_answered.clear();
+    }
+    // Every post of `script` answered `status` with an empty body, never
+    // passed on, until disarmed (a read the service refuses, or a redirect).
+    void answer(const QString &script, int status)
+    {
+        m_answered = script;
+        m_answerStatus = status;
+    }
     bool fired() const { return m_fired; }
     // The form bodies of every post of `script` that reached the proxy, in order.
     QList<QByteArray> bodiesOf(const QString &script) const
@@ -71,6 +82,8 @@ private:
             m_dropThis = true;
             return {200, QByteArray()};
         }
+        if (!m_answered.isEmpty() && r.path.endsWith("/" + m_answered.toUtf8() + ".php"))
+            return {m_answerStatus, QByteArray()};
         const bool target = !m_script.isEmpty() && r.path.endsWith("/" + m_script.toUtf8() + ".php")
                             && ++m_seen == m_nth;
         if (target) {
@@ -105,6 +118,8 @@ private:
     bool m_dropThis = false;
     QList<QPair<QByteArray, QByteArray>> m_posts;
     bool m_dead = false;
+    QString m_answered;
+    int m_answerStatus = 0;
 };
 
 } // namespace brontel::test

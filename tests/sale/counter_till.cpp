@@ -63,7 +63,8 @@ QCoro::Task<int> sell(Args a)
             ++refused;
             // The cashier gives up: Back.
             notes.clear();
-            if (!co_await CounterSaleReceipt::settleLeft())
+            const bool settled = co_await CounterSaleReceipt::settleLeft();
+            if (!settled)
                 ++wrong;
             if (notes.contains(qtTrId("payment.OrderClosedNotCancelled").arg(sale.orderNo)))
                 closedTold << sale.orderNo;

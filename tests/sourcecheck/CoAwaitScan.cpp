@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace sourcecheck {
 
@@ -160,6 +163,154 @@ QList<Finding> closuresInCoAwait(const QString &source)
         }
     }
     return found;
+}
+
+namespace {
+
+// The identifier that ends just before `at` (spaces skipped), or "".
+QString wordBefore(const QString &code, qsizetype at, qsizetype *start = nullptr)
+{
+    qsizetype e = at;
+    while (e > 0 && code[e - 1].isSpace())
+        --e;
+    qsizetype b = e;
+    while (b > 0 && isIdentChar(code[b - 1]))
+        --b;
+    if (start)
+        *start = b;
+    return code.mid(b, e - b);
+}
+
+// The control statement whose head the '(' at `open` starts: "if",
+// "while", "for", "switch" (also "if constexpr"), or "".
+QString controlOf(const QString &code, qsizetype open)
+{
+    qsizetype start = 0;
+    QString word = wordBefore(code, open, &start);
+    if (word == QLatin1String("constexpr"))
+        word = wordBefore(code, start);
+    static const QStringList kinds{QStringLiteral("if"), QStringLiteral("while"), QStringLiteral("for"),
+                                   QStringLiteral("switch")};
+    return kinds.contains(word) ? word : QString();
+}
+
+// A '(' that only groups (not a call, not a control head).
+bool groups(const QString &code, qsizetype open)
+{
+    qsizetype p = open - 1;
+    while (p >= 0 && code[p].isSpace())
+        --p;
+    if (p < 0)
+        return true;
+    const QChar c = code[p];
+    if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('>'))
+        return false;
+    if (!isIdentChar(c))
+        return true;
+    // A keyword before a '(' groups it: return (...), co_await (...).
+    static const QStringList keywords{QStringLiteral("return"), QStringLiteral("co_return"),
+                                      QStringLiteral("co_await"), QStringLiteral("co_yield"),
+                                      QStringLiteral("case"), QStringLiteral("throw")};
+    return keywords.contains(wordBefore(code, open));
+}
+
+} // namespace
+
+QList<Finding> awaitsInConditions(const QString &source)
+{
+    const QString code = codeOnly(source);
+    static const QRegularExpression coAwait(QStringLiteral("\\bco_await\\b"));
+    QList<Finding> found;
+    for (auto m = coAwait.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        const qsizetype at = match.capturedStart();
+        const int line = int(source.left(at).count(QLatin1Char('\n'))) + 1;
+
+        // The parentheses around it, innermost first, up to the block it is in.
+        QList<qsizetype> opens;
+        int parens = 0;
+        int braces = 0;
+        for (qsizetype i = at - 1; i >= 0; --i) {
+            const QChar c = code[i];
+            if (c == QLatin1Char(')')) {
+                ++parens;
+            } else if (c == QLatin1Char('(')) {
+                if (parens > 0)
+                    --parens;
+                else
+                    opens.append(i);
+            } else if (c == QLatin1Char('}')) {
+                ++braces;
+            } else if (c == QLatin1Char('{')) {
+                if (braces == 0)
+                    break;
+                --braces;
+            }
+        }
+        QString kind;
+        for (const qsizetype open : std::as_const(opens)) {
+            kind = controlOf(code, open);
+            if (!kind.isEmpty())
+                break;
+        }
+        if (!kind.isEmpty()) {
+            found.append({line, kind});
+            continue;
+        }
+
+        // The condition of a ?: : a '?' after it in the same expression,
+        // out through parentheses that only group.
+        qsizetype level = 0;   // grouping parentheses left so far
+        int depth = 0;
+        for (qsizetype i = match.capturedEnd(); i < code.size(); ++i) {
+            const QChar c = code[i];
+            if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+                ++depth;
+            } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+                if (depth > 0) {
+                    --depth;
+                    continue;
+                }
+                if (c != QLatin1Char(')') || level >= opens.size() || !groups(code, opens.at(level)))
+                    break;
+                ++level;
+            } else if (depth == 0 && (c == QLatin1Char(';') || c == QLatin1Char(','))) {
+                break;
+            } else if (depth == 0 && c == QLatin1Char(':')) {
+                // the ?: it is a branch of, or a label: no condition of its own after it
+                if (i + 1 < code.size() && code[i + 1] == QLatin1Char(':')) {
+                    ++i;
+                    continue;
+                }
+                break;
+            } else if (depth == 0 && c == QLatin1Char('?')) {
+                found.append({line, QStringLiteral("?:")});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QStringList scanTree(const QString &root, const std::function<QList<Finding>(const QString &)> &check,
+                     const QString &skip, const QString &prefix, int *files)
+{
+    const QDir dir(root);
+    QStringList faults;
+    *files = 0;
+    for (const QString &path : treeSources(root)) {
+        if (!path.startsWith(prefix) || (!skip.isEmpty() && path.endsWith(skip)))
+            continue;
+        QFile f(dir.filePath(path));
+        if (!f.open(QIODevice::ReadOnly)) {
+            faults << path + QStringLiteral(": not read");
+            continue;
+        }
+        ++*files;
+        for (const Finding &hit : check(QString::fromUtf8(f.readAll())))
+            faults << QStringLiteral("%1:%2: %3").arg(path).arg(hit.line).arg(hit.capture);
+    }
+    return faults;
 }
 
 } // namespace sourcecheck

@@ -1,11 +1,15 @@
 #pragma once
-// Finds closures with by-copy captures built inside a co_await expression.
-// g++ 12 destroys such a closure twice (heap corruption far from the cause);
-// the closure must be built in its own statement before the co_await.
+// Finds closures with by-copy captures built inside a co_await expression,
+// and co_await inside a condition. g++ 12 destroys such a closure twice
+// (heap corruption far from the cause), and can corrupt a coroutine's frame
+// when it awaits inside a condition: build the closure, or name the awaited
+// result, in its own statement first.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace sourcecheck {
 
@@ -26,5 +30,17 @@ QStringList treeSources(const QString &root);
 // `source` is one C++ file. Comments, string and character literals are
 // skipped; an expression may span several lines.
 QList<Finding> closuresInCoAwait(const QString &source);
+
+// co_await inside the condition of an if, while, for or switch, or of a
+// conditional expression (?:); g++ 12 can corrupt the coroutine's frame
+// there. `capture` holds the construct ("if", "while", "for", "switch",
+// "?:"); `line` is the co_await's.
+QList<Finding> awaitsInConditions(const QString &source);
+
+// Runs `check` over every file of treeSources(root) whose path starts with
+// `prefix` ("" for all), but those ending in `skip`; counts them into
+// `files` and answers "path:line: capture" for each finding.
+QStringList scanTree(const QString &root, const std::function<QList<Finding>(const QString &)> &check,
+                     const QString &skip, const QString &prefix, int *files);
 
 } // namespace sourcecheck

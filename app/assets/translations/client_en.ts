@@ -28,8 +28,8 @@
         <translation>The shop service did not answer, so this may have been stored. It is checked with the service when you try again: nothing is stored twice.</translation>
     </message>
     <message id="client.ServerRedirects">
-        <source>The server at %1 sends requests on to another address, so this was not done and nothing was saved. Check the server address in the settings (for example https:// instead of http://).</source>
-        <translation>The server at %1 sends requests on to another address, so this was not done and nothing was saved. Check the server address in the settings (for example https:// instead of http://).</translation>
+        <source>The server at %1 sends requests on to another address, so this was not done and nothing was saved. Ask whoever set up this till to check its server address (for example https:// instead of http://).</source>
+        <translation>The server at %1 sends requests on to another address, so this was not done and nothing was saved. Ask whoever set up this till to check its server address (for example https:// instead of http://).</translation>
     </message>
     <message id="client.WriteRefused">
         <source>The service did not store it (answer %1). Nothing was lost: try again.</source>
@@ -90,6 +90,26 @@
     <message id="client.JournalUnreadable">
         <source>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</source>
         <translation>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</translation>
+    </message>
+    <message id="client.ReadRefused">
+        <source>Reading %1 failed: the shop service refused it (answer %2). Try again; if it stays, ask whoever set up the till.</source>
+        <translation>Reading %1 failed: the shop service refused it (answer %2). Try again; if it stays, ask whoever set up the till.</translation>
+    </message>
+    <message id="client.ReadUnreadable">
+        <source>Reading %1 failed: the shop service's answer could not be read. Try again; if it stays, ask whoever set up the till.</source>
+        <translation>Reading %1 failed: the shop service's answer could not be read. Try again; if it stays, ask whoever set up the till.</translation>
+    </message>
+    <message id="client.ReadNotReached">
+        <source>Reading %1 failed: the shop service cannot be reached. Check the network and try again.</source>
+        <translation>Reading %1 failed: the shop service cannot be reached. Check the network and try again.</translation>
+    </message>
+    <message id="client.ReadRedirected">
+        <source>Reading %1 failed: %2</source>
+        <translation>Reading %1 failed: %2</translation>
+    </message>
+    <message id="client.AServiceRead">
+        <source>from the shop service</source>
+        <translation>from the shop service</translation>
     </message>
 </context>
 </TS>

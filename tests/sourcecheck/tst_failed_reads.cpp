@@ -1,0 +1,93 @@
+// A read that failed is never an empty answer: no helper turns a refused
+// read into an empty value (the old bodyOr), and no code answers a status
+// other than 200 with an empty list, "" or 0. A read goes through postRead,
+// the list helpers or readListChecked, which say which read failed and why.
+// The checker is shown on planted code, then run over app/.
+
+#include "CoAwaitScan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Where in `source` a failed read becomes an empty value.
+QList<sourcecheck::Finding> emptiedFailures(const QString &source)
+{
+    const QString code = sourcecheck::codeOnly(source, true);
+    static const QRegularExpression helper(QStringLiteral("\\bbodyOr\\s*\\("));
+    static const QRegularExpression emptied(QStringLiteral(
+        "if\\s*\\(\\s*!\\s*[\\w.>-]+\\.ok\\(\\)\\s*\\)\\s*\\{?\\s*co_return\\s+"
+        "(\\{\\}|[\\w:]+(<[^;]*>)?\\{\\}|[\\w:]+(<[^;]*>)?\\(\\)|\"\"|QStringLiteral\\(\"\"\\)|0\\.0|0)\\s*;"));
+    QList<sourcecheck::Finding> found;
+    for (const QRegularExpression *re : {&helper, &emptied})
+        for (auto m = re->globalMatch(code); m.hasNext();) {
+            const auto match = m.next();
+            found.append({int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1,
+                          match.captured().simplified()});
+        }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.line < b.line; });
+    return found;
+}
+
+} // namespace
+
+class tst_failed_reads : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checker_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("an empty list") << QStringLiteral(
+            "const Reply reply = co_await post(script, fields, options);\n"
+            "if (!reply.ok())\n"
+            "    co_return QList<R>{};\n"
+            "co_return read(reply);") << QList<int>{2};
+        QTest::newRow("braced empty") << QStringLiteral("if (!reply.ok())\n    co_return {};") << QList<int>{1};
+        QTest::newRow("empty text") << QStringLiteral("if (!reply.ok())\n    co_return QString();") << QList<int>{1};
+        QTest::newRow("empty literal") << QStringLiteral("if (!r.ok()) { co_return \"\"; }") << QList<int>{1};
+        QTest::newRow("zero cost") << QStringLiteral("if (!reply.ok())\n    co_return 0.0;") << QList<int>{1};
+        QTest::newRow("a helper that hides it")
+            << QStringLiteral("x = 1;\nco_return co_await detail::bodyOr(s, f, QStringLiteral(\"0\"));")
+            << QList<int>{2};
+
+        QTest::newRow("no value") << QStringLiteral("if (!reply.ok())\n    co_return std::nullopt;") << QList<int>{};
+        QTest::newRow("a write's result") << QStringLiteral("if (!reply.ok())\n    co_return WriteResult::of(reply);")
+                                          << QList<int>{};
+        QTest::newRow("a read that throws") << QStringLiteral("const Reply reply = co_await postRead(s, f);")
+                                            << QList<int>{};
+        QTest::newRow("in a comment") << QStringLiteral("// if (!reply.ok()) co_return {};\nx = 1;") << QList<int>{};
+        QTest::newRow("an empty answer read") << QStringLiteral("if (rows.isEmpty())\n    co_return {};")
+                                              << QList<int>{};
+    }
+
+    void checker()
+    {
+        QFETCH(QString, source);
+        QFETCH(QList<int>, lines);
+        QList<int> got;
+        for (const sourcecheck::Finding &f : emptiedFailures(source))
+            got << f.line;
+        QCOMPARE(got, lines);
+    }
+
+    void appTurnsNoFailedReadIntoAnEmptyValue()
+    {
+        int files = 0;
+        const QStringList faults = sourcecheck::scanTree(QStringLiteral(BRONTEL_SOURCE_DIR), emptiedFailures, QString(),
+                                                         QStringLiteral("app/"), &files);
+        QVERIFY2(files > 100, "the source tree was not found");
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("A failed read is turned into an empty value. Read through postRead, "
+                                           "detail::readList/readKey/readBody or readListChecked, which tell a "
+                                           "failure from an empty answer. See docs/client.md.\n")
+                            + faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_failed_reads)
+#include "tst_failed_reads.moc"
