@@ -968,7 +968,8 @@ QCoro::Task<void> TakeOrder::showZoneDialog()
     for (const auto &z : zones) {
         if (z.recordID == m_state->context()->zoneID())
             current = int(items.size());
-        items.append(z.description);
+        // The row without a zone: every table.
+        items.append(z.recordID.isEmpty() ? qtTrId("sale.AllZones") : z.description);
     }
     const int i = co_await pickOne(this, qtTrId("app.Zone"), qtTrId("app.Zone"), items, current);
     if (!self || i < 0 || i >= zones.size())
@@ -991,7 +992,7 @@ QCoro::Task<void> TakeOrder::showDefaultTableDialog()
     for (const auto &t : tables) {
         if (t.recordID == m_state->context()->defaultTableNo())
             current = int(items.size());
-        items.append(t.description);
+        items.append(t.recordID.isEmpty() ? qtTrId("sale.NoDefaultTable") : t.description);
     }
     const int i = co_await pickOne(this, qtTrId("app.DefaultTable"), qtTrId("app.Table"), items, current);
     if (!self || i < 0 || i >= tables.size())

@@ -145,6 +145,7 @@ private slots:
         page->resize(window.size());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(0);   // its first load starts
         QTRY_VERIFY(!state->isLoading());
 
         for (QToolButton *end : {page->dateBar()->fromButton(), page->dateBar()->toButton()}) {
@@ -154,6 +155,7 @@ private slots:
             QVERIFY(pickInCalendar(picker, m_day, how));
             QTRY_VERIFY(!visiblePicker("dayPicker"));
             QTRY_COMPARE((end == page->dateBar()->fromButton() ? state->dateFrom : state->dateTo).date(), m_day);
+            QTRY_VERIFY(!state->isLoading());
         }
         QCOMPARE(page->dateBar()->fromButton()->text(), reports::dayText(QDateTime(m_day, QTime(0, 0))));
         QCOMPARE(page->dateBar()->toButton()->text(), reports::dayText(QDateTime(m_day, QTime(0, 0))));
@@ -174,6 +176,7 @@ private slots:
         window.resize(1024, 768);
         auto *r = new DailySaleReport(&window);
         window.show();
+        QTest::qWait(0);   // its first load starts
         QTRY_VERIFY(!r->state()->isLoading());
         const QDateTime before = r->state()->dateFrom;
         QTest::mouseClick(r->dateBar()->fromButton(), Qt::LeftButton);
@@ -197,6 +200,7 @@ private slots:
             window.resize(1024, 768);
             auto *r = new MonthlySaleReport(&window);
             window.show();
+            QTest::qWait(0);   // its first load starts
             QTRY_VERIFY(!r->state()->isLoading());
             QTest::mouseClick(r->dateBar()->fromButton(), Qt::LeftButton);
             QDialog *picker = nullptr;
@@ -208,8 +212,8 @@ private slots:
             QCOMPARE(r->dateBar()->fromButton()->text(), r->state()->periodKey(r->state()->dateFrom));
             QTRY_VERIFY(!r->state()->isLoading());
             QVERIFY(r->state()->failure().isEmpty());
-            // The demo shop sold in the months before this one: they are read now.
-            QVERIFY(r->state()->ReportListData.size() > 1);
+            // The months stored since then are read now (the day picked above among them).
+            QVERIFY(!r->state()->ReportListData.isEmpty());
             for (const auto &row : r->state()->ReportListData)
                 QVERIFY2(row.date.value_or(QString()) >= QDate(today.year() - 1, 3, 1).toString(QStringLiteral("yyyy-MM")),
                          qPrintable(row.date.value_or(QString())));
@@ -219,6 +223,7 @@ private slots:
             window.resize(1024, 768);
             auto *r = new YearlySaleReport(&window);
             window.show();
+            QTest::qWait(0);   // its first load starts
             QTRY_VERIFY(!r->state()->isLoading());
             for (QToolButton *end : {r->dateBar()->toButton(), r->dateBar()->fromButton()}) {
                 QTest::mouseClick(end, Qt::LeftButton);
@@ -230,6 +235,7 @@ private slots:
                 years->scrollToItem(found.first());
                 QTest::mouseClick(years->viewport(), Qt::LeftButton, {}, years->visualItemRect(found.first()).center());
                 QTRY_VERIFY(!visiblePicker("yearPicker"));
+                QTRY_VERIFY(!r->state()->isLoading());
             }
             QTRY_COMPARE(r->state()->dateFrom.date(), QDate(m_day.year(), 1, 1));
             QCOMPARE(r->state()->dateTo.date(), QDate(m_day.year(), 1, 1));

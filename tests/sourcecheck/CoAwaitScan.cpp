@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace sourcecheck {
@@ -15,6 +16,22 @@ QStringList treeSources(const QString &root)
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             out << dir.relativeFilePath(it.next());
+    }
+    return out;
+}
+
+QList<QPair<QString, QString>> appSources(const QString &root, QStringList *unreadable)
+{
+    const QDir dir(root);
+    QList<QPair<QString, QString>> out;
+    for (const QString &path : treeSources(root)) {
+        if (!path.startsWith(QLatin1String("app/")))
+            continue;
+        QFile f(dir.filePath(path));
+        if (f.open(QIODevice::ReadOnly))
+            out.append({path, QString::fromUtf8(f.readAll())});
+        else if (unreadable)
+            unreadable->append(path);
     }
     return out;
 }

@@ -11,8 +11,6 @@
 
 #include "CoAwaitScan.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -284,19 +282,14 @@ private slots:
 
     void appReadsNoDialogAfterItsAwait()
     {
-        const QDir root(QStringLiteral(BRONTEL_SOURCE_DIR));
+        QStringList unreadable;
+        const auto files = sourcecheck::appSources(QStringLiteral(BRONTEL_SOURCE_DIR), &unreadable);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char(' '))));
         QStringList faults;
-        int files = 0;
-        for (const QString &path : sourcecheck::treeSources(root.path())) {
-            if (!path.startsWith(QLatin1String("app/")))
-                continue;
-            QFile f(root.filePath(path));
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
-            ++files;
-            for (const Finding &found : dialogReadsAfterAwait(QString::fromUtf8(f.readAll())))
+        for (const auto &[path, text] : files)
+            for (const Finding &found : dialogReadsAfterAwait(text))
                 faults << QStringLiteral("%1:%2: %3").arg(path).arg(found.line).arg(found.name);
-        }
-        QVERIFY2(files > 100, "the source tree was not found");
+        QVERIFY2(files.size() > 100, "the source tree was not found");
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("A dialog (or a widget in it) read after its end was awaited may be gone; "
                                            "take the value as it finishes with dialogs::take:\n")

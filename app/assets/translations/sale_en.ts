@@ -199,5 +199,13 @@
         <source>The totals could not be worked out; reload the cart first</source>
         <translation>The totals could not be worked out; reload the cart first</translation>
     </message>
+    <message id="sale.AllZones">
+        <source>All zones</source>
+        <translation>All zones</translation>
+    </message>
+    <message id="sale.NoDefaultTable">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,13 @@
         <source>The totals could not be worked out; reload the cart first</source>
         <translation>คำนวณยอดเงินไม่ได้ กรุณาโหลดตะกร้าใหม่ก่อน</translation>
     </message>
+    <message id="sale.AllZones">
+        <source>All zones</source>
+        <translation>ทุกโซน</translation>
+    </message>
+    <message id="sale.NoDefaultTable">
+        <source>None</source>
+        <translation>ไม่กำหนด</translation>
+    </message>
 </context>
 </TS>
