@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kWait = 60000;
+constexpr int kWait = 30000;
 
 template <class D>
 D *visible(QWidget *in)
@@ -109,11 +110,16 @@ private slots:
         if (source == u"app.FromFiles" || source == u"app.FromGallery") {
             QFileDialog *files = nullptr;
             QTRY_VERIFY((files = visible<QFileDialog>(&editor)));
+            // The folder opened, the name typed, Open.
+            files->setDirectory(m_files.path());
             auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(field);
-            field->setFocus();
-            QTest::keyClicks(field, m_files.filePath(QStringLiteral("dish.png")));
-            QTest::keyClick(field, Qt::Key_Return);
+            auto *buttons = files->findChild<QDialogButtonBox *>();
+            QVERIFY(field && buttons);
+            QTest::keyClicks(field, QStringLiteral("dish.png"));
+            QPushButton *open = buttons->button(QDialogButtonBox::Open);
+            QVERIFY(open);
+            QTRY_VERIFY(open->isEnabled());
+            QTest::mouseClick(open, Qt::LeftButton);
         } else if (source == u"app.FromCamera") {
             CameraCaptureDialog *camera = nullptr;
             QTRY_VERIFY((camera = visible<CameraCaptureDialog>(&editor)));

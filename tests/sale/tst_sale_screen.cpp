@@ -636,7 +636,7 @@ private slots:
                 if (a->data().toString() == qtTrId(entry.toUtf8().constData()))
                     a->trigger();
             QComboBox *box = nullptr;
-            QTest::qWaitFor([&] {
+            (void)QTest::qWaitFor([&] {
                 for (QComboBox *b : w->findChildren<QComboBox *>(QStringLiteral("choices")))
                     if (b->isVisible() && b->count() > 0)
                         box = b;

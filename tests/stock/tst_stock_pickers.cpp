@@ -79,7 +79,7 @@ private slots:
         QVERIFY(list.fromCard()->text().contains(StockFormat::dmy(m_first)));
         QTRY_VERIFY(!list.state()->isLoading());
         QStringList docs;
-        for (const StockTransRow &r : list.state()->rows())
+        for (const StockTransRow &r : list.state()->model()->rows())
             if (r.docNo.startsWith(QLatin1String("PICK")))
                 docs << r.docNo;
         docs.sort();

@@ -81,6 +81,9 @@ inline bool pickInCalendar(QDialog *picker, const QDate &target, const QString &
         return false;
     const QPoint at = view->visualRect(cell).center();
     if (how == QLatin1String("double-click")) {
+        // As the platform delivers one: the first press and release pick
+        // the day, the second press comes as the double-click.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         return true;
     }
