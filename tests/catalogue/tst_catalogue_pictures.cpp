@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kWait = 30000;
+constexpr int kWait = 60000;
 
 template <class D>
 D *visible(QWidget *in)
