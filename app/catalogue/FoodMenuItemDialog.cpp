@@ -583,9 +583,7 @@ QCoro::Task<> FoodMenuItemDialog::doGetImage()
 
 QCoro::Task<QString> FoodMenuItemDialog::pickImageFile(QString caption)
 {
-    QPointer<FoodMenuItemDialog> self(this);
-    QPointer<QFileDialog> dialog = new QFileDialog(this, caption);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *dialog = new QFileDialog(this, caption);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(qtTrId("app.Picture")
                           + QStringLiteral(" (*.jpg *.jpeg *.png *.heic *.heif *.webp *.gif *.bmp"
@@ -593,12 +591,12 @@ QCoro::Task<QString> FoodMenuItemDialog::pickImageFile(QString caption)
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty())
         dialog->setDirectory(pictures);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog.data());
-    if (!self || !dialog || result != QDialog::Accepted)
-        co_return QString();
-    const QStringList files = dialog->selectedFiles();
-    co_return files.isEmpty() ? QString() : files.first();
+    const auto read = [](QFileDialog &d) {
+        const QStringList files = d.selectedFiles();
+        return files.isEmpty() ? QString() : files.first();
+    };
+    const std::optional<QString> path = co_await dialogs::take(dialog, read);
+    co_return path.value_or(QString());
 }
 
 QCoro::Task<> FoodMenuItemDialog::doIosGetImage()
@@ -627,13 +625,12 @@ QCoro::Task<> FoodMenuItemDialog::doPickFromCamera()
         co_await Utils::showMessageDialog(this, unavailable, qtTrId("msg.Warning"));
         co_return;
     }
-    QPointer<CameraCaptureDialog> dialog = new CameraCaptureDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog.data());
-    if (!self || !dialog || result != QDialog::Accepted)
+    auto *dialog = new CameraCaptureDialog(this);
+    const auto read = [](CameraCaptureDialog &d) { return d.capturedJpeg(); };
+    const std::optional<QByteArray> taken = co_await dialogs::take(dialog, read);
+    if (!self || !taken)
         co_return;
-    const QByteArray jpeg = dialog->capturedJpeg();
+    const QByteArray jpeg = *taken;
     if (jpeg.isEmpty()
         || !m_state->applyImageBytes(jpeg, QStringLiteral("camera_") + QString::number(QDateTime::currentMSecsSinceEpoch())
                                                + QStringLiteral(".jpg")))
@@ -643,15 +640,12 @@ QCoro::Task<> FoodMenuItemDialog::doPickFromCamera()
 QCoro::Task<> FoodMenuItemDialog::doPickFromGoogleSearch()
 {
     QPointer<FoodMenuItemDialog> self(this);
-    QPointer<GoogleImageSearchDialog> page = new GoogleImageSearchDialog(this);
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    page->open();
-    const int result = co_await dialogs::result(page.data());
-    if (!self || !page || result != QDialog::Accepted)
+    auto *page = new GoogleImageSearchDialog(this);
+    const auto read = [](GoogleImageSearchDialog &d) { return d.pictureBytes(); };
+    const std::optional<QByteArray> bytes = co_await dialogs::take(page, read);
+    if (!self || !bytes || bytes->isEmpty())
         co_return;
-    const QByteArray bytes = page->pictureBytes();
-    if (!bytes.isEmpty())
-        m_state->applyDownloadedImage(bytes);
+    m_state->applyDownloadedImage(*bytes);
 }
 
 QCoro::Task<> FoodMenuItemDialog::doEditChoiceGroup()

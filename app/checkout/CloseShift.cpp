@@ -232,16 +232,14 @@ QCoro::Task<> CloseShift::pickDate(bool from)
     l->addWidget(calendar);
     connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
     connect(calendar, &QCalendarWidget::clicked, dialog, &QDialog::accept);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog);
-    const QDate picked = calendar->selectedDate();
-    dialog->deleteLater();
-    if (!self || result != QDialog::Accepted)
+    const auto read = [calendar](QDialog &) { return calendar->selectedDate(); };
+    const std::optional<QDate> picked = co_await dialogs::take(dialog, read);
+    if (!self || !picked)
         co_return;
     if (from)
-        co_await m_state->selectDateFrom(picked);
+        co_await m_state->selectDateFrom(*picked);
     else
-        co_await m_state->selectDateTo(picked);
+        co_await m_state->selectDateTo(*picked);
 }
 
 namespace {

@@ -298,12 +298,10 @@ QCoro::Task<> ReceiptMan::pickDate()
     l->addWidget(calendar);
     connect(calendar, &QCalendarWidget::clicked, dialog, &QDialog::accept);
     connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog);
-    const QDate picked = calendar->selectedDate();
-    dialog->deleteLater();
-    if (self && result == QDialog::Accepted)
-        co_await m_state->selectDateFrom(picked);
+    const auto read = [calendar](QDialog &) { return calendar->selectedDate(); };
+    const std::optional<QDate> picked = co_await dialogs::take(dialog, read);
+    if (self && picked)
+        co_await m_state->selectDateFrom(*picked);
 }
 
 void ReceiptMan::onSelectItem(int row, bool paymentMark)

@@ -6,28 +6,13 @@
 #include "shell/DialogResult.h"
 
 #include <QCalendarWidget>
-#include <QCoro/QCoroSignal>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Opens `d` modal and completes with its result once it is closed.
-QCoro::Task<int> runDialog(QDialog *d)
-{
-    QPointer<QDialog> guard(d);
-    d->open();
-    const int result = co_await dialogs::result(d);
-    co_return result;
-}
-
-} // namespace
 
 namespace reports {
 
@@ -35,7 +20,6 @@ QCoro::Task<std::optional<QDate>> pickDay(QWidget *parent, QDate initial)
 {
     auto *d = new QDialog(parent);
     d->setObjectName(QStringLiteral("dayPicker"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
     auto *col = new QVBoxLayout(d);
     auto *cal = new QCalendarWidget(d);
     cal->setObjectName(QStringLiteral("calendar"));
@@ -55,33 +39,25 @@ QCoro::Task<std::optional<QDate>> pickDay(QWidget *parent, QDate initial)
     QObject::connect(cal, &QCalendarWidget::activated, d, &QDialog::accept);
     col->addWidget(cal);
     col->addWidget(buttons);
-    QPointer<QCalendarWidget> calendar(cal);
-    const int result = co_await runDialog(d);
-    if (result != QDialog::Accepted || !calendar)
-        co_return std::nullopt;
-    co_return calendar->selectedDate();
+    const auto read = [cal](QDialog &) { return cal->selectedDate(); };
+    const std::optional<QDate> day = co_await dialogs::take(d, read);
+    co_return day;
 }
 
 QCoro::Task<std::optional<QDate>> pickMonth(QWidget *parent, QDate initial)
 {
     auto *d = new MonthPicker(initial, QDate(2015, 8, 1), QDate(2101, 1, 1), parent);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<MonthPicker> guard(d);
-    const int result = co_await runDialog(d);
-    if (result != QDialog::Accepted || !guard)
-        co_return std::nullopt;
-    co_return guard->picked();
+    const auto read = [](MonthPicker &p) { return p.picked(); };
+    const std::optional<QDate> month = co_await dialogs::take(d, read);
+    co_return month;
 }
 
 QCoro::Task<std::optional<QDate>> pickYear(QWidget *parent, QDate initial)
 {
     auto *d = new YearPicker(initial.year(), 2015, 2101, parent);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<YearPicker> guard(d);
-    const int result = co_await runDialog(d);
-    if (result != QDialog::Accepted || !guard)
-        co_return std::nullopt;
-    co_return QDate(guard->picked(), 1, 1);
+    const auto read = [](YearPicker &p) { return QDate(p.picked(), 1, 1); };
+    const std::optional<QDate> year = co_await dialogs::take(d, read);
+    co_return year;
 }
 
 } // namespace reports
@@ -173,8 +149,13 @@ YearPicker::YearPicker(int initial, int first, int last, QWidget *parent)
     if (m_list->currentItem())
         m_list->scrollToItem(m_list->currentItem(), QAbstractItemView::PositionAtCenter);
     col->addWidget(m_list);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    // A tap, or the arrows and Enter; a tap that also activates picks once.
+    const auto pick = [this](QListWidgetItem *item) {
+        if (!isVisible())
+            return;
         m_picked = item->text().toInt();
         accept();
-    });
+    };
+    connect(m_list, &QListWidget::itemClicked, this, pick);
+    connect(m_list, &QListWidget::itemActivated, this, pick);
 }

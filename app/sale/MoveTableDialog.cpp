@@ -76,3 +76,8 @@ void MoveTableDialog::redraw()
     if (m_save)
         m_save->setEnabled(m_state->canSave());
 }
+
+MoveTableDialog::Target MoveTableDialog::chosen() const
+{
+    return {m_state->selectedRecordID, m_state->selectedName};
+}

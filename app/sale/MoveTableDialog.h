@@ -1,6 +1,7 @@
 #pragma once
 // The move dialog: the target table of a table's orders, or of one order.
-// Accepted means a target was chosen; the opener moves (state() holds it).
+// Accepted means a target was chosen; the opener takes chosen() as it
+// finishes (dialogs::take) and moves.
 
 #include <QDialog>
 
@@ -15,6 +16,13 @@ class MoveTableDialog : public QDialog
 public:
     MoveTableDialog(const QString &tableNo, const QString &tableName, const QString &orderID,
                     QWidget *parent = nullptr);
+
+    struct Target {
+        QString recordID;
+        QString name;
+    };
+    // The table chosen now (read it when the dialog is accepted).
+    Target chosen() const;
 
     MoveTableDialogState *state() const { return m_state; }
     QComboBox *targets() const { return m_targets; }

@@ -290,14 +290,11 @@ QCoro::Task<> Order::moveTable(int row)
         co_return;
     QPointer<Order> self(this);
     auto *dialog = new MoveTableDialog(t.tableNo, t.tableName, QString(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog);
-    if (!self || result != QDialog::Accepted)
+    const auto read = [](MoveTableDialog &d) { return d.chosen(); };
+    const std::optional<MoveTableDialog::Target> to = co_await dialogs::take(dialog, read);
+    if (!self || !to)
         co_return;
-    const QString to = dialog->state()->selectedRecordID;
-    const QString toName = dialog->state()->selectedName;
-    const sale::TableAction done = co_await m_state->moveTable(t.tableNo, to, toName);
+    const sale::TableAction done = co_await m_state->moveTable(t.tableNo, to->recordID, to->name);
     if (self && done.status == sale::TableAction::Status::Failed)
         showSnackBar(this, done.message);
 }

@@ -211,14 +211,11 @@ QCoro::Task<> OrderTrans::showMoveTableDialog(int row)
     const OrderTransModel o = m_state->orderTableList.at(row);
     QPointer<OrderTrans> self(this);
     auto *dialog = new MoveTableDialog(o.tableNo, o.tableName, o.orderID, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog);
-    if (!self || result != QDialog::Accepted)
+    const auto read = [](MoveTableDialog &d) { return d.chosen(); };
+    const std::optional<MoveTableDialog::Target> to = co_await dialogs::take(dialog, read);
+    if (!self || !to)
         co_return;
-    const QString to = dialog->state()->selectedRecordID;
-    const QString toName = dialog->state()->selectedName;
-    const sale::TableAction done = co_await m_state->moveTable(o.tableNo, to, toName, o.orderID);
+    const sale::TableAction done = co_await m_state->moveTable(o.tableNo, to->recordID, to->name, o.orderID);
     if (self && done.status == sale::TableAction::Status::Failed)
         showSnackBar(this, done.message);
 }

@@ -936,18 +936,20 @@ void TakeOrder::showCustomerDialog()
 namespace {
 
 // The zone and default-table dialogs: a label and a drop-down under a title
-// bar with Save and Close. Completes with the chosen index, or -1.
-QCoro::Task<int> pickOne(QWidget *parent, QString title, QString label, QStringList items)
+// bar with Save and Close, the current choice shown first. Completes with
+// the chosen index, or -1.
+QCoro::Task<int> pickOne(QWidget *parent, QString title, QString label, QStringList items, int current)
 {
-    QPointer<QDialog> dlg = new QDialog(parent);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    auto *dlg = new QDialog(parent);
     dlg->setModal(true);
     dlg->setAccessibleName(title);
     dlg->resize(420, 140);
     auto *col = new QVBoxLayout(dlg);
     col->setContentsMargins(0, 0, 0, 8);
     auto *box = new QComboBox(dlg);
+    box->setObjectName(QStringLiteral("choices"));
     box->addItems(items);
+    box->setCurrentIndex(qMax(0, current));
     box->setAccessibleName(label);
     col->addWidget(new GeneralDialogTitle(title, [dlg] { dlg->accept(); }, [dlg] { dlg->reject(); }, dlg));
     auto *row = new QHBoxLayout;
@@ -955,11 +957,9 @@ QCoro::Task<int> pickOne(QWidget *parent, QString title, QString label, QStringL
     row->addWidget(new QLabel(label, dlg));
     row->addWidget(box, 1);
     col->addLayout(row);
-    dlg->open();
-    const int result = co_await dialogs::result(dlg.data());
-    if (result != QDialog::Accepted || !box)
-        co_return -1;
-    co_return box->currentIndex();
+    const auto read = [box](QDialog &) { return box->currentIndex(); };
+    const std::optional<int> index = co_await dialogs::take(dlg, read);
+    co_return index.value_or(-1);
 }
 
 } // namespace
@@ -970,10 +970,20 @@ QCoro::Task<void> TakeOrder::showZoneDialog()
     const auto zones = co_await m_state->context()->loadZoneList();
     if (!self)
         co_return;
+    // A read always holds the "every zone" row: none at all is a failed read.
+    if (zones.isEmpty()) {
+        showSnackBar(this, qtTrId("app.NetworkConnectionError"));
+        co_return;
+    }
     QStringList items;
-    for (const auto &z : zones)
-        items.append(z.description);
-    const int i = co_await pickOne(this, qtTrId("app.Zone"), qtTrId("app.Zone"), items);
+    int current = -1;
+    for (const auto &z : zones) {
+        if (z.recordID == m_state->context()->zoneID())
+            current = int(items.size());
+        // The row without a zone: every table.
+        items.append(z.recordID.isEmpty() ? qtTrId("sale.AllZones") : z.description);
+    }
+    const int i = co_await pickOne(this, qtTrId("app.Zone"), qtTrId("app.Zone"), items, current);
     if (!self || i < 0 || i >= zones.size())
         co_return;
     co_await m_state->context()->saveZone(zones.at(i).recordID, zones.at(i).description);
@@ -985,10 +995,18 @@ QCoro::Task<void> TakeOrder::showDefaultTableDialog()
     const auto tables = co_await m_state->context()->loadTableDefaultList();
     if (!self)
         co_return;
+    if (tables.isEmpty()) {
+        showSnackBar(this, qtTrId("app.NetworkConnectionError"));
+        co_return;
+    }
     QStringList items;
-    for (const auto &t : tables)
-        items.append(t.description);
-    const int i = co_await pickOne(this, qtTrId("app.DefaultTable"), qtTrId("app.Table"), items);
+    int current = -1;
+    for (const auto &t : tables) {
+        if (t.recordID == m_state->context()->defaultTableNo())
+            current = int(items.size());
+        items.append(t.recordID.isEmpty() ? qtTrId("sale.NoDefaultTable") : t.description);
+    }
+    const int i = co_await pickOne(this, qtTrId("app.DefaultTable"), qtTrId("app.Table"), items, current);
     if (!self || i < 0 || i >= tables.size())
         co_return;
     co_await m_state->saveDefaultTable(tables.at(i).recordID, tables.at(i).description);

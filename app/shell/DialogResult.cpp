@@ -1,9 +1,6 @@
 #include "DialogResult.h"
 
 #include <QDialog>
-#include <QPointer>
-
-#include <memory>
 
 #include <qcorosignal.h>
 
@@ -17,15 +14,45 @@ void ResultRelay::finish(int result)
     emit done(result);
 }
 
-QCoro::Task<int> result(QDialog *dialog)
+namespace {
+
+QCoro::Task<int> awaitEnd(QDialog *dialog, std::function<void(int)> atFinish)
 {
     if (!dialog)
         co_return QDialog::Rejected;
     auto relay = std::make_unique<ResultRelay>();
     ResultRelay *r = relay.get();
-    QObject::connect(dialog, &QDialog::finished, r, [r](int code) { r->finish(code); }, Qt::DirectConnection);
+    QObject::connect(
+        dialog, &QDialog::finished, r,
+        [r, atFinish](int code) {
+            if (atFinish)
+                atFinish(code);
+            r->finish(code);
+        },
+        Qt::DirectConnection);
     QObject::connect(dialog, &QObject::destroyed, r, [r] { r->finish(QDialog::Rejected); }, Qt::DirectConnection);
     const int code = co_await qCoro(r, &ResultRelay::done);
+    co_return code;
+}
+
+} // namespace
+
+QCoro::Task<int> run(QDialog *dialog, std::function<void(int)> atFinish)
+{
+    if (!dialog)
+        co_return QDialog::Rejected;
+    // Connected before it opens, so no way of closing it is missed.
+    QCoro::Task<int> end = awaitEnd(dialog, std::move(atFinish));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->isVisible())
+        dialog->open();
+    const int code = co_await std::move(end);
+    co_return code;
+}
+
+QCoro::Task<int> result(QDialog *dialog)
+{
+    const int code = co_await awaitEnd(dialog, {});
     co_return code;
 }
 

@@ -1,13 +1,26 @@
 #pragma once
-// Awaiting a dialog's end. QCoro's own signal awaiter resumes through a
-// queued call on the dialog itself, which never arrives when the dialog
-// deletes itself on close (WA_DeleteOnClose) or dies with its parent; the
-// caller would wait for ever. This relay outlives the dialog.
+// Running a dialog and taking what was chosen in it.
+//
+// A dialog that deletes itself on close (WA_DeleteOnClose), or dies with its
+// parent, may be gone by the time an awaiting coroutine resumes: QCoro's
+// signal awaiter resumes through a queued call, after the dialog's deferred
+// delete. So the value is taken inside the dialog's own `finished`, while it
+// still lives, and the coroutine gets the copy:
+//
+//     auto *d = new MonthPicker(initial, first, last, parent);
+//     const std::optional<QDate> month = co_await dialogs::take(d, [](MonthPicker &p) { return p.picked(); });
+//
+// Nothing reads the dialog, or a widget inside it, after the await; the
+// source check tests/sourcecheck/tst_dialog_reads refuses it.
+#include <QDialog>
 #include <QObject>
 
 #include <qcorotask.h>
 
-class QDialog;
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace dialogs {
 
@@ -24,7 +37,27 @@ private:
 };
 
 // The dialog's result (QDialog::Accepted / Rejected); Rejected when the
-// dialog is null or is destroyed without finishing.
+// dialog is null or is destroyed without finishing. The caller opened it.
 QCoro::Task<int> result(QDialog *dialog);
+
+// Opens `dialog` window-modal, to be deleted once closed, and completes with
+// its result; `atFinish(code)` runs inside the dialog's `finished`, while the
+// dialog still lives (never when it is destroyed without finishing).
+QCoro::Task<int> run(QDialog *dialog, std::function<void(int)> atFinish);
+
+// Opens `dialog` as run() does and completes with `read(*dialog)`, read the
+// moment it was accepted; nothing when it was rejected, closed or destroyed.
+template <typename Dialog, typename Read>
+QCoro::Task<std::optional<std::decay_t<std::invoke_result_t<Read &, Dialog &>>>> take(Dialog *dialog, Read read)
+{
+    using Value = std::decay_t<std::invoke_result_t<Read &, Dialog &>>;
+    auto value = std::make_shared<std::optional<Value>>();
+    std::function<void(int)> atFinish = [dialog, read, value](int code) mutable {
+        if (code == QDialog::Accepted)
+            *value = read(*dialog);
+    };
+    co_await run(dialog, std::move(atFinish));
+    co_return *value;
+}
 
 } // namespace dialogs

@@ -3,11 +3,9 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <qcorosignal.h>
 
 StockDatePicker::StockDatePicker(QDate initial, QDate first, QDate last, QWidget *parent) : QDialog(parent)
 {
@@ -38,11 +36,8 @@ StockDatePicker::StockDatePicker(QDate initial, QDate first, QDate last, QWidget
 
 QCoro::Task<std::optional<QDate>> StockDatePicker::pick(QWidget *parent, QDate initial, QDate first, QDate last)
 {
-    QPointer<StockDatePicker> dlg = new StockDatePicker(initial, first, last, parent);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->open();
-    const int result = co_await dialogs::result(dlg.data());
-    if (!dlg || result != QDialog::Accepted)
-        co_return std::nullopt;
-    co_return dlg->calendar()->selectedDate();
+    auto *dlg = new StockDatePicker(initial, first, last, parent);
+    const auto read = [](StockDatePicker &p) { return p.calendar()->selectedDate(); };
+    const std::optional<QDate> day = co_await dialogs::take(dlg, read);
+    co_return day;
 }

@@ -25,6 +25,7 @@
 #include "sale/TakeOrder.h"
 #include "shell/DialogTitleBar.h"
 #include "shell/AppTheme.h"
+#include "shell/DialogTitleBar.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Translation.h"
@@ -653,6 +654,64 @@ private slots:
                 QVERIFY2(m->actionGeometry(a).height() >= 48, qPrintable(a->text()));
             m->hide();
         }
+    }
+
+    // The sale menu's zone and default-table choosers: the row picked in
+    // the drop-down and saved is what the screen then uses, and the chooser
+    // opens on it next time.
+    void zoneAndDefaultTableChoosersApply_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("pick");
+        QTest::newRow("default table") << "app.DefaultTable" << QStringLiteral("โต๊ะ 1 Table 1");
+        QTest::newRow("zone") << "app.Zone" << QStringLiteral("ระเบียง Terrace");
+    }
+    void zoneAndDefaultTableChoosersApply()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, pick);
+        newSale("POS", "POS", QStringLiteral("หน้าร้าน Counter"));
+        auto w = openScreen();
+        QVERIFY(w);
+        const auto openChooser = [&]() -> QComboBox * {
+            std::unique_ptr<QMenu> menu(w->buildOptionMenu());
+            for (QAction *a : menu->actions())
+                if (a->data().toString() == qtTrId(entry.toUtf8().constData()))
+                    a->trigger();
+            QComboBox *box = nullptr;
+            (void)QTest::qWaitFor([&] {
+                for (QComboBox *b : w->findChildren<QComboBox *>(QStringLiteral("choices")))
+                    if (b->isVisible() && b->count() > 0)
+                        box = b;
+                return box != nullptr;
+            });
+            return box;
+        };
+        QComboBox *box = openChooser();
+        QVERIFY(box);
+        const int index = box->findText(pick);
+        QVERIFY(index > 0);
+        box->setFocus();
+        while (box->currentIndex() < index)
+            QTest::keyClick(box, Qt::Key_Down);
+        auto *dialog = qobject_cast<QDialog *>(box->window());
+        QVERIFY(dialog);
+        auto *title = dialog->findChild<DialogTitleBar *>();
+        QVERIFY(title && title->button(QStringLiteral("app.Save")));
+        QTest::mouseClick(title->button(QStringLiteral("app.Save")), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+        if (entry == u"app.DefaultTable") {
+            QTRY_COMPARE(w->state()->context()->defaultTableNo(), QStringLiteral("T01"));
+            QCOMPARE(prefs::stored(prefs::DefaultTableNo).value_or(QString()), QStringLiteral("T01"));
+            QCOMPARE(w->state()->context()->tableName(), pick);
+        } else {
+            QTRY_COMPARE(w->state()->context()->zoneID(), QStringLiteral("2"));
+            QCOMPARE(w->state()->context()->zoneDesc(), pick);
+        }
+        QComboBox *again = openChooser();
+        QVERIFY(again);
+        QCOMPARE(again->currentText(), pick);
+        brontel::test::ScreenTest::closeDialogs();
     }
 
     // Two taps on Order make one order.

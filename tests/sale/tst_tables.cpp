@@ -11,6 +11,7 @@
 #include "sale/MoveTableDialogState.h"
 #include "sale/Order.h"
 #include "sale/OrderState.h"
+#include "sale/OrderTrans.h"
 #include "sale/OrderTransState.h"
 #include "sale/PreviewOrderDialog.h"
 #include "sale/PreviewOrderDialogState.h"
@@ -20,7 +21,11 @@
 #include "printing/PrintQuestion.h"
 #include "shell/PreferenceStore.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -309,6 +314,79 @@ private slots:
         QCOMPARE(tableOf(QStringLiteral("ODRM1")), QStringLiteral("T03"));
         QCOMPARE(tableOf(QStringLiteral("ODRM2")), QStringLiteral("T06"));
         QTRY_COMPARE(list.orderTableList.size(), 1);
+    }
+
+    // A move as a user makes it: the table board's menu (right-click) and
+    // the order list's (press and hold), "Move table", another table chosen
+    // in the drop-down, Save. The order is on the new table after.
+    void aMoveThroughTheScreensMovesTheOrder_data()
+    {
+        QTest::addColumn<bool>("fromBoard");
+        QTest::newRow("table board, right-click") << true;
+        QTest::newRow("order list, press and hold") << false;
+    }
+    void aMoveThroughTheScreensMovesTheOrder()
+    {
+        QFETCH(bool, fromBoard);
+        openOrder(QStringLiteral("ODRW1"), QStringLiteral("T01"), QStringLiteral("70"));
+        std::unique_ptr<QWidget> screen;
+        QListView *tiles = nullptr;
+        int row = -1;
+        if (fromBoard) {
+            auto *board = new Order;
+            screen.reset(board);
+            tiles = board->tiles();
+            board->resize(1024, 768);
+            board->show();
+            QTRY_VERIFY(!board->state()->firstLoad);
+            for (int i = 0; i < board->state()->orderTableList.size(); ++i)
+                if (board->state()->orderTableList.at(i).tableNo == u"T01")
+                    row = i;
+        } else {
+            auto *list = new OrderTrans(QStringLiteral("ORDER"), QStringLiteral("T01"));
+            screen.reset(list);
+            tiles = list->cards();
+            list->resize(1024, 768);
+            list->show();
+            QTRY_COMPARE(list->state()->orderTableList.size(), 1);
+            QTRY_VERIFY(!list->state()->loading);
+            row = 0;
+        }
+        QVERIFY(row >= 0);
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        const QPoint at = tiles->visualRect(tiles->model()->index(row, 0)).center();
+        if (fromBoard) {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tiles->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(tiles->viewport(), &rightClick);
+        } else {
+            QTest::mousePress(tiles->viewport(), Qt::LeftButton, {}, at);
+        }
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = screen->findChild<QMenu *>(fromBoard ? QStringLiteral("tableMenu") : QStringLiteral("orderMenu")))
+                    && menu->isVisible());
+        if (!fromBoard)
+            QTest::mouseRelease(tiles->viewport(), Qt::LeftButton, {}, at);
+        QAction *move = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == qtTrId("app.MoveTable"))
+                move = a;
+        QVERIFY(move && move->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(move).center());
+
+        MoveTableDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = screen->findChild<MoveTableDialog *>()) && dialog->isVisible());
+        QTRY_VERIFY(!dialog->state()->loading && dialog->targets()->count() > 1);
+        const QString target = QStringLiteral("โต๊ะ 5 Table 5");
+        QVERIFY(dialog->targets()->findText(target) >= 0);
+        dialog->targets()->setFocus();
+        while (dialog->targets()->currentIndex() < dialog->targets()->findText(target))
+            QTest::keyClick(dialog->targets(), Qt::Key_Down);
+        while (dialog->targets()->currentIndex() > dialog->targets()->findText(target))
+            QTest::keyClick(dialog->targets(), Qt::Key_Up);
+        QCOMPARE(dialog->state()->selectedRecordID, QStringLiteral("T05"));
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(tableOf(QStringLiteral("ODRW1")), QStringLiteral("T05"));
+        QTRY_VERIFY(!screen->findChild<MoveTableDialog *>());
     }
 
     // With no table to move to, the dialog offers no move and nothing moves.

@@ -20,6 +20,18 @@ QCoro::Task<> await(QDialog *dialog, Outcome *out)
     out->code = co_await dialogs::result(dialog);
 }
 
+struct Taken {
+    bool done = false;
+    std::optional<QString> value;
+};
+
+QCoro::Task<> take(QDialog *dialog, Taken *out)
+{
+    const auto read = [](QDialog &d) { return d.windowTitle(); };
+    out->value = co_await dialogs::take(dialog, read);
+    out->done = true;
+}
+
 } // namespace
 
 class TestDialogResult : public QObject
@@ -63,6 +75,44 @@ private slots:
         delete parent;
         QTRY_VERIFY(out.code.has_value());
         QCOMPARE(*out.code, int(QDialog::Rejected));
+    }
+
+    // take() opens the dialog, reads it as it is accepted (it deletes itself
+    // on close, so nothing could read it after), and hands the value over.
+    void takeReadsWhileTheDialogLives_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<std::optional<QString>>("value");
+        QTest::newRow("accepted") << "accept" << std::optional<QString>(QStringLiteral("chosen"));
+        QTest::newRow("rejected") << "reject" << std::optional<QString>();
+        QTest::newRow("closed") << "close" << std::optional<QString>();
+        QTest::newRow("its parent deleted") << "parent" << std::optional<QString>();
+    }
+    void takeReadsWhileTheDialogLives()
+    {
+        QFETCH(QString, end);
+        QFETCH(std::optional<QString>, value);
+        auto *parent = new QWidget;
+        auto *dialog = new QDialog(parent);
+        QPointer<QDialog> watch(dialog);
+        Taken out;
+        take(dialog, &out);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        dialog->setWindowTitle(QStringLiteral("chosen"));
+        if (end == u"accept")
+            dialog->accept();
+        else if (end == u"reject")
+            dialog->reject();
+        else if (end == u"close")
+            dialog->close();
+        else
+            delete parent;
+        QTRY_VERIFY(out.done);
+        QCOMPARE(out.value, value);
+        QTRY_VERIFY(watch.isNull());
+        if (end != u"parent")
+            delete parent;
     }
 
     void noDialogIsRejectedAtOnce()

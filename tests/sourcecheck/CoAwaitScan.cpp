@@ -22,6 +22,22 @@ QStringList treeSources(const QString &root)
     return out;
 }
 
+QList<QPair<QString, QString>> appSources(const QString &root, QStringList *unreadable)
+{
+    const QDir dir(root);
+    QList<QPair<QString, QString>> out;
+    for (const QString &path : treeSources(root)) {
+        if (!path.startsWith(QLatin1String("app/")))
+            continue;
+        QFile f(dir.filePath(path));
+        if (f.open(QIODevice::ReadOnly))
+            out.append({path, QString::fromUtf8(f.readAll())});
+        else if (unreadable)
+            unreadable->append(path);
+    }
+    return out;
+}
+
 QString codeOnly(const QString &s, bool keepLiterals, bool keepRawStrings)
 {
     QString out = s;

@@ -6,6 +6,7 @@
 // result, in its own statement first.
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ QString codeOnly(const QString &source, bool keepLiterals = false, bool keepRawS
 // The C++ files (*.cpp, *.h) under app/, tests/ and bench/ of `root`, as
 // paths relative to it.
 QStringList treeSources(const QString &root);
+
+// The C++ files under app/ of `root`: each path relative to it, with its
+// text. A file that cannot be read is named in `unreadable`.
+QList<QPair<QString, QString>> appSources(const QString &root, QStringList *unreadable);
 
 // `source` is one C++ file. Comments, string and character literals are
 // skipped; an expression may span several lines.

@@ -206,6 +206,13 @@
     <message id="sale.TicketNotPrinted">
         <source>Kitchen ticket not printed</source>
         <translation>Kitchen ticket not printed</translation>
+    <message id="sale.AllZones">
+        <source>All zones</source>
+        <translation>All zones</translation>
+    </message>
+    <message id="sale.NoDefaultTable">
+        <source>None</source>
+        <translation>None</translation>
     </message>
 </context>
 </TS>

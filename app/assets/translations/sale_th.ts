@@ -206,6 +206,13 @@
     <message id="sale.TicketNotPrinted">
         <source>Kitchen ticket not printed</source>
         <translation>ใบสั่งครัวไม่ได้พิมพ์</translation>
+    <message id="sale.AllZones">
+        <source>All zones</source>
+        <translation>ทุกโซน</translation>
+    </message>
+    <message id="sale.NoDefaultTable">
+        <source>None</source>
+        <translation>ไม่กำหนด</translation>
     </message>
 </context>
 </TS>
