@@ -202,6 +202,7 @@
     <message id="bill.StoppedFinished">
         <source>Receipt %1 of till %2 was finished here: its lines written, its stock taken out and the table closed.</source>
         <translation>Receipt %1 of till %2 was finished here: its lines written, its stock taken out and the table closed.</translation>
+    </message>
     <message id="bill.CustomersNotCounted">
         <source>The bill was not paid: the table's customers could not be counted. %1</source>
         <translation>The bill was not paid: the table's customers could not be counted. %1</translation>

@@ -202,6 +202,7 @@
     <message id="bill.StoppedFinished">
         <source>Receipt %1 of till %2 was finished here: its lines written, its stock taken out and the table closed.</source>
         <translation>ทำใบเสร็จ %1 ของเครื่อง %2 ให้เสร็จที่เครื่องนี้แล้ว บันทึกรายการ ตัดสต๊อก และปิดโต๊ะแล้ว</translation>
+    </message>
     <message id="bill.CustomersNotCounted">
         <source>The bill was not paid: the table's customers could not be counted. %1</source>
         <translation>ยังไม่ได้ชำระบิล: นับจำนวนลูกค้าของโต๊ะไม่ได้ %1</translation>

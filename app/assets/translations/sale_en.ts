@@ -206,6 +206,7 @@
     <message id="sale.TicketNotPrinted">
         <source>Kitchen ticket not printed</source>
         <translation>Kitchen ticket not printed</translation>
+    </message>
     <message id="sale.AllZones">
         <source>All zones</source>
         <translation>All zones</translation>

@@ -206,6 +206,7 @@
     <message id="sale.TicketNotPrinted">
         <source>Kitchen ticket not printed</source>
         <translation>ใบสั่งครัวไม่ได้พิมพ์</translation>
+    </message>
     <message id="sale.AllZones">
         <source>All zones</source>
         <translation>ทุกโซน</translation>
