@@ -17,7 +17,7 @@
 
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
-#include "checkout/ReceiptCancel.h"
+#include "tills/ReceiptCancel.h"
 #include "checkout/ReceiptManState.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/BillApi.h"

@@ -1056,6 +1056,8 @@ private slots:
         const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = 'T10'");
         QCOMPARE(svc().scalar("SELECT group_concat(Remark, '|') FROM order_detail WHERE OrderID = ?1", {no}), first + ',' + mild);
         QVERIFY(!m_hot->waitForJobLog(hotJobs + 1).isEmpty());
+    }
+
     // Kitchen printers that never answer a status request: the screen is
     // free once the order is stored (its number shows while the tickets are
     // still out), then each ticket is told as sent, none as failed.
