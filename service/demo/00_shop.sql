@@ -114,9 +114,3 @@ INSERT OR REPLACE INTO printer (RecordID, DeviceID, Status, PrinterType, Type, P
    'ESC/POS', '2024-01-01 09:00:00'),
   (3, 'NETWORK', 'A', 'LAN', 'ORDER', '58', 'บาร์เครื่องดื่ม Drinks bar', '127.0.0.4', 'port 9100', 'Y', 'N', 'Y', 'N',
    'ESC/POS', '2024-01-01 09:00:00');
-
--- This shop's service numbers its stock adjustments too (a shop's own
--- setting: a shop without these rows has its adjustments refused, with the
--- lines kept, until it does).
-INSERT OR IGNORE INTO doc_type (DocType, Description) VALUES
-  ('SIP', 'stock adjustment in'), ('SIM', 'stock received'), ('SDM', 'stock adjustment out');
