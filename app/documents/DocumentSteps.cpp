@@ -20,7 +20,15 @@ const QLatin1String kNoNumber("no document number");
 QCoro::Task<myAPI::WriteResult> drawDocNumber(journal::SaveJournal j, NoNumber noNumber)
 {
     const QString docType = j.record<journal::DocumentHeadRecord>().docType;
-    const QString no = co_await myAPI::getDocNo(docType);   // throws when no service answers
+    // The service numbers no document of the type when it refuses the draw
+    // (a status) or gives an empty number; not reached, it throws on.
+    QString no;
+    try {
+        no = co_await myAPI::getDocNo(docType);
+    } catch (const myAPI::ApiError &e) {
+        if (e.status == 0)
+            throw;
+    }
     if (no.isEmpty() && noNumber == NoNumber::Stops)
         co_return myAPI::WriteResult::unreached(kNoNumber);
     journal::DocumentHeadRecord head = j.record<journal::DocumentHeadRecord>();
@@ -38,7 +46,9 @@ journal::Step number(const journal::SaveJournal &j, NoNumber noNumber)
 
 bool noNumberGiven(const journal::RunResult &r)
 {
-    return !r.ok && r.step == QLatin1String("number") && r.result.detail == kNoNumber;
+    // None drawn: the service gave none for the type (an empty number, or
+    // the draw refused); one not reached is told as not reached.
+    return !r.ok && r.step == QLatin1String("number") && (r.result.detail == kNoNumber || r.result.refused());
 }
 
 journal::Step step(const QString &name, std::function<QCoro::Task<myAPI::WriteResult>()> write,

@@ -12,7 +12,8 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
     PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
     job.printerName = printerName;
     Result r;
-    r.printed = co_await job.print(prompts.question) ? 1 : 0;
+    const bool printed = co_await job.print(prompts.question);
+    r.printed = printed ? 1 : 0;
     r.sent = job.sent() ? 1 : 0;
     r.unconfirmed = job.unconfirmed() ? 1 : 0;
     r.errorMessage = job.errorMessage();

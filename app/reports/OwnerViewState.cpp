@@ -76,9 +76,22 @@ QCoro::Task<> OwnerViewState::refresh()
         QStringList orders;
         Money orderSum;
         for (const CloudList &shop : shops) {
-            const QList<AllOrderAmount> rows = co_await myAPI::getCloudOrderAmount(shop.riDatabase);
+            // A shop whose figure cannot be read shows "?" (not a made-up
+            // 0, not in the total); the others still show theirs.
+            QList<AllOrderAmount> rows;
+            bool read = true;
+            try {
+                rows = co_await myAPI::getCloudOrderAmount(shop.riDatabase);
+            } catch (const myAPI::ApiError &e) {
+                qWarning().noquote() << "owner view: open orders of" << shop.riDatabase << "not read:" << e.what();
+                read = false;
+            }
             if (!self || !alive())
                 co_return;
+            if (!read) {
+                orders << QStringLiteral("?");
+                continue;
+            }
             const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().orderAmount.value_or(QStringLiteral("0"));
             const std::optional<Money> v = amountIn(text);
             if (!v)
@@ -99,9 +112,20 @@ QCoro::Task<> OwnerViewState::refresh()
             const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
             const QString from = day + QStringLiteral(" 00:00:00");
             const QString to = day + QStringLiteral(" 23:59:59");
-            const QList<DailySale> rows = co_await myAPI::getCloudDailySale(shop.riDatabase, from, to);
+            QList<DailySale> rows;
+            bool read = true;
+            try {
+                rows = co_await myAPI::getCloudDailySale(shop.riDatabase, from, to);
+            } catch (const myAPI::ApiError &e) {
+                qWarning().noquote() << "owner view: sales of" << shop.riDatabase << "not read:" << e.what();
+                read = false;
+            }
             if (!self || !alive())
                 co_return;
+            if (!read) {
+                sales << QStringLiteral("?");
+                continue;
+            }
             const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("0"));
             const std::optional<Money> v = amountIn(text);
             if (!v)

@@ -185,9 +185,10 @@ private slots:
         QCOMPARE(messages.last(), qtTrId("error.FoundDuplicateData") + " : A");
         QCOMPARE(descriptions(state.rows()), (QStringList{"A", "Bee", "C"}));
 
-        // Renamed to the same text: nothing shown.
+        // Renamed to the same text: the service holds it; told as saved.
         QVERIFY(run(state.saveData("Edit", b, 1, "Bee")).done);
-        QCOMPARE(messages.texts.size(), before + 1);
+        QCOMPARE(messages.texts.size(), before + 2);
+        QCOMPARE(descriptions(state.rows()), (QStringList{"A", "Bee", "C"}));
 
         // A type another terminal deleted answers "": not saved.
         QVERIFY(run(state.saveData("Edit", "999999", 1, "Gone")).done);

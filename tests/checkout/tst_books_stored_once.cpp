@@ -205,8 +205,10 @@ class TestBooksStoredOnce : public QObject
             const auto away = serviceAway();
             QVERIFY(!save(state));
             QCOMPARE(told.size(), before + 1);
-            QVERIFY2(told.last().first().toString().contains(qtTrId("client.ServiceNotReached")),
-                     qPrintable(told.last().first().toString()));
+            // Not reached: a write says so, a read names itself.
+            const QString said = told.last().first().toString();
+            QVERIFY2(said.contains(qtTrId("client.ServiceNotReached")) || said.contains(QStringLiteral(".php")),
+                     qPrintable(said));
         }
     }
 

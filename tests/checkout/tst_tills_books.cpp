@@ -805,14 +805,22 @@ private slots:
                            " ('cashier', '0', 'CS', 'Float', '100.00'), ('cashier', '1', 'CS', 'Ice', '-30.00'),"
                            " ('cashier', '2', 'QR', 'Sale QR', '250')");
             const int books = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
-            gate.clear();
-            if (replyHeld)
-                gate.holdReplyAt(script, nth);
-            else
-                gate.holdAt(script, nth);
+            const auto holdItsPost = [&] {
+                gate.clear();
+                if (replyHeld)
+                    gate.holdReplyAt(script, nth);
+                else
+                    gate.holdAt(script, nth);
+            };
+            // A shift's posts are counted from the close itself: its screen's
+            // load reads the receipts' payments too.
+            if (!shift)
+                holdItsPost();
             OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
             QVERIFY(other.start(op, QString(), QString()));
             QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
+            if (shift)
+                holdItsPost();
             other.tell("go");
             QVERIFY2(spinUntil([&] { return gate.holding(); }), "the other till's post was not held");
             const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')")

@@ -60,12 +60,13 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(bool, known);
-        const QString a = draw(myAPI::getDocNo(type));
-        const QString b = draw(myAPI::getDocNo(type));
         if (!known) {
-            QCOMPARE(a, QString());
+            // No number for it: a failure the caller sees, never a made-up one.
+            QVERIFY(!run(myAPI::getDocNo(type)).value);
             return;
         }
+        const QString a = draw(myAPI::getDocNo(type));
+        const QString b = draw(myAPI::getDocNo(type));
         QVERIFY2(a.startsWith(type), qPrintable(a));
         QVERIFY2(b.startsWith(type), qPrintable(b));
         QVERIFY(a != b);
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(!a1.isEmpty() && !a2.isEmpty() && !c1.isEmpty());
         QVERIFY(a1 != a2);
         QVERIFY(a1 != c1);
-        QCOMPARE(draw(myAPI::getPosNo(QStringLiteral("no spaces allowed"))), QString());
+        QVERIFY(!run(myAPI::getPosNo(QStringLiteral("no spaces allowed"))).value);
     }
 
     // A terminal gets a point-of-sale number once and keeps it; its title

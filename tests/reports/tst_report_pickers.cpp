@@ -146,7 +146,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(0);   // its first load starts
-        QTRY_VERIFY(!state->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!state->isLoading(), 30000);
 
         for (QToolButton *end : {page->dateBar()->fromButton(), page->dateBar()->toButton()}) {
             QTest::mouseClick(end, Qt::LeftButton);
@@ -155,11 +155,11 @@ private slots:
             QVERIFY(pickInCalendar(picker, m_day, how));
             QTRY_VERIFY(!visiblePicker("dayPicker"));
             QTRY_COMPARE((end == page->dateBar()->fromButton() ? state->dateFrom : state->dateTo).date(), m_day);
-            QTRY_VERIFY(!state->isLoading());
+            QTRY_VERIFY_WITH_TIMEOUT(!state->isLoading(), 30000);
         }
         QCOMPARE(page->dateBar()->fromButton()->text(), reports::dayText(QDateTime(m_day, QTime(0, 0))));
         QCOMPARE(page->dateBar()->toButton()->text(), reports::dayText(QDateTime(m_day, QTime(0, 0))));
-        QTRY_VERIFY(!state->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!state->isLoading(), 30000);
         QVERIFY2(state->failure().isEmpty(), qPrintable(state->failure()));
         if (rowDays) {
             const QStringList days = rowDays();

@@ -394,8 +394,13 @@ private slots:
         state->pay();
         QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 60000);
         QCOMPARE(saved.first().first().toBool(), false);
-        const QString snack = ScreenTest::waitForSnack();
-        QVERIFY2(snack.contains(qtTrId("payment.NoDocumentNumber")), qPrintable(snack));
+        // A print outcome of an earlier sale may still be up first.
+        QString snack;
+        QVERIFY2(spinUntil([&] {
+                     snack = ScreenTest::waitForSnack(200);
+                     return snack.contains(qtTrId("payment.NoDocumentNumber"));
+                 }, 15000),
+                 qPrintable(snack));
         QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocNo = ''"), "0");
         QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {pay.receipt()->receiptNo}), "0");
         QVERIFY(!pay.receiptDialog());

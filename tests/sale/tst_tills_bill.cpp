@@ -553,7 +553,9 @@ private slots:
         QVERIFY2(first.ok(), qPrintable(first.why()));
         QVERIFY(!*first.value);
         QCOMPARE(failed.size(), 1);
-        QVERIFY(failed.first().first().toString().contains(qtTrId("client.ServiceNotReached")));
+        // The cashier is told which read failed.
+        QVERIFY2(failed.first().first().toString().contains(script + QStringLiteral(".php")),
+                 qPrintable(failed.first().first().toString()));
         // A read before the header's verdict fails: nothing charged yet.
         if (script == QLatin1String("GetBillHeaderTrans"))
             QCOMPARE(count("SELECT COUNT(*) FROM bill_payment"), 0);

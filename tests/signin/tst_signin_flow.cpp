@@ -492,8 +492,8 @@ private slots:
     {
         QTest::addColumn<bool>("unreachable");
         QTest::addColumn<QString>("expected");
-        // A refusal (status 400) reads as the empty list: the figure is "0".
-        QTest::newRow("refused") << false << "0";
+        // A refusal (status 400) is no figure: the figure keeps its last text.
+        QTest::newRow("refused") << false << "0.00";
         // No service at all: the figure keeps its last text.
         QTest::newRow("unreachable") << true << "0.00";
     }
@@ -516,8 +516,8 @@ private slots:
             s->cloudID = QStringLiteral("no such shop!");
         QVERIFY(brontel::test::run(s->refreshIncome()).ok());
         QCOMPARE(s->orderAmountText, expected);
-        // Refused: both figures read "0"; unreachable: both keep their last text.
-        QCOMPARE(s->saleAmountText, unreachable ? saleBefore : QStringLiteral("0"));
+        // Refused or unreachable: both keep their last text.
+        QCOMPARE(s->saleAmountText, saleBefore);
         serviceBack.now();
     }
 
