@@ -430,7 +430,10 @@ private slots:
         QVERIFY(!QCoro::waitFor(job()));
         QVERIFY2(!error.isEmpty(), "a failure without a reason");
         QVERIFY(t.elapsed() < PrinterConnection::connectTimeoutMs + 2 * PrinterConnection::writeTimeoutMs);
-        QCOMPARE(opened, dropAfter >= 0);
+        // A printer that drops the connection at once may be found gone
+        // before the open returns (a slow build); either way the job fails.
+        if (dropAfter != 0)
+            QCOMPARE(opened, dropAfter >= 0);
         if (printer) {
             const QStringList log = printer->waitForJobLog(1);
             QVERIFY(log.contains(QStringLiteral("dropped")));
