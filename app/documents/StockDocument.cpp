@@ -2,11 +2,13 @@
 
 #include "client/ApiCore.h"
 #include "client/BillApi.h"
+#include "client/StoredValue.h"
 #include "DocumentSteps.h"
 #include "JournalRecords.h"
 #include "StockTypes.h"
 
 #include <QDate>
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -334,6 +336,29 @@ QCoro::Task<ReadBack> moveSettled(Move m)
     if (sameQty(*onHand, *before + moved))
         co_return ReadBack::Stored;
     co_return ReadBack::Unclear;
+}
+
+QCoro::Task<std::optional<QStringList>> referring(myAPI::Fields days, QString docType, QString docRefer)
+{
+    std::optional<QStringList> out;
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetStockTrans.php"), days);
+        if (!reply.ok())
+            co_return out;
+        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
+        out.emplace();
+        for (const QJsonValue &v : rows) {
+            const QJsonObject row = v.toObject();
+            if (stored::same(row.value(QStringLiteral("DocType")), docType, stored::Kind::Text)
+                && stored::same(row.value(QStringLiteral("DocRefer")), docRefer, stored::Kind::Text)
+                && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I"), stored::Kind::Text))
+                out->append(row.value(QStringLiteral("DocNo")).toString().trimmed());
+        }
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "stock documents of" << docRefer << e.what();
+        out.reset();
+    }
+    co_return out;
 }
 
 } // namespace stockdoc

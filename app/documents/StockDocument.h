@@ -58,6 +58,11 @@ QList<journal::Step> steps(const journal::SaveJournal &j, const QString &userNam
 // Items whose move was taken as done without a reply ("Pad Thai, Mango").
 QStringList unconfirmedMoves(const journal::SaveJournal &j);
 
+// The standing documents of `docType` that refer to `docRefer`, stored in
+// `days` ("sDateFrom"/"sDateTo" of GetStockTrans): their numbers; nullopt
+// when they could not be read.
+QCoro::Task<std::optional<QStringList>> referring(myAPI::Fields days, QString docType, QString docRefer);
+
 // An on-hand move whose reply never came, and where to find its stock line.
 struct Move {
     QString docNo;        // the stock document

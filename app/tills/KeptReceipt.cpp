@@ -6,13 +6,11 @@
 
 #include "client/ApiCore.h"
 #include "records/BillDetailModel.h"
-#include "client/StoredValue.h"
+#include "documents/StockDocument.h"
 #include "documents/DocumentSteps.h"
 #include "documents/JournalRecords.h"
 
 #include <QDate>
-#include <QJsonArray>
-#include <QJsonObject>
 
 #include "shell/Money.h"
 #include "shell/TextFormat.h"
@@ -54,26 +52,14 @@ QCoro::Task<std::optional<bool>> linesByAnother(journal::SaveJournal j, paidbill
 QCoro::Task<std::optional<bool>> stockByAnother(journal::SaveJournal j, paidbill::PaidBill bill)
 {
     const QDate kept = QDate::fromString(j.record<journal::PaidBillRecord>().day, Qt::ISODate);
-    const myAPI::Fields days = docsteps::dateRange(kept.isValid() ? kept : QDate::currentDate());
-    QJsonArray rows;
-    try {
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetStockTrans.php"), days);
-        if (!reply.ok())
-            co_return std::nullopt;
-        rows = myAPI::readJsonListOrThrow(reply);
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "kept receipt: stock documents of" << bill.header.docNo << e.what();
+    const std::optional<QStringList> docs = co_await stockdoc::referring(
+        docsteps::dateRange(kept.isValid() ? kept : QDate::currentDate()), bill.stockDocType, bill.header.docNo);
+    if (!docs)
         co_return std::nullopt;
-    }
     const QString ours = paidbill::stockNo(j);
-    for (const QJsonValue &v : std::as_const(rows)) {
-        const QJsonObject row = v.toObject();
-        if (stored::same(row.value(QStringLiteral("DocRefer")), bill.header.docNo, stored::Kind::Text)
-            && stored::same(row.value(QStringLiteral("DocType")), bill.stockDocType, stored::Kind::Text)
-            && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I"), stored::Kind::Text)
-            && (ours.isEmpty() || !stored::same(row.value(QStringLiteral("DocNo")), ours, stored::Kind::Text)))
+    for (const QString &no : *docs)
+        if (ours.isEmpty() || no != ours)
             co_return true;
-    }
     co_return false;
 }
 

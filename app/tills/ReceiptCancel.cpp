@@ -52,26 +52,7 @@ QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr)
 // The "SIR" documents that put back this receipt's stock.
 QCoro::Task<std::optional<QStringList>> returnsOf(journal::SaveJournal j)
 {
-    const myAPI::Fields f = docsteps::dateRange(j);
-    const QString script = QStringLiteral("GetStockTrans.php");
-    std::optional<QStringList> out;
-    try {
-        const myAPI::Reply reply = co_await myAPI::post(script, f);
-        if (!reply.ok())
-            co_return out;
-        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
-        out.emplace();
-        for (const QJsonValue &v : rows) {
-            const QJsonObject row = v.toObject();
-            if (stored::same(row.value(QStringLiteral("DocType")), QStringLiteral("SIR"), stored::Kind::Text)
-                && stored::same(row.value(QStringLiteral("DocRefer")), j.key(), stored::Kind::Text)
-                && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I"), stored::Kind::Text))
-                out->append(row.value(QStringLiteral("DocNo")).toString().trimmed());
-        }
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "receipt cancel: stock returns of" << j.key() << e.what();
-    }
-    co_return out;
+    return stockdoc::referring(docsteps::dateRange(j), QStringLiteral("SIR"), j.key());
 }
 
 // Once the return is ours (booksclaim): a return stored meanwhile by a
