@@ -171,5 +171,13 @@
         <source>Please enter some text</source>
         <translation>Please enter some text</translation>
     </message>
+    <message id="shell.ReadAgain">
+        <source>Read again</source>
+        <translation>Read again</translation>
+    </message>
+    <message id="shell.ListsNotRead">
+        <source>Lists not read</source>
+        <translation>Lists not read</translation>
+    </message>
 </context>
 </TS>

@@ -171,5 +171,13 @@
         <source>Please enter some text</source>
         <translation>กรุณากรอกข้อความ</translation>
     </message>
+    <message id="shell.ReadAgain">
+        <source>Read again</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
+    <message id="shell.ListsNotRead">
+        <source>Lists not read</source>
+        <translation>อ่านรายการไม่สำเร็จ</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,77 @@
+#pragma once
+// A read whose failure the caller tells rather than hides: its value, or no
+// value and the translated reason (which read failed and why). The caller
+// keeps what it held before, says the reason and offers to read again; a
+// failed read never stands in for an empty answer.
+
+#include "ApiCore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+#include <qcoro/qcorotask.h>
+
+namespace myAPI {
+
+template <class T>
+struct ReadOutcome {
+    std::optional<T> value;
+    QString failure;  // readFailureMessage; empty when read
+    bool ok() const { return value.has_value(); }
+    explicit operator bool() const { return ok(); }
+};
+
+template <class T>
+QCoro::Task<ReadOutcome<T>> tryRead(QCoro::Task<T> task)
+{
+    ReadOutcome<T> out;
+    try {
+        out.value.emplace(co_await std::move(task));
+    } catch (const ApiError &e) {
+        qWarning().noquote() << "read failed:" << e.script << e.what();
+        out.failure = readFailureMessage(e);
+    }
+    co_return out;
+}
+
+// The failed reads of one screen, each under its own key (the list it
+// fills), so reading one again clears only its own failure.
+class ReadFailures
+{
+public:
+    // Notes the outcome of the read `key`: its failure, or none when read.
+    void note(const QString &key, const QString &failure)
+    {
+        for (int i = 0; i < m_keys.size(); ++i)
+            if (m_keys.at(i) == key) {
+                m_keys.removeAt(i);
+                m_texts.removeAt(i);
+                break;
+            }
+        if (!failure.isEmpty()) {
+            m_keys.append(key);
+            m_texts.append(failure);
+        }
+    }
+    bool any() const { return !m_keys.isEmpty(); }
+    bool has(const QString &key) const { return m_keys.contains(key); }
+    const QStringList &keys() const { return m_keys; }
+    // Every failure, one per line, oldest first; the same reason once.
+    QString text() const
+    {
+        QStringList seen;
+        for (const QString &t : m_texts)
+            if (!seen.contains(t))
+                seen.append(t);
+        return seen.join(QLatin1Char('\n'));
+    }
+
+private:
+    QStringList m_keys;
+    QStringList m_texts;
+};
+
+} // namespace myAPI
