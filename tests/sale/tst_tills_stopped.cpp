@@ -10,6 +10,7 @@
 #include "PeerTill.h"
 #include "PreviewReceiptDialog.h"
 #include "PreviewReceiptDialogState.h"
+#include "Payment.h"
 #include "shell/ConfirmDialog.h"
 #include "CounterSaleReceipt.h"
 #include "SaveCase.h"
@@ -22,7 +23,9 @@
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -665,6 +668,88 @@ private slots:
         QVERIFY(spinUntil([&] { return notes->isVisible() && notes->text().contains(kReceipt); }));
         QCOMPARE(notes->accessibleName(), qtTrId("bill.Notes"));
         QVERIFY(spinUntil([&] { return !dialog->state()->OrderGroupItem.isEmpty(); }));
+        dialog->close();
+        QVERIFY(spinUntil([&] { return dialog.isNull(); }));
+    }
+
+    // The second question before charging guests, through the bill preview
+    // and its real dialog: No leaves the guests uncharged and the question
+    // standing for the next Pay; Yes goes on to the payment.
+    void payAgainIsAskedThroughTheBillPreview()
+    {
+        const QString table = QStringLiteral("S08");
+        GateProxy gateA(svc());
+        init();
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+        prefs::set(prefs::ServerName, gateA.base());
+
+        QWidget screen;
+        screen.resize(1024, 768);
+        screen.show();
+        gateA.holdAt(QStringLiteral("UpdateCancelReceipt"), 1);
+        ConfirmDialog::setNextAnswers({true});   // the take-over
+        QPointer<PreviewReceiptDialog> dialog = new PreviewReceiptDialog(table, table, QStringLiteral("C0000"), &screen);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        QVERIFY(spinUntil([&] { return gateA.holding(); }));
+        // K pays while A's cancel is on the wire.
+        m_gateK->holdAt(QStringLiteral("AddBillDetail"), 1);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+        gateA.release();
+        QVERIFY(spinUntil([&] { return dialog->state()->standingNotes().size() == 2; }));
+
+        QAbstractButton *pay = nullptr;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+            if (b->accessibleName() == qtTrId("app.Pay"))
+                pay = b;
+        QVERIFY(pay);
+        auto question = [&]() -> ConfirmDialog * {
+            ConfirmDialog *found = nullptr;
+            (void)spinUntil([&] {
+                for (ConfirmDialog *d : screen.window()->findChildren<ConfirmDialog *>())
+                    if (d->isVisible())
+                        found = d;
+                return found != nullptr;
+            });
+            return found;
+        };
+        auto payments = [&] {
+            int open = 0;
+            for (Payment *p : screen.window()->findChildren<Payment *>())
+                open += p->isVisible() ? 1 : 0;
+            return open;
+        };
+
+        pay->click();
+        ConfirmDialog *asked = question();
+        QVERIFY(asked);
+        const QString text = asked->findChild<QLabel *>(QStringLiteral("text"))->text();
+        QVERIFY2(text.contains(QStringLiteral("100.00")) && text.contains(qtTrId("bill.PayAgainQuestion")), qPrintable(text));
+        asked->findChild<QPushButton *>(QStringLiteral("no"))->click();
+        QVERIFY(spinUntil([&] { return !asked->isVisible(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(payments(), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo <> ?1", {kReceipt}), 0);
+
+        // Still to be confirmed: asked again, not charged.
+        pay->click();
+        asked = question();
+        QVERIFY(asked);
+        QVERIFY(asked->findChild<QLabel *>(QStringLiteral("text"))->text().contains(qtTrId("bill.PayAgainQuestion")));
+        // This till has no POS number yet: its question is answered ahead.
+        if (dialog->state()->posID.isEmpty())
+            ConfirmDialog::setNextAnswers({true});
+        asked->findChild<QPushButton *>(QStringLiteral("yes"))->click();
+        QVERIFY2(spinUntil([&] { return payments() == 1; }), qPrintable(dialog->state()->payMessage));
+        for (Payment *p : screen.window()->findChildren<Payment *>())
+            p->reject();
+
+        m_gateK->release();
+        QVERIFY(k.waitDone());
         dialog->close();
         QVERIFY(spinUntil([&] { return dialog.isNull(); }));
     }
