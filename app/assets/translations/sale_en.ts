@@ -275,5 +275,13 @@
         <source>The barcode %1 could not be looked up.</source>
         <translation>The barcode %1 could not be looked up.</translation>
     </message>
+    <message id="sale.ChoicesNotRead">
+        <source>The product's choices could not be read.</source>
+        <translation>The product's choices could not be read.</translation>
+    </message>
+    <message id="sale.OptionsNotRead">
+        <source>The product's options could not be read.</source>
+        <translation>The product's options could not be read.</translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,13 @@
         <source>The barcode %1 could not be looked up.</source>
         <translation>ค้นหาบาร์โค้ด %1 ไม่ได้</translation>
     </message>
+    <message id="sale.ChoicesNotRead">
+        <source>The product's choices could not be read.</source>
+        <translation>อ่านตัวเลือกของสินค้าไม่ได้</translation>
+    </message>
+    <message id="sale.OptionsNotRead">
+        <source>The product's options could not be read.</source>
+        <translation>อ่านรายการเพิ่มเติมของสินค้าไม่ได้</translation>
+    </message>
 </context>
 </TS>
