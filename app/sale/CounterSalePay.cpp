@@ -55,10 +55,12 @@ QCoro::Task<> CounterSalePay::payAction(int saleItemCount, QString accessReceipt
         }
     }
     QString posId;
+    QString why;
     try {
         posId = co_await myAPI::buildPosID(device);
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "POS number:" << e.what();
+        why = myAPI::readFailureMessage(e);
     }
     if (!self)
         co_return;
@@ -66,7 +68,8 @@ QCoro::Task<> CounterSalePay::payAction(int saleItemCount, QString accessReceipt
     if (posId.isEmpty()) {
         // Receipts are numbered by the POS number: no sale without one.
         if (m_screen)
-            showSnackBar(m_screen, qtTrId("payment.NoPosNumber"));
+            showSnackBar(m_screen, why.isEmpty() ? qtTrId("payment.NoPosNumber")
+                                                 : qtTrId("payment.NoPosNumber") + QLatin1Char(' ') + why);
         co_return;
     }
     prefs::set(prefs::PosID, posId);

@@ -1,4 +1,5 @@
 #include "ItemDialogState.h"
+#include "SaleSupport.h"
 
 #include "SaleSummary.h"
 
@@ -124,17 +125,33 @@ void ItemDialogState::calculateTotalPrice()
     emit totalChanged(m_totalPrice);
 }
 
+QCoro::Task<void> ItemDialogState::readAgain()
+{
+    QPointer<ItemDialogState> self(this);
+    if (m_readFailures.has(QStringLiteral("choices")))
+        co_await loadChoices(m_choicesOf);
+    if (!self)
+        co_return;
+    if (m_readFailures.has(QStringLiteral("options")))
+        co_await loadOptions(m_optionsOf);
+    if (!self)
+        co_return;
+    emit readFailuresChanged();
+}
+
 QCoro::Task<void> ItemDialogState::loadChoices(QString productId)
 {
     QPointer<ItemDialogState> self(this);
-    QList<myAPI::ProductChoice> rows;
-    try {
-        rows = co_await myAPI::fetchGetProductChoices(productId);
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "choices not read:" << e.what();
-    }
+    m_choicesOf = productId;
+    const auto read = co_await myAPI::tryRead(myAPI::fetchGetProductChoices(productId));
     if (!self)
         co_return;
+    // Choices not read are not "no choices": told, and the ones held stay.
+    m_readFailures.note(QStringLiteral("choices"), sale::reads::told("sale.ChoicesNotRead", read.failure));
+    emit readFailuresChanged();
+    if (!read)
+        co_return;
+    const auto &rows = *read.value;
     m_choices.clear();
     if (!rows.isEmpty() && !rows.first().choiceValue1.isEmpty())
         m_choices = rows;
@@ -145,13 +162,17 @@ QCoro::Task<void> ItemDialogState::loadOptions(QString optionId)
 {
     QPointer<ItemDialogState> self(this);
     const int generation = ++m_optionGeneration;
+    m_optionsOf = optionId;
     QList<myAPI::ProductChoiceOption> items;
     if (!optionId.isEmpty() && optionId != QLatin1String("0")) {
-        try {
-            items = co_await myAPI::fetchGetProductChoiceOptions(optionId);
-        } catch (const myAPI::ApiError &e) {
-            qDebug().noquote() << "options not read:" << e.what();
-        }
+        const auto read = co_await myAPI::tryRead(myAPI::fetchGetProductChoiceOptions(optionId));
+        if (!self || generation != m_optionGeneration)
+            co_return;
+        m_readFailures.note(QStringLiteral("options"), sale::reads::told("sale.OptionsNotRead", read.failure));
+        emit readFailuresChanged();
+        if (!read)
+            co_return;
+        items = *read.value;
     }
     if (!self || generation != m_optionGeneration)
         co_return;

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include "client/TryRead.h"
+
 #include <qcoro/qcorotask.h>
 
 class ItemDialogState : public QObject
@@ -31,6 +33,10 @@ public:
     QString remark() const { return m_remark; }
     Money totalPrice() const { return m_totalPrice; }
     bool isLoaded() const { return m_loaded; }
+    // The choices or options that could not be read, which and why ("" when read).
+    QString readFailureText() const { return m_readFailures.text(); }
+    // Reads again only what failed; readFailuresChanged after it.
+    QCoro::Task<void> readAgain();
 
     // Stepper: empty gives "1", else the number plus the step within 0..999.
     void changeCount(int step);
@@ -59,6 +65,7 @@ signals:
     void remarkChanged(const QString &remark);
     void refused(const QString &message);
     void speak(const QString &text);
+    void readFailuresChanged();
 
 protected:
     virtual Money basePrice() const = 0;
@@ -76,6 +83,9 @@ protected:
     Money m_totalPrice;
     bool m_loaded = false;
     int m_optionGeneration = 0;
+    myAPI::ReadFailures m_readFailures;
+    QString m_choicesOf;   // the product whose choices were read last
+    QString m_optionsOf;   // the option group read last
 };
 
 // A number read for a total: unreadable text counts as 0.

@@ -28,6 +28,7 @@ struct OrderOutcome {
         Busy,           // a save is running: nothing done
         EmptyCart,      // nothing to order
         StaleTotals,    // the totals could not be worked out: reload first
+        NotRead,        // what the order needs could not be read: read again first
         NoOrderNumber,  // the service gave no number: nothing stored
         Failed          // a write failed: message says which; the cart is kept
     };

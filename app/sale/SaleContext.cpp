@@ -4,13 +4,14 @@
 #include "client/CartApi.h"
 #include "documents/DocNumbers.h"
 #include "client/SaleLookupApi.h"
+#include "client/TryRead.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
 #include <QPointer>
 
-using sale::orEmpty;
+namespace reads = sale::reads;
 
 SaleContext::SaleContext(QObject *parent) : QObject(parent) {}
 
@@ -55,17 +56,25 @@ QString SaleContext::getTableName(const QString &tableNo) const
 QCoro::Task<void> SaleContext::loadPosID()
 {
     QPointer<SaleContext> self(this);
-    const QString posId = co_await orEmpty(myAPI::getPosID(m_deviceID));
-    if (self && !posId.isEmpty())
-        m_posID = posId;
+    const auto read = co_await myAPI::tryRead(myAPI::getPosID(m_deviceID));
+    if (!self)
+        co_return;
+    // A number not read keeps the one stored: never "none".
+    if (read && !read.value->isEmpty())
+        m_posID = *read.value;
+    emit readTold(reads::PosId, reads::told("sale.PosIdNotRead", read.failure));
 }
 
 QCoro::Task<void> SaleContext::loadOrderTypes()
 {
     QPointer<SaleContext> self(this);
-    const auto types = co_await orEmpty(myAPI::getOrderTypeList());
+    const auto read = co_await myAPI::tryRead(myAPI::getOrderTypeList());
     if (!self)
         co_return;
+    emit readTold(reads::OrderTypes, reads::told("sale.OrderTypesNotRead", read.failure));
+    if (!read)
+        co_return;
+    const auto &types = *read.value;
     m_orderTypeList = types;
     // The order stored is the order type shown.
     if (!types.isEmpty()) {
@@ -78,10 +87,15 @@ QCoro::Task<void> SaleContext::loadOrderTypes()
 QCoro::Task<void> SaleContext::loadTables()
 {
     QPointer<SaleContext> self(this);
-    const auto tables = co_await orEmpty(myAPI::getTableDefaultList());
+    const auto read = co_await myAPI::tryRead(myAPI::getTableDefaultList());
     if (!self)
         co_return;
-    m_tableList = tables;
+    emit readTold(reads::Tables, reads::told("sale.TablesNotRead", read.failure));
+    // Without the list the default table is not known: the stored one stays
+    // and a counter sale waits for the list (TakeOrderState::blockedByReads).
+    if (!read)
+        co_return;
+    m_tableList = *read.value;
     getDefaultTable();
 }
 
@@ -121,8 +135,8 @@ QCoro::Task<void> SaleContext::loadCustomer()
         co_await loadCustomerInfo(m_customerCode);
         co_return;
     }
-    co_await loadDefaultCustomer();
-    if (!self)
+    const bool read = co_await loadDefaultCustomer();
+    if (!self || !read)
         co_return;
     prefs::set(prefs::DiscountPercent, m_rates.discountPercent);
     prefs::set(prefs::CustomerCode, m_customerCode);
@@ -142,25 +156,38 @@ void SaleContext::setOrderTypeValue(const QString &description)
     emit orderTypesChanged();
 }
 
-QCoro::Task<void> SaleContext::loadDefaultCustomer()
+QCoro::Task<bool> SaleContext::loadDefaultCustomer()
 {
     QPointer<SaleContext> self(this);
-    const auto rows = co_await orEmpty(myAPI::getDefaultCustomer());
-    if (!self || rows.isEmpty())
-        co_return;
+    const auto read = co_await myAPI::tryRead(myAPI::getDefaultCustomer());
+    if (!self)
+        co_return false;
+    emit readTold(reads::Customer, reads::told("sale.DefaultCustomerNotRead", read.failure));
+    if (!read)
+        co_return false;
+    const auto &rows = *read.value;
+    if (rows.isEmpty())
+        co_return true;
     m_customerInfo = rows;
     m_customerCode = rows.first().customerCode;
     m_customerName = rows.first().customerName;
     m_rates.discountPercent = rows.first().discountPercent;
     emit customerChanged();
+    co_return true;
 }
 
 QCoro::Task<void> SaleContext::loadCustomerInfo(QString code)
 {
     QPointer<SaleContext> self(this);
-    const auto rows = co_await orEmpty(myAPI::getCustomerInfo(code));
+    const auto read = co_await myAPI::tryRead(myAPI::getCustomerInfo(code));
     if (!self)
         co_return;
+    // The discount shown is the one held before, perhaps another customer's:
+    // said, and nothing is ordered or paid on it until it is read.
+    emit readTold(reads::Customer, reads::told("sale.CustomerNotRead", read.failure));
+    if (!read)
+        co_return;
+    const auto &rows = *read.value;
     if (!rows.isEmpty()) {
         m_customerInfo = rows;
         m_customerName = rows.first().customerName;
@@ -174,10 +201,13 @@ QCoro::Task<void> SaleContext::loadCustomerInfo(QString code)
 QCoro::Task<void> SaleContext::loadCustomerList()
 {
     QPointer<SaleContext> self(this);
-    const auto rows = co_await orEmpty(myAPI::getCustomerList());
+    const auto read = co_await myAPI::tryRead(myAPI::getCustomerList());
     if (!self)
         co_return;
-    m_customerList = rows;
+    emit readTold(reads::Customers, reads::told("sale.CustomersNotRead", read.failure));
+    if (!read)
+        co_return;
+    m_customerList = *read.value;
     emit customersChanged();
 }
 
@@ -206,10 +236,13 @@ QCoro::Task<void> SaleContext::loadOrderTable(QString zoneId, QString showTable)
 {
     QPointer<SaleContext> self(this);
     const QString flag = zoneId.isEmpty() ? QStringLiteral("1") : showTable;
-    const auto rows = co_await orEmpty(myAPI::getTableOrder(zoneId, flag));
+    const auto read = co_await myAPI::tryRead(myAPI::getTableOrder(zoneId, flag));
     if (!self)
         co_return;
-    m_orderTableList = rows;
+    emit readTold(reads::OrderTables, reads::told("sale.OrderTablesNotRead", read.failure));
+    if (!read)
+        co_return;
+    m_orderTableList = *read.value;
     emit orderTableListChanged();
 }
 
@@ -243,13 +276,13 @@ void SaleContext::setSaveOrderAfterTable(bool waiting)
     m_saveOrderAfterTable = waiting;
 }
 
-QCoro::Task<QList<myAPI::TableList>> SaleContext::loadTableDefaultList()
+QCoro::Task<myAPI::ReadOutcome<QList<myAPI::TableList>>> SaleContext::loadTableDefaultList()
 {
     QPointer<SaleContext> self(this);
-    const auto rows = co_await orEmpty(myAPI::getTableDefaultList());
-    if (self)
-        m_tableList = rows;
-    co_return rows;
+    auto read = co_await myAPI::tryRead(myAPI::getTableDefaultList());
+    if (self && read)
+        m_tableList = *read.value;
+    co_return read;
 }
 
 void SaleContext::setDefaultTable(const QString &recordId, const QString &name)
@@ -263,9 +296,9 @@ void SaleContext::setDefaultTable(const QString &recordId, const QString &name)
     emit tableChanged();
 }
 
-QCoro::Task<QList<myAPI::TableReferList>> SaleContext::loadZoneList()
+QCoro::Task<myAPI::ReadOutcome<QList<myAPI::TableReferList>>> SaleContext::loadZoneList()
 {
-    co_return co_await orEmpty(myAPI::getSelectZoneList());
+    co_return co_await myAPI::tryRead(myAPI::getSelectZoneList());
 }
 
 QCoro::Task<void> SaleContext::saveZone(QString zoneId, QString zoneDesc)

@@ -7,6 +7,7 @@
 #include "SaleSummary.h"
 
 #include "client/SaleReplyRecords.h"
+#include "client/TryRead.h"
 #include "records/CustomerModel.h"
 #include "records/OrderTableModel.h"
 
@@ -57,7 +58,8 @@ public:
     const QList<CustomerModel> &customerList() const { return m_customerList; }
     const QList<CustomerModel> &customerInfo() const { return m_customerInfo; }
 
-    // --- Loads of the screen's start. Reads that fail leave their lists empty.
+    // --- Loads of the screen's start. A read that fails keeps what was held
+    // before and is told in readTold.
     QCoro::Task<void> loadPosID();
     QCoro::Task<void> loadOrderTypes();
     // The table list, then the sale's table picked from it.
@@ -70,7 +72,8 @@ public:
     // The customer picked, then its record (name, discount) read.
     QCoro::Task<void> setCustomer(QString code, QString name);
     QCoro::Task<void> loadCustomerInfo(QString code);
-    QCoro::Task<void> loadDefaultCustomer();
+    // False when the read failed (told).
+    QCoro::Task<bool> loadDefaultCustomer();
     QCoro::Task<void> loadCustomerList();
     // False (and nothing changes) when the text is not a whole number.
     bool savePersonCount(const QString &countText);
@@ -79,9 +82,10 @@ public:
     bool saveOrderTable(const QString &tableNo, const QString &tableName, const QString &personCountText);
     void closeOrderTable();
     void setSaveOrderAfterTable(bool waiting);
-    QCoro::Task<QList<myAPI::TableList>> loadTableDefaultList();
+    // The pickers' lists: their value, or the failure to say.
+    QCoro::Task<myAPI::ReadOutcome<QList<myAPI::TableList>>> loadTableDefaultList();
     void setDefaultTable(const QString &recordId, const QString &name);
-    QCoro::Task<QList<myAPI::TableReferList>> loadZoneList();
+    QCoro::Task<myAPI::ReadOutcome<QList<myAPI::TableReferList>>> loadZoneList();
     QCoro::Task<void> saveZone(QString zoneId, QString zoneDesc);
     // The next sale's context: no customer but the shop's default, the
     // default table in POS mode.
@@ -97,6 +101,9 @@ signals:
     void zoneChanged();
     void orderTypesChanged();
     void orderTableListChanged();
+    // The read `key` (sale::reads) ended: `failure` names the list and says
+    // why it could not be read, "" when it was read.
+    void readTold(const QString &key, const QString &failure);
 
 private:
     void getDefaultTable();

@@ -3,13 +3,14 @@
 
 #include "client/ApiCore.h"
 #include "client/SaleLookupApi.h"
+#include "client/TryRead.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 
 #include <QPointer>
 
 using myAPI::Product;
-using sale::orEmpty;
+namespace reads = sale::reads;
 
 SaleProducts::SaleProducts(QObject *parent) : QObject(parent) {}
 
@@ -26,14 +27,16 @@ QCoro::Task<void> SaleProducts::loadTypes()
     const auto rows = co_await myAPI::readListChecked<myAPI::OrderTypeList>(QStringLiteral("GetProductType.php"), f);
     if (!self)
         co_return;
+    emit readTold(reads::ProductTypes, reads::told("sale.ProductTypesNotRead", rows.failure));
+    // Types not read keep the list shown before.
+    if (!rows)
+        co_return;
     m_productTypeList.clear();
-    if (rows) {
-        m_productTypeList.append({QStringLiteral("0"), qtTrId("app.ALL"), QStringLiteral("ALL")});
-        m_productTypeList.append({QStringLiteral("0"), qtTrId("app.Favorites"), QStringLiteral("FAVORITES")});
-        for (const auto &r : *rows)
-            m_productTypeList.append({r.recordID, r.description, r.description});
-        m_productTypeList.append({QStringLiteral("0"), qtTrId("app.Discount"), QStringLiteral("DISCOUNT")});
-    }
+    m_productTypeList.append({QStringLiteral("0"), qtTrId("app.ALL"), QStringLiteral("ALL")});
+    m_productTypeList.append({QStringLiteral("0"), qtTrId("app.Favorites"), QStringLiteral("FAVORITES")});
+    for (const auto &r : *rows)
+        m_productTypeList.append({r.recordID, r.description, r.description});
+    m_productTypeList.append({QStringLiteral("0"), qtTrId("app.Discount"), QStringLiteral("DISCOUNT")});
     m_productTypeDesc.clear();
     for (const auto &t : m_productTypeList) {
         if (t.productType == m_productType) {
@@ -48,11 +51,18 @@ QCoro::Task<void> SaleProducts::loadProduct(QString typeCode, QString search)
 {
     QPointer<SaleProducts> self(this);
     const int generation = ++m_productLoadGeneration;
-    const auto products = co_await orEmpty(myAPI::getProductList(typeCode, search));
+    m_lastProductType = typeCode;
+    m_lastSearch = search;
+    const auto read = co_await myAPI::tryRead(myAPI::getProductList(typeCode, search));
     // Only the newest request shows: a slow answer to an older search text
     // must not replace a newer one.
     if (!self || generation != m_productLoadGeneration)
         co_return;
+    emit readTold(reads::Products, reads::told("sale.ProductsNotRead", read.failure));
+    // Products not read keep the grid shown before.
+    if (!read)
+        co_return;
+    const auto &products = *read.value;
     m_productList = products;
     m_productListFilter = products;
     emit productsChanged();
@@ -96,27 +106,42 @@ QCoro::Task<void> SaleProducts::onClear(QString typeLabel, QString search)
     co_await loadProduct(productTypeCode(typeLabel), search);
 }
 
-QCoro::Task<bool> SaleProducts::doGetBarCode(QString code)
+QCoro::Task<myAPI::ReadOutcome<bool>> SaleProducts::doGetBarCode(QString code)
 {
     QPointer<SaleProducts> self(this);
+    myAPI::ReadOutcome<bool> out;
     code = code.trimmed();
-    if (code.isEmpty())
-        co_return false;
-    const auto found = co_await orEmpty(myAPI::getProductBarCode(code));
+    if (code.isEmpty()) {
+        out.value = false;
+        co_return out;
+    }
+    const auto read = co_await myAPI::tryRead(myAPI::getProductBarCode(code));
     if (!self)
-        co_return false;
-    m_barcodeProducts = found;
-    co_return !found.isEmpty();
+        co_return out;
+    out.failure = read.failure;
+    if (!read)
+        co_return out;
+    m_barcodeProducts = *read.value;
+    out.value = !m_barcodeProducts.isEmpty();
+    co_return out;
 }
 
 QCoro::Task<void> SaleProducts::doGetRemarkList()
 {
     QPointer<SaleProducts> self(this);
-    const auto remarks = co_await orEmpty(myAPI::getRemarkList());
+    const auto read = co_await myAPI::tryRead(myAPI::getRemarkList());
     if (!self)
         co_return;
-    m_remarkList = remarks;
+    emit readTold(reads::Remarks, reads::told("sale.RemarksNotRead", read.failure));
+    if (!read)
+        co_return;
+    m_remarkList = *read.value;
     emit remarksChanged();
+}
+
+QCoro::Task<void> SaleProducts::loadProductAgain()
+{
+    co_await loadProduct(m_lastProductType, m_lastSearch);
 }
 
 void SaleProducts::forgetProductType()

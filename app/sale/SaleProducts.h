@@ -3,6 +3,7 @@
 // chosen type or search, a barcode's products and the remarks a line can take.
 
 #include "client/SaleReplyRecords.h"
+#include "client/TryRead.h"
 #include "records/ProductModel.h"
 
 #include <QList>
@@ -40,15 +41,18 @@ public:
     const QList<ProductModel> &barcodeProducts() const { return m_barcodeProducts; }
     const QList<myAPI::RemarkList> &remarkList() const { return m_remarkList; }
 
-    // Reads that fail leave their lists empty.
+    // A read that fails keeps the list held before and is told in readTold.
     QCoro::Task<void> loadTypes();
     QCoro::Task<void> loadProduct(QString typeCode, QString search);
+    // The last product read (type and search) once more.
+    QCoro::Task<void> loadProductAgain();
     QCoro::Task<void> setProductTypeValue(QString label);
     QCoro::Task<void> onSearch(QString typeLabel, QString search);
     QCoro::Task<void> onClear(QString typeLabel, QString search);
     QString productTypeCode(const QString &label) const;
-    // Looks the code up; the products found are barcodeProducts() (empty: none).
-    QCoro::Task<bool> doGetBarCode(QString code);
+    // Looks the code up: true when found (the products are barcodeProducts()),
+    // false when none has it, no value (and the failure) when the lookup failed.
+    QCoro::Task<myAPI::ReadOutcome<bool>> doGetBarCode(QString code);
     QCoro::Task<void> doGetRemarkList();
     // The next opening starts with every product.
     void forgetProductType();
@@ -57,6 +61,9 @@ signals:
     void productsChanged();
     void productTypesChanged();
     void remarksChanged();
+    // The read `key` (sale::reads) ended: `failure` names the list and says
+    // why it could not be read, "" when it was read.
+    void readTold(const QString &key, const QString &failure);
 
 private:
     QString m_productType = QStringLiteral("ALL");
@@ -67,4 +74,6 @@ private:
     QList<ProductModel> m_barcodeProducts;
     QList<myAPI::RemarkList> m_remarkList;
     int m_productLoadGeneration = 0;
+    QString m_lastProductType = QStringLiteral("ALL");
+    QString m_lastSearch;
 };

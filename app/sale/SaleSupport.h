@@ -1,29 +1,28 @@
 #pragma once
-// Small pieces the sale screen's parts share: a read whose failure leaves an
-// empty value, and a preference written at once.
+// The reads of the sale screen's start, each under its own key: a failed one
+// is noted under it (TakeOrderState's ReadFailures) and read again alone.
 
-#include <QDebug>
+#include <QLatin1String>
 #include <QString>
-#include <QVariant>
 
-#include <exception>
-#include <utility>
+namespace sale::reads {
 
-#include <qcoro/qcorotask.h>
+inline const QString PosId = QStringLiteral("posId");
+inline const QString ProductTypes = QStringLiteral("productTypes");
+inline const QString Products = QStringLiteral("products");
+inline const QString Remarks = QStringLiteral("remarks");
+inline const QString Buffets = QStringLiteral("buffets");
+inline const QString OrderTypes = QStringLiteral("orderTypes");
+inline const QString Tables = QStringLiteral("tables");
+inline const QString Customer = QStringLiteral("customer");
+inline const QString Customers = QStringLiteral("customers");
+inline const QString OrderTables = QStringLiteral("orderTables");
 
-namespace sale {
-
-// A read whose failure leaves the screen with an empty value (the service
-// down, a refusal, a reply that cannot be read).
-template <class T>
-QCoro::Task<T> orEmpty(QCoro::Task<T> task)
+// What the bar says of the read `key`: which list and why, or "" when read.
+// `textId` names the list ("Products could not be read.").
+inline QString told(const char *textId, const QString &failure)
 {
-    try {
-        co_return co_await std::move(task);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "sale read failed:" << e.what();
-        co_return T{};
-    }
+    return failure.isEmpty() ? QString() : qtTrId(textId) + QLatin1Char(' ') + failure;
 }
 
-} // namespace sale
+} // namespace sale::reads

@@ -24,6 +24,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/QRScanPage.h"
+#include "shell/ReadAgainBar.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -118,6 +119,9 @@ TakeOrder::TakeOrder(QWidget *parent)
     buildTitleRow();
     buildHint();
     col->addWidget(m_titleRow);
+    // What could not be read, above all the rest, until read again.
+    m_readAgainBar = new ReadAgainBar(this);
+    col->addWidget(m_readAgainBar);
     col->addWidget(m_hint);
     m_body = new QWidget(this);
     col->addWidget(m_body, 1);
@@ -156,6 +160,11 @@ TakeOrder::TakeOrder(QWidget *parent)
             Utils::showMessageDialog(this, text, qtTrId("sale.TicketNotPrinted"), qtTrId("app.Close"));
     });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
+    connect(m_state, &TakeOrderState::readFailuresChanged, this, [this] {
+        if (!m_state->isReadingAgain())
+            m_readAgainBar->showFailure(m_state->readFailureText());
+    });
+    connect(m_readAgainBar, &ReadAgainBar::readAgain, this, [this] { readAgain(); });
     // Speech starts with the first name spoken, not with the screen.
     auto *tts = new TtsHelper(this);
     auto ready = std::make_shared<bool>(false);
@@ -774,6 +783,18 @@ void TakeOrder::flyToCart(const QString &tileKey, bool animate)
     flight->start();
 }
 
+// --- failed reads
+
+QCoro::Task<void> TakeOrder::readAgain()
+{
+    QPointer<TakeOrder> self(this);
+    m_readAgainBar->setReading(true);
+    co_await m_state->readAgain();
+    if (!self)
+        co_return;
+    m_readAgainBar->showFailure(m_state->readFailureText());
+}
+
 // --- Order
 
 QCoro::Task<void> TakeOrder::doSaveOrder()
@@ -787,6 +808,10 @@ QCoro::Task<void> TakeOrder::doSaveOrder()
     if (m_state->cart()->totalsStale()) {
         showSnackBar(this, qtTrId("sale.TotalsStale"));
         m_state->cart()->loadSaleItem();
+        co_return;
+    }
+    if (const QString stops = m_state->blockedByReads(false); !stops.isEmpty()) {
+        showSnackBar(this, stops);
         co_return;
     }
     if (m_state->context()->tableName().isEmpty()) {
@@ -856,6 +881,12 @@ QCoro::Task<void> TakeOrder::doPay()
     if (m_state->cart()->totalsStale()) {
         showSnackBar(this, qtTrId("sale.TotalsStale"));
         m_state->cart()->loadSaleItem();
+        co_return;
+    }
+    // No POS number asked for, no discount taken, no table guessed while
+    // what they come from could not be read.
+    if (const QString stops = m_state->blockedByReads(true); !stops.isEmpty()) {
+        showSnackBar(this, stops);
         co_return;
     }
     m_payBusy = true;
@@ -967,12 +998,17 @@ QCoro::Task<int> pickOne(QWidget *parent, QString title, QString label, QStringL
 QCoro::Task<void> TakeOrder::showZoneDialog()
 {
     QPointer<TakeOrder> self(this);
-    const auto zones = co_await m_state->context()->loadZoneList();
+    const auto read = co_await m_state->context()->loadZoneList();
     if (!self)
         co_return;
-    // A read always holds the "every zone" row: none at all is a failed read.
+    if (!read) {
+        showSnackBar(this, qtTrId("sale.ZonesNotRead") + QLatin1Char(' ') + read.failure);
+        co_return;
+    }
+    const auto &zones = *read.value;
+    // A read always holds the "every zone" row: none at all is a reply not understood.
     if (zones.isEmpty()) {
-        showSnackBar(this, qtTrId("app.NetworkConnectionError"));
+        showSnackBar(this, qtTrId("sale.ZonesNotRead"));
         co_return;
     }
     QStringList items;
@@ -992,11 +1028,16 @@ QCoro::Task<void> TakeOrder::showZoneDialog()
 QCoro::Task<void> TakeOrder::showDefaultTableDialog()
 {
     QPointer<TakeOrder> self(this);
-    const auto tables = co_await m_state->context()->loadTableDefaultList();
+    const auto read = co_await m_state->context()->loadTableDefaultList();
     if (!self)
         co_return;
+    if (!read) {
+        showSnackBar(this, qtTrId("sale.TablesNotRead") + QLatin1Char(' ') + read.failure);
+        co_return;
+    }
+    const auto &tables = *read.value;
     if (tables.isEmpty()) {
-        showSnackBar(this, qtTrId("app.NetworkConnectionError"));
+        showSnackBar(this, qtTrId("sale.NoTables"));
         co_return;
     }
     QStringList items;
@@ -1103,10 +1144,15 @@ void TakeOrder::optionMenuClick(const QString &value)
 QCoro::Task<void> TakeOrder::doGetBarCode(QString code)
 {
     QPointer<TakeOrder> self(this);
-    const bool found = co_await m_state->products()->doGetBarCode(code);
+    const auto found = co_await m_state->products()->doGetBarCode(code);
     if (!self)
         co_return;
+    // A lookup that failed is not "no such product".
     if (!found) {
+        showSnackBar(this, qtTrId("sale.BarcodeLookupFailed").arg(code.trimmed()) + QLatin1Char(' ') + found.failure);
+        co_return;
+    }
+    if (!*found.value) {
         showSnackBar(this, qtTrId("sale.BarcodeNotFound").arg(code.trimmed()));
         co_return;
     }

@@ -24,6 +24,7 @@ class QTableView;
 class QToolButton;
 class QBoxLayout;
 class QMenu;
+class ReadAgainBar;
 
 class TakeOrder : public QWidget
 {
@@ -55,6 +56,8 @@ public:
     QToolButton *customerButton() const { return m_customerButton; }
     QLabel *customerText() const { return m_customerText; }
     QFrame *hintBanner() const { return m_hint; }
+    // What could not be read, with "Read again"; hidden while all was read.
+    ReadAgainBar *readAgainBar() const { return m_readAgainBar; }
     bool isWideLayout() const { return m_wide; }
     // The option menu as built now (its entries follow mode and switches).
     QMenu *buildOptionMenu();
@@ -73,6 +76,8 @@ public:
     void optionMenuClick(const QString &value);
     QCoro::Task<void> doGetBarCode(QString code);
     QCoro::Task<void> goBack();
+    // Reads again what failed, then shows what still failed (or hides the bar).
+    QCoro::Task<void> readAgain();
 
 signals:
     // Pay with the amount due: the payment dialog takes it from here.
@@ -132,6 +137,7 @@ private:
     QToolButton *m_cameraButton = nullptr;
     QToolButton *m_menuButton = nullptr;
     QFrame *m_hint = nullptr;
+    ReadAgainBar *m_readAgainBar = nullptr;
     QWidget *m_body = nullptr;
     QWidget *m_titleBar = nullptr;
     QBoxLayout *m_titleBarLayout = nullptr;

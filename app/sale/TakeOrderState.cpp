@@ -15,7 +15,7 @@
 #include <memory>
 
 using sale::OrderOutcome;
-using sale::orEmpty;
+namespace reads = sale::reads;
 
 TakeOrderState::TakeOrderState(QObject *parent)
     : QObject(parent), m_context(new SaleContext(this)), m_cart(new CartState(*m_context, this)),
@@ -45,6 +45,8 @@ TakeOrderState::TakeOrderState(QObject *parent)
     connect(m_products, &SaleProducts::productsChanged, this, &TakeOrderState::productsChanged);
     connect(m_products, &SaleProducts::productTypesChanged, this, &TakeOrderState::productTypesChanged);
     connect(m_products, &SaleProducts::remarksChanged, this, &TakeOrderState::remarksChanged);
+    connect(m_context, &SaleContext::readTold, this, &TakeOrderState::noteRead);
+    connect(m_products, &SaleProducts::readTold, this, &TakeOrderState::noteRead);
 
     connect(m_writer, &OrderWriter::unfinishedHandled, this, &TakeOrderState::unfinishedHandled);
 }
@@ -91,10 +93,9 @@ QCoro::Task<void> TakeOrderState::start()
     co_await m_products->loadTypes();
     if (!self)
         co_return;
-    const QList<myAPI::BuffetList> buffets = co_await orEmpty(myAPI::getBuffetList());
+    co_await loadBuffets();
     if (!self)
         co_return;
-    m_cart->setBuffetList(buffets);
     co_await m_context->loadOrderTypes();
     if (!self)
         co_return;
@@ -122,6 +123,90 @@ QCoro::Task<void> TakeOrderState::start()
         co_return;
     m_started = true;
     emit started();
+}
+
+// --- failed reads
+
+void TakeOrderState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_readFailures.text();
+    m_readFailures.note(key, failure);
+    if (failure.isEmpty())
+        m_failureTexts.remove(key);
+    else
+        m_failureTexts.insert(key, failure);
+    if (m_readFailures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<void> TakeOrderState::loadBuffets()
+{
+    QPointer<TakeOrderState> self(this);
+    const auto read = co_await myAPI::tryRead(myAPI::getBuffetList());
+    if (!self)
+        co_return;
+    noteRead(reads::Buffets, reads::told("sale.BuffetsNotRead", read.failure));
+    if (read)
+        m_cart->setBuffetList(*read.value);
+}
+
+QCoro::Task<void> TakeOrderState::readOne(QString key)
+{
+    QPointer<TakeOrderState> self(this);
+    if (key == reads::PosId) {
+        co_await m_context->loadPosID();
+    } else if (key == reads::ProductTypes) {
+        co_await m_products->loadTypes();
+    } else if (key == reads::Products) {
+        co_await m_products->loadProductAgain();
+    } else if (key == reads::Remarks) {
+        co_await m_products->doGetRemarkList();
+    } else if (key == reads::Buffets) {
+        co_await loadBuffets();
+    } else if (key == reads::OrderTypes) {
+        co_await m_context->loadOrderTypes();
+    } else if (key == reads::Tables) {
+        co_await m_context->loadTables();
+    } else if (key == reads::Customer) {
+        co_await m_context->loadCustomer();
+        // The totals take the discount now read.
+        if (self && !m_readFailures.has(reads::Customer))
+            m_cart->runSaleSummary();
+    } else if (key == reads::Customers) {
+        co_await m_context->loadCustomerList();
+    } else if (key == reads::OrderTables) {
+        co_await m_context->loadOrderTable(m_context->zoneID(), m_context->orderShowTable());
+    }
+}
+
+QCoro::Task<void> TakeOrderState::readAgain()
+{
+    QPointer<TakeOrderState> self(this);
+    if (m_readingAgain)
+        co_return;
+    m_readingAgain = true;
+    const QStringList failed = m_readFailures.keys();
+    for (const QString &key : failed) {
+        co_await readOne(key);
+        if (!self)
+            co_return;
+    }
+    m_readingAgain = false;
+    emit readFailuresChanged();
+}
+
+QString TakeOrderState::blockedByReads(bool paying) const
+{
+    QStringList stops;
+    if (m_failureTexts.contains(reads::Customer))
+        stops << m_failureTexts.value(reads::Customer);
+    if (m_context->isPosMode() && m_failureTexts.contains(reads::Tables))
+        stops << m_failureTexts.value(reads::Tables);
+    if (paying && m_failureTexts.contains(reads::PosId))
+        stops << m_failureTexts.value(reads::PosId);
+    if (stops.isEmpty())
+        return {};
+    return qtTrId("sale.ReadAgainFirst") + QLatin1Char('\n') + stops.join(QLatin1Char('\n'));
 }
 
 // --- the payment snapshot
@@ -357,6 +442,11 @@ QCoro::Task<OrderOutcome> TakeOrderState::saveOrder()
     if (m_cart->totalsStale()) {
         outcome.status = OrderOutcome::Status::StaleTotals;
         outcome.message = qtTrId("sale.TotalsStale");
+        co_return finish(outcome);
+    }
+    if (const QString stops = blockedByReads(false); !stops.isEmpty()) {
+        outcome.status = OrderOutcome::Status::NotRead;
+        outcome.message = stops;
         co_return finish(outcome);
     }
 

@@ -12,8 +12,10 @@
 #include "SaleContext.h"
 #include "SaleProducts.h"
 
+#include "client/TryRead.h"
 #include "printing/PrintJobs.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -28,9 +30,21 @@ public:
     ~TakeOrderState() override;
 
     // --- Start: copies the settings, prepares the device's cart on the service
-    // and loads the lists. Reads that fail leave their lists empty.
+    // and loads the lists. A read that fails keeps what was held before (at
+    // the start: nothing) and is noted in readFailures(); the screen opens.
     QCoro::Task<void> start();
     bool isStarted() const { return m_started; }
+
+    // --- Failed reads: what could not be read, which list and why.
+    const myAPI::ReadFailures &readFailures() const { return m_readFailures; }
+    QString readFailureText() const { return m_readFailures.text(); }
+    // Reads again only the reads that failed; readFailuresChanged after it.
+    QCoro::Task<void> readAgain();
+    bool isReadingAgain() const { return m_readingAgain; }
+    // What stops an Order (or a Pay, `paying`) while it could not be read:
+    // the customer (its discount), the table list in POS mode (the default
+    // table), and for a Pay the POS number. "" when nothing stops it.
+    QString blockedByReads(bool paying) const;
 
     // --- The parts
     SaleContext *context() const { return m_context; }
@@ -40,7 +54,11 @@ public:
     // What the kitchen tickets tell the screen of their progress.
     void setPrintPrompts(PrintJobs::Prompts prompts) { m_printPrompts = std::move(prompts); }
 
-    bool canPay() const { return m_cart->saleItemCount() > 0 && !m_cart->totalsStale() && m_context->accessReceipt(); }
+    bool canPay() const
+    {
+        return m_cart->saleItemCount() > 0 && !m_cart->totalsStale() && m_context->accessReceipt()
+               && blockedByReads(true).isEmpty();
+    }
     // What Pay's save reads: the cart and its totals as shown, and the context.
     CounterSaleInput counterSaleInput() const;
 
@@ -106,6 +124,7 @@ signals:
     void zoneChanged();
     void orderTableListChanged();
     void remarksChanged();
+    void readFailuresChanged();         // readFailureText()
     void viewChanged();                 // view preferences
     void hintChanged(bool shown);
     void orderSavingChanged(bool saving);
@@ -124,6 +143,9 @@ protected:
 
 private:
     void readViewSettings();
+    void noteRead(const QString &key, const QString &failure);
+    QCoro::Task<void> loadBuffets();
+    QCoro::Task<void> readOne(QString key);
 
     SaleContext *m_context;
     CartState *m_cart;
@@ -131,6 +153,9 @@ private:
     OrderWriter *m_writer;
 
     bool m_started = false;
+    bool m_readingAgain = false;
+    myAPI::ReadFailures m_readFailures;
+    QHash<QString, QString> m_failureTexts;   // the same failures, by key
     bool m_savingOrder = false;
     PrintJobs::Prompts m_printPrompts;
 

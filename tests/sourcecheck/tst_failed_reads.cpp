@@ -1,5 +1,6 @@
 // A read that failed is never an empty answer: no helper turns a refused
-// read into an empty value (the old bodyOr), and no code answers a status
+// read into an empty value (the old bodyOr and orEmpty, or any function
+// template that catches and returns an empty T), and no code answers a status
 // other than 200 with an empty list, "" or 0. A read goes through postRead,
 // the list helpers or readListChecked, which say which read failed and why.
 // The checker is shown on planted code, then run over app/.
@@ -21,13 +22,32 @@ QList<sourcecheck::Finding> emptiedFailures(const QString &source)
     static const QRegularExpression emptied(QStringLiteral(
         "if\\s*\\(\\s*!\\s*[\\w.>-]+\\.ok\\(\\)\\s*\\)\\s*\\{?\\s*co_return\\s+"
         "(\\{\\}|[\\w:]+(<[^;]*>)?\\{\\}|[\\w:]+(<[^;]*>)?\\(\\)|\"\"|QStringLiteral\\(\"\"\\)|0\\.0|0)\\s*;"));
+    static const QRegularExpression named(QStringLiteral("\\borEmpty\\s*\\("));
     QList<sourcecheck::Finding> found;
-    for (const QRegularExpression *re : {&helper, &emptied})
+    const auto add = [&](int at, const QString &what) {
+        found.append({int(source.left(at).count(QLatin1Char('\n'))) + 1, what.simplified()});
+    };
+    for (const QRegularExpression *re : {&helper, &emptied, &named})
         for (auto m = re->globalMatch(code); m.hasNext();) {
             const auto match = m.next();
-            found.append({int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1,
-                          match.captured().simplified()});
+            add(int(match.capturedStart()), match.captured());
         }
+    // A function template whose catch hands back an empty value of its own
+    // type parameter: whatever failed, the caller gets "nothing".
+    static const QRegularExpression templ(QStringLiteral("\\btemplate\\s*<\\s*(?:class|typename)\\s+(\\w+)"));
+    for (auto m = templ.globalMatch(code); m.hasNext();) {
+        const auto t = m.next();
+        const qsizetype from = t.capturedEnd();
+        const qsizetype next = code.indexOf(QRegularExpression(QStringLiteral("\\btemplate\\b")), from);
+        const QString body = code.mid(from, next < 0 ? -1 : next - from);
+        const QRegularExpression emptyOfT(
+            QStringLiteral("catch\\s*\\([^)]*\\)\\s*\\{[^{}]*\\b(?:co_)?return\\s+%1\\s*(?:\\{\\s*\\}|\\(\\s*\\))\\s*;")
+                .arg(QRegularExpression::escape(t.captured(1))));
+        for (auto c = emptyOfT.globalMatch(body); c.hasNext();) {
+            const auto match = c.next();
+            add(int(from + match.capturedStart()), match.captured());
+        }
+    }
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.line < b.line; });
     return found;
 }
@@ -55,6 +75,28 @@ private slots:
             << QStringLiteral("x = 1;\nco_return co_await detail::bodyOr(s, f, QStringLiteral(\"0\"));")
             << QList<int>{2};
 
+        QTest::newRow("orEmpty called") << QStringLiteral(
+            "const auto rows = co_await orEmpty(myAPI::getRemarkList());") << QList<int>{1};
+        QTest::newRow("orEmpty from a namespace")
+            << QStringLiteral("x = 1;\nconst QString id = co_await sale::orEmpty (myAPI::getPosID(d));") << QList<int>{2};
+        QTest::newRow("a template that catches into T{}") << QStringLiteral(
+            "template <class T>\n"
+            "QCoro::Task<T> quietly(QCoro::Task<T> task)\n"
+            "{\n"
+            "    try {\n"
+            "        co_return co_await std::move(task);\n"
+            "    } catch (const std::exception &e) {\n"
+            "        qDebug() << e.what();\n"
+            "        co_return T{};\n"
+            "    }\n"
+            "}") << QList<int>{6};
+        QTest::newRow("a template that catches into R()") << QStringLiteral(
+            "template <typename R>\n"
+            "R valueOr(std::function<R()> read)\n"
+            "{\n"
+            "    try { return read(); } catch (...) { return R(); }\n"
+            "}") << QList<int>{4};
+
         QTest::newRow("no value") << QStringLiteral("if (!reply.ok())\n    co_return std::nullopt;") << QList<int>{};
         QTest::newRow("a write's result") << QStringLiteral("if (!reply.ok())\n    co_return WriteResult::of(reply);")
                                           << QList<int>{};
@@ -63,6 +105,23 @@ private slots:
         QTest::newRow("in a comment") << QStringLiteral("// if (!reply.ok()) co_return {};\nx = 1;") << QList<int>{};
         QTest::newRow("an empty answer read") << QStringLiteral("if (rows.isEmpty())\n    co_return {};")
                                               << QList<int>{};
+        QTest::newRow("a name that only holds it") << QStringLiteral("bool colorEmpty(int x);\nx = colorEmpty(1);")
+                                                   << QList<int>{};
+        QTest::newRow("a template that tells the failure") << QStringLiteral(
+            "template <class T>\n"
+            "QCoro::Task<ReadOutcome<T>> tryRead(QCoro::Task<T> task)\n"
+            "{\n"
+            "    ReadOutcome<T> out;\n"
+            "    try {\n"
+            "        out.value.emplace(co_await std::move(task));\n"
+            "    } catch (const ApiError &e) {\n"
+            "        out.failure = readFailureMessage(e);\n"
+            "    }\n"
+            "    co_return out;\n"
+            "}") << QList<int>{};
+        QTest::newRow("an empty T outside a catch") << QStringLiteral(
+            "template <class T>\nT first(const QList<T> &l)\n{\n    if (l.isEmpty())\n        return T{};\n"
+            "    return l.first();\n}") << QList<int>{};
     }
 
     void checker()
@@ -83,8 +142,9 @@ private slots:
         QVERIFY2(files > 100, "the source tree was not found");
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("A failed read is turned into an empty value. Read through postRead, "
-                                           "detail::readList/readKey/readBody or readListChecked, which tell a "
-                                           "failure from an empty answer. See docs/client.md.\n")
+                                           "detail::readList/readKey/readBody, readListChecked or "
+                                           "myAPI::tryRead, which tell a failure from an empty answer. See "
+                                           "docs/client.md.\n")
                             + faults.join(QLatin1Char('\n'))));
     }
 };

@@ -215,5 +215,73 @@
         <source>None</source>
         <translation>None</translation>
     </message>
+    <message id="sale.PosIdNotRead">
+        <source>The till's POS number could not be read.</source>
+        <translation>The till's POS number could not be read.</translation>
+    </message>
+    <message id="sale.OrderTypesNotRead">
+        <source>Order types could not be read.</source>
+        <translation>Order types could not be read.</translation>
+    </message>
+    <message id="sale.TablesNotRead">
+        <source>Tables could not be read.</source>
+        <translation>Tables could not be read.</translation>
+    </message>
+    <message id="sale.DefaultCustomerNotRead">
+        <source>The shop's default customer could not be read: the discount shown may not be the right one.</source>
+        <translation>The shop's default customer could not be read: the discount shown may not be the right one.</translation>
+    </message>
+    <message id="sale.CustomerNotRead">
+        <source>The customer could not be read: the discount shown may not be theirs.</source>
+        <translation>The customer could not be read: the discount shown may not be theirs.</translation>
+    </message>
+    <message id="sale.CustomersNotRead">
+        <source>The customer list could not be read.</source>
+        <translation>The customer list could not be read.</translation>
+    </message>
+    <message id="sale.OrderTablesNotRead">
+        <source>The zone's tables could not be read.</source>
+        <translation>The zone's tables could not be read.</translation>
+    </message>
+    <message id="sale.ProductTypesNotRead">
+        <source>Product types could not be read.</source>
+        <translation>Product types could not be read.</translation>
+    </message>
+    <message id="sale.ProductsNotRead">
+        <source>Products could not be read.</source>
+        <translation>Products could not be read.</translation>
+    </message>
+    <message id="sale.RemarksNotRead">
+        <source>Remarks could not be read.</source>
+        <translation>Remarks could not be read.</translation>
+    </message>
+    <message id="sale.BuffetsNotRead">
+        <source>Buffets could not be read.</source>
+        <translation>Buffets could not be read.</translation>
+    </message>
+    <message id="sale.ReadAgainFirst">
+        <source>Not while this could not be read. Tap Read again first:</source>
+        <translation>Not while this could not be read. Tap Read again first:</translation>
+    </message>
+    <message id="sale.ZonesNotRead">
+        <source>Zones could not be read.</source>
+        <translation>Zones could not be read.</translation>
+    </message>
+    <message id="sale.NoTables">
+        <source>The shop has no tables.</source>
+        <translation>The shop has no tables.</translation>
+    </message>
+    <message id="sale.BarcodeLookupFailed">
+        <source>The barcode %1 could not be looked up.</source>
+        <translation>The barcode %1 could not be looked up.</translation>
+    </message>
+    <message id="sale.ChoicesNotRead">
+        <source>The product's choices could not be read.</source>
+        <translation>The product's choices could not be read.</translation>
+    </message>
+    <message id="sale.OptionsNotRead">
+        <source>The product's options could not be read.</source>
+        <translation>The product's options could not be read.</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,73 @@
         <source>None</source>
         <translation>ไม่กำหนด</translation>
     </message>
+    <message id="sale.PosIdNotRead">
+        <source>The till's POS number could not be read.</source>
+        <translation>อ่านหมายเลข POS ของเครื่องนี้ไม่ได้</translation>
+    </message>
+    <message id="sale.OrderTypesNotRead">
+        <source>Order types could not be read.</source>
+        <translation>อ่านประเภทออเดอร์ไม่ได้</translation>
+    </message>
+    <message id="sale.TablesNotRead">
+        <source>Tables could not be read.</source>
+        <translation>อ่านรายการโต๊ะไม่ได้</translation>
+    </message>
+    <message id="sale.DefaultCustomerNotRead">
+        <source>The shop's default customer could not be read: the discount shown may not be the right one.</source>
+        <translation>อ่านลูกค้าเริ่มต้นของร้านไม่ได้: ส่วนลดที่แสดงอาจไม่ถูกต้อง</translation>
+    </message>
+    <message id="sale.CustomerNotRead">
+        <source>The customer could not be read: the discount shown may not be theirs.</source>
+        <translation>อ่านข้อมูลลูกค้าไม่ได้: ส่วนลดที่แสดงอาจไม่ใช่ของลูกค้ารายนี้</translation>
+    </message>
+    <message id="sale.CustomersNotRead">
+        <source>The customer list could not be read.</source>
+        <translation>อ่านรายชื่อลูกค้าไม่ได้</translation>
+    </message>
+    <message id="sale.OrderTablesNotRead">
+        <source>The zone's tables could not be read.</source>
+        <translation>อ่านรายการโต๊ะของโซนไม่ได้</translation>
+    </message>
+    <message id="sale.ProductTypesNotRead">
+        <source>Product types could not be read.</source>
+        <translation>อ่านประเภทสินค้าไม่ได้</translation>
+    </message>
+    <message id="sale.ProductsNotRead">
+        <source>Products could not be read.</source>
+        <translation>อ่านรายการสินค้าไม่ได้</translation>
+    </message>
+    <message id="sale.RemarksNotRead">
+        <source>Remarks could not be read.</source>
+        <translation>อ่านรายการหมายเหตุไม่ได้</translation>
+    </message>
+    <message id="sale.BuffetsNotRead">
+        <source>Buffets could not be read.</source>
+        <translation>อ่านรายการบุฟเฟ่ต์ไม่ได้</translation>
+    </message>
+    <message id="sale.ReadAgainFirst">
+        <source>Not while this could not be read. Tap Read again first:</source>
+        <translation>ทำรายการนี้ไม่ได้ขณะที่ยังอ่านข้อมูลต่อไปนี้ไม่ได้ กรุณากด อ่านอีกครั้ง ก่อน:</translation>
+    </message>
+    <message id="sale.ZonesNotRead">
+        <source>Zones could not be read.</source>
+        <translation>อ่านรายการโซนไม่ได้</translation>
+    </message>
+    <message id="sale.NoTables">
+        <source>The shop has no tables.</source>
+        <translation>ร้านยังไม่มีโต๊ะ</translation>
+    </message>
+    <message id="sale.BarcodeLookupFailed">
+        <source>The barcode %1 could not be looked up.</source>
+        <translation>ค้นหาบาร์โค้ด %1 ไม่ได้</translation>
+    </message>
+    <message id="sale.ChoicesNotRead">
+        <source>The product's choices could not be read.</source>
+        <translation>อ่านตัวเลือกของสินค้าไม่ได้</translation>
+    </message>
+    <message id="sale.OptionsNotRead">
+        <source>The product's options could not be read.</source>
+        <translation>อ่านรายการเพิ่มเติมของสินค้าไม่ได้</translation>
+    </message>
 </context>
 </TS>
