@@ -100,18 +100,23 @@ void HomePageState::noteRead(const QString &key, const QString &failure)
 QCoro::Task<> HomePageState::readMenus(QStringList groups)
 {
     QPointer<HomePageState> self(this);
+    QList<myAPI::ReadOutcome<QList<HomeMenuEntry>>> read;
     for (const QString &g : groups) {
-        QCoro::Task<QList<HomeMenuEntry>> read = getMenuListWithoutDialog(g);
-        const myAPI::ReadOutcome<QList<HomeMenuEntry>> list = co_await myAPI::tryRead(std::move(read));
+        QCoro::Task<QList<HomeMenuEntry>> task = getMenuListWithoutDialog(g);
+        const myAPI::ReadOutcome<QList<HomeMenuEntry>> list = co_await myAPI::tryRead(std::move(task));
         if (!self)
             co_return;
         if (!alive())
             co_return;
-        // A group not read keeps what it showed: a missing section would
-        // look like a right the user does not have.
-        if (list)
-            menuList(g) = *list.value;
-        m_failures.note(g, list.failure);
+        read.append(list);
+    }
+    // All at once, so the page never draws half the groups. A group not read
+    // keeps what it showed: a missing section would look like a right the
+    // user does not have.
+    for (int i = 0; i < groups.size(); ++i) {
+        if (read.at(i))
+            menuList(groups.at(i)) = *read.at(i).value;
+        m_failures.note(groups.at(i), read.at(i).failure);
     }
     emit readFailuresChanged();
     emit changed();
