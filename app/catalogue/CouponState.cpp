@@ -22,7 +22,7 @@ CouponModel CouponState::newCoupon()
     return c;
 }
 
-QCoro::Task<std::optional<QList<ListViewModel>>> CouponState::readRows()
+QCoro::Task<myAPI::ListResult<ListViewModel>> CouponState::readRows()
 {
     QCoro::Task<QList<CouponModel>> read = myAPI::getCouponList();
     co_return co_await readRecords(std::move(read), m_coupons, &CouponModel::recordID, &CouponModel::productName);

@@ -25,7 +25,7 @@ public:
     QCoro::Task<bool> deleteData(CouponModel coupon);
 
 protected:
-    QCoro::Task<std::optional<QList<ListViewModel>>> readRows() override;
+    QCoro::Task<myAPI::ListResult<ListViewModel>> readRows() override;
 
 private:
     QList<CouponModel> m_coupons;

@@ -12,21 +12,42 @@ DepartmentState::DepartmentState(QObject *parent)
 {
 }
 
+namespace {
+const QString kTypesRead = QStringLiteral("productTypes");
+}
+
+QCoro::Task<> DepartmentState::readProductTypes()
+{
+    QPointer<DepartmentState> self(this);
+    QCoro::Task<QList<ListViewModel>> read = myAPI::getProductTypeListView();
+    const auto types = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    noteRead(kTypesRead, types.failure);
+    if (!types)
+        co_return;
+    m_productTypes = *types.value;
+    emit productTypesChanged();
+}
+
 QCoro::Task<> DepartmentState::doInitial()
 {
     QPointer<DepartmentState> self(this);
-    try {
-        const QList<ListViewModel> types = co_await myAPI::getProductTypeListView();
-        if (!self)
-            co_return;
-        m_productTypes = types;
-        emit productTypesChanged();
-    } catch (const myAPI::ApiError &) {
-        if (!self)
-            co_return;
-        emit loadFailed(qtTrId("masters.ListNotRead"));
-    }
+    co_await readProductTypes();
+    if (!self)
+        co_return;
     co_await getData();
+}
+
+QCoro::Task<> DepartmentState::readAgain()
+{
+    QPointer<DepartmentState> self(this);
+    if (hasFailed(kTypesRead)) {
+        co_await readProductTypes();
+        if (!self)
+            co_return;
+    }
+    co_await SortableListState::readAgain();
 }
 
 QCoro::Task<> DepartmentState::doEditProcess(int index)
@@ -34,6 +55,11 @@ QCoro::Task<> DepartmentState::doEditProcess(int index)
     QPointer<DepartmentState> self(this);
     if (busy() || index < 0 || index >= rows().size())
         co_return;
+    if (hasFailed(kTypesRead)) {
+        // Which types it serves cannot be shown without them.
+        emit message(readFailure());
+        co_return;
+    }
     const QString departmentID = rows().at(index).recordID;
     setBusy(true);
     // The service adds a link row only where none exists yet; all are
@@ -47,11 +73,10 @@ QCoro::Task<> DepartmentState::doEditProcess(int index)
         co_return;
     std::optional<QList<DepartmentProductTypeModel>> links;
     if (failure.isEmpty()) {
-        try {
-            links = co_await myAPI::getDepartmentProductType(departmentID);
-        } catch (const myAPI::ApiError &) {
-            failure = qtTrId("masters.ListNotRead");
-        }
+        QCoro::Task<QList<DepartmentProductTypeModel>> read = myAPI::getDepartmentProductType(departmentID);
+        const auto linksRead = co_await myAPI::tryRead(std::move(read));
+        failure = linksRead.failure;
+        links = linksRead.value;
     }
     if (!self)
         co_return;

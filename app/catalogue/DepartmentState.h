@@ -16,6 +16,8 @@ public:
 
     // The product types, then the departments.
     QCoro::Task<> doInitial() override;
+    // The product types when they failed, and the departments when they did.
+    QCoro::Task<> readAgain() override;
     // Makes sure the department has a link row for every product type, reads
     // its links and then asks for its editor (editRequested). Nothing opens
     // when a step failed; the failure shows.
@@ -29,6 +31,9 @@ signals:
     void editRequested(int index);
 
 private:
+    // Reads the product types a department may serve; those read before stay on a failure.
+    QCoro::Task<> readProductTypes();
+
     QList<ListViewModel> m_productTypes;
     QList<DepartmentProductTypeModel> m_links;
 };

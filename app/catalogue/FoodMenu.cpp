@@ -12,6 +12,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/PullToRefresh.h"
+#include "shell/ReadAgainBar.h"
 #include "shell/SnackBar.h"
 
 #include <QComboBox>
@@ -104,6 +105,9 @@ FoodMenu::FoodMenu(QWidget *parent)
     filterRow->addWidget(m_closeSearch);
     col->addWidget(filterBar);
     showSearch(false);
+    // Types or products that could not be read: said here until read again.
+    m_readAgain = new ReadAgainBar(content);
+    col->addWidget(m_readAgain);
 
     // The grid of cards.
     m_model = new FoodMenuModel([this](const myAPI::Product &p) { return m_state->pictureUrl(p); }, this);
@@ -181,6 +185,9 @@ void FoodMenu::bindState()
         ProductImageCache::instance()->drop(url);
     });
     connect(m_state, &FoodMenuState::snack, this, [this](const QString &m) { showSnackBar(this, m); });
+    connect(m_state, &FoodMenuState::readFailuresChanged, this,
+            [this] { m_readAgain->showFailure(m_state->readFailure()); });
+    connect(m_readAgain, &ReadAgainBar::readAgain, m_state, [this] { m_state->readAgain(); });
     connect(m_state, &FoodMenuState::loadingShown, this, [this](bool on) {
         if (on && !m_progress && isVisible())
             m_progress = myAPI::showProgressDialog(this, qtTrId("app.Processing"));

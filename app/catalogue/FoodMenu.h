@@ -15,6 +15,7 @@ class QDialog;
 class QLineEdit;
 class QListView;
 class QToolButton;
+class ReadAgainBar;
 
 class FoodMenu : public QWidget
 {
@@ -48,6 +49,7 @@ private:
     QToolButton *m_searchButton = nullptr;
     QLineEdit *m_search = nullptr;
     QToolButton *m_closeSearch = nullptr;
+    ReadAgainBar *m_readAgain = nullptr;
     QPointer<QDialog> m_progress;
     bool m_opening = false;
     // Dragging the grid: where the press was (-1: none) and the scroll position then.

@@ -29,9 +29,19 @@ QCoro::Task<> FoodMenuState::doInitial()
     m_serverName = defaults::storedServerName();
     m_cloudId = defaults::storedCloudId();
 
-    const QList<catalogue::ProductTypeList> entries = co_await doProductTypeList();
+    QCoro::Task<QList<catalogue::ProductTypeList>> read = doProductTypeList();
+    const myAPI::ReadOutcome<QList<catalogue::ProductTypeList>> types = co_await myAPI::tryRead(std::move(read));
     if (!self)
         co_return;
+    noteRead(QStringLiteral("types"), types.failure);
+    if (!types) {
+        // The filter stays as it was. Before any types were read which
+        // products to show is not known: none, with the failure told.
+        if (!m_typeEntries.isEmpty())
+            co_await loadProductFirst(typeText(m_selectedTypeDesc));
+        co_return;
+    }
+    const QList<catalogue::ProductTypeList> entries = *types.value;
     m_typeEntries = entries;
     if (!entries.isEmpty()) {
         m_selectedTypeDesc = entries.first().description;
@@ -58,23 +68,41 @@ QCoro::Task<> FoodMenuState::doInitial()
 QCoro::Task<QList<catalogue::ProductTypeList>> FoodMenuState::doProductTypeList()
 {
     QList<catalogue::ProductTypeList> out;
-    try {
-        const myAPI::Fields none;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetProductType.php"), none);
-        if (!reply.ok())
-            co_return out;
+    const myAPI::Fields none;
+    const QString script = QStringLiteral("GetProductType.php");
+    // A refusal throws: types not read are never an empty filter.
+    const myAPI::Reply reply = co_await myAPI::postRead(script, none);
+    out = myAPI::readingOf(script, [&reply] {
         const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
-        out.append({QStringLiteral("0"), qtTrId("app.ALL")});
+        QList<catalogue::ProductTypeList> entries;
+        entries.append({QStringLiteral("0"), qtTrId("app.ALL")});
         for (const auto &v : rows) {
             const QJsonObject o = v.toObject();
-            out.append({myAPI::readKeyOrThrow(o, QStringLiteral("RecordID")),
-                        myAPI::readKeyOrThrow(o, QStringLiteral("Description"))});
+            entries.append({myAPI::readKeyOrThrow(o, QStringLiteral("RecordID")),
+                            myAPI::readKeyOrThrow(o, QStringLiteral("Description"))});
         }
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "product types not loaded:" << e.what();
-        out.clear();
-    }
+        return entries;
+    });
     co_return out;
+}
+
+void FoodMenuState::noteRead(const QString &key, const QString &failure)
+{
+    m_failures.note(key, failure);
+    emit readFailuresChanged();
+}
+
+QCoro::Task<> FoodMenuState::readAgain()
+{
+    if (typesFailed()) {
+        co_await doInitial();
+        co_return;
+    }
+    if (productsFailed()) {
+        co_await loadProduct(typeText(m_selectedTypeDesc), m_searchText);
+        co_return;
+    }
+    emit readFailuresChanged();   // nothing left to read: the bar's button is on again
 }
 
 QCoro::Task<> FoodMenuState::loadProductFirst(QString typeText)
@@ -89,12 +117,15 @@ QCoro::Task<> FoodMenuState::loadProductFirst(QString typeText)
         if (request == m_loadRequest) {
             m_productList = rows;
             m_productListFilter = rows;
+            noteRead(QStringLiteral("products"), QString());
             emit listChanged();
         }
     } catch (const myAPI::ApiError &e) {
         if (!self)
             co_return;
-        emit snack(myAPI::WriteResult::unreached(QString::fromUtf8(e.what())).userMessage());
+        // The grid keeps what it showed; the bar says why and reads again.
+        if (request == m_loadRequest)
+            noteRead(QStringLiteral("products"), myAPI::readFailureMessage(e));
     }
     emit loadingShown(false);
 }
@@ -109,10 +140,12 @@ QCoro::Task<> FoodMenuState::loadProduct(QString typeText, QString searchText)
             co_return;   // a later load decides what the grid shows
         m_productList = rows;
         m_productListFilter = searchText.isEmpty() ? rows : filtered(searchText);
+        noteRead(QStringLiteral("products"), QString());
         emit listChanged();
     } catch (const myAPI::ApiError &e) {
+        // The grid keeps what it showed; the bar says why and reads again.
         if (self && request == m_loadRequest)
-            emit snack(myAPI::WriteResult::unreached(QString::fromUtf8(e.what())).userMessage());
+            noteRead(QStringLiteral("products"), myAPI::readFailureMessage(e));
     }
 }
 
@@ -140,6 +173,10 @@ QCoro::Task<> FoodMenuState::setProductTypeValue(QString label)
 QCoro::Task<> FoodMenuState::refresh()
 {
     QPointer<FoodMenuState> self(this);
+    if (typesFailed()) {
+        co_await doInitial();
+        co_return;
+    }
     co_await setProductTypeValue(m_selectedTypeDesc);
     if (!self)
         co_return;
@@ -220,7 +257,7 @@ QCoro::Task<std::optional<QList<ProductModel>>> FoodMenuState::doGetProductItem(
             records = co_await myAPI::getProductWithRecordID(row.recordID);
         } catch (const myAPI::ApiError &e) {
             if (self)
-                emit snack(myAPI::WriteResult::unreached(QString::fromUtf8(e.what())).userMessage());
+                emit snack(myAPI::readFailureMessage(e));
             co_return std::nullopt;
         }
         if (!self)

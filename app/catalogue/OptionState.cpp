@@ -8,7 +8,7 @@ OptionState::OptionState(QObject *parent)
 {
 }
 
-QCoro::Task<std::optional<QList<ListViewModel>>> OptionState::readRows()
+QCoro::Task<myAPI::ListResult<ListViewModel>> OptionState::readRows()
 {
     QCoro::Task<QList<OptionModel>> read = myAPI::getOptionList();
     co_return co_await readRecords(std::move(read), m_options, &OptionModel::recordID, &OptionModel::optionName);

@@ -19,7 +19,7 @@ public:
     void actionBack(const QString &mode, int index, const QString &recordID, const QString &name);
 
 protected:
-    QCoro::Task<std::optional<QList<ListViewModel>>> readRows() override;
+    QCoro::Task<myAPI::ListResult<ListViewModel>> readRows() override;
 
 private:
     QList<OptionModel> m_options;

@@ -56,7 +56,14 @@ QCoro::Task<> SortableListState::doInitial()
     co_await getData();
 }
 
-QCoro::Task<std::optional<QList<ListViewModel>>> SortableListState::readRows()
+void SortableListState::noteRead(const QString &key, const QString &failure)
+{
+    m_failures.note(key, failure);
+    // Also when the same failure comes again: the bar's button is on again.
+    emit readFailuresChanged();
+}
+
+QCoro::Task<myAPI::ListResult<ListViewModel>> SortableListState::readRows()
 {
     const QString script = m_calls.listScript;
     const myAPI::Fields none;
@@ -79,14 +86,31 @@ QCoro::Task<QString> SortableListState::afterDelete(QString recordID)
 QCoro::Task<bool> SortableListState::getData()
 {
     QPointer<SortableListState> self(this);
-    const std::optional<QList<ListViewModel>> read = co_await readRows();
+    const myAPI::ListResult<ListViewModel> read = co_await readRows();
     if (!self)
         co_return false;
     m_readFailed = !read.has_value();
-    setRows(read.value_or(QList<ListViewModel>{}));
-    if (!read)
-        emit loadFailed(qtTrId("masters.ListNotRead"));
+    // A failed read keeps the rows shown before: never an empty list in its place.
+    if (read)
+        setRows(*read);
+    noteRead(listRead(), read ? QString() : read.failure);
     co_return read.has_value();
+}
+
+QCoro::Task<> SortableListState::readAgain()
+{
+    if (hasFailed(listRead()))
+        co_await getData();
+}
+
+QCoro::Task<> SortableListState::refresh()
+{
+    QPointer<SortableListState> self(this);
+    const bool listFailed = hasFailed(listRead());
+    co_await readAgain();
+    if (!self || listFailed)
+        co_return;
+    co_await getData();
 }
 
 QCoro::Task<bool> SortableListState::saveData(QString mode, QString recordID, int index, QString text)
@@ -118,12 +142,13 @@ QCoro::Task<bool> SortableListState::saveData(QString mode, QString recordID, in
         // Nothing differed: an earlier try (its reply lost) stored it. The
         // list shows what the service holds; unread, the name as sent.
         emit message(qtTrId("app.Save"));
-        const std::optional<QList<ListViewModel>> read = co_await readRows();
+        const myAPI::ListResult<ListViewModel> read = co_await readRows();
         if (!self)
             co_return false;
         if (read) {
             m_readFailed = false;
             setRows(*read);
+            noteRead(listRead(), QString());
         } else if (result.code() == Code::UpdateNoChange) {
             renameRow(index, text);
         }

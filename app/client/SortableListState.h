@@ -8,6 +8,7 @@
 // One long step at a time: while one runs (`busy()`), another is refused.
 
 #include "client/ApiCore.h"
+#include "client/TryRead.h"
 #include "records/ListViewModel.h"
 #include "shell/MasterSaveResult.h"
 
@@ -43,8 +44,11 @@ public:
     const QList<ListViewModel> &rows() const { return m_rows; }
     ReorderListModel *model() const { return m_model; }
     const char *fieldLabel() const { return m_calls.fieldLabel; }
-    // Whether the last read failed (service down or refused), as distinct from an empty list.
+    // Whether the last read of the list failed (service down or refused), as distinct from an empty list.
     bool readFailed() const { return m_readFailed; }
+    // The screen's failed reads, one per line, naming each read and why; "" when every read answered.
+    QString readFailure() const { return m_failures.text(); }
+    bool anyReadFailed() const { return m_failures.any(); }
     bool busy() const { return m_busy; }
     // Row indexes in the order in which the rows are to be stored; renewed
     // as 0 .. n - 1 whenever the rows are replaced.
@@ -52,8 +56,13 @@ public:
 
     // What the screen reads when it opens; the list alone unless a kind reads more first.
     virtual QCoro::Task<> doInitial();
-    // Reads the list. On failure the list is empty, readFailed() and loadFailed; false.
+    // Reads the list. On failure the rows shown before stay, readFailed()
+    // and readFailure() say so (readFailuresChanged); false.
     QCoro::Task<bool> getData();
+    // Reads again what failed (the list, or what a kind reads before it).
+    virtual QCoro::Task<> readAgain();
+    // The refresh: what failed, and the list in any case.
+    QCoro::Task<> refresh();
     // Saves one row ("-1" adds; the mode is the dialog's and not posted). True
     // when the service stored it or had nothing to change. A rename shows in
     // place with "app.Save", an addition says "app.Add : text" and reads the
@@ -73,13 +82,14 @@ signals:
     // A long step starts (true) or ends (false).
     void processing(bool on);
     void message(const QString &text);
-    void loadFailed(const QString &text);
+    // A read failed, or one that had failed answered: readFailure() changed.
+    void readFailuresChanged();
     // Every position post of a move was answered, before the list is read again.
     void positionsPosted(int posts, int failed);
 
 protected:
-    // The rows of the list; nullopt when they could not be read.
-    virtual QCoro::Task<std::optional<QList<ListViewModel>>> readRows();
+    // The rows of the list; no value, with the failure named, when they could not be read.
+    virtual QCoro::Task<myAPI::ListResult<ListViewModel>> readRows();
     // Why the row must stay ("" when it may go); asked before the delete and
     // again when the service refuses it.
     virtual QCoro::Task<QString> reasonToKeep(QString recordID, QString text);
@@ -87,15 +97,20 @@ protected:
     virtual QCoro::Task<QString> afterDelete(QString recordID);
 
     void setBusy(bool on);
+    // Notes what became of the read `key` ("" failure: it answered).
+    void noteRead(const QString &key, const QString &failure);
+    bool hasFailed(const QString &key) const { return m_failures.has(key); }
+    // The key of the list's own read.
+    static QString listRead() { return QStringLiteral("list"); }
     // A blank name is refused before anything is sent ("<label> app.MustBeEnter").
     bool refuseBlank(const QString &text);
     void setRows(const QList<ListViewModel> &rows);
     // Shows a stored rename in place.
     void renameRow(int index, const QString &text);
     // For a list of richer records: awaits `read`, keeps its records in `kept`
-    // (empty when the read failed) and answers their rows (record id and text).
+    // (as they were when the read failed) and answers their rows (record id and text).
     template <class R>
-    QCoro::Task<std::optional<QList<ListViewModel>>> readRecords(QCoro::Task<QList<R>> read, QList<R> &kept,
+    QCoro::Task<myAPI::ListResult<ListViewModel>> readRecords(QCoro::Task<QList<R>> read, QList<R> &kept,
                                                                  QString R::*id, QString R::*text);
 
 private:
@@ -105,24 +120,21 @@ private:
     ReorderListModel *m_model = nullptr;
     bool m_readFailed = false;
     bool m_busy = false;
+    myAPI::ReadFailures m_failures;
 };
 
 template <class R>
-QCoro::Task<std::optional<QList<ListViewModel>>> SortableListState::readRecords(QCoro::Task<QList<R>> read,
-                                                                                QList<R> &kept, QString R::*id,
-                                                                                QString R::*text)
+QCoro::Task<myAPI::ListResult<ListViewModel>> SortableListState::readRecords(QCoro::Task<QList<R>> read,
+                                                                             QList<R> &kept, QString R::*id,
+                                                                             QString R::*text)
 {
     QPointer<SortableListState> self(this);
-    std::optional<QList<R>> records;
-    try {
-        records = co_await std::move(read);
-    } catch (const myAPI::ApiError &) {
-    }
+    const myAPI::ReadOutcome<QList<R>> records = co_await myAPI::tryRead(std::move(read));
     if (!self)
-        co_return std::nullopt;
-    kept = records.value_or(QList<R>{});
+        co_return myAPI::ListResult<ListViewModel>::failing(records.failure);
     if (!records)
-        co_return std::nullopt;
+        co_return myAPI::ListResult<ListViewModel>::failing(records.failure);
+    kept = *records.value;
     QList<ListViewModel> rows;
     for (const R &r : std::as_const(kept)) {
         ListViewModel row;
@@ -130,5 +142,5 @@ QCoro::Task<std::optional<QList<ListViewModel>>> SortableListState::readRecords(
         row.description = r.*text;
         rows.append(row);
     }
-    co_return rows;
+    co_return myAPI::ListResult<ListViewModel>(rows);
 }

@@ -31,6 +31,8 @@ SortableListPage::SortableListPage(const QString &title, QWidget *parent, Frame 
     m_body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setContentsMargins(0, 10, 0, 10);
+    m_readAgain = new ReadAgainBar(m_body);
+    bodyLayout->addWidget(m_readAgain);
     if (frame == Frame::Menu)
         layout->addWidget(new BackgroundMenu(m_body, this), 1);
     else

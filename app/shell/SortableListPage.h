@@ -4,9 +4,11 @@
 // order) on the screen background. "+" and a tap open the one-field item
 // dialog unless the page opens its own editor. It shows the list state's
 // long steps under "app.Processing" (the list cannot be touched meanwhile),
-// its messages and a list that could not be read in the red snack bar.
+// its messages in the red snack bar, and a list that could not be read in a
+// bar above the list that stays until a read again answers.
 
 #include "shell/ProgressDialogs.h"
+#include "shell/ReadAgainBar.h"
 #include "shell/ReorderListView.h"
 #include "shell/SnackBar.h"
 
@@ -37,6 +39,7 @@ public:
     QToolButton *refreshButton() const { return m_refresh; }
     QToolButton *backButton() const { return m_back; }
     ElidedLabel *titleLabel() const { return m_title; }
+    ReadAgainBar *readAgainBar() const { return m_readAgain; }
 
     // Opens the item dialog for a row, or for a new row with -1; a save the
     // service did not store opens it again with what was typed.
@@ -73,6 +76,7 @@ private:
     QToolButton *m_back = nullptr;
     ElidedLabel *m_title = nullptr;
     QWidget *m_body = nullptr;
+    ReadAgainBar *m_readAgain = nullptr;
     QPointer<QDialog> m_wait;
 
     // What the item dialog needs of the state.
@@ -116,10 +120,17 @@ void SortableListPage::attach(State *state)
     });
     const auto say = [this](const QString &text) { showSnackBar(this, text); };
     connect(state, &State::message, this, say);
-    connect(state, &State::loadFailed, this, say);
+    connect(state, &State::readFailuresChanged, this, [this, s] {
+        if (s)
+            m_readAgain->showFailure(s->readFailure());
+    });
+    connect(m_readAgain, &ReadAgainBar::readAgain, state, [s] {
+        if (s)
+            s->readAgain();
+    });
     connect(this, &SortableListPage::refreshRequested, state, [s] {
         if (s)
-            s->getData();
+            s->refresh();
     });
     state->doInitial();
 }

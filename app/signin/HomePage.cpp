@@ -25,6 +25,7 @@
 #include "shell/Translation.h"
 #include "shell/Utils.h"
 #include "shell/ProgressDialogs.h"
+#include "shell/ReadAgainBar.h"
 #include "shell/DialogResult.h"
 #include "shell/PreferenceStore.h"
 
@@ -102,6 +103,9 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent), m_state(new HomePageState
         rebuildMenuArea(); // breadcrumb links and tiles carry the colour too
     });
     connect(m_state, &HomePageState::figuresChanged, this, [] { AudioPlay::playChime(); });
+    connect(m_state, &HomePageState::readFailuresChanged, this,
+            [this] { m_readAgain->showFailure(m_state->readFailure()); });
+    connect(m_readAgain, &ReadAgainBar::readAgain, this, [this] { m_state->readAgain(); });
     connect(m_state, &HomePageState::menusLoading, this, [this](bool loading) {
         if (loading && !m_progress)
             m_progress = myAPI::showProgressDialog(this, QString());
@@ -266,6 +270,9 @@ void HomePage::buildUi()
     area->setObjectName(QStringLiteral("menuArea"));
     auto *areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(16, 16, 16, 16);
+    // Menus or figures that could not be read: said here until read again.
+    m_readAgain = new ReadAgainBar(area);
+    areaLayout->addWidget(m_readAgain);
     m_menuBox = new QFrame(area);
     m_menuBox->setObjectName(QStringLiteral("menuBox"));
     m_menuBox->setStyleSheet(QStringLiteral("QFrame#menuBox { background: rgba(255,255,255,153); border-radius: 16px; }"));

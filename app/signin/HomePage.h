@@ -14,6 +14,7 @@ class CircleAvatar;
 class QDialog;
 class RollingDigits;
 class QGraphicsDropShadowEffect;
+class ReadAgainBar;
 
 // The hub after sign-in: title band with today's totals, the user row and the
 // menu sections from the service; every tile goes through onPressedMenu.
@@ -88,6 +89,7 @@ private:
     QLabel *m_saleNote = nullptr;
     CircleAvatar *m_avatar = nullptr;
     QLabel *m_userName = nullptr;
+    ReadAgainBar *m_readAgain = nullptr;
     QWidget *m_menuBox = nullptr;
     QVBoxLayout *m_menuLayout = nullptr;
     QPointer<QDialog> m_progress;

@@ -65,78 +65,130 @@ QCoro::Task<> HomePageState::doInitial()
     }
     defaultTableNo = appSetting.defaultTableNo;
     emit menusLoading(true);
-    const QStringList groups = {QStringLiteral("Main"), QStringLiteral("Report"), QStringLiteral("Setting"),
-                                QStringLiteral("SystemMenu"), QStringLiteral("Inventory")};
-    QList<QList<HomeMenuEntry>> lists;
+    co_await readMenus(menuGroups());
+    if (!self)
+        co_return;
+    imageProfile = appSetting.imageProfile;
+    emit menusLoading(false);
+}
+
+QStringList HomePageState::menuGroups()
+{
+    return {QStringLiteral("Main"), QStringLiteral("Report"), QStringLiteral("Setting"), QStringLiteral("SystemMenu"),
+            QStringLiteral("Inventory")};
+}
+
+QList<HomeMenuEntry> &HomePageState::menuList(const QString &group)
+{
+    if (group == u"Report")
+        return menuListReports;
+    if (group == u"Setting")
+        return menuListSettings;
+    if (group == u"SystemMenu")
+        return menuListSystemSettings;
+    if (group == u"Inventory")
+        return menuListStocks;
+    return menuListData;
+}
+
+void HomePageState::noteRead(const QString &key, const QString &failure)
+{
+    m_failures.note(key, failure);
+    emit readFailuresChanged();
+}
+
+QCoro::Task<> HomePageState::readMenus(QStringList groups)
+{
+    QPointer<HomePageState> self(this);
+    QList<myAPI::ReadOutcome<QList<HomeMenuEntry>>> read;
     for (const QString &g : groups) {
-        auto list = co_await getMenuListWithoutDialog(g);
+        QCoro::Task<QList<HomeMenuEntry>> task = getMenuListWithoutDialog(g);
+        const myAPI::ReadOutcome<QList<HomeMenuEntry>> list = co_await myAPI::tryRead(std::move(task));
         if (!self)
             co_return;
-        if (!alive()) {
-            emit menusLoading(false);
+        if (!alive())
             co_return;
-        }
-        lists.append(list);
+        read.append(list);
     }
-    menuListData = lists.at(0);
-    menuListReports = lists.at(1);
-    menuListSettings = lists.at(2);
-    menuListSystemSettings = lists.at(3);
-    menuListStocks = lists.at(4);
-    imageProfile = appSetting.imageProfile;
+    // All at once, so the page never draws half the groups. A group not read
+    // keeps what it showed: a missing section would look like a right the
+    // user does not have.
+    for (int i = 0; i < groups.size(); ++i) {
+        if (read.at(i))
+            menuList(groups.at(i)) = *read.at(i).value;
+        m_failures.note(groups.at(i), read.at(i).failure);
+    }
+    emit readFailuresChanged();
     emit changed();
-    emit menusLoading(false);
+}
+
+QCoro::Task<> HomePageState::readAgain()
+{
+    QPointer<HomePageState> self(this);
+    QStringList groups;
+    for (const QString &g : menuGroups())
+        if (m_failures.has(g))
+            groups << g;
+    if (!groups.isEmpty()) {
+        co_await readMenus(groups);
+        if (!self || !alive())
+            co_return;
+    }
+    if (figuresFailed())
+        co_await refreshIncome();
+    else if (groups.isEmpty())
+        emit readFailuresChanged();   // nothing left to read: the bar's button is on again
 }
 
 QCoro::Task<QList<HomeMenuEntry>> HomePageState::getMenuListWithoutDialog(QString menuGroup)
 {
     QList<HomeMenuEntry> out;
-    try {
-        myAPI::Fields fields;
-        fields.append({QStringLiteral("sMenuGroup"), menuGroup});
-        fields.append({QStringLiteral("sUserType"), QStringLiteral("U")});
-        fields.append({QStringLiteral("sUserLevel"), userLevel});
-        fields.append({QStringLiteral("sUserGroup"), userGroup});
-        myAPI::PostOptions options;
-        options.database = cloudID;
-        options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetMenu.php"), fields, options);
-        if (!reply.ok())
-            co_return out;
+    myAPI::Fields fields;
+    fields.append({QStringLiteral("sMenuGroup"), menuGroup});
+    fields.append({QStringLiteral("sUserType"), QStringLiteral("U")});
+    fields.append({QStringLiteral("sUserLevel"), userLevel});
+    fields.append({QStringLiteral("sUserGroup"), userGroup});
+    myAPI::PostOptions options;
+    options.database = cloudID;
+    options.baseUrl = serverName + QStringLiteral("/Restaurant/v01-01/Scripts/");
+    const QString script = QStringLiteral("GetMenu.php");
+    // A refusal throws: a group not read is never an empty group.
+    const myAPI::Reply reply = co_await myAPI::postRead(script, fields, options);
+    out = myAPI::readingOf(script, [&reply] {
         const QJsonDocument doc = myAPI::parseOrThrow(reply);
         if (!doc.isArray())
-            throw myAPI::ApiError("menu reply is not a list");
+            throw myAPI::unreadableReply("menu reply is not a list");
+        QList<HomeMenuEntry> entries;
         for (const QJsonValue &v : doc.array()) {
             if (!v.isObject())
-                throw myAPI::ApiError("menu entry is not an object");
+                throw myAPI::unreadableReply("menu entry is not an object");
             const QJsonObject o = v.toObject();
             HomeMenuEntry e;
             e.appGroup = myAPI::readKeyOrThrow(o, QStringLiteral("AppGroup"));
             e.appCode = myAPI::readKeyOrThrow(o, QStringLiteral("AppCode"));
             e.appTranSlate = myAPI::readKeyOrThrow(o, QStringLiteral("AppTranSlate"));
             e.appImage = myAPI::readKeyOrThrow(o, QStringLiteral("AppImage"));
-            out.append(e);
+            entries.append(e);
         }
-    } catch (const std::exception &e) {
-        // The entries read before the failure are kept.
-        qWarning() << "Error fetching menu list:" << e.what();
-    }
+        return entries;
+    });
     co_return out;
 }
 
 QCoro::Task<> HomePageState::loadDailyOrder()
 {
     QPointer<HomePageState> self(this);
-    try {
-        const QList<AllOrderAmount> rows = co_await myAPI::getCloudOrderAmount(cloudID);
-        if (!self || !alive())
-            co_return;
-        orderAmountText = rows.isEmpty() ? QStringLiteral("0") : rows.first().orderAmount.value_or(QStringLiteral("null"));
-        emit changed();
-    } catch (const std::exception &e) {
-        if (self)
-            qWarning() << "Error loading daily order:" << e.what();
-    }
+    QCoro::Task<QList<AllOrderAmount>> read = myAPI::getCloudOrderAmount(cloudID);
+    const myAPI::ReadOutcome<QList<AllOrderAmount>> rows = co_await myAPI::tryRead(std::move(read));
+    if (!self || !alive())
+        co_return;
+    // Not read: the figure stays as it was, and the bar says so.
+    noteRead(QStringLiteral("orderFigure"), rows.failure);
+    if (!rows)
+        co_return;
+    orderAmountText = rows.value->isEmpty() ? QStringLiteral("0")
+                                            : rows.value->first().orderAmount.value_or(QStringLiteral("null"));
+    emit changed();
 }
 
 QCoro::Task<> HomePageState::loadDailySale()
@@ -144,11 +196,17 @@ QCoro::Task<> HomePageState::loadDailySale()
     QPointer<HomePageState> self(this);
     try {
         const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QList<DailySale> rows = co_await myAPI::getCloudDailySale(cloudID, day + QStringLiteral(" 00:00:00"),
-                                                                       day + QStringLiteral(" 23:59:59"));
-        QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("null"));
+        QCoro::Task<QList<DailySale>> read = myAPI::getCloudDailySale(cloudID, day + QStringLiteral(" 00:00:00"),
+                                                                     day + QStringLiteral(" 23:59:59"));
+        const myAPI::ReadOutcome<QList<DailySale>> rows = co_await myAPI::tryRead(std::move(read));
         if (!self)
             co_return;
+        if (alive())
+            noteRead(QStringLiteral("saleFigure"), rows.failure);
+        if (!rows)
+            co_return;   // the figure stays as it was; the bar says why
+        QString text = rows.value->isEmpty() ? QStringLiteral("0")
+                                             : rows.value->first().sale.value_or(QStringLiteral("null"));
         // The day's sale counts every standing receipt; one still in progress
         // (its payments not stored in full: a till writing it, or stopped
         // part-way) is no money taken. Then the figure is the paid receipts'.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "client/TryRead.h"
 #include "records/MenuListModel.h"
 
 // One tile of the home menu as the service lists it.
@@ -75,7 +76,23 @@ public:
     QCoro::Task<> doInitial();
     // The settings copy of doInitial alone.
     void copySettings();
+    // One menu group as the service lists it for this user; throws
+    // myAPI::ApiError (naming GetMenu.php) when it was refused or unreadable.
     QCoro::Task<QList<HomeMenuEntry>> getMenuListWithoutDialog(QString menuGroup);
+    // The menu groups doInitial reads, in order.
+    static QStringList menuGroups();
+
+    // The reads that failed (menu groups by name, the dashboard's figures),
+    // one per line, naming each read and why; "" when all answered. A group
+    // that failed keeps the entries it showed before (none at first).
+    QString readFailure() const { return m_failures.text(); }
+    bool menuGroupFailed(const QString &group) const { return m_failures.has(group); }
+    bool figuresFailed() const
+    {
+        return m_failures.has(QStringLiteral("orderFigure")) || m_failures.has(QStringLiteral("saleFigure"));
+    }
+    // Reads again what failed: those menu groups, and the figures.
+    QCoro::Task<> readAgain();
 
     // Dashboard.
     QCoro::Task<> refreshIncome();
@@ -107,9 +124,16 @@ signals:
     void changed();
     void figuresChanged(bool order, bool sale); // a change worth a sound
     void menusLoading(bool loading);
+    // readFailure() changed (or the same failure came again).
+    void readFailuresChanged();
 
 private:
     bool alive() const { return !isDisposed; }
+    QList<HomeMenuEntry> &menuList(const QString &group);
+    // Reads the groups; each one read replaces its list, one that failed keeps it.
+    QCoro::Task<> readMenus(QStringList groups);
+    void noteRead(const QString &key, const QString &failure);
+    myAPI::ReadFailures m_failures;
     QTimer m_refreshTimer;
     QTimer m_highlightTimer;
 };

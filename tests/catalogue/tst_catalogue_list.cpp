@@ -5,12 +5,17 @@
 #include "FoodMenuState.h"
 
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "ScreenTest.h"
+#include "../sale/FaultProxy.h"
+#include "client/ApiCore.h"
 #include "client/SaleLookupApi.h"
 #include "shell/PreferenceStore.h"
+#include "shell/ReadAgainBar.h"
 
 #include <QComboBox>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,6 +162,99 @@ private slots:
         page.show();
         QCOMPARE(page.columns(), columns);
         QTRY_VERIFY_WITH_TIMEOUT(page.grid()->model()->rowCount() > 0, kWait);
+    }
+
+    // The types or the products refused (500, 404) or unreadable: the list
+    // says which read failed and why, shows nothing in place of what it
+    // could not read (what it showed before stays), and reads again once the
+    // fault is gone.
+    void refusedReadsAreTold_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("told");
+        const auto refused = [](const char *script, int status) {
+            return qtTrId("client.ReadRefused").arg(QString::fromLatin1(script) + ".php").arg(status);
+        };
+        const auto unreadable = [](const char *script) {
+            return qtTrId("client.ReadUnreadable").arg(QString::fromLatin1(script) + ".php");
+        };
+        for (const char *script : {"GetProductType", "GetProductSearch"}) {
+            const QString name = QString::fromLatin1(script);
+            QTest::addRow("%s 500", script) << name << 500 << refused(script, 500);
+            QTest::addRow("%s 404", script) << name << 404 << refused(script, 404);
+            // Answered, but with no JSON at all.
+            QTest::addRow("%s not JSON", script) << name << 200 << unreadable(script);
+        }
+    }
+    void refusedReadsAreTold()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QString, told);
+        const bool types = script == QLatin1String("GetProductType");
+        brontel::test::FaultProxy proxy(m_env->service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        auto all = run(myAPI::getProductList(QStringLiteral("ALL"), QString()));
+        QVERIFY(all.ok());
+
+        // At the first open nothing was shown: nothing is, and it says why.
+        proxy.answer(script, status);
+        FoodMenuState s;
+        QVERIFY(run(s.doInitial()).ok());
+        QCOMPARE(s.readFailure(), told);
+        QCOMPARE(s.typesFailed(), types);
+        QCOMPARE(s.productsFailed(), !types);
+        QVERIFY(s.productList().isEmpty());
+        QCOMPARE(s.typeEntries().isEmpty(), types);
+
+        proxy.disarm();
+        QVERIFY(run(s.readAgain()).ok());
+        QCOMPARE(s.readFailure(), QString());
+        QVERIFY(s.typeEntries().size() > 1);
+        QCOMPARE(s.productList(), *all.value);
+
+        // Read again while it is refused: what it showed stays, and says why.
+        const auto entries = s.typeEntries();
+        proxy.answer(script, status);
+        QVERIFY(run(s.doInitial()).ok());
+        QCOMPARE(s.readFailure(), told);
+        QCOMPARE(s.typeEntries(), entries);
+        QCOMPARE(s.productList(), *all.value);
+        QCOMPARE(s.productListFilter(), *all.value);
+        proxy.disarm();
+        QVERIFY(run(s.readAgain()).ok());
+        QCOMPARE(s.readFailure(), QString());
+    }
+
+    // Through the screen: the bar is found by its accessible name, says what
+    // failed, and a tap on it reads the list.
+    void readAgainBarReadsTheList()
+    {
+        brontel::test::FaultProxy proxy(m_env->service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        proxy.answer(QStringLiteral("GetProductType"), 500);
+        FoodMenu page;
+        page.resize(800, 700);
+        page.show();
+        auto *bar = page.findChild<ReadAgainBar *>();
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), kWait);
+        QCOMPARE(bar->accessibleName(), qtTrId("shell.ListsNotRead"));
+        QCOMPARE(bar->message(), page.state()->readFailure());
+        QCOMPARE(page.grid()->model()->rowCount(), 0);
+        QPushButton *readAgain = nullptr;
+        for (QPushButton *b : bar->findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
+                readAgain = b;
+        QVERIFY(readAgain);
+        proxy.disarm();
+        QTest::mouseClick(readAgain, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(page.grid()->model()->rowCount() > 0, kWait);
+        QVERIFY(page.typeFilter()->count() > 1);
     }
 
     void pullingDownRefreshes()

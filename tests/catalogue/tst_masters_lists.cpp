@@ -273,16 +273,19 @@ private slots:
     void listThatCannotBeReadSaysSo()
     {
         RemarkState state;
-        QSignalSpy failed(&state, &SortableListState::loadFailed);
+        QSignalSpy failed(&state, &SortableListState::readFailuresChanged);
         {
             const Unreachable down;
             QVERIFY(run(state.doInitial()).done);
         }
         QVERIFY(state.readFailed());
+        // Nothing was shown before: nothing is, with the failure told.
         QVERIFY(state.rows().isEmpty());
         QCOMPARE(failed.size(), 1);
+        QCOMPARE(state.readFailure(), qtTrId("client.ReadNotReached").arg(QStringLiteral("GetRemarkList.php")));
         QVERIFY(run(state.getData()).done);
         QVERIFY(!state.readFailed());
+        QCOMPARE(state.readFailure(), QString());
     }
 
     // Opening a department gives it a link per product type (all answered

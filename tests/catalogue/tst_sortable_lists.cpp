@@ -25,9 +25,14 @@
 #include "client/ApiCore.h"
 #include "shell/ReorderListModel.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 using brontel::test::descriptions;
 using brontel::test::Messages;
@@ -68,7 +73,8 @@ void editableKinds()
 QStringList serviceList(const QString &kind)
 {
     auto fresh = listOf(kind);
-    if (!run(fresh->getData()).ok())
+    const auto read = run(fresh->getData());
+    if (!read.ok() || !*read.value)
         return {QStringLiteral("(not read)")};
     return descriptions(fresh->rows());
 }
@@ -241,30 +247,118 @@ private slots:
         QVERIFY(!list->busy());
     }
 
+    // A list that could not be read (refused, unreadable, not reached) keeps
+    // the rows it showed and says which read failed and why, until a read
+    // again answers; a refresh reads it as well.
     void unreadListSaysSo_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *k : {"product types", "remarks", "tables", "order types", "zones", "departments",
-                              "option groups", "coupons"})
-            QTest::newRow(k) << QString::fromLatin1(k);
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");  // 0: the service is not reached
+        const QList<QPair<const char *, const char *>> kinds = {
+            {"product types", "GetProductType"}, {"remarks", "GetRemarkList"},
+            {"tables", "GetTableView"},          {"order types", "GetOrderType"},
+            {"zones", "GetZoneActiveList"},      {"departments", "GetDepartmentList"},
+            {"option groups", "GetOptionList"},  {"coupons", "GetCouponList"}};
+        for (const auto &[kind, script] : kinds)
+            for (const auto &[fault, status] : QList<QPair<const char *, int>>{
+                     {"500", 500}, {"404", 404}, {"not JSON", 200}, {"not reached", 0}})
+                QTest::addRow("%s, %s", kind, fault) << QString::fromLatin1(kind) << QString::fromLatin1(script) << status;
     }
     void unreadListSaysSo()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        const QString php = script + QStringLiteral(".php");
+        const QString told = status == 0     ? qtTrId("client.ReadNotReached").arg(php)
+                             : status == 200 ? qtTrId("client.ReadUnreadable").arg(php)
+                                             : qtTrId("client.ReadRefused").arg(php).arg(status);
         auto list = listOf(kind);
         QVERIFY(run(list->getData()).ok());
-        QSignalSpy failed(list.get(), &SortableListState::loadFailed);
+        const QStringList shown = descriptions(list->rows());
+        QSignalSpy changed(list.get(), &SortableListState::readFailuresChanged);
+        brontel::test::FaultProxy proxy(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
         {
-            Unreachable down;
+            std::optional<Unreachable> down;
+            if (status == 0)
+                down.emplace();
+            else
+                proxy.answer(script, status);
             QCOMPARE(*run(list->getData()).value, false);
+            QVERIFY(list->readFailed());
+            QCOMPARE(descriptions(list->rows()), shown);
+            QCOMPARE(list->model()->rowCount(), shown.size());
+            QCOMPARE(list->readFailure(), told);
+            QVERIFY(changed.size() >= 1);
+            // A read again while it still fails keeps the rows and the failure.
+            QVERIFY(run(list->readAgain()).ok());
+            QCOMPARE(descriptions(list->rows()), shown);
+            QCOMPARE(list->readFailure(), told);
         }
-        QVERIFY(list->readFailed());
-        QVERIFY(list->rows().isEmpty());
-        QCOMPARE(list->model()->rowCount(), 0);
-        QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), qtTrId("masters.ListNotRead"));
-        QVERIFY(*run(list->getData()).value);
+        proxy.disarm();
+        QVERIFY(run(list->readAgain()).ok());
         QVERIFY(!list->readFailed());
+        QCOMPARE(list->readFailure(), QString());
+        QCOMPARE(descriptions(list->rows()), serviceList(kind));
+
+        // The refresh reads it too, and clears it once it answers.
+        proxy.answer(script, status == 0 ? 500 : status);
+        QVERIFY(run(list->refresh()).ok());
+        QVERIFY(list->readFailed());
+        proxy.disarm();
+        QVERIFY(run(list->refresh()).ok());
+        QCOMPARE(list->readFailure(), QString());
+    }
+
+    // Through the page: the bar is found by its accessible name, says which
+    // read failed, and its Read again (or the refresh) reads the list.
+    void readAgainBarOnThePage()
+    {
+        brontel::test::FaultProxy proxy(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        proxy.answer(QStringLiteral("GetRemarkList"), 500);
+        Remark page;
+        page.show();
+        auto *state = page.findChild<SortableListState *>();
+        QVERIFY(state);
+        QWidget *bar = nullptr;
+        for (QWidget *w : page.findChildren<QWidget *>())
+            if (w->accessibleName() == qtTrId("shell.ListsNotRead"))
+                bar = w;
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const QString told = qtTrId("client.ReadRefused").arg(QStringLiteral("GetRemarkList.php")).arg(500);
+        QVERIFY(!bar->findChildren<QLabel *>().isEmpty());
+        QCOMPARE(bar->findChildren<QLabel *>().first()->text(), told);
+        QPushButton *readAgain = nullptr;
+        for (QPushButton *b : bar->findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
+                readAgain = b;
+        QVERIFY(readAgain);
+
+        // Still refused: the bar stays, and its button can be tapped again.
+        QTest::mouseClick(readAgain, Qt::LeftButton);
+        QTRY_VERIFY(readAgain->isEnabled());
+        QVERIFY(bar->isVisible());
+        proxy.disarm();
+        QTest::mouseClick(readAgain, Qt::LeftButton);
+        QTRY_VERIFY(!bar->isVisible());
+        const QStringList listed = serviceList(QStringLiteral("remarks"));
+        QCOMPARE(descriptions(state->rows()), listed);
+        QCOMPARE(page.list()->model()->rowCount(), state->rows().size());
+
+        // The refresh shows a failure as well, and clears it once read.
+        proxy.answer(QStringLiteral("GetRemarkList"), 404);
+        QTest::mouseClick(page.refreshButton(), Qt::LeftButton);
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(descriptions(state->rows()), listed);
+        proxy.disarm();
+        QTest::mouseClick(page.refreshButton(), Qt::LeftButton);
+        QTRY_VERIFY(!bar->isVisible());
     }
 
     // A rename the service refuses comes back in the item dialog as typed.

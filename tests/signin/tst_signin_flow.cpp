@@ -4,6 +4,8 @@
 // without a secret service.
 #include "HomePage.h"
 #include "UndoOnExit.h"
+#include "../sale/FaultProxy.h"
+#include "shell/ReadAgainBar.h"
 #include "HomePageState.h"
 #include "LoginScreen.h"
 #include "LoginScreenState.h"
@@ -516,9 +518,96 @@ private slots:
             s->cloudID = QStringLiteral("no such shop!");
         QVERIFY(brontel::test::run(s->refreshIncome()).ok());
         QCOMPARE(s->orderAmountText, expected);
-        // Refused or unreachable: both keep their last text.
+        // Refused or unreachable: both keep their last text, and say why.
         QCOMPARE(s->saleAmountText, saleBefore);
+        QVERIFY(s->figuresFailed());
+        QVERIFY2(s->readFailure().contains(QStringLiteral("GetAllOrderAmount.php"))
+                     && s->readFailure().contains(QStringLiteral("GetDailySale.php")),
+                 qPrintable(s->readFailure()));
         serviceBack.now();
+        s->cloudID = appSetting.cloudID;
+        QVERIFY(brontel::test::run(s->readAgain()).ok());
+        QVERIFY(!s->figuresFailed());
+        QCOMPARE(s->readFailure(), QString());
+    }
+
+    // GetMenu.php refused or unreadable: no menu section goes missing as if
+    // the user had no right to it. At the first open nothing shows and the
+    // failure is told; a page that showed its menus keeps them and says so;
+    // Read again, tapped on the bar found by its name, fills them once the
+    // fault is lifted.
+    void menusNotReadAreTold_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("told");
+        const QString script = QStringLiteral("GetMenu.php");
+        QTest::newRow("500") << 500 << qtTrId("client.ReadRefused").arg(script).arg(500);
+        QTest::newRow("404") << 404 << qtTrId("client.ReadRefused").arg(script).arg(404);
+        QTest::newRow("not JSON") << 200 << qtTrId("client.ReadUnreadable").arg(script);
+    }
+    void menusNotReadAreTold()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, told);
+        HomePage *home = signIn(QStringLiteral("owner"));
+        QVERIFY(home);
+        HomePageState *s = home->state();
+        s->doStopTimer();
+        QVERIFY(brontel::test::run(s->doInitial()).ok());
+        const auto codes = [](const HomePageState &state) {
+            QStringList out;
+            for (const auto *list : {&state.menuListData, &state.menuListReports, &state.menuListSettings,
+                                     &state.menuListSystemSettings, &state.menuListStocks}) {
+                QStringList group;
+                for (const HomeMenuEntry &e : *list)
+                    group << e.appCode;
+                out << group.join(QLatin1Char(','));
+            }
+            return out;
+        };
+        const QStringList shown = codes(*s);
+        QVERIFY2(!shown.first().isEmpty() && !shown.at(2).isEmpty(), qPrintable(shown.join(QLatin1Char('|'))));
+
+        brontel::test::FaultProxy proxy(*m_service);
+        const QString server = appSetting.serverName;
+        brontel::test::UndoOnExit serverBack([server] { appSetting.serverName = server; });
+        appSetting.serverName = proxy.base();
+        proxy.answer(QStringLiteral("GetMenu"), status);
+
+        HomePageState first;
+        QVERIFY(brontel::test::run(first.doInitial()).ok());
+        for (const QString &group : HomePageState::menuGroups())
+            QVERIFY2(first.menuGroupFailed(group), qPrintable(group));
+        QCOMPARE(first.readFailure(), told);
+        QCOMPARE(codes(first), (QStringList{"", "", "", "", ""}));
+        proxy.disarm();
+        QVERIFY(brontel::test::run(first.readAgain()).ok());
+        QCOMPARE(first.readFailure(), QString());
+        QCOMPARE(codes(first), shown);
+
+        // The page read again while refused: every section stays, the bar says why.
+        proxy.answer(QStringLiteral("GetMenu"), status);
+        QVERIFY(brontel::test::run(s->doInitial()).ok());
+        QCOMPARE(codes(*s), shown);
+        QCOMPARE(s->readFailure(), told);
+        QVERIFY(home->findChild<QWidget *>(QStringLiteral("menu_SettingMenu")));
+        QWidget *bar = nullptr;
+        for (QWidget *w : home->findChildren<QWidget *>())
+            if (w->accessibleName() == qtTrId("shell.ListsNotRead"))
+                bar = w;
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(qobject_cast<ReadAgainBar *>(bar)->message(), told);
+        QPushButton *readAgain = nullptr;
+        for (QPushButton *b : bar->findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
+                readAgain = b;
+        QVERIFY(readAgain);
+        proxy.disarm();
+        QTest::mouseClick(readAgain, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
+        QCOMPARE(codes(*s), shown);
+        QCOMPARE(s->readFailure(), QString());
     }
 
     // Every button of the home page, the theme choice and the sign-in says

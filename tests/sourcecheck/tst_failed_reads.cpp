@@ -14,6 +14,34 @@
 
 namespace {
 
+// `if (!reply.ok()) co_return out;` where `out` is a list declared before it
+// (and filled after): the rows read so far, or none, in place of a failure.
+void addReturnedLists(const QString &source, const QString &code, QList<sourcecheck::Finding> &found)
+{
+    static const QRegularExpression returned(QStringLiteral(
+        "if\\s*\\(\\s*!\\s*[\\w.>-]+\\.ok\\(\\)\\s*\\)\\s*\\{?\\s*co_return\\s+(\\w+)\\s*;"));
+    static const QRegularExpression listType(
+        QStringLiteral("^(QList|QVector|QStringList|QByteArrayList|std::vector|std::list)\\b"));
+    static const QStringList notTypes = {QStringLiteral("co_return"), QStringLiteral("return"),
+                                         QStringLiteral("else"), QStringLiteral("case"), QStringLiteral("throw")};
+    for (auto m = returned.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        // The nearest declaration of that name before the return decides.
+        const QRegularExpression declared(QStringLiteral("([\\w:]+(?:\\s*<[^;(){}]*>)?)(?:\\s+|\\s*&\\s*)%1\\s*[;={(,)]")
+                                              .arg(QRegularExpression::escape(match.captured(1))));
+        QString type;
+        for (auto d = declared.globalMatch(code.left(match.capturedStart())); d.hasNext();) {
+            const QString t = d.next().captured(1);
+            if (!notTypes.contains(t))
+                type = t;
+        }
+        if (!listType.match(type).hasMatch())
+            continue;
+        found.append({int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1,
+                      match.captured().simplified()});
+    }
+}
+
 // Where in `source` a failed read becomes an empty value.
 QList<sourcecheck::Finding> emptiedFailures(const QString &source)
 {
@@ -48,6 +76,7 @@ QList<sourcecheck::Finding> emptiedFailures(const QString &source)
             add(int(from + match.capturedStart()), match.captured());
         }
     }
+    addReturnedLists(source, code, found);
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.line < b.line; });
     return found;
 }
@@ -96,6 +125,25 @@ private slots:
             "{\n"
             "    try { return read(); } catch (...) { return R(); }\n"
             "}") << QList<int>{4};
+        QTest::newRow("the list read so far") << QStringLiteral(
+            "QList<HomeMenuEntry> out;\n"
+            "try {\n"
+            "    const myAPI::Reply reply = co_await myAPI::post(QStringLiteral(\"GetMenu.php\"), fields, options);\n"
+            "    if (!reply.ok())\n"
+            "        co_return out;\n"
+            "    for (const QJsonValue &v : doc.array())\n"
+            "        out.append(entry(v));\n"
+            "} catch (const std::exception &e) {\n"
+            "}\n"
+            "co_return out;") << QList<int>{4};
+        QTest::newRow("a list of a namespace's rows, braced") << QStringLiteral(
+            "QList<catalogue::ProductTypeList> out;\n"
+            "const myAPI::Reply reply = co_await myAPI::post(QStringLiteral(\"GetProductType.php\"), none);\n"
+            "if (!reply.ok()) { co_return out; }") << QList<int>{3};
+        QTest::newRow("a list of texts") << QStringLiteral("QStringList names;\nif (!r.ok())\n    co_return names;")
+                                         << QList<int>{2};
+        QTest::newRow("a vector") << QStringLiteral("std::vector<Row> rows;\nif (!reply.ok()) co_return rows;")
+                                  << QList<int>{2};
 
         QTest::newRow("no value") << QStringLiteral("if (!reply.ok())\n    co_return std::nullopt;") << QList<int>{};
         QTest::newRow("a write's result") << QStringLiteral("if (!reply.ok())\n    co_return WriteResult::of(reply);")
@@ -103,6 +151,13 @@ private slots:
         QTest::newRow("a read that throws") << QStringLiteral("const Reply reply = co_await postRead(s, f);")
                                             << QList<int>{};
         QTest::newRow("in a comment") << QStringLiteral("// if (!reply.ok()) co_return {};\nx = 1;") << QList<int>{};
+        QTest::newRow("a write's result by name")
+            << QStringLiteral("WriteResult result;\nif (!reply.ok())\n    co_return result;") << QList<int>{};
+        QTest::newRow("an optional list by name")
+            << QStringLiteral("std::optional<QList<R>> out;\nif (!reply.ok())\n    co_return out;") << QList<int>{};
+        QTest::newRow("a list returned by name elsewhere") << QStringLiteral(
+            "QList<R> rows;\nco_return rows;\n}\nWriteResult rows;\nif (!reply.ok())\n    co_return rows;")
+                                                           << QList<int>{};
         QTest::newRow("an empty answer read") << QStringLiteral("if (rows.isEmpty())\n    co_return {};")
                                               << QList<int>{};
         QTest::newRow("a name that only holds it") << QStringLiteral("bool colorEmpty(int x);\nx = colorEmpty(1);")
