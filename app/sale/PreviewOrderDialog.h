@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class PreviewOrderDialogState;
+class ReadAgainBar;
 class RowsModel;
 class QLabel;
 class QTableView;
@@ -22,6 +23,7 @@ public:
     PreviewOrderDialogState *state() const { return m_state; }
     QTableView *lines() const { return m_lines; }
     QToolButton *cancelButton() const { return m_cancel; }
+    ReadAgainBar *readAgainBar() const { return m_readAgain; }
 
     QCoro::Task<> cancelLine(int row);
     QCoro::Task<> cancelOrder();
@@ -40,5 +42,6 @@ private:
     QLabel *m_amounts[4] = {};
     QLabel *m_labels[4] = {};
     QToolButton *m_cancel = nullptr;
+    ReadAgainBar *m_readAgain = nullptr;
     bool m_busy = false;
 };

@@ -33,26 +33,37 @@ QCoro::Task<bool> PreviewOrderDialogState::doInitial()
     totalsKnown = false;
     emit loadingChanged(true);
 
-    const bool linesRead = co_await getOrderList();
+    QStringList failures;
+    const QString linesFailure = co_await getOrderList();
     if (!self)
         co_return false;
+    const bool linesRead = linesFailure.isEmpty();
+    if (!linesRead)
+        failures << linesFailure;
     emit linesChanged();
 
     const myAPI::ListResult<myAPI::BuffetList> flags = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
-    buffetList = flags.value_or(QList<myAPI::BuffetList>{});
+    if (flags)
+        buffetList = *flags;
+    else
+        failures << flags.failure;
     getBuffet();
 
     const QString code = customerCode;
     const myAPI::ListResult<CustomerModel> customer = co_await myAPI::getCustomerInfoChecked(code);
     if (!self)
         co_return false;
-    customerName.clear();
-    discountPercent = 0;
-    if (customer && !customer->isEmpty()) {
-        customerName = customer->first().customerName;
-        discountPercent = sale::readDecimal(customer->first().discountPercent).value_or(0.0);
+    if (customer) {
+        customerName.clear();
+        discountPercent = 0;
+        if (!customer->isEmpty()) {
+            customerName = customer->first().customerName;
+            discountPercent = sale::readDecimal(customer->first().discountPercent).value_or(0.0);
+        }
+    } else {
+        failures << customer.failure;
     }
     emit customerChanged();
 
@@ -60,34 +71,38 @@ QCoro::Task<bool> PreviewOrderDialogState::doInitial()
     loading = false;
     totalsKnown = linesRead && flags && customer && summed;
     emit loadingChanged(false);
-    if (!totalsKnown)
-        emit loadFailed(qtTrId("tables.OrderNotRead"));
+    if (!totalsKnown) {
+        // What could not be read, then why nothing can be cancelled yet.
+        failures << qtTrId("tables.OrderNotRead");
+    }
+    m_readFailure = failures.join(QLatin1Char('\n'));
+    emit readFailureChanged();
     co_return linesRead;
 }
 
-QCoro::Task<bool> PreviewOrderDialogState::getOrderList()
+QCoro::Task<QString> PreviewOrderDialogState::getOrderList()
 {
     QPointer<PreviewOrderDialogState> self(this);
-    ListData.clear();
-    productCodes.clear();
     myAPI::Fields f;
     f.append({QStringLiteral("sDocNo"), orderID});
     myAPI::PostOptions options;
     options.database = cloudID;
     try {
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetOrderDetail.php"), f, options);
-        if (!self || !reply.ok())
-            co_return false;
+        const myAPI::Reply reply = co_await myAPI::postRead(QStringLiteral("GetOrderDetail.php"), f, options);
+        if (!self)
+            co_return QString();
         const auto lines = records::readList<OrderListModel>(reply.body);
         if (!lines)
-            co_return false;
-        ListData = *lines;
+            throw myAPI::unreadableReply("order lines are not a list of lines", QStringLiteral("GetOrderDetail.php"));
         // The order's lines carry no product: the table's lines do, by order
         // and line number (an open order is on its table).
         const QString table = tableNo;
         const myAPI::ListResult<OrderGroupItemModel> tableLines = co_await myAPI::getOrderGroupItemChecked(table);
-        if (!self || !tableLines)
-            co_return false;
+        if (!self)
+            co_return QString();
+        if (!tableLines)
+            co_return tableLines.failure;
+        QStringList products;
         for (const OrderListModel &line : *lines) {
             QString product;
             for (const OrderGroupItemModel &t : *tableLines)
@@ -96,13 +111,16 @@ QCoro::Task<bool> PreviewOrderDialogState::getOrderList()
                     break;
                 }
             if (product.isEmpty())   // not known to be no buffet: the totals are not known
-                co_return false;
-            productCodes.append(product);
+                co_return qtTrId("tables.OrderNotOnItsTable");
+            products.append(product);
         }
-        co_return true;
+        // Shown only once whole: a failed read keeps the lines shown before.
+        ListData = *lines;
+        productCodes = products;
+        co_return QString();
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "order lines not read:" << e.what();
-        co_return false;
+        co_return myAPI::readFailureMessage(e);
     }
 }
 

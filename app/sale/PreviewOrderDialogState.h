@@ -58,8 +58,11 @@ public:
     QString buffetOf(int i) const { return i < buffet.size() ? buffet.at(i) : QStringLiteral("N"); }
 
     // Lines, buffet flags, customer, totals; false when the lines could not
-    // be read (loadFailed emitted; the preview then shows nothing to cancel).
+    // be read. What could not be read keeps what was shown before and is
+    // named in readFailure(); doInitial() again reads it all again.
     QCoro::Task<bool> doInitial();
+    // Which reads failed and why, one per line; empty when all were read.
+    QString readFailure() const { return m_readFailure; }
     // The totals of the lines as they stand; false (totals kept) when a
     // number cannot be read.
     bool doSaleSummary();
@@ -80,12 +83,14 @@ signals:
     void customerChanged();
     void totalsChanged();
     void loadingChanged(bool loading);
-    void loadFailed(const QString &message);
+    void readFailureChanged();
 
 private:
-    QCoro::Task<bool> getOrderList();
+    // Empty when read; otherwise which read failed and why.
+    QCoro::Task<QString> getOrderList();
     void getBuffet();
 
+    QString m_readFailure;
     QString m_printFailure;
     int m_printUnconfirmed = 0;
     bool m_busy = false;

@@ -3,6 +3,8 @@
 // end after 300 reloads, line and order cancellations with and without the
 // right, moves, and the kitchen reprint reaching a printer.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
+#include "FaultProxy.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
@@ -20,6 +22,7 @@
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintQuestion.h"
 #include "shell/PreferenceStore.h"
+#include "shell/ReadAgainBar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QPushButton>
 #include <QToolButton>
 
 using brontel::test::run;
@@ -425,6 +429,72 @@ private slots:
         QCOMPARE(printed, 1);
         QVERIFY(kitchen.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(offAgain.now());
+    }
+
+    // An order whose lines, or the table's lines, could not be read keeps
+    // what the preview showed, says which read failed, cancels nothing, and
+    // reads it all again from its bar.
+    void anOrderNotReadIsToldAndReadAgain_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("lines refused") << QStringLiteral("GetOrderDetail") << 500 << QByteArray();
+        QTest::newRow("lines not found") << QStringLiteral("GetOrderDetail") << 404 << QByteArray();
+        QTest::newRow("lines unreadable") << QStringLiteral("GetOrderDetail") << 200 << QByteArray("[{\"Item");
+        QTest::newRow("table's lines refused") << QStringLiteral("GetTable2BillGroupItem") << 500 << QByteArray();
+    }
+    void anOrderNotReadIsToldAndReadAgain()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        setCancelRight(true);
+        openOrder(QStringLiteral("ODRF1"), QStringLiteral("T03"), QStringLiteral("250"));
+        addLine(QStringLiteral("ODRF1"), 1, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("120"),
+                QStringLiteral("1"));
+        addLine(QStringLiteral("ODRF1"), 2, QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("130"),
+                QStringLiteral("1"));
+        brontel::test::UndoOnExit rows(svc(), QStringLiteral("DELETE FROM order_detail WHERE OrderID = 'ODRF1'"));
+        brontel::test::UndoOnExit header(svc(), QStringLiteral("DELETE FROM order_header WHERE OrderID = 'ODRF1'"));
+        brontel::test::FaultProxy proxy(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+
+        PreviewOrderDialog dialog(QStringLiteral("ODRF1"), QStringLiteral("T03"), QStringLiteral("Table 3"),
+                                  QStringLiteral("C0000"), QStringLiteral("ORDER"));
+        dialog.show();
+        QTRY_VERIFY(!dialog.state()->loading && dialog.state()->ListData.size() == 2);
+        ReadAgainBar *bar = dialog.readAgainBar();
+        QVERIFY(bar && !bar->isVisible());
+
+        // Read again while the read is refused: the lines shown stay.
+        proxy.answer(script, status, body);
+        QSignalSpy told(dialog.state(), &PreviewOrderDialogState::readFailureChanged);
+        QPushButton *again = nullptr;
+        for (QPushButton *b : dialog.findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
+                again = b;
+        QVERIFY(again);
+        dialog.state()->doInitial();
+        QVERIFY(told.wait());
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->message().contains(script + QStringLiteral(".php")), qPrintable(bar->message()));
+        QCOMPARE(dialog.state()->ListData.size(), 2);
+        QVERIFY(!dialog.state()->totalsKnown);
+        const auto line = run(dialog.state()->cancelLine(0)).value;
+        QVERIFY(line && line->status == sale::TableAction::Status::Failed);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT COUNT(*) FROM order_detail WHERE OrderID = 'ODRF1'"
+                                             " AND OrderQty = '0'")),
+                 QStringLiteral("0"));
+
+        // Lifted, the bar's button reads it all again and the bar goes.
+        proxy.disarm();
+        again->click();
+        QVERIFY(told.wait());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(dialog.state()->totalsKnown);
+        QCOMPARE(dialog.state()->ListData.size(), 2);
+        QCOMPARE(dialog.state()->summary.productAmount.postText(), QStringLiteral("250.00"));
     }
 };
 

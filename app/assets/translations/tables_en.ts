@@ -68,8 +68,8 @@
         <translation>There is no other table to move to.</translation>
     </message>
     <message id="tables.OrderNotRead">
-        <source>The order could not be read completely; its lines cannot be cancelled until it is opened again.</source>
-        <translation>The order could not be read completely; its lines cannot be cancelled until it is opened again.</translation>
+        <source>The order could not be read completely; its lines cannot be cancelled until it is read again.</source>
+        <translation>The order could not be read completely; its lines cannot be cancelled until it is read again.</translation>
     </message>
     <message id="tables.OrdersNotRead">
         <source>The orders could not be read from the shop service. Pull down to try again.</source>
@@ -82,6 +82,10 @@
     <message id="tables.TargetsNotRead">
         <source>The tables to move to could not be read. Close and try again.</source>
         <translation>The tables to move to could not be read. Close and try again.</translation>
+    </message>
+    <message id="tables.OrderNotOnItsTable">
+        <source>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</source>
+        <translation>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</translation>
     </message>
 </context>
 </TS>

@@ -68,8 +68,8 @@
         <translation>ไม่มีโต๊ะอื่นให้ย้ายไป</translation>
     </message>
     <message id="tables.OrderNotRead">
-        <source>The order could not be read completely; its lines cannot be cancelled until it is opened again.</source>
-        <translation>อ่านข้อมูลออเดอร์ไม่ครบ ยังยกเลิกรายการไม่ได้จนกว่าจะเปิดใหม่</translation>
+        <source>The order could not be read completely; its lines cannot be cancelled until it is read again.</source>
+        <translation>อ่านข้อมูลออเดอร์ไม่ครบ ยังยกเลิกรายการไม่ได้จนกว่าจะอ่านใหม่สำเร็จ</translation>
     </message>
     <message id="tables.OrdersNotRead">
         <source>The orders could not be read from the shop service. Pull down to try again.</source>
@@ -82,6 +82,10 @@
     <message id="tables.TargetsNotRead">
         <source>The tables to move to could not be read. Close and try again.</source>
         <translation>อ่านรายการโต๊ะที่ย้ายไปได้ไม่สำเร็จ ปิดแล้วลองใหม่</translation>
+    </message>
+    <message id="tables.OrderNotOnItsTable">
+        <source>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</source>
+        <translation>รายการหนึ่งของออเดอร์นี้ไม่อยู่บนโต๊ะแล้ว (ชำระ ย้าย หรือยกเลิกที่เครื่องอื่น) จึงยังไม่ทราบยอดรวมของออเดอร์นี้</translation>
     </message>
 </context>
 </TS>
