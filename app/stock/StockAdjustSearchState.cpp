@@ -48,8 +48,8 @@ QCoro::Task<> StockAdjustSearchState::doGetProductType()
         emit readFailed();
         co_return;
     }
-    m_typeIds = types->ids;
-    m_typeLabels = types->labels;
+    m_typeIds = types.value->ids;
+    m_typeLabels = types.value->labels;
     m_typesLoaded = true;
 }
 
@@ -99,8 +99,8 @@ QCoro::Task<StockAdjustSearchState::FilterCopy> StockAdjustSearchState::showFilt
         if (!self)
             co_return copy;
         if (types) {
-            copy.ids = types->ids;
-            copy.labels = types->labels;
+            copy.ids = types.value->ids;
+            copy.labels = types.value->labels;
         } else {
             qDebug() << "เกิดข้อผิดพลาดในการโหลดประเภทสินค้าสำหรับตัวกรอง: read failed";
         }

@@ -49,12 +49,14 @@ public:
         m_script.clear();
         m_answered.clear();
     }
-    // Every post of `script` answered `status` with an empty body, never
-    // passed on, until disarmed (a read the service refuses, or a redirect).
-    void answer(const QString &script, int status)
+    // Every post of `script` answered `status` with `body` (empty by
+    // default), never passed on, until disarmed (a read the service
+    // refuses, a redirect, or a 200 whose body is not JSON).
+    void answer(const QString &script, int status, const QByteArray &body = QByteArray())
     {
         m_answered = script;
         m_answerStatus = status;
+        m_answerBody = body;
     }
     bool fired() const { return m_fired; }
     // The form bodies of every post of `script` that reached the proxy, in order.
@@ -83,7 +85,7 @@ private:
             return {200, QByteArray()};
         }
         if (!m_answered.isEmpty() && r.path.endsWith("/" + m_answered.toUtf8() + ".php"))
-            return {m_answerStatus, QByteArray()};
+            return {m_answerStatus, m_answerBody};
         const bool target = !m_script.isEmpty() && r.path.endsWith("/" + m_script.toUtf8() + ".php")
                             && ++m_seen == m_nth;
         if (target) {
@@ -120,6 +122,7 @@ private:
     bool m_dead = false;
     QString m_answered;
     int m_answerStatus = 0;
+    QByteArray m_answerBody;
 };
 
 } // namespace brontel::test
