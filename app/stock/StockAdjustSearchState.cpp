@@ -43,8 +43,8 @@ QCoro::Task<> StockAdjustSearchState::doGetProductType()
     const auto types = co_await loadProductTypes(searchOptions(), all);
     if (!self)
         co_return;
+    noteRead(QStringLiteral("types"), types.failure);
     if (!types) {
-        qDebug() << "เกิดข้อผิดพลาดในการโหลดประเภทสินค้า: read failed";
         emit readFailed();
         co_return;
     }
@@ -64,15 +64,39 @@ QCoro::Task<> StockAdjustSearchState::doShowData()
                                                                        fields, searchOptions());
     if (!self || serial != m_serial)
         co_return;
+    noteRead(QStringLiteral("products"), rows.failure);
     if (rows) {
         m_model->setRows(*rows);
+        m_productsRead = true;
         emit rowsChanged();
     } else {
-        qDebug() << "เกิดข้อผิดพลาดในการแสดงข้อมูล: read failed";
         emit readFailed();
     }
     m_loading = false;
     emit loadingChanged(false);
+}
+
+void StockAdjustSearchState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> StockAdjustSearchState::readAgain()
+{
+    QPointer<StockAdjustSearchState> self(this);
+    const bool types = m_failures.has(QStringLiteral("types"));
+    const bool products = m_failures.has(QStringLiteral("products"));
+    if (types)
+        co_await doGetProductType();
+    if (!self)
+        co_return;
+    if (products)
+        co_await doShowData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 void StockAdjustSearchState::doSavePref()
