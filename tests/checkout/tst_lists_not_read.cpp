@@ -20,7 +20,9 @@
 #include "stock/ProductGridView.h"
 #include "stock/StockCard.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
@@ -193,6 +195,44 @@ private slots:
         QTest::mouseClick(again, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(o.list->model()->rowCount() > 0, 10000);
         QTRY_VERIFY(!again->isVisible());
+    }
+
+    // A day stepped to whose read fails lists nothing under its date: the
+    // day shown before never stands in for it.
+    void anotherDayNotReadListsNothing()
+    {
+        ReceiptMan screen;
+        screen.resize(1000, 700);
+        screen.show();
+        auto *list = screen.findChild<QAbstractItemView *>(QStringLiteral("receiptCards"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        m_proxy->answer(QStringLiteral("GetBillHeaderTrans"), 500);
+        auto *previous = screen.findChild<QAbstractButton *>(QStringLiteral("previousDay"));
+        QVERIFY(previous);
+        const int posts = int(m_proxy->bodiesOf(QStringLiteral("GetBillHeaderTrans")).size());
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QTRY_VERIFY(m_proxy->bodiesOf(QStringLiteral("GetBillHeaderTrans")).size() > posts);
+        QPushButton *again = nullptr;
+        QTRY_VERIFY((again = readAgainButton(&screen)) != nullptr);
+        QCOMPARE(list->model()->rowCount(), 0);
+        const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        auto *day = screen.findChild<QAbstractButton *>(QStringLiteral("shownDay"));
+        QVERIFY(day);
+        QCOMPARE(day->text(), yesterday);
+        QVERIFY2(zeroFigures(&screen).isEmpty(), qPrintable(zeroFigures(&screen).join(QStringLiteral(" | "))));
+        // Read again: that day's own receipts, as the service lists them.
+        m_proxy->disarm();
+        QTRY_VERIFY(again->isEnabled());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY(!again->isVisible());
+        const QString listed = svc().scalar(QStringLiteral("SELECT count(*) FROM bill_header WHERE UpdateType IN"
+                                                           " ('POS', 'RECEIPT') AND Status <> 'P'"
+                                                           " AND substr(DocDate, 1, 10) = ?1"),
+                                            {yesterday});
+        QTRY_COMPARE(QString::number(list->model()->rowCount()), listed);
+        QCOMPARE(day->text(), yesterday);
     }
 };
 
