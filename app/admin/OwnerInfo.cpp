@@ -1,6 +1,7 @@
 #include "OwnerInfo.h"
 
 #include "AdminPageBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "OwnerInfoState.h"
 
 #include "shell/Navigator.h"
@@ -143,7 +144,13 @@ OwnerInfo::OwnerInfo(QWidget *parent) : QWidget(parent), m_state(new OwnerInfoSt
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(content);
     m_stack->addWidget(scroll);
-    adminPageFrame(this, bar, m_stack);
+    auto *body = new QWidget;
+    auto *bodyCol = new QVBoxLayout(body);
+    bodyCol->setContentsMargins(0, 0, 0, 0);
+    bodyCol->setSpacing(0);
+    bodyCol->addWidget(bindReadAgain(m_state, body));
+    bodyCol->addWidget(m_stack, 1);
+    adminPageFrame(this, bar, body);
     arrange();
 
     connect(m_state, &OwnerInfoState::loadingChanged, this, [this](bool on) { m_stack->setCurrentIndex(on ? 0 : 1); });

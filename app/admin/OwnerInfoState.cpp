@@ -55,29 +55,32 @@ QCoro::Task<> OwnerInfoState::doInitial()
             fill(owners.first());
             emit recordLoaded();
         }
+        noteRead(QStringLiteral("owner"), QString());
     } catch (const myAPI::ApiError &e) {
         if (!self)
             co_return;
-        emit message(qtTrId("admin.ErrorLoadingOwnerInfo") + QString::fromUtf8(e.what()));
+        noteRead(QStringLiteral("owner"), myAPI::readFailureMessage(e));
+        emit message(myAPI::readFailureMessage(e));
     }
     try {
         myAPI::Fields f{{QStringLiteral("sReferType"), QStringLiteral("DateFormat")}};
         myAPI::PostOptions options;
         options.timeoutMs = 30000;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetReferCode.php"), f, options);
+        const myAPI::Reply reply = co_await myAPI::postRead(QStringLiteral("GetReferCode.php"), f, options);
         if (!self)
             co_return;
         QList<Entry> list;
-        if (reply.ok()) {
-            for (const auto &row : myAPI::readJsonListOrThrow(reply)) {
-                const QJsonObject o = row.toObject();
-                list.append({myAPI::readKeyOrThrow(o, QStringLiteral("ReferCode"), myAPI::KeyRule::Lenient),
-                             myAPI::readKeyOrThrow(o, QStringLiteral("ReferDescThai"), myAPI::KeyRule::Lenient)});
-            }
+        for (const auto &row : myAPI::readJsonListOrThrow(reply)) {
+            const QJsonObject o = row.toObject();
+            list.append({myAPI::readKeyOrThrow(o, QStringLiteral("ReferCode"), myAPI::KeyRule::Lenient),
+                         myAPI::readKeyOrThrow(o, QStringLiteral("ReferDescThai"), myAPI::KeyRule::Lenient)});
         }
         dateFormats = list;
+        noteRead(QStringLiteral("dateFormats"), QString());
     } catch (const myAPI::ApiError &e) {
         qDebug() << "date formats not loaded:" << e.what();
+        if (self)
+            noteRead(QStringLiteral("dateFormats"), myAPI::readFailureMessage(e));
     }
     if (!self)
         co_return;
@@ -88,8 +91,11 @@ QCoro::Task<> OwnerInfoState::doInitial()
         taxTypes.clear();
         for (const auto &t : taxes)
             taxTypes.append({t.value(QStringLiteral("code")), t.value(QStringLiteral("desc"))});
+        noteRead(QStringLiteral("taxes"), QString());
     } catch (const myAPI::ApiError &e) {
         qDebug() << "tax types not loaded:" << e.what();
+        if (self)
+            noteRead(QStringLiteral("taxes"), myAPI::readFailureMessage(e));
     }
     if (!self)
         co_return;
@@ -126,10 +132,31 @@ QString OwnerInfoState::firstNotRate() const
     return QString();
 }
 
+void OwnerInfoState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> OwnerInfoState::readAgain()
+{
+    QPointer<OwnerInfoState> self(this);
+    co_await doInitial();
+    if (self)
+        emit readFailuresChanged();
+}
+
 QCoro::Task<bool> OwnerInfoState::save()
 {
     if (m_saving || m_loading)
         co_return false;  // a second tap while one save runs
+    if (m_failures.has(QStringLiteral("owner"))) {
+        // The form holds no record read: saving it would overwrite the shop's.
+        emit message(m_failures.text());
+        co_return false;
+    }
     const QString missing = firstMissing();
     if (!missing.isEmpty()) {
         const QByteArray id = missing.toLatin1();

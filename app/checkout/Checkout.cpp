@@ -1,6 +1,7 @@
 #include "Checkout.h"
 
 #include "CheckoutState.h"
+#include "shell/ReadAgainBinding.h"
 #include "Ledger.h"
 
 #include "shell/AudioPlay.h"
@@ -93,6 +94,7 @@ Checkout::Checkout(QWidget *parent) : QWidget(parent), m_state(new CheckoutState
         menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height())));
     });
     layout->addWidget(bar);
+    layout->addWidget(bindReadAgain(m_state, content));
 
     m_model = new RowsModel(1, [this] { return int(m_state->listData.size()); },
                             [this](int row, int, int role) -> QVariant {

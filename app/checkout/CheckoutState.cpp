@@ -39,15 +39,20 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
     if (!self || serial != m_serial)
         co_return false;
     if (!rows) {
-        // Nothing is redrawn and the chime state stays; the next tick tries again.
-        emit message(qtTrId("client.ServiceNotReached"));
+        // Nothing is redrawn and the chime state stays; the bar says so
+        // until a read (the next tick or "read again") goes through.
+        noteRead(rows.failure);
+        emit message(rows.failure);
         co_return false;
     }
     Money sum;
     for (const OrderTableModel &r : *rows) {
         const std::optional<Money> v = Money::parse(r.totalAmount);
         if (!v) {
-            emit message(qtTrId("client.ServiceNotReached"));
+            //: %1 the table, %2 its total as the service sent it
+            const QString why = qtTrId("checkout.TableTotalNotNumber").arg(r.tableName, r.totalAmount);
+            noteRead(why);
+            emit message(why);
             co_return false;
         }
         sum += *v;
@@ -59,6 +64,23 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
         lastSumTotalAmount = sumTotalAmount;
     }
     listData = *rows;
+    noteRead(QString());
     emit tablesChanged();
     co_return true;
+}
+
+void CheckoutState::noteRead(const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(QStringLiteral("tables"), failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> CheckoutState::readAgain()
+{
+    QPointer<CheckoutState> self(this);
+    co_await getOrderTable();
+    if (self)
+        emit readFailuresChanged();
 }

@@ -298,7 +298,7 @@ QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
         co_return false;
     emit loading(false);
     if (!receipts || !groups) {
-        emit message(qtTrId("client.ServiceNotReached"));
+        failRange(!receipts ? receipts.failure : groups.failure);
         co_return false;
     }
     // Which receipts are paid: one in progress is shown as such and not
@@ -310,15 +310,48 @@ QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
     if (!self)
         co_return false;
     if (!states) {
-        emit message(qtTrId("checkout.ReceiptStatesNotRead"));
+        failRange(qtTrId("checkout.ReceiptStatesNotRead"));
         co_return false;
     }
     receiptStates = *states;
     PrepareShiftCloseData = *receipts;
     paymentGroupList = *groups;
     buildSummary();
+    m_shownRange = rangeFrom() + rangeTo();
+    noteRead(QString());
     emit receiptsChanged();
     co_return true;
+}
+
+void CloseShiftState::noteRead(const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(QStringLiteral("receipts"), failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+void CloseShiftState::failRange(const QString &failure)
+{
+    const QString wanted = rangeFrom() + rangeTo();
+    if (m_shownRange != wanted) {
+        PrepareShiftCloseData.clear();
+        paymentGroupList.clear();
+        receiptStates.clear();
+        totalAmount = Money();
+        m_shownRange = wanted;
+        emit receiptsChanged();
+    }
+    noteRead(failure);
+    emit message(failure);
+}
+
+QCoro::Task<> CloseShiftState::readAgain()
+{
+    QPointer<CloseShiftState> self(this);
+    co_await loadPrepareCloseShift();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> CloseShiftState::selectDateFrom(QDate date)

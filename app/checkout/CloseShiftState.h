@@ -10,6 +10,7 @@
 #include "documents/BooksClaim.h"
 #include "documents/ReceiptStates.h"
 #include "documents/SaveJournal.h"
+#include "client/TryRead.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -37,6 +38,12 @@ public:
     // A picked date that differs from the current one reloads; true then.
     QCoro::Task<bool> selectDateFrom(QDate date);
     QCoro::Task<bool> selectDateTo(QDate date);
+
+    // The failed read of the range's receipts, for the read-again bar; ""
+    // when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the range again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
 
     // The range as the service takes it.
     QString rangeFrom() const;
@@ -84,12 +91,19 @@ signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
+    void readFailuresChanged();
     void told(const QString &text);     // closed, finished, or settled elsewhere
     // Another till's close has held the books past the take-over age: the
     // screen asks this, and on yes closes again with heldBooks().recordId.
     void takeOverOffered(const QString &question);
 
 private:
+    // A failed read of another range than the one shown leaves nothing
+    // listed: the other range's receipts would read as this one's.
+    void failRange(const QString &failure);
+    void noteRead(const QString &failure);
+    myAPI::ReadFailures m_failures;
+    QString m_shownRange;
     // What a close records once the books are its own: the receipts still
     // open, their payment groups and total, as just read.
     QCoro::Task<booksclaim::Recorded> recordShift(journal::SaveJournal j);

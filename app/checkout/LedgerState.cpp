@@ -163,30 +163,63 @@ bool LedgerState::refuseChange()
 QCoro::Task<> LedgerState::doInitial()
 {
     QPointer<LedgerState> self(this);
+    const QString built = co_await myAPI::buildLedgerTemp();
+    if (!self)
+        co_return;
+    if (!built.isNull())
+        qWarning() << "cash book: the working lines could not be prepared";
+    auto lines = loadData();
+    co_await loadTypes();
+    co_await std::move(lines);
+    if (!self || unfinishedClose().isEmpty())
+        co_return;
+    // A close left part-way (a failure, the screen or the app closed)
+    // is finished first, and says so.
     try {
-        const QString built = co_await myAPI::buildLedgerTemp();
-        if (!self)
-            co_return;
-        if (!built.isNull())
-            qWarning() << "cash book: the working lines could not be prepared";
-        auto lines = loadData();
-        const QList<myAPI::ReferCodeList> types = co_await myAPI::getReferCode();
-        if (!self)
-            co_return;
-        dataUpdateTypeList = types;
-        createUpdateTypeDropdown();
-        emit typesChanged();
-        co_await std::move(lines);
-        if (!self || unfinishedClose().isEmpty())
-            co_return;
-        // A close left part-way (a failure, the screen or the app closed)
-        // is finished first, and says so.
         co_await doSaveLedger();
     } catch (const myAPI::ApiError &e) {
         qWarning() << "cash book:" << e.what();
         if (self)
-            emit message(qtTrId("client.ServiceNotReached"));
+            emit message(myAPI::readFailureMessage(e));
     }
+}
+
+QCoro::Task<bool> LedgerState::loadTypes()
+{
+    QPointer<LedgerState> self(this);
+    const myAPI::ReadOutcome<QList<myAPI::ReferCodeList>> types = co_await myAPI::tryRead(myAPI::getReferCode());
+    if (!self)
+        co_return false;
+    noteRead(QStringLiteral("types"), types.failure);
+    if (!types)
+        co_return false;
+    dataUpdateTypeList = *types.value;
+    createUpdateTypeDropdown();
+    emit typesChanged();
+    co_return true;
+}
+
+void LedgerState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> LedgerState::readAgain()
+{
+    QPointer<LedgerState> self(this);
+    const bool lines = m_failures.has(QStringLiteral("lines"));
+    const bool types = m_failures.has(QStringLiteral("types"));
+    if (types)
+        co_await loadTypes();
+    if (!self)
+        co_return;
+    if (lines)
+        co_await loadData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> LedgerState::loadData()
@@ -200,8 +233,9 @@ QCoro::Task<bool> LedgerState::loadData()
     if (!self)
         co_return false;
     emit loading(false);
+    noteRead(QStringLiteral("lines"), lines.failure);
     if (!lines) {
-        emit message(qtTrId("client.ServiceNotReached"));
+        emit message(lines.failure);
         co_return false;
     }
     // Another till's claim on the cash book is no line of it.

@@ -1,6 +1,7 @@
 #include "ReceiptMan.h"
 
 #include "ReceiptManState.h"
+#include "shell/ReadAgainBinding.h"
 #include "ViewPaymentDetailDialog.h"
 #include "ViewReceiptDialog.h"
 
@@ -136,6 +137,7 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                 nav->pop();
     }, content);
     layout->addWidget(bar);
+    layout->addWidget(bindReadAgain(m_state, content));
 
     auto *dateBar = new QWidget(content);
     dateBar->setObjectName(QStringLiteral("dateBar"));

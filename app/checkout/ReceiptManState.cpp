@@ -22,14 +22,7 @@ ReceiptManState::ReceiptManState(QObject *parent) : QObject(parent), dateFrom(QD
 QCoro::Task<> ReceiptManState::doInitial()
 {
     QPointer<ReceiptManState> self(this);
-    try {
-        const QList<PaymentTypeModel> types = co_await myAPI::getPaymentTypeListAll();
-        if (!self)
-            co_return;
-        paymentTypeList = types;
-    } catch (const myAPI::ApiError &e) {
-        qWarning() << "receipt manager: payment types:" << e.what();
-    }
+    co_await loadPaymentTypes();
     if (!self)
         co_return;
     // Cancels left part-way (a failure, a closed view, a closed app) are finished first.
@@ -62,14 +55,14 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
     if (serial != m_loadSerial)
         co_return finish(false);  // a later load shows instead
     if (!rows) {
-        emit message(qtTrId("client.ServiceNotReached"));
+        failDay(rows.failure);
         co_return finish(false);
     }
     // A grand total that is no number fails the whole load: the day's
     // figures would be short by it.
     for (const ReceiptItemModel &r : *rows) {
         if (r.status == u"A" && !Money::parse(r.grandTotalAmount)) {
-            emit message(qtTrId("checkout.ReceiptTotalNotNumber").arg(r.docNo, r.grandTotalAmount));
+            failDay(qtTrId("checkout.ReceiptTotalNotNumber").arg(r.docNo, r.grandTotalAmount));
             co_return finish(false);
         }
     }
@@ -84,7 +77,7 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
     if (serial != m_loadSerial)
         co_return finish(false);
     if (!states) {
-        emit message(qtTrId("checkout.ReceiptStatesNotRead"));
+        failDay(qtTrId("checkout.ReceiptStatesNotRead"));
         co_return finish(false);
     }
     const receiptstates::Totals totals = receiptstates::totalsOf(*states);
@@ -110,6 +103,8 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
     totalSale = sale;
     totalInProgress = totals.inProgress;
     totalCost = cost;
+    m_shownDay = day;
+    noteRead(QStringLiteral("receipts"), QString());
     emit receiptsChanged();
     // A cost that could not be read would store a wrong profit: the day's
     // figures are handed on only from a complete load.
@@ -125,6 +120,61 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
     if (!r)
         qWarning() << "receipt manager: the day's totals were not stored" << r.status;
     co_return finish(true);
+}
+
+QCoro::Task<bool> ReceiptManState::loadPaymentTypes()
+{
+    QPointer<ReceiptManState> self(this);
+    const myAPI::ListResult<PaymentTypeModel> types = co_await myAPI::getPaymentTypeListAllChecked();
+    if (!self)
+        co_return false;
+    // Without them a receipt's payment shows no type: the bar says why.
+    if (types)
+        paymentTypeList = *types;
+    noteRead(QStringLiteral("paymentTypes"), types.failure);
+    if (types)
+        emit receiptsChanged();
+    co_return types.has_value();
+}
+
+void ReceiptManState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+void ReceiptManState::failDay(const QString &failure)
+{
+    const QString wanted = dateFrom.toString(QStringLiteral("yyyy-MM-dd"));
+    if (m_shownDay != wanted) {
+        // Another day's receipts under this day's date would read as this day.
+        receiptItemListData.clear();
+        receiptStates.clear();
+        totalSale = Money();
+        totalInProgress = Money();
+        totalCost = Money();
+        m_shownDay = wanted;
+        emit receiptsChanged();
+    }
+    noteRead(QStringLiteral("receipts"), failure);
+    emit message(failure);
+}
+
+QCoro::Task<> ReceiptManState::readAgain()
+{
+    QPointer<ReceiptManState> self(this);
+    const bool types = m_failures.has(QStringLiteral("paymentTypes"));
+    const bool receipts = m_failures.has(QStringLiteral("receipts"));
+    if (types)
+        co_await loadPaymentTypes();
+    if (!self)
+        co_return;
+    if (receipts)
+        co_await loadBillHeaderList();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> ReceiptManState::selectBeforeDate()

@@ -6,6 +6,7 @@
 
 #include "shell/Money.h"
 #include "client/ApiCore.h"
+#include "client/TryRead.h"
 #include "documents/ReceiptStates.h"
 #include "records/PaymentTypeModel.h"
 #include "records/ReceiptItemModel.h"
@@ -62,11 +63,25 @@ public:
     // elsewhere, the day is read again (the receipt and the day's total).
     void watch(ViewReceiptDialogState *view);
 
+    // The reads that failed (the payment types, the day's receipts), for
+    // the read-again bar; "" when all were read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads again only what failed; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
+
 signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
+    void readFailuresChanged();
 
 private:
+    QCoro::Task<bool> loadPaymentTypes();
+    // Notes a read's outcome; a failed day's read of another day than the
+    // one shown leaves nothing listed (never the other day's receipts).
+    void noteRead(const QString &key, const QString &failure);
+    void failDay(const QString &failure);
     int m_loadSerial = 0;
+    myAPI::ReadFailures m_failures;
+    QString m_shownDay;  // the day the list holds
 };

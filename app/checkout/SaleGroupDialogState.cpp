@@ -31,6 +31,7 @@ QCoro::Task<> SaleGroupDialogState::doInitial()
         co_return;
     rows = read.value_or(QList<ViewListPaymentGroupModel>());
     failed = !read.has_value();
+    failure = read.failure;
     loaded = true;
     emit rowsChanged();
 }

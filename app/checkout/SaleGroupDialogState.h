@@ -28,9 +28,12 @@ public:
     QString subTitleDateTo;
     bool loaded = false;
     bool failed = false;
+    QString failure;  // the rows' read failure as told; "" when read
 
     // The sub-title dates, then the rows.
     QCoro::Task<> doInitial();
+    // Reads the rows again after a failure.
+    QCoro::Task<> readAgain() { return doInitial(); }
     // "app.Date from app.To to" (translated).
     QString subTitle() const;
     // The total handed in, "#,##0.00".

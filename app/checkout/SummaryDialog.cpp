@@ -1,5 +1,6 @@
 #include "SummaryDialog.h"
 #include "shell/ScreenFit.h"
+#include "shell/ReadAgainBar.h"
 
 #include "shell/DynamicThemeManager.h"
 #include "shell/ElidedLabel.h"
@@ -44,12 +45,7 @@ SummaryDialog::SummaryDialog(const QString &title, int maxHeight, QWidget *paren
     m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     m_view->horizontalHeader()->resizeSection(2, 100);
-    m_failure = new QLabel(this);
-    m_failure->setObjectName(QStringLiteral("failure"));
-    m_failure->setWordWrap(true);
-    m_failure->setAlignment(Qt::AlignCenter);
-    m_failure->setStyleSheet(QStringLiteral("color: #B71C1C; padding: 8px;"));
-    m_failure->hide();
+    m_failure = new ReadAgainBar(this);
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("footer"));
     footer->setAttribute(Qt::WA_StyledBackground);
@@ -82,7 +78,7 @@ QString SummaryDialog::footerText() const
 
 QString SummaryDialog::failureText() const
 {
-    return m_failure->isHidden() ? QString() : m_failure->text();
+    return m_failure->isHidden() ? QString() : m_failure->message();
 }
 
 void SummaryDialog::setSubTitle(const QString &text)
@@ -102,10 +98,9 @@ void SummaryDialog::setRows(QList<SummaryRow> rows)
     m_model->setRows(std::move(rows));
 }
 
-void SummaryDialog::setFailed(bool failed)
+void SummaryDialog::setFailed(const QString &failure)
 {
-    m_failure->setText(failed ? qtTrId("app.ReadFailed") : QString());
-    m_failure->setVisible(failed);
+    m_failure->showFailure(failure);
 }
 
 void SummaryDialog::showEvent(QShowEvent *e)

@@ -10,6 +10,7 @@
 class ElidedLabel;
 class QLabel;
 class QTableView;
+class ReadAgainBar;
 class TitleDialogClose;
 
 class SummaryDialog : public QDialog
@@ -27,7 +28,10 @@ protected:
     void setSubTitle(const QString &text);
     void setFooter(const QString &total);
     void setRows(QList<SummaryRow> rows);
-    void setFailed(bool failed);
+    // The rows' read failure as told (the read named and why), shown with
+    // "Read again" until read; "" hides it.
+    void setFailed(const QString &failure);
+    ReadAgainBar *readAgainBar() const { return m_failure; }
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -36,7 +40,7 @@ private:
     ElidedLabel *m_subTitle;
     QTableView *m_view;
     SummaryRowsModel *m_model;
-    QLabel *m_failure;
+    ReadAgainBar *m_failure;
     QLabel *m_footerLeft;
     QLabel *m_footerRight;
 };

@@ -23,6 +23,7 @@ QCoro::Task<> ViewPaymentDetailDialogState::loadBillPayment()
         co_return;
     paymentDetailItem = read.value_or(QList<BillPaymentModel>());
     failed = !read.has_value();
+    failure = read.failure;
     loaded = true;
     emit rowsChanged();
 }

@@ -19,9 +19,11 @@ public:
     QList<BillPaymentModel> paymentDetailItem;
     bool loaded = false;
     bool failed = false;
+    QString failure;  // the payments' read failure as told; "" when read
 
     QCoro::Task<> doInitial() { return loadBillPayment(); }
     QCoro::Task<> loadBillPayment();
+    QCoro::Task<> readAgain() { return loadBillPayment(); }
     QString subTitle() const;      // "app.DocNo" + " " + the number
     QString footerTotal() const;   // the sale handed in, "#,##0.00"
 

@@ -1,6 +1,7 @@
 #include "ViewReceiptDialog.h"
 
 #include "shell/ConfirmDialog.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/Icons.h"
 #include "shell/ReceiptViewTitle.h"
 #include "shell/RowsModel.h"
@@ -60,6 +61,7 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
         },
         this);
     layout->addWidget(title);
+    layout->addWidget(bindReadAgain(m_state, this));
     // Cancel waits for the receipt's lines: without them no stock would go
     // back. Without the right it answers at once, with its note.
     if (QToolButton *cancel = title->button(QStringLiteral("app.Cancel"))) {

@@ -73,8 +73,9 @@ QCoro::Task<bool> ViewReceiptDialogState::getReceiptList()
         co_await myAPI::readListChecked<ReceiptListModel>(QStringLiteral("GetBillDetail.php"), f);
     if (!self)
         co_return false;
+    noteRead(QStringLiteral("lines"), lines.failure);
     if (!lines) {
-        emit message(qtTrId("client.ServiceNotReached"));
+        emit message(lines.failure);
         emit linesChanged();
         co_return false;
     }
@@ -92,17 +93,44 @@ QCoro::Task<> ViewReceiptDialogState::getCustomerInfo()
 {
     QPointer<ViewReceiptDialogState> self(this);
     customerName.clear();
+    QString failure;
     try {
         myAPI::Fields f;
         f.append({QStringLiteral("sCustomerCode"), header.customerCode});
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetCustomerName.php"), f);
-        if (!self || !reply.ok())
+        const myAPI::Reply reply = co_await myAPI::postRead(QStringLiteral("GetCustomerName.php"), f);
+        if (!self)
             co_return;
         customerName = myAPI::readObjectKeyOrThrow(reply, QStringLiteral("CustomerName"));
         emit customerChanged();
     } catch (const myAPI::ApiError &e) {
         qWarning() << "receipt view: customer name:" << e.what();
+        failure = myAPI::readFailureMessage(e);
     }
+    if (self)
+        noteRead(QStringLiteral("customer"), failure);
+}
+
+void ViewReceiptDialogState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> ViewReceiptDialogState::readAgain()
+{
+    QPointer<ViewReceiptDialogState> self(this);
+    const bool lines = m_failures.has(QStringLiteral("lines"));
+    const bool customer = m_failures.has(QStringLiteral("customer"));
+    if (lines)
+        co_await getReceiptList();
+    if (!self)
+        co_return;
+    if (customer)
+        co_await getCustomerInfo();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(PrintJobs::Prompts prompts)

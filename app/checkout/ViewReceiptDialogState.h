@@ -4,6 +4,7 @@
 // stock lines put back in one "SIR" document.
 
 #include "client/ApiCore.h"
+#include "client/TryRead.h"
 #include "printing/PrintJobs.h"
 #include "records/ReceiptListModel.h"
 #include "records/StockHeaderModel.h"
@@ -68,7 +69,14 @@ public:
 
     static bool returnsToStock(const ReceiptListModel &line);
 
+    // The reads that failed (the lines, the customer's name), for the
+    // read-again bar; "" when all were read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads again only what failed; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
+
 signals:
+    void readFailuresChanged();
     void linesChanged();
     void customerChanged();
     void message(const QString &text);
@@ -81,6 +89,8 @@ signals:
     void cancelledElsewhere(const QString &docNo);
 
 private:
+    void noteRead(const QString &key, const QString &failure);
+    myAPI::ReadFailures m_failures;
     OnCancel m_onCancel;
     bool m_cancelling = false;
     bool m_linesLoaded = false;

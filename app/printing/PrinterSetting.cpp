@@ -8,6 +8,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/SnackBar.h"
 
 #include <QDebug>
@@ -33,6 +34,7 @@ PrinterSetting::PrinterSetting(QString printPath, QWidget *parent)
     if (!m_state->isNetwork())
         m_settings = bar->addAction(QStringLiteral("settings"), QT_TRID_NOOP("app.Setting"), [this] { openPathsDialog(); });
     outer->addWidget(bar);
+    outer->addWidget(bindReadAgain(m_state, this));
 
     auto *body = new QWidget;
     auto *stack = new QStackedLayout(body);
@@ -55,6 +57,8 @@ PrinterSetting::PrinterSetting(QString printPath, QWidget *parent)
     QScroller::grabGesture(m_list->viewport(), QScroller::LeftMouseButtonGesture);
     stack->addWidget(m_empty);
     stack->addWidget(m_list);
+    // "No data" only once a read said so.
+    stack->setCurrentWidget(m_list);
     outer->addWidget(new BackgroundMenu(body, this), 1);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { doEditProcess(m_list->row(item)); });
     connect(m_state, &PrinterSettingState::printerListChanged, this, [this, stack] {

@@ -76,6 +76,10 @@ QCoro::Task<bool> PrinterSettingState::loadData()
     auto rows = co_await myAPI::readListChecked<PrinterListModel>(QStringLiteral("GetPrintersList.php"), f);
     if (!self)
         co_return false;
+    const QString before = m_failures.text();
+    m_failures.note(QStringLiteral("printers"), rows.failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
     if (!rows) {
         emit loadFailed();
         co_return false;
@@ -83,6 +87,14 @@ QCoro::Task<bool> PrinterSettingState::loadData()
     m_printerList = *rows;
     emit printerListChanged();
     co_return true;
+}
+
+QCoro::Task<> PrinterSettingState::readAgain()
+{
+    QPointer<PrinterSettingState> self(this);
+    co_await loadData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 namespace {

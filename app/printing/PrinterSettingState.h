@@ -3,6 +3,7 @@
 // "LOCAL": this terminal's own) and the saving and deleting of one of them.
 
 #include "client/ApiCore.h"
+#include "client/TryRead.h"
 #include "records/DepartmentModel.h"
 #include "records/PrinterListModel.h"
 #include "records/PrinterModel.h"
@@ -52,7 +53,13 @@ public:
     // The three lines of a printer card.
     static QStringList cardLines(const PrinterListModel &p);
 
+    // The failed read of the printers, for the read-again bar; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the printers again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
+
 signals:
+    void readFailuresChanged();
     void printerListChanged();
     void loadFailed();
     void busyChanged(bool busy);
@@ -60,6 +67,7 @@ signals:
     void notice(const QString &text);
 
 private:
+    myAPI::ReadFailures m_failures;
     QString m_printPath;
     QString m_deviceID;
     QList<PrinterListModel> m_printerList;

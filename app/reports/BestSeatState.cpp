@@ -55,7 +55,7 @@ QCoro::Task<> BestSeatState::getDatalist()
             amountTotal += reports::amountOf(row.totalAmount);
         emit rowsChanged();
         if (!rows)
-            fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+            failRead(ticket, QT_TRID_NOOP("app.ReadFailed"), rows.failure);
     }
     endLoad(ticket);
 }

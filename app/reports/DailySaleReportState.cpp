@@ -74,13 +74,16 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
     DayList out;
     myAPI::Fields f{qMakePair(QStringLiteral("sLimit"), QStringLiteral("0")), qMakePair(QStringLiteral("sDateFrom"), from),
                     qMakePair(QStringLiteral("sDateTo"), to)};
+    const QString script = QStringLiteral("GetDailySale.php");
     std::optional<QList<DailySaleModel>> rows;
     try {
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetDailySale.php"), f);
-        if (reply.ok())
-            rows = records::readList<DailySaleModel>(reply.body, dayFields());
+        const myAPI::Reply reply = co_await myAPI::postRead(script, f);
+        rows = records::readList<DailySaleModel>(reply.body, dayFields());
+        if (!rows)
+            out.failure = myAPI::readFailureMessage(myAPI::unreadableReply("not a day list", script));
     } catch (const myAPI::ApiError &e) {
         qWarning().noquote() << "day list not read:" << e.what();
+        out.failure = myAPI::readFailureMessage(e);
     }
     if (!self || !rows)
         co_return out;
@@ -164,7 +167,7 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
     accumulationStored = false;
     emit rowsChanged();
     if (!list.listRead) {
-        fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+        failRead(ticket, QT_TRID_NOOP("app.ReadFailed"), list.failure);
         endLoad(ticket);
         co_return;
     }

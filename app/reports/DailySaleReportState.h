@@ -47,6 +47,7 @@ public:
         bool statesRead = false;   // and which receipts are paid (a day's sale is what was taken)
         QList<DailySaleModel> rows;
         QStringList costs;
+        QString failure;           // the day list's read failure, told
     };
     QCoro::Task<DayList> getBillHeaderList();
     // The days from `from` to `to` ("yyyy-MM-dd HH:mm:ss") with their costs.

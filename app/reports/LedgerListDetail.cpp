@@ -2,6 +2,7 @@
 
 #include "LedgerListDetailState.h"
 
+#include "shell/ReadAgainBar.h"
 #include "shell/TextFormat.h"
 
 #include <QBoxLayout>
@@ -27,6 +28,7 @@ LedgerListDetail::LedgerListDetail(const QString &docNo, const QString &docDate,
     if (auto *col = qobject_cast<QBoxLayout *>(dateBar()->parentWidget()->layout()))
         col->insertWidget(col->indexOf(dateBar()) + 1, band);
     connect(m_state, &LedgerListDetailState::linesChanged, this, &LedgerListDetail::redraw);
+    connect(notice(), &ReadAgainBar::readAgain, m_state, [this] { m_state->loadData(); });
     redraw();
     m_state->loadData();
 }
@@ -50,5 +52,7 @@ void LedgerListDetail::redraw()
                        qtTrId("app.Cash") + QLatin1Char(' ') + TextFormat::numberFormat(m_state->cash));
     footer()->setVisible(!m_state->lines.isEmpty());
     if (m_state->failed)
-        showFailure(qtTrId("app.ReadFailed"));
+        showFailure(m_state->failure.isEmpty() ? qtTrId("app.ReadFailed") : m_state->failure);
+    else
+        clearFailure();
 }

@@ -25,5 +25,6 @@ QCoro::Task<> LedgerListDetailState::loadData()
         co_return;
     lines = read.value_or(QList<LedgerListDetailModel>());
     failed = !read.has_value();
+    failure = read.failure;
     emit linesChanged();
 }

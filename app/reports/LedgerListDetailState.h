@@ -21,6 +21,7 @@ public:
     const QString cash;
     QList<LedgerListDetailModel> lines;
     bool failed = false;
+    QString failure;  // the read's failure as told; "" when read
 
     QCoro::Task<> loadData();
 

@@ -36,7 +36,7 @@ QCoro::Task<> LedgerListState::loadData()
             cashTotal += reports::amountOf(r.cash.value_or(QString()));
         emit rowsChanged();
         if (!read)
-            fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+            failRead(ticket, QT_TRID_NOOP("app.ReadFailed"), read.failure);
     }
     endLoad(ticket);
 }

@@ -1,6 +1,7 @@
 #include "OwnerView.h"
 
 #include "OwnerViewState.h"
+#include "shell/ReadAgainBinding.h"
 #include "ReportPage.h"
 
 #include "shell/AudioPlay.h"
@@ -53,6 +54,7 @@ OwnerView::OwnerView(QWidget *parent)
     col->setSpacing(0);
     auto *bar = new ReportAppBar(qtTrId("app.OwnerView"), content);
     col->addWidget(bar);
+    col->addWidget(bindReadAgain(m_state, content));
     m_scroll = new QScrollArea(content);
     m_scroll->setObjectName(QStringLiteral("shops"));
     m_scroll->setAccessibleName(qtTrId("app.OwnerView"));

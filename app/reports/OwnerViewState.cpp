@@ -56,12 +56,35 @@ QCoro::Task<> OwnerViewState::loadCloudList()
         if (!self || !alive())
             co_return;
         cloudList = shops;
+        noteRead(QStringLiteral("shops"), QString());
         emit shopsChanged();
     } catch (const myAPI::ApiError &e) {
-        // The list stays as it was.
-        if (self)
+        // The list stays as it was; the bar says so.
+        if (self) {
             qWarning().noquote() << "shop list not read:" << e.what();
+            noteRead(QStringLiteral("shops"), myAPI::readFailureMessage(e));
+        }
     }
+}
+
+void OwnerViewState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> OwnerViewState::readAgain()
+{
+    QPointer<OwnerViewState> self(this);
+    if (m_failures.has(QStringLiteral("shops")))
+        co_await loadCloudList();
+    if (!self)
+        co_return;
+    co_await refresh();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QCoro::Task<> OwnerViewState::refresh()
@@ -75,6 +98,7 @@ QCoro::Task<> OwnerViewState::refresh()
         // Open orders, shop after shop.
         QStringList orders;
         Money orderSum;
+        QString ordersFailure;
         for (const CloudList &shop : shops) {
             // A shop whose figure cannot be read shows "?" (not a made-up
             // 0, not in the total); the others still show theirs.
@@ -85,6 +109,8 @@ QCoro::Task<> OwnerViewState::refresh()
             } catch (const myAPI::ApiError &e) {
                 qWarning().noquote() << "owner view: open orders of" << shop.riDatabase << "not read:" << e.what();
                 read = false;
+                if (ordersFailure.isEmpty())
+                    ordersFailure = myAPI::readFailureMessage(e);
             }
             if (!self || !alive())
                 co_return;
@@ -95,10 +121,11 @@ QCoro::Task<> OwnerViewState::refresh()
             const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().orderAmount.value_or(QStringLiteral("0"));
             const std::optional<Money> v = amountIn(text);
             if (!v)
-                throw myAPI::ApiError("open-order amount is not a number");
+                throw myAPI::unreadableReply("open-order amount is not a number", QStringLiteral("GetAllOrderAmount.php"));
             orders << text;
             orderSum += *v;
         }
+        noteRead(QStringLiteral("orders"), ordersFailure);
         qDebug().noquote() << "orders" << orderSum.postText() << "was" << orderAmount.postText() << "changed" << (orderSum != orderAmount || orders != arOrder);
         if (orderSum != orderAmount || orders != arOrder) {
             orderAmount = orderSum;
@@ -108,6 +135,7 @@ QCoro::Task<> OwnerViewState::refresh()
         // Today's sales, shop after shop.
         QStringList sales;
         Money saleSum;
+        QString salesFailure;
         for (const CloudList &shop : shops) {
             const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
             const QString from = day + QStringLiteral(" 00:00:00");
@@ -119,6 +147,8 @@ QCoro::Task<> OwnerViewState::refresh()
             } catch (const myAPI::ApiError &e) {
                 qWarning().noquote() << "owner view: sales of" << shop.riDatabase << "not read:" << e.what();
                 read = false;
+                if (salesFailure.isEmpty())
+                    salesFailure = myAPI::readFailureMessage(e);
             }
             if (!self || !alive())
                 co_return;
@@ -129,10 +159,11 @@ QCoro::Task<> OwnerViewState::refresh()
             const QString text = rows.isEmpty() ? QStringLiteral("0") : rows.first().sale.value_or(QStringLiteral("0"));
             const std::optional<Money> v = amountIn(text);
             if (!v)
-                throw myAPI::ApiError("sale amount is not a number");
+                throw myAPI::unreadableReply("sale amount is not a number", QStringLiteral("GetDailySale.php"));
             sales << text;
             saleSum += *v;
         }
+        noteRead(QStringLiteral("sales"), salesFailure);
         qDebug().noquote() << "sales" << saleSum.postText() << "was" << saleAmount.postText() << "changed" << (saleSum != saleAmount || sales != arSale);
         if (saleSum != saleAmount || sales != arSale) {
             saleAmount = saleSum;
@@ -140,9 +171,14 @@ QCoro::Task<> OwnerViewState::refresh()
             emit figuresChanged();
         }
         QStringList totals;
-        for (int i = 0; i < shops.size(); ++i)
-            totals << reports::sumText(amountIn(arOrder.value(i)).value_or(Money()) + amountIn(arSale.value(i)).value_or(Money()));
+        for (int i = 0; i < shops.size(); ++i) {
+            // A shop with a figure not read has no total either.
+            const std::optional<Money> order = amountIn(arOrder.value(i));
+            const std::optional<Money> sale = amountIn(arSale.value(i));
+            totals << (order && sale ? reports::sumText(*order + *sale) : QStringLiteral("?"));
+        }
         arSalary = totals;
+        noteRead(QStringLiteral("figures"), QString());
         grandTotal = orderAmount + saleAmount;
         emit figuresChanged();
         if (grandTotal != lastGrandTotal) {
@@ -152,8 +188,10 @@ QCoro::Task<> OwnerViewState::refresh()
         }
     } catch (const myAPI::ApiError &e) {
         // The pass ends here; the next tick starts a new one.
-        if (self)
+        if (self) {
             qWarning().noquote() << "owner view pass ended:" << e.what();
+            noteRead(QStringLiteral("figures"), myAPI::readFailureMessage(e));
+        }
     }
     if (self)
         m_passRunning = false;

@@ -42,7 +42,7 @@ QCoro::Task<> PeriodSaleReportState::loadData()
         ReportListData = rows.value_or(QList<DailySaleModel>());
         doCalcProfit();
         if (!rows)
-            fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+            failRead(ticket, QT_TRID_NOOP("app.ReadFailed"), rows.failure);
     }
     endLoad(ticket);
 }

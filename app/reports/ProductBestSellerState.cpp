@@ -73,7 +73,7 @@ QCoro::Task<> ProductBestSellerState::getDatalist()
             amountTotal += reports::amountOf(row.sumAmount);
         emit rowsChanged();
         if (!rows)
-            fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+            failRead(ticket, QT_TRID_NOOP("app.ReadFailed"), rows.failure);
     }
     endLoad(ticket);
 }

@@ -1,5 +1,7 @@
 #include "ReportPage.h"
 
+#include "shell/ReadAgainBar.h"
+
 #include "ReportCards.h"
 #include "ReportPickers.h"
 #include "ReportRangeState.h"
@@ -153,12 +155,7 @@ ReportPage::ReportPage(const QString &title, int tileWidth, int tileHeight, QWid
     m_cards = new ReportCardView(tileWidth, tileHeight, content);
     m_cards->setObjectName(QStringLiteral("cards"));
     m_cards->setAccessibleName(title);
-    m_notice = new QLabel(content);
-    m_notice->setObjectName(QStringLiteral("notice"));
-    m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setWordWrap(true);
-    m_notice->setStyleSheet(QStringLiteral("background: rgba(255,255,255,230); color: #B71C1C; font-size: 14pt; padding: 12px;"));
-    m_notice->hide();
+    m_notice = new ReadAgainBar(content);
     m_footer = new ReportFooter(content);
     m_footer->hide();
     col->addWidget(m_appBar);
@@ -179,15 +176,12 @@ ReportPage::~ReportPage()
 
 void ReportPage::showFailure(const QString &message)
 {
-    m_notice->setText(message);
-    m_notice->setAccessibleName(message);
-    m_notice->show();
+    m_notice->showFailure(message);
     showSnackBar(this, message);
 }
 
 void ReportPage::clearFailure()
 {
-    m_notice->hide();
     m_notice->clear();
 }
 
@@ -225,6 +219,15 @@ void ReportPage::bindState(ReportRangeState *state, std::function<void()> redraw
     connect(state, &ReportRangeState::rowsChanged, this, redraw);
     connect(state, &ReportRangeState::datesChanged, this, redraw);
     connect(state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
+    QPointer<ReportRangeState> s(state);
+    connect(state, &ReportRangeState::readFailuresChanged, this, [this, s] {
+        if (s)
+            m_notice->showFailure(s->readFailureText());
+    });
+    connect(m_notice, &ReadAgainBar::readAgain, state, [s] {
+        if (s)
+            s->readAgain();
+    });
 }
 
 void ReportPage::bindDayPickers(ReportRangeState *state)

@@ -11,6 +11,7 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
+class ReadAgainBar;
 class ReportCardView;
 class ReportRangeState;
 
@@ -83,25 +84,27 @@ public:
     ReportFooter *footer() const { return m_footer; }
 
     // Shows a failed read in place of the cards (and in the snack bar), so
-    // that it never looks like a period without sales.
+    // that it never looks like a period without sales; it stays, with
+    // "Read again", until a load goes through.
     void showFailure(const QString &message);
     void clearFailure();
     // The modal "processing" dialog while a load runs.
     void setBusy(bool busy);
     // The date bar's two days open the day picker and store a changed day in `state`.
     void bindDayPickers(ReportRangeState *state);
-    // Redraws when the state's rows or dates change, and shows its failures.
+    // Redraws when the state's rows or dates change, shows its failures and
+    // reads again from the bar.
     void bindState(ReportRangeState *state, std::function<void()> redraw);
 
 protected:
-    QLabel *notice() const { return m_notice; }
+    ReadAgainBar *notice() const { return m_notice; }
 
 private:
     ReportAppBar *m_appBar;
     ReportDateBar *m_dateBar;
     ReportCardView *m_cards;
     ReportFooter *m_footer;
-    QLabel *m_notice;
+    ReadAgainBar *m_notice;
     QPointer<QDialog> m_progress;
 };
 

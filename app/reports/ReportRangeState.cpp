@@ -33,19 +33,28 @@ int ReportRangeState::beginLoad()
     if (m_running++ == 0)
         emit loadingChanged(true);
     m_failure.clear();
+    m_failureText.clear();
     return m_latest;
 }
 
 void ReportRangeState::endLoad(int)
 {
-    if (m_running > 0 && --m_running == 0)
+    if (m_running > 0 && --m_running == 0) {
         emit loadingChanged(false);
+        emit readFailuresChanged();
+    }
 }
 
 void ReportRangeState::fail(int ticket, const char *messageId)
 {
+    failRead(ticket, messageId, qtTrId(messageId));
+}
+
+void ReportRangeState::failRead(int ticket, const char *messageId, const QString &why)
+{
     if (!isLatest(ticket))
         return;
     m_failure = QString::fromLatin1(messageId);
-    emit loadFailed(qtTrId(messageId));
+    m_failureText = why.isEmpty() ? qtTrId(messageId) : why;
+    emit loadFailed(m_failureText);
 }

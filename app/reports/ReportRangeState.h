@@ -27,8 +27,14 @@ public:
     // The translation id of the last load's failure; "" when it went through.
     QString failure() const { return m_failure; }
 
+    // The last load's failure as told (the read named and why); "" when it
+    // went through.
+    QString readFailureText() const { return m_failureText; }
     // Starts the load (not awaited; the state reports through its signals).
     virtual void reload() = 0;
+    // The read-again bar's tap: the whole range is read again;
+    // readFailuresChanged() follows once no load runs.
+    void readAgain() { reload(); }
 
 signals:
     void datesChanged();
@@ -36,6 +42,8 @@ signals:
     void rowsChanged();
     // A read or write of the load failed; `message` is translated.
     void loadFailed(const QString &message);
+    // Every load's end: readFailureText() may have changed.
+    void readFailuresChanged();
 
 protected:
     // A load brackets its work with these; a ticket that is no longer the
@@ -44,9 +52,12 @@ protected:
     bool isLatest(int ticket) const { return ticket == m_latest; }
     void endLoad(int ticket);
     void fail(int ticket, const char *messageId);
+    // A failed read: `why` names the read and why it failed.
+    void failRead(int ticket, const char *messageId, const QString &why);
 
 private:
     int m_latest = 0;
     int m_running = 0;
     QString m_failure;
+    QString m_failureText;
 };

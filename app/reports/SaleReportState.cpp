@@ -19,7 +19,7 @@ void SaleReportState::doInitial()
     loadBillHeaderList();
 }
 
-QCoro::Task<std::optional<QList<ReportBillModel>>> SaleReportState::getBillHeaderList()
+QCoro::Task<myAPI::ListResult<ReportBillModel>> SaleReportState::getBillHeaderList()
 {
     myAPI::Fields f{qMakePair(QStringLiteral("sLimit"), QStringLiteral("0")), qMakePair(QStringLiteral("sDateFrom"), reports::dayStart(dateFrom)),
                     qMakePair(QStringLiteral("sDateTo"), reports::dayEnd(dateTo))};
@@ -72,7 +72,7 @@ QCoro::Task<> SaleReportState::loadBillHeaderList()
         else
             takeReceipts({}, {});
         if (!rows)
-            fail(ticket, QT_TRID_NOOP("app.ReadFailed"));
+            failRead(ticket, QT_TRID_NOOP("app.ReadFailed"), rows.failure);
         else if (!states)
             fail(ticket, QT_TRID_NOOP("reports.StatesNotRead"));
     }

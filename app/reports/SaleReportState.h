@@ -6,6 +6,7 @@
 #include "shell/Money.h"
 #include "ReportRangeState.h"
 
+#include "client/ApiCore.h"
 #include "records/ReportBillModel.h"
 #include "documents/ReceiptStates.h"
 
@@ -35,7 +36,7 @@ public:
     void reload() override { loadBillHeaderList(); }
     QCoro::Task<> loadBillHeaderList();
     // nullopt when the list could not be read.
-    QCoro::Task<std::optional<QList<ReportBillModel>>> getBillHeaderList();
+    QCoro::Task<myAPI::ListResult<ReportBillModel>> getBillHeaderList();
 
     QString footerProfitText() const;
     QString footerSaleText() const;

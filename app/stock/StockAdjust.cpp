@@ -2,6 +2,7 @@
 
 #include "StockAdjustSearch.h"
 #include "StockAdjustState.h"
+#include "shell/ReadAgainBinding.h"
 #include "StockPaint.h"
 #include "StockQuantityDialog.h"
 #include "StockTitleBar.h"
@@ -116,6 +117,7 @@ StockAdjust::StockAdjust(QWidget *parent)
     m_save = m_title->addAction(QStringLiteral("save"), "app.Save", [this] { doSaveData(); });
     m_delete = m_title->addAction(QStringLiteral("delete"), "app.Delete", [this] { doDelete(); });
 
+    col->addWidget(bindReadAgain(m_state, content));
     // Update type and reference.
     auto *panel = new QWidget(content);
     auto *grid = new QGridLayout(panel);
@@ -213,8 +215,7 @@ StockAdjust::StockAdjust(QWidget *parent)
         m_type->setCurrentIndex(m_state->selectedType());
     });
     connect(m_state, &StockAdjustState::referenceChanged, m_reference, &QLineEdit::setText);
-    connect(m_state, &StockAdjustState::readFailed, this,
-            [this] { showSnackBar(this, qtTrId("NetworkConnectionError")); });
+    connect(m_state, &StockAdjustState::readFailed, this, [this] { showSnackBar(this, m_state->lastReadFailure()); });
     connect(m_state, &StockAdjustState::writeFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &StockAdjustState::scanSound, this, [] { AudioPlay::playBarCode(); });
     connect(m_state, &StockAdjustState::errorSound, this, [] { AudioPlay::playAlarm(); });

@@ -3,6 +3,7 @@
 #include "ProductGridView.h"
 #include "shell/PullToRefresh.h"
 #include "StockAdjustSearchState.h"
+#include "shell/ReadAgainBinding.h"
 #include "StockProductDelegate.h"
 #include "StockSearchFilterDialog.h"
 #include "StockTitleBar.h"
@@ -49,6 +50,7 @@ StockAdjustSearch::StockAdjustSearch(QWidget *parent) : QWidget(parent), m_state
     searchRow->addWidget(m_searchButton);
     col->addLayout(searchRow);
 
+    col->addWidget(bindReadAgain(m_state, content));
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
     (new QVBoxLayout(wait))->addWidget(new Spinner(wait, 40, Qt::white), 0, Qt::AlignCenter);
@@ -78,7 +80,7 @@ StockAdjustSearch::StockAdjustSearch(QWidget *parent) : QWidget(parent), m_state
     connect(m_state, &StockAdjustSearchState::rowsChanged, this, &StockAdjustSearch::showState);
     connect(m_state, &StockAdjustSearchState::searchTextChanged, m_search, &QLineEdit::setText);
     connect(m_state, &StockAdjustSearchState::readFailed, this,
-            [this] { showSnackBar(this, qtTrId("app.NetworkConnectionError")); });
+            [this] { showSnackBar(this, m_state->readFailureText()); });
     m_state->doInitial();
 }
 
@@ -87,7 +89,8 @@ void StockAdjustSearch::showState()
     if (m_state->isLoading())
         m_body->setCurrentIndex(0);
     else
-        m_body->setCurrentIndex(m_state->model()->rowCount() > 0 ? 2 : 1);
+        // "None found" only for a search read without any.
+        m_body->setCurrentIndex(m_state->model()->rowCount() > 0 || !m_state->productsRead() ? 2 : 1);
 }
 
 void StockAdjustSearch::showFilterDialog()

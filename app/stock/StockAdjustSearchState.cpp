@@ -43,13 +43,13 @@ QCoro::Task<> StockAdjustSearchState::doGetProductType()
     const auto types = co_await loadProductTypes(searchOptions(), all);
     if (!self)
         co_return;
+    noteRead(QStringLiteral("types"), types.failure);
     if (!types) {
-        qDebug() << "เกิดข้อผิดพลาดในการโหลดประเภทสินค้า: read failed";
         emit readFailed();
         co_return;
     }
-    m_typeIds = types->ids;
-    m_typeLabels = types->labels;
+    m_typeIds = types.value->ids;
+    m_typeLabels = types.value->labels;
     m_typesLoaded = true;
 }
 
@@ -64,15 +64,39 @@ QCoro::Task<> StockAdjustSearchState::doShowData()
                                                                        fields, searchOptions());
     if (!self || serial != m_serial)
         co_return;
+    noteRead(QStringLiteral("products"), rows.failure);
     if (rows) {
         m_model->setRows(*rows);
+        m_productsRead = true;
         emit rowsChanged();
     } else {
-        qDebug() << "เกิดข้อผิดพลาดในการแสดงข้อมูล: read failed";
         emit readFailed();
     }
     m_loading = false;
     emit loadingChanged(false);
+}
+
+void StockAdjustSearchState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> StockAdjustSearchState::readAgain()
+{
+    QPointer<StockAdjustSearchState> self(this);
+    const bool types = m_failures.has(QStringLiteral("types"));
+    const bool products = m_failures.has(QStringLiteral("products"));
+    if (types)
+        co_await doGetProductType();
+    if (!self)
+        co_return;
+    if (products)
+        co_await doShowData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 void StockAdjustSearchState::doSavePref()
@@ -99,8 +123,8 @@ QCoro::Task<StockAdjustSearchState::FilterCopy> StockAdjustSearchState::showFilt
         if (!self)
             co_return copy;
         if (types) {
-            copy.ids = types->ids;
-            copy.labels = types->labels;
+            copy.ids = types.value->ids;
+            copy.labels = types.value->labels;
         } else {
             qDebug() << "เกิดข้อผิดพลาดในการโหลดประเภทสินค้าสำหรับตัวกรอง: read failed";
         }

@@ -51,14 +51,26 @@ public:
     bool isLoading() const { return m_loading; }
     bool typesLoaded() const { return m_typesLoaded; }
     StockProductModel *model() const { return m_model; }
+    // The products of the search shown were read (none may be an answer).
+    bool productsRead() const { return m_productsRead; }
+
+    // The reads that failed (the product types, the products), for the
+    // read-again bar; "" when all were read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads again only what failed; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
 
 signals:
     void loadingChanged(bool loading);
     void rowsChanged();
     void searchTextChanged(const QString &text);
     void readFailed();
+    void readFailuresChanged();
 
 private:
+    void noteRead(const QString &key, const QString &failure);
+    myAPI::ReadFailures m_failures;
+    bool m_productsRead = false;
     StockFilter m_filter;
     QString m_searchText;
     QStringList m_typeIds;

@@ -138,8 +138,12 @@ QCoro::Task<bool> StockAdjustState::doShowData()
     const auto rows = co_await myAPI::readListChecked<StockTempLine>(QStringLiteral("BuildStockTemp.php"), f);
     if (!self)
         co_return false;
+    const QString before = m_failures.text();
+    m_failures.note(QStringLiteral("lines"), rows.failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
     if (!rows) {
-        qDebug() << "Error loading stock data: read failed";
+        m_lastFailure = rows.failure;
         emit readFailed();
         co_return false;
     }
@@ -158,6 +162,14 @@ QString StockAdjustState::doChoiceMix(const QString &c1, const QString &c2, cons
     return parts.join(QLatin1Char(' '));
 }
 
+QCoro::Task<> StockAdjustState::readAgain()
+{
+    QPointer<StockAdjustState> self(this);
+    co_await doShowData();
+    if (self)
+        emit readFailuresChanged();
+}
+
 QCoro::Task<StockAdjustState::Lookup> StockAdjustState::doValidBarCodeAsync(QString barCode)
 {
     QPointer<StockAdjustState> self(this);
@@ -167,7 +179,7 @@ QCoro::Task<StockAdjustState::Lookup> StockAdjustState::doValidBarCodeAsync(QStr
     if (!self)
         co_return Lookup::Failed;
     if (!rows) {
-        qDebug() << "Error validating barcode: read failed";
+        m_lastFailure = rows.failure;
         co_return Lookup::Failed;
     }
     if (rows->isEmpty())
@@ -217,9 +229,11 @@ QCoro::Task<StockAdjustState::ScanOutcome> StockAdjustState::enterBarcode(QStrin
     if (!self)
         co_return ScanOutcome::Ignored;
     if (found != Lookup::Found) {
+        // A look-up that failed says so; it is no unknown barcode.
         if (found == Lookup::Failed)
             emit readFailed();
-        emit barcodeNotFound();
+        else
+            emit barcodeNotFound();
         emit errorSound();
         co_return ScanOutcome::NotFound;
     }

@@ -2,6 +2,7 @@
 
 #include "shell/PullToRefresh.h"
 #include "StockCardDetailState.h"
+#include "shell/ReadAgainBinding.h"
 #include "StockDatePicker.h"
 #include "StockFormat.h"
 #include "StockMovementDelegate.h"
@@ -77,6 +78,7 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
     connect(m_title, &StockTitleBar::backClicked, this, [this] { closeRoute(this); });
     m_title->addAction(QStringLiteral("stock_filter_list"), "app.SelectDateRange", [this] { showDateFilterDialog(); });
 
+    col->addWidget(bindReadAgain(m_state, content));
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
     (new QVBoxLayout(wait))->addWidget(new Spinner(wait, 40, Qt::white), 0, Qt::AlignCenter);
@@ -179,7 +181,7 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
         m_body->setCurrentIndex(loading && m_state->movements().isEmpty() ? 0 : 1);
     });
     connect(m_state, &StockCardDetailState::readFailed, this,
-            [this] { showSnackBar(this, qtTrId("app.NetworkConnectionError")); });
+            [this] { showSnackBar(this, m_state->readFailureText()); });
     showInfo();
     showMovements();
     m_body->setCurrentIndex(1);
@@ -200,18 +202,23 @@ void StockCardDetail::showInfo()
     m_onHand->setText(m_state->onHandText());
     m_onHand->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;")
                                 .arg(m_state->onHandLow() ? QStringLiteral("#C62828") : QStringLiteral("#2E7D32")));
-    m_cost->setText(QStringLiteral("฿") + m_state->costText());
-    m_price->setText(QStringLiteral("฿") + m_state->priceText());
-    m_totalCost->setText(QStringLiteral("฿") + m_state->totalCostText());
-    m_totalValue->setText(QStringLiteral("฿") + m_state->totalValueText());
+    // A figure not read shows nothing, never a zero.
+    const auto baht = [](const QString &t) { return t.isEmpty() ? QString() : QStringLiteral("฿") + t; };
+    m_cost->setText(baht(m_state->costText()));
+    m_price->setText(baht(m_state->priceText()));
+    m_totalCost->setText(baht(m_state->totalCostText()));
+    m_totalValue->setText(baht(m_state->totalValueText()));
 }
 
 void StockCardDetail::showMovements()
 {
     m_model->setRows(m_state->movements());
     const int n = int(m_state->movements().size());
-    m_heading->setText(qtTrId("app.TransactionHistory") + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')'));
-    m_none->setVisible(n == 0);
+    m_heading->setText(m_state->movementsRead() ? qtTrId("app.TransactionHistory") + QStringLiteral(" (")
+                                                      + QString::number(n) + QLatin1Char(')')
+                                                : qtTrId("app.TransactionHistory"));
+    // "No transactions" only for a range read without any.
+    m_none->setVisible(n == 0 && m_state->movementsRead());
     m_list->setVisible(n > 0);
 }
 

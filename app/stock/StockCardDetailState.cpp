@@ -47,8 +47,8 @@ QCoro::Task<> StockCardDetailState::loadProductInfo()
                                                                      StockAddress::cardOptions());
     if (!self)
         co_return;
+    noteRead(QStringLiteral("info"), rows.failure);
     if (!rows) {
-        qDebug() << "Error loading product info: read failed";
         emit readFailed();
         co_return;
     }
@@ -83,14 +83,24 @@ QCoro::Task<> StockCardDetailState::loadStockTransactions()
     if (!self)
         co_return;
     if (serial == m_serial) {
+        const QString range = m_from.toString(Qt::ISODate) + m_to.toString(Qt::ISODate);
+        noteRead(QStringLiteral("movements"), rows.failure);
         if (rows) {
             m_movements = *rows;
+            m_movementsRead = true;
+            m_shownRange = range;
             emit movementsChanged();
             co_await loadProductInfo();
             if (!self)
                 co_return;
         } else {
-            qDebug() << "Error loading stock transactions: read failed";
+            if (m_shownRange != range) {
+                // Another range's movements would read as this one's.
+                m_movements.clear();
+                m_movementsRead = false;
+                m_shownRange = range;
+                emit movementsChanged();
+            }
             emit readFailed();
         }
     }
@@ -98,6 +108,28 @@ QCoro::Task<> StockCardDetailState::loadStockTransactions()
         m_loading = false;
         emit loadingChanged(false);
     }
+}
+
+void StockCardDetailState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> StockCardDetailState::readAgain()
+{
+    QPointer<StockCardDetailState> self(this);
+    const bool info = m_failures.has(QStringLiteral("info"));
+    const bool movements = m_failures.has(QStringLiteral("movements"));
+    // The movements' read reads the figures after it.
+    if (movements)
+        co_await loadStockTransactions();
+    else if (info)
+        co_await loadProductInfo();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> StockCardDetailState::applyRange(QDate from, QDate to)

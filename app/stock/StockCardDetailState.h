@@ -3,6 +3,8 @@
 
 #include "StockReplyRecords.h"
 
+#include "client/TryRead.h"
+
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -37,6 +39,14 @@ public:
     QString priceText() const { return m_priceText; }
     QString totalCostText() const { return m_totalCostText; }
     QString totalValueText() const { return m_totalValueText; }
+    // The movements of the range shown were read (none may be an answer).
+    bool movementsRead() const { return m_movementsRead; }
+
+    // The reads that failed (the item's figures, its movements), for the
+    // read-again bar; "" when all were read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads again only what failed; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
 
 signals:
     void loadingChanged(bool loading);
@@ -44,8 +54,13 @@ signals:
     void movementsChanged();
     // A read failed; what was shown stays.
     void readFailed();
+    void readFailuresChanged();
 
 private:
+    void noteRead(const QString &key, const QString &failure);
+    myAPI::ReadFailures m_failures;
+    bool m_movementsRead = false;
+    QString m_shownRange;
     QString m_recordID;
     QString m_item;
     QDate m_from;
@@ -53,10 +68,11 @@ private:
     bool m_loading = false;
     quint64 m_serial = 0;
     QList<StockMovement> m_movements;
-    QString m_onHandText = QStringLiteral("0");
+    // Empty until read: no figure shows as zero before (or without) its read.
+    QString m_onHandText;
     bool m_onHandLow = true;
-    QString m_costText = QStringLiteral("0.00");
-    QString m_priceText = QStringLiteral("0.00");
-    QString m_totalCostText = QStringLiteral("0.00");
-    QString m_totalValueText = QStringLiteral("0.00");
+    QString m_costText;
+    QString m_priceText;
+    QString m_totalCostText;
+    QString m_totalValueText;
 };

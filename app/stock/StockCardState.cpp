@@ -40,13 +40,13 @@ QCoro::Task<> StockCardState::doGetProductType()
     const auto types = co_await loadProductTypes(StockAddress::cardOptions(), all);
     if (!self)
         co_return;
+    noteRead(QStringLiteral("types"), types.failure);
     if (!types) {
-        qDebug() << "Error: product types not loaded";
         emit readFailed();
         co_return;
     }
-    m_typeIds = types->ids;
-    m_typeLabels = types->labels;
+    m_typeIds = types.value->ids;
+    m_typeLabels = types.value->labels;
     emit productTypesChanged();
 }
 
@@ -61,13 +61,38 @@ QCoro::Task<> StockCardState::doShowData()
         QStringLiteral("GetStockProduct.php"), fields, StockAddress::cardOptions());
     if (!self || serial != m_loadSerial)
         co_return;
+    noteRead(QStringLiteral("products"), rows.failure);
     if (!rows) {
-        qDebug() << "Error: stock list not loaded";
         emit readFailed();
         co_return;
     }
     m_model->setRows(*rows);
     emit rowsChanged();
+}
+
+void StockCardState::noteRead(const QString &key, const QString &failure)
+{
+    const QString before = m_failures.text();
+    m_failures.note(key, failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> StockCardState::readAgain()
+{
+    QPointer<StockCardState> self(this);
+    const bool types = m_failures.has(QStringLiteral("types"));
+    const bool products = m_failures.has(QStringLiteral("products"));
+    if (types) {
+        co_await doGetProductType();
+        if (!self)
+            co_return;
+        onSelectProductType();
+    }
+    if (products)
+        co_await doShowData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 void StockCardState::onSelectProductType()

@@ -36,17 +36,21 @@ myAPI::Fields StockFilter::fields(const QString &search) const
     return f;
 }
 
-QCoro::Task<std::optional<ProductTypeLists>> loadProductTypes(myAPI::PostOptions options, QString allLabel)
+QCoro::Task<myAPI::ReadOutcome<ProductTypeLists>> loadProductTypes(myAPI::PostOptions options, QString allLabel)
 {
     const myAPI::Fields none;
     const auto types = co_await myAPI::readListChecked<ProductTypeEntry>(QStringLiteral("GetProductType.php"), none,
                                                                          options);
-    if (!types)
-        co_return std::nullopt;
+    myAPI::ReadOutcome<ProductTypeLists> out;
+    if (!types) {
+        out.failure = types.failure;
+        co_return out;
+    }
     ProductTypeLists lists{{QStringLiteral("0")}, {allLabel}};
     for (const ProductTypeEntry &t : *types) {
         lists.ids.append(t.productType);
         lists.labels.append(t.description);
     }
-    co_return lists;
+    out.value = lists;
+    co_return out;
 }

@@ -3,6 +3,7 @@
 // keys read with their defaults and written together after a change.
 
 #include "client/ApiCore.h"
+#include "client/TryRead.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,5 +31,5 @@ struct ProductTypeLists {
     QStringList ids;
     QStringList labels;
 };
-// Reads GetProductType.php; nothing when the read failed.
-QCoro::Task<std::optional<ProductTypeLists>> loadProductTypes(myAPI::PostOptions options, QString allLabel);
+// Reads GetProductType.php; no value, with the failure told, when the read failed.
+QCoro::Task<myAPI::ReadOutcome<ProductTypeLists>> loadProductTypes(myAPI::PostOptions options, QString allLabel);

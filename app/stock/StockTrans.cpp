@@ -7,6 +7,7 @@
 #include "StockTitleBar.h"
 #include "StockTransDelegate.h"
 #include "StockTransState.h"
+#include "shell/ReadAgainBinding.h"
 #include "StockTransView.h"
 
 #include "shell/Icons.h"
@@ -63,6 +64,7 @@ StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTran
     datesWrap->addWidget(dates);
     col->addLayout(datesWrap);
 
+    col->addWidget(bindReadAgain(m_state, content));
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
     (new QVBoxLayout(wait))->addWidget(new Spinner(wait, 40, Qt::white), 0, Qt::AlignCenter);
@@ -107,8 +109,7 @@ StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTran
     connect(m_state, &StockTransState::datesChanged, this, &StockTrans::showDates);
     connect(m_state, &StockTransState::loadingChanged, this, &StockTrans::showDocuments);
     connect(m_state, &StockTransState::documentsChanged, this, &StockTrans::showDocuments);
-    connect(m_state, &StockTransState::readFailed, this,
-            [this] { showSnackBar(this, qtTrId("app.NetworkConnectionError")); });
+    connect(m_state, &StockTransState::readFailed, this, [this] { showSnackBar(this, m_state->readFailureText()); });
     m_state->doInitial();
 }
 
@@ -123,7 +124,8 @@ void StockTrans::showDocuments()
     if (m_state->isLoading())
         m_body->setCurrentIndex(0);
     else
-        m_body->setCurrentIndex(m_state->model()->rowCount() > 0 ? 2 : 1);
+        // "No documents" only for a range read without any.
+        m_body->setCurrentIndex(m_state->model()->rowCount() > 0 || !m_state->documentsRead() ? 2 : 1);
 }
 
 QWidget *StockTrans::openDocument(int row)

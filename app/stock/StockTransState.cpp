@@ -81,16 +81,37 @@ QCoro::Task<bool> StockTransState::doShowTrans()
     const auto rows = co_await myAPI::readListChecked<StockTransRow>(QStringLiteral("GetStockTrans.php"), f);
     if (!self || serial != m_serial)
         co_return false;
+    const QString range = m_txtFrom + QLatin1Char('-') + m_txtTo;
+    const QString before = m_failures.text();
+    m_failures.note(QStringLiteral("documents"), rows.failure);
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
     if (rows) {
         m_model->setRows(*rows);
+        m_read = true;
+        m_shownRange = range;
         emit documentsChanged();
     } else {
-        qDebug().noquote() << QStringLiteral("เกิดข้อผิดพลาดในการแสดงข้อมูลธุรกรรม: read failed");
+        if (m_shownRange != range) {
+            // Another range's documents would read as this one's.
+            m_model->setRows({});
+            m_read = false;
+            m_shownRange = range;
+            emit documentsChanged();
+        }
         emit readFailed();
     }
     m_loading = false;
     emit loadingChanged(false);
     co_return rows.has_value();
+}
+
+QCoro::Task<> StockTransState::readAgain()
+{
+    QPointer<StockTransState> self(this);
+    co_await doShowTrans();
+    if (self)
+        emit readFailuresChanged();
 }
 
 void StockTransState::doClearPref()

@@ -3,6 +3,8 @@
 
 #include "StockReplyRecords.h"
 
+#include "client/TryRead.h"
+
 #include <QAbstractListModel>
 #include <QDate>
 #include <QList>
@@ -51,14 +53,25 @@ public:
     QDate dateTo() const { return m_to; }
     bool isLoading() const { return m_loading; }
     StockTransModel *model() const { return m_model; }
+    // The documents of the range shown were read (none may be an answer).
+    bool documentsRead() const { return m_read; }
+
+    // The failed read of the documents, for the read-again bar; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the range again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
 
 signals:
     void datesChanged();
     void loadingChanged(bool loading);
     void documentsChanged();
     void readFailed();
+    void readFailuresChanged();
 
 private:
+    myAPI::ReadFailures m_failures;
+    bool m_read = false;
+    QString m_shownRange;
     QString m_txtFrom;
     QString m_txtTo;
     QDate m_from;

@@ -1,6 +1,7 @@
 #include "StockTransView.h"
 
 #include "StockTransViewState.h"
+#include "shell/ReadAgainBinding.h"
 
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
@@ -51,6 +52,7 @@ StockTransView::StockTransView(QString typeLabel, QString docNo, QString docRefe
     connect(close, &QToolButton::clicked, this, &StockTransView::closeRequested);
     barRow->addWidget(close);
     col->addWidget(bar);
+    col->addWidget(bindReadAgain(m_state, this));
 
     m_body = new QStackedWidget(this);
     auto *wait = new QWidget(m_body);
@@ -100,7 +102,17 @@ StockTransView::StockTransView(QString typeLabel, QString docNo, QString docRefe
 void StockTransView::showLines()
 {
     m_body->setCurrentIndex(1);
+    while (QLayoutItem *item = m_lines->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     const auto &lines = m_state->lines();
+    if (m_state->failed()) {
+        // Not read: the bar says so; "no data" would read as an empty document.
+        m_heading->hide();
+        return;
+    }
+    m_heading->show();
     if (lines.isEmpty()) {
         m_heading->hide();
         QFrame *none = whiteCard(this);

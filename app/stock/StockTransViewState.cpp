@@ -15,6 +15,14 @@ QCoro::Task<> StockTransViewState::doInitial()
     co_await doShowData();
 }
 
+QCoro::Task<> StockTransViewState::readAgain()
+{
+    QPointer<StockTransViewState> self(this);
+    co_await doShowData();
+    if (self)
+        emit readFailuresChanged();
+}
+
 QCoro::Task<bool> StockTransViewState::doShowData()
 {
     if (unnumbered()) {
@@ -29,13 +37,15 @@ QCoro::Task<bool> StockTransViewState::doShowData()
     const auto rows = co_await myAPI::readListChecked<StockTransLine>(QStringLiteral("GetStockTransDetail.php"), f);
     if (!self)
         co_return false;
-    if (rows) {
+    m_failed = !rows;
+    const QString before = m_failures.text();
+    m_failures.note(QStringLiteral("lines"), rows.failure);
+    if (rows)
         m_lines = *rows;
-    } else {
-        qDebug().noquote() << QStringLiteral("เกิดข้อผิดพลาดในการแสดงข้อมูล: read failed");
+    else
         m_lines.clear();
-        m_failed = true;
-    }
+    if (m_failures.text() != before)
+        emit readFailuresChanged();
     m_loading = false;
     emit loaded();
     co_return rows.has_value();

@@ -3,6 +3,8 @@
 
 #include "StockReplyRecords.h"
 
+#include "client/TryRead.h"
+
 #include <QList>
 #include <QObject>
 
@@ -25,12 +27,19 @@ public:
     bool unnumbered() const { return m_docNo.trimmed().isEmpty(); }
     const QList<StockTransLine> &lines() const { return m_lines; }
 
+    // The failed read of the lines, for the read-again bar; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the lines again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
+
 signals:
     void loaded();
+    void readFailuresChanged();
 
 private:
     QString m_docNo;
     bool m_loading = true;
     bool m_failed = false;
+    myAPI::ReadFailures m_failures;
     QList<StockTransLine> m_lines;
 };

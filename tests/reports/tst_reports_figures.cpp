@@ -17,6 +17,7 @@
 #include "checkout/ViewPaymentGroupDialog.h"
 #include "checkout/ViewPaymentGroupDialogState.h"
 #include "documents/SaveSequence.h"
+#include "shell/ReadAgainBar.h"
 #include "reports/BestSeatState.h"
 #include "reports/DailySaleReport.h"
 #include "reports/DailySaleReportState.h"
@@ -842,8 +843,9 @@ private slots:
         screen.show();
         QTRY_VERIFY(!screen.state()->failure().isEmpty());
         QTRY_VERIFY(!screen.state()->isLoading());
-        auto *notice = screen.findChild<QWidget *>("notice");
+        auto *notice = screen.findChild<ReadAgainBar *>();
         QVERIFY(notice && notice->isVisible());
+        QVERIFY2(notice->message().contains(QStringLiteral("GetSaleReport")), qPrintable(notice->message()));
         QVERIFY(!screen.footer()->isVisible());
         serviceDown.now();
     }

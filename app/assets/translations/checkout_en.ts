@@ -175,5 +175,9 @@
         <source>Receipt %1 is not printed: it is %2 and not paid in full yet.</source>
         <translation>Receipt %1 is not printed: it is %2 and not paid in full yet.</translation>
     </message>
+    <message id="checkout.TableTotalNotNumber">
+        <source>The open tables could not be read: the total of %1 came as "%2", which is no number.</source>
+        <translation>The open tables could not be read: the total of %1 came as "%2", which is no number.</translation>
+    </message>
 </context>
 </TS>

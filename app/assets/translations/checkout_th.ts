@@ -175,5 +175,9 @@
         <source>Receipt %1 is not printed: it is %2 and not paid in full yet.</source>
         <translation>ไม่พิมพ์ใบเสร็จ %1 เพราะ%2 และยังชำระไม่ครบ</translation>
     </message>
+    <message id="checkout.TableTotalNotNumber">
+        <source>The open tables could not be read: the total of %1 came as "%2", which is no number.</source>
+        <translation>อ่านโต๊ะที่เปิดอยู่ไม่ได้: ยอดรวมของ %1 ได้มาเป็น "%2" ซึ่งไม่ใช่ตัวเลข</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,240 @@
+// The back-office screens of a busy night never show a failed read as an
+// empty list or a zero total: the check-out board, the receipt manager, the
+// cash book, shift closing, the daily sale report and the stock card, each
+// opened as a real widget while its list read is refused (500, 404) or
+// answered with a body that is no JSON. The screen keeps saying which read
+// failed in its read-again bar (found by its accessible name), shows no
+// figure that reads as "no sales", and once the service answers again a tap
+// on "Read again" fills the list and hides the bar.
+#include "ScreenTest.h"
+
+#include "../sale/FaultProxy.h"
+
+#include "checkout/Checkout.h"
+#include "checkout/CloseShift.h"
+#include "checkout/Ledger.h"
+#include "checkout/ReceiptMan.h"
+#include "reports/DailySaleReport.h"
+#include "shell/AppSetting.h"
+#include "shell/PreferenceStore.h"
+#include "stock/ProductGridView.h"
+#include "stock/StockCard.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using brontel::test::FaultProxy;
+using brontel::test::ScreenTest;
+using brontel::test::ServiceFixture;
+
+namespace {
+
+struct Opened {
+    std::unique_ptr<QWidget> screen;
+    QAbstractItemView *list = nullptr;
+};
+
+Opened open(const QString &name)
+{
+    Opened o;
+    if (name == u"board") {
+        o.screen = std::make_unique<Checkout>();
+        o.list = o.screen->findChild<QAbstractItemView *>(QStringLiteral("tables"));
+    } else if (name == u"receipts") {
+        o.screen = std::make_unique<ReceiptMan>();
+        o.list = o.screen->findChild<QAbstractItemView *>(QStringLiteral("receiptCards"));
+    } else if (name == u"cash book") {
+        o.screen = std::make_unique<Ledger>();
+        o.list = o.screen->findChild<QAbstractItemView *>(QStringLiteral("ledgerLines"));
+    } else if (name == u"shift") {
+        o.screen = std::make_unique<CloseShift>();
+        o.list = o.screen->findChild<QAbstractItemView *>(QStringLiteral("receipts"));
+    } else if (name == u"daily report") {
+        o.screen = std::make_unique<DailySaleReport>();
+        o.list = o.screen->findChild<QAbstractItemView *>(QStringLiteral("cards"));
+    } else if (name == u"stock card") {
+        o.screen = std::make_unique<StockCard>();
+        o.list = o.screen->findChild<ProductGridView *>();
+    }
+    return o;
+}
+
+// The visible button named "Read again", or none.
+QPushButton *readAgainButton(QWidget *screen)
+{
+    for (QPushButton *b : screen->findChildren<QPushButton *>())
+        if (b->accessibleName() == qtTrId("shell.ReadAgain") && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+// The texts beside the button in its bar.
+QString barText(QPushButton *button)
+{
+    QStringList texts;
+    for (QLabel *l : button->parentWidget()->findChildren<QLabel *>())
+        texts << l->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
+// Every shown figure that reads as nothing sold: "0", "0.00", "Income 0.00".
+QStringList zeroFigures(QWidget *screen)
+{
+    static const QRegularExpression zero(QStringLiteral("(^|[\\s:])0(\\.00)?$"));
+    QStringList out;
+    for (QLabel *l : screen->findChildren<QLabel *>())
+        if (l->isVisible() && zero.match(l->text().trimmed()).hasMatch())
+            out << l->objectName() + QStringLiteral(": ") + l->text();
+    return out;
+}
+
+} // namespace
+
+class TestListsNotRead : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScreenTest> m_env;
+    std::unique_ptr<FaultProxy> m_proxy;
+    ServiceFixture &svc() { return m_env->service(); }
+
+    // Today: an open table, a paid receipt of the signed-in user no shift
+    // has closed, and a line in the user's cash book.
+    void seed()
+    {
+        const QString user = prefs::get(prefs::UserName);
+        const QString now = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 10:00:00");
+        svc().exec(QStringLiteral("UPDATE order_header SET OrderStatus = 'I'"));
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO order_header (OrderID, TableNo, OrderStatus, OrderAmount, PersonQTY)"
+                                          " VALUES ('ODRNR1', 'T01', 'A', '150', '2')")));
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
+                                          " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
+                                          " VALUES ('RNR1', 'A', 'POS', ?1, ?2, '', '120', '120', '1', 'N')"),
+                           {now, user}));
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, ProductCode, Item,"
+                                          " ProductName, Qty, UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
+                                          " VALUES ('POS', 'RNR1', '1', 'A', '7', '7', 'Dish', '1', '30', '120', '1',"
+                                          " 'N', 'N')")));
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType,"
+                                          " Description, PayAmount) VALUES ('POS', 'RNR1', '1', 'A', 'CS', 'Cash', '120')")));
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
+                                          " VALUES (?1, '0', 'CS', 'Float', '500')"),
+                           {user}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<ScreenTest>();
+        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+        seed();
+        m_proxy = std::make_unique<FaultProxy>(svc());
+    }
+
+    void init() { prefs::set(prefs::ServerName, m_proxy->base()); }
+
+    void cleanup()
+    {
+        m_proxy->disarm();
+        ScreenTest::closeDialogs();
+        prefs::set(prefs::ServerName, svc().baseUrl());
+    }
+
+    void failedListIsToldUntilReadAgain_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        const QList<QPair<const char *, const char *>> screens{
+            {"board", "GetTableOrderView"},   {"receipts", "GetBillHeaderTrans"}, {"cash book", "GetLedgerTemp"},
+            {"shift", "GetCloseShifts"},      {"daily report", "GetDailySale"},   {"stock card", "GetStockProduct"},
+        };
+        for (const auto &[screen, script] : screens) {
+            QTest::addRow("%s, 500", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script) << 500
+                                             << QByteArray();
+            QTest::addRow("%s, 404", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script) << 404
+                                             << QByteArray();
+            QTest::addRow("%s, broken JSON", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script)
+                                                     << 200 << QByteArray("<html>Internal error</html>");
+        }
+    }
+
+    void failedListIsToldUntilReadAgain()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        m_proxy->answer(script, status, body);
+        Opened o = open(screen);
+        QVERIFY(o.screen && o.list);
+        o.screen->resize(1000, 700);
+        o.screen->show();
+        QTRY_VERIFY(!m_proxy->bodiesOf(script).isEmpty());
+
+        // Told, naming the read, and it stays.
+        QPushButton *again = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((again = readAgainButton(o.screen.get())) != nullptr, 10000);
+        QTRY_VERIFY(again->isEnabled());
+        QVERIFY2(barText(again).contains(script), qPrintable(barText(again)));
+        QCOMPARE(o.list->model()->rowCount(), 0);
+        const QStringList zeros = zeroFigures(o.screen.get());
+        QVERIFY2(zeros.isEmpty(), qPrintable(zeros.join(QStringLiteral(" | "))));
+
+        // The service answers again: one tap reads it, and the bar goes.
+        m_proxy->disarm();
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(o.list->model()->rowCount() > 0, 10000);
+        QTRY_VERIFY(!again->isVisible());
+    }
+
+    // A day stepped to whose read fails lists nothing under its date: the
+    // day shown before never stands in for it.
+    void anotherDayNotReadListsNothing()
+    {
+        ReceiptMan screen;
+        screen.resize(1000, 700);
+        screen.show();
+        auto *list = screen.findChild<QAbstractItemView *>(QStringLiteral("receiptCards"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        m_proxy->answer(QStringLiteral("GetBillHeaderTrans"), 500);
+        auto *previous = screen.findChild<QAbstractButton *>(QStringLiteral("previousDay"));
+        QVERIFY(previous);
+        const int posts = int(m_proxy->bodiesOf(QStringLiteral("GetBillHeaderTrans")).size());
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QTRY_VERIFY(m_proxy->bodiesOf(QStringLiteral("GetBillHeaderTrans")).size() > posts);
+        QPushButton *again = nullptr;
+        QTRY_VERIFY((again = readAgainButton(&screen)) != nullptr);
+        QCOMPARE(list->model()->rowCount(), 0);
+        const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+        auto *day = screen.findChild<QAbstractButton *>(QStringLiteral("shownDay"));
+        QVERIFY(day);
+        QCOMPARE(day->text(), yesterday);
+        QVERIFY2(zeroFigures(&screen).isEmpty(), qPrintable(zeroFigures(&screen).join(QStringLiteral(" | "))));
+        // Read again: that day's own receipts, as the service lists them.
+        m_proxy->disarm();
+        QTRY_VERIFY(again->isEnabled());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY(!again->isVisible());
+        const QString listed = svc().scalar(QStringLiteral("SELECT count(*) FROM bill_header WHERE UpdateType IN"
+                                                           " ('POS', 'RECEIPT') AND Status <> 'P'"
+                                                           " AND substr(DocDate, 1, 10) = ?1"),
+                                            {yesterday});
+        QTRY_COMPARE(QString::number(list->model()->rowCount()), listed);
+        QCOMPARE(day->text(), yesterday);
+    }
+};
+
+QTEST_MAIN(TestListsNotRead)
+#include "tst_lists_not_read.moc"
