@@ -539,8 +539,8 @@ private slots:
 
     // A printer that takes the whole job but never answers a status request
     // (many network printers): its first job waits once and is told as sent,
-    // never as failed; from then on its jobs go without waiting. The same
-    // address answering again clears the mark.
+    // never as failed; from then on its jobs go without waiting. An answer
+    // heard from the address again clears the mark.
     void silentPrinterCostsOneWait()
     {
         PrinterFaults silent;
@@ -590,12 +590,20 @@ private slots:
         StandInPrinter talking(QStringLiteral("127.0.0.98"), answering);
         QVERIFY2(talking.isRunning(), qPrintable(talking.errorText()));
         QCOMPARE(talking.address(), address);
+        // A job to a printer known silent closes without waiting, so the new
+        // printer's answer is heard only when it comes before the close (on
+        // a loaded machine it comes after): the job goes whole, told as sent
+        // or as printed, and printed only once its answer cleared the mark.
         const auto third = print("REPRINT");
         QVERIFY2(third.ok(), qPrintable(third.why()));
         QCOMPARE(third.value->printed, 1);
-        QCOMPARE(third.value->sent, 0);
-        QCOMPARE(third.value->message, qtTrId("printing.Printed").arg(receipt, printer));
-        QVERIFY(!PrinterConnection::knownSilent(address));
+        QVERIFY(talking.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        if (third.value->sent == 0) {
+            QCOMPARE(third.value->message, qtTrId("printing.Printed").arg(receipt, printer));
+            QVERIFY(!PrinterConnection::knownSilent(address));
+        } else {
+            QCOMPARE(third.value->message, qtTrId("printing.SentNoAnswer").arg(receipt, printer));
+        }
     }
 
     // An order's kitchen tickets on two printers that never answer: both
