@@ -134,9 +134,7 @@ QString OwnerInfoState::firstNotRate() const
 
 void OwnerInfoState::noteRead(const QString &key, const QString &failure)
 {
-    const QString before = m_failures.text();
-    m_failures.note(key, failure);
-    if (m_failures.text() != before)
+    if (m_failures.note(key, failure))
         emit readFailuresChanged();
 }
 

@@ -201,9 +201,7 @@ QCoro::Task<bool> LedgerState::loadTypes()
 
 void LedgerState::noteRead(const QString &key, const QString &failure)
 {
-    const QString before = m_failures.text();
-    m_failures.note(key, failure);
-    if (m_failures.text() != before)
+    if (m_failures.note(key, failure))
         emit readFailuresChanged();
 }
 

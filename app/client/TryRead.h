@@ -43,8 +43,10 @@ class ReadFailures
 {
 public:
     // Notes the outcome of the read `key`: its failure, or none when read.
-    void note(const QString &key, const QString &failure)
+    // True when what the screen says of its failures changed.
+    bool note(const QString &key, const QString &failure)
     {
+        const QString before = text();
         for (int i = 0; i < m_keys.size(); ++i)
             if (m_keys.at(i) == key) {
                 m_keys.removeAt(i);
@@ -55,6 +57,7 @@ public:
             m_keys.append(key);
             m_texts.append(failure);
         }
+        return text() != before;
     }
     bool any() const { return !m_keys.isEmpty(); }
     bool has(const QString &key) const { return m_keys.contains(key); }

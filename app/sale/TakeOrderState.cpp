@@ -129,13 +129,12 @@ QCoro::Task<void> TakeOrderState::start()
 
 void TakeOrderState::noteRead(const QString &key, const QString &failure)
 {
-    const QString before = m_readFailures.text();
-    m_readFailures.note(key, failure);
+    const bool changed = m_readFailures.note(key, failure);
     if (failure.isEmpty())
         m_failureTexts.remove(key);
     else
         m_failureTexts.insert(key, failure);
-    if (m_readFailures.text() != before)
+    if (changed)
         emit readFailuresChanged();
 }
 
