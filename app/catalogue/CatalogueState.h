@@ -1,11 +1,15 @@
 #pragma once
 // What every catalogue screen and editor state tells its widget: a long step
-// under "app.Processing", a text for the red snack bar, a list that could not
-// be read.
+// under "app.Processing", a text for the red snack bar, the lists that could
+// not be read (a bar that stays, with Read again).
+
+#include "client/TryRead.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <qcoro/qcorotask.h>
 
 class CatalogueState : public QObject
 {
@@ -16,15 +20,27 @@ public:
     // Whether a save of this state runs now (see SaveOnce).
     bool saving() const { return m_saving; }
 
+    // The lists that could not be read, which and why ("" when all were).
+    QString readFailureText() const { return m_readFailures.text(); }
+    bool readFailed(const QString &key) const { return m_readFailures.has(key); }
+    // Reads again only what failed; readFailuresChanged after it.
+    virtual QCoro::Task<> readAgain();
+
 signals:
     // A long step starts (true) or ends (false).
     void processing(bool on);
     void message(const QString &text);
-    void loadFailed(const QString &message);
+    // readFailureText() changed, or a read again ended.
+    void readFailuresChanged();
+
+protected:
+    // The outcome of the read `key`: its failure (told), or "" when read.
+    void noteRead(const QString &key, const QString &failure);
 
 private:
     friend class SaveOnce;
     bool m_saving = false;
+    myAPI::ReadFailures m_readFailures;
 };
 
 // One save at a time: a second tap on Save while the first runs does nothing.

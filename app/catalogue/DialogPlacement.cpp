@@ -2,6 +2,7 @@
 
 #include "CatalogueState.h"
 #include "shell/ProgressDialogs.h"
+#include "shell/ReadAgainBar.h"
 #include "shell/SnackBar.h"
 
 #include <QPointer>
@@ -47,5 +48,14 @@ void showStateOn(QWidget *owner, CatalogueState *state)
     });
     const auto say = [owner](const QString &text) { showSnackBar(screenBehind(owner), text); };
     QObject::connect(state, &CatalogueState::message, owner, say);
-    QObject::connect(state, &CatalogueState::loadFailed, owner, say);
+}
+
+ReadAgainBar *readAgainBarFor(QWidget *owner, CatalogueState *state)
+{
+    auto *bar = new ReadAgainBar(owner);
+    QObject::connect(state, &CatalogueState::readFailuresChanged, bar,
+                     [bar, state] { bar->showFailure(state->readFailureText()); });
+    QObject::connect(bar, &ReadAgainBar::readAgain, state, [state] { state->readAgain(); });
+    bar->showFailure(state->readFailureText());
+    return bar;
 }

@@ -1,4 +1,6 @@
 #include "FoodMenuItemDialog.h"
+
+#include "shell/ReadAgainBar.h"
 #include "shell/TextFormat.h"
 
 #include "CameraCaptureDialog.h"
@@ -108,6 +110,12 @@ FoodMenuItemDialog::FoodMenuItemDialog(int index, QString mode, QList<ProductMod
     outer->setSpacing(0);
     m_title = new DepartmentEditTitle([this] { saveDialog(); }, [this] { actionDelete(); }, mode, this);
     outer->addWidget(m_title);
+    // Lists not read: said under the title, with Read again; the form stays.
+    auto *bar = new ReadAgainBar(this);
+    outer->addWidget(bar);
+    connect(m_state, &FoodMenuItemDialogState::readFailuresChanged, bar,
+            [bar, state = m_state] { bar->showFailure(state->readFailureText()); });
+    connect(bar, &ReadAgainBar::readAgain, m_state, [state = m_state] { state->readAgain(); });
 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -363,11 +371,7 @@ void FoodMenuItemDialog::bindState()
     connect(m_choiceTable, &QTableView::clicked, this, [this](const QModelIndex &i) { doEditChoiceItem(i.row()); });
     connect(m_state, &FoodMenuItemDialogState::productCodeChanged, m_code, &QLineEdit::setText);
     connect(m_state, &FoodMenuItemDialogState::pictureChanged, this, &FoodMenuItemDialog::refreshPicture);
-    connect(m_state, &FoodMenuItemDialogState::loadFinished, this, [this](bool ok) {
-        updateSaveEnabled();
-        if (!ok)
-            showSnackBar(this, qtTrId("error.ServerNotResponse"));
-    });
+    connect(m_state, &FoodMenuItemDialogState::loadFinished, this, &FoodMenuItemDialog::updateSaveEnabled);
     connect(m_state, &FoodMenuItemDialogState::savingChanged, this, &FoodMenuItemDialog::updateSaveEnabled);
     connect(m_state, &FoodMenuItemDialogState::snack, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &FoodMenuItemDialogState::warning, this, [this](const QString &title, const QString &m) {
@@ -493,15 +497,21 @@ void FoodMenuItemDialog::showEvent(QShowEvent *e)
 void FoodMenuItemDialog::updateSaveEnabled()
 {
     if (QToolButton *save = m_title->button(QStringLiteral("app.Save")))
-        save->setEnabled(m_state->canSave() && !m_busy);
+        // On once the first reads are done: a tap with a list not read is told why it does not save.
+        save->setEnabled(m_state->loadState() != FoodMenuItemDialogState::LoadState::Loading
+                         && !m_state->isSaving() && !m_busy);
     if (QToolButton *del = m_title->button(QStringLiteral("app.Delete")))
         del->setEnabled(!m_state->isSaving() && !m_busy);
 }
 
 QCoro::Task<> FoodMenuItemDialog::saveDialog()
 {
-    if (!m_state->canSave())
+    if (!m_state->canSave()) {
+        // Refused with its reason (a list not read), the form as typed.
+        if (!m_busy && m_state->loadState() == FoodMenuItemDialogState::LoadState::Failed)
+            co_await m_state->saveDialog();
         co_return;
+    }
     co_await confirmThen(qtTrId("app.DoConfirm"), [this]() -> QCoro::Task<QString> {
         const auto outcome = co_await m_state->saveDialog();
         co_return outcome == FoodMenuItemDialogState::SaveOutcome::Saved ? m_state->mode() : QString();

@@ -23,6 +23,12 @@ bool failedSaveReply(const QString &reply)
 
 QString flagYN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
+// Which list was not read, then the reason; "" when it was read.
+QString toldRead(const char *textId, const QString &failure)
+{
+    return failure.isEmpty() ? QString() : qtTrId(textId) + QLatin1Char(' ') + failure;
+}
+
 // One drop-down entry per reply row, in reply order.
 template <class Row>
 QList<catalogue::DropEntry> dropEntries(const QList<Row> &rows, QString Row::*value, QString Row::*label)
@@ -57,6 +63,7 @@ FoodMenuItemDialogState::FoodMenuItemDialogState(int index, QString mode, QList<
         blank.recordID = QStringLiteral("-1");
         m_products.append(blank);
         m_loadState = LoadState::Failed;
+        m_noRecord = true;
     }
 }
 
@@ -101,61 +108,152 @@ QCoro::Task<> FoodMenuItemDialogState::doInitial()
     doLoadRefer();
 }
 
+const QString FoodMenuItemDialogState::kTypes = QStringLiteral("types");
+const QString FoodMenuItemDialogState::kOptions = QStringLiteral("options");
+const QString FoodMenuItemDialogState::kOptionItems = QStringLiteral("optionItems");
+const QString FoodMenuItemDialogState::kChoices = QStringLiteral("choices");
+
 QCoro::Task<> FoodMenuItemDialogState::doLoadRefer()
 {
     QPointer<FoodMenuItemDialogState> self(this);
-    bool ok = false;
-    try {
-        const QList<ProductTypeModel> types = co_await myAPI::getProductTypeList();
-        if (!self)
-            co_return;
-        m_productTypeItems = dropEntries(types, &ProductTypeModel::recordID, &ProductTypeModel::description);
-        emit productTypesChanged();
+    // Each list on its own: one not read leaves the others filled.
+    co_await readTypes();
+    if (!self)
+        co_return;
+    co_await readOptions();
+    if (!self)
+        co_return;
+    co_await loadOptionList(record().optionID);
+    if (!self)
+        co_return;
+    co_await readChoices();
+    if (!self)
+        co_return;
+    m_swtChoiceEdit = record().choiceStatus == QLatin1String("A");
+    emit choiceSwitchChanged(m_swtChoiceEdit);
+    settleLoad();
+}
 
-        const QList<OptionModel> options = co_await myAPI::getOptionAllList();
-        if (!self)
-            co_return;
-        m_optionItems = dropEntries(options, &OptionModel::recordID, &OptionModel::optionName);
+QCoro::Task<> FoodMenuItemDialogState::readTypes()
+{
+    QPointer<FoodMenuItemDialogState> self(this);
+    QCoro::Task<QList<ProductTypeModel>> read = myAPI::getProductTypeList();
+    const auto types = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    noteRead(kTypes, toldRead("catalogue.TypesNotRead", types.failure));
+    if (!types)
+        co_return;
+    m_productTypeItems = dropEntries(*types.value, &ProductTypeModel::recordID, &ProductTypeModel::description);
+    emit productTypesChanged();
+}
+
+QCoro::Task<> FoodMenuItemDialogState::readOptions()
+{
+    QPointer<FoodMenuItemDialogState> self(this);
+    QCoro::Task<QList<OptionModel>> read = myAPI::getOptionAllList();
+    const auto options = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    noteRead(kOptions, toldRead("catalogue.OptionGroupsNotRead", options.failure));
+    if (!options)
+        co_return;
+    m_optionItems = dropEntries(*options.value, &OptionModel::recordID, &OptionModel::optionName);
+    if (m_optionDropdownValue.isEmpty())
         m_optionDropdownValue = record().optionID;
-        emit optionsChanged();
+    emit optionsChanged();
+}
 
-        co_await loadOptionList(record().optionID);
+QCoro::Task<> FoodMenuItemDialogState::readChoices()
+{
+    QPointer<FoodMenuItemDialogState> self(this);
+    if (m_mode == QLatin1String("Edit") && !m_saving && myAPI::choiceRowsUnfinished(m_productId)) {
+        // An earlier save stopped between its DeleteAllChoice and its last
+        // row: sent again, a save of its own, unless newer rows came since.
+        setSaving(true);
+        const QString label = journal::sequenceLabel(myAPI::kChoiceRowsKind, m_productId);
+        bool superseded = false;
+        const journal::RunResult again = co_await myAPI::rerunChoiceRows(m_productId, &superseded);
         if (!self)
             co_return;
+        setSaving(false);
+        emit snack(superseded                ? journal::toldSuperseded(label)
+                   : again.ok                ? journal::toldResent(label)
+                   : again.settledElsewhere ? again.userMessage()
+                                             : journal::toldLeftOpen(label));
+    }
+    myAPI::Fields f{{QStringLiteral("sRecordID"), record().recordID}};
+    const auto choices = co_await myAPI::readListChecked<myAPI::ProductChoice>(QStringLiteral("GetChoice.php"), f);
+    if (!self)
+        co_return;
+    // Rows not read are not "no rows": the ones held stay, and Save waits.
+    const QString why = choices ? QString()
+                        : choices.failure.isEmpty() ? qtTrId("masters.ListNotRead") : choices.failure;
+    noteRead(kChoices, toldRead("catalogue.ChoicesNotRead", why));
+    if (!choices)
+        co_return;
+    m_productChoice = *choices;
+    emit choicesChanged();
+}
 
-        if (m_mode == QLatin1String("Edit") && !m_saving && myAPI::choiceRowsUnfinished(m_productId)) {
-            // An earlier save stopped between its DeleteAllChoice and its last
-            // row: sent again, a save of its own, unless newer rows came since.
-            setSaving(true);
-            const QString label = journal::sequenceLabel(myAPI::kChoiceRowsKind, m_productId);
-            bool superseded = false;
-            const journal::RunResult again = co_await myAPI::rerunChoiceRows(m_productId, &superseded);
-            if (!self)
-                co_return;
-            setSaving(false);
-            emit snack(superseded                ? journal::toldSuperseded(label)
-                       : again.ok                ? journal::toldResent(label)
-                       : again.settledElsewhere ? again.userMessage()
-                                                 : journal::toldLeftOpen(label));
-        }
-        myAPI::Fields f{{QStringLiteral("sRecordID"), record().recordID}};
-        const auto choices = co_await myAPI::readListChecked<myAPI::ProductChoice>(QStringLiteral("GetChoice.php"), f);
-        if (!self)
-            co_return;
-        if (choices) {
-            m_productChoice = *choices;
-            ok = true;
-        }
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "product editor: reference lists not loaded:" << e.what();
+void FoodMenuItemDialogState::noteRead(const QString &key, const QString &failure)
+{
+    m_readFailures.note(key, failure);
+    emit readFailuresChanged();
+}
+
+void FoodMenuItemDialogState::settleLoad()
+{
+    const bool ok = !m_noRecord && saveRefusal().isEmpty();
+    m_loadState = ok ? LoadState::Loaded : LoadState::Failed;
+    emit loadFinished(ok);
+}
+
+QString FoodMenuItemDialogState::saveRefusal() const
+{
+    // The items of the option group are only shown: Save stores the group.
+    QStringList which;
+    if (m_readFailures.has(kTypes))
+        which.append(qtTrId("catalogue.TypesNotRead"));
+    if (m_readFailures.has(kOptions))
+        which.append(qtTrId("catalogue.OptionGroupsNotRead"));
+    if (m_readFailures.has(kChoices))
+        which.append(qtTrId("catalogue.ChoicesNotRead"));
+    if (which.isEmpty())
+        return {};
+    return qtTrId("catalogue.NotSavedUnread").arg(which.join(QLatin1Char(' ')));
+}
+
+QCoro::Task<> FoodMenuItemDialogState::readAgain()
+{
+    QPointer<FoodMenuItemDialogState> self(this);
+    if (m_readingAgain)
+        co_return;   // one read again at a time, however quick the taps
+    m_readingAgain = true;
+    if (m_readFailures.has(kTypes)) {
+        co_await readTypes();
         if (!self)
             co_return;
     }
-    m_swtChoiceEdit = record().choiceStatus == QLatin1String("A");
-    m_loadState = ok ? LoadState::Loaded : LoadState::Failed;
-    emit choicesChanged();
-    emit choiceSwitchChanged(m_swtChoiceEdit);
-    emit loadFinished(ok);
+    if (m_readFailures.has(kOptions)) {
+        co_await readOptions();
+        if (!self)
+            co_return;
+    }
+    if (m_readFailures.has(kOptionItems)) {
+        co_await loadOptionList(m_optionItemsOf);
+        if (!self)
+            co_return;
+    }
+    if (m_readFailures.has(kChoices)) {
+        co_await readChoices();
+        if (!self)
+            co_return;
+    }
+    m_readingAgain = false;
+    if (m_loadState != LoadState::Loading)
+        settleLoad();
+    emit readFailuresChanged();   // the bar's button is on again
 }
 
 void FoodMenuItemDialogState::chooseOption(const QString &value)
@@ -169,17 +267,16 @@ QCoro::Task<> FoodMenuItemDialogState::loadOptionList(QString optionId)
 {
     QPointer<FoodMenuItemDialogState> self(this);
     const quint64 request = ++m_optionRequest;
-    try {
-        const QList<OptionItemModel> items = co_await myAPI::getOptionItem(optionId);
-        if (!self || request != m_optionRequest)
-            co_return;   // a later choice is on its way
-        m_optionItemList = items;
-    } catch (const myAPI::ApiError &e) {
-        if (!self || request != m_optionRequest)
-            co_return;
-        m_optionItemList.clear();
-        qDebug().noquote() << "option items not loaded:" << e.what();
-    }
+    m_optionItemsOf = optionId;
+    QCoro::Task<QList<OptionItemModel>> read = myAPI::getOptionItem(optionId);
+    const auto items = co_await myAPI::tryRead(std::move(read));
+    if (!self || request != m_optionRequest)
+        co_return;   // a later choice is on its way
+    // Items not read are not "no items": the ones shown stay, and it is said.
+    noteRead(kOptionItems, toldRead("catalogue.OptionItemsNotRead", items.failure));
+    if (!items)
+        co_return;
+    m_optionItemList = *items.value;
     emit optionItemsChanged();
 }
 
@@ -335,7 +432,8 @@ QCoro::Task<FoodMenuItemDialogState::SaveOutcome> FoodMenuItemDialogState::saveD
     if (m_saving)
         co_return SaveOutcome::Busy;
     if (m_loadState != LoadState::Loaded) {
-        emit snack(qtTrId("error.UnableSaveData"));
+        const QString refusal = saveRefusal();
+        emit snack(refusal.isEmpty() ? qtTrId("error.UnableSaveData") : refusal);
         co_return SaveOutcome::NotAllowed;
     }
     if (m_mode != QLatin1String("Edit") && m_mode != QLatin1String("Add"))

@@ -5,6 +5,7 @@
 // question, message and progress dialog.
 
 #include "client/SaleReplyRecords.h"
+#include "client/TryRead.h"
 #include "records/OptionItemModel.h"
 #include "records/ProductModel.h"
 
@@ -44,10 +45,22 @@ public:
     void initState();
 
     enum class LoadState { Loading, Loaded, Failed };
+    // Failed while a list Save needs is not read (see saveRefusal()).
     LoadState loadState() const { return m_loadState; }
-    // Save is offered only once the product's choice rows were read: saving
-    // after a failed read would rewrite them from an empty list.
+    // A save goes on only with the types, the option groups and the choice
+    // rows read: without them it would store the product with no option
+    // group, a type not shown, or rewrite its rows from an empty list.
     bool canSave() const { return m_loadState == LoadState::Loaded && !m_saving; }
+    // Why Save is refused now ("" when it is not for a read).
+    QString saveRefusal() const;
+
+    // The lists that could not be read, which and why ("" when all were).
+    QString readFailureText() const { return m_readFailures.text(); }
+    bool readFailed(const QString &key) const { return m_readFailures.has(key); }
+    // Reads again only what failed; what was read before stays meanwhile.
+    QCoro::Task<> readAgain();
+    // The keys of the failed reads.
+    static const QString kTypes, kOptions, kOptionItems, kChoices;
     bool isSaving() const { return m_saving; }
 
     const QString &mode() const { return m_mode; }
@@ -124,6 +137,8 @@ signals:
     void productCodeChanged(const QString &code);
     void pictureChanged();
     void loadFinished(bool ok);
+    // readFailureText() changed, or a read again ended.
+    void readFailuresChanged();
     void savingChanged(bool saving);
     // For the widget: the red snack bar, a message dialog, the progress dialog.
     void snack(const QString &message);
@@ -134,7 +149,13 @@ signals:
 private:
     QCoro::Task<> doInitial();
     QCoro::Task<> doLoadRefer();
+    QCoro::Task<> readTypes();
+    QCoro::Task<> readOptions();
+    QCoro::Task<> readChoices();
     QCoro::Task<> loadOptionList(QString optionId);
+    void noteRead(const QString &key, const QString &failure);
+    // Loaded or Failed from the reads Save needs; loadFinished after.
+    void settleLoad();
     QCoro::Task<> preLoadImage();
     // Writes the record and its product items; the record id, or "" after a failure (shown).
     QCoro::Task<QString> doUpdateProduct();
@@ -153,6 +174,8 @@ private:
     QList<myAPI::Product> m_productList;
 
     LoadState m_loadState = LoadState::Loading;
+    bool m_noRecord = false;
+    bool m_readingAgain = false;
     bool m_saving = false;
     QString m_productCode;
     bool m_swtChoiceEdit = false;
@@ -162,6 +185,8 @@ private:
     QString m_optionDropdownValue;
     QList<OptionItemModel> m_optionItemList;
     quint64 m_optionRequest = 0;
+    QString m_optionItemsOf;   // the option group whose items were asked for last
+    myAPI::ReadFailures m_readFailures;
     QString m_productId;
     QList<myAPI::ProductChoice> m_productChoice;
 

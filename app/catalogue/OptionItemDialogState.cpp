@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QPointer>
 
+const QString OptionItemDialogState::kItems = QStringLiteral("items");
+
 OptionItemDialogState::OptionItemDialogState(QString mode, int index, QString recordID, QString optionName,
                                              QObject *parent)
     : CatalogueState(parent), name(std::move(optionName)), m_mode(std::move(mode)), m_index(index),
@@ -23,26 +25,40 @@ QString OptionItemDialogState::itemText(const OptionItemModel &item)
 
 QCoro::Task<> OptionItemDialogState::doInitial()
 {
-    co_await getData();
+    // Items belong to a stored group only: a new one has none to read.
+    if (m_mode == QLatin1String("Edit"))
+        co_await getData();
 }
 
 QCoro::Task<> OptionItemDialogState::getData()
 {
     QPointer<OptionItemDialogState> self(this);
-    try {
-        const QList<OptionItemModel> items = co_await myAPI::getOptionItem(m_recordID);
+    QCoro::Task<QList<OptionItemModel>> read = myAPI::getOptionItem(m_recordID);
+    const auto items = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    // Items not read are not "no items": the ones shown stay, and it is said.
+    noteRead(kItems, items.failure.isEmpty() ? QString()
+                                             : qtTrId("catalogue.OptionItemsNotRead") + QLatin1Char(' ') + items.failure);
+    if (!items)
+        co_return;
+    m_items = *items.value;
+    QList<ReorderListModel::Row> shown;
+    for (const OptionItemModel &i : std::as_const(m_items))
+        shown.append({i.item, itemText(i)});
+    m_itemModel->setRows(shown);
+    emit itemsChanged();
+}
+
+QCoro::Task<> OptionItemDialogState::readAgain()
+{
+    QPointer<OptionItemDialogState> self(this);
+    if (readFailed(kItems)) {
+        co_await getData();
         if (!self)
             co_return;
-        m_items = items;
-        QList<ReorderListModel::Row> shown;
-        for (const OptionItemModel &i : items)
-            shown.append({i.item, itemText(i)});
-        m_itemModel->setRows(shown);
-        emit itemsChanged();
-    } catch (const myAPI::ApiError &) {
-        if (self)
-            emit loadFailed(qtTrId("masters.ListNotRead"));
     }
+    emit readFailuresChanged();   // the bar's button is on again
 }
 
 QCoro::Task<> OptionItemDialogState::saveDialog()

@@ -28,7 +28,10 @@ public:
     static QString itemText(const OptionItemModel &item);
 
     QCoro::Task<> doInitial();
+    // The group's items; not read, the ones shown stay and the failure is told.
     QCoro::Task<> getData();
+    QCoro::Task<> readAgain() override;
+    static const QString kItems;   // the key of the items' read
     // Stores the name. "Edit" stays open on a duplicate; "Add" closes on a
     // duplicate as on a save; anything not stored keeps the dialog open and says so.
     QCoro::Task<> saveDialog();

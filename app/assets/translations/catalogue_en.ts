@@ -139,5 +139,25 @@
         <source>Separate values with single commas, with no comma at the start or end</source>
         <translation>Separate values with single commas, with no comma at the start or end</translation>
     </message>
+    <message id="catalogue.TypesNotRead">
+        <source>The product types could not be read.</source>
+        <translation>The product types could not be read.</translation>
+    </message>
+    <message id="catalogue.OptionGroupsNotRead">
+        <source>The option groups could not be read.</source>
+        <translation>The option groups could not be read.</translation>
+    </message>
+    <message id="catalogue.OptionItemsNotRead">
+        <source>The option's items could not be read.</source>
+        <translation>The option's items could not be read.</translation>
+    </message>
+    <message id="catalogue.ChoicesNotRead">
+        <source>The product's choices could not be read.</source>
+        <translation>The product's choices could not be read.</translation>
+    </message>
+    <message id="catalogue.NotSavedUnread">
+        <source>Not saved: %1 Read it again first, then save.</source>
+        <translation>Not saved: %1 Read it again first, then save.</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,25 @@
         <source>Separate values with single commas, with no comma at the start or end</source>
         <translation>คั่นแต่ละค่าด้วยจุลภาคตัวเดียว และห้ามขึ้นต้นหรือลงท้ายด้วยจุลภาค</translation>
     </message>
+    <message id="catalogue.TypesNotRead">
+        <source>The product types could not be read.</source>
+        <translation>อ่านประเภทสินค้าไม่ได้</translation>
+    </message>
+    <message id="catalogue.OptionGroupsNotRead">
+        <source>The option groups could not be read.</source>
+        <translation>อ่านกลุ่มตัวเลือกเสริมไม่ได้</translation>
+    </message>
+    <message id="catalogue.OptionItemsNotRead">
+        <source>The option's items could not be read.</source>
+        <translation>อ่านรายการของตัวเลือกเสริมไม่ได้</translation>
+    </message>
+    <message id="catalogue.ChoicesNotRead">
+        <source>The product's choices could not be read.</source>
+        <translation>อ่านตัวเลือกของสินค้าไม่ได้</translation>
+    </message>
+    <message id="catalogue.NotSavedUnread">
+        <source>Not saved: %1 Read it again first, then save.</source>
+        <translation>ยังไม่ได้บันทึก: %1 กรุณาอ่านอีกครั้งก่อน แล้วจึงบันทึก</translation>
+    </message>
 </context>
 </TS>
