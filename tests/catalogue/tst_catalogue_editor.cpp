@@ -2,7 +2,8 @@
 // product with choice levels saved with a new product code and sold through
 // the sale screen's reads, its rows sent again from their delete when a save
 // stops part-way, its
-// picture uploaded as a JPEG, delete, and the form kept after a failed save.
+// picture uploaded as a JPEG, delete, the form kept after a failed save, and
+// its lists not read told in a bar with Read again while Save waits for them.
 #include "ChoiceGroupEditState.h"
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
@@ -20,11 +21,14 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/DepartmentEditTitle.h"
 #include "shell/PreferenceStore.h"
+#include "shell/ReadAgainBar.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +87,27 @@ std::unique_ptr<FoodMenuItemDialogState> openEdit(const QString &id, CallBackArg
     s->setJpegEncoder(&FoodMenuItemDialog::jpegOf);
     s->initState();
     return s;
+}
+
+// What a read of `script` refused with `status` (200: answered with no JSON) is told as.
+QString toldFor(const char *textId, const QString &script, int status)
+{
+    const QString file = script + QStringLiteral(".php");
+    const QString why = status == 200 ? qtTrId("client.ReadUnreadable").arg(file)
+                                      : qtTrId("client.ReadRefused").arg(file).arg(status);
+    return qtTrId(textId) + QLatin1Char(' ') + why;
+}
+
+// The lists the editor read, to compare one editor with another.
+struct EditorLists {
+    QList<catalogue::DropEntry> types, options;
+    QList<OptionItemModel> optionItems;
+    QList<myAPI::ProductChoice> choices;
+};
+
+EditorLists listsOf(FoodMenuItemDialogState &s)
+{
+    return {s.productTypeItems(), s.optionItems(), s.optionItemList(), s.productChoice()};
 }
 
 QByteArray pngBytes(int w, int h)
@@ -498,6 +523,194 @@ private slots:
         auto listed = run(myAPI::getProductList(QStringLiteral("ALL"), QStringLiteral("Short-lived")));
         QVERIFY(listed.ok());
         QVERIFY(listed.value->isEmpty());
+    }
+
+    // Each list the editor reads, refused or unreadable at the open: the
+    // failure names that list and why, nothing stands in for it while the
+    // others are filled, Save refuses with the reason where it would store
+    // the product wrong, and Read again reads only that list once it answers.
+    void unreadListIsToldAndReadAgain_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("textId");
+        QTest::addColumn<bool>("saveRefused");
+        struct Read {
+            const char *script;
+            QString key;
+            const char *textId;
+            bool saveRefused;
+        };
+        const QList<Read> reads{
+            {"GetProductType", FoodMenuItemDialogState::kTypes, "catalogue.TypesNotRead", true},
+            {"GetOptionAllList", FoodMenuItemDialogState::kOptions, "catalogue.OptionGroupsNotRead", true},
+            // Only shown: Save stores the group, not its items.
+            {"GetOptionItem", FoodMenuItemDialogState::kOptionItems, "catalogue.OptionItemsNotRead", false},
+            {"GetChoice", FoodMenuItemDialogState::kChoices, "catalogue.ChoicesNotRead", true},
+        };
+        for (const Read &r : reads) {
+            QTest::addRow("%s 500", r.script) << QString::fromLatin1(r.script) << 500 << r.key
+                                              << QByteArray(r.textId) << r.saveRefused;
+            QTest::addRow("%s not JSON", r.script) << QString::fromLatin1(r.script) << 200 << r.key
+                                                   << QByteArray(r.textId) << r.saveRefused;
+        }
+    }
+    void unreadListIsToldAndReadAgain()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, textId);
+        QFETCH(bool, saveRefused);
+        FaultProxy proxy(service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        CallBackArgs args;
+        // Product 2: a type, option group 1 with its items, four choice rows.
+        auto clean = openEdit(QStringLiteral("2"), args);
+        QVERIFY(clean);
+        QTRY_COMPARE_WITH_TIMEOUT(clean->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        const EditorLists read = listsOf(*clean);
+        QVERIFY(!read.types.isEmpty() && !read.options.isEmpty());
+        QCOMPARE(read.optionItems.size(), 3);
+        QCOMPARE(read.choices.size(), 4);
+
+        proxy.answer(script, status);
+        auto s = openEdit(QStringLiteral("2"), args);
+        QVERIFY(s);
+        QSignalSpy told(s.get(), &FoodMenuItemDialogState::readFailuresChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(s->loadState() != FoodMenuItemDialogState::LoadState::Loading, kWait);
+        const QString failure = toldFor(textId.constData(), script, status);
+        QCOMPARE(s->readFailureText(), failure);
+        QVERIFY(s->readFailed(key));
+        QVERIFY(!told.isEmpty());
+        const EditorLists shown = listsOf(*s);
+        const auto same = [&](const QString &k, bool equal) { return k == key ? !equal : equal; };
+        QVERIFY(same(FoodMenuItemDialogState::kTypes, shown.types == read.types));
+        QVERIFY(same(FoodMenuItemDialogState::kOptions, shown.options == read.options));
+        QVERIFY(same(FoodMenuItemDialogState::kOptionItems, shown.optionItems.size() == read.optionItems.size()));
+        QVERIFY(same(FoodMenuItemDialogState::kChoices, shown.choices.size() == read.choices.size()));
+
+        QCOMPARE(s->canSave(), !saveRefused);
+        if (saveRefused) {
+            QCOMPARE(s->loadState(), FoodMenuItemDialogState::LoadState::Failed);
+            QSignalSpy snack(s.get(), &FoodMenuItemDialogState::snack);
+            s->nameController = QStringLiteral("typed, not saved");
+            auto outcome = run(s->saveDialog());
+            QCOMPARE(*outcome.value, FoodMenuItemDialogState::SaveOutcome::NotAllowed);
+            QCOMPARE(snack.size(), 1);
+            QCOMPARE(snack.first().first().toString(),
+                     qtTrId("catalogue.NotSavedUnread").arg(qtTrId(textId.constData())));
+            QCOMPARE(s->nameController, QStringLiteral("typed, not saved"));
+            // Straight from the shop's store: its reads go through the proxy.
+            QCOMPARE(service().scalar(QStringLiteral("SELECT count(*) FROM product_choice WHERE ProductID = '2'")),
+                     QStringLiteral("4"));
+            QCOMPARE(service().scalar(QStringLiteral("SELECT OptionID FROM product WHERE RecordID = 2")),
+                     QStringLiteral("1"));
+        }
+
+        // Read again while still refused: told again, nothing in its place.
+        QVERIFY(run(s->readAgain()).done);
+        QCOMPARE(s->readFailureText(), failure);
+
+        // Lifted, and a list read before now refused: Read again reads only
+        // the one that failed, so nothing new fails.
+        proxy.answer(script == QLatin1String("GetProductType") ? QStringLiteral("GetChoice")
+                                                               : QStringLiteral("GetProductType"),
+                     500);
+        told.clear();
+        QVERIFY(run(s->readAgain()).done);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(s->readFailureText(), QString());
+        const EditorLists after = listsOf(*s);
+        QCOMPARE(after.types, read.types);
+        QCOMPARE(after.options, read.options);
+        QCOMPARE(after.optionItems.size(), read.optionItems.size());
+        QCOMPARE(after.choices.size(), read.choices.size());
+        QCOMPARE(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded);
+        QVERIFY(s->canSave());
+        proxy.disarm();
+    }
+
+    // Another option group whose items cannot be read: the items shown
+    // stay (not an empty list), the failure says so, and Read again reads
+    // the group chosen.
+    void optionItemsNotReadKeepTheOnesShown()
+    {
+        FaultProxy proxy(service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        CallBackArgs args;
+        auto s = openEdit(QStringLiteral("2"), args);
+        QVERIFY(s);
+        QTRY_COMPARE_WITH_TIMEOUT(s->loadState(), FoodMenuItemDialogState::LoadState::Loaded, kWait);
+        const QList<OptionItemModel> held = s->optionItemList();
+        QCOMPARE(held.size(), 3);
+
+        proxy.answer(QStringLiteral("GetOptionItem"), 500);
+        QSignalSpy told(s.get(), &FoodMenuItemDialogState::readFailuresChanged);
+        s->chooseOption(QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(!s->readFailureText().isEmpty(), kWait);
+        QCOMPARE(s->readFailureText(), toldFor("catalogue.OptionItemsNotRead", QStringLiteral("GetOptionItem"), 500));
+        QCOMPARE(s->optionItemList(), held);
+        QCOMPARE(s->optionDropdownValue(), QStringLiteral("2"));
+        QVERIFY(s->canSave());   // the group chosen is known; its items are only shown
+
+        proxy.disarm();
+        QVERIFY(run(s->readAgain()).done);
+        QCOMPARE(s->readFailureText(), QString());
+        QCOMPARE(s->optionItemList().size(), 2);   // group 2's items
+    }
+
+    // Through the dialog: the bar under the title is found by its name and
+    // says what failed; Save says why it does not save and keeps the form;
+    // the bar's Read again fills the rows and goes.
+    void dialogBarReadsAgain()
+    {
+        FaultProxy proxy(service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        auto records = run(myAPI::getProductWithRecordID(QStringLiteral("2")));
+        QVERIFY(records.ok() && !records.value->isEmpty());
+        proxy.answer(QStringLiteral("GetChoice"), 500);
+        CallBackArgs args;
+        FoodMenuItemDialog dlg(0, QStringLiteral("Edit"), *records.value, recordInto(args), QStringLiteral("All"),
+                               QString(), QStringLiteral("1"), {});
+        dlg.show();
+        ReadAgainBar *bar = nullptr;
+        for (ReadAgainBar *b : dlg.findChildren<ReadAgainBar *>())
+            if (b->accessibleName() == qtTrId("shell.ListsNotRead"))
+                bar = b;
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), kWait);
+        QCOMPARE(bar->message(), toldFor("catalogue.ChoicesNotRead", QStringLiteral("GetChoice"), 500));
+        auto *table = dlg.findChild<QTableView *>();
+        QVERIFY(table && table->model());
+        QCOMPARE(table->model()->rowCount(), 0);
+
+        auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("ProductName"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("typed, kept"));
+        QToolButton *save = dlg.titleBar()->button(QStringLiteral("app.Save"));
+        QVERIFY(save);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), kWait);
+        save->click();
+        QCOMPARE(m_env->waitForSnack(), qtTrId("catalogue.NotSavedUnread").arg(qtTrId("catalogue.ChoicesNotRead")));
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(name->text(), QStringLiteral("typed, kept"));
+        QCOMPARE(args.calls, 0);
+
+        QPushButton *again = nullptr;
+        for (QPushButton *b : bar->findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
+                again = b;
+        QVERIFY(again);
+        proxy.disarm();
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 4, kWait);
+        QVERIFY(dlg.state()->canSave());
     }
 
     // Without its choice rows the editor must not save: it would rewrite them from nothing.

@@ -9,11 +9,15 @@
 #include "catalogue/CouponItemEditDialogState.h"
 #include "catalogue/CouponState.h"
 #include "catalogue/EditOptionItemDialogState.h"
+#include "catalogue/OptionItemDialog.h"
 #include "catalogue/OptionItemDialogState.h"
 #include "catalogue/OptionState.h"
 #include "shell/ReorderListModel.h"
 #include "shell/PreferenceStore.h"
+#include "shell/ReadAgainBar.h"
 
+#include <QAbstractItemView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -134,6 +138,83 @@ private slots:
         QCOMPARE(says.texts, QStringList{});
         QCOMPARE(svc().scalar("SELECT COUNT(*) FROM option_group WHERE OptionName = 'Double'"), QStringLiteral("1"));
         QVERIFY(!add.saving());
+    }
+
+    // The group's items refused or unreadable: at the open nothing stands in
+    // and it is said; once shown, a read after an item's edit that fails
+    // keeps them and says so; Read again fills them and clears the failure.
+    void optionItemsNotReadAreTold_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("500") << 500 << qtTrId("client.ReadRefused").arg(QStringLiteral("GetOptionItem.php")).arg(500);
+        QTest::newRow("not JSON") << 200 << qtTrId("client.ReadUnreadable").arg(QStringLiteral("GetOptionItem.php"));
+    }
+    void optionItemsNotReadAreTold()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, why);
+        const QString told = qtTrId("catalogue.OptionItemsNotRead") + QLatin1Char(' ') + why;
+        brontel::test::FaultProxy proxy(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+
+        proxy.answer(QStringLiteral("GetOptionItem"), status);
+        OptionItemDialogState group("Edit", 0, "2", QStringLiteral("ความหวาน Sweetness"));
+        Messages says(&group);
+        QVERIFY(run(group.doInitial()).done);
+        QCOMPARE(group.readFailureText(), told);
+        QVERIFY(group.itemList().isEmpty());
+        QCOMPARE(group.itemModel()->rows().size(), 0);
+        QVERIFY(says.texts.isEmpty());   // a bar that stays, not a passing message
+
+        proxy.disarm();
+        QSignalSpy changed(&group, &CatalogueState::readFailuresChanged);
+        QVERIFY(run(group.readAgain()).done);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(group.readFailureText(), QString());
+        QCOMPARE(group.itemList().size(), 2);
+
+        // As after an item's edit: the items shown stay.
+        proxy.answer(QStringLiteral("GetOptionItem"), status);
+        QVERIFY(run(group.returnEditOptionItem()).done);
+        QCOMPARE(group.readFailureText(), told);
+        QCOMPARE(group.itemList().size(), 2);
+        QCOMPARE(group.itemModel()->rows().size(), 2);
+        proxy.disarm();
+        QVERIFY(run(group.readAgain()).done);
+        QCOMPARE(group.readFailureText(), QString());
+    }
+
+    // Through the dialog: its bar under the title, found by its name, reads
+    // the items again.
+    void optionDialogBarReadsAgain()
+    {
+        brontel::test::FaultProxy proxy(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        myAPI::dropKeptConnections();
+        proxy.answer(QStringLiteral("GetOptionItem"), 500);
+        OptionItemDialog dlg(QStringLiteral("Edit"), 0, QStringLiteral("2"), QStringLiteral("ความหวาน Sweetness"), {},
+                             {});
+        dlg.show();
+        ReadAgainBar *bar = nullptr;
+        for (ReadAgainBar *b : dlg.findChildren<ReadAgainBar *>())
+            if (b->accessibleName() == qtTrId("shell.ListsNotRead"))
+                bar = b;
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 30000);
+        QVERIFY(bar->message().startsWith(qtTrId("catalogue.OptionItemsNotRead")));
+        QPushButton *again = nullptr;
+        for (QPushButton *b : bar->findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
+                again = b;
+        QVERIFY(again);
+        proxy.disarm();
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
+        auto *items = dlg.findChild<QAbstractItemView *>(QStringLiteral("optionItems"));
+        QVERIFY(items && items->model());
+        QCOMPARE(items->model()->rowCount(), 2);
     }
 
     void optionItems()
