@@ -2,7 +2,6 @@
 
 #include "CatalogueState.h"
 #include "shell/ProgressDialogs.h"
-#include "shell/ReadAgainBar.h"
 #include "shell/SnackBar.h"
 
 #include <QPointer>
@@ -48,14 +47,4 @@ void showStateOn(QWidget *owner, CatalogueState *state)
     });
     const auto say = [owner](const QString &text) { showSnackBar(screenBehind(owner), text); };
     QObject::connect(state, &CatalogueState::message, owner, say);
-}
-
-ReadAgainBar *readAgainBarFor(QWidget *owner, CatalogueState *state)
-{
-    auto *bar = new ReadAgainBar(owner);
-    QObject::connect(state, &CatalogueState::readFailuresChanged, bar,
-                     [bar, state] { bar->showFailure(state->readFailureText()); });
-    QObject::connect(bar, &ReadAgainBar::readAgain, state, [state] { state->readAgain(); });
-    bar->showFailure(state->readFailureText());
-    return bar;
 }

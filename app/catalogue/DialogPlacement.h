@@ -22,10 +22,6 @@ Dialog *openEditor(Dialog *dialog)
 }
 
 class CatalogueState;
-class ReadAgainBar;
 // What a state tells its widget, shown over `owner`: its long steps under
 // "app.Processing", its messages in the red snack bar of the screen behind.
 void showStateOn(QWidget *owner, CatalogueState *state);
-// The bar of the state's lists not read, with Read again; the dialog puts it
-// under its title. It stays until they are read.
-ReadAgainBar *readAgainBarFor(QWidget *owner, CatalogueState *state);

@@ -1,6 +1,6 @@
 #include "FoodMenuItemDialog.h"
 
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/TextFormat.h"
 
 #include "CameraCaptureDialog.h"
@@ -111,11 +111,7 @@ FoodMenuItemDialog::FoodMenuItemDialog(int index, QString mode, QList<ProductMod
     m_title = new DepartmentEditTitle([this] { saveDialog(); }, [this] { actionDelete(); }, mode, this);
     outer->addWidget(m_title);
     // Lists not read: said under the title, with Read again; the form stays.
-    auto *bar = new ReadAgainBar(this);
-    outer->addWidget(bar);
-    connect(m_state, &FoodMenuItemDialogState::readFailuresChanged, bar,
-            [bar, state = m_state] { bar->showFailure(state->readFailureText()); });
-    connect(bar, &ReadAgainBar::readAgain, m_state, [state = m_state] { state->readAgain(); });
+    outer->addWidget(bindReadAgain(m_state, this));
 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

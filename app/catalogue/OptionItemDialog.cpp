@@ -3,7 +3,7 @@
 #include "DialogPlacement.h"
 #include "EditOptionItemDialog.h"
 #include "OptionItemDialogState.h"
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/Icons.h"
 #include "shell/ReorderListView.h"
 #include "shell/SaveDeleteDialogTitle.h"
@@ -33,7 +33,8 @@ OptionItemDialog::OptionItemDialog(const QString &mode, int index, const QString
     m_title = new SaveDeleteDialogTitle([this] { m_state->saveDialog(); }, [this] { m_state->deleteDialog(); },
                                         mode, this);
     layout->addWidget(m_title);
-    layout->addWidget(readAgainBarFor(this, m_state));
+    // Items not read: said under the title, with Read again.
+    layout->addWidget(bindReadAgain(m_state, this));
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(12, 12, 12, 12);
