@@ -48,10 +48,13 @@ QList<ReportCard> DailySaleReport::cardsOf(const DailySaleReportState &s)
         title.pointSize = 15;
         ReportCardLine sale{qtTrId("app.Sale"), TextFormat::numberFormat(row.sale.value_or(QString()))};
         sale.pointSize = 15;
-        ReportCardLine cost{qtTrId("app.Cost"), TextFormat::numberFormat(s.dayCosts.value(i))};
-        ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ') + reports::money(s.profitPercents.value(i))
-                                  + QLatin1Char('%'),
-                              reports::money(s.profits.value(i))};
+        // A cost that could not be read shows as not known, never as 0.
+        const bool known = s.costKnown(i);
+        const QString unknown = QStringLiteral("?");
+        ReportCardLine cost{qtTrId("app.Cost"), known ? TextFormat::numberFormat(s.dayCosts.value(i)) : unknown};
+        ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ')
+                                  + (known ? reports::money(s.profitPercents.value(i)) : unknown) + QLatin1Char('%'),
+                              known ? reports::money(s.profits.value(i)) : unknown};
         profit.rightBold = true;
         profit.pointSize = 15;
         c.lines = {title, sale, cost, profit};

@@ -118,7 +118,7 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
             // Shown as it came, but never stored from.
             out.costsRead = false;
             out.rows.append(row);
-            out.costs.append(QStringLiteral("0"));
+            out.costs.append(QString());   // not known
             continue;
         }
         const std::optional<QString> cost = co_await getCostSale(date);
@@ -127,7 +127,7 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
         if (!cost)
             out.costsRead = false;
         out.rows.append(row);
-        out.costs.append(cost.value_or(QStringLiteral("0")));
+        out.costs.append(cost.value_or(QString()));   // empty: not known
     }
     co_return out;
 }
@@ -140,8 +140,10 @@ void DailySaleReportState::takeDays(const DayList &list)
     profitPercents.clear();
     saleTotal = Money();
     costTotal = Money();
+    allCostsKnown = true;
     for (int i = 0; i < ReportListData.size(); ++i) {
         const Money sale = reports::amountOf(ReportListData[i].sale.value_or(QString()));
+        allCostsKnown = allCostsKnown && costKnown(i);
         const Money cost = reports::amountOf(dayCosts.value(i));
         profits.append(sale - cost);
         profitPercents.append(reports::profitPercent(sale, cost));
@@ -269,6 +271,9 @@ QString DailySaleReportState::calcPercent(const QString &sale, const QString &co
 
 QString DailySaleReportState::footerProfitText() const
 {
+    // A cost not read is no cost of 0: the profit is not known.
+    if (!allCostsKnown)
+        return qtTrId("app.Profit") + QStringLiteral(" ? = ?");
     return qtTrId("app.Profit") + QLatin1Char(' ') + reports::calcPercent(reports::sumText(saleTotal), reports::sumText(costTotal))
            + QStringLiteral("% = ") + reports::money(saleTotal - costTotal);
 }

@@ -24,7 +24,9 @@ public:
     QString serverName;
     QString cloudID;
     QList<DailySaleModel> ReportListData;
-    QStringList dayCosts;          // per day: the cost text of getCostSale
+    QStringList dayCosts;          // per day: the cost text of getCostSale; empty when not read
+    bool costKnown(int day) const { return !dayCosts.value(day).isEmpty(); }
+    bool allCostsKnown = true;
     QList<Money> profits;         // per day: sale - cost
     QList<double> profitPercents;  // per day
     Money saleTotal;

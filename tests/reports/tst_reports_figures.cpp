@@ -208,6 +208,36 @@ private slots:
         QCOMPARE(accumulated(day(d)), QStringLiteral("100000/35050"));
     }
 
+    // A day whose cost could not be read shows its cost and profit as not
+    // known, never as a cost of 0 and the whole sale as profit; nothing is
+    // stored from it.
+    void aCostNotReadIsNotAZeroCost()
+    {
+        const QDate d(2017, 3, 16);
+        addBill("RPTC1", day(d) + " 12:00:00", "A", "800", {"300"});
+        FaultProxy proxy(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetDailySaleCost"), 500);
+        DailySaleReportState s;
+        loadDaily(s, d, d);
+        QCOMPARE(s.ReportListData.size(), 1);
+        QVERIFY(!s.failure().isEmpty());
+        QVERIFY(!s.costKnown(0));
+        const QList<ReportCard> cards = DailySaleReport::cardsOf(s);
+        QCOMPARE(cards[0].lines[1].right, QStringLiteral("800.00"));
+        QCOMPARE(cards[0].lines[2].right, QStringLiteral("?"));
+        QCOMPARE(cards[0].lines[3].right, QStringLiteral("?"));
+        QVERIFY2(!s.footerProfitText().contains(QStringLiteral("800.00")), qPrintable(s.footerProfitText()));
+        QVERIFY(svc().scalar(QStringLiteral("SELECT COUNT(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {day(d)})
+                == QStringLiteral("0"));
+
+        // Read again once the service answers: the cost and profit are known.
+        proxy.disarm();
+        loadDaily(s, d, d);
+        QVERIFY(s.costKnown(0));
+        QCOMPARE(DailySaleReport::cardsOf(s)[0].lines[3].right, QStringLiteral("500.00"));
+    }
+
     void monthsAndYearAddUpTheDays()
     {
         // Two whole months around a month boundary, rebuilt by the daily report
