@@ -48,12 +48,14 @@ QToolButton *AdminPageBar::addAction(const QString &icon, const char *tooltipId,
     return b;
 }
 
-QWidget *adminPageFrame(QWidget *page, AdminPageBar *bar, QWidget *body)
+QWidget *adminPageFrame(QWidget *page, AdminPageBar *bar, QWidget *body, QWidget *underBar)
 {
     auto *outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(bar);
+    if (underBar)
+        outer->addWidget(underBar);
     auto *frame = new BackgroundApp(body, page);
     outer->addWidget(frame, 1);
     return frame;

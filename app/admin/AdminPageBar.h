@@ -26,5 +26,5 @@ private:
 };
 
 // A page of the administration screens: the bar above, `body` in the shared
-// background frame below.
-QWidget *adminPageFrame(QWidget *page, AdminPageBar *bar, QWidget *body);
+// background frame below; `underBar` (a read-again bar) between them.
+QWidget *adminPageFrame(QWidget *page, AdminPageBar *bar, QWidget *body, QWidget *underBar = nullptr);

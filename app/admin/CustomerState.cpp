@@ -21,10 +21,10 @@ QCoro::Task<bool> CustomerState::loadData()
     const auto list = co_await myAPI::readListChecked<CustomerModel>(QStringLiteral("GetCustomerActivate.php"), f);
     if (!self)
         co_return false;
-    if (!list) {
-        emit message(qtTrId("app.ErrorLoading"));
-        co_return false;
-    }
+    if (m_failures.note(QStringLiteral("customers"), list.failure))
+        emit readFailuresChanged();
+    if (!list)
+        co_return false;  // the cards shown stay
     m_customers = *list;
     QList<PictureCard> cards;
     for (const auto &c : m_customers) {
@@ -34,6 +34,14 @@ QCoro::Task<bool> CustomerState::loadData()
     m_cards = cards;
     emit customersChanged();
     co_return true;
+}
+
+QCoro::Task<> CustomerState::readAgain()
+{
+    QPointer<CustomerState> self(this);
+    co_await loadData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QString CustomerState::discountLine(const CustomerModel &c)

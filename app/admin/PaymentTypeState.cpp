@@ -18,35 +18,102 @@ QString PaymentTypeState::language()
     return stored == QLatin1String("en") ? stored : QStringLiteral("th");
 }
 
+namespace {
+const QString kList = QStringLiteral("list");
+const QString kKinds = QStringLiteral("kinds");
+const QString kBanks = QStringLiteral("banks");
+const QString kProviders = QStringLiteral("providers");
+} // namespace
+
+void PaymentTypeState::noteRead(const QString &key, const QString &failure)
+{
+    if (m_failures.note(key, failure))
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> PaymentTypeState::readKinds()
+{
+    QPointer<PaymentTypeState> self(this);
+    QCoro::Task<QList<myAPI::ReferCodeList>> read = myAPI::getReferCodeSort();
+    const auto loaded = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    noteRead(kKinds, loaded.failure);
+    if (!loaded)
+        co_return;
+    QList<myAPI::ReferCodeList> kindsRead = *loaded.value;
+    for (auto &k : kindsRead) {
+        const QByteArray id = (QStringLiteral("app.") + k.referDesc).toUtf8();
+        k.referDesc = qtTrId(id.constData());
+        qDebug().noquote() << "Payment Type: " + k.referDesc;
+    }
+    kinds = kindsRead;
+}
+
+QCoro::Task<> PaymentTypeState::readBanks()
+{
+    QPointer<PaymentTypeState> self(this);
+    QCoro::Task<QList<BankMasterModel>> read = myAPI::getBankList(language());
+    const auto loaded = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    noteRead(kBanks, loaded.failure);
+    if (loaded)
+        banks = *loaded.value;
+}
+
+QCoro::Task<> PaymentTypeState::readProviders()
+{
+    QPointer<PaymentTypeState> self(this);
+    QCoro::Task<QList<PaymentProviderModel>> read = myAPI::getPaymentProviderList(language());
+    const auto loaded = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    noteRead(kProviders, loaded.failure);
+    if (loaded)
+        providers = *loaded.value;
+}
+
 QCoro::Task<> PaymentTypeState::doInitial()
 {
     QPointer<PaymentTypeState> self(this);
-    try {
-        auto loadedKinds = co_await myAPI::getReferCodeSort();
-        if (!self)
-            co_return;
-        for (auto &k : loadedKinds) {
-            const QByteArray id = (QStringLiteral("app.") + k.referDesc).toUtf8();
-            k.referDesc = qtTrId(id.constData());
-            qDebug().noquote() << "Payment Type: " + k.referDesc;
-        }
-        kinds = loadedKinds;
-        const QString lang = language();
-        auto loadedBanks = co_await myAPI::getBankList(lang);
-        if (!self)
-            co_return;
-        banks = loadedBanks;
-        auto loadedProviders = co_await myAPI::getPaymentProviderList(lang);
-        if (!self)
-            co_return;
-        providers = loadedProviders;
-    } catch (const myAPI::ApiError &e) {
-        // The editor still opens with what arrived; the list is read all the same.
-        qWarning() << "payment type lists not loaded:" << e.what();
+    // The editor's lists: one that fails is told and keeps what it held.
+    co_await readKinds();
+    if (!self)
+        co_return;
+    co_await readBanks();
+    if (!self)
+        co_return;
+    co_await readProviders();
+    if (!self)
+        co_return;
+    co_await loadData();
+}
+
+QCoro::Task<> PaymentTypeState::readAgain()
+{
+    QPointer<PaymentTypeState> self(this);
+    if (m_failures.has(kKinds)) {
+        co_await readKinds();
         if (!self)
             co_return;
     }
-    co_await loadData();
+    if (m_failures.has(kBanks)) {
+        co_await readBanks();
+        if (!self)
+            co_return;
+    }
+    if (m_failures.has(kProviders)) {
+        co_await readProviders();
+        if (!self)
+            co_return;
+    }
+    if (m_failures.has(kList)) {
+        co_await loadData();
+        if (!self)
+            co_return;
+    }
+    emit readFailuresChanged();
 }
 
 QCoro::Task<bool> PaymentTypeState::loadData()
@@ -56,10 +123,9 @@ QCoro::Task<bool> PaymentTypeState::loadData()
     const auto list = co_await myAPI::readListChecked<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"), f);
     if (!self)
         co_return false;
-    if (!list) {
-        emit message(qtTrId("app.ErrorLoading"));
-        co_return false;
-    }
+    noteRead(kList, list.failure);
+    if (!list)
+        co_return false;  // the cards shown stay
     paymentTypes = *list;
     QList<PictureCard> cards;
     for (const auto &p : paymentTypes)
@@ -96,6 +162,11 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
 {
     if (m_busy)
         co_return false;  // one save at a time: a second tap saves nothing more
+    if (m_failures.has(kKinds) || m_failures.has(kBanks) || m_failures.has(kProviders)) {
+        // The editor's kind, bank or provider came from a list not read.
+        emit message(m_failures.text());
+        co_return false;
+    }
     QPointer<PaymentTypeState> self(this);
     setBusy(true);
     // A new payment type is numbered by the service: only a row not listed

@@ -29,40 +29,53 @@ QCoro::Task<> UserAccountState::doInitial()
 QCoro::Task<bool> UserAccountState::doShowData()
 {
     QPointer<UserAccountState> self(this);
+    const QString script = QStringLiteral("GetUserAccountList.php");
+    QString failure;
+    QList<Row> rows;
     try {
         myAPI::Fields f;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetUserAccountList.php"), f);
-        if (!self)
-            co_return false;
-        if (!reply.ok())
-            co_return false;
-        QList<Row> rows;
-        for (const auto &v : myAPI::readJsonListOrThrow(reply)) {
-            const QJsonObject o = v.toObject();
-            Row row;
-            for (const auto &[mine, theirs] : kRowKeys)
-                row.insert(QString::fromLatin1(mine),
-                           myAPI::readKeyOrThrow(o, QString::fromLatin1(theirs), myAPI::KeyRule::Lenient));
-            rows.append(row);
-        }
-        qDebug().noquote() << QStringLiteral("✅ โหลดบัญชีผู้ใช้ %1 บัญชี").arg(rows.size());
-        accounts = rows;
-        const QString folder = myAPI::profilePictureFolder();
-        QList<PictureCard> cards;
-        for (const auto &r : accounts) {
-            const QString file = r.value(QStringLiteral("mImageFileName"));
-            cards.append({r.value(QStringLiteral("mUserName")), QString(),
-                          file.isEmpty() ? QUrl() : QUrl(folder + file), QStringLiteral("person")});
-        }
-        m_cards = cards;
-        emit accountsChanged();
-        co_return true;
+        // A refused read throws: it never stands for a shop with no accounts.
+        const myAPI::Reply reply = co_await myAPI::postRead(script, f);
+        myAPI::readingOf(script, [&reply, &rows] {
+            for (const auto &v : myAPI::readJsonListOrThrow(reply)) {
+                const QJsonObject o = v.toObject();
+                Row row;
+                for (const auto &[mine, theirs] : kRowKeys)
+                    row.insert(QString::fromLatin1(mine),
+                               myAPI::readKeyOrThrow(o, QString::fromLatin1(theirs), myAPI::KeyRule::Lenient));
+                rows.append(row);
+            }
+        });
     } catch (const myAPI::ApiError &e) {
-        qWarning().noquote() << "❌ เกิดข้อผิดพลาดในการดึงข้อมูลบัญชีผู้ใช้: " << e.what();
-        if (self)
-            emit message(qtTrId("app.ErrorLoading") + QLatin1Char(' ') + QString::fromUtf8(e.what()));
-        co_return false;
+        qWarning().noquote() << "user accounts not read:" << e.what();
+        failure = myAPI::readFailureMessage(e);
     }
+    if (!self)
+        co_return false;
+    if (m_failures.note(QStringLiteral("accounts"), failure))
+        emit readFailuresChanged();
+    if (!failure.isEmpty())
+        co_return false;  // the cards shown stay
+    qDebug().noquote() << QStringLiteral("✅ โหลดบัญชีผู้ใช้ %1 บัญชี").arg(rows.size());
+    accounts = rows;
+    const QString folder = myAPI::profilePictureFolder();
+    QList<PictureCard> cards;
+    for (const auto &r : accounts) {
+        const QString file = r.value(QStringLiteral("mImageFileName"));
+        cards.append({r.value(QStringLiteral("mUserName")), QString(),
+                      file.isEmpty() ? QUrl() : QUrl(folder + file), QStringLiteral("person")});
+    }
+    m_cards = cards;
+    emit accountsChanged();
+    co_return true;
+}
+
+QCoro::Task<> UserAccountState::readAgain()
+{
+    QPointer<UserAccountState> self(this);
+    co_await doShowData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 UserAccountState::Account UserAccountState::accountFor(int index) const

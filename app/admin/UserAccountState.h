@@ -6,6 +6,8 @@
 
 #include "PictureCard.h"
 
+#include "client/TryRead.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -65,14 +67,21 @@ public:
     QCoro::Task<bool> doSaveProcess(Account account);
     QCoro::Task<bool> doDeleteItem(QString memberID);
 
+    // The accounts' read when it failed, naming it and why; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the accounts again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
+
     static QString extensionOf(const QString &fileName);
     static int columnsFor(int width);
 
 signals:
     void accountsChanged();
     void message(const QString &text);
+    void readFailuresChanged();
 
 private:
+    myAPI::ReadFailures m_failures;
     QCoro::Task<bool> savePicture(QString memberID, Account account);
     QList<PictureCard> m_cards;
     bool m_saving = false;

@@ -28,13 +28,14 @@ QCoro::Task<> UserGroupState::doInitial()
 QCoro::Task<bool> UserGroupState::getData()
 {
     QPointer<UserGroupState> self(this);
+    const QString script = QStringLiteral("GetUserGroupList.php");
+    QString failure;
+    QList<ListViewModel> rows;
     try {
         myAPI::Fields f;
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetUserGroupList.php"), f);
-        if (!self)
-            co_return false;
-        QList<ListViewModel> rows;
-        if (reply.ok()) {
+        // A refused read throws: it never stands for a shop with no groups.
+        const myAPI::Reply reply = co_await myAPI::postRead(script, f);
+        myAPI::readingOf(script, [&reply, &rows] {
             for (const auto &v : myAPI::readJsonListOrThrow(reply)) {
                 const QJsonObject o = v.toObject();
                 ListViewModel row;
@@ -45,17 +46,29 @@ QCoro::Task<bool> UserGroupState::getData()
                 row.sortID = lenient(o, "SortID", QStringLiteral("0"));
                 rows.append(row);
             }
-            qDebug().noquote() << QStringLiteral("✅ โหลด User Group %1 รายการ").arg(rows.size());
-        }
-        groups = rows;
-        showGroups();
-        co_return true;
+        });
     } catch (const myAPI::ApiError &e) {
-        qWarning().noquote() << "❌ เกิดข้อผิดพลาดในการดึง User Group: " << e.what();
-        if (self)
-            emit message(qtTrId("app.ErrorLoading") + QLatin1Char(' ') + QString::fromUtf8(e.what()));
-        co_return false;
+        qWarning().noquote() << "user groups not read:" << e.what();
+        failure = myAPI::readFailureMessage(e);
     }
+    if (!self)
+        co_return false;
+    if (m_failures.note(QStringLiteral("groups"), failure))
+        emit readFailuresChanged();
+    if (!failure.isEmpty())
+        co_return false;  // the groups shown stay
+    qDebug().noquote() << QStringLiteral("✅ โหลด User Group %1 รายการ").arg(rows.size());
+    groups = rows;
+    showGroups();
+    co_return true;
+}
+
+QCoro::Task<> UserGroupState::readAgain()
+{
+    QPointer<UserGroupState> self(this);
+    co_await getData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 void UserGroupState::showGroups()
@@ -73,13 +86,9 @@ QCoro::Task<bool> UserGroupState::doGetUserGroupList(QString groupCode)
     items.clear();
     try {
         myAPI::Fields f{{QStringLiteral("sUserGroup"), groupCode}};
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetGroupItem.php"), f);
+        const myAPI::Reply reply = co_await myAPI::postRead(QStringLiteral("GetGroupItem.php"), f);
         if (!self)
             co_return false;
-        if (!reply.ok()) {
-            emit message(qtTrId("app.ErrorLoading"));
-            co_return false;
-        }
         QList<Item> read;
         for (const auto &v : myAPI::readJsonListOrThrow(reply)) {
             const QJsonObject o = v.toObject();
@@ -97,7 +106,7 @@ QCoro::Task<bool> UserGroupState::doGetUserGroupList(QString groupCode)
     } catch (const myAPI::ApiError &e) {
         qWarning().noquote() << "❌ เกิดข้อผิดพลาดในการดึง User Group Items: " << e.what();
         if (self)
-            emit message(qtTrId("app.ErrorLoading") + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+            emit message(myAPI::readFailureMessage(e));
         co_return false;
     }
 }

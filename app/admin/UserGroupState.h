@@ -4,6 +4,8 @@
 
 #include "records/ListViewModel.h"
 
+#include "client/TryRead.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -29,14 +31,21 @@ public:
     QCoro::Task<bool> getData();
     // Reads the rights of one group into `items`; false when they could not be read.
     QCoro::Task<bool> doGetUserGroupList(QString groupCode);
+    // The groups' read when it failed, naming it and why; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the groups again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
+
     // After a saved edit: the row shows the description handed back.
     void actionBack(const QString &mode, int index, const QString &groupCode, const QString &description);
 
 signals:
     void groupsChanged();
     void message(const QString &text);
+    void readFailuresChanged();
 
 private:
+    myAPI::ReadFailures m_failures;
     void showGroups();
     QStringListModel *m_model = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ZoneState.h"
 
 #include "client/AdminApi.h"
+#include "client/TryRead.h"
 #include "client/WriteAll.h"
 
 #include <QPointer>
@@ -12,26 +13,51 @@ ZoneState::ZoneState(QObject *parent)
 {
 }
 
+namespace {
+const QString kTablesRead = QStringLiteral("tables");
+}
+
+QCoro::Task<> ZoneState::readTables()
+{
+    QPointer<ZoneState> self(this);
+    QCoro::Task<QList<myAPI::TableList>> read = myAPI::getTableList();
+    const auto tableRead = co_await myAPI::tryRead(std::move(read));
+    if (!self)
+        co_return;
+    noteRead(kTablesRead, tableRead.failure);
+    if (tableRead)
+        tables = *tableRead.value;
+}
+
 QCoro::Task<> ZoneState::doInitial()
 {
     QPointer<ZoneState> self(this);
-    try {
-        const auto read = co_await myAPI::getTableList();
-        if (!self)
-            co_return;
-        tables = read;
-    } catch (const myAPI::ApiError &e) {
-        if (!self)
-            co_return;
-        emit message(qtTrId("app.ErrorLoading"));
-    }
+    co_await readTables();
+    if (!self)
+        co_return;
     co_await getData();
+}
+
+QCoro::Task<> ZoneState::readAgain()
+{
+    QPointer<ZoneState> self(this);
+    if (hasFailed(kTablesRead)) {
+        co_await readTables();
+        if (!self)
+            co_return;
+    }
+    co_await SortableListState::readAgain();
 }
 
 QCoro::Task<bool> ZoneState::doEditProcess(int index)
 {
     if (busy() || index < 0 || index >= rows().size())
         co_return false;
+    if (hasFailed(kTablesRead)) {
+        // Its links would leave out every table not read.
+        emit message(readFailure());
+        co_return false;
+    }
     QPointer<ZoneState> self(this);
     setBusy(true);
     const QString zoneID = rows().at(index).recordID;
@@ -66,6 +92,11 @@ QCoro::Task<bool> ZoneState::saveZone(QString mode, int index, QString recordID,
     }
     if (busy() || refuseBlank(name))
         co_return false;
+    if (hasFailed(kTablesRead)) {
+        // The ticks were made from a table list that was not read.
+        emit message(readFailure());
+        co_return false;
+    }
     QPointer<ZoneState> self(this);
     setBusy(true);
     QCoro::Task<QString> save = myAPI::updateZone(recordID, name);

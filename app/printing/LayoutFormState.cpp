@@ -99,25 +99,19 @@ QCoro::Task<void> LayoutFormState::loadFormat()
             emit self->loadingChanged(false);
     };
     const QString docType = this->docType();
+    const QString script = m_form.loadScript;
     myAPI::Fields f{{QStringLiteral("sDocType"), docType}};
-    QString error;
+    QString failure;
     std::optional<QJsonObject> row;
-    bool failed = false;
     try {
-        const myAPI::Reply reply = co_await myAPI::post(m_form.loadScript, f);
-        if (reply.ok()) {
-            QJsonParseError pe{};
-            const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &pe);
-            if (pe.error != QJsonParseError::NoError || !doc.isArray()) {
-                failed = true;
-                error = QStringLiteral("not a list");
-            } else if (!doc.array().isEmpty()) {
-                row = doc.array().first().toObject();
-            }
-        }
+        // A refused read throws: it is never taken for a width with no layout.
+        const myAPI::Reply reply = co_await myAPI::postRead(script, f);
+        const QJsonArray rows = myAPI::readingOf(script, [&reply] { return myAPI::readJsonListOrThrow(reply); });
+        if (!rows.isEmpty())
+            row = rows.first().toObject();
     } catch (const myAPI::ApiError &e) {
-        failed = true;
-        error = QString::fromUtf8(e.what());
+        qDebug().noquote() << QStringLiteral("Error loading %1: ").arg(m_form.logName) << e.what();
+        failure = myAPI::readFailureMessage(e);
     }
     if (!self)
         co_return;
@@ -137,20 +131,19 @@ QCoro::Task<void> LayoutFormState::loadFormat()
             } else if (v.isString()) {
                 loaded.insert(fd.key, v.toString());
             } else {
-                failed = true;
-                error = QStringLiteral("%1 is not a text").arg(fd.key);
+                failure = myAPI::readFailureMessage(
+                    myAPI::unreadableReply(QStringLiteral("%1 is not a text").arg(fd.key).toStdString(), script));
                 break;
             }
         }
-        if (!failed) {
+        if (failure.isEmpty()) {
             m_values = loaded;
             emit valuesChanged();
         }
     }
-    if (failed && serial == m_loadSerial) {
-        qDebug().noquote() << QStringLiteral("Error loading %1: ").arg(m_form.logName) + error;
-        emit message(qtTrId("printsetup.LoadFailed"), false);
-    }
+    // Only the width now chosen tells its read; what the form showed stays.
+    if (serial == m_loadSerial && m_failures.note(QStringLiteral("layout"), failure))
+        emit readFailuresChanged();
     finish();
 }
 
@@ -162,10 +155,24 @@ myAPI::Fields LayoutFormState::saveFields() const
     return f;
 }
 
+QCoro::Task<> LayoutFormState::readAgain()
+{
+    QPointer<LayoutFormState> self(this);
+    if (m_failures.any())
+        co_await loadFormat();
+    if (self)
+        emit readFailuresChanged();
+}
+
 QCoro::Task<bool> LayoutFormState::saveFormat()
 {
     if (m_saving)
         co_return false;
+    if (m_failures.any()) {
+        // The form holds another width's values or none read: they would overwrite this one's.
+        emit message(m_failures.text(), false);
+        co_return false;
+    }
     if (m_form.needsServer) {
         if (defaults::storedCloudId().isEmpty() || defaults::storedServerName().isEmpty()) {
             emit message(qtTrId("printsetup.ServerIncomplete"), false);

@@ -9,6 +9,7 @@
 // dropped rather than overwriting what the user sees.
 
 #include "client/ApiCore.h"
+#include "client/TryRead.h"
 
 #include <QHash>
 #include <QList>
@@ -64,8 +65,15 @@ public:
     // The save request's fields in order, without sDBF.
     myAPI::Fields saveFields() const;
     // Posts the layout; true when the service answered "1". A second call
-    // while one runs is ignored (false).
+    // while one runs is ignored (false), and so is one while the width's
+    // layout was not read (the form holds no layout of it).
     QCoro::Task<bool> saveFormat();
+
+    // The layout read that failed, naming it and why, for the read-again
+    // bar; "" when it was read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the width's layout again when it failed; readFailuresChanged() follows.
+    QCoro::Task<> readAgain();
 
     // The shop's logo picture, as the print jobs fetch it.
     static QString logoUrl();
@@ -79,8 +87,10 @@ signals:
     // A message for the user and whether it reports a success.
     void message(const QString &text, bool success);
     void saved();
+    void readFailuresChanged();
 
 private:
+    myAPI::ReadFailures m_failures;
     FormDef m_form;
     QString m_paper = QStringLiteral("58");
     QHash<QString, QString> m_values;  // flags "1"/"0", sizes, texts

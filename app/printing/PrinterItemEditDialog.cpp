@@ -2,6 +2,7 @@
 
 #include "ScanScreen.h"
 
+#include "shell/ReadAgainBinding.h"
 #include "shell/SaveDeleteDialogTitle.h"
 #include "shell/SnackBar.h"
 
@@ -63,6 +64,7 @@ PrinterItemEditDialog::PrinterItemEditDialog(QString mode, QString printPath, QS
     outer->setSpacing(0);
     m_title = new SaveDeleteDialogTitle([this] { save(); }, [this] { remove(); }, m_state->mode(), this);
     outer->addWidget(m_title);
+    outer->addWidget(bindReadAgain(m_state, this));
 
     auto *form = new QWidget;
     auto *l = new QVBoxLayout(form);
@@ -146,8 +148,6 @@ PrinterItemEditDialog::PrinterItemEditDialog(QString mode, QString printPath, QS
     connect(m_state, &PrinterItemEditDialogState::recordLoaded, this, &PrinterItemEditDialog::fillForm);
     connect(m_state, &PrinterItemEditDialogState::formChanged, this, &PrinterItemEditDialog::fillForm);
     connect(m_state, &PrinterItemEditDialogState::departmentChecksChanged, this, &PrinterItemEditDialog::fillDepartments);
-    connect(m_state, &PrinterItemEditDialogState::loadFailed, this,
-            [this] { showSnackBar(this, qtTrId("printsetup.LoadFailed")); });
     fillForm();
     m_state->doInitial();
 }
@@ -205,7 +205,15 @@ void PrinterItemEditDialog::showTypeRows()
 
 QCoro::Task<void> PrinterItemEditDialog::save()
 {
-    if (m_saving || !m_state->isReady())
+    if (m_saving)
+        co_return;
+    const QString notYet = m_state->whyNotSave();
+    if (!notYet.isEmpty()) {
+        // The form stays as typed; Read again, then Save.
+        showSnackBar(this, notYet);
+        co_return;
+    }
+    if (!m_state->isReady())
         co_return;
     m_saving = true;
     QPointer<PrinterItemEditDialog> self(this);

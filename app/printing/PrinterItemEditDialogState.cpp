@@ -24,43 +24,110 @@ PrinterItemEditDialogState::PrinterItemEditDialogState(QString mode, QString pri
 {
 }
 
+namespace {
+const QString kTypes = QStringLiteral("types");
+const QString kDepartments = QStringLiteral("departments");
+const QString kBrands = QStringLiteral("brands");
+const QString kRecord = QStringLiteral("record");
+const QString kLinks = QStringLiteral("links");
+} // namespace
+
+void PrinterItemEditDialogState::noteRead(const QString &key, const QString &failure)
+{
+    if (m_failures.note(key, failure))
+        emit readFailuresChanged();
+}
+
 QCoro::Task<void> PrinterItemEditDialogState::doInitial()
 {
     QPointer<PrinterItemEditDialogState> self(this);
-    const bool lists = co_await loadReferData();
+    co_await loadReferData();
     if (!self)
         co_return;
-    const bool record = co_await loadData();
-    if (self && (!lists || !record))
-        emit loadFailed();
+    co_await loadData();
+}
+
+QCoro::Task<bool> PrinterItemEditDialogState::readTypes()
+{
+    QPointer<PrinterItemEditDialogState> self(this);
+    const QString typeScript = m_printPath == QLatin1String("LOCAL") ? QStringLiteral("GetPrinterType.php")
+                                                                       : QStringLiteral("GetPrinterTypeNetwork.php");
+    const auto types = co_await myAPI::readListChecked<myAPI::ReferCodeList>(typeScript, myAPI::Fields());
+    if (!self)
+        co_return false;
+    noteRead(kTypes, types.failure);
+    if (!types)
+        co_return false;
+    m_printerTypeList = *types;
+    if (printerType.isEmpty() && !m_printerTypeList.isEmpty())
+        printerType = m_printerTypeList.first().referCode;
+    co_return true;
+}
+
+QCoro::Task<bool> PrinterItemEditDialogState::readDepartments()
+{
+    QPointer<PrinterItemEditDialogState> self(this);
+    const auto departments = co_await myAPI::readListChecked<DepartmentModel>(QStringLiteral("GetDepartment.php"),
+                                                                              myAPI::Fields());
+    if (!self)
+        co_return false;
+    noteRead(kDepartments, departments.failure);
+    if (!departments)
+        co_return false;
+    const QStringList ticked = tickedIds();
+    m_departmentList = *departments;
+    applyChecks(ticked);
+    co_return true;
+}
+
+QCoro::Task<bool> PrinterItemEditDialogState::readBrands()
+{
+    QPointer<PrinterItemEditDialogState> self(this);
+    const auto brands = co_await myAPI::readListChecked<PrinterBrandModel>(QStringLiteral("GetPrinterBrand.php"),
+                                                                           myAPI::Fields());
+    if (!self)
+        co_return false;
+    noteRead(kBrands, brands.failure);
+    if (!brands)
+        co_return false;
+    m_brandList = *brands;
+    if (brandID.isEmpty() && !m_brandList.isEmpty()) {
+        brand = m_brandList.first().description;
+        brandID = m_brandList.first().recordID;
+    }
+    co_return true;
+}
+
+QStringList PrinterItemEditDialogState::tickedIds() const
+{
+    QStringList out;
+    for (int i = 0; i < m_departmentList.size(); ++i)
+        if (itemCheck.value(i))
+            out.append(m_departmentList.at(i).recordID);
+    return out;
+}
+
+void PrinterItemEditDialogState::applyChecks(const QStringList &ticked)
+{
+    itemCheck = QList<bool>(m_departmentList.size(), false);
+    for (int i = 0; i < m_departmentList.size(); ++i) {
+        const QString &id = m_departmentList.at(i).recordID;
+        itemCheck[i] = ticked.contains(id) || m_linkedIds.contains(id);
+    }
 }
 
 QCoro::Task<bool> PrinterItemEditDialogState::loadReferData()
 {
     QPointer<PrinterItemEditDialogState> self(this);
-    const QString typeScript = m_printPath == QLatin1String("LOCAL") ? QStringLiteral("GetPrinterType.php")
-                                                                       : QStringLiteral("GetPrinterTypeNetwork.php");
-    auto types = co_await myAPI::readListChecked<myAPI::ReferCodeList>(typeScript, myAPI::Fields());
+    const bool types = co_await readTypes();
     if (!self)
         co_return false;
-    auto departments = co_await myAPI::readListChecked<DepartmentModel>(QStringLiteral("GetDepartment.php"),
-                                                                        myAPI::Fields());
+    const bool departments = co_await readDepartments();
     if (!self)
         co_return false;
-    auto brands = co_await myAPI::readListChecked<PrinterBrandModel>(QStringLiteral("GetPrinterBrand.php"),
-                                                                     myAPI::Fields());
+    const bool brands = co_await readBrands();
     if (!self)
         co_return false;
-    m_departmentList = departments.value_or(QList<DepartmentModel>());
-    m_brandList = brands.value_or(QList<PrinterBrandModel>());
-    m_printerTypeList = types.value_or(QList<myAPI::ReferCodeList>());
-    if (!m_brandList.isEmpty()) {
-        brand = m_brandList.first().description;
-        brandID = m_brandList.first().recordID;
-    }
-    if (!m_printerTypeList.isEmpty())
-        printerType = m_printerTypeList.first().referCode;
-    itemCheck = QList<bool>(m_departmentList.size(), false);
     emit listsLoaded();
     co_return types && departments && brands;
 }
@@ -80,9 +147,10 @@ QCoro::Task<bool> PrinterItemEditDialogState::loadData()
     }
     QPointer<PrinterItemEditDialogState> self(this);
     myAPI::Fields f{{QStringLiteral("sRecordID"), m_recordID}};
-    auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
+    const auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
     if (!self)
         co_return false;
+    noteRead(kRecord, rows.failure);
     if (!rows || rows->isEmpty())
         co_return false;
     m_printerData = *rows;
@@ -108,24 +176,71 @@ QCoro::Task<bool> PrinterItemEditDialogState::buildItemCheck(QString printerID)
 {
     QPointer<PrinterItemEditDialogState> self(this);
     myAPI::Fields f{{QStringLiteral("sPrinterID"), printerID}};
-    auto links = co_await myAPI::readListChecked<PrinterDepartmentCheckModel>(
+    const auto links = co_await myAPI::readListChecked<PrinterDepartmentCheckModel>(
         QStringLiteral("GetPrinterDepartment.php"), f);
     if (!self)
         co_return false;
-    m_printerDepartmentList = links.value_or(QList<PrinterDepartmentCheckModel>());
-    itemCheck = QList<bool>(m_departmentList.size(), false);
-    for (const auto &link : std::as_const(m_printerDepartmentList)) {
-        if (link.selectCheck != QLatin1String("1"))
-            continue;
-        for (int i = 0; i < m_departmentList.size(); ++i) {
-            if (m_departmentList[i].recordID == link.departmentID) {
-                itemCheck[i] = true;
-                break;
-            }
-        }
-    }
+    noteRead(kLinks, links.failure);
+    if (!links)
+        co_return false;
+    m_printerDepartmentList = *links;
+    m_linkedIds.clear();
+    for (const auto &link : std::as_const(m_printerDepartmentList))
+        if (link.selectCheck == QLatin1String("1"))
+            m_linkedIds.append(link.departmentID);
+    applyChecks(tickedIds());
     emit departmentChecksChanged();
-    co_return links.has_value();
+    co_return true;
+}
+
+QCoro::Task<> PrinterItemEditDialogState::readAgain()
+{
+    QPointer<PrinterItemEditDialogState> self(this);
+    bool lists = false;
+    if (m_failures.has(kTypes)) {
+        co_await readTypes();
+        if (!self)
+            co_return;
+        lists = true;
+    }
+    if (m_failures.has(kDepartments)) {
+        co_await readDepartments();
+        if (!self)
+            co_return;
+        lists = true;
+    }
+    if (m_failures.has(kBrands)) {
+        co_await readBrands();
+        if (!self)
+            co_return;
+        lists = true;
+    }
+    if (lists)
+        emit listsLoaded();
+    if (m_failures.has(kRecord)) {
+        co_await loadData();
+        if (!self)
+            co_return;
+    } else if (m_failures.has(kLinks) && !m_printerData.isEmpty()) {
+        co_await buildItemCheck(m_printerData.first().recordID);
+        if (!self)
+            co_return;
+    }
+    emit readFailuresChanged();
+}
+
+QString PrinterItemEditDialogState::whyNotSave() const
+{
+    // The links are stored for every department listed, ticked or not: a
+    // list not read would store none, links not read would untick them all.
+    // A new printer takes its brand and type from their lists.
+    QStringList needed{kDepartments, kRecord, kLinks};
+    if (!isEdit())
+        needed << kTypes << kBrands;
+    for (const QString &key : needed)
+        if (m_failures.has(key))
+            return m_failures.text();
+    return QString();
 }
 
 void PrinterItemEditDialogState::getPrinterBrandInfo(const QString &description)
@@ -180,6 +295,8 @@ bool PrinterItemEditDialogState::setMacAddress()
 
 QCoro::Task<std::optional<PrinterModel>> PrinterItemEditDialogState::doSaveData()
 {
+    if (!whyNotSave().isEmpty())
+        co_return std::nullopt;
     PrinterModel p;
     if (isEdit()) {
         if (m_printerData.isEmpty())

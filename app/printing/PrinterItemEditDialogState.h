@@ -3,6 +3,7 @@
 // department ticks. It only reads; the printer list writes what it hands over.
 
 #include "client/SaleReplyRecords.h"
+#include "client/TryRead.h"
 #include "records/DepartmentModel.h"
 #include "records/PrinterBrandModel.h"
 #include "records/PrinterDepartmentCheckModel.h"
@@ -49,9 +50,19 @@ public:
     bool isReady() const { return m_ready; }
 
     QCoro::Task<void> doInitial();
-    // false when one of the lists could not be read.
+    // false when one of the lists could not be read; a list that failed
+    // keeps what it held and its failure is told (readFailureText).
     QCoro::Task<bool> loadReferData();
     QCoro::Task<bool> loadData();
+
+    // The reads that failed (printer types, departments, brands, the record,
+    // its department links), one per line; "" when all were read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads again only what failed; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
+    // Why Save must wait: the failures of the reads the saved record or its
+    // department links are made from; "" when it may be saved.
+    QString whyNotSave() const;
 
     void getPrinterBrandInfo(const QString &description);
     void setPrinterType(const QString &code);
@@ -63,7 +74,8 @@ public:
     bool setMacAddress();
 
     // The record to hand to the list's save; Add draws a new id first.
-    // nullopt when no id could be drawn or the edited record never loaded.
+    // nullopt when no id could be drawn, the edited record never loaded or
+    // whyNotSave() says a read it depends on failed.
     QCoro::Task<std::optional<PrinterModel>> doSaveData();
 
 signals:
@@ -71,9 +83,19 @@ signals:
     void recordLoaded();
     void departmentChecksChanged();
     void formChanged();
-    void loadFailed();
+    void readFailuresChanged();
 
 private:
+    void noteRead(const QString &key, const QString &failure);
+    QCoro::Task<bool> readTypes();
+    QCoro::Task<bool> readDepartments();
+    QCoro::Task<bool> readBrands();
+    // The department ticks over the list now held: those ticked before,
+    // and the stored links once both the list and the links were read.
+    void applyChecks(const QStringList &ticked);
+    QStringList tickedIds() const;
+    myAPI::ReadFailures m_failures;
+    QStringList m_linkedIds;  // departments the stored record links, as read
     QString m_mode;
     QString m_printPath;
     QString m_recordID;

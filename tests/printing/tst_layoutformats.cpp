@@ -8,6 +8,7 @@
 #include "PrintUtils.h"
 #include "ReceiptFormat.h"
 
+#include "../sale/FaultProxy.h"
 #include "CallRunner.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
@@ -222,6 +223,50 @@ private slots:
         auto again = loaded(OrderFormat::formDef());
         QCOMPARE(again->text(QStringLiteral("TotalText")), QStringLiteral("Items:"));
         QVERIFY(again->flag(QStringLiteral("DeviceIDPrint")));
+    }
+
+    // A width whose layout could not be read (500, broken JSON) is told
+    // naming the read; the form keeps what it showed and Save is refused,
+    // posting nothing, until Read again brings that width's layout.
+    void layoutNotReadIsTold_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("500") << 500 << QByteArray();
+        QTest::newRow("broken JSON") << 200 << QByteArray("<html>Internal error</html>");
+    }
+
+    void layoutNotReadIsTold()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QVERIFY(env().service().exec("UPDATE bill_formats SET FooterText3 = 'eighty' WHERE DocType = 'RECEIPT80'"));
+        QVERIFY(env().service().exec("UPDATE bill_formats SET FooterText3 = 'fifty-eight' WHERE DocType = 'RECEIPT58'"));
+        brontel::test::FaultProxy proxy(env().service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        LayoutFormState form(ReceiptFormat::formDef(QStringLiteral("RECEIPT")));
+        QVERIFY(run(form.doInitial()).done);
+        QCOMPARE(form.text(QStringLiteral("FooterText3")), QStringLiteral("fifty-eight"));
+        QVERIFY(form.readFailureText().isEmpty());
+
+        proxy.answer(QStringLiteral("GetBillFormat"), status, body);
+        QSignalSpy told(&form, &LayoutFormState::readFailuresChanged);
+        QVERIFY(run(form.setPaperSize(QStringLiteral("80"))).done);
+        QVERIFY(!told.isEmpty());
+        QVERIFY2(form.readFailureText().contains(QStringLiteral("GetBillFormat")), qPrintable(form.readFailureText()));
+        QCOMPARE(form.text(QStringLiteral("FooterText3")), QStringLiteral("fifty-eight"));
+        QVERIFY(!form.isLoading());
+
+        // The 58 mm values would be stored as the 80 mm layout: refused, unsent.
+        QSignalSpy said(&form, &LayoutFormState::message);
+        QVERIFY(!run(form.saveFormat()).value.value_or(true));
+        QVERIFY(proxy.bodiesOf(QStringLiteral("SaveBillFormat")).isEmpty());
+        QVERIFY(said.value(0).value(0).toString().contains(QStringLiteral("GetBillFormat")));
+
+        proxy.disarm();
+        QVERIFY(run(form.readAgain()).done);
+        QVERIFY2(form.readFailureText().isEmpty(), qPrintable(form.readFailureText()));
+        QCOMPARE(form.text(QStringLiteral("FooterText3")), QStringLiteral("eighty"));
     }
 
     // Refusals and an unreachable service are said, never reported as saved.

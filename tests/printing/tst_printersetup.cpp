@@ -29,6 +29,7 @@
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -476,6 +477,140 @@ private slots:
         QCOMPARE(env().service().scalar("SELECT count(*) FROM printer WHERE RecordID = ?1", {id}), QStringLiteral("0"));
         QCOMPARE(env().service().scalar("SELECT count(*) FROM printer_departments WHERE PrinterID = ?1", {id}),
                  QStringLiteral("0"));
+    }
+
+    // A list of the editor that could not be read (500, broken JSON) is
+    // told naming its read and keeps what it held; Save waits while the
+    // record or its department links would be made from it; Read again
+    // reads only what failed and fills it.
+    void editorListNotRead_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("refusesSave");
+        const QList<std::tuple<const char *, const char *, bool>> reads{
+            {"Edit", "GetDepartment", true},         {"Edit", "GetPrinterDepartment", true},
+            {"Add", "GetDepartment", true},          {"Add", "GetPrinterBrand", true},
+            {"Add", "GetPrinterTypeNetwork", true},  {"Edit", "GetPrinterBrand", false},
+        };
+        for (const auto &[mode, script, refuses] : reads) {
+            QTest::addRow("%s, %s, 500", mode, script) << QString::fromLatin1(mode) << QString::fromLatin1(script)
+                                                        << refuses;
+        }
+        QTest::addRow("Edit, GetDepartment, broken JSON") << QStringLiteral("Edit") << QStringLiteral("GetDepartment.json")
+                                                          << true;
+        QTest::addRow("Add, GetPrinterBrand, broken JSON") << QStringLiteral("Add")
+                                                           << QStringLiteral("GetPrinterBrand.json") << true;
+    }
+
+    void editorListNotRead()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, script);
+        QFETCH(bool, refusesSave);
+        const bool broken = script.endsWith(QLatin1String(".json"));
+        if (broken)
+            script.chop(5);
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        const QString id = addPrinter(list, {QStringLiteral("Linked"), QStringLiteral("127.0.0.116:9100"), {"1", "2"}});
+        QVERIFY(!id.isEmpty());
+        FaultProxy proxy(env().service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        PrinterItemEditDialogState editor(mode, QStringLiteral("NETWORK"), mode == u"Edit" ? id : QString());
+        QVERIFY(run(editor.doInitial()).done);
+        QVERIFY(editor.readFailureText().isEmpty());
+        const auto departments = editor.departmentList().size();
+        const auto brands = editor.brandList().size();
+        const auto types = editor.printerTypeList().size();
+        const auto checks = editor.itemCheck;
+        QVERIFY(departments > 0 && brands > 0 && types > 0);
+        if (mode == u"Edit")
+            QCOMPARE(checks.count(true), 2);
+
+        // Read again while refused: told, naming the read; what it held stays.
+        proxy.answer(script, broken ? 200 : 500, broken ? QByteArray("<html>oops</html>") : QByteArray());
+        QSignalSpy told(&editor, &PrinterItemEditDialogState::readFailuresChanged);
+        QVERIFY(run(editor.loadReferData()).done);
+        QVERIFY(run(editor.loadData()).done);
+        QVERIFY(!proxy.bodiesOf(script).isEmpty());
+        QVERIFY(!told.isEmpty());
+        QVERIFY2(editor.readFailureText().contains(script), qPrintable(editor.readFailureText()));
+        QCOMPARE(editor.departmentList().size(), departments);
+        QCOMPARE(editor.brandList().size(), brands);
+        QCOMPARE(editor.printerTypeList().size(), types);
+        if (mode == u"Edit")
+            QCOMPARE(editor.itemCheck, checks);
+
+        // Save waits with the reason, and no record is handed over.
+        editor.printerName = QStringLiteral("Linked");
+        QCOMPARE(editor.whyNotSave().isEmpty(), !refusesSave);
+        if (refusesSave) {
+            QVERIFY(editor.whyNotSave().contains(script));
+            const auto handed = run(editor.doSaveData());
+            QVERIFY(handed.ok() && !handed.value->has_value());
+        }
+
+        // Answered again: only what failed is read, and the failure goes.
+        proxy.disarm();
+        // The lists that were read are not read again.
+        const auto otherReads = [&] {
+            qsizetype n = 0;
+            for (const char *list : {"GetPrinterTypeNetwork", "GetPrinterBrand", "GetDepartment"})
+                if (script != QLatin1String(list))
+                    n += proxy.bodiesOf(QLatin1String(list)).size();
+            return n;
+        };
+        const auto before = otherReads();
+        QVERIFY(run(editor.readAgain()).done);
+        QVERIFY2(editor.readFailureText().isEmpty(), qPrintable(editor.readFailureText()));
+        QCOMPARE(otherReads(), before);
+        QCOMPARE(editor.departmentList().size(), departments);
+        if (mode == u"Edit")
+            QCOMPARE(editor.itemCheck.count(true), 2);
+        QVERIFY(editor.whyNotSave().isEmpty());
+    }
+
+    // The editor on screen: its departments not read, the bar says so (its
+    // button found by name), Save keeps the form and posts nothing, and a
+    // tap on Read again brings the departments with their ticks.
+    void editorBarReadsAgain()
+    {
+        PrinterSettingState list(QStringLiteral("NETWORK"));
+        QVERIFY(run(list.doInitial()).done);
+        const QString id = addPrinter(list, {QStringLiteral("On screen"), QStringLiteral("127.0.0.117:9100"), {"1"}});
+        QVERIFY(!id.isEmpty());
+        FaultProxy proxy(env().service());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetDepartment"), 500);
+        PrinterSetting page(QStringLiteral("NETWORK"));
+        page.resize(800, 600);
+        page.show();
+        QPointer<QDialog> dialog = page.openEditor(QStringLiteral("Edit"), id);
+        auto *editor = qobject_cast<PrinterItemEditDialog *>(dialog.data());
+        QVERIFY(editor);
+        QPushButton *again = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((again = [&]() -> QPushButton * {
+                                      for (QPushButton *b : editor->findChildren<QPushButton *>())
+                                          if (b->accessibleName() == qtTrId("shell.ReadAgain") && b->isVisible())
+                                              return b;
+                                      return nullptr;
+                                  }()) != nullptr,
+                                 10000);
+        QTRY_VERIFY(again->isEnabled());
+        QTRY_VERIFY(editor->state()->isReady());
+
+        editor->save();
+        QTRY_VERIFY(brontel::test::ScreenTest::snackText().contains(QStringLiteral("GetDepartment")));
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(proxy.bodiesOf(QStringLiteral("SavePrinters")).isEmpty());
+
+        proxy.disarm();
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 10000);
+        QTRY_VERIFY(!editor->state()->departmentList().isEmpty());
+        QCOMPARE(editor->state()->itemCheck.count(true), 1);
+        dialog->reject();
     }
 
     // The page: a save through the editor shows "saved" only after the
