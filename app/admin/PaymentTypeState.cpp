@@ -1,4 +1,5 @@
 #include "PaymentTypeState.h"
+#include "PaymentTypeItemEditDialogState.h"
 
 #include "client/AdminApi.h"
 #include "client/PaymentApi.h"
@@ -162,8 +163,12 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
 {
     if (m_busy)
         co_return false;  // one save at a time: a second tap saves nothing more
-    if (m_failures.has(kKinds) || m_failures.has(kBanks) || m_failures.has(kProviders)) {
-        // The editor's kind, bank or provider came from a list not read.
+    // A kind or provider picked from a list not read is not stored; a kind
+    // without a provider does not wait for theirs. The bank is optional and
+    // a record keeps its own when the bank list was not read.
+    const bool unread = m_failures.has(kKinds)
+        || (m_failures.has(kProviders) && PaymentTypeItemEditDialogState::showsProviders(record.type));
+    if (unread) {
         emit message(m_failures.text());
         co_return false;
     }
