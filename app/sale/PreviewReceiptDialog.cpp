@@ -14,6 +14,7 @@
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/RowsModel.h"
+#include "shell/ReadAgainBar.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 #include "shell/Utils.h"
@@ -107,6 +108,10 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     bandRow->addWidget(tableIcon);
     bandRow->addWidget(table);
     col->addWidget(band);
+    // A bill that could not be read says why until it is read: nothing on it
+    // is payable meanwhile.
+    m_readAgain = new ReadAgainBar(this);
+    col->addWidget(m_readAgain);
 
     // The bill lines.
     m_model = new RowsModel(
@@ -206,12 +211,19 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     connect(m_state, &PreviewReceiptDialogState::customerChanged, this, &PreviewReceiptDialog::refreshCustomer);
     connect(m_state, &PreviewReceiptDialogState::totalsChanged, this, &PreviewReceiptDialog::refreshTotals);
     connect(m_state, &PreviewReceiptDialogState::loadingChanged, this, [this](bool loading) {
+        if (!loading && m_state->loaded())
+            m_readAgain->clear();
         if (loading && isVisible())
             m_loading = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
         else if (!loading)
             myAPI::closeProgressDialog(m_loading);
     });
-    connect(m_state, &PreviewReceiptDialogState::loadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
+    connect(m_state, &PreviewReceiptDialogState::loadFailed, this, [this](const QString &m) { m_readAgain->showFailure(m); });
+    connect(m_readAgain, &ReadAgainBar::readAgain, this, [this] { m_state->doInitial(); });
+    connect(m_state, &PreviewReceiptDialogState::totalsChanged, this, [this] {
+        if (m_state->loaded())
+            m_readAgain->clear();
+    });
     connect(m_state, &PreviewReceiptDialogState::customerChangeFailed, this,
             [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &PreviewReceiptDialogState::customerSelected, this, &PreviewReceiptDialog::customerSelected);

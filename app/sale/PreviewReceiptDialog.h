@@ -20,6 +20,7 @@ class PreviewReceiptDialogState;
 class QLabel;
 class QTableView;
 class QToolButton;
+class ReadAgainBar;
 class RowsModel;
 
 class PreviewReceiptDialog : public QDialog
@@ -28,6 +29,7 @@ class PreviewReceiptDialog : public QDialog
 public:
     PreviewReceiptDialog(QString tableNo, QString tableName, QString customerCode, QWidget *parent = nullptr);
 
+    ReadAgainBar *readAgainBar() const { return m_readAgain; }
     PreviewReceiptDialogState *state() const { return m_state; }
     Payment *paymentDialog() const { return m_payment; }
     ReceiptNoDialog *receiptDialog() const { return m_receiptDialog; }
@@ -82,6 +84,7 @@ private:
     QLabel *m_taxLabel = nullptr;
     QLabel *m_total = nullptr;
     QLabel *m_notes = nullptr;
+    ReadAgainBar *m_readAgain = nullptr;
     QPointer<QDialog> m_loading;
     QPointer<Payment> m_payment;
     QPointer<ReceiptNoDialog> m_receiptDialog;

@@ -129,6 +129,7 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         posID = pos;
         if (linesRead) {
             m_loaded = true;
+            m_loadError.clear();
             co_await doSaleSummary(true);
             if (!self)
                 co_return;
@@ -217,6 +218,7 @@ QCoro::Task<> PreviewReceiptDialogState::readAgain()
     if (!self || !read)
         co_return;
     m_loaded = true;
+    m_loadError.clear();
     co_await doSaleSummary(true);
 }
 

@@ -16,6 +16,9 @@
 #include "UndoOnExit.h"
 
 #include "CallRunner.h"
+#include "ChangedPreference.h"
+#include "FaultProxy.h"
+#include "shell/ReadAgainBar.h"
 #include "client/CartApi.h"
 #include "documents/DocNumbers.h"
 #include "client/PromptPay.h"
@@ -327,6 +330,52 @@ private slots:
         QCOMPARE(tableBills("T03"), billsBefore);
         QVERIFY(dialog->paymentDialog() && dialog->paymentDialog()->isVisible());
         QVERIFY(closeTable.now());
+    }
+
+    // A bill whose lines could not be read says why on the bill until it is
+    // read, nothing on it is payable, and its bar reads it again.
+    void aBillNotReadSaysSoUntilReadAgain_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("lines refused") << "B01" << QStringLiteral("GetTable2BillGroupItem") << 500 << QByteArray();
+        QTest::newRow("lines unreadable") << "B02" << QStringLiteral("GetTable2BillGroupItem") << 200 << QByteArray("[{");
+        QTest::newRow("buffet flags refused") << "G01" << QStringLiteral("GetProductSearch") << 404 << QByteArray();
+    }
+    void aBillNotReadSaysSoUntilReadAgain()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        seedTable(table);
+        auto closing = closingTable(table);
+        brontel::test::FaultProxy proxy(env().service());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(script, status, body);
+        PreviewReceiptDialog *dialog = openPreview(table);
+        QVERIFY(dialog);
+        ReadAgainBar *bar = dialog->readAgainBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->message().contains(script + QStringLiteral(".php")), qPrintable(bar->message()));
+        QPushButton *again = nullptr;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
+                again = b;
+        QVERIFY(again && again->isEnabled());
+        const auto start = brontel::test::run(dialog->state()->beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::NothingToPay);
+        QCOMPARE(dialog->state()->payMessage, bar->message());
+
+        proxy.disarm();
+        again->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
+        QVERIFY(dialog->state()->loaded());
+        QCOMPARE(dialog->state()->OrderGroupItem.size(), 3);
+        dialog->close();
     }
 
     // A receipt header the service refuses: nothing of the bill, the table's
