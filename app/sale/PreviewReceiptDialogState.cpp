@@ -416,16 +416,18 @@ QCoro::Task<bool> PreviewReceiptDialogState::createPosID()
 {
     QPointer<PreviewReceiptDialogState> self(this);
     QString pos;
+    QString why;
     try {
         pos = co_await myAPI::buildPosID(deviceID);
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "bill preview: POS number:" << e.what();
+        why = myAPI::readFailureMessage(e);
     }
     if (!self)
         co_return false;
     if (pos.isEmpty()) {
         // Receipts are numbered by the POS number: no bill without one.
-        payMessage = qtTrId("payment.NoPosNumber");
+        payMessage = why.isEmpty() ? qtTrId("payment.NoPosNumber") : qtTrId("payment.NoPosNumber") + QLatin1Char(' ') + why;
         releasePay();
         co_return false;
     }

@@ -220,7 +220,7 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "receipt printers:" << e.what();
         out.hadPrinter = true;
-        out.message = qtTrId(failKey) + QStringLiteral(": ") + qtTrId("client.ServiceNotReached");
+        out.message = qtTrId(failKey) + QStringLiteral(": ") + myAPI::readFailureMessage(e);
         co_return out;
     }
     if (printers.isEmpty())
