@@ -5,6 +5,7 @@
 // picture uploaded as a JPEG, delete, the form kept after a failed save, and
 // its lists not read told in a bar with Read again while Save waits for them.
 #include "ChoiceGroupEditState.h"
+#include "ReadAgainButton.h"
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
 #include "FoodMenuItemDialog.h"
@@ -701,10 +702,7 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("typed, kept"));
         QCOMPARE(args.calls, 0);
 
-        QPushButton *again = nullptr;
-        for (QPushButton *b : bar->findChildren<QPushButton *>())
-            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
-                again = b;
+        QPushButton *again = brontel::test::readAgainButton(bar);
         QVERIFY(again);
         proxy.disarm();
         QTest::mouseClick(again, Qt::LeftButton);

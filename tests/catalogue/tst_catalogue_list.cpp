@@ -1,6 +1,7 @@
 // The catalogue list against the demo shop: the type filter and its stored
 // choice, the search on the device, the editor's call-back, and the grid.
 #include "FoodMenu.h"
+#include "ReadAgainButton.h"
 #include "FoodMenuItemDialog.h"
 #include "FoodMenuState.h"
 
@@ -245,10 +246,7 @@ private slots:
         QCOMPARE(bar->accessibleName(), qtTrId("shell.ListsNotRead"));
         QCOMPARE(bar->message(), page.state()->readFailure());
         QCOMPARE(page.grid()->model()->rowCount(), 0);
-        QPushButton *readAgain = nullptr;
-        for (QPushButton *b : bar->findChildren<QPushButton *>())
-            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
-                readAgain = b;
+        QPushButton *readAgain = brontel::test::readAgainButton(bar);
         QVERIFY(readAgain);
         proxy.disarm();
         QTest::mouseClick(readAgain, Qt::LeftButton);

@@ -1,6 +1,7 @@
 // Option groups with their charged items, and coupons, against the real
 // stand-in service.
 #include "ScreenTest.h"
+#include "ReadAgainButton.h"
 #include "CallRunner.h"
 #include "ChangedPreference.h"
 #include "../sale/FaultProxy.h"
@@ -204,10 +205,7 @@ private slots:
         QVERIFY(bar);
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 30000);
         QVERIFY(bar->message().startsWith(qtTrId("catalogue.OptionItemsNotRead")));
-        QPushButton *again = nullptr;
-        for (QPushButton *b : bar->findChildren<QPushButton *>())
-            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
-                again = b;
+        QPushButton *again = brontel::test::readAgainButton(bar);
         QVERIFY(again);
         proxy.disarm();
         QTest::mouseClick(again, Qt::LeftButton);

@@ -3,6 +3,7 @@
 // delete says so and shows the service's list, a refused order puts the list
 // back, an unread list says so, and a refused save reopens its dialog.
 #include "ScreenTest.h"
+#include "ReadAgainButton.h"
 #include "CallRunner.h"
 #include "MasterLists.h"
 #include "ChangedPreference.h"
@@ -334,10 +335,7 @@ private slots:
         const QString told = qtTrId("client.ReadRefused").arg(QStringLiteral("GetRemarkList.php")).arg(500);
         QVERIFY(!bar->findChildren<QLabel *>().isEmpty());
         QCOMPARE(bar->findChildren<QLabel *>().first()->text(), told);
-        QPushButton *readAgain = nullptr;
-        for (QPushButton *b : bar->findChildren<QPushButton *>())
-            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
-                readAgain = b;
+        QPushButton *readAgain = brontel::test::readAgainButton(bar);
         QVERIFY(readAgain);
 
         // Still refused: the bar stays, and its button can be tapped again.

@@ -7,6 +7,7 @@
 // figure that reads as "no sales", and once the service answers again a tap
 // on "Read again" fills the list and hides the bar.
 #include "ScreenTest.h"
+#include "ReadAgainButton.h"
 
 #include "../sale/FaultProxy.h"
 
@@ -70,10 +71,7 @@ Opened open(const QString &name)
 // The visible button named "Read again", or none.
 QPushButton *readAgainButton(QWidget *screen)
 {
-    for (QPushButton *b : screen->findChildren<QPushButton *>())
-        if (b->accessibleName() == qtTrId("shell.ReadAgain") && b->isVisible())
-            return b;
-    return nullptr;
+    return brontel::test::readAgainButton(screen, true);
 }
 
 // The texts beside the button in its bar.

@@ -4,6 +4,7 @@
 // a cash payment that stores the receipt and frees the table, and a refused
 // receipt that leaves the table's orders open for another Pay.
 #include "Payment.h"
+#include "ReadAgainButton.h"
 #include "PaymentState.h"
 #include "PreviewReceiptDialog.h"
 #include "PreviewReceiptDialogState.h"
@@ -360,10 +361,7 @@ private slots:
         ReadAgainBar *bar = dialog->readAgainBar();
         QVERIFY(bar->isVisible());
         QVERIFY2(bar->message().contains(script + QStringLiteral(".php")), qPrintable(bar->message()));
-        QPushButton *again = nullptr;
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
-                again = b;
+        QPushButton *again = brontel::test::readAgainButton(dialog);
         QVERIFY(again && again->isEnabled());
         const auto start = brontel::test::run(dialog->state()->beginPay());
         QVERIFY(start.ok());

@@ -3,6 +3,7 @@
 // end after 300 reloads, line and order cancellations with and without the
 // right, moves, and the kitchen reprint reaching a printer.
 #include "CallRunner.h"
+#include "ReadAgainButton.h"
 #include "ChangedPreference.h"
 #include "FaultProxy.h"
 #include "UndoOnExit.h"
@@ -470,10 +471,7 @@ private slots:
         // Read again while the read is refused: the lines shown stay.
         proxy.answer(script, status, body);
         QSignalSpy told(dialog.state(), &PreviewOrderDialogState::readFailureChanged);
-        QPushButton *again = nullptr;
-        for (QPushButton *b : dialog.findChildren<QPushButton *>())
-            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
-                again = b;
+        QPushButton *again = brontel::test::readAgainButton(&dialog);
         QVERIFY(again);
         dialog.state()->doInitial();
         QVERIFY(told.wait());

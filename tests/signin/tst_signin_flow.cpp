@@ -3,6 +3,7 @@
 // code, logout, server settings before sign-in, and no remembered password
 // without a secret service.
 #include "HomePage.h"
+#include "ReadAgainButton.h"
 #include "UndoOnExit.h"
 #include "../sale/FaultProxy.h"
 #include "shell/ReadAgainBar.h"
@@ -598,10 +599,7 @@ private slots:
         QVERIFY(bar);
         QTRY_VERIFY(bar->isVisible());
         QCOMPARE(qobject_cast<ReadAgainBar *>(bar)->message(), told);
-        QPushButton *readAgain = nullptr;
-        for (QPushButton *b : bar->findChildren<QPushButton *>())
-            if (b->accessibleName() == qtTrId("shell.ReadAgain"))
-                readAgain = b;
+        QPushButton *readAgain = brontel::test::readAgainButton(bar);
         QVERIFY(readAgain);
         proxy.disarm();
         QTest::mouseClick(readAgain, Qt::LeftButton);
