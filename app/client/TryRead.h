@@ -61,6 +61,12 @@ public:
     }
     bool any() const { return !m_keys.isEmpty(); }
     bool has(const QString &key) const { return m_keys.contains(key); }
+    // The failure noted under `key`; empty when it was read.
+    QString failure(const QString &key) const
+    {
+        const qsizetype i = m_keys.indexOf(key);
+        return i < 0 ? QString() : m_texts.at(i);
+    }
     const QStringList &keys() const { return m_keys; }
     // Every failure, one per line, oldest first; the same reason once.
     QString text() const

@@ -129,12 +129,7 @@ QCoro::Task<void> TakeOrderState::start()
 
 void TakeOrderState::noteRead(const QString &key, const QString &failure)
 {
-    const bool changed = m_readFailures.note(key, failure);
-    if (failure.isEmpty())
-        m_failureTexts.remove(key);
-    else
-        m_failureTexts.insert(key, failure);
-    if (changed)
+    if (m_readFailures.note(key, failure))
         emit readFailuresChanged();
 }
 
@@ -197,12 +192,12 @@ QCoro::Task<void> TakeOrderState::readAgain()
 QString TakeOrderState::blockedByReads(bool paying) const
 {
     QStringList stops;
-    if (m_failureTexts.contains(reads::Customer))
-        stops << m_failureTexts.value(reads::Customer);
-    if (m_context->isPosMode() && m_failureTexts.contains(reads::Tables))
-        stops << m_failureTexts.value(reads::Tables);
-    if (paying && m_failureTexts.contains(reads::PosId))
-        stops << m_failureTexts.value(reads::PosId);
+    if (m_readFailures.has(reads::Customer))
+        stops << m_readFailures.failure(reads::Customer);
+    if (m_context->isPosMode() && m_readFailures.has(reads::Tables))
+        stops << m_readFailures.failure(reads::Tables);
+    if (paying && m_readFailures.has(reads::PosId))
+        stops << m_readFailures.failure(reads::PosId);
     if (stops.isEmpty())
         return {};
     return qtTrId("sale.ReadAgainFirst") + QLatin1Char('\n') + stops.join(QLatin1Char('\n'));

@@ -155,7 +155,6 @@ private:
     bool m_started = false;
     bool m_readingAgain = false;
     myAPI::ReadFailures m_readFailures;
-    QHash<QString, QString> m_failureTexts;   // the same failures, by key
     bool m_savingOrder = false;
     PrintJobs::Prompts m_printPrompts;
 
