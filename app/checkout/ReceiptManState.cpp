@@ -1,6 +1,6 @@
 #include "ReceiptManState.h"
 
-#include "ReceiptCancel.h"
+#include "tills/ReceiptCancel.h"
 #include "ViewReceiptDialogState.h"
 
 #include "client/AdminApi.h"

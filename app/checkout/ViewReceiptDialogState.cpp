@@ -2,7 +2,7 @@
 
 #include "documents/DocumentSteps.h"
 
-#include "ReceiptCancel.h"
+#include "tills/ReceiptCancel.h"
 
 #include "client/BillApi.h"
 #include "documents/DocNumbers.h"

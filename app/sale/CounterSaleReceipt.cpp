@@ -1,10 +1,10 @@
 #include "CounterSaleReceipt.h"
 
-#include "PaidOrders.h"
+#include "tills/PaidOrders.h"
 
-#include "OrderSteps.h"
-#include "KeptReceipt.h"
-#include "PaidBillSteps.h"
+#include "tills/OrderSteps.h"
+#include "tills/KeptReceipt.h"
+#include "tills/PaidBillSteps.h"
 #include "ReceiptUpdate.h"
 #include "documents/JournalRecords.h"
 #include "documents/SaveJournal.h"

@@ -27,13 +27,13 @@
 // screen, so a given-up sale does not stay on the counter as a payable order.
 
 #include "CounterSaleInput.h"
-#include "PaymentOutcome.h"
+#include "tills/PaymentOutcome.h"
 #include "ReceiptUpdate.h"
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
-#include "CounterClose.h"
-#include "KeptReceipt.h"
-#include "PaidOrders.h"
+#include "tills/CounterClose.h"
+#include "tills/KeptReceipt.h"
+#include "tills/PaidOrders.h"
 
 #include <QHash>
 #include "documents/SaveJournal.h"

@@ -1,5 +1,5 @@
 #include "OrderWriter.h"
-#include "OrderSteps.h"
+#include "tills/OrderSteps.h"
 #include "SaleContext.h"
 
 #include "documents/SaveJournal.h"

@@ -3,7 +3,7 @@
 // check list. It stores nothing itself; Pay hands the payment to the
 // caller's save.
 
-#include "PaymentOutcome.h"
+#include "tills/PaymentOutcome.h"
 
 #include <QDialog>
 #include <QList>

@@ -5,7 +5,7 @@
 
 #include "shell/Money.h"
 #include "GatewayPayment.h"
-#include "PaymentOutcome.h"
+#include "tills/PaymentOutcome.h"
 #include "client/SaleReplyRecords.h"
 #include "records/PaymentTypeModel.h"
 

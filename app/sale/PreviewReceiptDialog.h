@@ -7,7 +7,7 @@
 
 #include "CustomerDialog.h"
 #include "Payment.h"
-#include "PaymentOutcome.h"
+#include "tills/PaymentOutcome.h"
 #include "ReceiptNoDialog.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include "BuffetFlags.h"
-#include "PaidBillSteps.h"
+#include "tills/PaidBillSteps.h"
 
 #include "documents/SaveJournal.h"
 #include "records/JsonRecord.h"

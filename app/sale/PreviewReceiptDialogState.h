@@ -23,12 +23,12 @@
 // TableBillSave's; this shows what it decides.
 
 #include "CounterSaleReceipt.h"
-#include "PaidBillSteps.h"
-#include "PaidOrders.h"
-#include "PaymentOutcome.h"
+#include "tills/PaidBillSteps.h"
+#include "tills/PaidOrders.h"
+#include "tills/PaymentOutcome.h"
 #include "ReceiptUpdate.h"
 #include "SaleSummary.h"
-#include "TableBillSave.h"
+#include "tills/TableBillSave.h"
 #include "client/SaleReplyRecords.h"
 #include "documents/SaveJournal.h"
 #include "records/CustomerModel.h"

@@ -2,7 +2,7 @@
 
 #include "PaidOrders.h"
 #include "ReceiptCancel.h"
-#include "ReceiptUpdate.h"
+#include "sale/ReceiptUpdate.h"
 
 #include "client/ApiCore.h"
 #include "records/BillDetailModel.h"

@@ -1,6 +1,6 @@
 #include "TableBillSave.h"
 
-#include "CounterSaleReceipt.h"
+#include "sale/CounterSaleReceipt.h"
 #include "KeptReceipt.h"
 
 #include "client/BillApi.h"

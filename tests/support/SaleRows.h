@@ -8,7 +8,7 @@
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "sale/CounterSaleReceipt.h"
-#include "sale/PaymentOutcome.h"
+#include "tills/PaymentOutcome.h"
 #include "shell/Money.h"
 
 #include <QList>

@@ -206,7 +206,7 @@ private slots:
         QFETCH(QString, showKds);
         const int sales = 24;
         const int refuseEvery = 4;
-        const QString program = QStringLiteral(BRONTEL_BINARY_DIR "/tests/sale/counter_till");
+        const QString program = QStringLiteral(BRONTEL_BINARY_DIR "/tests/tills/counter_till");
         QTemporaryDir homeA;
         QTemporaryDir homeB;
         QProcess tillA;
