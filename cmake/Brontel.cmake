@@ -418,9 +418,10 @@ endfunction()
 
 # brontel_check_core_boundary()
 # Fails the build when a core file includes anything but Qt Core, Qt Network,
-# QCoro, the standard library or another core file, or when a file of the
+# QCoro, the standard library or another core file, when a file of the
 # service client (app/client) includes one of the document engine
-# (app/documents).
+# (app/documents), or when an include across app/ folders does not name its
+# folder or a file of app/tills includes one of app/sale or app/checkout.
 function(brontel_check_core_boundary)
   get_property(files GLOBAL PROPERTY BRONTEL_CORE_FILES)
   get_target_property(roots brontel_core INCLUDE_DIRECTORIES)
@@ -445,7 +446,16 @@ function(brontel_check_core_boundary)
     DEPENDS ${client_files} ${CMAKE_SOURCE_DIR}/cmake/CheckClientBoundary.cmake
     COMMENT "Checking that the service client includes no document-engine header"
     VERBATIM)
-  add_custom_target(brontel_core_boundary DEPENDS ${stamp} ${client_stamp})
+  # Includes across folders name their folder; the tills below the sale.
+  file(GLOB_RECURSE app_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/app/*.cpp)
+  set(folders_stamp ${CMAKE_BINARY_DIR}/folder-includes.stamp)
+  add_custom_command(OUTPUT ${folders_stamp}
+    COMMAND ${CMAKE_COMMAND} -DAPP=${CMAKE_SOURCE_DIR}/app -DSTAMP=${folders_stamp}
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckFolderIncludes.cmake
+    DEPENDS ${app_files} ${CMAKE_SOURCE_DIR}/cmake/CheckFolderIncludes.cmake
+    COMMENT "Checking that includes across app/ folders name their folder"
+    VERBATIM)
+  add_custom_target(brontel_core_boundary DEPENDS ${stamp} ${client_stamp} ${folders_stamp})
   add_dependencies(brontel_core brontel_core_boundary)
 endfunction()
 

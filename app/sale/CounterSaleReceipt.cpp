@@ -5,6 +5,7 @@
 #include "tills/OrderSteps.h"
 #include "tills/KeptReceipt.h"
 #include "tills/PaidBillSteps.h"
+#include "tills/TableClose.h"
 #include "ReceiptUpdate.h"
 #include "documents/JournalRecords.h"
 #include "documents/SaveJournal.h"
@@ -161,7 +162,7 @@ void CounterSaleReceipt::fail(const char *stepId, const QString &why)
 }
 
 const QString CounterSaleReceipt::kJournalKind = QStringLiteral("CounterSale");
-const QString CounterSaleReceipt::kResetKind = QStringLiteral("CounterSaleReset");
+const QString CounterSaleReceipt::kResetKind = tableclose::counterResetKind();
 
 QString CounterSaleReceipt::fingerprintOf(const CounterSaleInput &in, const PaymentOutcome &pay)
 {
@@ -562,45 +563,13 @@ QCoro::Task<std::optional<QString>> shopCounterTable()
 
 } // namespace
 
-QCoro::Task<QStringList> CounterSaleReceipt::othersOnTable(QString tableNo, QStringList own, bool heldIsOther)
-{
-    const myAPI::ListResult<OrderTransModel> open = co_await paidorders::openOrders(tableNo);
-    if (!open)
-        co_return QStringList{QStringLiteral("?"), open.failure};
-    // Orders paid on this till and waiting for their close are not unbilled.
-    own << paidOrdersWaiting(tableNo);
-    QList<OrderTransModel> rest;
-    for (const OrderTransModel &o : *open)
-        if (!own.contains(o.orderID))
-            rest << o;
-    // Nor are those a standing receipt of any till covers.
-    const myAPI::ListResult<paidorders::Receipt> paid = co_await paidorders::coveringOpen(tableNo, rest);
-    if (!paid)
-        co_return QStringList{QStringLiteral("?"), paid.failure};
-    const QStringList covered = paidorders::coveredBy(*paid, heldIsOther);
-    QStringList others;
-    for (const OrderTransModel &o : rest)
-        if (!covered.contains(o.orderID))
-            others << o.orderID;
-    co_return others;
-}
-
 QCoro::Task<QStringList> CounterSaleReceipt::othersBesideSale(QString tableNo, QString ownOrder, bool heldIsOther)
 {
     if (tableNo.isEmpty())
         co_return QStringList();
     QStringList own;
     own << ownOrder;
-    co_return co_await othersOnTable(tableNo, own, heldIsOther);
-}
-
-QStringList CounterSaleReceipt::paidOrdersWaiting(const QString &tableNo)
-{
-    QStringList out = paidbill::waitingForClose(tableNo);
-    for (const QString &order : journal::SaveJournal::unfinished(kResetKind))
-        if (journal::SaveJournal(kResetKind, order).record<journal::CounterSaleResetRecord>().table == tableNo)
-            out << order;
-    return out;
+    co_return co_await tableclose::othersOnTable(tableNo, own, heldIsOther);
 }
 
 QCoro::Task<QString> CounterSaleReceipt::refusalOfTable(QString tableNo)

@@ -97,16 +97,6 @@ public:
     // keeps a record, so a receipt dialog left by a closed app or a service
     // that was down still gets its order closed.
     QCoro::Task<myAPI::WriteResult> resetTable(QString showKds, QString tableNo, QString orderNo);
-    // Orders of sales paid on this till, on the table, whose close is still to come.
-    static QStringList paidOrdersWaiting(const QString &tableNo);
-    // The open orders of the table other than `own`, paid sales' orders
-    // waiting for their close on this till and orders a paid receipt of any
-    // till covers; {"?", why} when they could not be read (why: which read
-    // failed and why). An order a receipt in
-    // progress holds is neither payable nor closable: it counts as another
-    // order (it keeps the table open) unless `heldIsOther` is false (a
-    // bill checking what it may pay leaves it out as not payable).
-    static QCoro::Task<QStringList> othersOnTable(QString tableNo, QStringList own, bool heldIsOther = true);
     // Clears and closes what paid sales left open; false when one could not
     // be done yet (it stays kept, and a close that waits for another till's
     // sale is tried again in `retryAfterMs`). `clearedOnly`: only the sales
@@ -135,7 +125,8 @@ public:
 
     // The journal kind of counter sales, and what identifies one sale.
     static const QString kJournalKind;
-    // Paid sales whose order is not closed yet, by order number.
+    // Paid sales whose order is not closed yet, by order number
+    // (tableclose::counterResetKind).
     static const QString kResetKind;
     static QString fingerprintOf(const CounterSaleInput &in, const PaymentOutcome &pay);
 
@@ -166,7 +157,7 @@ public:
     // enough; the closes it held go on.
     static QCoro::Task<bool> takeOverAtCounter(QString receiptNo);
 private:
-    // othersOnTable for a sale: one without a table stands beside no order.
+    // tableclose::othersOnTable for a sale: one without a table stands beside no order.
     static QCoro::Task<QStringList> othersBesideSale(QString tableNo, QString ownOrder, bool heldIsOther = true);
     // Why a sale on the table is refused before anything is written; "" when not.
     static QCoro::Task<QString> refusalOfTable(QString tableNo);

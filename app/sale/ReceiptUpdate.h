@@ -1,19 +1,16 @@
 #pragma once
-// The records of a paid bill, shared by the counter sale (update type "POS",
-// stock document "SDP") and the table bill ("RECEIPT", "SDS"): header, bill
-// lines and stock lines; the check list's writers; receipt printing.
+// The sale's part of a paid bill: the cart's bill lines, the check list's
+// writers, receipt printing and the sale cleared after. The records a
+// till's rules need (the change, the stock lines, the table bill's header
+// and lines) are in tills/BillRecords.h, in the same namespace.
 //
 // The receipts themselves are written step by step through the save journal
-// (PaidBillSteps.h): a repeat of a stored write is never sent.
+// (tills/PaidBillSteps.h): a repeat of a stored write is never sent.
 
 #include "client/ApiCore.h"
 #include "client/SaleReplyRecords.h"
 #include "printing/PrintJobs.h"
-#include "records/BillDetailModel.h"
-#include "records/OrderGroupItemModel.h"
-#include "records/BillHeaderModel.h"
-#include "records/StockDetailModel.h"
-#include "records/StockHeaderModel.h"
+#include "tills/BillRecords.h"
 
 #include <QList>
 #include <QMetaType>
@@ -33,14 +30,6 @@ struct ReceiptPrintResult {
 Q_DECLARE_METATYPE(ReceiptPrintResult)
 
 namespace ReceiptUpdate {
-
-// The change of a bill: received minus total, as the service's decimal text;
-// nullopt when either text is not a number.
-std::optional<QString> changeAmountText(const QString &received, const QString &total);
-
-// A line whose stock moves: stock "Y", a whole quantity above 0, not buffet.
-bool isStockLine(const BillDetailModel &line);
-int stockLineCount(const QList<BillDetailModel> &lines);
 
 // What a cart row passes on unchanged to an order line or a bill line: the
 // choices, name, discount, stock and option fields of the same names.
@@ -76,49 +65,7 @@ void copyCartRow(Line &line, const myAPI::SaleItem &r)
 QList<BillDetailModel> billLinesOf(const QList<myAPI::SaleItem> &rows, const QList<myAPI::BuffetList> &buffetList,
                                    const QString &updateType, const QString &docNo);
 
-StockHeaderModel stockHeaderOf(const QString &docType, const QString &stockNo, const QString &receiptNo,
-                               const QString &userName, const QString &deviceId);
-// The stock line of a bill line under the stock number (before-quantity left
-// for the caller to read).
-StockDetailModel stockDetailOf(const BillDetailModel &line, const QString &docType, const QString &stockNo,
-                               int itemNo);
-
-// --- The table bill ("RECEIPT") and its check list
-
-// What the bill preview holds of a bill when it is paid or its check list
-// is printed: the amounts as the totals gave them and the customer's record.
-struct TableBill {
-    QString orderType = QStringLiteral("1");
-    QString tableNo;
-    QString userName;
-    QString deviceId;
-    QString productAmount = QStringLiteral("0");
-    QString allowDiscountAmount = QStringLiteral("0");
-    QString customerType;
-    QString customerCode;
-    QString discountType;
-    QString discountPercent;
-    QString discountAmount = QStringLiteral("0");
-    QString totalAfterDiscount;
-    QString taxType = QStringLiteral("N");
-    QString taxRate = QStringLiteral("0");
-    QString taxAmount = QStringLiteral("0");
-    QString grandTotal = QStringLiteral("0");
-    QString serviceCharge = QStringLiteral("0");
-    QString serviceAmount = QStringLiteral("0");
-    QString productAmountAfterServiceCharge;
-    bool operator==(const TableBill &) const = default;
-};
-
-// The header of a table bill or check list under docNo. paymentType is the
-// payment type's record id (receipt) or its code (check list).
-BillHeaderModel tableBillHeaderOf(const TableBill &bill, const QString &docNo, const QString &paymentType,
-                                  const QString &receivedAmount, const QString &changeAmount);
-
-// The bill lines of a table's order lines, numbered from 1 under docNo, each
-// with the buffet flag at its position ("N" where the list is short).
-QList<BillDetailModel> tableBillLinesOf(const QList<OrderGroupItemModel> &items, const QStringList &buffet,
-                                        const QString &updateType, const QString &docNo);
+// --- The table bill's check list
 
 // The check list's header (change = received - product amount), then the
 // customer display's payment line.

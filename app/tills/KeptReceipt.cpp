@@ -2,7 +2,7 @@
 
 #include "PaidOrders.h"
 #include "ReceiptCancel.h"
-#include "sale/ReceiptUpdate.h"
+#include "BillRecords.h"
 
 #include "client/ApiCore.h"
 #include "records/BillDetailModel.h"

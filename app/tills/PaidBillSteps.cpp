@@ -1,6 +1,6 @@
 #include "PaidBillSteps.h"
 
-#include "sale/ReceiptUpdate.h"
+#include "BillRecords.h"
 
 #include "client/BillApi.h"
 #include "documents/DocNumbers.h"

@@ -1,6 +1,6 @@
 #include "TableBillSave.h"
 
-#include "sale/CounterSaleReceipt.h"
+#include "TableClose.h"
 #include "KeptReceipt.h"
 
 #include "client/BillApi.h"
@@ -26,7 +26,7 @@ namespace tablebill {
 QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableNo, QList<OrderGroupItemModel> lines)
 {
     // Orders this till knows paid need no read.
-    const QStringList waiting = CounterSaleReceipt::paidOrdersWaiting(tableNo);
+    const QStringList waiting = tableclose::paidOrdersWaiting(tableNo);
     QStringList orders;
     QStringList dates;
     for (const OrderGroupItemModel &l : lines)
@@ -44,7 +44,7 @@ QList<OrderGroupItemModel> unpaidLines(const QString &tableNo, const QList<Order
 {
     // Orders paid on this till whose table could not be closed yet, and
     // those another till's standing receipt covers, are not billed again.
-    const QStringList paidOrders = CounterSaleReceipt::paidOrdersWaiting(tableNo) + paidorders::coveredBy(paid);
+    const QStringList paidOrders = tableclose::paidOrdersWaiting(tableNo) + paidorders::coveredBy(paid);
     QList<OrderGroupItemModel> out;
     for (const OrderGroupItemModel &l : lines)
         if (!paidOrders.contains(l.orderID))
@@ -442,7 +442,7 @@ QCoro::Task<bool> TableBillSave::closeBilled(journal::SaveJournal j)
         // One added meanwhile is never closed unpaid: this bill's orders
         // then wait for the table's next close, and that order is the
         // table's next bill.
-        const QStringList others = co_await CounterSaleReceipt::othersOnTable(table, billed);
+        const QStringList others = co_await tableclose::othersOnTable(table, billed);
         if (!self)
             co_return false;
         if (others.value(0) == QLatin1String("?")) {
@@ -508,7 +508,7 @@ QCoro::Task<bool> TableBillSave::closeWaiting()
         j.forget();
         co_return true;
     }
-    const QStringList others = co_await CounterSaleReceipt::othersOnTable(tableNo, QStringList());
+    const QStringList others = co_await tableclose::othersOnTable(tableNo, QStringList());
     if (!self)
         co_return false;
     if (others.value(0) == QLatin1String("?"))
@@ -649,7 +649,7 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
         if (!self)
             co_return false;
         const QStringList billed = ordersOf(input.lines);
-        const QStringList added = co_await CounterSaleReceipt::othersOnTable(tableNo, billed, false);
+        const QStringList added = co_await tableclose::othersOnTable(tableNo, billed, false);
         if (!self)
             co_return false;
         // Any till's standing receipt for these orders (closed by now, or

@@ -18,7 +18,7 @@
 #include "PaidBillSteps.h"
 #include "PaidOrders.h"
 #include "PaymentOutcome.h"
-#include "sale/ReceiptUpdate.h"
+#include "BillRecords.h"
 #include "documents/SaveJournal.h"
 #include "records/OrderGroupItemModel.h"
 

@@ -1,0 +1,50 @@
+# Run by the build (see brontel_check_core_boundary), and by a source check
+# on planted includes. Every folder under app/ builds into one core, so a
+# header of another folder is found by its bare name too; an include
+# across folders names its folder ("tills/PaidOrders.h"), so who uses whom
+# can be read off the includes. And the rules between tills sit below the
+# sale and the check-out: no file of app/tills includes one of theirs.
+# -DAPP=<app folder> [-DSTAMP=<file touched when clean>]
+cmake_minimum_required(VERSION 3.16)
+get_filename_component(app ${APP} ABSOLUTE)
+file(GLOB_RECURSE files ${app}/*.h ${app}/*.cpp)
+set(below_tills sale checkout)
+set(errors "")
+foreach(f ${files})
+  get_filename_component(dir ${f} DIRECTORY)
+  if(dir STREQUAL app)
+    continue()  # main.cpp and the like belong to no folder
+  endif()
+  file(RELATIVE_PATH rel_dir ${app} ${dir})
+  string(REGEX REPLACE "/.*" "" folder ${rel_dir})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    if(NOT line MATCHES "\"([^\"]+)\"")
+      continue()
+    endif()
+    set(inc ${CMAKE_MATCH_1})
+    if(NOT inc MATCHES "/")
+      if(NOT EXISTS ${dir}/${inc} AND NOT inc MATCHES "\\.moc$")
+        string(APPEND errors "  ${f}: \"${inc}\" is not in ${rel_dir}: name its folder\n")
+      endif()
+      continue()
+    endif()
+    if(EXISTS ${dir}/${inc})
+      get_filename_component(found ${dir}/${inc} ABSOLUTE)
+    else()
+      get_filename_component(found ${app}/${inc} ABSOLUTE)
+    endif()
+    file(RELATIVE_PATH rel_found ${app} ${found})
+    string(REGEX REPLACE "/.*" "" target ${rel_found})
+    if(folder STREQUAL "tills" AND target IN_LIST below_tills)
+      string(APPEND errors "  ${f}: \"${inc}\" is the ${target}'s: the tills' rules sit below it\n")
+    endif()
+  endforeach()
+endforeach()
+if(errors)
+  message(FATAL_ERROR "An include across app/ folders names its folder, and app/tills uses only "
+    "documents, client, records and shell:\n${errors}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
