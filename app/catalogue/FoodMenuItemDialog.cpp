@@ -662,9 +662,7 @@ QCoro::Task<> FoodMenuItemDialog::doEditChoiceGroup()
     const QString cost = m_state->costController.isEmpty() ? QStringLiteral("0") : m_state->costController;
     QPointer<ChoiceGroupEditDialog> dialog = new ChoiceGroupEditDialog(
         m_state->nameController, &m_state->productChoice(), &m_state->record(), price, cost, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    co_await dialogs::result(dialog.data());
+    co_await dialogs::run(dialog.data());
     if (!self)
         co_return;
     m_state->choicesEdited();

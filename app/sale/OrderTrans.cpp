@@ -197,9 +197,7 @@ QCoro::Task<> OrderTrans::onSelectItem(int row)
     const OrderTransModel o = m_state->orderTableList.at(row);
     QPointer<OrderTrans> self(this);
     auto *dialog = new PreviewOrderDialog(o.orderID, o.tableNo, o.tableName, o.customerCode, m_state->mode, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    co_await dialogs::result(dialog);
+    co_await dialogs::run(dialog);
     if (self)
         m_state->doGetOrderTrans();
 }

@@ -172,12 +172,10 @@ QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, QString reference,
     page->setGeometry(screenfit::visibleArea(window));
     // Taken as it finishes: the page deletes itself on close.
     auto result = std::make_shared<QVariantMap>();
-    QObject::connect(page, &QDialog::finished, page, [page, result] {
+    co_await dialogs::run(page, [page, result](int) {
         *result = page->pageResult();
         if (result->isEmpty())   // shown, and closed some other way than its button
             *result = page->state()->closedResult();
-    }, Qt::DirectConnection);
-    page->open();
-    co_await dialogs::result(page);
+    });
     co_return *result;
 }

@@ -85,13 +85,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString tex
         qDebug().noquote() << "confirm (answered in advance):" << title;
         co_return queuedAnswers().takeFirst();
     }
-    // Not WA_DeleteOnClose: the awaited signal is delivered queued, and a
-    // dialog already deleted by then would never resume us.
-    QPointer<ConfirmDialog> dialog = new ConfirmDialog(title, text, parent, look);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog.data());
-    if (dialog)
-        dialog->deleteLater();
+    const int result = co_await dialogs::run(new ConfirmDialog(title, text, parent, look));
     co_return result == QDialog::Accepted;
 }
 

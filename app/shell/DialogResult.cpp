@@ -50,10 +50,4 @@ QCoro::Task<int> run(QDialog *dialog, std::function<void(int)> atFinish)
     co_return code;
 }
 
-QCoro::Task<int> result(QDialog *dialog)
-{
-    const int code = co_await awaitEnd(dialog, {});
-    co_return code;
-}
-
 } // namespace dialogs

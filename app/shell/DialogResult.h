@@ -1,11 +1,13 @@
 #pragma once
-// Running a dialog and taking what was chosen in it.
+// Running a dialog and taking what was chosen in it: the one way to show a
+// dialog and await it. run() opens it window-modal, deleted once closed, and
+// completes with its result however it goes (accepted, rejected, closed,
+// destroyed with its parent: Rejected).
 //
-// A dialog that deletes itself on close (WA_DeleteOnClose), or dies with its
-// parent, may be gone by the time an awaiting coroutine resumes: QCoro's
-// signal awaiter resumes through a queued call, after the dialog's deferred
-// delete. So the value is taken inside the dialog's own `finished`, while it
-// still lives, and the coroutine gets the copy:
+// The dialog may be gone by the time the awaiting coroutine resumes (QCoro's
+// signal awaiter resumes through a queued call, after the deferred delete).
+// So a value is taken inside the dialog's own `finished`, while it still
+// lives, and the coroutine gets the copy:
 //
 //     auto *d = new MonthPicker(initial, first, last, parent);
 //     const std::optional<QDate> month = co_await dialogs::take(d, [](MonthPicker &p) { return p.picked(); });
@@ -36,14 +38,12 @@ private:
     bool m_done = false;
 };
 
-// The dialog's result (QDialog::Accepted / Rejected); Rejected when the
-// dialog is null or is destroyed without finishing. The caller opened it.
-QCoro::Task<int> result(QDialog *dialog);
-
 // Opens `dialog` window-modal, to be deleted once closed, and completes with
-// its result; `atFinish(code)` runs inside the dialog's `finished`, while the
-// dialog still lives (never when it is destroyed without finishing).
-QCoro::Task<int> run(QDialog *dialog, std::function<void(int)> atFinish);
+// its result (QDialog::Accepted / Rejected); Rejected when the dialog is null
+// or is destroyed without finishing. `atFinish(code)` runs inside the
+// dialog's `finished`, while the dialog still lives (never when it is
+// destroyed without finishing).
+QCoro::Task<int> run(QDialog *dialog, std::function<void(int)> atFinish = {});
 
 // Opens `dialog` as run() does and completes with `read(*dialog)`, read the
 // moment it was accepted; nothing when it was rejected, closed or destroyed.

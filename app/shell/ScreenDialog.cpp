@@ -16,9 +16,7 @@ QCoro::Task<int> runDialog(QString menuCode, QStringList args, QWidget *parent)
         showSnackBar(parent, qtTrId("app.ScreenNotAvailable"));
         co_return QDialog::Rejected;
     }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog);
+    const int result = co_await dialogs::run(dialog);
     co_return result;
 }
 

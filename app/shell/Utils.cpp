@@ -24,11 +24,7 @@ QCoro::Task<void> showMessageDialog(QWidget *context, QString message, QString t
     box->setTextFormat(Qt::RichText);
     box->setIcon(QMessageBox::NoIcon);
     box->addButton(button.isEmpty() ? qtTrId("app.OK") : button, QMessageBox::AcceptRole);
-    box->open();
-    // Deleted only after the (queued) finished signal has reached us.
-    co_await dialogs::result(box.data());
-    if (box)
-        box->deleteLater();
+    co_await dialogs::run(box.data());
 }
 
 QCoro::Task<void> sleepMs(int ms)

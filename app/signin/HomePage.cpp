@@ -58,20 +58,6 @@ namespace {
 
 constexpr int kCollapsedBand = 56;
 
-// Shows a dialog and completes when it has closed, with its result. The
-// finished signal reaches a coroutine queued, so the dialog is deleted only
-// afterwards (never WA_DeleteOnClose).
-QCoro::Task<int> runDialog(QDialog *dialog)
-{
-    QPointer<QDialog> guard(dialog);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->open();
-    const int result = co_await dialogs::result(dialog);
-    if (guard)
-        guard->deleteLater();
-    co_return result;
-}
-
 // Keys reached through data (breadcrumb words, the service's menu entries),
 // listed so the catalogue check sees them.
 [[maybe_unused]] const char *const kDataKeys[] = {
@@ -528,7 +514,7 @@ QCoro::Task<> HomePage::onPressedMenu(QString appCode)
     }
     if (auto *dialog = qobject_cast<QDialog *>(screen)) {
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-        co_await runDialog(dialog);
+        co_await dialogs::run(dialog);
     } else if (nav) {
         if (a.kind == MenuAction::Fade) {
             nav->push(screen);
@@ -642,7 +628,7 @@ QCoro::Task<> HomePage::showThemeSelectionDialog()
         },
         this);
     picker->setObjectName(QStringLiteral("themePicker"));
-    co_await runDialog(picker);
+    co_await dialogs::run(picker);
     if (!self || !chosen->has_value())
         co_return;
     const QString id = **chosen;

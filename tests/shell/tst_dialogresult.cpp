@@ -1,5 +1,8 @@
-// Awaiting a dialog must end however the dialog goes: accepted, rejected,
-// deleting itself on close, or destroyed with its parent.
+// Running a dialog (dialogs::run, and ConfirmDialog::ask and the screens'
+// dialogs through it) must end however the dialog goes: accepted,
+// rejected, closed, or destroyed with its parent; and the dialog is gone
+// after.
+#include "shell/ConfirmDialog.h"
 #include "shell/DialogResult.h"
 
 #include <QDialog>
@@ -15,9 +18,18 @@ struct Outcome {
     std::optional<int> code;
 };
 
-QCoro::Task<> await(QDialog *dialog, Outcome *out)
+QCoro::Task<> run(QDialog *dialog, Outcome *out)
 {
-    out->code = co_await dialogs::result(dialog);
+    out->code = co_await dialogs::run(dialog);
+}
+
+struct Answer {
+    std::optional<bool> yes;
+};
+
+QCoro::Task<> ask(QWidget *parent, Answer *out)
+{
+    out->yes = co_await ConfirmDialog::ask(parent, QStringLiteral("Delete?"), QStringLiteral("The row goes."));
 }
 
 struct Taken {
@@ -32,66 +44,83 @@ QCoro::Task<> take(QDialog *dialog, Taken *out)
     out->done = true;
 }
 
+// Ends the dialog the way a row of the tables below names.
+void end(const QString &how, QDialog *dialog, QWidget *parent)
+{
+    if (how == u"accept")
+        dialog->accept();
+    else if (how == u"reject")
+        dialog->reject();
+    else if (how == u"close")
+        dialog->close();
+    else
+        delete parent;
+}
+
+void endings()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted") << "accept" << true;
+    QTest::newRow("rejected") << "reject" << false;
+    QTest::newRow("closed") << "close" << false;
+    QTest::newRow("its parent deleted") << "parent" << false;
+}
+
 } // namespace
 
 class TestDialogResult : public QObject
 {
     Q_OBJECT
 private slots:
-    void endsHoweverTheDialogGoes_data()
+    void runEndsHoweverTheDialogGoes_data() { endings(); }
+    void runEndsHoweverTheDialogGoes()
     {
-        QTest::addColumn<bool>("deleteOnClose");
-        QTest::addColumn<bool>("accept");
-        QTest::newRow("kept, accepted") << false << true;
-        QTest::newRow("kept, rejected") << false << false;
-        QTest::newRow("deleted on close, accepted") << true << true;
-        QTest::newRow("deleted on close, rejected") << true << false;
-    }
-    void endsHoweverTheDialogGoes()
-    {
-        QFETCH(bool, deleteOnClose);
-        QFETCH(bool, accept);
-        QWidget parent;
-        auto *dialog = new QDialog(&parent);
-        dialog->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
-        dialog->open();
-        Outcome out;
-        await(dialog, &out);
-        QPointer<QDialog> watch(dialog);
-        accept ? dialog->accept() : dialog->reject();
-        QTRY_VERIFY(out.code.has_value());
-        QCOMPARE(*out.code, accept ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        if (deleteOnClose)
-            QTRY_VERIFY(watch.isNull());
-    }
-
-    void aDialogDestroyedWithItsParentCountsAsRejected()
-    {
+        QFETCH(QString, how);
+        QFETCH(bool, accepted);
         auto *parent = new QWidget;
         auto *dialog = new QDialog(parent);
-        dialog->open();
+        QPointer<QDialog> watch(dialog);
         Outcome out;
-        await(dialog, &out);
-        delete parent;
+        run(dialog, &out);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        end(how, dialog, parent);
         QTRY_VERIFY(out.code.has_value());
-        QCOMPARE(*out.code, int(QDialog::Rejected));
+        QCOMPARE(*out.code, accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QTRY_VERIFY(watch.isNull());
+        if (how != u"parent")
+            delete parent;
+    }
+
+    // The yes/no question runs its dialog the same way: the answer arrives
+    // and the dialog is gone after.
+    void askAnswersHoweverTheQuestionEnds_data() { endings(); }
+    void askAnswersHoweverTheQuestionEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, accepted);
+        auto *parent = new QWidget;
+        Answer out;
+        ask(parent, &out);
+        QPointer<ConfirmDialog> dialog = parent->findChild<ConfirmDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        end(how, dialog, parent);
+        QTRY_VERIFY(out.yes.has_value());
+        QCOMPARE(*out.yes, accepted);
+        QTRY_VERIFY(dialog.isNull());
+        if (how != u"parent")
+            delete parent;
     }
 
     // take() opens the dialog, reads it as it is accepted (it deletes itself
     // on close, so nothing could read it after), and hands the value over.
-    void takeReadsWhileTheDialogLives_data()
-    {
-        QTest::addColumn<QString>("end");
-        QTest::addColumn<std::optional<QString>>("value");
-        QTest::newRow("accepted") << "accept" << std::optional<QString>(QStringLiteral("chosen"));
-        QTest::newRow("rejected") << "reject" << std::optional<QString>();
-        QTest::newRow("closed") << "close" << std::optional<QString>();
-        QTest::newRow("its parent deleted") << "parent" << std::optional<QString>();
-    }
+    void takeReadsWhileTheDialogLives_data() { endings(); }
     void takeReadsWhileTheDialogLives()
     {
-        QFETCH(QString, end);
-        QFETCH(std::optional<QString>, value);
+        QFETCH(QString, how);
+        QFETCH(bool, accepted);
         auto *parent = new QWidget;
         auto *dialog = new QDialog(parent);
         QPointer<QDialog> watch(dialog);
@@ -100,25 +129,18 @@ private slots:
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
         dialog->setWindowTitle(QStringLiteral("chosen"));
-        if (end == u"accept")
-            dialog->accept();
-        else if (end == u"reject")
-            dialog->reject();
-        else if (end == u"close")
-            dialog->close();
-        else
-            delete parent;
+        end(how, dialog, parent);
         QTRY_VERIFY(out.done);
-        QCOMPARE(out.value, value);
+        QCOMPARE(out.value, accepted ? std::optional<QString>(QStringLiteral("chosen")) : std::nullopt);
         QTRY_VERIFY(watch.isNull());
-        if (end != u"parent")
+        if (how != u"parent")
             delete parent;
     }
 
     void noDialogIsRejectedAtOnce()
     {
         Outcome out;
-        await(nullptr, &out);
+        run(nullptr, &out);
         QVERIFY(out.code.has_value());
         QCOMPARE(*out.code, int(QDialog::Rejected));
     }
