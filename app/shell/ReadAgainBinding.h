@@ -1,13 +1,35 @@
 #pragma once
-// Ties a screen state's failed reads to a ReadAgainBar: the bar shows the
-// state's readFailureText() whenever readFailuresChanged() is emitted, and a
-// tap runs the state's readAgain(). The state emits readFailuresChanged() at
-// the end of every readAgain(), so the button never stays off.
+// Ties a screen state's reads (its ReadState) to a ReadAgainBar: the bar
+// shows the reads' text whenever it changes, and a tap reads again what
+// failed. The bar's button is off while that runs and comes back on when it
+// ends (ReadState::readAgain says changed() in any case).
 
 #include "ReadAgainBar.h"
 
+#include "client/ReadState.h"
+
 #include <QPointer>
 
+inline ReadAgainBar *bindReadAgain(ReadState *reads, QWidget *parent)
+{
+    auto *bar = new ReadAgainBar(parent);
+    QPointer<ReadState> r(reads);
+    auto show = [bar, r] {
+        if (r)
+            bar->showFailure(r->text());
+    };
+    QObject::connect(reads, &ReadState::changed, bar, show);
+    QObject::connect(bar, &ReadAgainBar::readAgain, reads, [r] {
+        if (r)
+            r->readAgain();
+    });
+    show();
+    return bar;
+}
+
+// A state not yet on ReadState: the bar shows its readFailureText() on
+// readFailuresChanged(), and a tap runs its readAgain(), which emits
+// readFailuresChanged() at its end.
 template <class State>
 ReadAgainBar *bindReadAgain(State *state, QWidget *parent)
 {

@@ -1,0 +1,49 @@
+#pragma once
+// A screen state's reads, for the read-again bar: which failed (each under
+// its own key, so reading one again clears only its own failure), the text
+// the bar shows, and the hook that reads again what failed. The state notes
+// each read's outcome and sets the hook; bindReadAgain (shell) ties the bar
+// to this object.
+
+#include "TryRead.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
+class ReadState : public QObject
+{
+    Q_OBJECT
+public:
+    using Hook = std::function<QCoro::Task<>()>;
+
+    explicit ReadState(QObject *parent = nullptr);
+
+    // What reads again only what failed; each read in it notes its outcome.
+    void setReadAgain(Hook hook) { m_hook = std::move(hook); }
+    // Notes the outcome of the read `key`: its failure, or none when read.
+    // changed() when the text changed.
+    void note(const QString &key, const QString &failure);
+
+    bool any() const { return m_failures.any(); }
+    bool has(const QString &key) const { return m_failures.has(key); }
+    QString failure(const QString &key) const { return m_failures.failure(key); }
+    const QStringList &keys() const { return m_failures.keys(); }
+    // Every failure, one per line, oldest first; "" when all were read.
+    QString text() const { return m_failures.text(); }
+
+    // Runs the hook; changed() follows in any case (the same failure again
+    // included), so the bar's button comes back on.
+    QCoro::Task<> readAgain();
+
+signals:
+    void changed();
+
+private:
+    myAPI::ReadFailures m_failures;
+    Hook m_hook;
+};
