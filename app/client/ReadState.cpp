@@ -4,6 +4,8 @@
 
 ReadState::ReadState(QObject *parent) : QObject(parent) {}
 
+ReadState::ReadState(Hook hook, QObject *parent) : QObject(parent), m_hook(std::move(hook)) {}
+
 void ReadState::note(const QString &key, const QString &failure)
 {
     if (m_failures.note(key, failure))

@@ -22,6 +22,9 @@ public:
     using Hook = std::function<QCoro::Task<>()>;
 
     explicit ReadState(QObject *parent = nullptr);
+    // A state declares its reads with its hook:
+    //     ReadState m_reads{[this] { return readWhatFailed(); }};
+    explicit ReadState(Hook hook, QObject *parent = nullptr);
 
     // What reads again only what failed; each read in it notes its outcome.
     void setReadAgain(Hook hook) { m_hook = std::move(hook); }

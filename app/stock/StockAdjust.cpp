@@ -117,7 +117,7 @@ StockAdjust::StockAdjust(QWidget *parent)
     m_save = m_title->addAction(QStringLiteral("save"), "app.Save", [this] { doSaveData(); });
     m_delete = m_title->addAction(QStringLiteral("delete"), "app.Delete", [this] { doDelete(); });
 
-    col->addWidget(bindReadAgain(m_state, content));
+    col->addWidget(bindReadAgain(m_state->reads(), content));
     // Update type and reference.
     auto *panel = new QWidget(content);
     auto *grid = new QGridLayout(panel);

@@ -50,7 +50,7 @@ StockAdjustSearch::StockAdjustSearch(QWidget *parent) : QWidget(parent), m_state
     searchRow->addWidget(m_searchButton);
     col->addLayout(searchRow);
 
-    col->addWidget(bindReadAgain(m_state, content));
+    col->addWidget(bindReadAgain(m_state->reads(), content));
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
     (new QVBoxLayout(wait))->addWidget(new Spinner(wait, 40, Qt::white), 0, Qt::AlignCenter);
@@ -80,7 +80,7 @@ StockAdjustSearch::StockAdjustSearch(QWidget *parent) : QWidget(parent), m_state
     connect(m_state, &StockAdjustSearchState::rowsChanged, this, &StockAdjustSearch::showState);
     connect(m_state, &StockAdjustSearchState::searchTextChanged, m_search, &QLineEdit::setText);
     connect(m_state, &StockAdjustSearchState::readFailed, this,
-            [this] { showSnackBar(this, m_state->readFailureText()); });
+            [this] { showSnackBar(this, m_state->reads()->text()); });
     m_state->doInitial();
 }
 

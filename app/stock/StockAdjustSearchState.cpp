@@ -43,7 +43,7 @@ QCoro::Task<> StockAdjustSearchState::doGetProductType()
     const auto types = co_await loadProductTypes(searchOptions(), all);
     if (!self)
         co_return;
-    noteRead(QStringLiteral("types"), types.failure);
+    m_reads.note(QStringLiteral("types"), types.failure);
     if (!types) {
         emit readFailed();
         co_return;
@@ -64,7 +64,7 @@ QCoro::Task<> StockAdjustSearchState::doShowData()
                                                                        fields, searchOptions());
     if (!self || serial != m_serial)
         co_return;
-    noteRead(QStringLiteral("products"), rows.failure);
+    m_reads.note(QStringLiteral("products"), rows.failure);
     if (rows) {
         m_model->setRows(*rows);
         m_productsRead = true;
@@ -76,25 +76,17 @@ QCoro::Task<> StockAdjustSearchState::doShowData()
     emit loadingChanged(false);
 }
 
-void StockAdjustSearchState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> StockAdjustSearchState::readAgain()
+QCoro::Task<> StockAdjustSearchState::readWhatFailed()
 {
     QPointer<StockAdjustSearchState> self(this);
-    const bool types = m_failures.has(QStringLiteral("types"));
-    const bool products = m_failures.has(QStringLiteral("products"));
+    const bool types = m_reads.has(QStringLiteral("types"));
+    const bool products = m_reads.has(QStringLiteral("products"));
     if (types)
         co_await doGetProductType();
     if (!self)
         co_return;
     if (products)
         co_await doShowData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 void StockAdjustSearchState::doSavePref()

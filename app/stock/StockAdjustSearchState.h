@@ -2,6 +2,7 @@
 // The product search's logic: the shared filter, its own product types and
 // the product items the user picks one from.
 
+#include "client/ReadState.h"
 #include "StockFilter.h"
 #include "StockProductModel.h"
 
@@ -54,22 +55,19 @@ public:
     // The products of the search shown were read (none may be an answer).
     bool productsRead() const { return m_productsRead; }
 
-    // The reads that failed (the product types, the products), for the
-    // read-again bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
 signals:
     void loadingChanged(bool loading);
     void rowsChanged();
     void searchTextChanged(const QString &text);
     void readFailed();
-    void readFailuresChanged();
 
 private:
-    void noteRead(const QString &key, const QString &failure);
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     bool m_productsRead = false;
     StockFilter m_filter;
     QString m_searchText;

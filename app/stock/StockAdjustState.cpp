@@ -138,10 +138,7 @@ QCoro::Task<bool> StockAdjustState::doShowData()
     const auto rows = co_await myAPI::readListChecked<StockTempLine>(QStringLiteral("BuildStockTemp.php"), f);
     if (!self)
         co_return false;
-    const QString before = m_failures.text();
-    m_failures.note(QStringLiteral("lines"), rows.failure);
-    if (m_failures.text() != before)
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("lines"), rows.failure);
     if (!rows) {
         m_lastFailure = rows.failure;
         emit readFailed();
@@ -162,12 +159,9 @@ QString StockAdjustState::doChoiceMix(const QString &c1, const QString &c2, cons
     return parts.join(QLatin1Char(' '));
 }
 
-QCoro::Task<> StockAdjustState::readAgain()
+QCoro::Task<> StockAdjustState::readWhatFailed()
 {
-    QPointer<StockAdjustState> self(this);
     co_await doShowData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<StockAdjustState::Lookup> StockAdjustState::doValidBarCodeAsync(QString barCode)

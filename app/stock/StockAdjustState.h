@@ -6,7 +6,7 @@
 #include "StockReplyRecords.h"
 
 #include "client/ApiCore.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "documents/SaveJournal.h"
 
 #include <QList>
@@ -88,20 +88,16 @@ public:
     // Pause between a scan's write and the reload (ms).
     void setReloadPause(int ms) { m_reloadPauseMs = ms; }
 
-    // The failed read of this terminal's lines, for the read-again bar; ""
-    // when read.
-    QString readFailureText() const { return m_failures.text(); }
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
     // The last read that failed (the lines or a barcode look-up), told.
     QString lastReadFailure() const { return m_lastFailure; }
-    // Reads the lines again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
 
 signals:
     void linesChanged();
     void referenceChanged(const QString &text);
     void updateTypesChanged();
     void readFailed();
-    void readFailuresChanged();
     // A write was refused or did not reach the service; the message says which.
     void writeFailed(const QString &message);
     void scanSound();
@@ -115,7 +111,9 @@ signals:
     void nothingToPost();
 
 private:
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QString m_lastFailure;
     QCoro::Task<PostOutcome> postDocument();
     // One more unit of the product on this terminal's lines, then the lines again.

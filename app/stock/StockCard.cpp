@@ -27,7 +27,7 @@ StockCard::StockCard(QWidget *parent) : QWidget(parent), m_state(new StockCardSt
     connect(m_title, &StockTitleBar::backClicked, this, [this] { closeRoute(this); });
     m_title->addAction(QStringLiteral("stock_filter_list"), "app.FilterOptions", [this] { showFilterDialog(); });
 
-    col->addWidget(bindReadAgain(m_state, content));
+    col->addWidget(bindReadAgain(m_state->reads(), content));
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
     auto *waitLayout = new QVBoxLayout(wait);
@@ -52,7 +52,7 @@ StockCard::StockCard(QWidget *parent) : QWidget(parent), m_state(new StockCardSt
         if (loaded)
             m_grid->setFocus();
     });
-    connect(m_state, &StockCardState::readFailed, this, [this] { showSnackBar(this, m_state->readFailureText()); });
+    connect(m_state, &StockCardState::readFailed, this, [this] { showSnackBar(this, m_state->reads()->text()); });
     connect(m_state, &StockCardState::sortedNote, this, [this](const QString &t) { showPlainSnack(this, t); });
     m_state->initializeData();
 }

@@ -78,7 +78,7 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
     connect(m_title, &StockTitleBar::backClicked, this, [this] { closeRoute(this); });
     m_title->addAction(QStringLiteral("stock_filter_list"), "app.SelectDateRange", [this] { showDateFilterDialog(); });
 
-    col->addWidget(bindReadAgain(m_state, content));
+    col->addWidget(bindReadAgain(m_state->reads(), content));
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
     (new QVBoxLayout(wait))->addWidget(new Spinner(wait, 40, Qt::white), 0, Qt::AlignCenter);
@@ -181,7 +181,7 @@ StockCardDetail::StockCardDetail(QString recordID, QString item, QString product
         m_body->setCurrentIndex(loading && m_state->movements().isEmpty() ? 0 : 1);
     });
     connect(m_state, &StockCardDetailState::readFailed, this,
-            [this] { showSnackBar(this, m_state->readFailureText()); });
+            [this] { showSnackBar(this, m_state->reads()->text()); });
     showInfo();
     showMovements();
     m_body->setCurrentIndex(1);

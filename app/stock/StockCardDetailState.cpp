@@ -47,7 +47,7 @@ QCoro::Task<> StockCardDetailState::loadProductInfo()
                                                                      StockAddress::cardOptions());
     if (!self)
         co_return;
-    noteRead(QStringLiteral("info"), rows.failure);
+    m_reads.note(QStringLiteral("info"), rows.failure);
     if (!rows) {
         emit readFailed();
         co_return;
@@ -84,7 +84,7 @@ QCoro::Task<> StockCardDetailState::loadStockTransactions()
         co_return;
     if (serial == m_serial) {
         const QString range = m_from.toString(Qt::ISODate) + m_to.toString(Qt::ISODate);
-        noteRead(QStringLiteral("movements"), rows.failure);
+        m_reads.note(QStringLiteral("movements"), rows.failure);
         if (rows) {
             m_movements = *rows;
             m_movementsRead = true;
@@ -110,24 +110,15 @@ QCoro::Task<> StockCardDetailState::loadStockTransactions()
     }
 }
 
-void StockCardDetailState::noteRead(const QString &key, const QString &failure)
+QCoro::Task<> StockCardDetailState::readWhatFailed()
 {
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> StockCardDetailState::readAgain()
-{
-    QPointer<StockCardDetailState> self(this);
-    const bool info = m_failures.has(QStringLiteral("info"));
-    const bool movements = m_failures.has(QStringLiteral("movements"));
+    const bool info = m_reads.has(QStringLiteral("info"));
+    const bool movements = m_reads.has(QStringLiteral("movements"));
     // The movements' read reads the figures after it.
     if (movements)
         co_await loadStockTransactions();
     else if (info)
         co_await loadProductInfo();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> StockCardDetailState::applyRange(QDate from, QDate to)

@@ -3,7 +3,7 @@
 
 #include "StockReplyRecords.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QDate>
 #include <QList>
@@ -42,11 +42,8 @@ public:
     // The movements of the range shown were read (none may be an answer).
     bool movementsRead() const { return m_movementsRead; }
 
-    // The reads that failed (the item's figures, its movements), for the
-    // read-again bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
 signals:
     void loadingChanged(bool loading);
@@ -54,11 +51,11 @@ signals:
     void movementsChanged();
     // A read failed; what was shown stays.
     void readFailed();
-    void readFailuresChanged();
 
 private:
-    void noteRead(const QString &key, const QString &failure);
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     bool m_movementsRead = false;
     QString m_shownRange;
     QString m_recordID;

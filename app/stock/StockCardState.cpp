@@ -40,7 +40,7 @@ QCoro::Task<> StockCardState::doGetProductType()
     const auto types = co_await loadProductTypes(StockAddress::cardOptions(), all);
     if (!self)
         co_return;
-    noteRead(QStringLiteral("types"), types.failure);
+    m_reads.note(QStringLiteral("types"), types.failure);
     if (!types) {
         emit readFailed();
         co_return;
@@ -61,7 +61,7 @@ QCoro::Task<> StockCardState::doShowData()
         QStringLiteral("GetStockProduct.php"), fields, StockAddress::cardOptions());
     if (!self || serial != m_loadSerial)
         co_return;
-    noteRead(QStringLiteral("products"), rows.failure);
+    m_reads.note(QStringLiteral("products"), rows.failure);
     if (!rows) {
         emit readFailed();
         co_return;
@@ -70,17 +70,11 @@ QCoro::Task<> StockCardState::doShowData()
     emit rowsChanged();
 }
 
-void StockCardState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> StockCardState::readAgain()
+QCoro::Task<> StockCardState::readWhatFailed()
 {
     QPointer<StockCardState> self(this);
-    const bool types = m_failures.has(QStringLiteral("types"));
-    const bool products = m_failures.has(QStringLiteral("products"));
+    const bool types = m_reads.has(QStringLiteral("types"));
+    const bool products = m_reads.has(QStringLiteral("products"));
     if (types) {
         co_await doGetProductType();
         if (!self)
@@ -89,8 +83,6 @@ QCoro::Task<> StockCardState::readAgain()
     }
     if (products)
         co_await doShowData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 void StockCardState::onSelectProductType()

@@ -5,7 +5,7 @@
 #include "StockFilter.h"
 #include "StockProductModel.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QObject>
 #include <QStringList>
@@ -44,11 +44,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     StockProductModel *model() const { return m_model; }
 
-    // The reads that failed (the product types, the stock list), for the
-    // read-again bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
 signals:
     void loadedChanged(bool loaded);
@@ -57,13 +54,13 @@ signals:
     void filterChanged();
     // A read failed; what was shown stays.
     void readFailed();
-    void readFailuresChanged();
     // "app.Sorted Ascending" / "app.Sorted Descending", translated.
     void sortedNote(const QString &text);
 
 private:
-    void noteRead(const QString &key, const QString &failure);
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     StockFilter m_filter;
     QString m_searchText;
     QStringList m_typeIds;

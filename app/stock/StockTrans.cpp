@@ -64,7 +64,7 @@ StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTran
     datesWrap->addWidget(dates);
     col->addLayout(datesWrap);
 
-    col->addWidget(bindReadAgain(m_state, content));
+    col->addWidget(bindReadAgain(m_state->reads(), content));
     m_body = new QStackedWidget(content);
     auto *wait = new QWidget(m_body);
     (new QVBoxLayout(wait))->addWidget(new Spinner(wait, 40, Qt::white), 0, Qt::AlignCenter);
@@ -109,7 +109,7 @@ StockTrans::StockTrans(QWidget *parent) : QWidget(parent), m_state(new StockTran
     connect(m_state, &StockTransState::datesChanged, this, &StockTrans::showDates);
     connect(m_state, &StockTransState::loadingChanged, this, &StockTrans::showDocuments);
     connect(m_state, &StockTransState::documentsChanged, this, &StockTrans::showDocuments);
-    connect(m_state, &StockTransState::readFailed, this, [this] { showSnackBar(this, m_state->readFailureText()); });
+    connect(m_state, &StockTransState::readFailed, this, [this] { showSnackBar(this, m_state->reads()->text()); });
     m_state->doInitial();
 }
 

@@ -82,10 +82,7 @@ QCoro::Task<bool> StockTransState::doShowTrans()
     if (!self || serial != m_serial)
         co_return false;
     const QString range = m_txtFrom + QLatin1Char('-') + m_txtTo;
-    const QString before = m_failures.text();
-    m_failures.note(QStringLiteral("documents"), rows.failure);
-    if (m_failures.text() != before)
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("documents"), rows.failure);
     if (rows) {
         m_model->setRows(*rows);
         m_read = true;
@@ -106,12 +103,9 @@ QCoro::Task<bool> StockTransState::doShowTrans()
     co_return rows.has_value();
 }
 
-QCoro::Task<> StockTransState::readAgain()
+QCoro::Task<> StockTransState::readWhatFailed()
 {
-    QPointer<StockTransState> self(this);
     co_await doShowTrans();
-    if (self)
-        emit readFailuresChanged();
 }
 
 void StockTransState::doClearPref()

@@ -3,7 +3,7 @@
 
 #include "StockReplyRecords.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -56,20 +56,19 @@ public:
     // The documents of the range shown were read (none may be an answer).
     bool documentsRead() const { return m_read; }
 
-    // The failed read of the documents, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the range again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
 signals:
     void datesChanged();
     void loadingChanged(bool loading);
     void documentsChanged();
     void readFailed();
-    void readFailuresChanged();
 
 private:
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     bool m_read = false;
     QString m_shownRange;
     QString m_txtFrom;

@@ -52,7 +52,7 @@ StockTransView::StockTransView(QString typeLabel, QString docNo, QString docRefe
     connect(close, &QToolButton::clicked, this, &StockTransView::closeRequested);
     barRow->addWidget(close);
     col->addWidget(bar);
-    col->addWidget(bindReadAgain(m_state, this));
+    col->addWidget(bindReadAgain(m_state->reads(), this));
 
     m_body = new QStackedWidget(this);
     auto *wait = new QWidget(m_body);

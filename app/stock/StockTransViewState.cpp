@@ -15,12 +15,9 @@ QCoro::Task<> StockTransViewState::doInitial()
     co_await doShowData();
 }
 
-QCoro::Task<> StockTransViewState::readAgain()
+QCoro::Task<> StockTransViewState::readWhatFailed()
 {
-    QPointer<StockTransViewState> self(this);
     co_await doShowData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> StockTransViewState::doShowData()
@@ -38,14 +35,11 @@ QCoro::Task<bool> StockTransViewState::doShowData()
     if (!self)
         co_return false;
     m_failed = !rows;
-    const QString before = m_failures.text();
-    m_failures.note(QStringLiteral("lines"), rows.failure);
     if (rows)
         m_lines = *rows;
     else
         m_lines.clear();
-    if (m_failures.text() != before)
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("lines"), rows.failure);
     m_loading = false;
     emit loaded();
     co_return rows.has_value();

@@ -3,7 +3,7 @@
 
 #include "StockReplyRecords.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QList>
 #include <QObject>
@@ -27,19 +27,18 @@ public:
     bool unnumbered() const { return m_docNo.trimmed().isEmpty(); }
     const QList<StockTransLine> &lines() const { return m_lines; }
 
-    // The failed read of the lines, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the lines again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
 signals:
     void loaded();
-    void readFailuresChanged();
 
 private:
     QString m_docNo;
     bool m_loading = true;
     bool m_failed = false;
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QList<StockTransLine> m_lines;
 };
