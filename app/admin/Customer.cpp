@@ -20,7 +20,7 @@ Customer::Customer(QWidget *parent) : QWidget(parent), m_state(new CustomerState
     m_view = new PictureCardView(PictureCardView::Shape::Row, 280, 111, 100);
     m_view->setAccessibleName(qtTrId("app.Customer"));
     m_view->setModel(PictureCardModel::following(m_state, &CustomerState::customersChanged, this));
-    adminPageFrame(this, bar, m_view, bindReadAgain(m_state, this));
+    adminPageFrame(this, bar, m_view, bindReadAgain(m_state->reads(), this));
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { openCustomer(i.row()); });
     connect(m_state, &CustomerState::message, this, [this](const QString &t) { showSnackBar(this, t); });
     m_state->doInitial();

@@ -21,8 +21,7 @@ QCoro::Task<bool> CustomerState::loadData()
     const auto list = co_await myAPI::readListChecked<CustomerModel>(QStringLiteral("GetCustomerActivate.php"), f);
     if (!self)
         co_return false;
-    if (m_failures.note(QStringLiteral("customers"), list.failure))
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("customers"), list.failure);
     if (!list)
         co_return false;  // the cards shown stay
     m_customers = *list;
@@ -36,12 +35,9 @@ QCoro::Task<bool> CustomerState::loadData()
     co_return true;
 }
 
-QCoro::Task<> CustomerState::readAgain()
+QCoro::Task<> CustomerState::readWhatFailed()
 {
-    QPointer<CustomerState> self(this);
     co_await loadData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QString CustomerState::discountLine(const CustomerModel &c)

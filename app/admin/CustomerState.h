@@ -5,7 +5,7 @@
 #include "PictureCard.h"
 #include "records/CustomerModel.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QList>
 #include <QObject>
@@ -28,10 +28,8 @@ public:
     // Reads the active customers; a failed read keeps what was shown and says so.
     QCoro::Task<bool> loadData();
 
-    // The customers' read when it failed, naming it and why; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the customers again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
     // The second line of a card: "" when the discount is "0".
     static QString discountLine(const CustomerModel &c);
@@ -39,10 +37,11 @@ public:
 signals:
     void customersChanged();
     void message(const QString &text);
-    void readFailuresChanged();
 
 private:
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QString m_pictureBase;
     QList<CustomerModel> m_customers;
     QList<PictureCard> m_cards;

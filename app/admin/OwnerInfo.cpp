@@ -148,7 +148,7 @@ OwnerInfo::OwnerInfo(QWidget *parent) : QWidget(parent), m_state(new OwnerInfoSt
     auto *bodyCol = new QVBoxLayout(body);
     bodyCol->setContentsMargins(0, 0, 0, 0);
     bodyCol->setSpacing(0);
-    bodyCol->addWidget(bindReadAgain(m_state, body));
+    bodyCol->addWidget(bindReadAgain(m_state->reads(), body));
     bodyCol->addWidget(m_stack, 1);
     adminPageFrame(this, bar, body);
     arrange();

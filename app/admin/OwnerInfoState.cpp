@@ -55,11 +55,11 @@ QCoro::Task<> OwnerInfoState::doInitial()
             fill(owners.first());
             emit recordLoaded();
         }
-        noteRead(QStringLiteral("owner"), QString());
+        m_reads.note(QStringLiteral("owner"), QString());
     } catch (const myAPI::ApiError &e) {
         if (!self)
             co_return;
-        noteRead(QStringLiteral("owner"), myAPI::readFailureMessage(e));
+        m_reads.note(QStringLiteral("owner"), myAPI::readFailureMessage(e));
         emit message(myAPI::readFailureMessage(e));
     }
     try {
@@ -76,11 +76,11 @@ QCoro::Task<> OwnerInfoState::doInitial()
                          myAPI::readKeyOrThrow(o, QStringLiteral("ReferDescThai"), myAPI::KeyRule::Lenient)});
         }
         dateFormats = list;
-        noteRead(QStringLiteral("dateFormats"), QString());
+        m_reads.note(QStringLiteral("dateFormats"), QString());
     } catch (const myAPI::ApiError &e) {
         qDebug() << "date formats not loaded:" << e.what();
         if (self)
-            noteRead(QStringLiteral("dateFormats"), myAPI::readFailureMessage(e));
+            m_reads.note(QStringLiteral("dateFormats"), myAPI::readFailureMessage(e));
     }
     if (!self)
         co_return;
@@ -91,11 +91,11 @@ QCoro::Task<> OwnerInfoState::doInitial()
         taxTypes.clear();
         for (const auto &t : taxes)
             taxTypes.append({t.value(QStringLiteral("code")), t.value(QStringLiteral("desc"))});
-        noteRead(QStringLiteral("taxes"), QString());
+        m_reads.note(QStringLiteral("taxes"), QString());
     } catch (const myAPI::ApiError &e) {
         qDebug() << "tax types not loaded:" << e.what();
         if (self)
-            noteRead(QStringLiteral("taxes"), myAPI::readFailureMessage(e));
+            m_reads.note(QStringLiteral("taxes"), myAPI::readFailureMessage(e));
     }
     if (!self)
         co_return;
@@ -132,27 +132,18 @@ QString OwnerInfoState::firstNotRate() const
     return QString();
 }
 
-void OwnerInfoState::noteRead(const QString &key, const QString &failure)
+QCoro::Task<> OwnerInfoState::readWhatFailed()
 {
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> OwnerInfoState::readAgain()
-{
-    QPointer<OwnerInfoState> self(this);
     co_await doInitial();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> OwnerInfoState::save()
 {
     if (m_saving || m_loading)
         co_return false;  // a second tap while one save runs
-    if (m_failures.has(QStringLiteral("owner"))) {
+    if (m_reads.has(QStringLiteral("owner"))) {
         // The form holds no record read: saving it would overwrite the shop's.
-        emit message(m_failures.text());
+        emit message(m_reads.text());
         co_return false;
     }
     const QString missing = firstMissing();

@@ -2,7 +2,7 @@
 // The shop record's logic: loads the record and the two reference lists,
 // checks the values in their fixed order and saves the whole record.
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -46,18 +46,14 @@ public:
     // Checks, then saves; true once the service stored the record.
     QCoro::Task<bool> save();
 
-    // The reads that failed (the shop's record, the date formats, the tax
-    // types), for the read-again bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads everything again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
     // Labels of dropdown entries: the translation, or the service's text when there is none.
     static QString taxTypeLabel(const Entry &e);
     static QString dateFormatLabel(const Entry &e);
 
 signals:
-    void readFailuresChanged();
     void loadingChanged(bool loading);
     void recordLoaded();
     void listsLoaded();
@@ -66,8 +62,9 @@ signals:
     void saved();
 
 private:
-    void noteRead(const QString &key, const QString &failure);
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     void fill(const OwnerModel &o);
     bool m_loading = false;
     bool m_saving = false;

@@ -36,7 +36,7 @@ PaymentType::PaymentType(QWidget *parent) : QWidget(parent), m_state(new Payment
     m_view = new PictureCardView(PictureCardView::Shape::Row, 320, 80, 56);
     m_view->setAccessibleName(qtTrId("app.PaymentType"));
     m_view->setModel(PictureCardModel::following(m_state, &PaymentTypeState::listChanged, this));
-    adminPageFrame(this, bar, m_view, bindReadAgain(m_state, this));
+    adminPageFrame(this, bar, m_view, bindReadAgain(m_state->reads(), this));
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { doEditProcess(i.row()); });
     connect(m_state, &PaymentTypeState::message, this, [this](const QString &t) { showSnackBar(this, t); });
     m_state->doInitial();

@@ -26,12 +26,6 @@ const QString kBanks = QStringLiteral("banks");
 const QString kProviders = QStringLiteral("providers");
 } // namespace
 
-void PaymentTypeState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
 QCoro::Task<> PaymentTypeState::readKinds()
 {
     QPointer<PaymentTypeState> self(this);
@@ -39,7 +33,7 @@ QCoro::Task<> PaymentTypeState::readKinds()
     const auto loaded = co_await myAPI::tryRead(std::move(read));
     if (!self)
         co_return;
-    noteRead(kKinds, loaded.failure);
+    m_reads.note(kKinds, loaded.failure);
     if (!loaded)
         co_return;
     QList<myAPI::ReferCodeList> kindsRead = *loaded.value;
@@ -58,7 +52,7 @@ QCoro::Task<> PaymentTypeState::readBanks()
     const auto loaded = co_await myAPI::tryRead(std::move(read));
     if (!self)
         co_return;
-    noteRead(kBanks, loaded.failure);
+    m_reads.note(kBanks, loaded.failure);
     if (loaded)
         banks = *loaded.value;
 }
@@ -70,7 +64,7 @@ QCoro::Task<> PaymentTypeState::readProviders()
     const auto loaded = co_await myAPI::tryRead(std::move(read));
     if (!self)
         co_return;
-    noteRead(kProviders, loaded.failure);
+    m_reads.note(kProviders, loaded.failure);
     if (loaded)
         providers = *loaded.value;
 }
@@ -91,30 +85,29 @@ QCoro::Task<> PaymentTypeState::doInitial()
     co_await loadData();
 }
 
-QCoro::Task<> PaymentTypeState::readAgain()
+QCoro::Task<> PaymentTypeState::readWhatFailed()
 {
     QPointer<PaymentTypeState> self(this);
-    if (m_failures.has(kKinds)) {
+    if (m_reads.has(kKinds)) {
         co_await readKinds();
         if (!self)
             co_return;
     }
-    if (m_failures.has(kBanks)) {
+    if (m_reads.has(kBanks)) {
         co_await readBanks();
         if (!self)
             co_return;
     }
-    if (m_failures.has(kProviders)) {
+    if (m_reads.has(kProviders)) {
         co_await readProviders();
         if (!self)
             co_return;
     }
-    if (m_failures.has(kList)) {
+    if (m_reads.has(kList)) {
         co_await loadData();
         if (!self)
             co_return;
     }
-    emit readFailuresChanged();
 }
 
 QCoro::Task<bool> PaymentTypeState::loadData()
@@ -124,7 +117,7 @@ QCoro::Task<bool> PaymentTypeState::loadData()
     const auto list = co_await myAPI::readListChecked<PaymentTypeModel>(QStringLiteral("GetPaymentTypeList.php"), f);
     if (!self)
         co_return false;
-    noteRead(kList, list.failure);
+    m_reads.note(kList, list.failure);
     if (!list)
         co_return false;  // the cards shown stay
     paymentTypes = *list;
@@ -166,10 +159,10 @@ QCoro::Task<bool> PaymentTypeState::saveData(PaymentTypeModel record)
     // A kind or provider picked from a list not read is not stored; a kind
     // without a provider does not wait for theirs. The bank is optional and
     // a record keeps its own when the bank list was not read.
-    const bool unread = m_failures.has(kKinds)
-        || (m_failures.has(kProviders) && PaymentTypeItemEditDialogState::showsProviders(record.type));
+    const bool unread = m_reads.has(kKinds)
+        || (m_reads.has(kProviders) && PaymentTypeItemEditDialogState::showsProviders(record.type));
     if (unread) {
-        emit message(m_failures.text());
+        emit message(m_reads.text());
         co_return false;
     }
     QPointer<PaymentTypeState> self(this);

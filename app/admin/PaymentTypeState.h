@@ -5,7 +5,7 @@
 #include "PictureCard.h"
 
 #include "client/SaleReplyRecords.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/BankMasterModel.h"
 #include "records/PaymentProviderModel.h"
 #include "records/PaymentTypeModel.h"
@@ -40,11 +40,8 @@ public:
     QCoro::Task<bool> saveData(PaymentTypeModel record);
     QCoro::Task<bool> deleteData(QString recordId);
 
-    // The reads that failed (the list, the kinds, the banks, the providers),
-    // naming each and why; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
     static QString iconFor(const QString &type);
     static QString language();
@@ -53,14 +50,14 @@ signals:
     void listChanged();
     void busyChanged(bool busy);
     void message(const QString &text);
-    void readFailuresChanged();
 
 private:
-    void noteRead(const QString &key, const QString &failure);
     QCoro::Task<> readKinds();
     QCoro::Task<> readBanks();
     QCoro::Task<> readProviders();
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     void setBusy(bool on);
     QList<PictureCard> m_cards;
     bool m_busy = false;

@@ -20,7 +20,7 @@ UserAccount::UserAccount(QWidget *parent) : QWidget(parent), m_state(new UserAcc
     m_view = new PictureCardView(PictureCardView::Shape::Tile, 138, 200, 130);
     m_view->setAccessibleName(qtTrId("app.UserAccount"));
     m_view->setModel(PictureCardModel::following(m_state, &UserAccountState::accountsChanged, this, true));
-    adminPageFrame(this, bar, m_view, bindReadAgain(m_state, this));
+    adminPageFrame(this, bar, m_view, bindReadAgain(m_state->reads(), this));
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { doEditItem(i.row()); });
     connect(m_state, &UserAccountState::message, this, [this](const QString &t) { showSnackBar(this, t); });
     m_state->doInitial();

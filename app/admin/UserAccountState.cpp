@@ -52,8 +52,7 @@ QCoro::Task<bool> UserAccountState::doShowData()
     }
     if (!self)
         co_return false;
-    if (m_failures.note(QStringLiteral("accounts"), failure))
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("accounts"), failure);
     if (!failure.isEmpty())
         co_return false;  // the cards shown stay
     qDebug().noquote() << QStringLiteral("✅ โหลดบัญชีผู้ใช้ %1 บัญชี").arg(rows.size());
@@ -70,12 +69,9 @@ QCoro::Task<bool> UserAccountState::doShowData()
     co_return true;
 }
 
-QCoro::Task<> UserAccountState::readAgain()
+QCoro::Task<> UserAccountState::readWhatFailed()
 {
-    QPointer<UserAccountState> self(this);
     co_await doShowData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 UserAccountState::Account UserAccountState::accountFor(int index) const

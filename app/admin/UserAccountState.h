@@ -6,7 +6,7 @@
 
 #include "PictureCard.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QByteArray>
 #include <QList>
@@ -67,10 +67,8 @@ public:
     QCoro::Task<bool> doSaveProcess(Account account);
     QCoro::Task<bool> doDeleteItem(QString memberID);
 
-    // The accounts' read when it failed, naming it and why; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the accounts again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
     static QString extensionOf(const QString &fileName);
     static int columnsFor(int width);
@@ -78,10 +76,11 @@ public:
 signals:
     void accountsChanged();
     void message(const QString &text);
-    void readFailuresChanged();
 
 private:
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QCoro::Task<bool> savePicture(QString memberID, Account account);
     QList<PictureCard> m_cards;
     bool m_saving = false;

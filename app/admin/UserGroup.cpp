@@ -23,7 +23,7 @@ UserGroup::UserGroup(QWidget *parent) : QWidget(parent), m_state(new UserGroupSt
     m_view->setSpacing(5);
     m_view->setStyleSheet(QStringLiteral("QListView { background: transparent; font-size: 14pt; }"
                                          "QListView::item { background: white; border-radius: 6px; padding: 12px; }"));
-    adminPageFrame(this, bar, m_view, bindReadAgain(m_state, this));
+    adminPageFrame(this, bar, m_view, bindReadAgain(m_state->reads(), this));
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { doEditProcess(i.row()); });
     connect(m_state, &UserGroupState::message, this, [this](const QString &t) { showSnackBar(this, t); });
     m_state->doInitial();

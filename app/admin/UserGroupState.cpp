@@ -53,8 +53,7 @@ QCoro::Task<bool> UserGroupState::getData()
     }
     if (!self)
         co_return false;
-    if (m_failures.note(QStringLiteral("groups"), failure))
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("groups"), failure);
     if (!failure.isEmpty())
         co_return false;  // the groups shown stay
     qDebug().noquote() << QStringLiteral("✅ โหลด User Group %1 รายการ").arg(rows.size());
@@ -63,12 +62,9 @@ QCoro::Task<bool> UserGroupState::getData()
     co_return true;
 }
 
-QCoro::Task<> UserGroupState::readAgain()
+QCoro::Task<> UserGroupState::readWhatFailed()
 {
-    QPointer<UserGroupState> self(this);
     co_await getData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 void UserGroupState::showGroups()

@@ -4,7 +4,7 @@
 
 #include "records/ListViewModel.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QList>
 #include <QMap>
@@ -31,10 +31,8 @@ public:
     QCoro::Task<bool> getData();
     // Reads the rights of one group into `items`; false when they could not be read.
     QCoro::Task<bool> doGetUserGroupList(QString groupCode);
-    // The groups' read when it failed, naming it and why; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the groups again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
     // After a saved edit: the row shows the description handed back.
     void actionBack(const QString &mode, int index, const QString &groupCode, const QString &description);
@@ -42,10 +40,11 @@ public:
 signals:
     void groupsChanged();
     void message(const QString &text);
-    void readFailuresChanged();
 
 private:
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     void showGroups();
     QStringListModel *m_model = nullptr;
 };

@@ -36,9 +36,20 @@ struct Subject {
     std::function<int()> count;
     std::function<QString()> failure;
     std::function<QCoro::Task<>()> readAgain;
+    QObject *told = nullptr;                  // says the failures changed
+    const char *toldSignal = nullptr;
     std::function<QCoro::Task<bool>()> save;  // none: nothing saved is made from this list
     QStringList saveScripts;                  // what a save would post
 };
+
+// A state that keeps its reads in a ReadState.
+void readsOf(Subject &s, ReadState *reads)
+{
+    s.failure = [reads] { return reads->text(); };
+    s.readAgain = [reads] { return reads->readAgain(); };
+    s.told = reads;
+    s.toldSignal = SIGNAL(changed());
+}
 
 Subject subject(const QString &name)
 {
@@ -48,29 +59,25 @@ Subject subject(const QString &name)
         s.state.reset(st);
         s.open = [st] { return st->doInitial(); };
         s.count = [st] { return int(st->customers().size()); };
-        s.failure = [st] { return st->readFailureText(); };
-        s.readAgain = [st] { return st->readAgain(); };
+        readsOf(s, st->reads());
     } else if (name == u"payment types") {
         auto *st = new PaymentTypeState;
         s.state.reset(st);
         s.open = [st] { return st->doInitial(); };
         s.count = [st] { return int(st->paymentTypes.size()); };
-        s.failure = [st] { return st->readFailureText(); };
-        s.readAgain = [st] { return st->readAgain(); };
+        readsOf(s, st->reads());
     } else if (name == u"user accounts") {
         auto *st = new UserAccountState;
         s.state.reset(st);
         s.open = [st] { return st->doInitial(); };
         s.count = [st] { return int(st->accounts.size()); };
-        s.failure = [st] { return st->readFailureText(); };
-        s.readAgain = [st] { return st->readAgain(); };
+        readsOf(s, st->reads());
     } else if (name == u"user groups") {
         auto *st = new UserGroupState;
         s.state.reset(st);
         s.open = [st] { return st->doInitial(); };
         s.count = [st] { return int(st->groups.size()); };
-        s.failure = [st] { return st->readFailureText(); };
-        s.readAgain = [st] { return st->readAgain(); };
+        readsOf(s, st->reads());
     } else if (name == u"zone tables") {
         auto *st = new ZoneState;
         s.state.reset(st);
@@ -78,6 +85,8 @@ Subject subject(const QString &name)
         s.count = [st] { return int(st->tables.size()); };
         s.failure = [st] { return st->readFailure(); };
         s.readAgain = [st] { return st->readAgain(); };
+        s.told = st;
+        s.toldSignal = SIGNAL(readFailuresChanged());
         // Opening a zone's editor links every table read; its save stores the ticks.
         s.save = [st]() -> QCoro::Task<bool> {
             QPointer<ZoneState> self(st);
@@ -155,7 +164,7 @@ private slots:
 
         // Read again while refused: told, naming the read; what was shown stays.
         m_proxy->answer(script, status, body);
-        QSignalSpy told(s.state.get(), SIGNAL(readFailuresChanged()));
+        QSignalSpy told(s.told, s.toldSignal);
         QVERIFY(run(s.open()).done);
         QVERIFY(!m_proxy->bodiesOf(script).isEmpty());
         QVERIFY(!told.isEmpty());
