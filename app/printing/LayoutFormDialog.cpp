@@ -33,7 +33,7 @@ LayoutFormDialog::LayoutFormDialog(LayoutFormState::FormDef formDef, const QStri
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(new SaveTitleDialog([this] { save(); }, title, this));
-    outer->addWidget(bindReadAgain(m_state, this));
+    outer->addWidget(bindReadAgain(m_state->reads(), this));
 
     auto *paperRow = new QHBoxLayout;
     paperRow->setContentsMargins(12, 8, 12, 8);

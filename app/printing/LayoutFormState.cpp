@@ -142,8 +142,8 @@ QCoro::Task<void> LayoutFormState::loadFormat()
         }
     }
     // Only the width now chosen tells its read; what the form showed stays.
-    if (serial == m_loadSerial && m_failures.note(QStringLiteral("layout"), failure))
-        emit readFailuresChanged();
+    if (serial == m_loadSerial)
+        m_reads.note(QStringLiteral("layout"), failure);
     finish();
 }
 
@@ -155,22 +155,19 @@ myAPI::Fields LayoutFormState::saveFields() const
     return f;
 }
 
-QCoro::Task<> LayoutFormState::readAgain()
+QCoro::Task<> LayoutFormState::readWhatFailed()
 {
-    QPointer<LayoutFormState> self(this);
-    if (m_failures.any())
+    if (m_reads.any())
         co_await loadFormat();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> LayoutFormState::saveFormat()
 {
     if (m_saving)
         co_return false;
-    if (m_failures.any()) {
+    if (m_reads.any()) {
         // The form holds another width's values or none read: they would overwrite this one's.
-        emit message(m_failures.text(), false);
+        emit message(m_reads.text(), false);
         co_return false;
     }
     if (m_form.needsServer) {

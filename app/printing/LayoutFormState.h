@@ -9,7 +9,7 @@
 // dropped rather than overwriting what the user sees.
 
 #include "client/ApiCore.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QHash>
 #include <QList>
@@ -69,11 +69,8 @@ public:
     // layout was not read (the form holds no layout of it).
     QCoro::Task<bool> saveFormat();
 
-    // The layout read that failed, naming it and why, for the read-again
-    // bar; "" when it was read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the width's layout again when it failed; readFailuresChanged() follows.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
     // The shop's logo picture, as the print jobs fetch it.
     static QString logoUrl();
@@ -87,10 +84,11 @@ signals:
     // A message for the user and whether it reports a success.
     void message(const QString &text, bool success);
     void saved();
-    void readFailuresChanged();
 
 private:
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     FormDef m_form;
     QString m_paper = QStringLiteral("58");
     QHash<QString, QString> m_values;  // flags "1"/"0", sizes, texts

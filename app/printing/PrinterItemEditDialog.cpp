@@ -64,7 +64,7 @@ PrinterItemEditDialog::PrinterItemEditDialog(QString mode, QString printPath, QS
     outer->setSpacing(0);
     m_title = new SaveDeleteDialogTitle([this] { save(); }, [this] { remove(); }, m_state->mode(), this);
     outer->addWidget(m_title);
-    outer->addWidget(bindReadAgain(m_state, this));
+    outer->addWidget(bindReadAgain(m_state->reads(), this));
 
     auto *form = new QWidget;
     auto *l = new QVBoxLayout(form);

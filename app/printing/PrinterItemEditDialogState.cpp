@@ -32,12 +32,6 @@ const QString kRecord = QStringLiteral("record");
 const QString kLinks = QStringLiteral("links");
 } // namespace
 
-void PrinterItemEditDialogState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
 QCoro::Task<void> PrinterItemEditDialogState::doInitial()
 {
     QPointer<PrinterItemEditDialogState> self(this);
@@ -55,7 +49,7 @@ QCoro::Task<bool> PrinterItemEditDialogState::readTypes()
     const auto types = co_await myAPI::readListChecked<myAPI::ReferCodeList>(typeScript, myAPI::Fields());
     if (!self)
         co_return false;
-    noteRead(kTypes, types.failure);
+    m_reads.note(kTypes, types.failure);
     if (!types)
         co_return false;
     m_printerTypeList = *types;
@@ -71,7 +65,7 @@ QCoro::Task<bool> PrinterItemEditDialogState::readDepartments()
                                                                               myAPI::Fields());
     if (!self)
         co_return false;
-    noteRead(kDepartments, departments.failure);
+    m_reads.note(kDepartments, departments.failure);
     if (!departments)
         co_return false;
     const QStringList ticked = tickedIds();
@@ -87,7 +81,7 @@ QCoro::Task<bool> PrinterItemEditDialogState::readBrands()
                                                                            myAPI::Fields());
     if (!self)
         co_return false;
-    noteRead(kBrands, brands.failure);
+    m_reads.note(kBrands, brands.failure);
     if (!brands)
         co_return false;
     m_brandList = *brands;
@@ -150,7 +144,7 @@ QCoro::Task<bool> PrinterItemEditDialogState::loadData()
     const auto rows = co_await myAPI::readListChecked<PrinterModel>(QStringLiteral("GetPrinter.php"), f);
     if (!self)
         co_return false;
-    noteRead(kRecord, rows.failure);
+    m_reads.note(kRecord, rows.failure);
     if (!rows || rows->isEmpty())
         co_return false;
     m_printerData = *rows;
@@ -180,7 +174,7 @@ QCoro::Task<bool> PrinterItemEditDialogState::buildItemCheck(QString printerID)
         QStringLiteral("GetPrinterDepartment.php"), f);
     if (!self)
         co_return false;
-    noteRead(kLinks, links.failure);
+    m_reads.note(kLinks, links.failure);
     if (!links)
         co_return false;
     m_printerDepartmentList = *links;
@@ -193,23 +187,23 @@ QCoro::Task<bool> PrinterItemEditDialogState::buildItemCheck(QString printerID)
     co_return true;
 }
 
-QCoro::Task<> PrinterItemEditDialogState::readAgain()
+QCoro::Task<> PrinterItemEditDialogState::readWhatFailed()
 {
     QPointer<PrinterItemEditDialogState> self(this);
     bool lists = false;
-    if (m_failures.has(kTypes)) {
+    if (m_reads.has(kTypes)) {
         co_await readTypes();
         if (!self)
             co_return;
         lists = true;
     }
-    if (m_failures.has(kDepartments)) {
+    if (m_reads.has(kDepartments)) {
         co_await readDepartments();
         if (!self)
             co_return;
         lists = true;
     }
-    if (m_failures.has(kBrands)) {
+    if (m_reads.has(kBrands)) {
         co_await readBrands();
         if (!self)
             co_return;
@@ -217,16 +211,15 @@ QCoro::Task<> PrinterItemEditDialogState::readAgain()
     }
     if (lists)
         emit listsLoaded();
-    if (m_failures.has(kRecord)) {
+    if (m_reads.has(kRecord)) {
         co_await loadData();
         if (!self)
             co_return;
-    } else if (m_failures.has(kLinks) && !m_printerData.isEmpty()) {
+    } else if (m_reads.has(kLinks) && !m_printerData.isEmpty()) {
         co_await buildItemCheck(m_printerData.first().recordID);
         if (!self)
             co_return;
     }
-    emit readFailuresChanged();
 }
 
 QString PrinterItemEditDialogState::whyNotSave() const
@@ -238,8 +231,8 @@ QString PrinterItemEditDialogState::whyNotSave() const
     if (!isEdit())
         needed << kTypes << kBrands;
     for (const QString &key : needed)
-        if (m_failures.has(key))
-            return m_failures.text();
+        if (m_reads.has(key))
+            return m_reads.text();
     return QString();
 }
 

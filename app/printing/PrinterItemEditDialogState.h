@@ -3,7 +3,7 @@
 // department ticks. It only reads; the printer list writes what it hands over.
 
 #include "client/SaleReplyRecords.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/DepartmentModel.h"
 #include "records/PrinterBrandModel.h"
 #include "records/PrinterDepartmentCheckModel.h"
@@ -51,15 +51,12 @@ public:
 
     QCoro::Task<void> doInitial();
     // false when one of the lists could not be read; a list that failed
-    // keeps what it held and its failure is told (readFailureText).
+    // keeps what it held and its failure is told (reads()).
     QCoro::Task<bool> loadReferData();
     QCoro::Task<bool> loadData();
 
-    // The reads that failed (printer types, departments, brands, the record,
-    // its department links), one per line; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
     // Why Save must wait: the failures of the reads the saved record or its
     // department links are made from; "" when it may be saved.
     QString whyNotSave() const;
@@ -83,10 +80,8 @@ signals:
     void recordLoaded();
     void departmentChecksChanged();
     void formChanged();
-    void readFailuresChanged();
 
 private:
-    void noteRead(const QString &key, const QString &failure);
     QCoro::Task<bool> readTypes();
     QCoro::Task<bool> readDepartments();
     QCoro::Task<bool> readBrands();
@@ -94,7 +89,9 @@ private:
     // and the stored links once both the list and the links were read.
     void applyChecks(const QStringList &ticked);
     QStringList tickedIds() const;
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QStringList m_linkedIds;  // departments the stored record links, as read
     QString m_mode;
     QString m_printPath;

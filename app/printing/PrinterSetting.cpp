@@ -34,7 +34,7 @@ PrinterSetting::PrinterSetting(QString printPath, QWidget *parent)
     if (!m_state->isNetwork())
         m_settings = bar->addAction(QStringLiteral("settings"), QT_TRID_NOOP("app.Setting"), [this] { openPathsDialog(); });
     outer->addWidget(bar);
-    outer->addWidget(bindReadAgain(m_state, this));
+    outer->addWidget(bindReadAgain(m_state->reads(), this));
 
     auto *body = new QWidget;
     auto *stack = new QStackedLayout(body);

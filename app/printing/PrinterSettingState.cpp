@@ -76,10 +76,7 @@ QCoro::Task<bool> PrinterSettingState::loadData()
     auto rows = co_await myAPI::readListChecked<PrinterListModel>(QStringLiteral("GetPrintersList.php"), f);
     if (!self)
         co_return false;
-    const QString before = m_failures.text();
-    m_failures.note(QStringLiteral("printers"), rows.failure);
-    if (m_failures.text() != before)
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("printers"), rows.failure);
     if (!rows) {
         emit loadFailed();
         co_return false;
@@ -89,12 +86,9 @@ QCoro::Task<bool> PrinterSettingState::loadData()
     co_return true;
 }
 
-QCoro::Task<> PrinterSettingState::readAgain()
+QCoro::Task<> PrinterSettingState::readWhatFailed()
 {
-    QPointer<PrinterSettingState> self(this);
     co_await loadData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 namespace {

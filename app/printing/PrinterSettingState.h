@@ -3,7 +3,7 @@
 // "LOCAL": this terminal's own) and the saving and deleting of one of them.
 
 #include "client/ApiCore.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/DepartmentModel.h"
 #include "records/PrinterListModel.h"
 #include "records/PrinterModel.h"
@@ -53,13 +53,10 @@ public:
     // The three lines of a printer card.
     static QStringList cardLines(const PrinterListModel &p);
 
-    // The failed read of the printers, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the printers again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
 signals:
-    void readFailuresChanged();
     void printerListChanged();
     void loadFailed();
     void busyChanged(bool busy);
@@ -67,7 +64,9 @@ signals:
     void notice(const QString &text);
 
 private:
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QString m_printPath;
     QString m_deviceID;
     QList<PrinterListModel> m_printerList;

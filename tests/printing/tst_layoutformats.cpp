@@ -247,13 +247,13 @@ private slots:
         LayoutFormState form(ReceiptFormat::formDef(QStringLiteral("RECEIPT")));
         QVERIFY(run(form.doInitial()).done);
         QCOMPARE(form.text(QStringLiteral("FooterText3")), QStringLiteral("fifty-eight"));
-        QVERIFY(form.readFailureText().isEmpty());
+        QVERIFY(form.reads()->text().isEmpty());
 
         proxy.answer(QStringLiteral("GetBillFormat"), status, body);
-        QSignalSpy told(&form, &LayoutFormState::readFailuresChanged);
+        QSignalSpy told(form.reads(), &ReadState::changed);
         QVERIFY(run(form.setPaperSize(QStringLiteral("80"))).done);
         QVERIFY(!told.isEmpty());
-        QVERIFY2(form.readFailureText().contains(QStringLiteral("GetBillFormat")), qPrintable(form.readFailureText()));
+        QVERIFY2(form.reads()->text().contains(QStringLiteral("GetBillFormat")), qPrintable(form.reads()->text()));
         QCOMPARE(form.text(QStringLiteral("FooterText3")), QStringLiteral("fifty-eight"));
         QVERIFY(!form.isLoading());
 
@@ -264,8 +264,8 @@ private slots:
         QVERIFY(said.value(0).value(0).toString().contains(QStringLiteral("GetBillFormat")));
 
         proxy.disarm();
-        QVERIFY(run(form.readAgain()).done);
-        QVERIFY2(form.readFailureText().isEmpty(), qPrintable(form.readFailureText()));
+        QVERIFY(run(form.reads()->readAgain()).done);
+        QVERIFY2(form.reads()->text().isEmpty(), qPrintable(form.reads()->text()));
         QCOMPARE(form.text(QStringLiteral("FooterText3")), QStringLiteral("eighty"));
     }
 

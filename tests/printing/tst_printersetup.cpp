@@ -519,7 +519,7 @@ private slots:
         auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
         PrinterItemEditDialogState editor(mode, QStringLiteral("NETWORK"), mode == u"Edit" ? id : QString());
         QVERIFY(run(editor.doInitial()).done);
-        QVERIFY(editor.readFailureText().isEmpty());
+        QVERIFY(editor.reads()->text().isEmpty());
         const auto departments = editor.departmentList().size();
         const auto brands = editor.brandList().size();
         const auto types = editor.printerTypeList().size();
@@ -530,12 +530,12 @@ private slots:
 
         // Read again while refused: told, naming the read; what it held stays.
         proxy.answer(script, broken ? 200 : 500, broken ? QByteArray("<html>oops</html>") : QByteArray());
-        QSignalSpy told(&editor, &PrinterItemEditDialogState::readFailuresChanged);
+        QSignalSpy told(editor.reads(), &ReadState::changed);
         QVERIFY(run(editor.loadReferData()).done);
         QVERIFY(run(editor.loadData()).done);
         QVERIFY(!proxy.bodiesOf(script).isEmpty());
         QVERIFY(!told.isEmpty());
-        QVERIFY2(editor.readFailureText().contains(script), qPrintable(editor.readFailureText()));
+        QVERIFY2(editor.reads()->text().contains(script), qPrintable(editor.reads()->text()));
         QCOMPARE(editor.departmentList().size(), departments);
         QCOMPARE(editor.brandList().size(), brands);
         QCOMPARE(editor.printerTypeList().size(), types);
@@ -562,8 +562,8 @@ private slots:
             return n;
         };
         const auto before = otherReads();
-        QVERIFY(run(editor.readAgain()).done);
-        QVERIFY2(editor.readFailureText().isEmpty(), qPrintable(editor.readFailureText()));
+        QVERIFY(run(editor.reads()->readAgain()).done);
+        QVERIFY2(editor.reads()->text().isEmpty(), qPrintable(editor.reads()->text()));
         QCOMPARE(otherReads(), before);
         QCOMPARE(editor.departmentList().size(), departments);
         if (mode == u"Edit")
