@@ -38,7 +38,7 @@ QCoro::Task<> ZoneState::doInitial()
     co_await getData();
 }
 
-QCoro::Task<> ZoneState::readAgain()
+QCoro::Task<> ZoneState::readWhatFailed()
 {
     QPointer<ZoneState> self(this);
     if (hasFailed(kTablesRead)) {
@@ -46,7 +46,7 @@ QCoro::Task<> ZoneState::readAgain()
         if (!self)
             co_return;
     }
-    co_await SortableListState::readAgain();
+    co_await SortableListState::readWhatFailed();
 }
 
 QCoro::Task<bool> ZoneState::doEditProcess(int index)
@@ -55,7 +55,7 @@ QCoro::Task<bool> ZoneState::doEditProcess(int index)
         co_return false;
     if (hasFailed(kTablesRead)) {
         // Its links would leave out every table not read.
-        emit message(readFailure());
+        emit message(reads()->text());
         co_return false;
     }
     QPointer<ZoneState> self(this);
@@ -94,7 +94,7 @@ QCoro::Task<bool> ZoneState::saveZone(QString mode, int index, QString recordID,
         co_return false;
     if (hasFailed(kTablesRead)) {
         // The ticks were made from a table list that was not read.
-        emit message(readFailure());
+        emit message(reads()->text());
         co_return false;
     }
     QPointer<ZoneState> self(this);

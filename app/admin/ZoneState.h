@@ -21,11 +21,13 @@ public:
     // The tables, then the zones.
     QCoro::Task<> doInitial() override;
     // The tables when they failed, then the zones when they failed.
-    QCoro::Task<> readAgain() override;
     // Makes sure the service holds a link for every table, then reads the zone's links.
     QCoro::Task<bool> doEditProcess(int index);
     // Saves the editor: the name, then (editing) every tick. true: the editor may close.
     QCoro::Task<bool> saveZone(QString mode, int index, QString recordID, QString name);
+
+protected:
+    QCoro::Task<> readWhatFailed() override;
 
 private:
     QCoro::Task<> readTables();

@@ -1,13 +1,6 @@
 #include "CatalogueState.h"
 
-QCoro::Task<> CatalogueState::readAgain()
+QCoro::Task<> CatalogueState::readWhatFailed()
 {
-    emit readFailuresChanged();
     co_return;
-}
-
-void CatalogueState::noteRead(const QString &key, const QString &failure)
-{
-    m_readFailures.note(key, failure);
-    emit readFailuresChanged();
 }

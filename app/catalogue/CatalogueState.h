@@ -3,7 +3,7 @@
 // under "app.Processing", a text for the red snack bar, the lists that could
 // not be read (a bar that stays, with Read again).
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,27 +20,26 @@ public:
     // Whether a save of this state runs now (see SaveOnce).
     bool saving() const { return m_saving; }
 
-    // The lists that could not be read, which and why ("" when all were).
-    QString readFailureText() const { return m_readFailures.text(); }
-    bool readFailed(const QString &key) const { return m_readFailures.has(key); }
-    // Reads again only what failed; readFailuresChanged after it.
-    virtual QCoro::Task<> readAgain();
+    // The lists that could not be read, which and why, for the read-again
+    // bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
+    bool readFailed(const QString &key) const { return m_reads.has(key); }
 
 signals:
     // A long step starts (true) or ends (false).
     void processing(bool on);
     void message(const QString &text);
-    // readFailureText() changed, or a read again ended.
-    void readFailuresChanged();
 
 protected:
     // The outcome of the read `key`: its failure (told), or "" when read.
-    void noteRead(const QString &key, const QString &failure);
+    void noteRead(const QString &key, const QString &failure) { m_reads.note(key, failure); }
+    // Reads again only what failed (the read-again bar's hook); nothing here.
+    virtual QCoro::Task<> readWhatFailed();
 
 private:
     friend class SaveOnce;
     bool m_saving = false;
-    myAPI::ReadFailures m_readFailures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };
 
 // One save at a time: a second tap on Save while the first runs does nothing.

@@ -39,7 +39,7 @@ QCoro::Task<> DepartmentState::doInitial()
     co_await getData();
 }
 
-QCoro::Task<> DepartmentState::readAgain()
+QCoro::Task<> DepartmentState::readWhatFailed()
 {
     QPointer<DepartmentState> self(this);
     if (hasFailed(kTypesRead)) {
@@ -47,7 +47,7 @@ QCoro::Task<> DepartmentState::readAgain()
         if (!self)
             co_return;
     }
-    co_await SortableListState::readAgain();
+    co_await SortableListState::readWhatFailed();
 }
 
 QCoro::Task<> DepartmentState::doEditProcess(int index)
@@ -57,7 +57,7 @@ QCoro::Task<> DepartmentState::doEditProcess(int index)
         co_return;
     if (hasFailed(kTypesRead)) {
         // Which types it serves cannot be shown without them.
-        emit message(readFailure());
+        emit message(reads()->text());
         co_return;
     }
     const QString departmentID = rows().at(index).recordID;

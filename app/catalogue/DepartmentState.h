@@ -17,7 +17,6 @@ public:
     // The product types, then the departments.
     QCoro::Task<> doInitial() override;
     // The product types when they failed, and the departments when they did.
-    QCoro::Task<> readAgain() override;
     // Makes sure the department has a link row for every product type, reads
     // its links and then asks for its editor (editRequested). Nothing opens
     // when a step failed; the failure shows.
@@ -29,6 +28,9 @@ signals:
     void productTypesChanged();
     void linksChanged();
     void editRequested(int index);
+
+protected:
+    QCoro::Task<> readWhatFailed() override;
 
 private:
     // Reads the product types a department may serve; those read before stay on a failure.

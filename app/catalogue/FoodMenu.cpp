@@ -12,7 +12,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/PullToRefresh.h"
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/SnackBar.h"
 
 #include <QComboBox>
@@ -106,7 +106,7 @@ FoodMenu::FoodMenu(QWidget *parent)
     col->addWidget(filterBar);
     showSearch(false);
     // Types or products that could not be read: said here until read again.
-    m_readAgain = new ReadAgainBar(content);
+    m_readAgain = bindReadAgain(m_state->reads(), content);
     col->addWidget(m_readAgain);
 
     // The grid of cards.
@@ -185,9 +185,6 @@ void FoodMenu::bindState()
         ProductImageCache::instance()->drop(url);
     });
     connect(m_state, &FoodMenuState::snack, this, [this](const QString &m) { showSnackBar(this, m); });
-    connect(m_state, &FoodMenuState::readFailuresChanged, this,
-            [this] { m_readAgain->showFailure(m_state->readFailure()); });
-    connect(m_readAgain, &ReadAgainBar::readAgain, m_state, [this] { m_state->readAgain(); });
     connect(m_state, &FoodMenuState::loadingShown, this, [this](bool on) {
         if (on && !m_progress && isVisible())
             m_progress = myAPI::showProgressDialog(this, qtTrId("app.Processing"));

@@ -111,7 +111,7 @@ FoodMenuItemDialog::FoodMenuItemDialog(int index, QString mode, QList<ProductMod
     m_title = new DepartmentEditTitle([this] { saveDialog(); }, [this] { actionDelete(); }, mode, this);
     outer->addWidget(m_title);
     // Lists not read: said under the title, with Read again; the form stays.
-    outer->addWidget(bindReadAgain(m_state, this));
+    outer->addWidget(bindReadAgain(m_state->reads(), this));
 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

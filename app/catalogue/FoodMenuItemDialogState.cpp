@@ -141,7 +141,7 @@ QCoro::Task<> FoodMenuItemDialogState::readTypes()
     const auto types = co_await myAPI::tryRead(std::move(read));
     if (!self)
         co_return;
-    noteRead(kTypes, toldRead("catalogue.TypesNotRead", types.failure));
+    m_reads.note(kTypes, toldRead("catalogue.TypesNotRead", types.failure));
     if (!types)
         co_return;
     m_productTypeItems = dropEntries(*types.value, &ProductTypeModel::recordID, &ProductTypeModel::description);
@@ -155,7 +155,7 @@ QCoro::Task<> FoodMenuItemDialogState::readOptions()
     const auto options = co_await myAPI::tryRead(std::move(read));
     if (!self)
         co_return;
-    noteRead(kOptions, toldRead("catalogue.OptionGroupsNotRead", options.failure));
+    m_reads.note(kOptions, toldRead("catalogue.OptionGroupsNotRead", options.failure));
     if (!options)
         co_return;
     m_optionItems = dropEntries(*options.value, &OptionModel::recordID, &OptionModel::optionName);
@@ -189,17 +189,11 @@ QCoro::Task<> FoodMenuItemDialogState::readChoices()
     // Rows not read are not "no rows": the ones held stay, and Save waits.
     const QString why = choices ? QString()
                         : choices.failure.isEmpty() ? qtTrId("masters.ListNotRead") : choices.failure;
-    noteRead(kChoices, toldRead("catalogue.ChoicesNotRead", why));
+    m_reads.note(kChoices, toldRead("catalogue.ChoicesNotRead", why));
     if (!choices)
         co_return;
     m_productChoice = *choices;
     emit choicesChanged();
-}
-
-void FoodMenuItemDialogState::noteRead(const QString &key, const QString &failure)
-{
-    m_readFailures.note(key, failure);
-    emit readFailuresChanged();
 }
 
 void FoodMenuItemDialogState::settleLoad()
@@ -213,39 +207,39 @@ QString FoodMenuItemDialogState::saveRefusal() const
 {
     // The items of the option group are only shown: Save stores the group.
     QStringList which;
-    if (m_readFailures.has(kTypes))
+    if (m_reads.has(kTypes))
         which.append(qtTrId("catalogue.TypesNotRead"));
-    if (m_readFailures.has(kOptions))
+    if (m_reads.has(kOptions))
         which.append(qtTrId("catalogue.OptionGroupsNotRead"));
-    if (m_readFailures.has(kChoices))
+    if (m_reads.has(kChoices))
         which.append(qtTrId("catalogue.ChoicesNotRead"));
     if (which.isEmpty())
         return {};
     return qtTrId("catalogue.NotSavedUnread").arg(which.join(QLatin1Char(' ')));
 }
 
-QCoro::Task<> FoodMenuItemDialogState::readAgain()
+QCoro::Task<> FoodMenuItemDialogState::readWhatFailed()
 {
     QPointer<FoodMenuItemDialogState> self(this);
     if (m_readingAgain)
         co_return;   // one read again at a time, however quick the taps
     m_readingAgain = true;
-    if (m_readFailures.has(kTypes)) {
+    if (m_reads.has(kTypes)) {
         co_await readTypes();
         if (!self)
             co_return;
     }
-    if (m_readFailures.has(kOptions)) {
+    if (m_reads.has(kOptions)) {
         co_await readOptions();
         if (!self)
             co_return;
     }
-    if (m_readFailures.has(kOptionItems)) {
+    if (m_reads.has(kOptionItems)) {
         co_await loadOptionList(m_optionItemsOf);
         if (!self)
             co_return;
     }
-    if (m_readFailures.has(kChoices)) {
+    if (m_reads.has(kChoices)) {
         co_await readChoices();
         if (!self)
             co_return;
@@ -253,7 +247,6 @@ QCoro::Task<> FoodMenuItemDialogState::readAgain()
     m_readingAgain = false;
     if (m_loadState != LoadState::Loading)
         settleLoad();
-    emit readFailuresChanged();   // the bar's button is on again
 }
 
 void FoodMenuItemDialogState::chooseOption(const QString &value)
@@ -273,7 +266,7 @@ QCoro::Task<> FoodMenuItemDialogState::loadOptionList(QString optionId)
     if (!self || request != m_optionRequest)
         co_return;   // a later choice is on its way
     // Items not read are not "no items": the ones shown stay, and it is said.
-    noteRead(kOptionItems, toldRead("catalogue.OptionItemsNotRead", items.failure));
+    m_reads.note(kOptionItems, toldRead("catalogue.OptionItemsNotRead", items.failure));
     if (!items)
         co_return;
     m_optionItemList = *items.value;

@@ -5,7 +5,7 @@
 // question, message and progress dialog.
 
 #include "client/SaleReplyRecords.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/OptionItemModel.h"
 #include "records/ProductModel.h"
 
@@ -54,11 +54,11 @@ public:
     // Why Save is refused now ("" when it is not for a read).
     QString saveRefusal() const;
 
-    // The lists that could not be read, which and why ("" when all were).
-    QString readFailureText() const { return m_readFailures.text(); }
-    bool readFailed(const QString &key) const { return m_readFailures.has(key); }
-    // Reads again only what failed; what was read before stays meanwhile.
-    QCoro::Task<> readAgain();
+    // The lists that could not be read, which and why, for the read-again
+    // bar (text(), readAgain()): reads again only what failed; what was read
+    // before stays meanwhile.
+    ReadState *reads() { return &m_reads; }
+    bool readFailed(const QString &key) const { return m_reads.has(key); }
     // The keys of the failed reads.
     static const QString kTypes, kOptions, kOptionItems, kChoices;
     bool isSaving() const { return m_saving; }
@@ -137,8 +137,6 @@ signals:
     void productCodeChanged(const QString &code);
     void pictureChanged();
     void loadFinished(bool ok);
-    // readFailureText() changed, or a read again ended.
-    void readFailuresChanged();
     void savingChanged(bool saving);
     // For the widget: the red snack bar, a message dialog, the progress dialog.
     void snack(const QString &message);
@@ -153,7 +151,7 @@ private:
     QCoro::Task<> readOptions();
     QCoro::Task<> readChoices();
     QCoro::Task<> loadOptionList(QString optionId);
-    void noteRead(const QString &key, const QString &failure);
+    QCoro::Task<> readWhatFailed();
     // Loaded or Failed from the reads Save needs; loadFinished after.
     void settleLoad();
     QCoro::Task<> preLoadImage();
@@ -186,7 +184,7 @@ private:
     QList<OptionItemModel> m_optionItemList;
     quint64 m_optionRequest = 0;
     QString m_optionItemsOf;   // the option group whose items were asked for last
-    myAPI::ReadFailures m_readFailures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QString m_productId;
     QList<myAPI::ProductChoice> m_productChoice;
 

@@ -33,7 +33,7 @@ QCoro::Task<> FoodMenuState::doInitial()
     const myAPI::ReadOutcome<QList<catalogue::ProductTypeList>> types = co_await myAPI::tryRead(std::move(read));
     if (!self)
         co_return;
-    noteRead(QStringLiteral("types"), types.failure);
+    m_reads.note(QStringLiteral("types"), types.failure);
     if (!types) {
         // The filter stays as it was. Before any types were read which
         // products to show is not known: none, with the failure told.
@@ -86,23 +86,12 @@ QCoro::Task<QList<catalogue::ProductTypeList>> FoodMenuState::doProductTypeList(
     co_return out;
 }
 
-void FoodMenuState::noteRead(const QString &key, const QString &failure)
+QCoro::Task<> FoodMenuState::readWhatFailed()
 {
-    m_failures.note(key, failure);
-    emit readFailuresChanged();
-}
-
-QCoro::Task<> FoodMenuState::readAgain()
-{
-    if (typesFailed()) {
+    if (typesFailed())
         co_await doInitial();
-        co_return;
-    }
-    if (productsFailed()) {
+    else if (productsFailed())
         co_await loadProduct(typeText(m_selectedTypeDesc), m_searchText);
-        co_return;
-    }
-    emit readFailuresChanged();   // nothing left to read: the bar's button is on again
 }
 
 QCoro::Task<> FoodMenuState::loadProductFirst(QString typeText)
@@ -117,7 +106,7 @@ QCoro::Task<> FoodMenuState::loadProductFirst(QString typeText)
         if (request == m_loadRequest) {
             m_productList = rows;
             m_productListFilter = rows;
-            noteRead(QStringLiteral("products"), QString());
+            m_reads.note(QStringLiteral("products"), QString());
             emit listChanged();
         }
     } catch (const myAPI::ApiError &e) {
@@ -125,7 +114,7 @@ QCoro::Task<> FoodMenuState::loadProductFirst(QString typeText)
             co_return;
         // The grid keeps what it showed; the bar says why and reads again.
         if (request == m_loadRequest)
-            noteRead(QStringLiteral("products"), myAPI::readFailureMessage(e));
+            m_reads.note(QStringLiteral("products"), myAPI::readFailureMessage(e));
     }
     emit loadingShown(false);
 }
@@ -140,12 +129,12 @@ QCoro::Task<> FoodMenuState::loadProduct(QString typeText, QString searchText)
             co_return;   // a later load decides what the grid shows
         m_productList = rows;
         m_productListFilter = searchText.isEmpty() ? rows : filtered(searchText);
-        noteRead(QStringLiteral("products"), QString());
+        m_reads.note(QStringLiteral("products"), QString());
         emit listChanged();
     } catch (const myAPI::ApiError &e) {
         // The grid keeps what it showed; the bar says why and reads again.
         if (self && request == m_loadRequest)
-            noteRead(QStringLiteral("products"), myAPI::readFailureMessage(e));
+            m_reads.note(QStringLiteral("products"), myAPI::readFailureMessage(e));
     }
 }
 

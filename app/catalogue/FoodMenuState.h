@@ -4,7 +4,7 @@
 // the record handed to the product editor and the editor's call-back.
 
 #include "client/SaleReplyRecords.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/ProductModel.h"
 
 #include <QHash>
@@ -57,11 +57,10 @@ public:
     // The reads that failed (the product types, the products), one per line,
     // naming each read and why; "" when all answered. What was shown before
     // a failed read stays (nothing at the first open).
-    QString readFailure() const { return m_failures.text(); }
-    bool typesFailed() const { return m_failures.has(QStringLiteral("types")); }
-    bool productsFailed() const { return m_failures.has(QStringLiteral("products")); }
-    // Reads again what failed: the types (then the products for the filter), or the products.
-    QCoro::Task<> readAgain();
+    // For the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
+    bool typesFailed() const { return m_reads.has(QStringLiteral("types")); }
+    bool productsFailed() const { return m_reads.has(QStringLiteral("products")); }
 
     void searchSwitch();
     void onSearch(const QString &text);
@@ -92,13 +91,12 @@ signals:
     // A changed picture: the widget drops the cached copy of that address.
     void pictureDropped(const QString &url);
     void snack(const QString &message);
-    // readFailure() changed (or the same failure came again).
-    void readFailuresChanged();
 
 private:
     // The filter's entries: every product, then the types; throws myAPI::ApiError.
     QCoro::Task<QList<catalogue::ProductTypeList>> doProductTypeList();
-    void noteRead(const QString &key, const QString &failure);
+    // Reads again what failed: the types (then the products for the filter), or the products.
+    QCoro::Task<> readWhatFailed();
     QCoro::Task<> loadProductFirst(QString typeText);
     QCoro::Task<> loadProduct(QString typeText, QString searchText);
     QList<myAPI::Product> filtered(const QString &text) const;
@@ -114,5 +112,5 @@ private:
     QList<myAPI::Product> m_productListFilter;
     QHash<QString, int> m_pictureVersions;
     quint64 m_loadRequest = 0;
-    myAPI::ReadFailures m_failures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };

@@ -34,7 +34,7 @@ OptionItemDialog::OptionItemDialog(const QString &mode, int index, const QString
                                         mode, this);
     layout->addWidget(m_title);
     // Items not read: said under the title, with Read again.
-    layout->addWidget(bindReadAgain(m_state, this));
+    layout->addWidget(bindReadAgain(m_state->reads(), this));
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(12, 12, 12, 12);

@@ -50,15 +50,10 @@ QCoro::Task<> OptionItemDialogState::getData()
     emit itemsChanged();
 }
 
-QCoro::Task<> OptionItemDialogState::readAgain()
+QCoro::Task<> OptionItemDialogState::readWhatFailed()
 {
-    QPointer<OptionItemDialogState> self(this);
-    if (readFailed(kItems)) {
+    if (readFailed(kItems))
         co_await getData();
-        if (!self)
-            co_return;
-    }
-    emit readFailuresChanged();   // the bar's button is on again
 }
 
 QCoro::Task<> OptionItemDialogState::saveDialog()

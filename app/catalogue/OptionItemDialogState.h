@@ -30,7 +30,6 @@ public:
     QCoro::Task<> doInitial();
     // The group's items; not read, the ones shown stay and the failure is told.
     QCoro::Task<> getData();
-    QCoro::Task<> readAgain() override;
     static const QString kItems;   // the key of the items' read
     // Stores the name. "Edit" stays open on a duplicate; "Add" closes on a
     // duplicate as on a save; anything not stored keeps the dialog open and says so.
@@ -48,6 +47,9 @@ signals:
     void closeRequested();
     // Deactivated: the list reads its groups anew and the dialog closes.
     void deleted();
+
+protected:
+    QCoro::Task<> readWhatFailed() override;
 
 private:
     QString m_mode;

@@ -56,13 +56,6 @@ QCoro::Task<> SortableListState::doInitial()
     co_await getData();
 }
 
-void SortableListState::noteRead(const QString &key, const QString &failure)
-{
-    m_failures.note(key, failure);
-    // Also when the same failure comes again: the bar's button is on again.
-    emit readFailuresChanged();
-}
-
 QCoro::Task<myAPI::ListResult<ListViewModel>> SortableListState::readRows()
 {
     const QString script = m_calls.listScript;
@@ -97,7 +90,7 @@ QCoro::Task<bool> SortableListState::getData()
     co_return read.has_value();
 }
 
-QCoro::Task<> SortableListState::readAgain()
+QCoro::Task<> SortableListState::readWhatFailed()
 {
     if (hasFailed(listRead()))
         co_await getData();
@@ -107,7 +100,7 @@ QCoro::Task<> SortableListState::refresh()
 {
     QPointer<SortableListState> self(this);
     const bool listFailed = hasFailed(listRead());
-    co_await readAgain();
+    co_await readWhatFailed();
     if (!self || listFailed)
         co_return;
     co_await getData();

@@ -8,7 +8,7 @@
 // One long step at a time: while one runs (`busy()`), another is refused.
 
 #include "client/ApiCore.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/ListViewModel.h"
 #include "shell/MasterSaveResult.h"
 
@@ -46,9 +46,10 @@ public:
     const char *fieldLabel() const { return m_calls.fieldLabel; }
     // Whether the last read of the list failed (service down or refused), as distinct from an empty list.
     bool readFailed() const { return m_readFailed; }
-    // The screen's failed reads, one per line, naming each read and why; "" when every read answered.
-    QString readFailure() const { return m_failures.text(); }
-    bool anyReadFailed() const { return m_failures.any(); }
+    // The screen's failed reads, one per line, naming each read and why
+    // (text(), "" when every read answered), for the read-again bar.
+    ReadState *reads() { return &m_reads; }
+    bool anyReadFailed() const { return m_reads.any(); }
     bool busy() const { return m_busy; }
     // Row indexes in the order in which the rows are to be stored; renewed
     // as 0 .. n - 1 whenever the rows are replaced.
@@ -57,10 +58,8 @@ public:
     // What the screen reads when it opens; the list alone unless a kind reads more first.
     virtual QCoro::Task<> doInitial();
     // Reads the list. On failure the rows shown before stay, readFailed()
-    // and readFailure() say so (readFailuresChanged); false.
+    // and reads() say so; false.
     QCoro::Task<bool> getData();
-    // Reads again what failed (the list, or what a kind reads before it).
-    virtual QCoro::Task<> readAgain();
     // The refresh: what failed, and the list in any case.
     QCoro::Task<> refresh();
     // Saves one row ("-1" adds; the mode is the dialog's and not posted). True
@@ -82,8 +81,6 @@ signals:
     // A long step starts (true) or ends (false).
     void processing(bool on);
     void message(const QString &text);
-    // A read failed, or one that had failed answered: readFailure() changed.
-    void readFailuresChanged();
     // Every position post of a move was answered, before the list is read again.
     void positionsPosted(int posts, int failed);
 
@@ -96,10 +93,12 @@ protected:
     // What follows a stored delete (a failure text, or "").
     virtual QCoro::Task<QString> afterDelete(QString recordID);
 
+    // Reads again what failed (the list, or what a kind reads before it).
+    virtual QCoro::Task<> readWhatFailed();
     void setBusy(bool on);
     // Notes what became of the read `key` ("" failure: it answered).
-    void noteRead(const QString &key, const QString &failure);
-    bool hasFailed(const QString &key) const { return m_failures.has(key); }
+    void noteRead(const QString &key, const QString &failure) { m_reads.note(key, failure); }
+    bool hasFailed(const QString &key) const { return m_reads.has(key); }
     // The key of the list's own read.
     static QString listRead() { return QStringLiteral("list"); }
     // A blank name is refused before anything is sent ("<label> app.MustBeEnter").
@@ -120,7 +119,7 @@ private:
     ReorderListModel *m_model = nullptr;
     bool m_readFailed = false;
     bool m_busy = false;
-    myAPI::ReadFailures m_failures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };
 
 template <class R>

@@ -10,9 +10,9 @@
 
 #include <QPointer>
 
-inline ReadAgainBar *bindReadAgain(ReadState *reads, QWidget *parent)
+// Binds a bar made before the state was known.
+inline ReadAgainBar *bindReadAgain(ReadAgainBar *bar, ReadState *reads)
 {
-    auto *bar = new ReadAgainBar(parent);
     QPointer<ReadState> r(reads);
     auto show = [bar, r] {
         if (r)
@@ -25,6 +25,11 @@ inline ReadAgainBar *bindReadAgain(ReadState *reads, QWidget *parent)
     });
     show();
     return bar;
+}
+
+inline ReadAgainBar *bindReadAgain(ReadState *reads, QWidget *parent)
+{
+    return bindReadAgain(new ReadAgainBar(parent), reads);
 }
 
 // A state not yet on ReadState: the bar shows its readFailureText() on

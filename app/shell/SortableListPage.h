@@ -8,7 +8,7 @@
 // bar above the list that stays until a read again answers.
 
 #include "shell/ProgressDialogs.h"
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/ReorderListView.h"
 #include "shell/SnackBar.h"
 
@@ -120,14 +120,7 @@ void SortableListPage::attach(State *state)
     });
     const auto say = [this](const QString &text) { showSnackBar(this, text); };
     connect(state, &State::message, this, say);
-    connect(state, &State::readFailuresChanged, this, [this, s] {
-        if (s)
-            m_readAgain->showFailure(s->readFailure());
-    });
-    connect(m_readAgain, &ReadAgainBar::readAgain, state, [s] {
-        if (s)
-            s->readAgain();
-    });
+    bindReadAgain(m_readAgain, state->reads());
     connect(this, &SortableListPage::refreshRequested, state, [s] {
         if (s)
             s->refresh();

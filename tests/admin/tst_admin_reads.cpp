@@ -36,8 +36,7 @@ struct Subject {
     std::function<int()> count;
     std::function<QString()> failure;
     std::function<QCoro::Task<>()> readAgain;
-    QObject *told = nullptr;                  // says the failures changed
-    const char *toldSignal = nullptr;
+    ReadState *reads = nullptr;
     std::function<QCoro::Task<bool>()> save;  // none: nothing saved is made from this list
     QStringList saveScripts;                  // what a save would post
 };
@@ -45,10 +44,9 @@ struct Subject {
 // A state that keeps its reads in a ReadState.
 void readsOf(Subject &s, ReadState *reads)
 {
+    s.reads = reads;
     s.failure = [reads] { return reads->text(); };
     s.readAgain = [reads] { return reads->readAgain(); };
-    s.told = reads;
-    s.toldSignal = SIGNAL(changed());
 }
 
 Subject subject(const QString &name)
@@ -83,10 +81,7 @@ Subject subject(const QString &name)
         s.state.reset(st);
         s.open = [st] { return st->doInitial(); };
         s.count = [st] { return int(st->tables.size()); };
-        s.failure = [st] { return st->readFailure(); };
-        s.readAgain = [st] { return st->readAgain(); };
-        s.told = st;
-        s.toldSignal = SIGNAL(readFailuresChanged());
+        readsOf(s, st->reads());
         // Opening a zone's editor links every table read; its save stores the ticks.
         s.save = [st]() -> QCoro::Task<bool> {
             QPointer<ZoneState> self(st);
@@ -164,7 +159,7 @@ private slots:
 
         // Read again while refused: told, naming the read; what was shown stays.
         m_proxy->answer(script, status, body);
-        QSignalSpy told(s.told, s.toldSignal);
+        QSignalSpy told(s.reads, &ReadState::changed);
         QVERIFY(run(s.open()).done);
         QVERIFY(!m_proxy->bodiesOf(script).isEmpty());
         QVERIFY(!told.isEmpty());

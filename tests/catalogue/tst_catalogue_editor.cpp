@@ -580,10 +580,10 @@ private slots:
         proxy.answer(script, status);
         auto s = openEdit(QStringLiteral("2"), args);
         QVERIFY(s);
-        QSignalSpy told(s.get(), &FoodMenuItemDialogState::readFailuresChanged);
+        QSignalSpy told(s->reads(), &ReadState::changed);
         QTRY_VERIFY_WITH_TIMEOUT(s->loadState() != FoodMenuItemDialogState::LoadState::Loading, kWait);
         const QString failure = toldFor(textId.constData(), script, status);
-        QCOMPARE(s->readFailureText(), failure);
+        QCOMPARE(s->reads()->text(), failure);
         QVERIFY(s->readFailed(key));
         QVERIFY(!told.isEmpty());
         const EditorLists shown = listsOf(*s);
@@ -612,8 +612,8 @@ private slots:
         }
 
         // Read again while still refused: told again, nothing in its place.
-        QVERIFY(run(s->readAgain()).done);
-        QCOMPARE(s->readFailureText(), failure);
+        QVERIFY(run(s->reads()->readAgain()).done);
+        QCOMPARE(s->reads()->text(), failure);
 
         // Lifted, and a list read before now refused: Read again reads only
         // the one that failed, so nothing new fails.
@@ -621,9 +621,9 @@ private slots:
                                                                : QStringLiteral("GetProductType"),
                      500);
         told.clear();
-        QVERIFY(run(s->readAgain()).done);
+        QVERIFY(run(s->reads()->readAgain()).done);
         QVERIFY(!told.isEmpty());
-        QCOMPARE(s->readFailureText(), QString());
+        QCOMPARE(s->reads()->text(), QString());
         const EditorLists after = listsOf(*s);
         QCOMPARE(after.types, read.types);
         QCOMPARE(after.options, read.options);
@@ -650,17 +650,17 @@ private slots:
         QCOMPARE(held.size(), 3);
 
         proxy.answer(QStringLiteral("GetOptionItem"), 500);
-        QSignalSpy told(s.get(), &FoodMenuItemDialogState::readFailuresChanged);
+        QSignalSpy told(s->reads(), &ReadState::changed);
         s->chooseOption(QStringLiteral("2"));
-        QTRY_VERIFY_WITH_TIMEOUT(!s->readFailureText().isEmpty(), kWait);
-        QCOMPARE(s->readFailureText(), toldFor("catalogue.OptionItemsNotRead", QStringLiteral("GetOptionItem"), 500));
+        QTRY_VERIFY_WITH_TIMEOUT(!s->reads()->text().isEmpty(), kWait);
+        QCOMPARE(s->reads()->text(), toldFor("catalogue.OptionItemsNotRead", QStringLiteral("GetOptionItem"), 500));
         QCOMPARE(s->optionItemList(), held);
         QCOMPARE(s->optionDropdownValue(), QStringLiteral("2"));
         QVERIFY(s->canSave());   // the group chosen is known; its items are only shown
 
         proxy.disarm();
-        QVERIFY(run(s->readAgain()).done);
-        QCOMPARE(s->readFailureText(), QString());
+        QVERIFY(run(s->reads()->readAgain()).done);
+        QCOMPARE(s->reads()->text(), QString());
         QCOMPARE(s->optionItemList().size(), 2);   // group 2's items
     }
 

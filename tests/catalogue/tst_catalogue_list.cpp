@@ -204,15 +204,15 @@ private slots:
         proxy.answer(script, status);
         FoodMenuState s;
         QVERIFY(run(s.doInitial()).ok());
-        QCOMPARE(s.readFailure(), told);
+        QCOMPARE(s.reads()->text(), told);
         QCOMPARE(s.typesFailed(), types);
         QCOMPARE(s.productsFailed(), !types);
         QVERIFY(s.productList().isEmpty());
         QCOMPARE(s.typeEntries().isEmpty(), types);
 
         proxy.disarm();
-        QVERIFY(run(s.readAgain()).ok());
-        QCOMPARE(s.readFailure(), QString());
+        QVERIFY(run(s.reads()->readAgain()).ok());
+        QCOMPARE(s.reads()->text(), QString());
         QVERIFY(s.typeEntries().size() > 1);
         QCOMPARE(s.productList(), *all.value);
 
@@ -220,13 +220,13 @@ private slots:
         const auto entries = s.typeEntries();
         proxy.answer(script, status);
         QVERIFY(run(s.doInitial()).ok());
-        QCOMPARE(s.readFailure(), told);
+        QCOMPARE(s.reads()->text(), told);
         QCOMPARE(s.typeEntries(), entries);
         QCOMPARE(s.productList(), *all.value);
         QCOMPARE(s.productListFilter(), *all.value);
         proxy.disarm();
-        QVERIFY(run(s.readAgain()).ok());
-        QCOMPARE(s.readFailure(), QString());
+        QVERIFY(run(s.reads()->readAgain()).ok());
+        QCOMPARE(s.reads()->text(), QString());
     }
 
     // Through the screen: the bar is found by its accessible name, says what
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(bar);
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), kWait);
         QCOMPARE(bar->accessibleName(), qtTrId("shell.ListsNotRead"));
-        QCOMPARE(bar->message(), page.state()->readFailure());
+        QCOMPARE(bar->message(), page.state()->reads()->text());
         QCOMPARE(page.grid()->model()->rowCount(), 0);
         QPushButton *readAgain = brontel::test::readAgainButton(bar);
         QVERIFY(readAgain);

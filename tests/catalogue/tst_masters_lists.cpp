@@ -273,7 +273,7 @@ private slots:
     void listThatCannotBeReadSaysSo()
     {
         RemarkState state;
-        QSignalSpy failed(&state, &SortableListState::readFailuresChanged);
+        QSignalSpy failed(state.reads(), &ReadState::changed);
         {
             const Unreachable down;
             QVERIFY(run(state.doInitial()).done);
@@ -282,10 +282,10 @@ private slots:
         // Nothing was shown before: nothing is, with the failure told.
         QVERIFY(state.rows().isEmpty());
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(state.readFailure(), qtTrId("client.ReadNotReached").arg(QStringLiteral("GetRemarkList.php")));
+        QCOMPARE(state.reads()->text(), qtTrId("client.ReadNotReached").arg(QStringLiteral("GetRemarkList.php")));
         QVERIFY(run(state.getData()).done);
         QVERIFY(!state.readFailed());
-        QCOMPARE(state.readFailure(), QString());
+        QCOMPARE(state.reads()->text(), QString());
     }
 
     // Opening a department gives it a link per product type (all answered

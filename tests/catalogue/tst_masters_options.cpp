@@ -164,27 +164,27 @@ private slots:
         OptionItemDialogState group("Edit", 0, "2", QStringLiteral("ความหวาน Sweetness"));
         Messages says(&group);
         QVERIFY(run(group.doInitial()).done);
-        QCOMPARE(group.readFailureText(), told);
+        QCOMPARE(group.reads()->text(), told);
         QVERIFY(group.itemList().isEmpty());
         QCOMPARE(group.itemModel()->rows().size(), 0);
         QVERIFY(says.texts.isEmpty());   // a bar that stays, not a passing message
 
         proxy.disarm();
-        QSignalSpy changed(&group, &CatalogueState::readFailuresChanged);
-        QVERIFY(run(group.readAgain()).done);
+        QSignalSpy changed(group.reads(), &ReadState::changed);
+        QVERIFY(run(group.reads()->readAgain()).done);
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(group.readFailureText(), QString());
+        QCOMPARE(group.reads()->text(), QString());
         QCOMPARE(group.itemList().size(), 2);
 
         // As after an item's edit: the items shown stay.
         proxy.answer(QStringLiteral("GetOptionItem"), status);
         QVERIFY(run(group.returnEditOptionItem()).done);
-        QCOMPARE(group.readFailureText(), told);
+        QCOMPARE(group.reads()->text(), told);
         QCOMPARE(group.itemList().size(), 2);
         QCOMPARE(group.itemModel()->rows().size(), 2);
         proxy.disarm();
-        QVERIFY(run(group.readAgain()).done);
-        QCOMPARE(group.readFailureText(), QString());
+        QVERIFY(run(group.reads()->readAgain()).done);
+        QCOMPARE(group.reads()->text(), QString());
     }
 
     // Through the dialog: its bar under the title, found by its name, reads

@@ -278,7 +278,7 @@ private slots:
         auto list = listOf(kind);
         QVERIFY(run(list->getData()).ok());
         const QStringList shown = descriptions(list->rows());
-        QSignalSpy changed(list.get(), &SortableListState::readFailuresChanged);
+        QSignalSpy changed(list->reads(), &ReadState::changed);
         brontel::test::FaultProxy proxy(svc());
         auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
         myAPI::dropKeptConnections();
@@ -292,17 +292,17 @@ private slots:
             QVERIFY(list->readFailed());
             QCOMPARE(descriptions(list->rows()), shown);
             QCOMPARE(list->model()->rowCount(), shown.size());
-            QCOMPARE(list->readFailure(), told);
+            QCOMPARE(list->reads()->text(), told);
             QVERIFY(changed.size() >= 1);
             // A read again while it still fails keeps the rows and the failure.
-            QVERIFY(run(list->readAgain()).ok());
+            QVERIFY(run(list->reads()->readAgain()).ok());
             QCOMPARE(descriptions(list->rows()), shown);
-            QCOMPARE(list->readFailure(), told);
+            QCOMPARE(list->reads()->text(), told);
         }
         proxy.disarm();
-        QVERIFY(run(list->readAgain()).ok());
+        QVERIFY(run(list->reads()->readAgain()).ok());
         QVERIFY(!list->readFailed());
-        QCOMPARE(list->readFailure(), QString());
+        QCOMPARE(list->reads()->text(), QString());
         QCOMPARE(descriptions(list->rows()), serviceList(kind));
 
         // The refresh reads it too, and clears it once it answers.
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(list->readFailed());
         proxy.disarm();
         QVERIFY(run(list->refresh()).ok());
-        QCOMPARE(list->readFailure(), QString());
+        QCOMPARE(list->reads()->text(), QString());
     }
 
     // Through the page: the bar is found by its accessible name, says which
