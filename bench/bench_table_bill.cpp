@@ -5,7 +5,7 @@
 // headers in one service second inside it); from the close's read of the
 // table's open orders to the reset (an order stored inside it is closed
 // with the bill). The order of these steps is pinned by
-// tests/sale/tst_tills_bill (stepsOfOneSaveInOrder); this measures how wide
+// tests/tills/tst_tills_bill (stepsOfOneSaveInOrder); this measures how wide
 // they are, over BRONTEL_BENCH_SAVES saves (40 unset), once on loopback and
 // once with 45 ms a call (the gate's travel time, as over a shop's internet
 // link; BRONTEL_BENCH_LATENCY_MS for another figure). Also the receipt's

@@ -14,7 +14,7 @@
 //     CounterSaleResetRecord
 //   table bill "TableBill" (tills/TableBillSave, PaidBillSteps):
 //     TableBillRecord, PaidBillRecord
-//   table close "TableClose" (sale/PaidBillSteps): TableCloseRecord
+//   table close "TableClose" (tills/PaidBillSteps): TableCloseRecord
 //   check list "CheckList" (sale/PreviewReceiptDialogState): CheckListRecord
 //   shift close "shift-close" (checkout/CloseShiftState): ShiftCloseRecord,
 //     ShiftGroupBookingRecord per group, DocumentHeadRecord, BooksClaimRecord
