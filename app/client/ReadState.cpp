@@ -8,15 +8,20 @@ ReadState::ReadState(Hook hook, QObject *parent) : QObject(parent), m_hook(std::
 
 void ReadState::note(const QString &key, const QString &failure)
 {
-    if (m_failures.note(key, failure))
+    if (m_failures.note(key, failure) && !m_reading)
         emit changed();
 }
 
 QCoro::Task<> ReadState::readAgain()
 {
+    if (m_reading)
+        co_return;
     QPointer<ReadState> self(this);
+    m_reading = true;
     if (m_hook)
         co_await m_hook();
-    if (self)
-        emit changed();
+    if (!self)
+        co_return;
+    m_reading = false;
+    emit changed();
 }

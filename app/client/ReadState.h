@@ -29,7 +29,7 @@ public:
     // What reads again only what failed; each read in it notes its outcome.
     void setReadAgain(Hook hook) { m_hook = std::move(hook); }
     // Notes the outcome of the read `key`: its failure, or none when read.
-    // changed() when the text changed.
+    // changed() when the text changed (once at the end while reading again).
     void note(const QString &key, const QString &failure);
 
     bool any() const { return m_failures.any(); }
@@ -39,9 +39,11 @@ public:
     // Every failure, one per line, oldest first; "" when all were read.
     QString text() const { return m_failures.text(); }
 
-    // Runs the hook; changed() follows in any case (the same failure again
-    // included), so the bar's button comes back on.
+    // Runs the hook, one at a time however quick the taps; changed() follows
+    // once at its end in any case (the same failure again included), so the
+    // bar's button, off meanwhile, comes back on.
     QCoro::Task<> readAgain();
+    bool reading() const { return m_reading; }
 
 signals:
     void changed();
@@ -49,4 +51,5 @@ signals:
 private:
     myAPI::ReadFailures m_failures;
     Hook m_hook;
+    bool m_reading = false;
 };

@@ -1,12 +1,16 @@
 // A screen state's reads (ReadState): each read clears only its own
-// failure, the bar is told when the text changes, and reading again ends
-// with changed() in any case, so the bar's button comes back on even when
-// the same read fails the same way again.
+// failure, the bar is told when the text changes, and reading again runs
+// one at a time and ends with one changed() in any case, so the bar's button
+// comes back on even when the same read fails the same way again (and not
+// before the read again has ended).
 #include "CallRunner.h"
 
 #include "client/ReadState.h"
 
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <qcoro/qcorosignal.h>
 #include <QTest>
 
 using brontel::test::run;
@@ -39,6 +43,11 @@ struct Reads {
     }
 };
 
+QCoro::Task<> timedOut(QTimer *timer)
+{
+    co_await qCoro(timer, &QTimer::timeout);
+}
+
 } // namespace
 
 class TestReadState : public QObject
@@ -65,24 +74,18 @@ private slots:
         QCOMPARE(reads.text(), QString());
     }
 
-    // Read again reads only what failed, and says changed() at its end
-    // whatever came of it.
+    // Read again reads only what failed, and says changed() once, at its
+    // end, whatever came of it.
     void readAgainReadsWhatFailedAndAlwaysEndsWithChanged_data()
     {
         QTest::addColumn<QString>("listAgain");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("changes");
-        QTest::newRow("read this time") << QString() << QString() << 2;
-        QTest::newRow("the same failure again") << QStringLiteral("List not read: 500")
-                                                << QStringLiteral("List not read: 500") << 1;
-        QTest::newRow("another failure") << QStringLiteral("List not read: no JSON")
-                                         << QStringLiteral("List not read: no JSON") << 2;
+        QTest::newRow("read this time") << QString();
+        QTest::newRow("the same failure again") << QStringLiteral("List not read: 500");
+        QTest::newRow("another failure") << QStringLiteral("List not read: no JSON");
     }
     void readAgainReadsWhatFailedAndAlwaysEndsWithChanged()
     {
         QFETCH(QString, listAgain);
-        QFETCH(QString, text);
-        QFETCH(int, changes);
         Reads r;
         r.reads.note(QStringLiteral("types"), QString());
         r.reads.note(QStringLiteral("list"), QStringLiteral("List not read: 500"));
@@ -90,8 +93,32 @@ private slots:
         QSignalSpy changed(&r.reads, &ReadState::changed);
         QVERIFY(run(r.reads.readAgain()).done);
         QCOMPARE(r.readAgainRead, QStringList{QStringLiteral("list")});
-        QCOMPARE(r.reads.text(), text);
-        QCOMPARE(changed.size(), changes);
+        QCOMPARE(r.reads.text(), listAgain);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!r.reads.reading());
+    }
+
+    // A second tap while a read again runs starts nothing.
+    void oneReadAgainAtATime()
+    {
+        ReadState reads;
+        int runs = 0;
+        QTimer release;
+        release.setSingleShot(true);
+        reads.setReadAgain([&] {
+            ++runs;
+            release.start(0);
+            return timedOut(&release);
+        });
+        QSignalSpy changed(&reads, &ReadState::changed);
+        auto first = brontel::test::start(reads.readAgain());
+        QVERIFY(reads.reading());
+        QVERIFY(run(reads.readAgain()).done);
+        QCOMPARE(runs, 1);
+        QCOMPARE(changed.size(), 0);
+        QTRY_VERIFY(first->done);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!reads.reading());
     }
 
     void readAgainWithoutAHookStillEnds()
