@@ -94,7 +94,7 @@ Checkout::Checkout(QWidget *parent) : QWidget(parent), m_state(new CheckoutState
         menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height())));
     });
     layout->addWidget(bar);
-    layout->addWidget(bindReadAgain(m_state, content));
+    layout->addWidget(bindReadAgain(m_state->reads(), content));
 
     m_model = new RowsModel(1, [this] { return int(m_state->listData.size()); },
                             [this](int row, int, int role) -> QVariant {

@@ -8,6 +8,11 @@
 
 #include <cmath>
 
+namespace {
+// The key of the tables' read, the board's only one.
+const QString kTables = QStringLiteral("tables");
+} // namespace
+
 CheckoutState::CheckoutState(QObject *parent) : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, [this] { getOrderTable(); });
@@ -41,7 +46,7 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
     if (!rows) {
         // Nothing is redrawn and the chime state stays; the bar says so
         // until a read (the next tick or "read again") goes through.
-        noteRead(rows.failure);
+        m_reads.note(kTables, rows.failure);
         emit message(rows.failure);
         co_return false;
     }
@@ -51,7 +56,7 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
         if (!v) {
             //: %1 the table, %2 its total as the service sent it
             const QString why = qtTrId("checkout.TableTotalNotNumber").arg(r.tableName, r.totalAmount);
-            noteRead(why);
+            m_reads.note(kTables, why);
             emit message(why);
             co_return false;
         }
@@ -64,23 +69,12 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
         lastSumTotalAmount = sumTotalAmount;
     }
     listData = *rows;
-    noteRead(QString());
+    m_reads.note(kTables, QString());
     emit tablesChanged();
     co_return true;
 }
 
-void CheckoutState::noteRead(const QString &failure)
+QCoro::Task<> CheckoutState::readWhatFailed()
 {
-    const QString before = m_failures.text();
-    m_failures.note(QStringLiteral("tables"), failure);
-    if (m_failures.text() != before)
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> CheckoutState::readAgain()
-{
-    QPointer<CheckoutState> self(this);
     co_await getOrderTable();
-    if (self)
-        emit readFailuresChanged();
 }

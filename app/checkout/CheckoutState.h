@@ -2,7 +2,7 @@
 // The check-out board without a window: the tables with open orders, their
 // sum, the 7 s refresh and the chime rule.
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/OrderTableModel.h"
 #include "shell/Money.h"
 
@@ -29,10 +29,8 @@ public:
     // earlier reply that comes later is dropped. false when it failed or was
     // overtaken.
     QCoro::Task<bool> getOrderTable();
-    // The failed read of the tables, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the tables again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
     void startTimer();
     void stopTimer();
     bool timerRunning() const { return m_timer.isActive(); }
@@ -41,11 +39,11 @@ signals:
     void tablesChanged();
     void chime();  // the sum changed after the first load
     void message(const QString &text);
-    void readFailuresChanged();
 
 private:
     QTimer m_timer;
-    void noteRead(const QString &failure);
     int m_serial = 0;
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };

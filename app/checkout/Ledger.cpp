@@ -41,7 +41,7 @@ Ledger::Ledger(QWidget *parent) : QWidget(parent), m_state(new LedgerState(this)
     bar->addAction(QStringLiteral("payments"), QT_TRID_NOOP("app.SaleAmount"), [this] { openCloseShift(); });
     bar->addAction(QStringLiteral("save"), QT_TRID_NOOP("app.LedgerClose"), [this] { closeLedger(); });
     layout->addWidget(bar);
-    layout->addWidget(bindReadAgain(m_state, content));
+    layout->addWidget(bindReadAgain(m_state->reads(), content));
 
     m_model = new RowsModel(3, [this] { return int(m_state->ledgerTempList.size()); },
                             [this](int row, int column, int role) -> QVariant {

@@ -190,7 +190,7 @@ QCoro::Task<bool> LedgerState::loadTypes()
     const myAPI::ReadOutcome<QList<myAPI::ReferCodeList>> types = co_await myAPI::tryRead(myAPI::getReferCode());
     if (!self)
         co_return false;
-    noteRead(QStringLiteral("types"), types.failure);
+    m_reads.note(QStringLiteral("types"), types.failure);
     if (!types)
         co_return false;
     dataUpdateTypeList = *types.value;
@@ -199,25 +199,17 @@ QCoro::Task<bool> LedgerState::loadTypes()
     co_return true;
 }
 
-void LedgerState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> LedgerState::readAgain()
+QCoro::Task<> LedgerState::readWhatFailed()
 {
     QPointer<LedgerState> self(this);
-    const bool lines = m_failures.has(QStringLiteral("lines"));
-    const bool types = m_failures.has(QStringLiteral("types"));
+    const bool lines = m_reads.has(QStringLiteral("lines"));
+    const bool types = m_reads.has(QStringLiteral("types"));
     if (types)
         co_await loadTypes();
     if (!self)
         co_return;
     if (lines)
         co_await loadData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> LedgerState::loadData()
@@ -231,7 +223,7 @@ QCoro::Task<bool> LedgerState::loadData()
     if (!self)
         co_return false;
     emit loading(false);
-    noteRead(QStringLiteral("lines"), lines.failure);
+    m_reads.note(QStringLiteral("lines"), lines.failure);
     if (!lines) {
         emit message(lines.failure);
         co_return false;

@@ -4,7 +4,7 @@
 // document.
 
 #include "client/ReportApi.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "documents/BooksClaim.h"
 #include "documents/SaveJournal.h"
 #include "shell/Money.h"
@@ -45,11 +45,8 @@ public:
     // false when the read failed: the lines shown stay as they were.
     QCoro::Task<bool> loadData();
     void doSum();
-    // The reads that failed (the lines, the line types), for the read-again
-    // bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
     void createUpdateTypeDropdown();
     void setUpdateTypeValue(const QString &caption);
     // A tapped line: the dialog to open, or nothing when its type is unknown
@@ -97,17 +94,16 @@ signals:
     void linesChanged();
     void typesChanged();
     void loading(bool on);
-    void message(const QString &text);  // red snack bar
-    void readFailuresChanged();
-    void told(const QString &text);     // closed, finished, or settled elsewhere
+    void message(const QString &text);    void told(const QString &text);     // closed, finished, or settled elsewhere
     // Another till's close has held the cash book past the take-over age:
     // the screen asks this, and on yes closes again with heldBooks().recordId.
     void takeOverOffered(const QString &question);
 
 private:
     QCoro::Task<bool> loadTypes();
-    void noteRead(const QString &key, const QString &failure);
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     // The lines of `shown` (record ids) the list still holds.
     QList<LedgerTempList> stillShown(const QStringList &shown) const;
     // What a close records once the cash book is its own.

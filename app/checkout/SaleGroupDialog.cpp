@@ -2,7 +2,7 @@
 
 #include "SaleGroupDialogState.h"
 
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/TextFormat.h"
 
 SaleGroupDialog::SaleGroupDialog(const QString &title, SaleGroupDialogState *state, QWidget *parent)
@@ -12,7 +12,7 @@ SaleGroupDialog::SaleGroupDialog(const QString &title, SaleGroupDialogState *sta
     state->setParent(this);
     setFooter(state->footerTotal());
     connect(state, &SaleGroupDialogState::rowsChanged, this, &SaleGroupDialog::redraw);
-    connect(readAgainBar(), &ReadAgainBar::readAgain, state, [state] { state->readAgain(); });
+    bindReadAgain(readAgainBar(), state->reads());
     state->doInitial();
     setSubTitle(state->subTitle());
 }
@@ -24,5 +24,4 @@ void SaleGroupDialog::redraw()
     for (const ViewListPaymentGroupModel &r : std::as_const(m_state->rows))
         rows.append({r.description.value_or(QString()), TextFormat::numberFormat(r.sale.value_or(QString()))});
     setRows(rows);
-    setFailed(m_state->failed ? m_state->failure : QString());
 }

@@ -30,10 +30,9 @@ QCoro::Task<> SaleGroupDialogState::doInitial()
     if (!self)
         co_return;
     rows = read.value_or(QList<ViewListPaymentGroupModel>());
-    failed = !read.has_value();
-    failure = read.failure;
     loaded = true;
     emit rowsChanged();
+    m_reads.note(QStringLiteral("rows"), read.failure);
 }
 
 QString SaleGroupDialogState::subTitle() const

@@ -2,6 +2,7 @@
 // A period's sales by order type or by payment group, as the two summary
 // dialogs read them for all cashiers. The twins differ only in the script.
 
+#include "client/ReadState.h"
 #include "records/ViewListPaymentGroupModel.h"
 
 #include <QCoro/QCoroTask>
@@ -27,13 +28,11 @@ public:
     QString subTitleDateFrom;
     QString subTitleDateTo;
     bool loaded = false;
-    bool failed = false;
-    QString failure;  // the rows' read failure as told; "" when read
+    // The rows' read failure as told, for the read-again bar.
+    ReadState *reads() { return &m_reads; }
 
     // The sub-title dates, then the rows.
     QCoro::Task<> doInitial();
-    // Reads the rows again after a failure.
-    QCoro::Task<> readAgain() { return doInitial(); }
     // "app.Date from app.To to" (translated).
     QString subTitle() const;
     // The total handed in, "#,##0.00".
@@ -44,4 +43,5 @@ signals:
 
 private:
     Kind m_kind;
+    ReadState m_reads{[this] { return doInitial(); }};
 };

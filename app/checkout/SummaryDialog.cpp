@@ -98,11 +98,6 @@ void SummaryDialog::setRows(QList<SummaryRow> rows)
     m_model->setRows(std::move(rows));
 }
 
-void SummaryDialog::setFailed(const QString &failure)
-{
-    m_failure->showFailure(failure);
-}
-
 void SummaryDialog::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);

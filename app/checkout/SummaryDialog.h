@@ -29,8 +29,7 @@ protected:
     void setFooter(const QString &total);
     void setRows(QList<SummaryRow> rows);
     // The rows' read failure as told (the read named and why), shown with
-    // "Read again" until read; "" hides it.
-    void setFailed(const QString &failure);
+    // "Read again" until read: the state binds it (bindReadAgain).
     ReadAgainBar *readAgainBar() const { return m_failure; }
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

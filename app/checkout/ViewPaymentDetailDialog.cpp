@@ -2,7 +2,7 @@
 
 #include "ViewPaymentDetailDialogState.h"
 
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/TextFormat.h"
 
 ViewPaymentDetailDialog::ViewPaymentDetailDialog(const QString &updateType, const QString &docNo,
@@ -14,7 +14,7 @@ ViewPaymentDetailDialog::ViewPaymentDetailDialog(const QString &updateType, cons
     setSubTitle(m_state->subTitle());
     setFooter(m_state->footerTotal());
     connect(m_state, &ViewPaymentDetailDialogState::rowsChanged, this, &ViewPaymentDetailDialog::redraw);
-    connect(readAgainBar(), &ReadAgainBar::readAgain, m_state, [this] { m_state->readAgain(); });
+    bindReadAgain(readAgainBar(), m_state->reads());
     m_state->doInitial();
 }
 
@@ -24,5 +24,4 @@ void ViewPaymentDetailDialog::redraw()
     for (const BillPaymentModel &p : std::as_const(m_state->paymentDetailItem))
         rows.append({p.description, TextFormat::numberFormat(p.payAmount)});
     setRows(rows);
-    setFailed(m_state->failed ? m_state->failure : QString());
 }

@@ -22,10 +22,9 @@ QCoro::Task<> ViewPaymentDetailDialogState::loadBillPayment()
     if (!self)
         co_return;
     paymentDetailItem = read.value_or(QList<BillPaymentModel>());
-    failed = !read.has_value();
-    failure = read.failure;
     loaded = true;
     emit rowsChanged();
+    m_reads.note(QStringLiteral("payments"), read.failure);
 }
 
 QString ViewPaymentDetailDialogState::subTitle() const

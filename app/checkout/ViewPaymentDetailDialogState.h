@@ -1,6 +1,7 @@
 #pragma once
 // The payments recorded for one receipt.
 
+#include "client/ReadState.h"
 #include "records/BillPaymentModel.h"
 
 #include <QCoro/QCoroTask>
@@ -18,15 +19,17 @@ public:
     const QString sale;
     QList<BillPaymentModel> paymentDetailItem;
     bool loaded = false;
-    bool failed = false;
-    QString failure;  // the payments' read failure as told; "" when read
+    // The payments' read failure as told, for the read-again bar.
+    ReadState *reads() { return &m_reads; }
 
     QCoro::Task<> doInitial() { return loadBillPayment(); }
     QCoro::Task<> loadBillPayment();
-    QCoro::Task<> readAgain() { return loadBillPayment(); }
     QString subTitle() const;      // "app.DocNo" + " " + the number
     QString footerTotal() const;   // the sale handed in, "#,##0.00"
 
 signals:
     void rowsChanged();
+
+private:
+    ReadState m_reads{[this] { return loadBillPayment(); }};
 };

@@ -61,7 +61,7 @@ ViewReceiptDialog::ViewReceiptDialog(ViewReceiptDialogState::OnCancel onCancel, 
         },
         this);
     layout->addWidget(title);
-    layout->addWidget(bindReadAgain(m_state, this));
+    layout->addWidget(bindReadAgain(m_state->reads(), this));
     // Cancel waits for the receipt's lines: without them no stock would go
     // back. Without the right it answers at once, with its note.
     if (QToolButton *cancel = title->button(QStringLiteral("app.Cancel"))) {

@@ -73,7 +73,7 @@ QCoro::Task<bool> ViewReceiptDialogState::getReceiptList()
         co_await myAPI::readListChecked<ReceiptListModel>(QStringLiteral("GetBillDetail.php"), f);
     if (!self)
         co_return false;
-    noteRead(QStringLiteral("lines"), lines.failure);
+    m_reads.note(QStringLiteral("lines"), lines.failure);
     if (!lines) {
         emit message(lines.failure);
         emit linesChanged();
@@ -107,28 +107,20 @@ QCoro::Task<> ViewReceiptDialogState::getCustomerInfo()
         failure = myAPI::readFailureMessage(e);
     }
     if (self)
-        noteRead(QStringLiteral("customer"), failure);
+        m_reads.note(QStringLiteral("customer"), failure);
 }
 
-void ViewReceiptDialogState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> ViewReceiptDialogState::readAgain()
+QCoro::Task<> ViewReceiptDialogState::readWhatFailed()
 {
     QPointer<ViewReceiptDialogState> self(this);
-    const bool lines = m_failures.has(QStringLiteral("lines"));
-    const bool customer = m_failures.has(QStringLiteral("customer"));
+    const bool lines = m_reads.has(QStringLiteral("lines"));
+    const bool customer = m_reads.has(QStringLiteral("customer"));
     if (lines)
         co_await getReceiptList();
     if (!self)
         co_return;
     if (customer)
         co_await getCustomerInfo();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> ViewReceiptDialogState::doPrintReceipt(PrintJobs::Prompts prompts)

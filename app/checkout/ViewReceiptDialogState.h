@@ -4,7 +4,7 @@
 // stock lines put back in one "SIR" document.
 
 #include "client/ApiCore.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "printing/PrintJobs.h"
 #include "records/ReceiptListModel.h"
 #include "records/StockHeaderModel.h"
@@ -69,14 +69,10 @@ public:
 
     static bool returnsToStock(const ReceiptListModel &line);
 
-    // The reads that failed (the lines, the customer's name), for the
-    // read-again bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
 signals:
-    void readFailuresChanged();
     void linesChanged();
     void customerChanged();
     void message(const QString &text);
@@ -89,8 +85,9 @@ signals:
     void cancelledElsewhere(const QString &docNo);
 
 private:
-    void noteRead(const QString &key, const QString &failure);
-    myAPI::ReadFailures m_failures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     OnCancel m_onCancel;
     bool m_cancelling = false;
     bool m_linesLoaded = false;
