@@ -7,7 +7,7 @@
 
 #include "shell/CustomMaxValueInputFormatter.h"
 #include "shell/DialogTitleBar.h"
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/SnackBar.h"
 
 #include <QCompleter>
@@ -38,11 +38,7 @@ void ItemDialog::build(DialogTitleBar *title, bool withPriceField)
     m_column->setContentsMargins(0, 0, 0, 8);
     m_column->addWidget(title);
     // Choices or options not read: said, with Read again, under the title.
-    auto *bar = new ReadAgainBar(this);
-    m_column->addWidget(bar);
-    connect(m_base, &ItemDialogState::readFailuresChanged, bar,
-            [bar, base = m_base] { bar->showFailure(base->readFailureText()); });
-    connect(bar, &ReadAgainBar::readAgain, m_base, [base = m_base] { base->readAgain(); });
+    m_column->addWidget(bindReadAgain(m_base->reads(), this));
 
     m_stepper = new DynamicPrice(this);
     m_stepper->setQuantity(m_base->quantity());

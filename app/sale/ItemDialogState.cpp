@@ -125,18 +125,15 @@ void ItemDialogState::calculateTotalPrice()
     emit totalChanged(m_totalPrice);
 }
 
-QCoro::Task<void> ItemDialogState::readAgain()
+QCoro::Task<> ItemDialogState::readWhatFailed()
 {
     QPointer<ItemDialogState> self(this);
-    if (m_readFailures.has(QStringLiteral("choices")))
+    if (m_reads.has(QStringLiteral("choices")))
         co_await loadChoices(m_choicesOf);
     if (!self)
         co_return;
-    if (m_readFailures.has(QStringLiteral("options")))
+    if (m_reads.has(QStringLiteral("options")))
         co_await loadOptions(m_optionsOf);
-    if (!self)
-        co_return;
-    emit readFailuresChanged();
 }
 
 QCoro::Task<void> ItemDialogState::loadChoices(QString productId)
@@ -147,8 +144,7 @@ QCoro::Task<void> ItemDialogState::loadChoices(QString productId)
     if (!self)
         co_return;
     // Choices not read are not "no choices": told, and the ones held stay.
-    m_readFailures.note(QStringLiteral("choices"), sale::reads::told("sale.ChoicesNotRead", read.failure));
-    emit readFailuresChanged();
+    m_reads.note(QStringLiteral("choices"), sale::reads::told("sale.ChoicesNotRead", read.failure));
     if (!read)
         co_return;
     const auto &rows = *read.value;
@@ -168,8 +164,7 @@ QCoro::Task<void> ItemDialogState::loadOptions(QString optionId)
         const auto read = co_await myAPI::tryRead(myAPI::fetchGetProductChoiceOptions(optionId));
         if (!self || generation != m_optionGeneration)
             co_return;
-        m_readFailures.note(QStringLiteral("options"), sale::reads::told("sale.OptionsNotRead", read.failure));
-        emit readFailuresChanged();
+        m_reads.note(QStringLiteral("options"), sale::reads::told("sale.OptionsNotRead", read.failure));
         if (!read)
             co_return;
         items = *read.value;

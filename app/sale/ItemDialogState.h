@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -33,10 +33,8 @@ public:
     QString remark() const { return m_remark; }
     Money totalPrice() const { return m_totalPrice; }
     bool isLoaded() const { return m_loaded; }
-    // The choices or options that could not be read, which and why ("" when read).
-    QString readFailureText() const { return m_readFailures.text(); }
-    // Reads again only what failed; readFailuresChanged after it.
-    QCoro::Task<void> readAgain();
+    // The reads that failed, for the read-again bar (text(), readAgain()).
+    ReadState *reads() { return &m_reads; }
 
     // Stepper: empty gives "1", else the number plus the step within 0..999.
     void changeCount(int step);
@@ -65,7 +63,6 @@ signals:
     void remarkChanged(const QString &remark);
     void refused(const QString &message);
     void speak(const QString &text);
-    void readFailuresChanged();
 
 protected:
     virtual Money basePrice() const = 0;
@@ -83,7 +80,9 @@ protected:
     Money m_totalPrice;
     bool m_loaded = false;
     int m_optionGeneration = 0;
-    myAPI::ReadFailures m_readFailures;
+    // Reads again only what failed.
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QString m_choicesOf;   // the product whose choices were read last
     QString m_optionsOf;   // the option group read last
 };

@@ -5,7 +5,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/Icons.h"
 #include "shell/OrderPreviewTitle.h"
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -81,7 +81,7 @@ PreviewOrderDialog::PreviewOrderDialog(const QString &orderID, const QString &ta
     subRow->addWidget(table);
     subRow->addWidget(bandLabel(tableName, sub));
     col->addWidget(sub);
-    m_readAgain = new ReadAgainBar(this);
+    m_readAgain = bindReadAgain(m_state->reads(), this);
     col->addWidget(m_readAgain);
 
     m_model = new RowsModel(5, [this] { return int(m_state->ListData.size()); },
@@ -159,9 +159,6 @@ PreviewOrderDialog::PreviewOrderDialog(const QString &orderID, const QString &ta
     connect(m_state, &PreviewOrderDialogState::customerChanged, this,
             [this] { m_customer->setText(m_state->customerName); });
     connect(m_state, &PreviewOrderDialogState::totalsChanged, this, &PreviewOrderDialog::redrawTotals);
-    connect(m_state, &PreviewOrderDialogState::readFailureChanged, this,
-            [this] { m_readAgain->showFailure(m_state->readFailure()); });
-    connect(m_readAgain, &ReadAgainBar::readAgain, this, [this] { m_state->doInitial(); });
     redrawLines();
     redrawTotals();
     m_state->doInitial();

@@ -75,9 +75,13 @@ QCoro::Task<bool> PreviewOrderDialogState::doInitial()
         // What could not be read, then why nothing can be cancelled yet.
         failures << qtTrId("tables.OrderNotRead");
     }
-    m_readFailure = failures.join(QLatin1Char('\n'));
-    emit readFailureChanged();
+    m_reads.note(QStringLiteral("order"), failures.join(QLatin1Char('\n')));
     co_return linesRead;
+}
+
+QCoro::Task<> PreviewOrderDialogState::readAll()
+{
+    co_await doInitial();
 }
 
 QCoro::Task<QString> PreviewOrderDialogState::getOrderList()

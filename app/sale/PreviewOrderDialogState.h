@@ -6,6 +6,7 @@
 #include "SaleSummary.h"
 #include "TableAction.h"
 
+#include "client/ReadState.h"
 #include "client/SaleReplyRecords.h"
 #include "printing/PrintJobs.h"
 #include "records/OrderListModel.h"
@@ -59,10 +60,10 @@ public:
 
     // Lines, buffet flags, customer, totals; false when the lines could not
     // be read. What could not be read keeps what was shown before and is
-    // named in readFailure(); doInitial() again reads it all again.
+    // named in reads(); reading again reads it all again.
     QCoro::Task<bool> doInitial();
-    // Which reads failed and why, one per line; empty when all were read.
-    QString readFailure() const { return m_readFailure; }
+    // Which reads failed and why, one per line, for the read-again bar.
+    ReadState *reads() { return &m_reads; }
     // The totals of the lines as they stand; false (totals kept) when a
     // number cannot be read.
     bool doSaleSummary();
@@ -83,14 +84,14 @@ signals:
     void customerChanged();
     void totalsChanged();
     void loadingChanged(bool loading);
-    void readFailureChanged();
 
 private:
     // Empty when read; otherwise which read failed and why.
     QCoro::Task<QString> getOrderList();
     void getBuffet();
 
-    QString m_readFailure;
+    QCoro::Task<> readAll();
+    ReadState m_reads{[this] { return readAll(); }};
     QString m_printFailure;
     int m_printUnconfirmed = 0;
     bool m_busy = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The reads of the sale screen's start, each under its own key: a failed one
-// is noted under it (TakeOrderState's ReadFailures) and read again alone.
+// is noted under it (TakeOrderState's reads()) and read again alone.
 
 #include <QLatin1String>
 #include <QString>

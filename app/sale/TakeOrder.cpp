@@ -24,7 +24,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/QRScanPage.h"
-#include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -120,7 +120,7 @@ TakeOrder::TakeOrder(QWidget *parent)
     buildHint();
     col->addWidget(m_titleRow);
     // What could not be read, above all the rest, until read again.
-    m_readAgainBar = new ReadAgainBar(this);
+    m_readAgainBar = bindReadAgain(m_state->reads(), this);
     col->addWidget(m_readAgainBar);
     col->addWidget(m_hint);
     m_body = new QWidget(this);
@@ -160,11 +160,6 @@ TakeOrder::TakeOrder(QWidget *parent)
             Utils::showMessageDialog(this, text, qtTrId("sale.TicketNotPrinted"), qtTrId("app.Close"));
     });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
-    connect(m_state, &TakeOrderState::readFailuresChanged, this, [this] {
-        if (!m_state->isReadingAgain())
-            m_readAgainBar->showFailure(m_state->readFailureText());
-    });
-    connect(m_readAgainBar, &ReadAgainBar::readAgain, this, [this] { readAgain(); });
     // Speech starts with the first name spoken, not with the screen.
     auto *tts = new TtsHelper(this);
     auto ready = std::make_shared<bool>(false);
@@ -781,18 +776,6 @@ void TakeOrder::flyToCart(const QString &tileKey, bool animate)
     flight->setEasingCurve(QEasingCurve::InOutQuad);
     connect(flight, &QPropertyAnimation::finished, picture, &QObject::deleteLater);
     flight->start();
-}
-
-// --- failed reads
-
-QCoro::Task<void> TakeOrder::readAgain()
-{
-    QPointer<TakeOrder> self(this);
-    m_readAgainBar->setReading(true);
-    co_await m_state->readAgain();
-    if (!self)
-        co_return;
-    m_readAgainBar->showFailure(m_state->readFailureText());
 }
 
 // --- Order

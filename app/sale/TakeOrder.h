@@ -76,8 +76,6 @@ public:
     void optionMenuClick(const QString &value);
     QCoro::Task<void> doGetBarCode(QString code);
     QCoro::Task<void> goBack();
-    // Reads again what failed, then shows what still failed (or hides the bar).
-    QCoro::Task<void> readAgain();
 
 signals:
     // Pay with the amount due: the payment dialog takes it from here.

@@ -45,8 +45,8 @@ TakeOrderState::TakeOrderState(QObject *parent)
     connect(m_products, &SaleProducts::productsChanged, this, &TakeOrderState::productsChanged);
     connect(m_products, &SaleProducts::productTypesChanged, this, &TakeOrderState::productTypesChanged);
     connect(m_products, &SaleProducts::remarksChanged, this, &TakeOrderState::remarksChanged);
-    connect(m_context, &SaleContext::readTold, this, &TakeOrderState::noteRead);
-    connect(m_products, &SaleProducts::readTold, this, &TakeOrderState::noteRead);
+    connect(m_context, &SaleContext::readTold, &m_reads, &ReadState::note);
+    connect(m_products, &SaleProducts::readTold, &m_reads, &ReadState::note);
 
     connect(m_writer, &OrderWriter::unfinishedHandled, this, &TakeOrderState::unfinishedHandled);
 }
@@ -127,19 +127,13 @@ QCoro::Task<void> TakeOrderState::start()
 
 // --- failed reads
 
-void TakeOrderState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_readFailures.note(key, failure))
-        emit readFailuresChanged();
-}
-
 QCoro::Task<void> TakeOrderState::loadBuffets()
 {
     QPointer<TakeOrderState> self(this);
     const auto read = co_await myAPI::tryRead(myAPI::getBuffetList());
     if (!self)
         co_return;
-    noteRead(reads::Buffets, reads::told("sale.BuffetsNotRead", read.failure));
+    m_reads.note(reads::Buffets, reads::told("sale.BuffetsNotRead", read.failure));
     if (read)
         m_cart->setBuffetList(*read.value);
 }
@@ -164,7 +158,7 @@ QCoro::Task<void> TakeOrderState::readOne(QString key)
     } else if (key == reads::Customer) {
         co_await m_context->loadCustomer();
         // The totals take the discount now read.
-        if (self && !m_readFailures.has(reads::Customer))
+        if (self && !m_reads.has(reads::Customer))
             m_cart->runSaleSummary();
     } else if (key == reads::Customers) {
         co_await m_context->loadCustomerList();
@@ -173,31 +167,26 @@ QCoro::Task<void> TakeOrderState::readOne(QString key)
     }
 }
 
-QCoro::Task<void> TakeOrderState::readAgain()
+QCoro::Task<> TakeOrderState::readWhatFailed()
 {
     QPointer<TakeOrderState> self(this);
-    if (m_readingAgain)
-        co_return;
-    m_readingAgain = true;
-    const QStringList failed = m_readFailures.keys();
+    const QStringList failed = m_reads.keys();
     for (const QString &key : failed) {
         co_await readOne(key);
         if (!self)
             co_return;
     }
-    m_readingAgain = false;
-    emit readFailuresChanged();
 }
 
 QString TakeOrderState::blockedByReads(bool paying) const
 {
     QStringList stops;
-    if (m_readFailures.has(reads::Customer))
-        stops << m_readFailures.failure(reads::Customer);
-    if (m_context->isPosMode() && m_readFailures.has(reads::Tables))
-        stops << m_readFailures.failure(reads::Tables);
-    if (paying && m_readFailures.has(reads::PosId))
-        stops << m_readFailures.failure(reads::PosId);
+    if (m_reads.has(reads::Customer))
+        stops << m_reads.failure(reads::Customer);
+    if (m_context->isPosMode() && m_reads.has(reads::Tables))
+        stops << m_reads.failure(reads::Tables);
+    if (paying && m_reads.has(reads::PosId))
+        stops << m_reads.failure(reads::PosId);
     if (stops.isEmpty())
         return {};
     return qtTrId("sale.ReadAgainFirst") + QLatin1Char('\n') + stops.join(QLatin1Char('\n'));

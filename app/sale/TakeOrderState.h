@@ -12,7 +12,7 @@
 #include "SaleContext.h"
 #include "SaleProducts.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "printing/PrintJobs.h"
 
 #include <QHash>
@@ -31,16 +31,13 @@ public:
 
     // --- Start: copies the settings, prepares the device's cart on the service
     // and loads the lists. A read that fails keeps what was held before (at
-    // the start: nothing) and is noted in readFailures(); the screen opens.
+    // the start: nothing) and is noted in reads(); the screen opens.
     QCoro::Task<void> start();
     bool isStarted() const { return m_started; }
 
-    // --- Failed reads: what could not be read, which list and why.
-    const myAPI::ReadFailures &readFailures() const { return m_readFailures; }
-    QString readFailureText() const { return m_readFailures.text(); }
-    // Reads again only the reads that failed; readFailuresChanged after it.
-    QCoro::Task<void> readAgain();
-    bool isReadingAgain() const { return m_readingAgain; }
+    // --- Failed reads: what could not be read, which list and why, for the
+    // read-again bar; reading again reads only the reads that failed.
+    ReadState *reads() { return &m_reads; }
     // What stops an Order (or a Pay, `paying`) while it could not be read:
     // the customer (its discount), the table list in POS mode (the default
     // table), and for a Pay the POS number. "" when nothing stops it.
@@ -124,7 +121,6 @@ signals:
     void zoneChanged();
     void orderTableListChanged();
     void remarksChanged();
-    void readFailuresChanged();         // readFailureText()
     void viewChanged();                 // view preferences
     void hintChanged(bool shown);
     void orderSavingChanged(bool saving);
@@ -143,7 +139,7 @@ protected:
 
 private:
     void readViewSettings();
-    void noteRead(const QString &key, const QString &failure);
+    QCoro::Task<> readWhatFailed();
     QCoro::Task<void> loadBuffets();
     QCoro::Task<void> readOne(QString key);
 
@@ -153,8 +149,7 @@ private:
     OrderWriter *m_writer;
 
     bool m_started = false;
-    bool m_readingAgain = false;
-    myAPI::ReadFailures m_readFailures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     bool m_savingOrder = false;
     PrintJobs::Prompts m_printPrompts;
 

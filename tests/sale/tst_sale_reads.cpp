@@ -170,12 +170,12 @@ private slots:
         m_proxy->answer(script, status, body);
 
         TakeOrderState s;
-        QSignalSpy changed(&s, &TakeOrderState::readFailuresChanged);
+        QSignalSpy changed(s.reads(), &ReadState::changed);
         QVERIFY(run(s.start()).done);
         QVERIFY2(s.isStarted(), "the screen did not open");
-        QVERIFY(s.readFailures().any());
+        QVERIFY(s.reads()->any());
         QVERIFY(!changed.isEmpty());
-        const QString text = s.readFailureText();
+        const QString text = s.reads()->text();
         QVERIFY2(text.contains(qtTrId(told.toLatin1().constData())), qPrintable(text));
         QVERIFY2(text.contains(script + QStringLiteral(".php")), qPrintable(text));
         QVERIFY2(text.contains(why), qPrintable(text));
@@ -195,13 +195,13 @@ private slots:
         }
 
         // Still refused: still told.
-        QVERIFY(run(s.readAgain()).done);
-        QVERIFY(s.readFailureText().contains(qtTrId(told.toLatin1().constData())));
+        QVERIFY(run(s.reads()->readAgain()).done);
+        QVERIFY(s.reads()->text().contains(qtTrId(told.toLatin1().constData())));
 
         m_proxy->disarm();
-        QVERIFY(run(s.readAgain()).done);
-        QVERIFY2(!s.readFailures().any(), qPrintable(s.readFailureText()));
-        QVERIFY(s.readFailureText().isEmpty());
+        QVERIFY(run(s.reads()->readAgain()).done);
+        QVERIFY2(!s.reads()->any(), qPrintable(s.reads()->text()));
+        QVERIFY(s.reads()->text().isEmpty());
         QVERIFY(s.blockedByReads(true).isEmpty());
         const QString read = held(s, list);
         QVERIFY2(!read.isEmpty(), "Read again did not fill the list");
@@ -214,7 +214,7 @@ private slots:
         m_proxy->answer(script, status, body);
         QVERIFY(run(readOnce(s, list)).done);
         QCOMPARE(held(s, list), read);
-        QVERIFY(s.readFailureText().contains(qtTrId(told.toLatin1().constData())));
+        QVERIFY(s.reads()->text().contains(qtTrId(told.toLatin1().constData())));
     }
 
     // A customer not read stops the kitchen order: nothing stored on a

@@ -470,7 +470,7 @@ private slots:
 
         // Read again while the read is refused: the lines shown stay.
         proxy.answer(script, status, body);
-        QSignalSpy told(dialog.state(), &PreviewOrderDialogState::readFailureChanged);
+        QSignalSpy told(dialog.state()->reads(), &ReadState::changed);
         QPushButton *again = brontel::test::readAgainButton(&dialog);
         QVERIFY(again);
         dialog.state()->doInitial();
