@@ -3,9 +3,9 @@
 // read, what was shown stays, a save made from a list not read is refused
 // and posts nothing, and once the service answers again Read again fills
 // the list and the failure goes.
+#include "RefusingShop.h"
 #include "ScreenTest.h"
 
-#include "../sale/FaultProxy.h"
 #include "CallRunner.h"
 #include "ChangedPreference.h"
 
@@ -103,45 +103,27 @@ Subject subject(const QString &name)
 class TestAdminReads : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<ScreenTest> m_env;
-    std::unique_ptr<FaultProxy> m_proxy;
-    ServiceFixture &svc() { return m_env->service(); }
+    RefusingShop m_shop;
+    ServiceFixture &svc() { return m_shop.service(); }
+    FaultProxy &proxy() { return m_shop.proxy(); }
 
 private slots:
     void initTestCase()
     {
-        m_env = std::make_unique<ScreenTest>();
-        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
-        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
-        m_proxy = std::make_unique<FaultProxy>(svc());
+        QVERIFY2(m_shop.start(), qPrintable(m_shop.errorText()));
     }
 
-    void init() { prefs::set(prefs::ServerName, m_proxy->base()); }
-
-    void cleanup()
-    {
-        m_proxy->disarm();
-        ScreenTest::closeDialogs();
-        prefs::set(prefs::ServerName, svc().baseUrl());
-    }
+    void init() { m_shop.route(); }
+    void cleanup() { m_shop.restore(); }
 
     void failedReadIsToldAndKept_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        const QList<QPair<const char *, const char *>> reads{
-            {"customers", "GetCustomerActivate"}, {"payment types", "GetPaymentTypeList"},
-            {"user accounts", "GetUserAccountList"},
-            {"user groups", "GetUserGroupList"},  {"zone tables", "GetTableView"},
-        };
-        for (const auto &[screen, script] : reads) {
-            QTest::addRow("%s, 500", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script) << 500
-                                             << QByteArray();
-            QTest::addRow("%s, broken JSON", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script)
-                                                     << 200 << QByteArray("<html>Internal error</html>");
-        }
+        RefusingShop::addRows({{"customers", "GetCustomerActivate"},
+                               {"payment types", "GetPaymentTypeList"},
+                               {"user accounts", "GetUserAccountList"},
+                               {"user groups", "GetUserGroupList"},
+                               {"zone tables", "GetTableView"}},
+                              {RefusingShop::Answer::Error500, RefusingShop::Answer::NoJson});
     }
 
     void failedReadIsToldAndKept()
@@ -158,10 +140,10 @@ private slots:
         QVERIFY2(shown > 0, "the demo shop lists some");
 
         // Read again while refused: told, naming the read; what was shown stays.
-        m_proxy->answer(script, status, body);
+        proxy().answer(script, status, body);
         QSignalSpy told(s.reads, &ReadState::changed);
         QVERIFY(run(s.open()).done);
-        QVERIFY(!m_proxy->bodiesOf(script).isEmpty());
+        QVERIFY(!proxy().bodiesOf(script).isEmpty());
         QVERIFY(!told.isEmpty());
         QVERIFY2(s.failure().contains(script), qPrintable(s.failure()));
         QCOMPARE(s.count(), shown);
@@ -170,14 +152,14 @@ private slots:
         if (s.save) {
             QList<int> before;
             for (const QString &w : std::as_const(s.saveScripts))
-                before << int(m_proxy->bodiesOf(w).size());
+                before << int(proxy().bodiesOf(w).size());
             QVERIFY(!run(s.save()).value.value_or(true));
             for (int i = 0; i < s.saveScripts.size(); ++i)
-                QCOMPARE(int(m_proxy->bodiesOf(s.saveScripts[i]).size()), before[i]);
+                QCOMPARE(int(proxy().bodiesOf(s.saveScripts[i]).size()), before[i]);
         }
 
         // The service answers again: Read again fills it and the failure goes.
-        m_proxy->disarm();
+        proxy().disarm();
         told.clear();
         QVERIFY(run(s.readAgain()).done);
         QVERIFY(!told.isEmpty());
@@ -188,7 +170,7 @@ private slots:
     // The customer page shows the failure in its bar; a tap reads again.
     void customerPageBarReadsAgain()
     {
-        m_proxy->answer(QStringLiteral("GetCustomerActivate"), 500);
+        proxy().answer(QStringLiteral("GetCustomerActivate"), 500);
         Customer page;
         page.resize(900, 600);
         page.show();
@@ -201,7 +183,7 @@ private slots:
                                   }()) != nullptr,
                                  10000);
         QTRY_VERIFY(again->isEnabled());
-        m_proxy->disarm();
+        proxy().disarm();
         QTest::mouseClick(again, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 10000);
     }

@@ -6,10 +6,10 @@
 // failed in its read-again bar (found by its accessible name), shows no
 // figure that reads as "no sales", and once the service answers again a tap
 // on "Read again" fills the list and hides the bar.
+#include "RefusingShop.h"
 #include "ScreenTest.h"
 #include "ReadAgainButton.h"
 
-#include "../sale/FaultProxy.h"
 
 #include "checkout/Checkout.h"
 #include "checkout/CloseShift.h"
@@ -33,6 +33,7 @@
 #include <memory>
 
 using brontel::test::FaultProxy;
+using brontel::test::RefusingShop;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
 
@@ -99,9 +100,9 @@ QStringList zeroFigures(QWidget *screen)
 class TestListsNotRead : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<ScreenTest> m_env;
-    std::unique_ptr<FaultProxy> m_proxy;
-    ServiceFixture &svc() { return m_env->service(); }
+    RefusingShop m_shop;
+    ServiceFixture &svc() { return m_shop.service(); }
+    FaultProxy &proxy() { return m_shop.proxy(); }
 
     // Today: an open table, a paid receipt of the signed-in user no shift
     // has closed, and a line in the user's cash book.
@@ -130,40 +131,23 @@ class TestListsNotRead : public QObject
 private slots:
     void initTestCase()
     {
-        m_env = std::make_unique<ScreenTest>();
-        QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
-        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));
+        QVERIFY2(m_shop.start(), qPrintable(m_shop.errorText()));
         seed();
-        m_proxy = std::make_unique<FaultProxy>(svc());
     }
 
-    void init() { prefs::set(prefs::ServerName, m_proxy->base()); }
-
-    void cleanup()
-    {
-        m_proxy->disarm();
-        ScreenTest::closeDialogs();
-        prefs::set(prefs::ServerName, svc().baseUrl());
-    }
+    void init() { m_shop.route(); }
+    void cleanup() { m_shop.restore(); }
 
     void failedListIsToldUntilReadAgain_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        const QList<QPair<const char *, const char *>> screens{
-            {"board", "GetTableOrderView"},   {"receipts", "GetBillHeaderTrans"}, {"cash book", "GetLedgerTemp"},
-            {"shift", "GetCloseShifts"},      {"daily report", "GetDailySale"},   {"stock card", "GetStockProduct"},
-        };
-        for (const auto &[screen, script] : screens) {
-            QTest::addRow("%s, 500", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script) << 500
-                                             << QByteArray();
-            QTest::addRow("%s, 404", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script) << 404
-                                             << QByteArray();
-            QTest::addRow("%s, broken JSON", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script)
-                                                     << 200 << QByteArray("<html>Internal error</html>");
-        }
+        RefusingShop::addRows({{"board", "GetTableOrderView"},
+                               {"receipts", "GetBillHeaderTrans"},
+                               {"cash book", "GetLedgerTemp"},
+                               {"shift", "GetCloseShifts"},
+                               {"daily report", "GetDailySale"},
+                               {"stock card", "GetStockProduct"}},
+                              {RefusingShop::Answer::Error500, RefusingShop::Answer::NotFound404,
+                               RefusingShop::Answer::NoJson});
     }
 
     void failedListIsToldUntilReadAgain()
@@ -172,12 +156,12 @@ private slots:
         QFETCH(QString, script);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        m_proxy->answer(script, status, body);
+        proxy().answer(script, status, body);
         Opened o = open(screen);
         QVERIFY(o.screen && o.list);
         o.screen->resize(1000, 700);
         o.screen->show();
-        QTRY_VERIFY(!m_proxy->bodiesOf(script).isEmpty());
+        QTRY_VERIFY(!proxy().bodiesOf(script).isEmpty());
 
         // Told, naming the read, and it stays.
         QPushButton *again = nullptr;
@@ -189,7 +173,7 @@ private slots:
         QVERIFY2(zeros.isEmpty(), qPrintable(zeros.join(QStringLiteral(" | "))));
 
         // The service answers again: one tap reads it, and the bar goes.
-        m_proxy->disarm();
+        proxy().disarm();
         QTest::mouseClick(again, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(o.list->model()->rowCount() > 0, 10000);
         QTRY_VERIFY(!again->isVisible());
@@ -206,12 +190,12 @@ private slots:
         QVERIFY(list);
         QTRY_COMPARE(list->model()->rowCount(), 1);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        m_proxy->answer(QStringLiteral("GetBillHeaderTrans"), 500);
+        proxy().answer(QStringLiteral("GetBillHeaderTrans"), 500);
         auto *previous = screen.findChild<QAbstractButton *>(QStringLiteral("previousDay"));
         QVERIFY(previous);
-        const int posts = int(m_proxy->bodiesOf(QStringLiteral("GetBillHeaderTrans")).size());
+        const int posts = int(proxy().bodiesOf(QStringLiteral("GetBillHeaderTrans")).size());
         QTest::mouseClick(previous, Qt::LeftButton);
-        QTRY_VERIFY(m_proxy->bodiesOf(QStringLiteral("GetBillHeaderTrans")).size() > posts);
+        QTRY_VERIFY(proxy().bodiesOf(QStringLiteral("GetBillHeaderTrans")).size() > posts);
         QPushButton *again = nullptr;
         QTRY_VERIFY((again = readAgainButton(&screen)) != nullptr);
         QCOMPARE(list->model()->rowCount(), 0);
@@ -221,7 +205,7 @@ private slots:
         QCOMPARE(day->text(), yesterday);
         QVERIFY2(zeroFigures(&screen).isEmpty(), qPrintable(zeroFigures(&screen).join(QStringLiteral(" | "))));
         // Read again: that day's own receipts, as the service lists them.
-        m_proxy->disarm();
+        proxy().disarm();
         QTRY_VERIFY(again->isEnabled());
         QTest::mouseClick(again, Qt::LeftButton);
         QTRY_VERIFY(!again->isVisible());
