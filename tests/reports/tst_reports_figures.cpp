@@ -464,7 +464,7 @@ private slots:
         const QStringList a = s.paymentDetailArguments(0);
         ViewPaymentDetailDialogState pay(a[0], a[1], a[2]);
         QVERIFY(run(pay.loadBillPayment()).ok());
-        QVERIFY(!pay.failed);
+        QVERIFY(!pay.reads()->any());
         QCOMPARE(QString::number(pay.paymentDetailItem.size()),
                  svc().scalar("SELECT count(*) FROM bill_payment WHERE DocNo = ?1", {a[1]}));
         QCOMPARE(pay.subTitle(), qtTrId("app.DocNo") + " " + a[1]);
@@ -859,7 +859,7 @@ private slots:
         QCOMPARE(seats.failure(), QStringLiteral("app.ReadFailed"));
         ViewPaymentDetailDialogState pay("POS", "X", "10");
         QVERIFY(run(pay.loadBillPayment()).ok());
-        QVERIFY(pay.failed);
+        QVERIFY(pay.reads()->any());
 
         serviceDown.now();
         QCOMPARE(accumulated(day(QDate::currentDate().addDays(-3))), before);

@@ -292,7 +292,7 @@ private slots:
         QTest::mouseClick(again, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
         QVERIFY(w.productView()->model()->rowCount() > 0);
-        QVERIFY(!w.state()->readFailures().any());
+        QVERIFY(!w.state()->reads()->any());
     }
 
     // A table bill's Pay counts the table's customers first: a count that
