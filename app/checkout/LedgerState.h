@@ -94,7 +94,8 @@ signals:
     void linesChanged();
     void typesChanged();
     void loading(bool on);
-    void message(const QString &text);    void told(const QString &text);     // closed, finished, or settled elsewhere
+    void message(const QString &text);  // red snack bar
+    void told(const QString &text);     // closed, finished, or settled elsewhere
     // Another till's close has held the cash book past the take-over age:
     // the screen asks this, and on yes closes again with heldBooks().recordId.
     void takeOverOffered(const QString &question);
