@@ -172,10 +172,11 @@ QCoro::Task<QVariantMap> PaymentWebView::openUrl(QString url, QString reference,
     page->setGeometry(screenfit::visibleArea(window));
     // Taken as it finishes: the page deletes itself on close.
     auto result = std::make_shared<QVariantMap>();
-    co_await dialogs::run(page, [page, result](int) {
+    std::function<void(int)> atFinish = [page, result](int) {
         *result = page->pageResult();
         if (result->isEmpty())   // shown, and closed some other way than its button
             *result = page->state()->closedResult();
-    });
+    };
+    co_await dialogs::run(page, std::move(atFinish));
     co_return *result;
 }
