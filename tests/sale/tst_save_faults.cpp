@@ -209,10 +209,13 @@ private slots:
 
     // --- counter sale (rule: the same sale finishes, a new start undoes)
 
+    // Up to the payment here, the lines and the stock in an entry of their own.
     void counterSale_data()
     {
-        faultTable(counterSaleSteps(), true);
+        faultTable(counterSaleSteps().mid(0, 7), true);
     }
+    void counterSaleLinesAndStock_data() { faultTable(counterSaleSteps().mid(7), true); }
+    void counterSaleLinesAndStock() { counterSale(); }
 
     void counterSale()
     {
@@ -320,10 +323,13 @@ private slots:
 
     // --- table bill (rule: finish as first paid)
 
+    // Up to the lines here, the stock and the table's close in an entry of their own.
     void tableBill_data()
     {
-        faultTable(tableBillSteps(), false);
+        faultTable(tableBillSteps().mid(0, 5), false);
     }
+    void tableBillStockAndClose_data() { faultTable(tableBillSteps().mid(5), false); }
+    void tableBillStockAndClose() { tableBill(); }
 
     void tableBill()
     {
