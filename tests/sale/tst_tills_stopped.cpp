@@ -678,6 +678,40 @@ private slots:
         }
     }
 
+    // K's payment is on the wire while A takes its receipt over, and lands
+    // only after A's bill was read again: A's preview, still open, asks on
+    // Pay (it reads the cancelled receipts again), naming the amount.
+    void paymentLandingAfterATakeOverIsAskedOnPay()
+    {
+        const QString table = QStringLiteral("S10");
+        init();
+        m_gateK->setLatencyMs(45);
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+        m_gateK->holdAt(QStringLiteral("AddBillPayment"), 1);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+
+        PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+        brontel::test::run(a.doInitial());
+        const auto taken = brontel::test::run(a.takeOver(kReceipt));
+        QVERIFY(taken.ok() && *taken.value);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 0);
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+
+        const auto start = brontel::test::run(a.beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::ConfirmPayAgain);
+        QVERIFY2(a.payMessage.contains(kReceipt) && a.payMessage.contains(QStringLiteral("100.00")),
+                 qPrintable(a.payMessage));
+        QVERIFY(a.standingNotes().contains(a.payMessage));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo <> ?1", {kReceipt}), 0);
+    }
+
     // K's counter sale stops at its payment (its receipt in progress); A's
     // counter close is held by it and A's cashier takes it over. K's cashier
     // presses Pay again: nothing is written onto the cancelled receipt, the
