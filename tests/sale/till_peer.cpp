@@ -6,13 +6,19 @@
 //     till_peer <preference folder> pay <table>      opens it, and on a line "pay" on its
 //                                                    input pays what it offers in cash
 //     till_peer <preference folder> finish           settles what it left unfinished
+//     till_peer <preference folder> charge <table> <yes|no>
+//                                                    presses Pay as the cashier would: a
+//                                                    question before charging again is
+//                                                    printed ("ASKED ...") and answered;
+//                                                    then what it offers is paid in cash
 //     till_peer <preference folder> counter <table>  pays a coconut water and a mango at
 //                                                    the counter (the same sale each time:
 //                                                    a sale kept from an earlier try is
 //                                                    finished, as Pay again does)
 //
 // It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
-// "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED".
+// "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED", "ASKED <question>",
+// "DECLINED", "START <outcome> <message>".
 // The folder's preferences point it at the service (or a proxy in front).
 #include "CallRunner.h"
 #include "SaleRows.h"
@@ -21,6 +27,7 @@
 #include "sale/PreviewReceiptDialogState.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
+#include "shell/Translation.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -50,6 +57,9 @@ int main(int argc, char **argv)
     PreferenceStore::useFolder(args.at(1));
     appSetting.loadSystemConfig();
     const QString action = args.at(2);
+    // What the cashier is asked, in words (the other actions print ids).
+    if (action == QLatin1String("charge"))
+        Translation::instance().switchLanguage(QStringLiteral("en"));
 
     if (action == QLatin1String("finish")) {
         const auto notes = brontel::test::run(PreviewReceiptDialogState::finishAllUnfinished());
@@ -93,6 +103,31 @@ int main(int argc, char **argv)
         return 0;
     if (orders.isEmpty()) {
         say(QStringLiteral("NOTHING"));
+        return 0;
+    }
+    if (action == QLatin1String("charge")) {
+        using Start = PreviewReceiptDialogState::PayStart;
+        const bool yes = args.value(4) == QLatin1String("yes");
+        auto start = brontel::test::run(bill.beginPay());
+        if (start.ok() && *start.value == Start::ConfirmPayAgain) {
+            say(QStringLiteral("ASKED"), bill.payMessage);
+            if (!yes) {
+                say(QStringLiteral("DECLINED"));
+                return 0;
+            }
+            bill.confirmPayAgain();
+            start = brontel::test::run(bill.beginPay());
+        }
+        if (start.ok() && *start.value == Start::AskPosID)
+            start.value = brontel::test::run(bill.createPosID()).value.value_or(false) ? Start::Open : Start::Failed;
+        if (!start.ok() || *start.value != Start::Open) {
+            say(QStringLiteral("START"), QString::number(start.ok() ? int(*start.value) : -1) + QLatin1Char(' ')
+                                             + bill.payMessage);
+            return 0;
+        }
+        const auto saved = brontel::test::run(bill.saveReceipt(brontel::test::cashPayment(bill.grandTotal)));
+        if (saved.ok() && *saved.value)
+            say(QStringLiteral("SAVED"), bill.receiptNo());
         return 0;
     }
     // The preview stands open until the cashier presses Pay: a line "pay".

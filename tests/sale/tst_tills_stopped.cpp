@@ -185,6 +185,98 @@ private slots:
         QVERIFY(paid.ok() && *paid.value);
     }
 
+    // A's preview takes K's receipt over while K, started again, stores its
+    // payment between A's read and A's cancel; K then stops on the cancelled
+    // receipt. A's Pay asks before charging again and its cashier answers No.
+    void paymentLandsWhileATakesOver(const QString &table, const QString &kReceipt, GateProxy &gateA)
+    {
+        prefs::set(prefs::ServerName, gateA.base());
+        PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+        brontel::test::run(a.doInitial());
+        gateA.holdAt(QStringLiteral("UpdateCancelReceipt"), 1);
+        bool done = false;
+        [](PreviewReceiptDialogState *bill, QString receipt, bool *finished) -> QCoro::Task<> {
+            co_await bill->takeOver(receipt);
+            *finished = true;
+        }(&a, kReceipt, &done);
+        QVERIFY(spinUntil([&] { return gateA.holding(); }));
+        m_gateK->holdAt(QStringLiteral("AddBillDetail"), 1);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+        gateA.release();
+        QVERIFY(spinUntil([&] { return done; }));
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        // K's line already on the wire lands on the cancelled receipt: only
+        // what was paid on it matters here.
+        QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_detail WHERE DocNo = ?1"), {kReceipt}));
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("I"));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+        const auto start = brontel::test::run(a.beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::ConfirmPayAgain);
+        gateA.clear();
+    }
+
+    // A new bill preview of `table` on A, as the cashier taps it: Pay asks
+    // in its real dialog (its text holds each of `names`), answered `yes`. No: no
+    // payment opens; Yes: the payment opens and the bill is paid in cash.
+    bool askedThroughTheBillPreview(const QString &table, bool yes, const QStringList &names)
+    {
+        QWidget screen;
+        screen.resize(1024, 768);
+        screen.show();
+        QPointer<PreviewReceiptDialog> dialog = new PreviewReceiptDialog(table, table, QStringLiteral("C0000"), &screen);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        const auto payments = [&] {
+            int open = 0;
+            for (Payment *p : screen.window()->findChildren<Payment *>())
+                open += p->isVisible() ? 1 : 0;
+            return open;
+        };
+        bool ok = spinUntil([&] { return dialog->state()->loaded() && !dialog->state()->OrderGroupItem.isEmpty(); });
+        QAbstractButton *pay = nullptr;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+            if (b->accessibleName() == qtTrId("app.Pay"))
+                pay = b;
+        QPointer<ConfirmDialog> asked;
+        if (ok && pay) {
+            pay->click();
+            ok = spinUntil([&] {
+                for (ConfirmDialog *d : screen.window()->findChildren<ConfirmDialog *>())
+                    if (d->isVisible())
+                        asked = d;
+                return asked != nullptr;
+            });
+        }
+        const QString text = asked ? asked->findChild<QLabel *>(QStringLiteral("text"))->text() : QString();
+        bool named = asked != nullptr;
+        for (const QString &n : names)
+            named = named && text.contains(n);
+        if (!named || !text.contains(qtTrId("bill.PayAgainQuestion"))) {
+            qWarning().noquote() << "not asked:" << text << dialog->state()->payMessage;
+            ok = false;
+        } else {
+            // A till without a POS number yet is asked for one: answered ahead.
+            if (yes && dialog->state()->posID.isEmpty())
+                ConfirmDialog::setNextAnswers({true});
+            asked->findChild<QPushButton *>(yes ? QStringLiteral("yes") : QStringLiteral("no"))->click();
+            // The answer arrives: the payment opens on Yes, never on No.
+            ok = spinUntil([&] { return (!asked || !asked->isVisible()) && (!yes || payments() == 1); });
+            QCoreApplication::processEvents();
+            ok = ok && payments() == (yes ? 1 : 0);
+        }
+        if (ok && yes) {
+            for (Payment *p : screen.window()->findChildren<Payment *>())
+                p->reject();
+            const auto paid = brontel::test::run(dialog->state()->saveReceipt(cashPayment(dialog->state()->grandTotal)));
+            ok = paid.ok() && *paid.value;
+        }
+        dialog->close();
+        return spinUntil([&] { return dialog.isNull(); }) && ok;
+    }
+
     // Nothing of `receipt` (cancelled) but `payments` payment rows that
     // landed on it: no line, no stock out, and whatever stock moved came back.
     void nothingMoreOn(const QString &receipt, int payments)
@@ -208,10 +300,11 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("nth");
         QTest::addColumn<bool>("replyLost");
-        // K's receipt reads: its preview, the check before the first
-        // write, the check before the header, the read-back.
+        // K's receipt reads: its preview's two (the standing receipts, the
+        // cancelled ones with payments), the check before the first write,
+        // the check before the header, the read-back.
         QTest::newRow("header stored, its reply on the wire") << "AddBillHeader" << 1 << true;
-        QTest::newRow("before the read-back") << "GetBillHeaderTrans" << 4 << false;
+        QTest::newRow("before the read-back") << "GetBillHeaderTrans" << 5 << false;
         QTest::newRow("after the read-back, payment on the wire") << "AddBillPayment" << 1 << false;
     }
     void headerOnlyReceiptHoldsItsOrders()
@@ -506,6 +599,117 @@ private slots:
         QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_detail WHERE DocNo = ?1"), {kReceipt}));
         nothingMoreOn(kReceipt, 1);
         checkEachPaidOnce({kFirst});
+    }
+
+    // A payment that landed on K's receipt while A took it over is the
+    // service's fact, not one preview's: A's cashier answers No, then the
+    // same bill opened again (through the preview and its real question),
+    // A started again (a process of its own on A's folder) and a third till
+    // C each ask before charging, naming the receipt and the amount; No
+    // charges nothing. The one answered Yes charges once; then the others
+    // find nothing left to pay. At a shop link's pace: 45 ms a call.
+    void paidOnATakenOverReceiptIsAskedOnEveryTill_data()
+    {
+        QTest::addColumn<QString>("charger");
+        QTest::newRow("the same bill opened again") << "reopened";
+        QTest::newRow("the same till started again") << "restarted";
+        QTest::newRow("a third till") << "third";
+    }
+    void paidOnATakenOverReceiptIsAskedOnEveryTill()
+    {
+        QFETCH(QString, charger);
+        const QString table = QStringLiteral("S09");
+        GateProxy gateA(svc());
+        GateProxy gateC(svc());
+        init();
+        for (GateProxy *g : {&gateA, &gateC, m_gateK.get()})
+            g->setLatencyMs(45);
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+        paymentLandsWhileATakesOver(table, kReceipt, gateA);
+        if (QTest::currentTestFailed())
+            return;
+        QTemporaryDir tillC;
+        preparePeerFolder(tillC.path(), gateC.base(), QStringLiteral("TILLC"), QStringLiteral("03"));
+        // Both tills' cashiers may take payments.
+        PreferenceStore::useFolder(tillC.path());
+        prefs::set(prefs::AccessReceipt, QStringLiteral("Y"));
+        PreferenceStore::flushNow();
+        PreferenceStore::useFolder(m_env->preferenceFolder());
+        prefs::set(prefs::AccessReceipt, QStringLiteral("Y"));
+        prefs::set(prefs::ServerName, gateA.base());
+        PreferenceStore::flushNow();
+        const QString tillA = m_env->preferenceFolder();
+        const QStringList names{kReceipt, QStringLiteral("100.00")};
+        auto namesIt = [&](const QString &text) { return text.contains(names.at(0)) && text.contains(names.at(1)); };
+
+        // Each asks; No charges nothing.
+        QVERIFY(askedThroughTheBillPreview(table, false, names));
+        for (const QString &folder : {tillA, tillC.path()}) {
+            PeerTill till(folder, {QStringLiteral("charge"), table, QStringLiteral("no")});
+            QVERIFY(till.waitDone());
+            QVERIFY2(namesIt(till.value(QStringLiteral("ASKED"))) && till.has(QStringLiteral("DECLINED")),
+                     qPrintable(till.lines().join(QLatin1Char('|'))));
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo <> ?1", {kReceipt}), 0);
+
+        // Yes on one of them charges once.
+        if (charger == u"reopened") {
+            QVERIFY(askedThroughTheBillPreview(table, true, names));
+        } else {
+            PeerTill till(charger == u"third" ? tillC.path() : tillA,
+                          {QStringLiteral("charge"), table, QStringLiteral("yes")});
+            QVERIFY(till.waitDone());
+            QVERIFY2(till.has(QStringLiteral("SAVED")), qPrintable(till.lines().join(QLatin1Char('|'))));
+        }
+        direct();
+        nothingMoreOn(kReceipt, 1);
+        checkEachPaidOnce({kFirst});
+        if (QTest::currentTestFailed())
+            return;
+        // The others find the table paid: nothing to ask, nothing to charge.
+        for (const QString &folder : {tillA, tillC.path()}) {
+            PeerTill till(folder, {QStringLiteral("charge"), table, QStringLiteral("no")});
+            QVERIFY(till.waitDone());
+            QVERIFY2(till.has(QStringLiteral("NOTHING")) && !till.has(QStringLiteral("ASKED")),
+                     qPrintable(till.lines().join(QLatin1Char('|'))));
+        }
+    }
+
+    // K's payment is on the wire while A takes its receipt over, and lands
+    // only after A's bill was read again: A's preview, still open, asks on
+    // Pay (it reads the cancelled receipts again), naming the amount.
+    void paymentLandingAfterATakeOverIsAskedOnPay()
+    {
+        const QString table = QStringLiteral("S10");
+        init();
+        m_gateK->setLatencyMs(45);
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+        m_gateK->holdAt(QStringLiteral("AddBillPayment"), 1);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+
+        PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+        brontel::test::run(a.doInitial());
+        const auto taken = brontel::test::run(a.takeOver(kReceipt));
+        QVERIFY(taken.ok() && *taken.value);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 0);
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+
+        const auto start = brontel::test::run(a.beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::ConfirmPayAgain);
+        QVERIFY2(a.payMessage.contains(kReceipt) && a.payMessage.contains(QStringLiteral("100.00")),
+                 qPrintable(a.payMessage));
+        QVERIFY(a.standingNotes().contains(a.payMessage));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo <> ?1", {kReceipt}), 0);
     }
 
     // K's counter sale stops at its payment (its receipt in progress); A's

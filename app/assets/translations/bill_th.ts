@@ -163,6 +163,10 @@
         <source>Receipt %1 was taken over here, but till %2 stored a payment on it meanwhile (%3, seen at %4): the guests may already have paid there. Check with that till before taking their money again.</source>
         <translation>รับช่วงใบเสร็จ %1 ที่เครื่องนี้แล้ว แต่ระหว่างนั้นเครื่อง %2 บันทึกการชำระไว้ (%3 เห็นเมื่อ %4) ลูกค้าอาจชำระที่เครื่องนั้นแล้ว ให้สอบถามเครื่องนั้นก่อนรับเงินอีกครั้ง</translation>
     </message>
+    <message id="bill.PaidOnCancelledReceipt">
+        <source>Receipt %1 of till %2 was cancelled (taken over) with %3 paid on it (%4) for orders %5: the guests may already have paid at that till. Check with that till or the guests before taking their money again.</source>
+        <translation>ใบเสร็จ %1 ของเครื่อง %2 ถูกยกเลิก (รับช่วงต่อ) โดยมียอดชำระ %3 อยู่ในใบเสร็จนั้น (%4) สำหรับออร์เดอร์ %5 ลูกค้าอาจชำระที่เครื่องนั้นแล้ว โปรดสอบถามเครื่องนั้นหรือลูกค้าก่อนรับเงินอีกครั้ง</translation>
+    </message>
     <message id="bill.PaymentsAfterTakeOverUnread">
         <source>Receipt %1 was taken over here, but whether till %2 stored a payment on it meanwhile could not be read: check with that till before taking the guests' money.</source>
         <translation>รับช่วงใบเสร็จ %1 ที่เครื่องนี้แล้ว แต่อ่านไม่ได้ว่าเครื่อง %2 บันทึกการชำระไว้ระหว่างนั้นหรือไม่ ให้สอบถามเครื่องนั้นก่อนรับเงินลูกค้า</translation>
