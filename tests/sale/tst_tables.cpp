@@ -37,6 +37,27 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
+
+// Freed objects are overwritten before their memory goes back: a widget read
+// after it was deleted (a dialog read after its await) crashes on the spot,
+// in the case that did it, rather than corrupting the heap for a later case
+// to trip over (or for nothing to notice).
+void operator delete(void *p) noexcept
+{
+    if (!p)
+        return;
+    std::memset(p, 0xDD, malloc_usable_size(p));
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
+
 using brontel::test::run;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
