@@ -146,10 +146,15 @@ private slots:
         auto &svc = m_env->service();
         const QString order =
             svc.scalar(QStringLiteral("SELECT OrderID FROM order_header ORDER BY rowid DESC LIMIT 1"));
-        QCOMPARE(svc.scalar(QStringLiteral("SELECT TableNo FROM order_header WHERE OrderID = ?1"), {order}),
-                 QStringLiteral("T02"));
-        QCOMPARE(svc.scalar(QStringLiteral("SELECT UserName FROM order_header WHERE OrderID = ?1"), {order}),
-                 QStringLiteral("waiter"));
+        // AddOrderHeader's sTableNo and sUserName, as stored.
+        QCOMPARE(svc.scalar(QStringLiteral("SELECT TableNo || ' / ' || UserName FROM order_header WHERE OrderID = ?1"),
+                            {order}),
+                 QStringLiteral("T02 / waiter"));
+        // And AddOrderKDS's, for the kitchen's screen.
+        QCOMPARE(svc.scalar(QStringLiteral("SELECT COUNT(*) FROM order_kds WHERE OrderID = ?1"
+                                           " AND (TableNo <> 'T02' OR UserName <> 'waiter')"),
+                            {order}),
+                 QStringLiteral("0"));
     }
 };
 
