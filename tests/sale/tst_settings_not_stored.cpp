@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <linux/capability.h>
@@ -155,6 +156,46 @@ private slots:
                                            " AND (TableNo <> 'T02' OR UserName <> 'waiter')"),
                             {order}),
                  QStringLiteral("0"));
+    }
+
+    // Started on a folder that takes no writes (its file as the till left
+    // it): the till signs in, told at once, and what it reads carries the
+    // shop's id and the user just signed in.
+    void startedOnAFolderThatTakesNoWrites()
+    {
+        auto &svc = m_env->service();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        PreferenceStore::useFolder(dir.path());
+        const auto back = qScopeGuard([this] { PreferenceStore::useFolder(m_env->preferenceFolder()); });
+        {
+            PreferenceStore s;
+            s.set(prefs::ServerName, svc.baseUrl());
+            s.set(prefs::CloudID, svc.cloudId());
+            s.set(prefs::DeviceID, QStringLiteral("NOWRITE1"));
+            s.set(prefs::termsAccepted, true);
+            s.set(prefs::languageCode, QStringLiteral("en"));
+        }
+        QVERIFY(PreferenceStore::flushNow());
+        const QString folder = QFileInfo(PreferenceStore::currentFileName()).absolutePath();
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        const auto writable = qScopeGuard([folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+        // A new start: the file read afresh, nothing of this run held.
+        PreferenceStore::useFolder(dir.path());
+        appSetting = AppSetting();
+
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        QVERIFY(!PreferenceStore::flushNow());
+        QMessageBox *told = nullptr;
+        QTRY_VERIFY2((told = settingsNotStoredBox(QDir::toNativeSeparators(folder))) != nullptr,
+                     "the failed write was not told");
+        told->accept();
+        QCOMPARE(appSetting.cloudID, svc.cloudId());
+        HomePageState home;
+        run(home.doInitial());
+        QCOMPARE(home.cloudID, svc.cloudId());
+        QCOMPARE(home.userName, QStringLiteral("cashier"));
+        QVERIFY(!home.menuListData.isEmpty());
     }
 };
 
