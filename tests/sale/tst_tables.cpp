@@ -37,6 +37,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BRONTEL_TABLES_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRONTEL_TABLES_ASAN 1
+#endif
+#endif
+
+#ifndef BRONTEL_TABLES_ASAN
 #include <malloc.h>
 
 #include <cstdlib>
@@ -45,7 +54,8 @@
 // Freed objects are overwritten before their memory goes back: a widget read
 // after it was deleted (a dialog read after its await) crashes on the spot,
 // in the case that did it, rather than corrupting the heap for a later case
-// to trip over (or for nothing to notice).
+// to trip over (or for nothing to notice). The sanitizer build reports such
+// a read itself.
 void operator delete(void *p) noexcept
 {
     if (!p)
@@ -57,6 +67,7 @@ void operator delete(void *p, std::size_t) noexcept
 {
     ::operator delete(p);
 }
+#endif
 
 using brontel::test::run;
 using brontel::test::ScreenTest;
