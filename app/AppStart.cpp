@@ -11,6 +11,7 @@
 #include "sale/SaleScreens.h"
 #include "shell/MyApp.h"
 #include "signin/LoginScreen.h"
+#include "signin/PreferenceNotice.h"
 #include "signin/SplashScreen.h"
 #include "stock/StockScreens.h"
 
@@ -23,6 +24,8 @@ extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
 {
     // The screens' logic prints through this.
     PrinterJobs::install();
+    // A settings write the disk refuses is said at once, on any screen.
+    prefsnotice::install();
     // Each subsystem lists its screens once; the home menu opens them by menu code.
     printing::registerScreens();
     sale::registerScreens();

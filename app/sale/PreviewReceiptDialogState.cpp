@@ -418,10 +418,14 @@ QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::begi
         co_return PayStart::ConfirmPayAgain;
     }
     // A count that cannot be read is no count: the bill is not paid on it.
-    QString customers;
+    int customers = 0;
     std::optional<myAPI::ApiError> countFailed;
     try {
-        customers = co_await myAPI::groupCustomerTable(tableNo);
+        // A whole number; any other body is no count either.
+        bool whole = false;
+        customers = (co_await myAPI::groupCustomerTable(tableNo)).trimmed().toInt(&whole);
+        if (!whole)
+            throw myAPI::unreadableReply("customers: no whole number", QStringLiteral("GroupCustomerTable.php"));
     } catch (const myAPI::ApiError &e) {
         qWarning().noquote() << "bill preview: customers of the table:" << e.what();
         countFailed = e;
@@ -433,7 +437,7 @@ QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::begi
         payMessage = qtTrId("bill.CustomersNotCounted").arg(myAPI::readFailureMessage(*countFailed));
         co_return PayStart::Failed;
     }
-    if (customers.trimmed().toInt() >= 2) {
+    if (customers >= 2) {
         payMessage = qtTrId("app.MoreThan1Customer");
         co_return PayStart::MoreThanOneCustomer;   // released by the caller after its pause
     }

@@ -2,10 +2,13 @@
 // stand-in receipt printer: day steps, the day's totals handed on, reprint,
 // and cancellation with its stock returned exactly once.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "ReceiptInProgress.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
+
+#include "../sale/FaultProxy.h"
 
 #include "checkout/ReceiptMan.h"
 #include "checkout/ReceiptManState.h"
@@ -186,6 +189,41 @@ private slots:
         QVERIFY(!messages.isEmpty());
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
                  QStringLiteral("0"));
+    }
+
+    // The service gives no name for the receipt's customer (none on it, or
+    // an answer without one): the name stays empty and nothing is told, as
+    // reading it again could not help. A read the service never answered
+    // (a redirect) is told.
+    void customerNameNotGiven_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("no customer (404)") << 404 << QByteArray() << true;
+        QTest::newRow("refused (500)") << 500 << QByteArray() << true;
+        QTest::newRow("no name in the answer") << 200 << QByteArray("{}") << true;
+        QTest::newRow("redirected") << 302 << QByteArray() << false;
+    }
+    void customerNameNotGiven()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, reached);
+        brontel::test::FaultProxy proxy(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetCustomerName"), status, body);
+        ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
+        QSignalSpy told(&s, &ViewReceiptDialogState::readFailuresChanged);
+        run(s.getCustomerInfo());
+        QVERIFY(!proxy.bodiesOf(QStringLiteral("GetCustomerName")).isEmpty());
+        QVERIFY(s.customerName.isEmpty());
+        if (reached) {
+            QVERIFY2(s.readFailureText().isEmpty(), qPrintable(s.readFailureText()));
+            QCOMPARE(told.size(), 0);
+        } else {
+            QVERIFY2(s.readFailureText().contains(QLatin1String("GetCustomerName.php")), qPrintable(s.readFailureText()));
+        }
     }
 
     // REPRINT goes to the receipt printer of the print path, without a drawer kick.
