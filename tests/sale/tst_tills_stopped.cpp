@@ -15,6 +15,7 @@
 #include "shell/ConfirmDialog.h"
 #include "CounterSaleReceipt.h"
 #include "SaveCase.h"
+#include "TableBillSave.h"
 
 #include "CallRunner.h"
 #include "client/BillApi.h"
@@ -914,6 +915,36 @@ private slots:
         QVERIFY2(notes.contains(QStringLiteral("bill.PaymentOnCancelled"))
                      && !notes.contains(QStringLiteral("bill.NothingChargedOnCancelled")),
                  qPrintable(notes));
+    }
+
+    // A till asked to finish K's paid receipt while it keeps its own bill
+    // of the table (left by a failure) says so and writes nothing.
+    void finishWaitsForThisTillsOwnBill()
+    {
+        const QString table = QStringLiteral("S15");
+        init();
+        addOrder(table, kFirst);
+        QVERIFY(payOnKAndKill(table, QStringLiteral("AddBillDetail"), 1, false));
+        const QString kReceipt = receiptOfK();
+        paidbill::PaidBill own;
+        own.header.docNo = QStringLiteral("R-OWN-1");
+        own.header.tableNo = table;
+        journal::SaveJournal j(TableBillSave::kBillKind, table);
+        j.open(journal::Rule::Finish);
+        paidbill::keep(j, own);
+        paidorders::Receipt paid;
+        paid.docNo = kReceipt;
+        paid.tableNo = table;
+        paid.orders = {kFirst};
+        TableBillSave save(table, table);
+        QSignalSpy told(&save, &TableBillSave::unfinishedHandled);
+        const auto finished = brontel::test::run(save.finishStopped(paid, {}, {}));
+        QVERIFY(finished.ok() && !*finished.value);
+        QCOMPARE(told.size(), 1);
+        const QString text = told.first().first().toString();
+        QVERIFY2(text.contains(QStringLiteral("R-OWN-1")) && text.contains(kReceipt), qPrintable(text));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 0);
+        j.forget();
     }
 
     // Through the bill preview as a cashier taps it: the take-over question
