@@ -5,6 +5,11 @@
 //     till_peer <preference folder> lines <table>    the orders the preview offers
 //     till_peer <preference folder> pay <table>      opens it, and on a line "pay" on its
 //                                                    input pays what it offers in cash
+//     till_peer <preference folder> paysplit <table> the same, in two cash parts (60.00
+//                                                    first, then the rest)
+//     till_peer <preference folder> finishstopped <table>  opens it; a paid receipt of a
+//                                                    stopped till offered ("OFFERED <receipt>")
+//                                                    is finished on a line "go" ("DONE")
 //     till_peer <preference folder> finish           settles what it left unfinished
 //     till_peer <preference folder> charge <table> <yes|no>
 //                                                    presses Pay as the cashier would: a
@@ -18,13 +23,15 @@
 //
 // It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
 // "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED", "ASKED <question>",
-// "DECLINED", "START <outcome> <message>".
+// "DECLINED", "START <outcome> <message>", "OFFERED <receipt>", "DONE <finished>".
 // The folder's preferences point it at the service (or a proxy in front).
 #include "CallRunner.h"
 #include "SaleRows.h"
 
 #include "sale/CounterSaleReceipt.h"
 #include "sale/PreviewReceiptDialogState.h"
+#include "shell/Money.h"
+#include "tills/PaidOrders.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
@@ -83,15 +90,32 @@ int main(int argc, char **argv)
             say(QStringLiteral("SAVED"), sale.receiptNo);
         return 0;
     }
+    // Offered at once what a till stopped left (its age is the tests' to skip).
+    if (action == QLatin1String("finishstopped")) {
+        paidorders::takeOverAfterSecs = 0;
+        appSetting.cancelReceipt = QStringLiteral("Y");   // a cashier with the right
+    }
     PreviewReceiptDialogState bill(args.at(3), args.at(3), QStringLiteral("C0000"));
     QObject::connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill,
                      [](const QString &m) { say(QStringLiteral("NOTE"), m); });
+    QString offered;
+    QObject::connect(&bill, &PreviewReceiptDialogState::takeOverOffered, &bill,
+                     [&offered](const QString &receipt) { offered = receipt; });
     QObject::connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill,
                      [](const QString &m) { say(QStringLiteral("FAILED"), m); });
     if (!brontel::test::run(bill.doInitial()).done)
         return 1;
     if (!bill.loaded()) {
         say(QStringLiteral("UNLOADED"));
+        return 0;
+    }
+    char line[64] = {};
+    if (action == QLatin1String("finishstopped")) {
+        say(QStringLiteral("OFFERED"), offered);
+        if (offered.isEmpty() || !std::fgets(line, sizeof line, stdin) || QByteArray(line).trimmed() != "go")
+            return 0;
+        const auto finished = brontel::test::run(bill.takeOver(offered));
+        say(QStringLiteral("DONE"), finished.ok() && *finished.value ? QStringLiteral("yes") : QStringLiteral("no"));
         return 0;
     }
     QStringList orders;
@@ -131,10 +155,15 @@ int main(int argc, char **argv)
         return 0;
     }
     // The preview stands open until the cashier presses Pay: a line "pay".
-    char line[64] = {};
     if (!std::fgets(line, sizeof line, stdin) || QByteArray(line).trimmed() != "pay")
         return 0;
-    const auto saved = brontel::test::run(bill.saveReceipt(brontel::test::cashPayment(bill.grandTotal)));
+    PaymentOutcome pay = brontel::test::cashPayment(bill.grandTotal);
+    if (action == QLatin1String("paysplit")) {
+        const Money first = Money::fromBaht(60);
+        const Money rest = Money::parseOrZero(bill.grandTotal) - first;
+        pay.coPayments = {{"1", "Cash", first, "CS", ""}, {"1", "Cash", rest, "CS", ""}};
+    }
+    const auto saved = brontel::test::run(bill.saveReceipt(pay));
     if (saved.ok() && *saved.value)
         say(QStringLiteral("SAVED"), bill.receiptNo());
     return 0;
