@@ -199,6 +199,14 @@ struct Hold::Entry {
     }
 };
 
+QStringList heldKinds()
+{
+    QStringList kinds;
+    for (auto it = heldDocuments().cbegin(); it != heldDocuments().cend(); ++it)
+        kinds << QUrl::fromPercentEncoding(it.key().section(QLatin1Char('/'), 0, 0).toUtf8());
+    return kinds;
+}
+
 HoldGate *HoldGate::instance()
 {
     // Lives as long as the app: a run may wait until the very end.

@@ -260,6 +260,8 @@ private:
 // run has it. A handle that holds it already gets an empty Hold (it keeps
 // its own).
 QCoro::Task<Hold> hold(SaveJournal j);
+// The documents some run holds now, by kind (the app's quit waits for them).
+QStringList heldKinds();
 
 // Says when a document is let go; the waiting runs are woken each once, on
 // their own (a signal awaited in a loop reached a run twice).

@@ -304,6 +304,11 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         notes << note;
         emit unfinishedHandled(note);
     }
+    if (bill && !receipt.isEmpty())
+        emit leftSaleSettled(receipt,
+                             bill->header.grandTotalAmount.isEmpty() ? bill->header.totalAfterDiscount
+                                                                     : bill->header.grandTotalAmount,
+                             !undone);
     // An undone sale may have been all that held the counter's close.
     if (undone)
         co_await closePaidAtCounter(showKds, table);

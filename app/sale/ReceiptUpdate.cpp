@@ -8,6 +8,7 @@
 #include "client/PrinterApi.h"
 #include "shell/Decimal.h"
 #include "client/SaleLookupApi.h"
+#include "printing/PrintQueue.h"
 #include "shell/TextFormat.h"
 
 #include <QDebug>
@@ -234,8 +235,15 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
     const QString mode = what == PrintedDocument::CheckList ? QString()
                          : what == PrintedDocument::Reprint ? QStringLiteral("REPRINT")
                                                             : QStringLiteral("NEW");
-    const PrintJobs::Result job = co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize,
-                                                           printer.printAddress, kind, prompts, printer.printName);
+    // A receipt's first print goes through the till's queue: on disk before
+    // it leaves, told till-wide when it fails.
+    PrintJobs::Result job;
+    if (what == PrintedDocument::Receipt)
+        job = co_await PrintQueue::instance()->receipt(docNo, mode, printer.paperSize, printer.printAddress, kind,
+                                                       prompts, printer.printName);
+    else
+        job = co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize, printer.printAddress, kind, prompts,
+                                       printer.printName);
     out.printed = job.printed > 0;
     const QString error = job.errorMessage;
     out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);
