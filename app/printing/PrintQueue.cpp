@@ -84,9 +84,12 @@ QString PrintQueue::documentOf(const PrintoutRecord &r)
 
 QString PrintQueue::printerOf(const PrintoutRecord &r)
 {
-    if (!r.printerName.isEmpty())
-        return r.printerName;
-    return qtTrId("printing.PrinterNamed").arg(r.printAddress.isEmpty() ? qtTrId("printing.ItsPrinter") : r.printAddress);
+    // A ticket keeps the printer as its job named it; a receipt its name in
+    // the printer list.
+    if (r.what == kTicket)
+        return !r.printerName.isEmpty() ? r.printerName
+                                        : qtTrId("printing.PrinterNamed").arg(qtTrId("printing.ItsPrinter"));
+    return qtTrId("printing.PrinterNamed").arg(r.printerName.trimmed().isEmpty() ? r.printAddress : r.printerName.trimmed());
 }
 
 QString PrintQueue::record(const PrintoutRecord &r)
@@ -152,7 +155,7 @@ QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString mode, 
     r.paperSize = paperSize;
     r.printAddress = printAddress;
     r.printerKind = printerKind;
-    r.printerName = qtTrId("printing.PrinterNamed").arg(printerName.trimmed().isEmpty() ? printAddress : printerName.trimmed());
+    r.printerName = printerName;
     const QString key = record(r);
     commitRecorded();
     emit inFlightChanged();

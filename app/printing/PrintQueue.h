@@ -46,7 +46,7 @@ public:
     QString paperSize;
     QString printAddress;
     QString printerKind;
-    QString printerName;     // as messages name it ("" until known for a ticket)
+    QString printerName;     // a ticket's as messages name it ("" until known); a receipt's in the printer list
     QString outcome;         // "": to print; "asked": a question on screen; "failed"; "unconfirmed"
     QString message;         // what the notice says
 };
