@@ -118,16 +118,23 @@ class BenchPrinting : public QObject
                     o.value && o.value->status == sale::OrderOutcome::Status::Saved ? "" : " (NOT SAVED)");
     }
 
-    // One counter sale of two items paid in cash; prints one line of figures.
-    void counterSale(const char *label, StandInPrinter &receipts, int job)
+    // A counter sale of two items on a device of its own, its cart filled.
+    CounterSaleInput counterCart(const QString &devicePrefix)
     {
-        const QString device = QStringLiteral("BPRINTPOS%1").arg(++m_device);
+        const QString device = devicePrefix + QString::number(++m_device);
         m_env->useDevice(device);
         const CounterSaleInput in = brontel::test::plainCounterSale(
             {brontel::test::cartRow("9", QStringLiteral("Coconut water"), "1", "60"),
              brontel::test::cartRow("7", QStringLiteral("Mango sticky rice"), "1", "40")},
             QStringLiteral("100.0"), QStringLiteral("POS"), device);
         brontel::test::fillCart(device, in.saleItemList);
+        return in;
+    }
+
+    // One counter sale of two items paid in cash; prints one line of figures.
+    void counterSale(const char *label, StandInPrinter &receipts, int job)
+    {
+        const CounterSaleInput in = counterCart(QStringLiteral("BPRINTPOS"));
         CounterSaleReceipt receipt;
         QElapsedTimer clock;
         clock.start();
@@ -174,35 +181,29 @@ private slots:
     // answer.
     void quitWithWorkInFlight()
     {
-        auto hot = printer(false);
-        auto bar = printer(false);
-        auto receipts = printer(false);
-        QVERIFY(hot->isRunning() && bar->isRunning() && receipts->isRunning());
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot->address()}));
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar->address()}));
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {receipts->address()}));
-        for (int round = 1; round <= 3; ++round) {
-            newSale("ORDER", "T09", QStringLiteral("Table 9"));
-            TakeOrderState s;
-            run(s.start());
-            for (const char *product : {"1", "6", "9"})
-                run(s.cart()->addProductToSaleItemList(productOf(s, product), std::nullopt, std::nullopt, -1, "1",
-                                                       "-9999", "", ""));
-            run(s.saveOrder());
-            QElapsedTimer clock;
-            clock.start();
-            const bool all = tillquit::finishInFlight(tillquit::kBoundMs, {});
-            std::printf("quit right after Order, #%d          waits %5lld ms%s\n", round, (long long)clock.elapsed(),
-                        all ? "" : " (LEFT SOME)");
+        for (const bool silent : {false, true}) {
+            auto hot = printer(silent);
+            auto bar = printer(silent);
+            QVERIFY(hot->isRunning() && bar->isRunning());
+            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot->address()}));
+            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar->address()}));
+            for (int round = 1; round <= 2; ++round) {
+                newSale("ORDER", "T09", QStringLiteral("Table 9"));
+                TakeOrderState s;
+                run(s.start());
+                for (const char *product : {"1", "6", "9"})
+                    run(s.cart()->addProductToSaleItemList(productOf(s, product), std::nullopt, std::nullopt, -1, "1",
+                                                           "-9999", "", ""));
+                run(s.saveOrder());
+                QElapsedTimer clock;
+                clock.start();
+                const bool all = tillquit::finishInFlight(tillquit::kBoundMs, {});
+                std::printf("quit right after Order, %s printers, #%d waits %5lld ms%s\n",
+                            silent ? "silent" : "answering", round, (long long)clock.elapsed(), all ? "" : " (LEFT SOME)");
+            }
         }
         for (int round = 1; round <= 3; ++round) {
-            const QString device = QStringLiteral("BPRINTQ%1").arg(++m_device);
-            m_env->useDevice(device);
-            const CounterSaleInput in = brontel::test::plainCounterSale(
-                {brontel::test::cartRow("9", QStringLiteral("Coconut water"), "1", "60"),
-                 brontel::test::cartRow("7", QStringLiteral("Mango sticky rice"), "1", "40")},
-                QStringLiteral("100.0"), QStringLiteral("POS"), device);
-            brontel::test::fillCart(device, in.saleItemList);
+            const CounterSaleInput in = counterCart(QStringLiteral("BPRINTQ"));
             CounterSaleReceipt receipt;
             auto saving = brontel::test::start(receipt.savePOS(in, brontel::test::cashPayment(QStringLiteral("100"))));
             // Pay pressed: the sale's first write is on its way.

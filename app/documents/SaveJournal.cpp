@@ -207,6 +207,14 @@ QStringList heldKinds()
     return kinds;
 }
 
+namespace {
+int g_inFlight = 0;
+}
+
+InFlight::InFlight() { ++g_inFlight; }
+InFlight::~InFlight() { --g_inFlight; }
+int InFlight::count() { return g_inFlight; }
+
 HoldGate *HoldGate::instance()
 {
     // Lives as long as the app: a run may wait until the very end.

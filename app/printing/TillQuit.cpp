@@ -8,12 +8,14 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tillquit {
 
 QStringList waitingFor()
 {
     QStringList what;
-    if (const qsizetype saves = journal::heldKinds().size(); saves > 0)
+    if (const qsizetype saves = std::max<qsizetype>(journal::heldKinds().size(), journal::InFlight::count()); saves > 0)
         what << qtTrId("printing.QuitSaves").arg(saves);
     what << PrintQueue::instance()->inFlight();
     return what;

@@ -334,6 +334,8 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     if (m_saving)
         co_return false;   // the first Pay is saving this sale
     m_saving = true;
+    // The app's quit waits for the whole save, its first reads included.
+    const journal::InFlight saving;
     QPointer<CounterSaleReceipt> self(this);
     notes.clear();
     m_undoFailure.clear();

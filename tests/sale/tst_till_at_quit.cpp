@@ -9,6 +9,7 @@
 #include "UndoOnExit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -200,8 +201,11 @@ private slots:
                                      || till.process->state() == QProcess::NotRunning,
                                  kWait);
         QVERIFY2(!till.said().contains(QStringLiteral("stored")), qPrintable(till.said()));
+        QElapsedTimer quitting;
+        quitting.start();
         ::kill(pid_t(till.process->processId()), signal);
         QVERIFY(till.ended());
+        qInfo("ended %lld ms after the signal", qlonglong(quitting.elapsed()));
         const QString ended = till.said();
         if (signal == SIGTERM) {
             QVERIFY2(till.process->exitCode() == 0, qPrintable(ended + till.errors()));
