@@ -90,16 +90,30 @@ class BenchPrinting : public QObject
         return std::make_unique<StandInPrinter>(QStringLiteral("127.0.1.%1").arg(++m_host), f);
     }
 
-    // One kitchen order of a hot dish, a cold one and a drink; prints one
-    // line of figures. `job`: the order's number on these printers (from 1).
-    void order(const char *label, StandInPrinter &hot, StandInPrinter &bar, int job)
+    // The demo's kitchen printers (hot and cold kitchen, the bar) at these.
+    bool kitchenPrintersAt(const StandInPrinter &hot, const StandInPrinter &bar)
+    {
+        return hot.isRunning() && bar.isRunning()
+               && svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()})
+               && svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()});
+    }
+
+    // A table's sale started with a hot dish, a cold one and a drink.
+    void threeDepartmentCart(TakeOrderState &s)
     {
         newSale("ORDER", "T09", QStringLiteral("Table 9"));
-        TakeOrderState s;
         run(s.start());
         for (const char *product : {"1", "6", "9"})
             run(s.cart()->addProductToSaleItemList(productOf(s, product), std::nullopt, std::nullopt, -1, "1", "-9999",
                                                    "", ""));
+    }
+
+    // One kitchen order of a hot dish, a cold one and a drink; prints one
+    // line of figures. `job`: the order's number on these printers (from 1).
+    void order(const char *label, StandInPrinter &hot, StandInPrinter &bar, int job)
+    {
+        TakeOrderState s;
+        threeDepartmentCart(s);
         QList<qint64> told;
         QElapsedTimer clock;
         QObject::connect(&s, &TakeOrderState::ticketTold, &s, [&] { told << clock.elapsed(); });
@@ -163,9 +177,7 @@ private slots:
         for (const bool silent : {false, true}) {
             auto hot = printer(silent);
             auto bar = printer(silent);
-            QVERIFY(hot->isRunning() && bar->isRunning());
-            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot->address()}));
-            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar->address()}));
+            QVERIFY(kitchenPrintersAt(*hot, *bar));
             for (int round = 1; round <= 3; ++round) {
                 const QByteArray label = QStringLiteral("order, %1 printers, #%2")
                                              .arg(silent ? QStringLiteral("silent") : QStringLiteral("answering"))
@@ -184,16 +196,10 @@ private slots:
         for (const bool silent : {false, true}) {
             auto hot = printer(silent);
             auto bar = printer(silent);
-            QVERIFY(hot->isRunning() && bar->isRunning());
-            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot->address()}));
-            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar->address()}));
+            QVERIFY(kitchenPrintersAt(*hot, *bar));
             for (int round = 1; round <= 2; ++round) {
-                newSale("ORDER", "T09", QStringLiteral("Table 9"));
                 TakeOrderState s;
-                run(s.start());
-                for (const char *product : {"1", "6", "9"})
-                    run(s.cart()->addProductToSaleItemList(productOf(s, product), std::nullopt, std::nullopt, -1, "1",
-                                                           "-9999", "", ""));
+                threeDepartmentCart(s);
                 run(s.saveOrder());
                 QElapsedTimer clock;
                 clock.start();
