@@ -4,6 +4,7 @@
 
 #include "client/BillApi.h"
 #include "documents/DocNumbers.h"
+#include "documents/SaveJournal.h"
 #include "client/CartApi.h"
 #include "client/PrinterApi.h"
 #include "shell/Decimal.h"
@@ -215,6 +216,9 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
                                                       const char *failKey, PrintJobs::Prompts prompts)
 {
     ReceiptPrintResult out;
+    // The app's quit waits for the printer's read too: the receipt is
+    // recorded in the print queue only once its printer is known.
+    const journal::InFlight reading;
     QList<ReceiptPrinterModel> printers;
     try {
         printers = co_await myAPI::getReceiptPrinter(printPath);
