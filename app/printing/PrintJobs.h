@@ -22,6 +22,9 @@ public:
         std::function<QCoro::Task<bool>()> question;
         // A kitchen ticket starts printing; the screen shows the text.
         std::function<void(const QString &)> notice;
+        // A kitchen ticket's first byte is about to leave for that printer
+        // (named as messages name it): from here it may be on the paper.
+        std::function<void(const QString &printer)> leaving;
         // A kitchen ticket's outcome, once known: the text names the order,
         // the department and the printer; `done` when it printed or went out
         // whole to a printer that never answers.
@@ -54,6 +57,10 @@ public:
                                           QString printerName) = 0;
     // The kitchen tickets of a saved order, one per department. Never throws.
     virtual QCoro::Task<Result> printOrder(QString orderNo, Prompts prompts) = 0;
+    // One department's ticket of a saved order (the print queue's unit).
+    // Nothing printed and no errorMessage: that department has no ticket
+    // printer. Never throws.
+    virtual QCoro::Task<Result> printTicket(QString orderNo, QString departmentId, Prompts prompts) = 0;
 
     // Not owned; nullptr removes it.
     static void install(PrintJobs *jobs) { slot() = jobs; }
@@ -76,6 +83,14 @@ public:
         if (!jobs)
             co_return notInstalled();
         co_return co_await jobs->printOrder(orderNo, prompts);
+    }
+
+    static QCoro::Task<Result> ticket(QString orderNo, QString departmentId, Prompts prompts)
+    {
+        PrintJobs *jobs = installed();
+        if (!jobs)
+            co_return notInstalled();
+        co_return co_await jobs->printTicket(orderNo, departmentId, prompts);
     }
 
 private:

@@ -24,7 +24,9 @@ public:
     // each ticket's outcome once known.
     using Notice = std::function<void(const QString &)>;
     using Told = std::function<void(const QString &, bool)>;
-    QCoro::Task<int> getData(Notice notice, Told told = {});
+    // `leaving` (optional): a ticket's first byte is about to leave for the
+    // printer named.
+    QCoro::Task<int> getData(Notice notice, Told told = {}, Notice leaving = {});
     // The last failure when fewer tickets printed than departments asked for.
     QString errorMessage() const { return m_errorMessage; }
     // Tickets sent whole that their printer never confirmed (not in the count).
@@ -33,6 +35,8 @@ public:
     int sentCount() const { return m_sentCount; }
 
     QString docNo;
+    // Set: that department's ticket only ("" every department's).
+    QString onlyDepartment;
     QList<OrderKdsModel> kdsRows;
     QList<OrderHeaderModel> orderHeaders;
     QList<DepartmentPrinterModel> departmentPrinters;

@@ -54,9 +54,6 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
     }
     bool ok = true;
     try {
-        if (notice)
-            notice(qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
-                   + m_orderNo);
         m_lines = co_await myAPI::getOrderDetailDepartment(m_orderNo, m_departmentID);
         QList<QJsonObject> maps;
         for (const OrderFormatModel &f : m_formats)
@@ -66,6 +63,11 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
             m_errorMessage = qtTrId("printing.NoKitchenLines").arg(m_departmentName);
             ok = false;
         } else {
+            // Told just before the first byte leaves: from here the ticket
+            // may be on the paper (the print queue counts it in doubt).
+            if (notice)
+                notice(qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
+                       + m_orderNo);
             co_await doPrintHeader(&printer);
             for (int i = 0; i < m_lines.size(); ++i)
                 co_await doPrintDetail(&printer, i);

@@ -151,13 +151,12 @@ TakeOrder::TakeOrder(QWidget *parent)
     connect(m_state, &TakeOrderState::writeFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &TakeOrderState::unfinishedHandled, this, [this](const QString &m) { showSnackBar(this, m); });
     // A kitchen ticket's outcome comes when its printer is done, whatever the
-    // screen does by then: printed or sent in a bar; one that did not print
-    // stays on screen, with how to print it again, until closed.
+    // screen does by then: printed or sent in a bar. One that did not print
+    // is the till's notice (PrintNoticeArea, with its own print again),
+    // told on whatever screen is open until printed or dismissed.
     connect(m_state, &TakeOrderState::ticketTold, this, [this](const QString &, const QString &text, bool done) {
         if (done)
             showSnackBar(this, text, true);
-        else
-            Utils::showMessageDialog(this, text, qtTrId("sale.TicketNotPrinted"), qtTrId("app.Close"));
     });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &TakeOrderState::readFailuresChanged, this, [this] {

@@ -7,6 +7,7 @@
 #include "StandInPrinter.h"
 
 #include "printing/PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
@@ -107,6 +108,7 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
         PrintOrderEthernet::pauseAfterTicketMs = 20;
+        PrintQueue::pauseAfterTicketMs = 20;
         // No kitchen printer answers here unless a case starts one.
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
     }

@@ -127,5 +127,37 @@
         <source>offline</source>
         <translation>offline</translation>
     </message>
+    <message id="printing.ItsPrinter">
+        <source>its printer</source>
+        <translation>its printer</translation>
+    </message>
+    <message id="printing.QueueInDoubt">
+        <source>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</source>
+        <translation>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</translation>
+    </message>
+    <message id="printing.QueuePrintedAtStart">
+        <source>Printed now, left unprinted when the till stopped: %1.</source>
+        <translation>Printed now, left unprinted when the till stopped: %1.</translation>
+    </message>
+    <message id="printing.NoticeArea">
+        <source>Printouts and notices of this till</source>
+        <translation>Printouts and notices of this till</translation>
+    </message>
+    <message id="printing.PrintAgain">
+        <source>Print again</source>
+        <translation>Print again</translation>
+    </message>
+    <message id="printing.DismissNotice">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message id="printing.QuitSaves">
+        <source>Saves still being written: %1</source>
+        <translation>Saves still being written: %1</translation>
+    </message>
+    <message id="printing.QuitWaiting">
+        <source>Closing once these are finished (at most 10 seconds):</source>
+        <translation>Closing once these are finished (at most 10 seconds):</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,37 @@
         <source>offline</source>
         <translation>เครื่องพิมพ์ออฟไลน์</translation>
     </message>
+    <message id="printing.ItsPrinter">
+        <source>its printer</source>
+        <translation>เครื่องพิมพ์ของแผนก</translation>
+    </message>
+    <message id="printing.QueueInDoubt">
+        <source>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</source>
+        <translation>%1 กำลังส่งไปยัง%2 ตอนที่เครื่องหยุดทำงาน อาจพิมพ์ออกมาแล้วหรือยังไม่ได้พิมพ์ กรุณาตรวจดูที่เครื่องพิมพ์ แล้วพิมพ์ใหม่เฉพาะเมื่อยังไม่มีใบนี้</translation>
+    </message>
+    <message id="printing.QueuePrintedAtStart">
+        <source>Printed now, left unprinted when the till stopped: %1.</source>
+        <translation>พิมพ์แล้วตอนนี้ (ค้างไว้ตอนที่เครื่องหยุดทำงาน): %1</translation>
+    </message>
+    <message id="printing.NoticeArea">
+        <source>Printouts and notices of this till</source>
+        <translation>การพิมพ์และข้อความของเครื่องนี้</translation>
+    </message>
+    <message id="printing.PrintAgain">
+        <source>Print again</source>
+        <translation>พิมพ์อีกครั้ง</translation>
+    </message>
+    <message id="printing.DismissNotice">
+        <source>Dismiss</source>
+        <translation>ปิดข้อความ</translation>
+    </message>
+    <message id="printing.QuitSaves">
+        <source>Saves still being written: %1</source>
+        <translation>รายการที่กำลังบันทึก: %1</translation>
+    </message>
+    <message id="printing.QuitWaiting">
+        <source>Closing once these are finished (at most 10 seconds):</source>
+        <translation>จะปิดโปรแกรมเมื่อรายการเหล่านี้เสร็จ (ไม่เกิน 10 วินาที):</translation>
+    </message>
 </context>
 </TS>
