@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
@@ -22,6 +24,9 @@ struct PrinterServer::Job {
     bool dropped = false;
     bool finished = false;
     bool paperOutTold = false; // the status block with the paper out was sent
+    bool closed = false;       // the sender is gone
+    bool paceQueued = false;   // a later look at the job is due (bytesPerMs)
+    QElapsedTimer started;     // since the connection was taken
 };
 
 PrinterServer::PrinterServer(Options options, QObject *parent)
@@ -88,6 +93,7 @@ void PrinterServer::onNewConnection()
         if (m_options.autoStatus)
             socket->write(statusBlock(false));
         auto job = std::make_shared<Job>();
+        job->started.start();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, job] {
             QByteArray chunk = socket->readAll();
             if (job->dropped || job->finished)
@@ -112,28 +118,57 @@ void PrinterServer::onNewConnection()
             // the job's end.
             if (job->stalled || m_options.resetOnClose)
                 job->dropped = true;
-            if (!job->finished) {
-                job->finished = true;
-                QByteArray data = job->data;
-                if (job->stalled)
-                    data.truncate(m_options.stallAfter);
-                finishJob(data, job->dropped);
-            }
+            job->closed = true;
             socket->deleteLater();
-            if (m_options.oneConnection) {
-                m_busy = false;
-                connectionGone();
+            // A paced printer still has paper to print: process() completes it.
+            if (m_options.bytesPerMs > 0 && !job->dropped && !job->unreadable && job->processed < job->data.size()) {
+                process(nullptr, job);
+                return;
             }
+            complete(job);
         });
         stallIfDue(socket, job);
     }
 }
 
+void PrinterServer::complete(const std::shared_ptr<Job> &job)
+{
+    if (job->finished)
+        return;
+    job->finished = true;
+    QByteArray data = job->data;
+    if (job->stalled)
+        data.truncate(m_options.stallAfter);
+    finishJob(data, job->dropped);
+    if (m_options.oneConnection) {
+        m_busy = false;
+        connectionGone();
+    }
+}
+
 void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
 {
-    stallIfDue(socket, job);
-    const qsizetype end = m_options.stallAfter >= 0 ? qMin<qsizetype>(job->data.size(), m_options.stallAfter)
-                                                    : job->data.size();
+    if (socket)
+        stallIfDue(socket, job);
+    qsizetype end = m_options.stallAfter >= 0 ? qMin<qsizetype>(job->data.size(), m_options.stallAfter)
+                                              : job->data.size();
+    if (m_options.bytesPerMs > 0) {
+        // The paper comes out at its pace: what is beyond it waits.
+        const qint64 out = job->started.elapsed() * m_options.bytesPerMs;
+        if (out < end) {
+            end = qsizetype(out);
+            if (!job->paceQueued) {
+                job->paceQueued = true;
+                QPointer<QTcpSocket> guard(socket);
+                QTimer::singleShot(10, this, [this, guard, job, hadSocket = socket != nullptr] {
+                    job->paceQueued = false;
+                    if (job->finished || job->dropped)
+                        return;
+                    process(hadSocket && !job->closed ? guard.data() : nullptr, job);
+                });
+            }
+        }
+    }
     while (!job->unreadable && job->processed < end) {
         const qsizetype length = EscPosDecoder::commandLength(job->data, job->processed);
         if (length < 0) {
@@ -145,27 +180,29 @@ void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
         if (EscPosDecoder::isStatusRequest(job->data, job->processed)) {
             // Tests wait for this line: the job before it has arrived whole.
             QTextStream(stdout) << "status request" << Qt::endl;
-            if (m_options.resetOnClose) {
+            if (m_options.resetOnClose && socket) {
                 drop(socket, job);
                 return;
             }
             // By the time the job reaches its end the paper is gone: the
             // status changed, so automatic status sends its block first.
-            if (m_options.paperOut && m_options.autoStatus && !job->paperOutTold) {
+            if (socket && m_options.paperOut && m_options.autoStatus && !job->paperOutTold) {
                 job->paperOutTold = true;
                 socket->write(statusBlock(true));
             }
             // Paper present, no error: every bit 0; out: bits 2 and 3.
-            if (m_options.answerStatus)
+            if (socket && m_options.answerStatus)
                 socket->write(QByteArray(1, m_options.paperOut ? char(0x0C) : '\0'));
         } else if (EscPosDecoder::isRealtimeStatusRequest(job->data, job->processed)) {
             // 0xx1xx10; for n = 4 the paper end bits 5 and 6.
             const bool paper = quint8(job->data.at(job->processed + 2)) == 4;
-            if (m_options.answerStatus)
+            if (socket && m_options.answerStatus)
                 socket->write(QByteArray(1, char(0x12 | (paper && m_options.paperOut ? 0x60 : 0))));
         }
         job->processed += length;
     }
+    if (job->closed && (job->unreadable || job->processed >= job->data.size() || end >= job->data.size()))
+        complete(job);
 }
 
 void PrinterServer::stallIfDue(QTcpSocket *socket, const std::shared_ptr<Job> &job)

@@ -47,6 +47,11 @@ public:
         // The paper has run out: every status says so (GS r 1 0x0C, the
         // blocks, DLE EOT 4), and the job is logged "paper out".
         bool paperOut = false;
+        // Prints this many bytes per millisecond (0: at once): a command is
+        // processed, and a status request answered, only when the paper has
+        // come that far, and the job is printed (and, with oneConnection,
+        // the next connection taken) once all of it is out.
+        int bytesPerMs = 0;
     };
 
     explicit PrinterServer(Options options, QObject *parent = nullptr);
@@ -61,6 +66,8 @@ private:
     void onNewConnection();
     // Reads the complete commands that arrived and answers status requests.
     void process(QTcpSocket *socket, const std::shared_ptr<Job> &job);
+    // The job's connection is gone and everything it sent is out: printed.
+    void complete(const std::shared_ptr<Job> &job);
     void stallIfDue(QTcpSocket *socket, const std::shared_ptr<Job> &job);
     // Resets the connection (RST, not an orderly close); the job is lost.
     void drop(QTcpSocket *socket, const std::shared_ptr<Job> &job);

@@ -43,8 +43,12 @@ int main(int argc, char *argv[])
                                              "opens and when the status changes."));
     QCommandLineOption paperOutOpt(QStringLiteral("paper-out"),
                                    QStringLiteral("The paper has run out: every status answer says so."));
+    QCommandLineOption rateOpt(QStringLiteral("bytes-per-ms"),
+                               QStringLiteral("Print this many bytes per millisecond (0: at once); a status request "
+                                              "is answered when the paper reaches it."),
+                               QStringLiteral("n"), QStringLiteral("0"));
     cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, silentOpt, oneOpt, asbOpt,
-                    paperOutOpt});
+                    paperOutOpt, rateOpt});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -78,6 +82,7 @@ int main(int argc, char *argv[])
     options.oneConnection = cli.isSet(oneOpt);
     options.autoStatus = cli.isSet(asbOpt);
     options.paperOut = cli.isSet(paperOutOpt);
+    options.bytesPerMs = qMax(0, cli.value(rateOpt).toInt());
     PrinterServer server(options);
     if (!server.listen(host, quint16(port))) {
         err << "brontel-printer: cannot listen on " << listen << ": " << server.errorString() << Qt::endl;

@@ -84,12 +84,12 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told)
         const TicketOutcome out = co_await ticket;
         if (out.done) {
             ++printedCount;
-            if (out.sent)
-                ++m_sentCount;
         } else {
             m_errorMessage = out.message;
             if (out.unconfirmed)
                 ++m_unconfirmedCount;
+            if (out.sent)
+                ++m_sentCount;
         }
     }
     co_return printedCount;

@@ -42,6 +42,8 @@ StandInPrinter::StandInPrinter(const QString &host, const PrinterFaults &faults)
         args << QStringLiteral("--auto-status");
     if (faults.paperOut)
         args << QStringLiteral("--paper-out");
+    if (faults.bytesPerMs > 0)
+        args << QStringLiteral("--bytes-per-ms") << QString::number(faults.bytesPerMs);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(QStringLiteral(BRONTEL_PRINTER_BIN), args);
     if (!m_process->waitForStarted(30000)) {
@@ -149,7 +151,8 @@ QStringList essentialCommands(const QStringList &log)
     QStringList out;
     for (const QString &line : log)
         if (line != QLatin1String("kanji off") && !line.startsWith(QLatin1String("position "))
-            && !line.startsWith(QLatin1String("end ")) && !line.startsWith(QLatin1String("status ")))
+            && !line.startsWith(QLatin1String("end ")) && !line.startsWith(QLatin1String("status "))
+            && !line.startsWith(QLatin1String("realtime status ")))
             out << line;
     return out;
 }

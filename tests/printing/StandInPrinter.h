@@ -19,6 +19,7 @@ struct PrinterFaults {
     bool oneConnection = false; // serves one connection at a time, refusing others meanwhile
     bool autoStatus = false;   // automatic status back on: 4-byte status blocks
     bool paperOut = false;     // every status says the paper ran out
+    int bytesPerMs = 0;        // prints at this pace (0: at once)
     quint16 port = 0;          // 0: a free port
 };
 
@@ -60,7 +61,7 @@ private:
 QImage rasterOnPaper(const QStringList &log, const QImage &paper, int logLine);
 
 // Returns only the commands of a log that tests compare in order: no "kanji
-// off", "position", "status" or "end" bookkeeping.
+// off", "position", "status", "realtime status" or "end" bookkeeping.
 QStringList essentialCommands(const QStringList &log);
 
 // Installs every compiled catalogue of `lang` from the resources (no settings touched).

@@ -539,8 +539,9 @@ private slots:
 
     // A printer that takes the whole job but never answers a status request
     // (many network printers): its first job waits once and is told as sent,
-    // never as failed; from then on its jobs go without waiting. An answer
-    // heard from the address again clears the mark.
+    // not confirmed (never printed, never failed); from then on its jobs go
+    // without waiting, still not confirmed. An answer heard from the address
+    // again clears the mark.
     void silentPrinterCostsOneWait()
     {
         PrinterFaults silent;
@@ -556,60 +557,103 @@ private slots:
         const QString printer = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Front counter"));
         const QString receipt = qtTrId("printing.DocReceipt").arg(QStringLiteral("PTSILENT"));
         auto print = [&](const char *mode) {
-            return run(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSILENT", mode, "58", address, "Ethernet", {},
-                                       QStringLiteral("Front counter")));
+            return brontel::test::start(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSILENT", mode, "58", address,
+                                                        "Ethernet", {}, QStringLiteral("Front counter")));
         };
 
         const auto first = print("NEW");
-        QVERIFY2(first.ok(), qPrintable(first.why()));
-        QCOMPARE(first.value->printed, 1);
-        QCOMPARE(first.value->sent, 1);
-        QCOMPARE(first.value->unconfirmed, 0);
-        QCOMPARE(first.value->message, qtTrId("printing.SentNoAnswer").arg(receipt, printer));
-        QVERIFY(!first.value->message.startsWith(QLatin1String("printing.")));
+        QVERIFY2(brontel::test::spinUntil([&] { return first->done; }, 60000), "the first job did not end");
+        QVERIFY2(first->ok(), qPrintable(first->why()));
+        QCOMPARE(first->value->printed, 0);
+        QCOMPARE(first->value->unconfirmed, 1);
+        QCOMPARE(first->value->sent, 0);
+        QCOMPARE(first->value->message, qtTrId("printing.SentNotConfirmed").arg(receipt, printer));
+        QVERIFY(!first->value->message.startsWith(QLatin1String("printing.")));
         QVERIFY(PrinterConnection::knownSilent(address));
         const QStringList log = quiet->waitForJobLog(1);
         QVERIFY(log.contains(QStringLiteral("cut full")));
         QVERIFY(!log.contains(QStringLiteral("dropped")));
 
-        // No second wait: were the job waited for, an hour's wait would hold it.
+        // No second wait: were the job waited for, an hour's wait would hold
+        // it, so it fails here rather than at the test's watchdog.
         const int wait = PrinterConnection::confirmTimeoutMs;
         PrinterConnection::confirmTimeoutMs = 3600 * 1000;
         auto restore = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
         const auto second = print("REPRINT");
-        QVERIFY2(second.ok(), qPrintable(second.why()));
-        QCOMPARE(second.value->printed, 1);
-        QCOMPARE(second.value->sent, 1);
+        QVERIFY2(brontel::test::spinUntil([&] { return second->done; }, 30000),
+                 "the job to a printer known silent waits for an answer it never gives");
+        QVERIFY2(second->ok(), qPrintable(second->why()));
+        QCOMPARE(second->value->printed, 0);
+        QCOMPARE(second->value->unconfirmed, 1);
+        QCOMPARE(second->value->sent, 1);
+        QCOMPARE(second->value->message, qtTrId("printing.SentToSilentPrinter").arg(receipt, printer));
         QVERIFY(quiet->waitForJobLog(2).contains(QStringLiteral("cut full")));
+        PrinterConnection::confirmTimeoutMs = wait;
 
-        // Another printer at the address, one that answers: its first answer
-        // clears the mark and the job is printed, confirmed.
+        // Another printer at the address, one that answers: it answers the
+        // real-time status the job starts with, which clears the mark.
         PrinterFaults answering;
         answering.port = quiet->port();
         quiet.reset();
         StandInPrinter talking(QStringLiteral("127.0.0.98"), answering);
         QVERIFY2(talking.isRunning(), qPrintable(talking.errorText()));
         QCOMPARE(talking.address(), address);
-        // A job to a printer known silent closes without waiting, so the new
-        // printer's answer is heard only when it comes before the close (on
-        // a loaded machine it comes after): the job goes whole, told as sent
-        // or as printed, and printed only once its answer cleared the mark.
         const auto third = print("REPRINT");
-        QVERIFY2(third.ok(), qPrintable(third.why()));
-        QCOMPARE(third.value->printed, 1);
+        QVERIFY2(brontel::test::spinUntil([&] { return third->done; }, 60000), "the third job did not end");
+        QVERIFY2(third->ok(), qPrintable(third->why()));
         QVERIFY(talking.waitForJobLog(1).contains(QStringLiteral("cut full")));
-        if (third.value->sent == 0) {
-            QCOMPARE(third.value->message, qtTrId("printing.Printed").arg(receipt, printer));
+        // A job to a printer known silent does not wait, so the answer is
+        // heard only when it comes before the job's end (on a loaded machine
+        // it may come after): printed once it is heard, and never otherwise.
+        if (third->value->sent == 0) {
+            QCOMPARE(third->value->printed, 1);
+            QCOMPARE(third->value->message, qtTrId("printing.Printed").arg(receipt, printer));
             QVERIFY(!PrinterConnection::knownSilent(address));
         } else {
-            QCOMPARE(third.value->message, qtTrId("printing.SentNoAnswer").arg(receipt, printer));
+            QCOMPARE(third->value->printed, 0);
+            QCOMPARE(third->value->message, qtTrId("printing.SentToSilentPrinter").arg(receipt, printer));
         }
     }
 
-    // An order's kitchen tickets on two printers that never answer: both
-    // leave at once, each told as sent (order, department, printer), none as
-    // failed; with a printer that answers beside one that does not, each is
-    // told as it went.
+    // A printer that takes the bytes and drops the job (stalled, paper out)
+    // and answers nothing: its first job is sent, not confirmed, never
+    // printed; the next, to a printer now known silent, goes without a wait
+    // and is not confirmed either.
+    void stalledPrinterIsNeverPrinted()
+    {
+        PrinterFaults stalled;
+        stalled.stallAfter = 0;
+        stalled.stallMs = 600000;   // it never resets: it only drops what it takes
+        StandInPrinter printer(QStringLiteral("127.0.0.105"), stalled);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const QString saved = saveReceipt("PTSTALL", "POS", "CS", "1", "cash");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        const QString receipt = qtTrId("printing.DocReceipt").arg(QStringLiteral("PTSTALL"));
+        const QString name = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"));
+        const QStringList expected{qtTrId("printing.SentNotConfirmed").arg(receipt, name),
+                                   qtTrId("printing.SentToSilentPrinter").arg(receipt, name)};
+        for (int round = 0; round < 2; ++round) {
+            const auto job = brontel::test::start(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSTALL",
+                                                                  round == 0 ? "NEW" : "REPRINT", "80",
+                                                                  printer.address(), "Ethernet", {},
+                                                                  QStringLiteral("Counter")));
+            QVERIFY2(brontel::test::spinUntil([&] { return job->done; }, 60000), "the job did not end");
+            QVERIFY2(job->ok(), qPrintable(job->why()));
+            QVERIFY2(job->value->printed == 0, qPrintable(job->value->message));
+            QCOMPARE(job->value->unconfirmed, 1);
+            QCOMPARE(job->value->message, expected.at(round));
+            QCOMPARE(job->value->errorMessage, expected.at(round));
+            QVERIFY(printer.waitForJobLog(round + 1).contains(QStringLiteral("dropped")));
+        }
+    }
+
+    // An order's kitchen tickets on two printers that never answer: each is
+    // told as sent, not confirmed (order, department, printer), none as
+    // printed or failed; with a printer that answers beside one that does
+    // not, each is told as it went.
     void kitchenTicketsOnSilentPrinters_data()
     {
         QTest::addColumn<bool>("barAnswers");
@@ -646,9 +690,9 @@ private slots:
         prompts.told = [&told](const QString &text, bool done) { told << (done ? "done: " : "not: ") + text; };
         const auto order = run(PrintJobs::order(orderNo, prompts));
         QVERIFY2(order.ok(), qPrintable(order.why()));
-        QCOMPARE(order.value->printed, 2);
-        QCOMPARE(order.value->sent, barAnswers ? 1 : 2);
-        QCOMPARE(order.value->unconfirmed, 0);
+        QCOMPARE(order.value->printed, barAnswers ? 1 : 0);
+        QCOMPARE(order.value->unconfirmed, barAnswers ? 1 : 2);
+        QCOMPARE(order.value->sent, 0);   // a first job waits: neither was known silent
         const QString hotName = m_service->scalar("SELECT PrintName FROM printer WHERE RecordID = 2");
         const QString barName = m_service->scalar("SELECT PrintName FROM printer WHERE RecordID = 3");
         QVERIFY(!hotName.isEmpty() && !barName.isEmpty());
@@ -656,10 +700,9 @@ private slots:
             const QString name = m_service->scalar("SELECT Description FROM department WHERE RecordID = ?1", {department});
             return qtTrId("printing.DocTicket").arg(orderNo, name);
         };
-        const QString hotText = "done: " + qtTrId("printing.SentNoAnswer").arg(ticket("1"), qtTrId("printing.PrinterNamed").arg(hotName));
-        const QString barText = "done: "
-                                + (barAnswers ? qtTrId("printing.Printed") : qtTrId("printing.SentNoAnswer"))
-                                      .arg(ticket("3"), qtTrId("printing.PrinterNamed").arg(barName));
+        const QString hotText = "not: " + qtTrId("printing.SentNotConfirmed").arg(ticket("1"), qtTrId("printing.PrinterNamed").arg(hotName));
+        const QString barText = (barAnswers ? "done: " + qtTrId("printing.Printed") : "not: " + qtTrId("printing.SentNotConfirmed"))
+                                    .arg(ticket("3"), qtTrId("printing.PrinterNamed").arg(barName));
         told.sort();
         QStringList expected{hotText, barText};
         expected.sort();
@@ -670,7 +713,7 @@ private slots:
 
     // A printer that serves one connection at a time and never answers:
     // a second receipt, started while the first is still on its connection,
-    // waits its turn in this till and prints, rather than being refused.
+    // waits its turn in this till and goes whole, rather than being refused.
     void oneConnectionPrinterTakesEveryReceipt()
     {
         PrinterFaults faults;
@@ -695,7 +738,8 @@ private slots:
         QVERIFY(brontel::test::spinUntil([&] { return first->done && second->done; }, 120000));
         for (const auto &job : {first, second}) {
             QVERIFY2(job->ok(), qPrintable(job->why()));
-            QVERIFY2(job->value->printed == 1, qPrintable(job->value->errorMessage));
+            // Sent whole; a silent printer never confirms.
+            QVERIFY2(job->value->unconfirmed == 1 && job->value->printed == 0, qPrintable(job->value->message));
         }
         for (int n = 1; n <= 2; ++n) {
             const QStringList log = printer.waitForJobLog(n);
