@@ -13,7 +13,10 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 struct PrinterServer::Job {
@@ -43,6 +46,32 @@ bool PrinterServer::listen(const QHostAddress &address, quint16 port)
     m_address = address;
     m_port = m_server.serverPort();
     return true;
+}
+
+int PrinterServer::listenSwitchedOff(const QHostAddress &address, quint16 port)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(address.toIPv4Address());
+    socklen_t size = sizeof at;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&at), size) != 0 || ::listen(fd, 0) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&at), &size) != 0)
+        return -1;
+    // Fills the queue; it is never accepted, and later requests are dropped.
+    const int own = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (own < 0 || ::connect(own, reinterpret_cast<sockaddr *>(&at), size) != 0)
+        return -1;
+    return ntohs(at.sin_port);
+#else
+    Q_UNUSED(address);
+    Q_UNUSED(port);
+    return -1;
+#endif
 }
 
 QByteArray PrinterServer::statusBlock(bool paperOut)
@@ -90,6 +119,8 @@ void PrinterServer::onNewConnection()
             m_busy = true;
             m_server.close();   // the next ones are refused until this one is gone
         }
+        // Tests wait for this line: the printer is now held.
+        QTextStream(stdout) << "connection taken" << Qt::endl;
         if (m_options.autoStatus)
             socket->write(statusBlock(false));
         auto job = std::make_shared<Job>();

@@ -56,6 +56,12 @@ public:
 
     explicit PrinterServer(Options options, QObject *parent = nullptr);
     bool listen(const QHostAddress &address, quint16 port);
+    // A printer switched off: holds the address and port so that nothing
+    // else takes them, but answers no connection (the other side times
+    // out). A listener with no room in its queue, the room taken by one
+    // connection of its own, drops every connection request. The port, or
+    // -1.
+    static int listenSwitchedOff(const QHostAddress &address, quint16 port);
     // The automatic status block for the paper present or out.
     static QByteArray statusBlock(bool paperOut);
     QString errorString() const { return m_server.errorString(); }

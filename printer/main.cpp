@@ -47,8 +47,11 @@ int main(int argc, char *argv[])
                                QStringLiteral("Print this many bytes per millisecond (0: at once); a status request "
                                               "is answered when the paper reaches it."),
                                QStringLiteral("n"), QStringLiteral("0"));
+    QCommandLineOption offOpt(QStringLiteral("off"),
+                              QStringLiteral("Switched off: nothing at the address answers a connection (it times "
+                                             "out), unlike a refusal, which a printer that is on gives."));
     cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, silentOpt, oneOpt, asbOpt,
-                    paperOutOpt, rateOpt});
+                    paperOutOpt, rateOpt, offOpt});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -83,6 +86,15 @@ int main(int argc, char *argv[])
     options.autoStatus = cli.isSet(asbOpt);
     options.paperOut = cli.isSet(paperOutOpt);
     options.bytesPerMs = qMax(0, cli.value(rateOpt).toInt());
+    if (cli.isSet(offOpt)) {
+        const int bound = PrinterServer::listenSwitchedOff(host, quint16(port));
+        if (bound < 0) {
+            err << "brontel-printer: cannot listen on " << listen << Qt::endl;
+            return 1;
+        }
+        QTextStream(stdout) << "listening " << host.toString() << ":" << bound << Qt::endl;
+        return app.exec();
+    }
     PrinterServer server(options);
     if (!server.listen(host, quint16(port))) {
         err << "brontel-printer: cannot listen on " << listen << ": " << server.errorString() << Qt::endl;

@@ -216,8 +216,11 @@ QCoro::Task<PrinterConnection::Attempt> PrinterConnection::connectOnce(QString h
     connect(socket, &QTcpSocket::stateChanged, this, &PrinterConnection::wake);
     // Any error fails the job, one while closing too: a printer that resets
     // as the job ends has not printed it.
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
-        fail(socket->errorString());
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::ConnectionRefusedError)
+            m_error = socket->errorString();   // busy: asked again, not worth a line each time
+        else
+            fail(socket->errorString());
         emit wake();
     });
     // The printer talks back to answer a status request, and on its own

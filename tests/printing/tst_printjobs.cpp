@@ -6,12 +6,14 @@
 #include "PrintOrder.h"
 #include "PrintInk.h"
 #include "PrintOrderEthernet.h"
+#include "PrintText.h"
 #include "PrintUtils.h"
 #include "EscPos.h"
 #include "PrinterConnection.h"
 #include "PrintQuestion.h"
 #include "PrintReceipt.h"
 #include "CallRunner.h"
+#include "DieWithParent.h"
 #include "QrDecode.h"
 #include "SaleRows.h"
 #include "ServiceFixture.h"
@@ -25,6 +27,8 @@
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -97,6 +101,50 @@ QStringList rasterWidths(const QStringList &log)
     widths.removeDuplicates();
     return widths;
 }
+
+// print_till: a till in its own process, on its own preference folder,
+// printing one stored receipt; its lines are read as they come.
+class PrintTill
+{
+public:
+    PrintTill(const ServiceFixture &service, const QString &prefs, const QString &receipt, const QString &printer,
+              const QString &confirmMs = {})
+    {
+        dieWithParent(m_process);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList args{service.baseUrl(), service.cloudId(), prefs, receipt, printer};
+        if (!confirmMs.isEmpty())
+            args << confirmMs;
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/print_till"), args);
+    }
+    ~PrintTill()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool finished(int ms)
+    {
+        brontel::test::spinUntil([&] { return m_process.state() == QProcess::NotRunning; }, ms);
+        m_out += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_process.state() == QProcess::NotRunning && m_process.exitCode() == 0;
+    }
+    // The rest of every line that starts with `what`.
+    QStringList values(const QString &what) const
+    {
+        QStringList out;
+        for (const QString &l : m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (l.startsWith(what + QLatin1Char(' ')))
+                out << l.mid(what.size() + 1);
+        return out;
+    }
+    QString value(const QString &what) const { return values(what).value(0); }
+
+private:
+    QProcess m_process;
+    QString m_out;
+};
 
 QStringList afterCut(const QStringList &log)
 {
@@ -483,7 +531,7 @@ private slots:
         QCOMPARE(m_receiptPrinter->jobCount(), before + 1);
     }
 
-    // A printer that refuses the connection, or takes the job and loses it:
+    // A printer that refuses the connection (busy), is off, or takes the job and loses it:
     // never reported printed, with a message naming the printer; the bill
     // stays saved. The stalled and reset printers take every byte the app
     // sends, so only the printer's own answer tells them from a printed job;
@@ -503,7 +551,10 @@ private slots:
         stalledMidJob.stallAfter = 4000;
         PrinterFaults reset;
         reset.resetOnClose = true;
-        QTest::newRow("refused") << true << "127.0.0.94" << none;
+        PrinterFaults off;
+        off.off = true;
+        QTest::newRow("refused (busy)") << true << "127.0.0.94" << none;
+        QTest::newRow("switched off") << false << "127.0.0.93" << off;
         QTest::newRow("dropped mid-job") << false << "127.0.0.95" << dropped;
         QTest::newRow("stalled at the start, then dropped") << false << "127.0.0.100" << stalledAtStart;
         QTest::newRow("stalled mid-job, then dropped") << false << "127.0.0.101" << stalledMidJob;
@@ -526,12 +577,23 @@ private slots:
             QVERIFY2(printer->isRunning(), qPrintable(printer->errorText()));
             address = printer->address();
         }
-        const int rounds = refused ? 1 : 3;
+        // A refusal is a printer that is on and busy: asked again for a while
+        // (shortened here), then told as busy; one that is off, as not reached.
+        const int busyWait = PrinterConnection::busyWaitMs;
+        PrinterConnection::busyWaitMs = 1000;
+        auto restore = qScopeGuard([busyWait] { PrinterConnection::busyWaitMs = busyWait; });
+        const QString document = qtTrId("printing.DocReceipt").arg(docNo);
+        const QString label = qtTrId("printing.PrinterNamed").arg(address);
+        const int rounds = refused || faults.off ? 1 : 3;
         for (int round = 1; round <= rounds; ++round) {
             PrintReceipt job(docNo, "58", address, "NEW", "Ethernet");
             QVERIFY2(!printed(job.checkPrinterType(nullptr)), qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY2(job.errorMessage().contains(address), qPrintable(job.errorMessage()));
-            if (printer)
+            if (refused)
+                QCOMPARE(job.errorMessage(), PrintText::busyMessage(document, label));
+            else if (faults.off)
+                QCOMPARE(job.errorMessage(), qtTrId("printing.PrinterNotReachable").arg(document, label));
+            else
                 QVERIFY(printer->waitForJobLog(round).contains(QStringLiteral("dropped")));
         }
         QCOMPARE(m_service->scalar("SELECT count(*) FROM bill_header WHERE DocNo = ?1", {docNo}), QStringLiteral("1"));
@@ -747,6 +809,82 @@ private slots:
             QVERIFY(!log.contains(QStringLiteral("dropped")));
         }
         QCOMPARE(printer.jobCount(), 2);
+    }
+
+    // Two tills, each its own process, share a receipt printer that serves
+    // one connection at a time, never answers a status request and prints
+    // at 20 bytes/ms; the second asks for it while the first holds it, at
+    // both tills' first job after their start. Both receipts and both drawer
+    // kicks arrive; the second till says the printer is busy while it waits,
+    // neither says it cannot be reached, and neither calls its receipt
+    // printed (the printer never confirms).
+    void twoTillsShareOneSilentPrinter()
+    {
+        PrinterFaults faults;
+        faults.noStatus = true;
+        faults.oneConnection = true;
+        faults.bytesPerMs = 20;
+        StandInPrinter printer(QStringLiteral("127.0.0.106"), faults);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        for (const char *docNo : {"PTTILL-1", "PTTILL-2"}) {
+            const QString saved = saveReceipt(docNo, "POS", "CS", "1", "cash");
+            QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        }
+        QTemporaryDir prefs1, prefs2;
+        QVERIFY(prefs1.isValid() && prefs2.isValid());
+        PrintTill first(*m_service, prefs1.path(), QStringLiteral("PTTILL-1"), printer.address());
+        QVERIFY2(printer.waitForConnections(1), "the first till never reached the printer");
+        PrintTill second(*m_service, prefs2.path(), QStringLiteral("PTTILL-2"), printer.address());
+        QVERIFY2(first.finished(120000) && second.finished(120000), "a till did not end");
+
+        const QString name = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"));
+        for (auto [till, docNo] : {std::pair{&first, "PTTILL-1"}, std::pair{&second, "PTTILL-2"}}) {
+            const QString receipt = qtTrId("printing.DocReceipt").arg(QString::fromLatin1(docNo));
+            const QString message = till->value(QStringLiteral("MESSAGE"));
+            QVERIFY2(message != qtTrId("printing.PrinterNotReachable").arg(receipt, name), qPrintable(message));
+            QVERIFY2(message != PrintText::busyMessage(receipt, name), qPrintable(message));
+            QCOMPARE(message, qtTrId("printing.SentNotConfirmed").arg(receipt, name));
+            QCOMPARE(till->value(QStringLiteral("RESULT")), QStringLiteral("printed 0 unconfirmed 1 sent 0"));
+        }
+        QCOMPARE(second.values(QStringLiteral("NOTICE")),
+                 QStringList{PrintText::busyWaitingMessage(qtTrId("printing.DocReceipt").arg("PTTILL-2"), name)});
+        for (int n = 1; n <= 2; ++n) {
+            const QStringList log = printer.waitForJobLog(n);
+            QVERIFY(log.contains(QStringLiteral("cut full")));
+            QVERIFY2(!log.filter(QStringLiteral("drawer")).isEmpty(), qPrintable(QStringLiteral("job %1").arg(n)));
+            QVERIFY(!log.contains(QStringLiteral("dropped")));
+        }
+        QCOMPARE(printer.jobCount(), 2);
+    }
+
+    // What a till learnt of a printer outlives the app: a printer found
+    // silent at one start is not waited for at the next (were it waited for,
+    // the hour's wait given to the restarted till would hold it), and its
+    // job is still only sent, not confirmed.
+    void silenceIsRememberedAfterARestart()
+    {
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter printer(QStringLiteral("127.0.0.107"), silent);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        const QString saved = saveReceipt("PTRESTART", "POS", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        QTemporaryDir prefs;
+        QVERIFY(prefs.isValid());
+        const QString receipt = qtTrId("printing.DocReceipt").arg(QStringLiteral("PTRESTART"));
+        const QString name = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"));
+        {
+            PrintTill before(*m_service, prefs.path(), QStringLiteral("PTRESTART"), printer.address());
+            QVERIFY2(before.finished(120000), "the till before the restart did not end");
+            QCOMPARE(before.value(QStringLiteral("RESULT")), QStringLiteral("printed 0 unconfirmed 1 sent 0"));
+            QCOMPARE(before.value(QStringLiteral("MESSAGE")), qtTrId("printing.SentNotConfirmed").arg(receipt, name));
+        }
+        PrintTill after(*m_service, prefs.path(), QStringLiteral("PTRESTART"), printer.address(),
+                        QString::number(3600 * 1000));
+        QVERIFY2(after.finished(60000), "after a restart the till waits again for a printer it knew to be silent");
+        QCOMPARE(after.value(QStringLiteral("RESULT")), QStringLiteral("printed 0 unconfirmed 1 sent 1"));
+        QCOMPARE(after.value(QStringLiteral("MESSAGE")), qtTrId("printing.SentToSilentPrinter").arg(receipt, name));
+        QVERIFY(printer.waitForJobLog(2).contains(QStringLiteral("cut full")));
     }
 
     // A printer out of paper says so, in its answer to the status request or
