@@ -838,7 +838,7 @@ private slots:
         QVERIFY2(first.finished(120000) && second.finished(120000), "a till did not end");
 
         const QString name = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"));
-        for (auto [till, docNo] : {std::pair{&first, "PTTILL-1"}, std::pair{&second, "PTTILL-2"}}) {
+        for (auto [till, docNo] : {std::pair{&second, "PTTILL-2"}, std::pair{&first, "PTTILL-1"}}) {
             const QString receipt = qtTrId("printing.DocReceipt").arg(QString::fromLatin1(docNo));
             const QString message = till->value(QStringLiteral("MESSAGE"));
             QVERIFY2(message != qtTrId("printing.PrinterNotReachable").arg(receipt, name), qPrintable(message));
