@@ -11,6 +11,7 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
                                                              : PrintBill::Source::Receipt;
     PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
     job.printerName = printerName;
+    job.notice = prompts.notice;
     Result r;
     const bool printed = co_await job.print(prompts.question);
     r.printed = printed ? 1 : 0;

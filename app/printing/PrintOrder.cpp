@@ -97,12 +97,12 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, Notice leaving)
         const TicketOutcome out = co_await ticket;
         if (out.done) {
             ++printedCount;
-            if (out.sent)
-                ++m_sentCount;
         } else {
             m_errorMessage = out.message;
             if (out.unconfirmed)
                 ++m_unconfirmedCount;
+            if (out.sent)
+                ++m_sentCount;
         }
     }
     co_return printedCount;

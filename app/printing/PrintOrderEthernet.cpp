@@ -47,9 +47,15 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
     const QString document = qtTrId("printing.DocTicket").arg(m_orderNo, m_departmentName);
     const QString printerName = PrintText::printerLabel(m_printerName, m_printAddress);
     PrinterConnection printer(m_paperSize);
-    const bool opened = co_await printer.open(m_printAddress);
+    // A named function, not a temporary in the co_await: GCC 12 destroys
+    // such temporaries twice.
+    const std::function<void()> busy = [notice, document, printerName] {
+        if (notice)
+            notice(PrintText::busyWaitingMessage(document, printerName));
+    };
+    const bool opened = co_await printer.open(m_printAddress, busy);
     if (!opened) {
-        m_errorMessage = m_told = PrintText::notReachableMessage(document, printerName);
+        m_errorMessage = m_told = PrintText::openFailureMessage(printer, document, printerName);
         co_return false;
     }
     bool ok = true;
@@ -89,9 +95,10 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
     m_told = m_errorMessage;
     using Delivery = PrinterConnection::Delivery;
     const Delivery delivery = co_await PrintText::closeJob(&printer, document, printerName, ok, &m_told);
-    m_unconfirmed = delivery == Delivery::NotConfirmed;
+    // Only the printer's answer makes it printed.
     m_sent = delivery == Delivery::Sent;
-    ok = delivery == Delivery::Confirmed || m_sent;
+    m_unconfirmed = delivery == Delivery::NotConfirmed || m_sent;
+    ok = delivery == Delivery::Confirmed;
     if (!ok)
         m_errorMessage = m_told;
     co_return ok;

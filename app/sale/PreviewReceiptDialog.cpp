@@ -464,7 +464,7 @@ QCoro::Task<> PreviewReceiptDialog::printReceipt(QString receiptNo, bool again)
     if (!self)
         co_return;
     if (result.hadPrinter)
-        showSnackBar(this, result.message);
+        showSnackBar(this, result.message, result.printed);   // blue only when the printer confirmed it
     emit receiptPrinted(result.printed);
 }
 
@@ -476,7 +476,8 @@ QCoro::Task<> PreviewReceiptDialog::printCheckList(QString checkListNo)
     if (!self)
         co_return;
     if (result.hadPrinter)
-        showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, result.message);
+        showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, result.message,
+                     result.printed);
     emit checkListPrinted(result.printed);
 }
 

@@ -247,7 +247,13 @@ private slots:
     // printer; nothing says it was sent.
     void reprintToAPrinterThatIsOff()
     {
-        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 1"));
+        // Nothing there answers a connection (a refusal would be a printer
+        // that is on and busy).
+        PrinterFaults switchedOff;
+        switchedOff.off = true;
+        StandInPrinter off(QStringLiteral("127.0.0.97"), switchedOff);
+        QVERIFY(off.isRunning());
+        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {off.address()});
         prefs::set(prefs::PrintReceiptPath, QStringLiteral("NETWORK"));
         appSetting.loadSystemConfig();
         ReceiptMan man;

@@ -1067,7 +1067,8 @@ private slots:
 
     // Kitchen printers that never answer a status request: the screen is
     // free once the order is stored (its number shows while the tickets are
-    // still out), then each ticket is told as sent, none as failed.
+    // still out), then each ticket is told as sent, not confirmed: never in
+    // the success colour, and it stays on screen until closed.
     void silentKitchenPrintersHoldNobody()
     {
         PrinterFaults silent;
@@ -1105,17 +1106,19 @@ private slots:
         QStringList texts;
         for (const auto &ticket : told) {
             QCOMPARE(ticket.at(0).toString(), no);
-            QVERIFY(ticket.at(2).toBool());
+            QVERIFY2(!ticket.at(2).toBool(), "a ticket its printer never confirmed is told as printed");
             texts << ticket.at(1).toString();
         }
         texts.sort();
-        QStringList expected{ticketText("printing.SentNoAnswer", no, "1", "2"),
-                             ticketText("printing.SentNoAnswer", no, "3", "3")};
+        // With how to print it again (after a look at the paper).
+        const QString again = QLatin1Char(' ') + qtTrId("sale.PrintTicketAgain").arg(no);
+        QStringList expected{ticketText("printing.SentNotConfirmed", no, "1", "2") + again,
+                             ticketText("printing.SentNotConfirmed", no, "3", "3") + again};
         expected.sort();
         QCOMPARE(texts, expected);
+        QTRY_VERIFY_WITH_TIMEOUT(openMessage(qtTrId("sale.TicketNotPrinted")) != nullptr, 30000);
         for (const QString &text : expected)
-            QTRY_VERIFY(snacks.texts().contains(text));
-        QVERIFY(!openMessage(qtTrId("sale.TicketNotPrinted")));
+            QVERIFY(!snacks.texts().contains(text));
         QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(undoHot.now() && undoBar.now());
@@ -1129,8 +1132,12 @@ private slots:
     // printed twice.
     void failedTicketToldWhereverTheUserIs()
     {
+        PrinterFaults switchedOff;
+        switchedOff.off = true;
+        StandInPrinter off(QStringLiteral("127.0.0.99"), switchedOff);
+        QVERIFY(off.isRunning());
         brontel::test::UndoOnExit undo(svc(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()});
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 3"));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {off.address()}));
         MyApp frame;
         frame.resize(1280, 800);
         QVERIFY(PrintNoticeArea::attachTo(&frame));

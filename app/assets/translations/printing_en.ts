@@ -95,10 +95,6 @@
         <source>%1 printed on %2.</source>
         <translation>%1 printed on %2.</translation>
     </message>
-    <message id="printing.SentNoAnswer">
-        <source>%1 sent to %2 (this printer does not report back when it has printed).</source>
-        <translation>%1 sent to %2 (this printer does not report back when it has printed).</translation>
-    </message>
     <message id="printing.PrinterStopped">
         <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>
         <translation>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</translation>
@@ -158,6 +154,17 @@
     <message id="printing.QuitWaiting">
         <source>Closing once these are finished (at most 10 seconds):</source>
         <translation>Closing once these are finished (at most 10 seconds):</translation>
+    <message id="printing.SentToSilentPrinter">
+        <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
+        <translation>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</translation>
+    </message>
+    <message id="printing.PrinterBusy">
+        <source>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</source>
+        <translation>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</translation>
+    </message>
+    <message id="printing.PrinterBusyWaiting">
+        <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
+        <translation>%2 is busy (another till is printing on it): %1 waits its turn.</translation>
     </message>
 </context>
 </TS>
