@@ -1,12 +1,13 @@
 // The screens that list a day or a range, at a shop's link speed: each
 // screen's state loaded on a till's very first start (nothing kept), on its
 // first view after a start (what the till kept of its receipts, nothing of
-// this run) and again, through the tests' gate on loopback and at
+// this run) and again, each screen on its own, through the tests' gate on loopback and at
 // BRONTEL_BENCH_LATENCY_MS a call (45 by default), with 303 receipts today
 // and 823 over 30 days; then the shift close of the day. Prints the time and
 // the posts by script of each.
 //
-// BRONTEL_BENCH_SKIP_CLOSE=1 leaves the shift close out.
+// BRONTEL_BENCH_SKIP_CLOSE=1 leaves the shift close out; BRONTEL_BENCH_ONLY=word
+// measures only the screens whose name holds it.
 #include "CallRunner.h"
 #include "GateProxy.h"
 #include "ScreenTest.h"
@@ -75,13 +76,13 @@ class BenchDayLists : public QObject
                 && svc().exec("DELETE FROM bill_payment") && svc().exec("DELETE FROM bill_header"));
         // Today's receipts for the cashier, paid in cash or by QR.
         QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
-                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
+                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(?1 AS INTEGER))"
                            " SELECT printf('RD%04d', i), 'A', 'POS', ?2 || printf(' %02d:%02d:00', 8 + i / 60, i % 60),"
                            " 'cashier', '100' FROM n",
                            {QString::number(kToday), today.toString(Qt::ISODate)}));
         // The 29 days before, some each day.
         QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount, ShiftsNo)"
-                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
+                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(?1 AS INTEGER))"
                            " SELECT printf('RP%04d', i), 'A', 'POS', date(?2, printf('-%d days', 1 + i % 29)) || ' 12:00:00',"
                            " 'cashier', '80', 'OLD' FROM n",
                            {QString::number(kBefore), today.toString(Qt::ISODate)}));
@@ -90,10 +91,17 @@ class BenchDayLists : public QObject
                            " ELSE 'QR' END, 'Pay', GrandTotalAmount FROM bill_header"));
     }
 
-    // Runs `load` and prints its time and posts.
+    // Runs `load` after what the view forgets, and prints its time and posts.
     template <class F>
     void measure(const char *screen, const char *view, F load)
     {
+        const QString only = qEnvironmentVariable("BRONTEL_BENCH_ONLY");
+        if (!only.isEmpty() && !QString::fromLatin1(screen).contains(only))
+            return;
+        if (qstrcmp(view, "first start") == 0)
+            receiptstates::forgetRead();   // nothing kept: a till's first start
+        else if (qstrcmp(view, "after a start") == 0)
+            newStart();
         m_gate->clear();
         QElapsedTimer t;
         t.start();
@@ -170,14 +178,13 @@ private slots:
         QFETCH(int, latency);
         m_gate->setLatencyMs(latency);
         std::printf("%d receipts today, %d over 30 days, %d ms a call:\n", kToday, kToday + kBefore, latency);
-        receiptstates::forgetRead();
+        // Each screen on its own: a first start keeps nothing, a start keeps
+        // what the first start's view of that screen kept.
         screens("first start");
-        newStart();
         screens("after a start");
         screens("again");
         if (qEnvironmentVariableIntValue("BRONTEL_BENCH_SKIP_CLOSE") == 1)
             return;
-        newStart();
         measure("shift close, its list", "after a start", [] {
             CloseShiftState s;
             run(s.doInitial(), 600000);

@@ -151,10 +151,6 @@
         <source>Receipt %1 (%2) %3: not counted as taken.</source>
         <translation>Receipt %1 (%2) %3: not counted as taken.</translation>
     </message>
-    <message id="checkout.ReceiptStatesNotRead">
-        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
-        <translation>Could not read which receipts are paid, so no figures are shown. Try again.</translation>
-    </message>
     <message id="checkout.NotCountedYet">
         <source>not paid in full yet, not counted</source>
         <translation>not paid in full yet, not counted</translation>

@@ -151,10 +151,6 @@
         <source>Receipt %1 (%2) %3: not counted as taken.</source>
         <translation>ใบเสร็จ %1 (%2) %3 ยังไม่นับเป็นยอดที่รับเงินแล้ว</translation>
     </message>
-    <message id="checkout.ReceiptStatesNotRead">
-        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
-        <translation>อ่านไม่ได้ว่าใบเสร็จใดชำระแล้ว จึงยังไม่แสดงยอด ลองใหม่อีกครั้ง</translation>
-    </message>
     <message id="checkout.NotCountedYet">
         <source>not paid in full yet, not counted</source>
         <translation>ยังชำระไม่ครบ ไม่นับในยอด</translation>
