@@ -2,7 +2,7 @@
 // the shift list and the shift close agree on a receipt of no amount without
 // its payment row and on one whose payment is no amount; one receipt not
 // read shows "?" while the rest of the list shows; overlapping shift-list
-// loads show only the newer range.
+// loads show only the newer range; one dashboard refresh at a time.
 #include "CallRunner.h"
 #include "FaultProxy.h"
 #include "GateProxy.h"
@@ -14,6 +14,7 @@
 #include "checkout/ReceiptManState.h"
 #include "documents/ReceiptStates.h"
 #include "shell/PreferenceStore.h"
+#include "signin/HomePageState.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -159,8 +160,8 @@ private slots:
         QCOMPARE(s.readFailureText(), QString());
     }
 
-    // A load of another range started while an older one waits for its
-    // reply: the older reply lands last and shows nothing.
+    // A load of another range started while an older one's read waits on
+    // its way: the older reply lands last and shows nothing.
     void overlappingShiftListLoadsShowTheNewerRange()
     {
         QVERIFY(seedShiftReceipts(svc()));
@@ -177,9 +178,9 @@ private slots:
         CloseShiftState s;
         s.dateFrom = yesterday;
         s.dateTo = yesterday;
-        gate.holdReplyAt(QStringLiteral("GetCloseShifts"), 1);
+        gate.holdAt(QStringLiteral("GetCloseShifts"), 1);
         auto older = brontel::test::start(s.loadPrepareCloseShift());
-        QVERIFY2(brontel::test::spinUntil([&] { return gate.holding(); }), "the older load's reply was not held");
+        QVERIFY2(brontel::test::spinUntil([&] { return gate.holding(); }), "the older load's read was not held");
         s.dateFrom = QDate::currentDate();
         s.dateTo = QDate::currentDate();
         QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
@@ -192,6 +193,32 @@ private slots:
         QCOMPARE(s.PrepareShiftCloseData.size(), 3);
         QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(s.readFailureText(), QString());
+    }
+
+    // Refreshes asked for while one runs (the timer, returns to the home
+    // menu) run once after it, never beside it.
+    void dashboardRefreshesOneAtATime()
+    {
+        brontel::test::GateProxy gate(svc());
+        const QString direct = prefs::get(prefs::ServerName);
+        prefs::set(prefs::ServerName, gate.base());
+        const brontel::test::UndoOnExit back([direct] { prefs::set(prefs::ServerName, direct); });
+        HomePageState s;
+        s.copySettings();
+        gate.holdReplyAt(QStringLiteral("GetBillHeaderTrans"), 1);
+        auto first = brontel::test::start(s.refreshIncome());
+        QVERIFY2(brontel::test::spinUntil([&] { return gate.holding(); }), "the first refresh's read was not held");
+        auto second = brontel::test::start(s.refreshIncome());
+        auto third = brontel::test::start(s.refreshIncome());
+        QVERIFY(second->done && third->done);   // asked for one more, returned at once
+        QCOMPARE(gate.passed(QStringLiteral("GetBillHeaderTrans")), 1);
+        gate.release();
+        QVERIFY(brontel::test::spinUntil([&] { return first->done; }));
+        // The first, and one more for the two asked meanwhile.
+        QCOMPARE(gate.passed(QStringLiteral("GetBillHeaderTrans")), 2);
+        QCOMPARE(gate.passed(QStringLiteral("GetDailySale")), 2);
+        QVERIFY(!s.refreshing());
     }
 };
 
