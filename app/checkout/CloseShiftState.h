@@ -39,8 +39,8 @@ public:
     QCoro::Task<bool> selectDateFrom(QDate date);
     QCoro::Task<bool> selectDateTo(QDate date);
 
-    // The failed read of the range's receipts, for the read-again bar; ""
-    // when read.
+    // The failed read of the range's receipts, and the receipts whose state
+    // could not be read, for the read-again bar; "" when read.
     QString readFailureText() const { return m_failures.text(); }
     // Reads the range again; readFailuresChanged() follows in any case.
     QCoro::Task<> readAgain();
@@ -55,7 +55,11 @@ public:
     QString totalText() const;
     // The listed receipt `row` is in progress (its payments not stored in full).
     bool inProgress(int row) const;
-    // A card's payment text: the payment type, or "in progress at POS02 since 10:41".
+    // Its state could not be read: shown "?", not counted, not closed.
+    bool notRead(int row) const;
+    bool paid(int row) const;
+    // A card's payment text: the payment type, "in progress at POS02 since
+    // 10:41", or "?" for a receipt not read.
     QString paymentText(int row) const;
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
@@ -102,6 +106,10 @@ private:
     // listed: the other range's receipts would read as this one's.
     void failRange(const QString &failure);
     void noteRead(const QString &failure);
+    // The receipts whose state could not be read; "" when all were.
+    void noteStates(const QString &failure);
+    const receiptstates::Receipt *stateOf(int row) const;
+    int m_loadSerial = 0;
     myAPI::ReadFailures m_failures;
     QString m_shownRange;
     // What a close records once the books are its own: the receipts still

@@ -153,27 +153,35 @@ private slots:
         QVERIFY(run(s.onSelectSort()).value.value_or(false));
     }
 
-    // A standing receipt whose grand total is no number fails the load: the
-    // day's figures are neither shown short nor stored.
-    void totalThatIsNoNumberFailsTheLoad()
+    // A standing receipt whose grand total is no number is not read: shown
+    // "?", out of the total, named in the read-failure bar; the rest of the
+    // day shows, and the day's figures are not stored.
+    void totalThatIsNoNumberIsNotRead()
     {
         const QString day = QStringLiteral("2031-06-02");
         svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {day});
         brontel::test::UndoOnExit removeReceipts(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('R3N1', 'R3N2')"));
+        brontel::test::UndoOnExit removePayments(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo IN ('R3N1', 'R3N2')"));
         for (const QStringList &h : QList<QStringList>{{"R3N1", "100"}, {"R3N2", "12O.50"}})
             svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
                                       " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
                                       " VALUES (?1, 'A', 'POS', ?2, 'cashier', '', ?3, ?3, '1', 'N')"),
                        {h[0], day + QStringLiteral(" 10:00:00"), h[1]});
+        svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                                  " VALUES ('POS', 'R3N1', 1, 'A', 'CS', 'Cash', '100')"));
         ReceiptManState s;
-        QSignalSpy messages(&s, &ReceiptManState::message);
-        QCOMPARE(run(s.selectDateFrom(QDate::fromString(day, Qt::ISODate))).value.value_or(true), false);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages.first().first().toString().contains(QStringLiteral("R3N2")));
-        QVERIFY(s.totalSale.isZero());
+        QVERIFY(run(s.selectDateFrom(QDate::fromString(day, Qt::ISODate))).value.value_or(false));
+        QCOMPARE(s.receiptItemListData.size(), 2);
+        const int unknown = s.receiptItemListData.at(0).docNo == u"R3N2" ? 0 : 1;
+        QVERIFY(s.notRead(unknown));
+        QVERIFY2(s.paymentLine(unknown).startsWith(QStringLiteral("? : ")), qPrintable(s.paymentLine(unknown)));
+        QVERIFY(!s.notRead(1 - unknown));
+        QCOMPARE(s.totalSale, Money::fromBaht(100));
+        QVERIFY2(s.readFailureText().contains(QStringLiteral("R3N2")), qPrintable(s.readFailureText()));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {day}),
                  QStringLiteral("0"));
         removeReceipts.now();
+        removePayments.now();
     }
 
     // A load whose cost reads fail stores no day's figures and says so.

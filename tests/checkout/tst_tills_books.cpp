@@ -13,8 +13,10 @@
 
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
+#include "checkout/ReceiptManState.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "documents/JournalStore.h"
+#include "documents/ReceiptStates.h"
 #include "client/BillApi.h"
 #include "documents/DocumentSteps.h"
 #include "documents/SaveJournal.h"
@@ -894,6 +896,50 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // A receipt this till saw paid is kept so across its starts, unread;
+    // cancelled on another till meanwhile, this till's receipt manager shows
+    // it cancelled after its next start and leaves it out of the day's total.
+    void aReceiptKeptPaidShowsCancelledElsewhere()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));  // may cancel
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        const QString receipt = QStringLiteral("RK0001");
+        brontel::test::seedStockReceipt(svc(), receipt);
+        QVERIFY(svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                           " VALUES ('POS', ?1, 1, 'A', 'CS', 'Cash', '150')",
+                           {receipt}));
+        const auto rowOf = [&receipt](const ReceiptManState &s) {
+            for (int i = 0; i < s.receiptItemListData.size(); ++i)
+                if (s.receiptItemListData.at(i).docNo == receipt)
+                    return i;
+            return -1;
+        };
+        receiptstates::forgetRead();
+        Money before;
+        {
+            ReceiptManState s;
+            run(s.loadBillHeaderList());
+            const int row = rowOf(s);
+            QVERIFY(row >= 0 && row < s.receiptStates.size());
+            QVERIFY(s.receiptStates.at(row).paid());
+            before = s.totalSale;
+        }
+        // This till stops; the other cancels the receipt.
+        receiptstates::forgetThisRun();
+        OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"));
+        QVERIFY(other.start(QStringLiteral("cancel"), receipt, QString()));
+        QCOMPARE(other.line(QStringLiteral("loaded ")), QStringLiteral("loaded 1"));
+        other.tell("go");
+        QCOMPARE(other.result(), int(ViewReceiptDialogState::CancelResult::Cancelled));
+
+        ReceiptManState s;
+        run(s.loadBillHeaderList());
+        const int row = rowOf(s);
+        QVERIFY(row >= 0 && row < s.receiptStates.size());
+        QCOMPARE(s.receiptStates.at(row).state, receiptstates::State::Cancelled);
+        QCOMPARE(s.totalSale, before - Money::fromBaht(150));
     }
 
     void receiptCancelledOnce_data()
