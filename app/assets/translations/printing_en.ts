@@ -154,6 +154,7 @@
     <message id="printing.QuitWaiting">
         <source>Closing once these are finished (at most 10 seconds):</source>
         <translation>Closing once these are finished (at most 10 seconds):</translation>
+    </message>
     <message id="printing.SentToSilentPrinter">
         <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
         <translation>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</translation>

@@ -154,6 +154,7 @@
     <message id="printing.QuitWaiting">
         <source>Closing once these are finished (at most 10 seconds):</source>
         <translation>จะปิดโปรแกรมเมื่อรายการเหล่านี้เสร็จ (ไม่เกิน 10 วินาที):</translation>
+    </message>
     <message id="printing.SentToSilentPrinter">
         <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
         <translation>ส่ง%1ไปที่%2แล้ว แต่เครื่องพิมพ์นี้ไม่แจ้งกลับ จึงยืนยันไม่ได้ว่าพิมพ์ออกมาแล้ว กรุณาดูกระดาษที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
