@@ -9,7 +9,7 @@
 // post and reply (45 by default, a shop's internet link; 0 is loopback):
 // how long the claim is held, and how old its stamp was at most when the
 // close checked it before a write (it renews a stamp older than
-// booksclaim::kRenewAfterSeconds), against the take-over age.
+// booksclaim::renewEveryMs()), against the take-over age.
 #include "CallRunner.h"
 #include "GateProxy.h"
 #include "ScreenTest.h"
@@ -176,7 +176,7 @@ private slots:
                     " %lld s old at %d checks (renewed after %lld s; taken over after %lld s)\n",
                     receipts + 2, latency, posts, whole.value(0) / 1000, held.value(0) / 1000,
                     static_cast<long long>(m_oldestStamp), m_checks,
-                    static_cast<long long>(booksclaim::kRenewAfterSeconds),
+                    static_cast<long long>(booksclaim::renewEveryMs() / 1000),
                     static_cast<long long>(booksclaim::kTakeOverAfterSeconds));
         std::fflush(stdout);
         svc().exec("DELETE FROM bill_payment WHERE DocNo LIKE 'RBUSY%'");
