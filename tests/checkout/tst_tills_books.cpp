@@ -1020,7 +1020,7 @@ private slots:
         });
         QVERIFY2(renewed && stamps.size() > 8,
                  qPrintable(QStringLiteral("claim not renewed while its close read: %1").arg(stamps.join(QLatin1String(" | ")))));
-        QVERIFY2(asked.isEmpty(), qPrintable(asked.first().first().toString()));
+        QVERIFY2(asked.isEmpty(), "asked to take over a close that renews its claim");
         QVERIFY(gate.holding());
 
         gate.release();
@@ -1072,16 +1072,20 @@ private slots:
         // Its receipts in its record alone; only the sale since in this one.
         QCOMPARE(svc().scalar("SELECT group_concat(SaleAmount, ' ') FROM (SELECT SaleAmount FROM sale_shift ORDER BY rowid)"),
                  QStringLiteral("350.50 20.00"));
-        brontel::test::checkShiftStamped(svc(), theirs);
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_header"
+                              " WHERE DocNo IN ('RT01', 'RT02', 'RT04')"),
+                 QStringLiteral("RT01:%1 RT02:%1 RT04:%2")
+                     .arg(theirs, svc().scalar("SELECT ShiftsNo FROM sale_shift ORDER BY rowid DESC LIMIT 1")));
         QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM ledger_temp WHERE UpdateType = '2'"),
                  QStringLiteral("CS/100.00 QR/250.50 CS/20.00"));
 
-        // Started again: its close is stored; it says so, and writes nothing.
-        OtherTill back(m_env->preferenceFolder(), QStringLiteral("TILL-B"));
-        QVERIFY(back.start(QStringLiteral("shift"), QString(), QString()));
-        back.tell("go");
-        back.result();
-        const QString words = back.toldSoFar().join(QLatin1String(" | "));
+        // Started again with its journal: its close is stored; it says so,
+        // and writes nothing.
+        QVERIFY(owner.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY(!owner.line(QStringLiteral("loaded")).isEmpty());
+        owner.tell("go");
+        owner.result();
+        const QString words = owner.toldSoFar().join(QLatin1String(" | "));
         QVERIFY2(words.contains(theirs) && !words.contains(QLatin1String("Nothing of")), qPrintable(words));
         QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("2"));
         QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("0"));
