@@ -580,6 +580,9 @@ private slots:
                 QVERIFY(svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
                                    " VALUES ('cashier', '0', 'CS', 'Tips', '20.00')"));
         }
+        // The sale since is no later test's.
+        brontel::test::UndoOnExit undoPay(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RT04'"));
+        brontel::test::UndoOnExit undoHead(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
         const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')")
                                    .section(QLatin1Char(' '), 0, 0);
 
