@@ -178,6 +178,11 @@ private slots:
                     static_cast<long long>(m_oldestStamp), m_checks,
                     static_cast<long long>(booksclaim::renewEveryMs() / 1000),
                     static_cast<long long>(booksclaim::kTakeOverAfterSeconds));
+        // The claim's own posts: its line (the claim, its renewals) and reads of the list.
+        const QStringList scripts = gate.posts();
+        std::printf("  claim line written %lld times, working list read %lld times\n",
+                    static_cast<long long>(scripts.count(QStringLiteral("SaveLedgerItemTemp"))),
+                    static_cast<long long>(scripts.count(QStringLiteral("GetLedgerTemp"))));
         std::fflush(stdout);
         svc().exec("DELETE FROM bill_payment WHERE DocNo LIKE 'RBUSY%'");
         svc().exec("DELETE FROM bill_header WHERE DocNo LIKE 'RBUSY%'");

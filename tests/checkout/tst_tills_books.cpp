@@ -199,7 +199,7 @@ struct BooksScreen {
 
 // The take-over age of the tests that wait for it (this till's, and the
 // other till's through its environment).
-constexpr int kShortAgeMs = 3000;
+constexpr int kShortAgeMs = 2000;
 
 // Closes on `screen` until its cashier is asked to take the other till's
 // claim over; each close before that must be told the books are held. The
