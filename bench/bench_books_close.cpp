@@ -7,9 +7,10 @@
 // busyShift closes a busy day's shift (BRONTEL_BENCH_RECEIPTS receipts, 300
 // by default) through the tests' gate with BRONTEL_BENCH_LATENCY_MS per
 // post and reply (45 by default, a shop's internet link; 0 is loopback):
-// how long the claim is held, and how old its stamp was at most when the
-// close checked it before a write (it renews a stamp older than
-// booksclaim::renewEveryMs()), against the take-over age.
+// how long the claim is held, how often it read the claims before a write
+// (only when no renewal of the last half age vouched for it; the claim is
+// renewed every booksclaim::renewEveryMs() in the background), how old its
+// stamp was at most then, and the claim's own posts, against the take-over age.
 #include "CallRunner.h"
 #include "GateProxy.h"
 #include "ScreenTest.h"
