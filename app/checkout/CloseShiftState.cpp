@@ -133,12 +133,9 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
 {
     QList<journal::Step> out;
     out.append(docsteps::number(j));
-    // No read-back of a shift record: without a reply it is taken as stored
-    // (a shift recorded twice would count its sales twice).
     // Each write that books goes only while this close's claim still holds
     // the books (booksclaim::guarded): a receipt's payment stamp belongs to
     // its receipt stamp, just before it.
-    out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); })));
     for (const QString &docNo : j.record<ShiftCloseRecord>().receipts) {
         out.append(booksclaim::guarded(
             j, docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
@@ -152,6 +149,13 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
         out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("book-%1").arg(i + 1),
                                                          [j, i] { return bookGroup(j, i); },
                                                          [j, i] { return groupBooked(j, i); })));
+    // The shift record last: no script reads it, so a close that takes this
+    // one over cannot see it, but it sees the stamps (its receipts are off
+    // the list). Once the record may be stored, every receipt it counts is
+    // stamped and booked, and a take-over finds none of them to close
+    // again. No read-back: without a reply it is taken as stored (a shift
+    // recorded twice would count its sales twice).
+    out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); })));
     return out;
 }
 
@@ -160,12 +164,10 @@ bool stepStored(const SaveJournal &j, const QString &step)
     return j.state(step) == journal::StepState::Done || j.state(step) == journal::StepState::MaybeDone;
 }
 
-// What of a shift close is (or may be) stored: its record, its receipts
-// stamped, its payment groups booked; "" when nothing is.
+// What of a shift close is (or may be) stored: its receipts stamped, its
+// payment groups booked, its record; "" when nothing is.
 QString shiftWritten(const SaveJournal &j)
 {
-    if (!stepStored(j, QStringLiteral("header")))
-        return QString();
     const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
     const int stamped = int(std::count_if(shift.receipts.cbegin(), shift.receipts.cend(), [&j](const QString &r) {
         return stepStored(j, QStringLiteral("stamp-") + r);
@@ -173,6 +175,15 @@ QString shiftWritten(const SaveJournal &j)
     int booked = 0;
     for (int i = 0; i < shift.groups.size(); ++i)
         booked += stepStored(j, QStringLiteral("book-%1").arg(i + 1)) ? 1 : 0;
+    if (stamped == 0 && booked == 0 && !stepStored(j, QStringLiteral("header")))
+        return QString();
+    if (!stepStored(j, QStringLiteral("header")))
+        //: %1 and %2 receipts stamped of all, %3 and %4 payment groups booked of all
+        return qtTrId("checkout.ShiftWrittenNoRecord")
+            .arg(stamped)
+            .arg(shift.receipts.size())
+            .arg(booked)
+            .arg(shift.groups.size());
     //: %1 the sale, %2 and %3 receipts stamped of all, %4 and %5 payment groups booked of all
     return qtTrId("checkout.ShiftWritten")
         .arg(shift.total)

@@ -1,8 +1,8 @@
 #pragma once
 // Shift closing without a window: the signed-in user's receipts of a range of
 // days that no shift has closed yet, their payment groups, and the closing
-// (shift number, shift record, receipts stamped, one cash-book line per
-// payment group).
+// (shift number, receipts stamped, one cash-book line per payment group,
+// and last the shift record).
 
 #include "shell/Money.h"
 #include "records/PrepareCloseShiftModel.h"
@@ -71,7 +71,7 @@ public:
     // Closes the shift once across tills (booksclaim::close): the receipts
     // still open are read again, the books claimed, and only the first
     // claim goes on, with the receipts, payment groups and total open at
-    // that moment, recorded on this terminal before the shift record; once
+    // that moment, recorded on this terminal before its first write; once
     // that may be stored, a retry, a reopened screen or the next start
     // finishes that recorded shift with its one number (rule: finish), so
     // no second shift is begun and nothing is booked or stamped twice.

@@ -235,13 +235,30 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
     bool wrote = false;
     enum Part { First, Payments, Lines, StockNumber, Stock };
     const QList<QList<journal::Step>> parts{first, payments, lines, stockNumber, stock};
-    for (int part = First; part < parts.size(); ++part) {
-        if (!anyPending(j, parts.at(part)))
+    // Parts with no read between them go in one run: the steps found by a
+    // key of their own are then recorded begun in one commit (a sync each
+    // as runs of their own, protecting nothing: no check stands between).
+    QList<journal::Step> batch;
+    for (int part = First; part <= parts.size(); ++part) {
+        const bool last = part == parts.size();
+        if (!last && !anyPending(j, parts.at(part)))
             continue;
         // A save resumed (its receipt may have been taken over while its
         // till was away) reads it before its payments and its lines; any
         // save reads it right before its stock document.
-        const bool check = (resumed && (part == Payments || part == Lines)) || part == Stock;
+        const bool check = !last && ((resumed && (part == Payments || part == Lines)) || part == Stock);
+        if ((check || last) && !batch.isEmpty()) {
+            wrote = true;
+            const journal::RunResult r = co_await journal::run(j, batch);
+            batch.clear();
+            if (!r.ok) {
+                out.outcome = Finish::Outcome::Stopped;
+                out.run = r;
+                co_return out;
+            }
+        }
+        if (last)
+            break;
         if (check) {
             const bool stands = co_await stillStands(j, bill, &out);
             if (!stands)
@@ -273,13 +290,7 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
                 co_return out;
             }
         }
-        wrote = true;
-        const journal::RunResult r = co_await journal::run(j, parts.at(part));
-        if (!r.ok) {
-            out.outcome = Finish::Outcome::Stopped;
-            out.run = r;
-            co_return out;
-        }
+        batch << parts.at(part);
     }
     // A write on its way while another till cancelled the receipt landed on
     // a cancelled receipt: found here, never told as finished.

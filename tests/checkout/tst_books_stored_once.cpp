@@ -88,10 +88,11 @@ struct Row {
 // The steps of each document, by the script each posts.
 QList<Row> shiftRows()
 {
-    // The first SaveLedgerItemTemp is the close's claim on the books.
+    // The first SaveLedgerItemTemp is the close's claim on the books, the
+    // second its renewal before its first write.
     return {{"number", "GetDocNo", 1},           {"header", "AddSaleShifts", 1},
             {"stamp-RT01", "UpdateBillHeaderShifts", 1}, {"pay-RT02", "UpdateBillPaymentShifts", 2},
-            {"book-1", "SaveLedgerItemTemp", 2},  {"book-2", "SaveLedgerItemTemp", 3}};
+            {"book-1", "SaveLedgerItemTemp", 3},  {"book-2", "SaveLedgerItemTemp", 4}};
 }
 QList<Row> cashBookRows()
 {
@@ -497,7 +498,7 @@ private slots:
         CloseShiftState state;
         QVERIFY(run(state.loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(&state, &CloseShiftState::message);
-        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 2,
+        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 3,
                  Fault::ReplyLost, messages);
         if (QTest::currentTestFailed())
             return;

@@ -119,6 +119,10 @@
         <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</source>
         <translation>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</translation>
     </message>
+    <message id="checkout.ShiftWrittenNoRecord">
+        <source>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</source>
+        <translation>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</translation>
+    </message>
     <message id="checkout.ShiftWritten">
         <source>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</source>
         <translation>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</translation>

@@ -119,6 +119,10 @@
         <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</source>
         <translation>ปิดกะ %1 แล้ว ยอดขาย %2 มีใบเสร็จ %3 ใบที่ยังรอการชำระเงินหรืออ่านไม่ได้ จะปิดในกะถัดไป</translation>
     </message>
+    <message id="checkout.ShiftWrittenNoRecord">
+        <source>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</source>
+        <translation>ประทับกะในใบเสร็จ %1 จาก %2 ใบ ลงบัญชีกลุ่มการชำระเงิน %3 จาก %4 กลุ่ม ยังไม่ได้บันทึกกะ</translation>
+    </message>
     <message id="checkout.ShiftWritten">
         <source>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</source>
         <translation>บันทึกกะ (ยอดขาย %1) ประทับกะในใบเสร็จ %2 จาก %3 ใบ ลงบัญชีกลุ่มการชำระเงิน %4 จาก %5 กลุ่ม</translation>
