@@ -1068,7 +1068,7 @@ private slots:
     // Kitchen printers that never answer a status request: the screen is
     // free once the order is stored (its number shows while the tickets are
     // still out), then each ticket is told as sent, not confirmed: never in
-    // the success colour, and it stays on screen until closed.
+    // the success colour, and it stays as the till's notice until dismissed.
     void silentKitchenPrintersHoldNobody()
     {
         PrinterFaults silent;
@@ -1116,7 +1116,14 @@ private slots:
                              ticketText("printing.SentNotConfirmed", no, "3", "3") + again};
         expected.sort();
         QCOMPARE(texts, expected);
-        QTRY_VERIFY_WITH_TIMEOUT(openMessage(qtTrId("sale.TicketNotPrinted")) != nullptr, 30000);
+        // Each stays as the till's notice (over whatever screen is open),
+        // never as a message of this screen's own.
+        QTRY_COMPARE_WITH_TIMEOUT(PrintQueue::instance()->notices().size(), 2, 30000);
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            QVERIFY2(n.printAgain && n.text.contains(no), qPrintable(n.text));
+        QVERIFY(openMessage(qtTrId("sale.TicketNotPrinted")) == nullptr);
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            PrintQueue::instance()->dismiss(n.key);
         for (const QString &text : expected)
             QVERIFY(!snacks.texts().contains(text));
         QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
