@@ -6,13 +6,20 @@
 #include "catalogue/CatalogueScreens.h"
 #include "checkout/CheckoutScreens.h"
 #include "printing/PrintJobsImpl.h"
+#include "printing/PrintNoticeArea.h"
+#include "printing/PrintQueue.h"
+#include "printing/TillQuit.h"
 #include "printing/PrintingScreens.h"
 #include "reports/ReportsScreens.h"
 #include "sale/SaleScreens.h"
 #include "shell/MyApp.h"
 #include "signin/LoginScreen.h"
+#include "signin/PreferenceNotice.h"
 #include "signin/SplashScreen.h"
 #include "stock/StockScreens.h"
+
+#include <QLabel>
+#include <QDebug>
 
 // The build this module belongs to, in a section of its own: the executable
 // reads it from the file and starts only a module of its own build.
@@ -23,6 +30,8 @@ extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
 {
     // The screens' logic prints through this.
     PrinterJobs::install();
+    // A settings write the disk refuses is said at once, on any screen.
+    prefsnotice::install();
     // Each subsystem lists its screens once; the home menu opens them by menu code.
     printing::registerScreens();
     sale::registerScreens();
@@ -40,6 +49,32 @@ extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
     // What a closed app left of a counter sale is settled now, not at the
     // next sale screen; this opens the save journal's file.
     sale::settleAtStart();
+    // The till's printouts are told above every screen; what the last run
+    // left prints now, or is named.
+    PrintNoticeArea::attachTo(frame);
+    PrintQueue::instance()->resume();
+}
+
+// The app's quit, before the screens go (main, after its event loop): the
+// saves and printouts in flight finish, up to a bound, with what it waits
+// for on screen; what is left stays in the journal for the next start.
+extern "C" Q_DECL_EXPORT void brontel_finish()
+{
+    QLabel *shown = nullptr;
+    tillquit::finishInFlight(tillquit::kBoundMs, [&shown](const QStringList &what) {
+        const QString text = qtTrId("printing.QuitWaiting") + QLatin1Char('\n') + what.join(QLatin1Char('\n'));
+        qWarning().noquote() << text;
+        if (!shown) {
+            shown = new QLabel;
+            shown->setObjectName(QStringLiteral("quitWaiting"));
+            shown->setMargin(24);
+            shown->setWindowTitle(QStringLiteral("Brontel"));
+        }
+        shown->setText(text);
+        shown->setAccessibleName(text);
+        shown->show();
+    });
+    delete shown;
 }
 
 // The app's quit (main, after its event loop, the window already gone):

@@ -137,15 +137,17 @@ void startTheRest(MyApp &frame)
     qInfo().noquote() << QStringLiteral("[main] Loaded the rest of the app from ") + g_module->fileName();
 }
 
-// The rest of the app's part of the quit (the journal's last commit and
-// its close), before the one-app lock is let go.
-void stopTheRest()
+// Calls the rest of the app's entry `name` (void, no arguments), if loaded:
+// brontel_finish (what it has in flight, saves and printouts, finishes up
+// to a bound, before the screens go) and brontel_stop (the journal's last
+// commit and its close, before the one-app lock is let go).
+void callTheRest(const char *name)
 {
     if (!g_module)
         return;
-    using Stop = void (*)();
-    if (auto stop = reinterpret_cast<Stop>(g_module->resolve("brontel_stop")))
-        stop();
+    using Entry = void (*)();
+    if (auto entry = reinterpret_cast<Entry>(g_module->resolve(name)))
+        entry();
 }
 
 } // namespace
@@ -212,14 +214,17 @@ int main(int argc, char *argv[])
     const int code = app.exec();
 
     // The quit path, whatever ended the loop (the window closed, a quit
-    // from the home page, a signal): the screens go first, so that nothing
+    // from the home page, a signal): the saves and printouts in flight
+    // finish first (up to a bound), then the screens go, so that nothing
     // they do on their way out comes after the journal's close; then the
     // journal and the preferences reach the disk while the lock is still
     // held, and only then is it let go.
+    if (lock->taken())
+        callTheRest("brontel_finish");
     frame.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (lock->taken()) {
-        stopTheRest();
+        callTheRest("brontel_stop");
         PreferenceStore::flushNow();
     }
     lock.reset();

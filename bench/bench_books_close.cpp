@@ -7,9 +7,10 @@
 // busyShift closes a busy day's shift (BRONTEL_BENCH_RECEIPTS receipts, 300
 // by default) through the tests' gate with BRONTEL_BENCH_LATENCY_MS per
 // post and reply (45 by default, a shop's internet link; 0 is loopback):
-// how long the claim is held, and how old its stamp was at most when the
-// close checked it before a write (it renews a stamp older than
-// booksclaim::kRenewAfterSeconds), against the take-over age.
+// how long the claim is held, how often it read the claims before a write
+// (only when no renewal of the last half age vouched for it; the claim is
+// renewed every booksclaim::renewEveryMs() in the background), how old its
+// stamp was at most then, and the claim's own posts, against the take-over age.
 #include "CallRunner.h"
 #include "GateProxy.h"
 #include "ScreenTest.h"
@@ -176,8 +177,13 @@ private slots:
                     " %lld s old at %d checks (renewed after %lld s; taken over after %lld s)\n",
                     receipts + 2, latency, posts, whole.value(0) / 1000, held.value(0) / 1000,
                     static_cast<long long>(m_oldestStamp), m_checks,
-                    static_cast<long long>(booksclaim::kRenewAfterSeconds),
+                    static_cast<long long>(booksclaim::renewEveryMs() / 1000),
                     static_cast<long long>(booksclaim::kTakeOverAfterSeconds));
+        // The claim's own posts: its line (the claim, its renewals) and reads of the list.
+        const QStringList scripts = gate.posts();
+        std::printf("  claim line written %lld times, working list read %lld times\n",
+                    static_cast<long long>(scripts.count(QStringLiteral("SaveLedgerItemTemp"))),
+                    static_cast<long long>(scripts.count(QStringLiteral("GetLedgerTemp"))));
         std::fflush(stdout);
         svc().exec("DELETE FROM bill_payment WHERE DocNo LIKE 'RBUSY%'");
         svc().exec("DELETE FROM bill_header WHERE DocNo LIKE 'RBUSY%'");

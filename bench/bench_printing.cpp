@@ -2,11 +2,14 @@
 // the stand-in service and stand-in printers on loopback, with printers that
 // answer status requests and with silent ones (each silent printer fresh,
 // then again once known):
-// - a two-department kitchen order: Order (the save) to a free screen, and
-//   to each ticket's printout and its outcome told;
+// - a three-department kitchen order (hot and cold kitchen on one printer,
+//   the bar on another), through the till's print queue: Order (the save)
+//   to a free screen, and to each ticket's printout and its outcome told;
 // - a counter sale: Pay (the save) to a free screen (the receipt dialog
 //   shows; the receipt prints beside it), and to the receipt's printout and
-//   its outcome told.
+//   its outcome told;
+// - the quit with work in flight (tillquit::finishInFlight): an order's
+//   tickets just recorded, a counter sale just paid.
 // A printout is the stand-in's job log written (after the sender closed).
 #include "CallRunner.h"
 #include "SaleRows.h"
@@ -15,6 +18,8 @@
 
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
+#include "printing/TillQuit.h"
 #include "sale/CounterSaleReceipt.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
@@ -85,14 +90,30 @@ class BenchPrinting : public QObject
         return std::make_unique<StandInPrinter>(QStringLiteral("127.0.1.%1").arg(++m_host), f);
     }
 
-    // One kitchen order of a hot dish and a drink; prints one line of figures.
-    void order(const char *label, StandInPrinter &hot, StandInPrinter &bar, int job)
+    // The demo's kitchen printers (hot and cold kitchen, the bar) at these.
+    bool kitchenPrintersAt(const StandInPrinter &hot, const StandInPrinter &bar)
+    {
+        return hot.isRunning() && bar.isRunning()
+               && svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()})
+               && svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()});
+    }
+
+    // A table's sale started with a hot dish, a cold one and a drink.
+    void threeDepartmentCart(TakeOrderState &s)
     {
         newSale("ORDER", "T09", QStringLiteral("Table 9"));
-        TakeOrderState s;
         run(s.start());
-        run(s.cart()->addProductToSaleItemList(productOf(s, "1"), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
-        run(s.cart()->addProductToSaleItemList(productOf(s, "9"), std::nullopt, std::nullopt, -1, "1", "-9999", "", ""));
+        for (const char *product : {"1", "6", "9"})
+            run(s.cart()->addProductToSaleItemList(productOf(s, product), std::nullopt, std::nullopt, -1, "1", "-9999",
+                                                   "", ""));
+    }
+
+    // One kitchen order of a hot dish, a cold one and a drink; prints one
+    // line of figures. `job`: the order's number on these printers (from 1).
+    void order(const char *label, StandInPrinter &hot, StandInPrinter &bar, int job)
+    {
+        TakeOrderState s;
+        threeDepartmentCart(s);
         QList<qint64> told;
         QElapsedTimer clock;
         QObject::connect(&s, &TakeOrderState::ticketTold, &s, [&] { told << clock.elapsed(); });
@@ -100,26 +121,34 @@ class BenchPrinting : public QObject
         clock.start();
         const auto o = run(s.saveOrder());
         const qint64 free = clock.elapsed();
-        const qint64 hotOut = printoutAt(hot, job, clock);
+        const qint64 hotOut = printoutAt(hot, 2 * job - 1, clock);
+        const qint64 coldOut = printoutAt(hot, 2 * job, clock);
         const qint64 barOut = printoutAt(bar, job, clock);
         if (finished.isEmpty())
             finished.wait(120000);
-        std::printf("%-34s free %5lld ms | hot ticket out %5lld, bar ticket out %5lld | told %lld, %lld ms%s\n",
-                    label, (long long)free, (long long)hotOut, (long long)barOut, (long long)told.value(0, -1),
-                    (long long)told.value(1, -1),
+        std::printf("%-34s free %5lld ms | tickets out: hot %5lld, cold %5lld, bar %5lld | told %lld, %lld, %lld ms%s\n",
+                    label, (long long)free, (long long)hotOut, (long long)coldOut, (long long)barOut,
+                    (long long)told.value(0, -1), (long long)told.value(1, -1), (long long)told.value(2, -1),
                     o.value && o.value->status == sale::OrderOutcome::Status::Saved ? "" : " (NOT SAVED)");
     }
 
-    // One counter sale of two items paid in cash; prints one line of figures.
-    void counterSale(const char *label, StandInPrinter &receipts, int job)
+    // A counter sale of two items on a device of its own, its cart filled.
+    CounterSaleInput counterCart(const QString &devicePrefix)
     {
-        const QString device = QStringLiteral("BPRINTPOS%1").arg(++m_device);
+        const QString device = devicePrefix + QString::number(++m_device);
         m_env->useDevice(device);
         const CounterSaleInput in = brontel::test::plainCounterSale(
             {brontel::test::cartRow("9", QStringLiteral("Coconut water"), "1", "60"),
              brontel::test::cartRow("7", QStringLiteral("Mango sticky rice"), "1", "40")},
             QStringLiteral("100.0"), QStringLiteral("POS"), device);
         brontel::test::fillCart(device, in.saleItemList);
+        return in;
+    }
+
+    // One counter sale of two items paid in cash; prints one line of figures.
+    void counterSale(const char *label, StandInPrinter &receipts, int job)
+    {
+        const CounterSaleInput in = counterCart(QStringLiteral("BPRINTPOS"));
         CounterSaleReceipt receipt;
         QElapsedTimer clock;
         clock.start();
@@ -137,6 +166,7 @@ private slots:
     void initTestCase()
     {
         PrinterJobs::install();
+        PrintQueue::pauseAfterTicketMs = 1000;
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
@@ -147,9 +177,7 @@ private slots:
         for (const bool silent : {false, true}) {
             auto hot = printer(silent);
             auto bar = printer(silent);
-            QVERIFY(hot->isRunning() && bar->isRunning());
-            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot->address()}));
-            QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar->address()}));
+            QVERIFY(kitchenPrintersAt(*hot, *bar));
             for (int round = 1; round <= 3; ++round) {
                 const QByteArray label = QStringLiteral("order, %1 printers, #%2")
                                              .arg(silent ? QStringLiteral("silent") : QStringLiteral("answering"))
@@ -157,6 +185,41 @@ private slots:
                                              .toUtf8();
                 order(label.constData(), *hot, *bar, round);
             }
+        }
+    }
+
+    // The quit right after Order (three tickets to leave, 1 s apart) and
+    // right after Pay (the sale's writes still on their way), printers that
+    // answer.
+    void quitWithWorkInFlight()
+    {
+        for (const bool silent : {false, true}) {
+            auto hot = printer(silent);
+            auto bar = printer(silent);
+            QVERIFY(kitchenPrintersAt(*hot, *bar));
+            for (int round = 1; round <= 2; ++round) {
+                TakeOrderState s;
+                threeDepartmentCart(s);
+                run(s.saveOrder());
+                QElapsedTimer clock;
+                clock.start();
+                const bool all = tillquit::finishInFlight(tillquit::kBoundMs, {});
+                std::printf("quit right after Order, %s printers, #%d waits %5lld ms%s\n",
+                            silent ? "silent" : "answering", round, (long long)clock.elapsed(), all ? "" : " (LEFT SOME)");
+            }
+        }
+        for (int round = 1; round <= 3; ++round) {
+            const CounterSaleInput in = counterCart(QStringLiteral("BPRINTQ"));
+            CounterSaleReceipt receipt;
+            auto saving = brontel::test::start(receipt.savePOS(in, brontel::test::cashPayment(QStringLiteral("100"))));
+            // Pay pressed: the sale's first write is on its way.
+            QTest::qWait(20);
+            QElapsedTimer clock;
+            clock.start();
+            const bool all = tillquit::finishInFlight(tillquit::kBoundMs, {});
+            std::printf("quit right after Pay, #%d            waits %5lld ms (sale %s)%s\n", round,
+                        (long long)clock.elapsed(), saving->done ? "stored" : "not yet stored", all ? "" : " (LEFT SOME)");
+            brontel::test::spinUntil([&] { return saving->done; }, 120000);
         }
     }
 

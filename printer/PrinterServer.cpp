@@ -8,10 +8,15 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 struct PrinterServer::Job {
@@ -22,6 +27,9 @@ struct PrinterServer::Job {
     bool dropped = false;
     bool finished = false;
     bool paperOutTold = false; // the status block with the paper out was sent
+    bool closed = false;       // the sender is gone
+    bool paceQueued = false;   // a later look at the job is due (bytesPerMs)
+    QElapsedTimer started;     // since the connection was taken
 };
 
 PrinterServer::PrinterServer(Options options, QObject *parent)
@@ -38,6 +46,32 @@ bool PrinterServer::listen(const QHostAddress &address, quint16 port)
     m_address = address;
     m_port = m_server.serverPort();
     return true;
+}
+
+int PrinterServer::listenSwitchedOff(const QHostAddress &address, quint16 port)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(address.toIPv4Address());
+    socklen_t size = sizeof at;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&at), size) != 0 || ::listen(fd, 0) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&at), &size) != 0)
+        return -1;
+    // Fills the queue; it is never accepted, and later requests are dropped.
+    const int own = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (own < 0 || ::connect(own, reinterpret_cast<sockaddr *>(&at), size) != 0)
+        return -1;
+    return ntohs(at.sin_port);
+#else
+    Q_UNUSED(address);
+    Q_UNUSED(port);
+    return -1;
+#endif
 }
 
 QByteArray PrinterServer::statusBlock(bool paperOut)
@@ -85,9 +119,12 @@ void PrinterServer::onNewConnection()
             m_busy = true;
             m_server.close();   // the next ones are refused until this one is gone
         }
+        // Tests wait for this line: the printer is now held.
+        QTextStream(stdout) << "connection taken" << Qt::endl;
         if (m_options.autoStatus)
             socket->write(statusBlock(false));
         auto job = std::make_shared<Job>();
+        job->started.start();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, job] {
             QByteArray chunk = socket->readAll();
             if (job->dropped || job->finished)
@@ -112,28 +149,57 @@ void PrinterServer::onNewConnection()
             // the job's end.
             if (job->stalled || m_options.resetOnClose)
                 job->dropped = true;
-            if (!job->finished) {
-                job->finished = true;
-                QByteArray data = job->data;
-                if (job->stalled)
-                    data.truncate(m_options.stallAfter);
-                finishJob(data, job->dropped);
-            }
+            job->closed = true;
             socket->deleteLater();
-            if (m_options.oneConnection) {
-                m_busy = false;
-                connectionGone();
+            // A paced printer still has paper to print: process() completes it.
+            if (m_options.bytesPerMs > 0 && !job->dropped && !job->unreadable && job->processed < job->data.size()) {
+                process(nullptr, job);
+                return;
             }
+            complete(job);
         });
         stallIfDue(socket, job);
     }
 }
 
+void PrinterServer::complete(const std::shared_ptr<Job> &job)
+{
+    if (job->finished)
+        return;
+    job->finished = true;
+    QByteArray data = job->data;
+    if (job->stalled)
+        data.truncate(m_options.stallAfter);
+    finishJob(data, job->dropped);
+    if (m_options.oneConnection) {
+        m_busy = false;
+        connectionGone();
+    }
+}
+
 void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
 {
-    stallIfDue(socket, job);
-    const qsizetype end = m_options.stallAfter >= 0 ? qMin<qsizetype>(job->data.size(), m_options.stallAfter)
-                                                    : job->data.size();
+    if (socket)
+        stallIfDue(socket, job);
+    qsizetype end = m_options.stallAfter >= 0 ? qMin<qsizetype>(job->data.size(), m_options.stallAfter)
+                                              : job->data.size();
+    if (m_options.bytesPerMs > 0) {
+        // The paper comes out at its pace: what is beyond it waits.
+        const qint64 out = job->started.elapsed() * m_options.bytesPerMs;
+        if (out < end) {
+            end = qsizetype(out);
+            if (!job->paceQueued) {
+                job->paceQueued = true;
+                QPointer<QTcpSocket> guard(socket);
+                QTimer::singleShot(10, this, [this, guard, job, hadSocket = socket != nullptr] {
+                    job->paceQueued = false;
+                    if (job->finished || job->dropped)
+                        return;
+                    process(hadSocket && !job->closed ? guard.data() : nullptr, job);
+                });
+            }
+        }
+    }
     while (!job->unreadable && job->processed < end) {
         const qsizetype length = EscPosDecoder::commandLength(job->data, job->processed);
         if (length < 0) {
@@ -145,27 +211,29 @@ void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
         if (EscPosDecoder::isStatusRequest(job->data, job->processed)) {
             // Tests wait for this line: the job before it has arrived whole.
             QTextStream(stdout) << "status request" << Qt::endl;
-            if (m_options.resetOnClose) {
+            if (m_options.resetOnClose && socket) {
                 drop(socket, job);
                 return;
             }
             // By the time the job reaches its end the paper is gone: the
             // status changed, so automatic status sends its block first.
-            if (m_options.paperOut && m_options.autoStatus && !job->paperOutTold) {
+            if (socket && m_options.paperOut && m_options.autoStatus && !job->paperOutTold) {
                 job->paperOutTold = true;
                 socket->write(statusBlock(true));
             }
             // Paper present, no error: every bit 0; out: bits 2 and 3.
-            if (m_options.answerStatus)
+            if (socket && m_options.answerStatus)
                 socket->write(QByteArray(1, m_options.paperOut ? char(0x0C) : '\0'));
         } else if (EscPosDecoder::isRealtimeStatusRequest(job->data, job->processed)) {
             // 0xx1xx10; for n = 4 the paper end bits 5 and 6.
             const bool paper = quint8(job->data.at(job->processed + 2)) == 4;
-            if (m_options.answerStatus)
+            if (socket && m_options.answerStatus)
                 socket->write(QByteArray(1, char(0x12 | (paper && m_options.paperOut ? 0x60 : 0))));
         }
         job->processed += length;
     }
+    if (job->closed && (job->unreadable || job->processed >= job->data.size() || end >= job->data.size()))
+        complete(job);
 }
 
 void PrinterServer::stallIfDue(QTcpSocket *socket, const std::shared_ptr<Job> &job)

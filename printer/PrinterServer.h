@@ -47,10 +47,21 @@ public:
         // The paper has run out: every status says so (GS r 1 0x0C, the
         // blocks, DLE EOT 4), and the job is logged "paper out".
         bool paperOut = false;
+        // Prints this many bytes per millisecond (0: at once): a command is
+        // processed, and a status request answered, only when the paper has
+        // come that far, and the job is printed (and, with oneConnection,
+        // the next connection taken) once all of it is out.
+        int bytesPerMs = 0;
     };
 
     explicit PrinterServer(Options options, QObject *parent = nullptr);
     bool listen(const QHostAddress &address, quint16 port);
+    // A printer switched off: holds the address and port so that nothing
+    // else takes them, but answers no connection (the other side times
+    // out). A listener with no room in its queue, the room taken by one
+    // connection of its own, drops every connection request. The port, or
+    // -1.
+    static int listenSwitchedOff(const QHostAddress &address, quint16 port);
     // The automatic status block for the paper present or out.
     static QByteArray statusBlock(bool paperOut);
     QString errorString() const { return m_server.errorString(); }
@@ -61,6 +72,8 @@ private:
     void onNewConnection();
     // Reads the complete commands that arrived and answers status requests.
     void process(QTcpSocket *socket, const std::shared_ptr<Job> &job);
+    // The job's connection is gone and everything it sent is out: printed.
+    void complete(const std::shared_ptr<Job> &job);
     void stallIfDue(QTcpSocket *socket, const std::shared_ptr<Job> &job);
     // Resets the connection (RST, not an orderly close); the job is lost.
     void drop(QTcpSocket *socket, const std::shared_ptr<Job> &job);

@@ -43,8 +43,15 @@ int main(int argc, char *argv[])
                                              "opens and when the status changes."));
     QCommandLineOption paperOutOpt(QStringLiteral("paper-out"),
                                    QStringLiteral("The paper has run out: every status answer says so."));
+    QCommandLineOption rateOpt(QStringLiteral("bytes-per-ms"),
+                               QStringLiteral("Print this many bytes per millisecond (0: at once); a status request "
+                                              "is answered when the paper reaches it."),
+                               QStringLiteral("n"), QStringLiteral("0"));
+    QCommandLineOption offOpt(QStringLiteral("off"),
+                              QStringLiteral("Switched off: nothing at the address answers a connection (it times "
+                                             "out), unlike a refusal, which a printer that is on gives."));
     cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, silentOpt, oneOpt, asbOpt,
-                    paperOutOpt});
+                    paperOutOpt, rateOpt, offOpt});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -78,6 +85,16 @@ int main(int argc, char *argv[])
     options.oneConnection = cli.isSet(oneOpt);
     options.autoStatus = cli.isSet(asbOpt);
     options.paperOut = cli.isSet(paperOutOpt);
+    options.bytesPerMs = qMax(0, cli.value(rateOpt).toInt());
+    if (cli.isSet(offOpt)) {
+        const int bound = PrinterServer::listenSwitchedOff(host, quint16(port));
+        if (bound < 0) {
+            err << "brontel-printer: cannot listen on " << listen << Qt::endl;
+            return 1;
+        }
+        QTextStream(stdout) << "listening " << host.toString() << ":" << bound << Qt::endl;
+        return app.exec();
+    }
     PrinterServer server(options);
     if (!server.listen(host, quint16(port))) {
         err << "brontel-printer: cannot listen on " << listen << ": " << server.errorString() << Qt::endl;

@@ -129,68 +129,13 @@ QCoro::Task<ReadBack> groupBooked(SaveJournal j, int index)
     co_return *now > before ? ReadBack::Stored : ReadBack::NotStored;
 }
 
-// A receipt as the service holds it now: in progress (standing, its
-// payments short of its total: its till is writing it, stopped between
-// its parts, or a part was refused), paid (standing, paid in full; a
-// receipt of no amount needs no payment line) or cancelled.
-enum class ReceiptState { InProgress, Paid, Cancelled };
-struct ReceiptNow {
-    ReceiptState state = ReceiptState::InProgress;
-    QList<BillPaymentModel> payments;
-};
-
-// Reads `docNo`'s header (its status, total, and the kind its payments are
-// kept under) and its payments; nullopt when they could not be read.
-QCoro::Task<std::optional<ReceiptNow>> receiptNow(QString docNo)
-{
-    QString kind;
-    QString status;
-    Money total;
-    try {
-        myAPI::Fields f{{QStringLiteral("sBillNo"), docNo}};
-        const QString script = QStringLiteral("GetBillHeader.php");
-        const myAPI::Reply reply = co_await myAPI::post(script, f);
-        if (!reply.ok())
-            co_return std::nullopt;
-        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
-        if (rows.isEmpty())
-            co_return std::nullopt;
-        const QJsonObject header = rows.first().toObject();
-        kind = header.value(QStringLiteral("UpdateType")).toString().trimmed();
-        status = header.value(QStringLiteral("Status")).toString().trimmed();
-        total = Money::parseOrZero(header.value(QStringLiteral("GrandTotalAmount")).toVariant().toString());
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "shift close: receipt" << docNo << e.what();
-        co_return std::nullopt;
-    }
-    ReceiptNow out;
-    if (status != u"A") {
-        out.state = ReceiptState::Cancelled;
-        co_return out;
-    }
-    myAPI::Fields g{{QStringLiteral("sUpdateType"), kind}, {QStringLiteral("sBillNo"), docNo}};
-    const QString script = QStringLiteral("GetBillPayment.php");
-    const myAPI::ListResult<BillPaymentModel> lines = co_await myAPI::readListChecked<BillPaymentModel>(script, g);
-    if (!lines)
-        co_return std::nullopt;
-    out.payments = *lines;
-    Money paid;
-    for (const BillPaymentModel &p : out.payments)
-        paid += Money::parseOrZero(p.payAmount);
-    out.state = paid < total ? ReceiptState::InProgress : ReceiptState::Paid;
-    co_return out;
-}
-
 QList<journal::Step> closeSteps(const SaveJournal &j)
 {
     QList<journal::Step> out;
     out.append(docsteps::number(j));
-    // No read-back of a shift record: without a reply it is taken as stored
-    // (a shift recorded twice would count its sales twice).
     // Each write that books goes only while this close's claim still holds
     // the books (booksclaim::guarded): a receipt's payment stamp belongs to
     // its receipt stamp, just before it.
-    out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); })));
     for (const QString &docNo : j.record<ShiftCloseRecord>().receipts) {
         out.append(booksclaim::guarded(
             j, docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
@@ -204,6 +149,13 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
         out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("book-%1").arg(i + 1),
                                                          [j, i] { return bookGroup(j, i); },
                                                          [j, i] { return groupBooked(j, i); })));
+    // The shift record last: no script reads it, so a close that takes this
+    // one over cannot see it, but it sees the stamps (its receipts are off
+    // the list). Once the record may be stored, every receipt it counts is
+    // stamped and booked, and a take-over finds none of them to close
+    // again. No read-back: without a reply it is taken as stored (a shift
+    // recorded twice would count its sales twice).
+    out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); })));
     return out;
 }
 
@@ -212,12 +164,10 @@ bool stepStored(const SaveJournal &j, const QString &step)
     return j.state(step) == journal::StepState::Done || j.state(step) == journal::StepState::MaybeDone;
 }
 
-// What of a shift close is (or may be) stored: its record, its receipts
-// stamped, its payment groups booked; "" when nothing is.
+// What of a shift close is (or may be) stored: its receipts stamped, its
+// payment groups booked, its record; "" when nothing is.
 QString shiftWritten(const SaveJournal &j)
 {
-    if (!stepStored(j, QStringLiteral("header")))
-        return QString();
     const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
     const int stamped = int(std::count_if(shift.receipts.cbegin(), shift.receipts.cend(), [&j](const QString &r) {
         return stepStored(j, QStringLiteral("stamp-") + r);
@@ -225,6 +175,15 @@ QString shiftWritten(const SaveJournal &j)
     int booked = 0;
     for (int i = 0; i < shift.groups.size(); ++i)
         booked += stepStored(j, QStringLiteral("book-%1").arg(i + 1)) ? 1 : 0;
+    if (stamped == 0 && booked == 0 && !stepStored(j, QStringLiteral("header")))
+        return QString();
+    if (!stepStored(j, QStringLiteral("header")))
+        //: %1 and %2 receipts stamped of all, %3 and %4 payment groups booked of all
+        return qtTrId("checkout.ShiftWrittenNoRecord")
+            .arg(stamped)
+            .arg(shift.receipts.size())
+            .arg(booked)
+            .arg(shift.groups.size());
     //: %1 the sale, %2 and %3 receipts stamped of all, %4 and %5 payment groups booked of all
     return qtTrId("checkout.ShiftWritten")
         .arg(shift.total)
@@ -278,49 +237,61 @@ QString CloseShiftState::rangeTo() const
 QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
 {
     QPointer<CloseShiftState> self(this);
+    // Loads overlap (a date picked while one reads): the last one started shows.
+    const int serial = ++m_loadSerial;
+    const QString from = rangeFrom();
+    const QString to = rangeTo();
     const QString user = prefs::get(prefs::UserName);
     emit loading(true);
-    myAPI::Fields f{{QStringLiteral("sDateFrom"), rangeFrom()},
-                    {QStringLiteral("sDateTo"), rangeTo()},
+    myAPI::Fields f{{QStringLiteral("sDateFrom"), from},
+                    {QStringLiteral("sDateTo"), to},
                     {QStringLiteral("sUserID"), user}};
     const myAPI::ListResult<PrepareCloseShiftModel> receipts =
         co_await myAPI::readListChecked<PrepareCloseShiftModel>(QStringLiteral("GetCloseShifts.php"), f);
     if (!self)
         co_return false;
     myAPI::Fields g{{QStringLiteral("sPeriod"), QStringLiteral("Daily")},
-                    {QStringLiteral("sDateFrom"), rangeFrom()},
-                    {QStringLiteral("sDateTo"), rangeTo()},
+                    {QStringLiteral("sDateFrom"), from},
+                    {QStringLiteral("sDateTo"), to},
                     {QStringLiteral("sCashier"), user}};
     myAPI::ListResult<ViewListPaymentGroupModel> groups;
-    if (receipts)
+    if (receipts && serial == m_loadSerial)
         groups = co_await myAPI::readListChecked<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN2.php"), g);
     if (!self)
         co_return false;
-    emit loading(false);
+    if (serial != m_loadSerial)
+        co_return false;  // a later load shows instead
     if (!receipts || !groups) {
+        emit loading(false);
         failRange(!receipts ? receipts.failure : groups.failure);
         co_return false;
     }
     // Which receipts are paid: one in progress is shown as such and not
-    // counted in the total.
+    // counted in the total; one not read shows "?", not counted, with a note.
     QList<receiptstates::Listed> listed;
     for (const PrepareCloseShiftModel &r : *receipts)
         listed.append({r.docNo, QString(), r.status, r.sale, r.docDate});
-    const std::optional<QList<receiptstates::Receipt>> states = co_await receiptstates::statesOf(listed);
+    const QList<receiptstates::Receipt> states = co_await receiptstates::statesOf(listed);
     if (!self)
         co_return false;
-    if (!states) {
-        failRange(qtTrId("checkout.ReceiptStatesNotRead"));
+    if (serial != m_loadSerial)
         co_return false;
-    }
-    receiptStates = *states;
+    emit loading(false);
+    receiptStates = states;
     PrepareShiftCloseData = *receipts;
     paymentGroupList = *groups;
     buildSummary();
-    m_shownRange = rangeFrom() + rangeTo();
+    m_shownRange = from + to;
     noteRead(QString());
+    noteStates(receiptstates::notReadText(receiptstates::totalsOf(states).notReadReceipts));
     emit receiptsChanged();
     co_return true;
+}
+
+void CloseShiftState::noteStates(const QString &failure)
+{
+    if (m_failures.note(QStringLiteral("receiptStates"), failure))
+        emit readFailuresChanged();
 }
 
 void CloseShiftState::noteRead(const QString &failure)
@@ -340,6 +311,7 @@ void CloseShiftState::failRange(const QString &failure)
         receiptStates.clear();
         totalAmount = Money();
         m_shownRange = wanted;
+        noteStates(QString());
         emit receiptsChanged();
     }
     noteRead(failure);
@@ -376,21 +348,42 @@ QString CloseShiftState::buildSummary()
         return QStringLiteral("0");
     totalAmount = Money();
     for (int i = 0; i < PrepareShiftCloseData.size(); ++i)
-        if (PrepareShiftCloseData.at(i).status == u"A" && !inProgress(i))
+        if (PrepareShiftCloseData.at(i).status == u"A" && paid(i))
             totalAmount += shiftAmountOf(PrepareShiftCloseData.at(i).sale);
     return totalAmount.displayText();
 }
 
+const receiptstates::Receipt *CloseShiftState::stateOf(int row) const
+{
+    if (row < 0 || row >= receiptStates.size() || receiptStates.at(row).docNo != PrepareShiftCloseData.value(row).docNo)
+        return nullptr;
+    return &receiptStates.at(row);
+}
+
 bool CloseShiftState::inProgress(int row) const
 {
-    return row >= 0 && row < receiptStates.size() && receiptStates.at(row).docNo == PrepareShiftCloseData.value(row).docNo
-           && receiptStates.at(row).inProgress();
+    const receiptstates::Receipt *r = stateOf(row);
+    return r && r->inProgress();
+}
+
+bool CloseShiftState::notRead(int row) const
+{
+    const receiptstates::Receipt *r = stateOf(row);
+    return r && r->notRead();
+}
+
+bool CloseShiftState::paid(int row) const
+{
+    const receiptstates::Receipt *r = stateOf(row);
+    return r && r->paid();
 }
 
 QString CloseShiftState::paymentText(int row) const
 {
     if (inProgress(row))
         return receiptstates::inProgressText(receiptStates.at(row));
+    if (notRead(row))
+        return receiptstates::unknownMark();
     return PrepareShiftCloseData.at(row).paymentTypeDesc;
 }
 
@@ -451,32 +444,32 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
         Money sale;
     };
     std::map<std::pair<QString, QString>, Group> groups;  // by day and pay type
-    for (const PrepareCloseShiftModel &r : listed) {
-        if (r.status != u"A")
-            continue;
-        const std::optional<ReceiptNow> now = co_await receiptNow(r.docNo);
-        if (!self)
-            co_return booksclaim::Recorded::Failed;
-        if (!now) {
-            emit message(qtTrId("client.ServiceNotReached"));
-            co_return booksclaim::Recorded::Failed;
-        }
+    // Each standing receipt read as every screen reads it, its payments
+    // afresh (they are booked), a few at a time.
+    QList<receiptstates::Listed> standing;
+    for (const PrepareCloseShiftModel &r : listed)
+        if (r.status == u"A")
+            standing.append({r.docNo, QString(), r.status, r.sale, r.docDate});
+    const QList<receiptstates::Receipt> states = co_await receiptstates::statesOf(standing, receiptstates::Read::FreshPayments);
+    if (!self)
+        co_return booksclaim::Recorded::Failed;
+    for (const receiptstates::Receipt &now : states) {
         // Cancelled meanwhile (a take-over, a manager): it brought nothing in.
-        if (now->state == ReceiptState::Cancelled)
+        if (now.state == receiptstates::State::Cancelled)
             continue;
         // In progress (a table bill finished later, a split bill with a part
-        // refused or its till stopped between the parts): it waits for a
-        // later close. Stamped now, its later parts would land unstamped and
-        // never be booked, and a take-over would cancel a receipt counted here.
-        if (now->state == ReceiptState::InProgress) {
+        // refused or its till stopped between the parts), or not read: it
+        // waits for a later close. Stamped now, its later parts would land
+        // unstamped and never be booked, and a take-over would cancel a
+        // receipt counted here.
+        if (!now.paid()) {
             ++waiting;
             continue;
         }
-        const Money sale = shiftAmountOf(r.sale);
-        receipts.append(r.docNo);
-        total += sale;
-        for (const BillPaymentModel &p : now->payments) {
-            Group &g = groups[{r.docDate.left(10), p.payType.trimmed()}];
+        receipts.append(now.docNo);
+        total += now.grandTotal;
+        for (const BillPaymentModel &p : now.payments) {
+            Group &g = groups[{now.docDate.left(10), p.payType.trimmed()}];
             g.sale += Money::parseOrZero(p.payAmount);
             g.description = std::max(g.description, p.description.trimmed());
         }

@@ -1,8 +1,8 @@
 #pragma once
 // Shift closing without a window: the signed-in user's receipts of a range of
 // days that no shift has closed yet, their payment groups, and the closing
-// (shift number, shift record, receipts stamped, one cash-book line per
-// payment group).
+// (shift number, receipts stamped, one cash-book line per payment group,
+// and last the shift record).
 
 #include "shell/Money.h"
 #include "records/PrepareCloseShiftModel.h"
@@ -39,8 +39,8 @@ public:
     QCoro::Task<bool> selectDateFrom(QDate date);
     QCoro::Task<bool> selectDateTo(QDate date);
 
-    // The failed read of the range's receipts, for the read-again bar; ""
-    // when read.
+    // The failed read of the range's receipts, and the receipts whose state
+    // could not be read, for the read-again bar; "" when read.
     QString readFailureText() const { return m_failures.text(); }
     // Reads the range again; readFailuresChanged() follows in any case.
     QCoro::Task<> readAgain();
@@ -55,7 +55,11 @@ public:
     QString totalText() const;
     // The listed receipt `row` is in progress (its payments not stored in full).
     bool inProgress(int row) const;
-    // A card's payment text: the payment type, or "in progress at POS02 since 10:41".
+    // Its state could not be read: shown "?", not counted, not closed.
+    bool notRead(int row) const;
+    bool paid(int row) const;
+    // A card's payment text: the payment type, "in progress at POS02 since
+    // 10:41", or "?" for a receipt not read.
     QString paymentText(int row) const;
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
@@ -67,7 +71,7 @@ public:
     // Closes the shift once across tills (booksclaim::close): the receipts
     // still open are read again, the books claimed, and only the first
     // claim goes on, with the receipts, payment groups and total open at
-    // that moment, recorded on this terminal before the shift record; once
+    // that moment, recorded on this terminal before its first write; once
     // that may be stored, a retry, a reopened screen or the next start
     // finishes that recorded shift with its one number (rule: finish), so
     // no second shift is begun and nothing is booked or stamped twice.
@@ -102,6 +106,10 @@ private:
     // listed: the other range's receipts would read as this one's.
     void failRange(const QString &failure);
     void noteRead(const QString &failure);
+    // The receipts whose state could not be read; "" when all were.
+    void noteStates(const QString &failure);
+    const receiptstates::Receipt *stateOf(int row) const;
+    int m_loadSerial = 0;
     myAPI::ReadFailures m_failures;
     QString m_shownRange;
     // What a close records once the books are its own: the receipts still

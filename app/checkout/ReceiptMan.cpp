@@ -183,7 +183,7 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                                 const bool inProgress = m_state->inProgress(row);
                                 switch (role) {
                                 case LinesRole: return rows;
-                                case SplitRole: return r.paymentType == u"0" && !inProgress;
+                                case SplitRole: return r.paymentType == u"0" && !inProgress && !m_state->notRead(row);
                                 case CancelledRole: return r.status == u"I";
                                 case InProgressRole: return inProgress;
                                 case WhereRole: return m_state->inProgressText(row);

@@ -5,6 +5,7 @@
 
 #include "client/AdminApi.h"
 #include "client/BillApi.h"
+#include "client/FewAtATime.h"
 #include "client/ReportApi.h"
 #include "shell/PreferenceStore.h"
 #include "shell/TextFormat.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <memory>
 
 ReceiptManState::ReceiptManState(QObject *parent) : QObject(parent), dateFrom(QDate::currentDate())
 {
@@ -58,68 +60,87 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
         failDay(rows.failure);
         co_return finish(false);
     }
-    // A grand total that is no number fails the whole load: the day's
-    // figures would be short by it.
-    for (const ReceiptItemModel &r : *rows) {
-        if (r.status == u"A" && !Money::parse(r.grandTotalAmount)) {
-            failDay(qtTrId("checkout.ReceiptTotalNotNumber").arg(r.docNo, r.grandTotalAmount));
-            co_return finish(false);
-        }
-    }
     // Which standing receipts are paid: a receipt in progress is listed as
-    // such and neither summed nor costed. Not read: nothing shown as the day.
+    // such and neither summed nor costed; one not read shows "?", and is
+    // neither summed nor costed either, with a note.
     QList<receiptstates::Listed> listed;
     for (const ReceiptItemModel &r : *rows)
         listed.append({r.docNo, r.updateType, r.status, r.grandTotalAmount, r.docDate});
-    const std::optional<QList<receiptstates::Receipt>> states = co_await receiptstates::statesOf(listed);
+    const QList<receiptstates::Receipt> states = co_await receiptstates::statesOf(listed);
     if (!self)
         co_return false;
     if (serial != m_loadSerial)
         co_return finish(false);
-    if (!states) {
-        failDay(qtTrId("checkout.ReceiptStatesNotRead"));
-        co_return finish(false);
-    }
-    const receiptstates::Totals totals = receiptstates::totalsOf(*states);
+    const receiptstates::Totals totals = receiptstates::totalsOf(states);
     const Money sale = totals.taken;
-    Money cost;
-    bool costsRead = true;
-    for (const receiptstates::Receipt &r : *states) {
-        if (!r.paid())
-            continue;  // listed, neither summed nor costed
-        const std::optional<double> c = co_await myAPI::getBillCostChecked(r.docNo);
-        if (!self)
-            co_return false;
-        const std::optional<Money> costMoney = c ? Money::fromNumber(*c) : std::nullopt;
-        if (costMoney)
-            cost += *costMoney;
-        else
-            costsRead = false;
-    }
-    if (serial != m_loadSerial)
-        co_return finish(false);
+    // The list first; the costs fill in.
     receiptItemListData = *rows;
-    receiptStates = *states;
+    receiptStates = states;
     totalSale = sale;
     totalInProgress = totals.inProgress;
-    totalCost = cost;
+    totalCost = Money();
     m_shownDay = day;
     noteRead(QStringLiteral("receipts"), QString());
+    noteRead(QStringLiteral("receiptStates"), receiptstates::notReadText(totals.notReadReceipts));
     emit receiptsChanged();
-    // A cost that could not be read would store a wrong profit: the day's
-    // figures are handed on only from a complete load.
-    if (!costsRead) {
+    const PaidCosts cost = co_await paidCosts(states);
+    if (!self)
+        co_return false;
+    if (serial != m_loadSerial)
+        co_return finish(false);
+    totalCost = cost.sum;
+    emit receiptsChanged();
+    // A cost that could not be read would store a wrong profit, and a
+    // receipt not read a wrong sale: the day's figures are handed on only
+    // from a complete load.
+    if (!cost.all) {
         emit message(qtTrId("checkout.CostNotRead"));
         co_return finish(true);
     }
+    if (!totals.notReadReceipts.isEmpty())
+        co_return finish(true);
     const QString saleText = myAPI::defaultDecimalText(sale);
-    const QString costText = myAPI::defaultDecimalText(cost);
+    const QString costText = myAPI::defaultDecimalText(cost.sum);
     const myAPI::WriteResult r = co_await myAPI::genDailySaleAccumulate(day, saleText, costText);
     if (!self)
         co_return false;
     if (!r)
         qWarning() << "receipt manager: the day's totals were not stored" << r.status;
     co_return finish(true);
+}
+
+namespace {
+
+struct Costs {
+    QStringList docNos;
+    QList<std::optional<Money>> costs;
+};
+
+QCoro::Task<> costInto(std::shared_ptr<Costs> c, int i)
+{
+    const std::optional<double> cost = co_await myAPI::getBillCostChecked(c->docNos.at(i));
+    c->costs[i] = cost ? Money::fromNumber(*cost) : std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<ReceiptManState::PaidCosts> ReceiptManState::paidCosts(QList<receiptstates::Receipt> states)
+{
+    auto c = std::make_shared<Costs>();
+    for (const receiptstates::Receipt &r : states)
+        if (r.paid())
+            c->docNos.append(r.docNo);
+    c->costs.resize(c->docNos.size());
+    std::function<QCoro::Task<>(int)> one = [c](int i) { return costInto(c, i); };
+    co_await myAPI::fewAtATime(int(c->docNos.size()), one, receiptstates::kReadsAtOnce);
+    PaidCosts out;
+    for (const std::optional<Money> &m : c->costs) {
+        if (m)
+            out.sum += *m;
+        else
+            out.all = false;
+    }
+    co_return out;
 }
 
 QCoro::Task<bool> ReceiptManState::loadPaymentTypes()
@@ -164,7 +185,7 @@ QCoro::Task<> ReceiptManState::readAgain()
 {
     QPointer<ReceiptManState> self(this);
     const bool types = m_failures.has(QStringLiteral("paymentTypes"));
-    const bool receipts = m_failures.has(QStringLiteral("receipts"));
+    const bool receipts = m_failures.has(QStringLiteral("receipts")) || m_failures.has(QStringLiteral("receiptStates"));
     if (types)
         co_await loadPaymentTypes();
     if (!self)
@@ -213,6 +234,11 @@ QString ReceiptManState::paymentTypeDesc(const QString &paymentType) const
     return desc;
 }
 
+bool ReceiptManState::notRead(int row) const
+{
+    return row >= 0 && row < receiptStates.size() && receiptStates.at(row).notRead();
+}
+
 bool ReceiptManState::inProgress(int row) const
 {
     return row >= 0 && row < receiptStates.size() && receiptStates.at(row).inProgress();
@@ -229,6 +255,8 @@ QString ReceiptManState::paymentLine(int row) const
     const QString amount = TextFormat::numberFormat(r.grandTotalAmount);
     if (inProgress(row))
         return inProgressText(row) + QStringLiteral(" : ") + amount;
+    if (notRead(row))
+        return receiptstates::unknownMark() + QStringLiteral(" : ") + amount;
     return paymentTypeDesc(r.paymentType) + QStringLiteral(" : ") + amount;
 }
 

@@ -54,6 +54,8 @@ public:
     // A card's payment line: "Cash : 253.00", or for a receipt in progress
     // "in progress at POS02 since 10:41 : 253.00".
     QString paymentLine(int row) const;
+    // The listed receipt `row` could not be read: "?", not counted.
+    bool notRead(int row) const;
     // "in progress at POS02 since 10:41" for a receipt in progress, else "".
     QString inProgressText(int row) const;
     // Cancels a standing receipt and reloads the day. The result tells
@@ -63,7 +65,8 @@ public:
     // elsewhere, the day is read again (the receipt and the day's total).
     void watch(ViewReceiptDialogState *view);
 
-    // The reads that failed (the payment types, the day's receipts), for
+    // The reads that failed (the payment types, the day's receipts, the
+    // receipts whose state could not be read), for
     // the read-again bar; "" when all were read.
     QString readFailureText() const { return m_failures.text(); }
     // Reads again only what failed; readFailuresChanged() follows in any case.
@@ -77,6 +80,13 @@ signals:
 
 private:
     QCoro::Task<bool> loadPaymentTypes();
+    // The paid receipts' costs, read a few at a time; `all` false when one
+    // was not read (its cost left out).
+    struct PaidCosts {
+        Money sum;
+        bool all = true;
+    };
+    static QCoro::Task<PaidCosts> paidCosts(QList<receiptstates::Receipt> states);
     // Notes a read's outcome; a failed day's read of another day than the
     // one shown leaves nothing listed (never the other day's receipts).
     void noteRead(const QString &key, const QString &failure);

@@ -104,7 +104,11 @@ QCoro::Task<> ViewReceiptDialogState::getCustomerInfo()
         emit customerChanged();
     } catch (const myAPI::ApiError &e) {
         qWarning() << "receipt view: customer name:" << e.what();
-        failure = myAPI::readFailureMessage(e);
+        // The service answering without a name (a receipt with no customer
+        // has none) leaves the name empty; only a read that never got an
+        // answer is one to read again.
+        if (e.status == 0 && !e.unreadable)
+            failure = myAPI::readFailureMessage(e);
     }
     if (self)
         m_reads.note(QStringLiteral("customer"), failure);

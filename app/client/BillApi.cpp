@@ -409,7 +409,18 @@ QCoro::Task<std::optional<QString>> getQuantityForwardChecked(QString productId,
             *refused = WriteResult::of(reply);
         co_return std::nullopt;
     }
-    co_return QString::fromUtf8(reply.body).trimmed();
+    const QString before = QString::fromUtf8(reply.body).trimmed();
+    // A body that is no number is no quantity: posted as one, the stock
+    // line would record it as its on-hand before.
+    bool number = false;
+    before.toDouble(&number);
+    if (!number) {
+        if (refused)
+            *refused = WriteResult::readFailed(
+                unreadableReply("GetQtyForward: the quantity is no number", QStringLiteral("GetQtyForward.php")));
+        co_return std::nullopt;
+    }
+    co_return before;
 }
 
 QCoro::Task<WriteResult> updateOnHand(QString transType, QString productId, QString productItem, QString qty)

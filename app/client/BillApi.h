@@ -77,7 +77,8 @@ QCoro::Task<WriteResult> addStockDetail(StockDetailModel line);
 QCoro::Task<QString> getQuantityForward(QString productId, QString productItem);
 // The same for a stock line to record: the body trimmed, and a failed read
 // never made "0": nullopt when the service answered another status, with
-// what it answered in `refused`. Throws ApiError as post() does.
+// what it answered in `refused`, or a body that is no number (`refused` then
+// names the read). Throws ApiError as post() does.
 QCoro::Task<std::optional<QString>> getQuantityForwardChecked(QString productId, QString productItem,
                                                               WriteResult *refused = nullptr);
 // transType "D" takes qty off the on-hand stock, "I" adds it back.

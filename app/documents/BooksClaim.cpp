@@ -7,11 +7,29 @@
 #include "shell/PreferenceStore.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace booksclaim {
+
+qint64 takeOverAfterMs = kTakeOverAfterSeconds * 1000;
+qint64 wallClockAheadSecs = 0;
+
+qint64 renewEveryMs()
+{
+    return std::max<qint64>(takeOverAfterMs / 4, 250);
+}
+
+qint64 confirmedForMs()
+{
+    return takeOverAfterMs / 2;
+}
 
 namespace {
 
@@ -59,24 +77,69 @@ bool isStamp(const QString &word)
     return word.startsWith(QLatin1Char('@')) && word.indexOf(QLatin1Char('@'), 1) > 1;
 }
 
+qint64 wallClockSecs()
+{
+    return QDateTime::currentSecsSinceEpoch() + wallClockAheadSecs;
+}
+
 // Which till wrote a line, and when (its clock).
-QString stampWord()
+QString stampWord(qint64 secs = wallClockSecs())
 {
     QString device = prefs::get(prefs::DeviceID);
     device.remove(QLatin1Char(' '));
-    return QStringLiteral("@%1@%2").arg(QDateTime::currentSecsSinceEpoch()).arg(device);
+    return QStringLiteral("@%1@%2").arg(secs).arg(device);
 }
 
 // What a claim line carries: its document's number, what it claims, and
 // which till claimed when (renewed as the close goes on).
-QString claimText(const SaveJournal &j)
+QString claimText(const SaveJournal &j, qint64 secs = wallClockSecs())
 {
     const QString subject = subjectOf(j);
     QStringList words{docsteps::docNo(j)};
     if (!subject.isEmpty())
         words.append(subject);
-    words.append(stampWord());
+    words.append(stampWord(secs));
     return words.join(QLatin1Char(' '));
+}
+
+// Another till's claims as this till first read them unchanged, on its
+// monotonic clock: by record id, the text read and since when.
+struct Seen {
+    QString text;
+    QElapsedTimer since;
+};
+
+QHash<QString, Seen> &seenClaims()
+{
+    static QHash<QString, Seen> seen;
+    return seen;
+}
+
+// Notes a read of `claim`: its watch starts anew whenever its text changed
+// (its till renewed it).
+void watch(const LedgerTempList &claim)
+{
+    auto it = seenClaims().find(claim.recordID);
+    if (it != seenClaims().end() && it->text == claim.description.trimmed())
+        return;
+    Seen seen;
+    seen.text = claim.description.trimmed();
+    seen.since.start();
+    seenClaims().insert(claim.recordID, seen);
+}
+
+// This close's own claim while this app holds it: its line, its last
+// stamp, and since when a renewal read back first vouches for it.
+struct Own {
+    QString line;
+    qint64 stamp = 0;
+    QElapsedTimer confirmed;   // invalid until a renewal was read back
+};
+
+QHash<QString, Own> &ownClaims()
+{
+    static QHash<QString, Own> own;
+    return own;
 }
 
 // The word of a take-over note that names the close it took over.
@@ -179,7 +242,11 @@ QCoro::Task<WriteResult> putLine(SaveJournal j, QString recordId, QString descri
 
 QCoro::Task<WriteResult> putClaim(SaveJournal j)
 {
-    co_return co_await putLine(j, QString(), claimText(j));
+    // A new line: nothing vouches for it until a renewal is read back.
+    Own fresh;
+    fresh.stamp = wallClockSecs();
+    ownClaims().insert(docsteps::docNo(j), fresh);
+    co_return co_await putLine(j, QString(), claimText(j, fresh.stamp));
 }
 
 QCoro::Task<ReadBack> claimListed(SaveJournal j)
@@ -233,6 +300,7 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
         const LedgerTempList &first = claims.first();
         if (numberOf(first) == no)
             break;
+        watch(first);
         const Holder h = holderOf(first);
         // The user agreed to take this very claim over, and it is still old
         // enough: it goes, and the claims are read again.
@@ -279,11 +347,13 @@ QCoro::Task<WriteResult> release(SaveJournal j)
     for (const LedgerTempList &c : claimsIn(*lines, j))
         if (numberOf(c) == no)
             gone.append(c);
-    co_return co_await removeLines(j, gone);
+    const WriteResult removed = co_await removeLines(j, gone);
+    if (removed)
+        ownClaims().remove(no);
+    co_return removed;
 }
 
-// Whether this close's claim still holds the books, read right before a
-// write that books.
+// Whether this close's claim still holds the books.
 struct Now {
     enum class State { Holds, Gone, Unknown };
     State state = State::Unknown;
@@ -291,7 +361,10 @@ struct Now {
     QList<LedgerTempList> notes;   // the notes naming this close
 };
 
-QCoro::Task<Now> claimNow(SaveJournal j)
+// Reads the claims: ours first holds; gone, the taker is named (by its
+// note; without one, the note lost or the claim removed by hand, the close
+// now first in line).
+QCoro::Task<Now> claimNow(SaveJournal j, QString expected = QString())
 {
     Now out;
     const auto lines = co_await workingLines(j);
@@ -301,48 +374,110 @@ QCoro::Task<Now> claimNow(SaveJournal j)
     const QList<LedgerTempList> claims = claimsIn(*lines, j);
     out.notes = notesOn(*lines, j);
     if (!claims.isEmpty() && numberOf(claims.first()) == no) {
-        out.state = Now::State::Holds;
-        const qint64 age = holderOf(claims.first()).ageSeconds();
-        if (age < 0 || age >= kRenewAfterSeconds) {
-            // Rewritten in place: it keeps its record id, so its place in
-            // line. Once removed by a take-over, the rewrite changes nothing.
-            const WriteResult renewed = co_await putLine(j, claims.first().recordID, claimText(j));
-            if (!renewed)
-                qDebug().noquote() << "books:" << no << "claim not renewed:" << renewed.userMessage();
+        // A renewal that landed on a line a take-over had removed changed
+        // nothing: read back, it is not there with its new text.
+        if (expected.isEmpty() || claims.first().description.trimmed() == expected) {
+            Own &own = ownClaims()[no];
+            own.line = claims.first().recordID;
+            out.state = Now::State::Holds;
+            co_return out;
         }
-        co_return out;
     }
     out.state = Now::State::Gone;
-    // The note names the close that took it over; without one (the note
-    // lost, or the claim removed by hand) the close now first in line.
     if (!out.notes.isEmpty())
         out.taker = holderOf(out.notes.first());
-    else if (!claims.isEmpty())
+    else if (!claims.isEmpty() && numberOf(claims.first()) != no)
         out.taker = holderOf(claims.first());
     co_return out;
 }
 
+void noteTakenOver(SaveJournal j, const Now &now)
+{
+    qDebug().noquote() << "books:" << docsteps::docNo(j) << "taken over by" << now.taker.docNo << ": stops";
+    BooksClaimRecord r = j.record<BooksClaimRecord>();
+    r.takenOver = true;
+    r.takenBy = now.taker.docNo;
+    r.takenDevice = now.taker.device;
+    QStringList notes;
+    for (const LedgerTempList &l : now.notes)
+        notes.append(l.recordID);
+    r.takenNote = notes.join(QLatin1Char(','));
+    j.put(r);
+}
+
+// Renews this close's claim in place (same line, same place in line, a new
+// stamp: another till's watch of it starts anew) and reads it back. Read
+// back first with its new text, it vouches for the claim from the moment
+// the renewal was sent: no till can take it over before it has seen that
+// text unchanged for the whole take-over age.
+QCoro::Task<Now> renew(SaveJournal j)
+{
+    const QString no = docsteps::docNo(j);
+    if (ownClaims().value(no).line.isEmpty()) {
+        const Now found = co_await claimNow(j);
+        if (found.state != Now::State::Holds)
+            co_return found;
+    }
+    Own own = ownClaims().value(no);
+    // Always a new text, whatever this till's wall clock does.
+    const qint64 stamp = std::max(wallClockSecs(), own.stamp + 1);
+    const QString text = claimText(j, stamp);
+    QElapsedTimer sent;
+    sent.start();
+    const WriteResult renewed = co_await putLine(j, own.line, text);
+    if (!renewed) {
+        qDebug().noquote() << "books:" << no << "claim not renewed:" << renewed.userMessage();
+        co_return Now{};
+    }
+    const Now now = co_await claimNow(j, text);
+    if (now.state == Now::State::Holds) {
+        Own &kept = ownClaims()[no];
+        kept.stamp = stamp;
+        kept.confirmed = sent;
+    }
+    co_return now;
+}
+
+bool vouched(const SaveJournal &j)
+{
+    const Own own = ownClaims().value(docsteps::docNo(j));
+    return own.confirmed.isValid() && own.confirmed.elapsed() < confirmedForMs();
+}
+
 QCoro::Task<WriteResult> checkedWrite(SaveJournal j, std::function<QCoro::Task<WriteResult>()> write)
 {
-    co_await docsteps::pauseAt(QStringLiteral("checking"));
-    const Now now = co_await claimNow(j);
-    if (now.state == Now::State::Unknown)
-        co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
-    if (now.state == Now::State::Gone) {
-        qDebug().noquote() << "books:" << docsteps::docNo(j) << "taken over by" << now.taker.docNo
-                           << "before a write: stops";
-        BooksClaimRecord r = j.record<BooksClaimRecord>();
-        r.takenOver = true;
-        r.takenBy = now.taker.docNo;
-        r.takenDevice = now.taker.device;
-        QStringList notes;
-        for (const LedgerTempList &l : now.notes)
-            notes.append(l.recordID);
-        r.takenNote = notes.join(QLatin1Char(','));
-        j.put(r);
+    if (j.record<BooksClaimRecord>().takenOver)
         co_return WriteResult::unreached(QStringLiteral("claim taken over"), false);
+    if (!vouched(j)) {
+        co_await docsteps::pauseAt(QStringLiteral("checking"));
+        const Now now = co_await renew(j);
+        if (now.state == Now::State::Unknown)
+            co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
+        if (now.state == Now::State::Gone) {
+            noteTakenOver(j, now);
+            co_return WriteResult::unreached(QStringLiteral("claim taken over"), false);
+        }
     }
     co_return co_await write();
+}
+
+// Renews the claim in the background while `on`: a close reading hundreds
+// of receipts over a slow link never looks stopped. A renewal that finds
+// the claim gone marks the close taken over; its next write stops.
+QCoro::Task<> renewWhileHeld(SaveJournal j, std::shared_ptr<bool> on)
+{
+    while (*on) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(renewEveryMs()));
+        if (!*on)
+            co_return;
+        const Now now = co_await renew(j);
+        if (!*on)
+            co_return;
+        if (now.state == Now::State::Gone) {
+            noteTakenOver(j, now);
+            co_return;
+        }
+    }
 }
 
 } // namespace
@@ -407,16 +542,33 @@ QString heldBy(const journal::SaveJournal &j)
     return j.record<BooksClaimRecord>().heldBy;
 }
 
-qint64 Holder::ageSeconds(const QDateTime &now) const
+namespace {
+
+// How long this till has seen `h`'s claim line unchanged; 0 when it has
+// not read it as it is now.
+qint64 seenForMs(const Holder &h)
 {
-    if (!since.isValid())
-        return -1;
-    return std::max<qint64>(0, since.secsTo(now));
+    const auto it = seenClaims().constFind(h.recordId);
+    if (it == seenClaims().cend())
+        return 0;
+    const QStringList words = it->text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.value(0) != h.docNo)
+        return 0;
+    if (h.since.isValid() && words.last() != QStringLiteral("@%1@%2").arg(h.since.toSecsSinceEpoch()).arg(h.device))
+        return 0;
+    return it->since.elapsed();
 }
 
-bool Holder::stale(const QDateTime &now) const
+} // namespace
+
+qint64 Holder::ageSeconds() const
 {
-    return ageSeconds(now) >= kTakeOverAfterSeconds;
+    return seenForMs(*this) / 1000;
+}
+
+bool Holder::stale() const
+{
+    return seenForMs(*this) >= takeOverAfterMs;
 }
 
 namespace {
@@ -588,6 +740,71 @@ QCoro::Task<Closed> giveUp(SaveJournal j, Close c, QString step)
     co_return co_await settledElsewhere(c, journal::RunResult::elsewhere(step));
 }
 
+// No write of the document has left: a close that fails there takes its
+// claim back and starts again from what the service holds next time.
+bool nothingSent(const SaveJournal &j, const Close &c)
+{
+    const QList<journal::Step> writes = c.steps(j);
+    return std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) {
+        return s.name == u"number" || j.state(s.name) == journal::StepState::Pending;
+    });
+}
+
+// The books are this close's: it records what it closes (unless it did
+// before) and writes its document, each write that books only while its
+// claim holds.
+QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
+{
+    if (stood) {
+        // Read as before each write: taken over meanwhile, nothing more of
+        // it is written.
+        j.setState(kCheckStep, journal::StepState::Pending);
+        const QList<journal::Step> checkOnly{guarded(j, checkStep())};
+        const journal::RunResult check = co_await docsteps::run(j, checkOnly);
+        if (!c.alive())
+            co_return Closed::Failed;
+        if (takenOver(j))
+            co_return co_await stopTakenOver(j, c, resumed);
+        if (!check.ok) {
+            c.fail(qtTrId("client.ServiceNotReached"));
+            co_return Closed::Failed;
+        }
+    }
+    if (!c.recorded(j)) {
+        // The books are ours: what is still open now is what this close closes.
+        const bool read = co_await c.reload();
+        if (!c.alive() || !read)
+            co_return Closed::Failed;  // the claim stays; the next try goes on
+        if (c.nothingOpen())
+            co_return co_await giveUp(j, c, QString());
+        const Recorded recorded = co_await c.record(j);
+        if (!c.alive() || recorded == Recorded::Failed)
+            co_return Closed::Failed;  // said; the claim stays
+        if (recorded == Recorded::Nothing) {
+            co_await takeBack(j);
+            co_return Closed::NoData;  // said
+        }
+    }
+    QList<journal::Step> steps = c.steps(j);
+    steps.append(releaseStep(j));
+    const journal::RunResult run = co_await docsteps::run(j, steps);
+    if (!c.alive())
+        co_return Closed::Failed;
+    if (!run.ok && takenOver(j))
+        co_return co_await stopTakenOver(j, c, resumed);
+    if (!run.ok) {
+        c.fail(run.userMessage());
+        // Nothing of the document is stored: the claim goes, and the next
+        // try starts again from what the service holds then.
+        if (nothingSent(j, c))
+            co_await takeBack(j);
+        co_return Closed::Failed;
+    }
+    c.done(j, resumed);
+    j.forget();
+    co_return Closed::Closed;
+}
+
 } // namespace
 
 QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
@@ -656,54 +873,12 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         c.fail(run.userMessage());
         co_return Closed::Failed;
     }
-    if (stood) {
-        // Read as before each write: taken over meanwhile, nothing more of
-        // it is written.
-        j.setState(kCheckStep, journal::StepState::Pending);
-        const QList<journal::Step> checkOnly{guarded(j, checkStep())};
-        const journal::RunResult check = co_await docsteps::run(j, checkOnly);
-        if (!c.alive())
-            co_return Closed::Failed;
-        if (takenOver(j))
-            co_return co_await stopTakenOver(j, c, resumed);
-        if (!check.ok) {
-            c.fail(qtTrId("client.ServiceNotReached"));
-            co_return Closed::Failed;
-        }
-    }
-    if (!c.recorded(j)) {
-        // The books are ours: what is still open now is what this close closes.
-        const bool read = co_await c.reload();
-        if (!c.alive() || !read)
-            co_return Closed::Failed;  // the claim stays; the next try goes on
-        if (c.nothingOpen())
-            co_return co_await giveUp(j, c, QString());
-        const Recorded recorded = co_await c.record(j);
-        if (!c.alive() || recorded == Recorded::Failed)
-            co_return Closed::Failed;  // said; the claim stays
-        if (recorded == Recorded::Nothing) {
-            co_await takeBack(j);
-            co_return Closed::NoData;  // said
-        }
-    }
-    QList<journal::Step> steps = c.steps(j);
-    steps.append(releaseStep(j));
-    run = co_await docsteps::run(j, steps);
-    if (!c.alive())
-        co_return Closed::Failed;
-    if (!run.ok && takenOver(j))
-        co_return co_await stopTakenOver(j, c, resumed);
-    if (!run.ok) {
-        c.fail(run.userMessage());
-        // Nothing of the document is stored: the claim goes, and the next
-        // try starts again from what the service holds then.
-        if (j.state(QStringLiteral("header")) == journal::StepState::Pending)
-            co_await takeBack(j);
-        co_return Closed::Failed;
-    }
-    c.done(j, resumed);
-    j.forget();
-    co_return Closed::Closed;
+    // Held from here on: renewed in the background until the close ends.
+    const auto on = std::make_shared<bool>(true);
+    renewWhileHeld(j, on);
+    const Closed out = co_await goOn(j, c, resumed, stood);
+    *on = false;
+    co_return out;
 }
 
 } // namespace booksclaim

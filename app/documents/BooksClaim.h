@@ -22,8 +22,10 @@
 // close never finished (its till killed and gone) may be taken over: the
 // user is asked first, naming the till and the age, and the close that
 // takes it over leaves a note naming itself, removes that claim and goes
-// on. The owner of a claim checks that it still holds right before each
-// write that books, and renews its stamp as it goes; a till that comes
+// on. The age is counted on the taker's monotonic clock from when it first
+// read the claim unchanged. The owner renews its claim in the background
+// while it holds it, and a write that books goes only while a recent
+// renewal vouches for the claim; a till that comes
 // back to a close whose claim was taken over writes no more of it and
 // names the till that took it over (from the note).
 
@@ -58,9 +60,10 @@ QList<journal::Step> claimSteps(const journal::SaveJournal &j);
 // what a close that lost does before it stops.
 journal::Step releaseStep(const journal::SaveJournal &j);
 
-// `s` as a write that books: right before it is sent, the claim is read
-// and must still be the first one (renewed when its stamp is older than
-// kRenewAfterSeconds). Gone, nothing is sent and takenOver() is set; not
+// `s` as a write that books: it goes only while the claim holds. A claim
+// renewed and read back first within confirmedForMs() vouches for it;
+// otherwise it is renewed and read right before the write. Gone (here or
+// at a background renewal), nothing is sent and takenOver() is set; not
 // read, nothing is sent and the run stops as on a failed write.
 journal::Step guarded(const journal::SaveJournal &j, journal::Step s);
 // A check before a write found the claim taken over.
@@ -72,17 +75,24 @@ bool claimed(const journal::SaveJournal &j);
 // The number of the close that holds the books, when this one lost.
 QString heldBy(const journal::SaveJournal &j);
 
-// How long a claim stands unrenewed before it may be taken over. A close
-// of a few receipts holds its claim well under a second, and a long one
-// renews it as it goes (docs/benchmarks.md, bench_books_close: a day of 300
-// receipts over a 45 ms link holds it 84 s, its stamp at most 32 s old), so
-// a claim this old belongs to a till that stopped or is held up; the user
-// confirms all the same, since a till's clock may be off.
+// How long this till must see another till's claim unchanged before it
+// may be taken over, on this till's monotonic clock from the first read
+// that found it so: no clock or time zone of another till can make a live
+// claim look old. A close renews its claim in the background while it
+// holds it (every quarter of this), so a claim this old belongs to a till
+// that stopped or is held up; the user confirms all the same.
 constexpr qint64 kTakeOverAfterSeconds = 120;
-// A close holding its claim this long renews its stamp at the next check
-// before a write, so that a long close (hundreds of receipts over a slow
-// link) never looks stopped while it is still writing.
-constexpr qint64 kRenewAfterSeconds = 30;
+// The take-over age in ms (a test seam: tests shorten it).
+extern qint64 takeOverAfterMs;
+// Seconds added to this till's wall clock where it stamps its claims (a
+// test seam: a till whose clock is ahead).
+extern qint64 wallClockAheadSecs;
+// How often a close holding its claim renews it.
+qint64 renewEveryMs();
+// How long a renewal read back as first vouches for the claim: a write
+// that books goes without reading the claims within it. Half the take-over
+// age, leaving the other half for that write to arrive.
+qint64 confirmedForMs();
 
 // The claim that holds the books when this close lost.
 struct Holder {
@@ -90,12 +100,13 @@ struct Holder {
     QString recordId;  // its claim line
     QString device;    // its till's device id; "" when the claim names none
     QString till;      // its till's point-of-sale number (the device id when it has none)
-    QDateTime since;   // when it claimed, by its till's clock; invalid when unknown
+    QDateTime since;   // when it claimed or last renewed, by its till's clock; invalid when unknown
     bool isNull() const { return docNo.isEmpty(); }
-    // Seconds since it claimed (0 for a claim from the future); -1 when unknown.
-    qint64 ageSeconds(const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
-    // Old enough to be taken over.
-    bool stale(const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+    // Seconds this till has seen the claim unchanged (its monotonic clock); 0
+    // when it has not read it.
+    qint64 ageSeconds() const;
+    // Seen unchanged long enough to be taken over.
+    bool stale() const;
     // What the user is told while it holds, and asked once it is stale.
     QString heldText() const;
     QString takeOverQuestion() const;

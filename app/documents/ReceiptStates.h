@@ -2,14 +2,24 @@
 // The state of a stored receipt, as every till reads it from the service
 // alone: in progress (standing, its payments not yet adding up to its grand
 // total: a till is writing it, or stopped part-way), paid (standing, its
-// payments stored in full) or cancelled (status "I"). Screens that list or
-// total receipts read them through here, so a receipt in progress is never
-// counted as money taken nor printed as a paid receipt.
+// payments stored in full) or cancelled (status "I"); or not read (its
+// payments could not be read, or an amount is no amount: shown "?", never
+// counted). Screens that list or total receipts, and the shift close, read
+// them through here, so a receipt in progress is never counted as money
+// taken nor printed as a paid receipt, and every screen reads one receipt
+// the same way.
 //
-// Reads are bounded per app run: a receipt once seen paid stays paid (only a
-// cancel changes it, and the list's status shows that), so its payments are
-// not read again; a receipt's till never changes, nor a till's title. Only
-// receipts not yet seen paid have their payments read on each call.
+// The rule of "paid": standing, at least one payment row, and the payment
+// rows adding up to the grand total. A receipt's payment is always written
+// as at least one row (one of 0 for a receipt of no amount), after its
+// header: a receipt with no payment row is in progress whatever its total.
+//
+// Reads are bounded: a receipt once seen paid stays paid (only a cancel
+// changes it, and the list's status shows that) for as long as the list
+// gives it the same total, across starts (ReceiptStore, in the till's own
+// folder, by shop); its payments are not read again. A state that can still
+// change (in progress) is never kept. The payments still to read go a few at
+// a time on the connection lanes.
 
 #include "client/ApiCore.h"
 #include "records/BillHeaderModel.h"
@@ -25,13 +35,17 @@
 
 namespace receiptstates {
 
-enum class State { InProgress, Paid, Cancelled };
+enum class State { InProgress, Paid, Cancelled, NotRead };
+
+// Payment reads in flight at once for one list: room is left on the lanes
+// for the screen's other reads.
+inline constexpr int kReadsAtOnce = 4;
 
 // A receipt as a list gives it (the receipt manager's rows, a report's, the
 // shift list's).
 struct Listed {
     QString docNo;
-    QString updateType;   // "POS", "RECEIPT"; "" when the list has none (read from the header)
+    QString updateType;   // "POS", "RECEIPT"; "" when the list has none
     QString status;       // "A" standing, "I" cancelled
     QString grandTotal;   // the receipt's total as the list gives it
     QString docDate;      // the service's, "yyyy-MM-dd HH:mm:ss"
@@ -47,21 +61,31 @@ struct Receipt {
     // title ("POS02"), else its device id.
     QString deviceID;
     QString till;
+    // Not read: which read failed and why.
+    QString why;
+    // Its payment rows, when they were asked for fresh (Read::FreshPayments).
+    QList<BillPaymentModel> payments;
 
     bool inProgress() const { return state == State::InProgress; }
     bool paid() const { return state == State::Paid; }
+    bool notRead() const { return state == State::NotRead; }
     // "10:41": when it was started, by the service's DocDate.
     QString since() const;
 };
 
-// The state of each listed receipt, in the list's order; nullopt when any
-// read failed (a screen then says it could not read, never shows a partial
-// total). A grand total that is no amount fails the read as well.
-QCoro::Task<std::optional<QList<Receipt>>> statesOf(QList<Listed> listed);
+enum class Read {
+    Known,          // a receipt seen paid is taken as paid
+    FreshPayments,  // every standing receipt's payments read now and kept (the shift close)
+};
+
+// The state of each listed receipt, in the list's order. A receipt that
+// could not be read is NotRead (with why); the others are read all the same.
+QCoro::Task<QList<Receipt>> statesOf(QList<Listed> listed, Read read = Read::Known);
 
 // The receipts stored between `from` and `to` ("yyyy-MM-dd HH:mm:ss", as
-// GetBillHeaderTrans takes them) with their states; nullopt when not read.
-QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to);
+// GetBillHeaderTrans takes them) with their states; nullopt when the list
+// was not read (`why` gets why).
+QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to, QString *why = nullptr);
 
 // One receipt read afresh (its header, then its payments unless it was seen
 // paid): what to trust right before printing it. nullopt when it could not
@@ -73,6 +97,7 @@ struct Totals {
     Money taken;
     Money inProgress;
     QList<Receipt> inProgressReceipts;
+    QList<Receipt> notReadReceipts;
 };
 Totals totalsOf(const QList<Receipt> &receipts);
 
@@ -80,6 +105,11 @@ Totals totalsOf(const QList<Receipt> &receipts);
 QString inProgressText(const Receipt &r);
 // "Receipt R0001 (253.00) in progress at POS02 since 10:41: not counted as taken."
 QString notCountedText(const Receipt &r);
+// The note for receipts not read, naming how many and why (the first
+// reason); "" when every receipt was read.
+QString notReadText(const QList<Receipt> &notRead);
+// What a card shows for a receipt not read.
+inline QString unknownMark() { return QStringLiteral("?"); }
 
 // The receipt's header as the service has it now: nullopt when not read, an
 // empty optional inside when there is no such receipt.
@@ -87,13 +117,16 @@ QString notCountedText(const Receipt &r);
 QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo, QString *why = nullptr);
 // Its payments (GetBillPayment); not read: no value, and its failure says why.
 QCoro::Task<myAPI::ListResult<BillPaymentModel>> paymentsOf(QString updateType, QString docNo);
-// Whether `payments` add up to `total`; nullopt when one is no amount.
+// Whether `payments` add up to `total` (no row: not paid); nullopt when one
+// is no amount.
 std::optional<bool> paidInFull(const QList<BillPaymentModel> &payments, Money total);
 // A till's point-of-sale title ("POS02"), read once per app run; its device
 // id while it could not be read.
 QCoro::Task<QString> tillTitle(QString deviceId);
 
-// Forgets what this app read (tests start a new shop).
+// Forgets what this app read and what its store kept (tests start a new shop).
 void forgetRead();
+// Forgets what this run read; the store stays (tests and benches: a new start).
+void forgetThisRun();
 
 } // namespace receiptstates

@@ -199,6 +199,22 @@ struct Hold::Entry {
     }
 };
 
+QStringList heldKinds()
+{
+    QStringList kinds;
+    for (auto it = heldDocuments().cbegin(); it != heldDocuments().cend(); ++it)
+        kinds << QUrl::fromPercentEncoding(it.key().section(QLatin1Char('/'), 0, 0).toUtf8());
+    return kinds;
+}
+
+namespace {
+int g_inFlight = 0;
+}
+
+InFlight::InFlight() { ++g_inFlight; }
+InFlight::~InFlight() { --g_inFlight; }
+int InFlight::count() { return g_inFlight; }
+
 HoldGate *HoldGate::instance()
 {
     // Lives as long as the app: a run may wait until the very end.

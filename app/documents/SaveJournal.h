@@ -260,6 +260,20 @@ private:
 // run has it. A handle that holds it already gets an empty Hold (it keeps
 // its own).
 QCoro::Task<Hold> hold(SaveJournal j);
+// The documents some run holds now, by kind (the app's quit waits for them).
+QStringList heldKinds();
+// A save under way between its runs (its reads, the undo of a leftover
+// before its own run): the app's quit waits for it as for a held document,
+// as long as one lives.
+class InFlight
+{
+public:
+    InFlight();
+    ~InFlight();
+    InFlight(const InFlight &) = delete;
+    InFlight &operator=(const InFlight &) = delete;
+    static int count();
+};
 
 // Says when a document is let go; the waiting runs are woken each once, on
 // their own (a signal awaited in a loop reached a run twice).

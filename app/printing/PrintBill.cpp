@@ -118,6 +118,7 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
                                                           printAddress, mode);
     }
     renderer->setPrinterName(printerName);
+    renderer->setNotice(notice);
     const bool ok = co_await renderer->print();
     printedLines = renderer->printedLines();
     m_unconfirmed = renderer->unconfirmed();

@@ -34,13 +34,15 @@ public:
     QString errorMessage() const { return m_errorMessage; }
     // After a false print(): sent whole, never confirmed by the printer.
     bool unconfirmed() const { return m_unconfirmed; }
-    // After a true print(): sent whole to a printer that never answers.
+    // Unconfirmed, to a printer known not to answer.
     bool sent() const { return m_sent; }
     // How the printing went, naming the document and the printer ("" when
     // it never reached a printer: errorMessage() says why).
     QString told() const { return m_told; }
 
     QString printerName;   // the printer's name in the printer list, for the messages
+    // Told while the job waits for a busy printer (optional).
+    std::function<void(const QString &)> notice;
 
     QString docNo;
     QString paperSize;

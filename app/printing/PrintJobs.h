@@ -20,24 +20,28 @@ public:
         // "Print this?" when the bill's layout says to ask first; true prints.
         // Without it such a bill is not printed, as when nobody answers.
         std::function<QCoro::Task<bool>()> question;
-        // A kitchen ticket starts printing; the screen shows the text.
+        // A kitchen ticket starts printing, or a job waits for a busy
+        // printer; the screen shows the text.
         std::function<void(const QString &)> notice;
+        // A kitchen ticket's first byte is about to leave for that printer
+        // (named as messages name it): from here it may be on the paper.
+        std::function<void(const QString &printer)> leaving;
         // A kitchen ticket's outcome, once known: the text names the order,
-        // the department and the printer; `done` when it printed or went out
-        // whole to a printer that never answers.
+        // the department and the printer; `done` only when the printer
+        // confirmed it.
         std::function<void(const QString &text, bool done)> told;
     };
 
     struct Result {
         // A bill: 1 or 0; an order: its tickets printed, as the printer
-        // confirmed, or sent whole to a printer that never answers (those
-        // are counted in `sent` as well).
+        // confirmed. Silence is never printed.
         int printed = 0;
-        int sent = 0;
-        // Sent whole, but a printer that answers never confirmed it: it may
-        // be on the paper or not, so the cashier looks before printing
-        // again. Not in `printed`; errorMessage then says so.
+        // Sent whole, but no answer came: it may be on the paper or not, so
+        // the cashier looks before printing again. Not in `printed`;
+        // errorMessage then says so.
         int unconfirmed = 0;
+        // Of the unconfirmed, those sent to a printer known not to answer.
+        int sent = 0;
         QString errorMessage;    // translated; the last failure when something did not print
         // A bill: how it went, naming the document and the printer, whatever
         // the outcome ("" when no printer was reached: errorMessage says why).
@@ -54,6 +58,10 @@ public:
                                           QString printerName) = 0;
     // The kitchen tickets of a saved order, one per department. Never throws.
     virtual QCoro::Task<Result> printOrder(QString orderNo, Prompts prompts) = 0;
+    // One department's ticket of a saved order (the print queue's unit).
+    // Nothing printed and no errorMessage: that department has no ticket
+    // printer. Never throws.
+    virtual QCoro::Task<Result> printTicket(QString orderNo, QString departmentId, Prompts prompts) = 0;
 
     // Not owned; nullptr removes it.
     static void install(PrintJobs *jobs) { slot() = jobs; }
@@ -76,6 +84,14 @@ public:
         if (!jobs)
             co_return notInstalled();
         co_return co_await jobs->printOrder(orderNo, prompts);
+    }
+
+    static QCoro::Task<Result> ticket(QString orderNo, QString departmentId, Prompts prompts)
+    {
+        PrintJobs *jobs = installed();
+        if (!jobs)
+            co_return notInstalled();
+        co_return co_await jobs->printTicket(orderNo, departmentId, prompts);
     }
 
 private:

@@ -11,6 +11,7 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
                                                              : PrintBill::Source::Receipt;
     PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
     job.printerName = printerName;
+    job.notice = prompts.notice;
     Result r;
     const bool printed = co_await job.print(prompts.question);
     r.printed = printed ? 1 : 0;
@@ -23,9 +24,15 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
 
 QCoro::Task<PrintJobs::Result> PrinterJobs::printOrder(QString orderNo, Prompts prompts)
 {
+    co_return co_await printTicket(orderNo, QString(), prompts);
+}
+
+QCoro::Task<PrintJobs::Result> PrinterJobs::printTicket(QString orderNo, QString departmentId, Prompts prompts)
+{
     PrintOrder job(orderNo);
+    job.onlyDepartment = departmentId;
     Result r;
-    r.printed = co_await job.getData(prompts.notice, prompts.told);
+    r.printed = co_await job.getData(prompts.notice, prompts.told, prompts.leaving);
     r.sent = job.sentCount();
     r.unconfirmed = job.unconfirmedCount();
     r.errorMessage = job.errorMessage();

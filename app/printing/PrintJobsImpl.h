@@ -8,6 +8,7 @@ public:
     QCoro::Task<Result> printBill(Bill what, QString docNo, QString mode, QString paperSize, QString printAddress,
                                   QString printerKind, Prompts prompts, QString printerName) override;
     QCoro::Task<Result> printOrder(QString orderNo, Prompts prompts) override;
+    QCoro::Task<Result> printTicket(QString orderNo, QString departmentId, Prompts prompts) override;
 
     // Installs one process-wide instance (the app at start-up, tests that print).
     static void install();

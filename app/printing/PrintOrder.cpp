@@ -1,6 +1,7 @@
 #include "PrintOrder.h"
 
 #include "PrintOrderEthernet.h"
+#include "PrintText.h"
 #include "client/ApiCore.h"
 #include "client/PrinterApi.h"
 #include "client/SaleLookupApi.h"
@@ -24,13 +25,23 @@ struct TicketOutcome {
 // One department's ticket, from start to outcome; it owns everything it reads.
 QCoro::Task<TicketOutcome> printOneTicket(DepartmentPrinterModel printer, QString departmentName, int index,
                                           QList<OrderFormatModel> formats, QList<OrderHeaderModel> headers,
-                                          QString orderNo, PrintOrder::Notice notice, PrintOrder::Told told)
+                                          QString orderNo, PrintOrder::Notice notice, PrintOrder::Told told,
+                                          PrintOrder::Notice leaving)
 {
     PrintOrderEthernet ticket(printer.departmentID, departmentName, index, formats, headers, orderNo,
                               printer.paperSize, printer.printAddress);
     ticket.setPrinterName(printer.printName);
+    const QString printerName = PrintText::printerLabel(printer.printName, printer.printAddress);
     TicketOutcome out;
-    out.done = co_await ticket.print(notice);
+    // Named, not a temporary in the co_await (g++ 12 destroys such a
+    // temporary twice).
+    const std::function<void(const QString &)> started = [notice, leaving, printerName](const QString &text) {
+        if (leaving)
+            leaving(printerName);
+        if (notice)
+            notice(text);
+    };
+    out.done = co_await ticket.print(started);
     out.sent = ticket.sent();
     out.unconfirmed = ticket.unconfirmed();
     out.message = ticket.told();
@@ -41,7 +52,7 @@ QCoro::Task<TicketOutcome> printOneTicket(DepartmentPrinterModel printer, QStrin
 
 } // namespace
 
-QCoro::Task<int> PrintOrder::getData(Notice notice, Told told)
+QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, Notice leaving)
 {
     m_errorMessage.clear();
     printedCount = 0;
@@ -53,6 +64,8 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told)
         orderHeaders = co_await myAPI::getOrderHeader(docNo);
         for (int i = 0; i < kdsRows.size(); ++i) {
             const OrderKdsModel row = kdsRows.at(i);
+            if (!onlyDepartment.isEmpty() && row.departmentID != onlyDepartment)
+                continue;
             departmentID = row.departmentID;
             departmentName = row.description;
             departmentPrinters = co_await myAPI::getDepartmentPrinter(departmentID);
@@ -72,7 +85,7 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told)
                 co_await QCoro::sleepFor(std::chrono::milliseconds(PrintOrderEthernet::pauseAfterTicketMs));
             printer.departmentID = departmentID;
             tickets.push_back(printOneTicket(printer, departmentName, i, orderFormats, orderHeaders, docNo, notice,
-                                             told));
+                                             told, leaving));
         }
     } catch (const std::exception &e) {
         qDebug().noquote() << "print order: " + QString::fromUtf8(e.what());
@@ -84,12 +97,12 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told)
         const TicketOutcome out = co_await ticket;
         if (out.done) {
             ++printedCount;
-            if (out.sent)
-                ++m_sentCount;
         } else {
             m_errorMessage = out.message;
             if (out.unconfirmed)
                 ++m_unconfirmedCount;
+            if (out.sent)
+                ++m_sentCount;
         }
     }
     co_return printedCount;

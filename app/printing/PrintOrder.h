@@ -13,8 +13,7 @@
 // first shared printer is reached by IP address. Each ticket starts
 // pauseAfterTicketMs after the one before, without waiting for it to end
 // (tickets to one printer take turns in PrinterConnection). Reports how many
-// printed (confirmed by their printer, or sent whole to one that never
-// answers); never throws.
+// printed (confirmed by their printer; silence is not printed); never throws.
 class PrintOrder
 {
 public:
@@ -24,15 +23,19 @@ public:
     // each ticket's outcome once known.
     using Notice = std::function<void(const QString &)>;
     using Told = std::function<void(const QString &, bool)>;
-    QCoro::Task<int> getData(Notice notice, Told told = {});
+    // `leaving` (optional): a ticket's first byte is about to leave for the
+    // printer named.
+    QCoro::Task<int> getData(Notice notice, Told told = {}, Notice leaving = {});
     // The last failure when fewer tickets printed than departments asked for.
     QString errorMessage() const { return m_errorMessage; }
     // Tickets sent whole that their printer never confirmed (not in the count).
     int unconfirmedCount() const { return m_unconfirmedCount; }
-    // Tickets sent whole to a printer that never answers (in the count).
+    // Of the unconfirmed, those sent to a printer known not to answer.
     int sentCount() const { return m_sentCount; }
 
     QString docNo;
+    // Set: that department's ticket only ("" every department's).
+    QString onlyDepartment;
     QList<OrderKdsModel> kdsRows;
     QList<OrderHeaderModel> orderHeaders;
     QList<DepartmentPrinterModel> departmentPrinters;

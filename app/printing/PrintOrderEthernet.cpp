@@ -47,16 +47,19 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
     const QString document = qtTrId("printing.DocTicket").arg(m_orderNo, m_departmentName);
     const QString printerName = PrintText::printerLabel(m_printerName, m_printAddress);
     PrinterConnection printer(m_paperSize);
-    const bool opened = co_await printer.open(m_printAddress);
+    // A named function, not a temporary in the co_await: GCC 12 destroys
+    // such temporaries twice.
+    const std::function<void()> busy = [notice, document, printerName] {
+        if (notice)
+            notice(PrintText::busyWaitingMessage(document, printerName));
+    };
+    const bool opened = co_await printer.open(m_printAddress, busy);
     if (!opened) {
-        m_errorMessage = m_told = PrintText::notReachableMessage(document, printerName);
+        m_errorMessage = m_told = PrintText::openFailureMessage(printer, document, printerName);
         co_return false;
     }
     bool ok = true;
     try {
-        if (notice)
-            notice(qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
-                   + m_orderNo);
         m_lines = co_await myAPI::getOrderDetailDepartment(m_orderNo, m_departmentID);
         QList<QJsonObject> maps;
         for (const OrderFormatModel &f : m_formats)
@@ -66,6 +69,11 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
             m_errorMessage = qtTrId("printing.NoKitchenLines").arg(m_departmentName);
             ok = false;
         } else {
+            // Told just before the first byte leaves: from here the ticket
+            // may be on the paper (the print queue counts it in doubt).
+            if (notice)
+                notice(qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
+                       + m_orderNo);
             co_await doPrintHeader(&printer);
             for (int i = 0; i < m_lines.size(); ++i)
                 co_await doPrintDetail(&printer, i);
@@ -87,9 +95,10 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
     m_told = m_errorMessage;
     using Delivery = PrinterConnection::Delivery;
     const Delivery delivery = co_await PrintText::closeJob(&printer, document, printerName, ok, &m_told);
-    m_unconfirmed = delivery == Delivery::NotConfirmed;
+    // Only the printer's answer makes it printed.
     m_sent = delivery == Delivery::Sent;
-    ok = delivery == Delivery::Confirmed || m_sent;
+    m_unconfirmed = delivery == Delivery::NotConfirmed || m_sent;
+    ok = delivery == Delivery::Confirmed;
     if (!ok)
         m_errorMessage = m_told;
     co_return ok;

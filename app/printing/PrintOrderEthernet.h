@@ -19,12 +19,12 @@ public:
     PrintOrderEthernet(QString departmentID, QString departmentName, int index, QList<OrderFormatModel> formats,
                        QList<OrderHeaderModel> headers, QString orderNo, QString paperSize, QString printAddress);
 
-    // True when the printer confirmed the whole ticket, or it went out whole
-    // to a printer that never answers (sent()). `notice` (optional) is told
-    // once the printer took the connection. Never throws.
+    // True only when the printer confirmed the whole ticket. `notice`
+    // (optional) is told once the printer took the connection, and while it
+    // waits for a busy printer. Never throws.
     QCoro::Task<bool> print(std::function<void(const QString &)> notice);
     // After a false print(): the whole ticket was sent but the printer never
-    // confirmed it.
+    // confirmed it; sent(): to a printer known not to answer.
     bool unconfirmed() const { return m_unconfirmed; }
     bool sent() const { return m_sent; }
     QString errorMessage() const { return m_errorMessage; }

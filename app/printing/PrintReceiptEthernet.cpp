@@ -148,9 +148,16 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
     const QString document = (isCheckList() ? qtTrId("printing.DocCheckList") : qtTrId("printing.DocReceipt")).arg(m_docNo);
     const QString printerName = PrintText::printerLabel(m_printerName, m_printAddress);
     PrinterConnection printer(m_paperSize);
-    const bool opened = co_await printer.open(m_printAddress);
+    // A named function, not a temporary in the co_await: GCC 12 destroys
+    // such temporaries twice.
+    const auto notice = m_notice;
+    const std::function<void()> busy = [notice, document, printerName] {
+        if (notice)
+            notice(PrintText::busyWaitingMessage(document, printerName));
+    };
+    const bool opened = co_await printer.open(m_printAddress, busy);
     if (!opened) {
-        m_errorMessage = m_told = PrintText::notReachableMessage(document, printerName);
+        m_errorMessage = m_told = PrintText::openFailureMessage(printer, document, printerName);
         co_return false;
     }
     bool ok = true;
@@ -175,9 +182,10 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
     m_told = m_errorMessage;
     using Delivery = PrinterConnection::Delivery;
     const Delivery delivery = co_await PrintText::closeJob(&printer, document, printerName, ok, &m_told);
-    m_unconfirmed = delivery == Delivery::NotConfirmed;
+    // Only the printer's answer makes it printed.
     m_sent = delivery == Delivery::Sent;
-    const bool done = delivery == Delivery::Confirmed || m_sent;
+    m_unconfirmed = delivery == Delivery::NotConfirmed || m_sent;
+    const bool done = delivery == Delivery::Confirmed;
     if (!done)
         m_errorMessage = m_told;
     co_return done;

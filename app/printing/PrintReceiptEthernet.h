@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <QStringList>
 
 #include <optional>
@@ -29,14 +30,15 @@ public:
                          QString printAddress, QString mode);
     virtual ~PrintReceiptEthernet() = default;
 
-    // True when the printer confirmed the whole document, or it went out
-    // whole to a printer that never answers (sent()). Never throws.
+    // True only when the printer confirmed the whole document. Never throws.
     QCoro::Task<bool> print();
-    // After a true print(): sent to a printer that does not answer.
-    bool sent() const { return m_sent; }
     // After a false print(): the whole document was sent but the printer
     // never confirmed it; it may or may not be on the paper.
     bool unconfirmed() const { return m_unconfirmed; }
+    // Unconfirmed, to a printer known not to answer (no wait was paid).
+    bool sent() const { return m_sent; }
+    // Told while the job waits for a busy printer (optional).
+    void setNotice(std::function<void(const QString &)> notice) { m_notice = std::move(notice); }
     // A translated text of what went wrong when print() gave false.
     QString errorMessage() const { return m_errorMessage; }
     // How the last print went, naming the document and the printer.
@@ -97,6 +99,7 @@ protected:
     int m_paymentIndex = 0;
     QString m_errorMessage;
     bool m_unconfirmed = false;
+    std::function<void(const QString &)> m_notice;
     bool m_sent = false;
     QString m_told;
     QString m_printerName;

@@ -76,6 +76,21 @@ QString notReachableMessage(const QString &document, const QString &printer)
     return qtTrId("printing.PrinterNotReachable").arg(document, printer);
 }
 
+QString busyMessage(const QString &document, const QString &printer)
+{
+    return qtTrId("printing.PrinterBusy").arg(document, printer).arg(PrinterConnection::busyWaitMs / 1000);
+}
+
+QString busyWaitingMessage(const QString &document, const QString &printer)
+{
+    return qtTrId("printing.PrinterBusyWaiting").arg(document, printer);
+}
+
+QString openFailureMessage(const PrinterConnection &printer, const QString &document, const QString &printerText)
+{
+    return printer.foundBusy() ? busyMessage(document, printerText) : notReachableMessage(document, printerText);
+}
+
 QString causeText(int causes)
 {
     QStringList texts;
@@ -111,7 +126,7 @@ QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QS
             *told += QLatin1Char(' ') + qtTrId("printing.PrinterSays").arg(causes);
         break;
     case Delivery::Sent:
-        *told = qtTrId("printing.SentNoAnswer").arg(document, printerText);
+        *told = qtTrId("printing.SentToSilentPrinter").arg(document, printerText);
         break;
     case Delivery::NotConfirmed:
         *told = qtTrId("printing.SentNotConfirmed").arg(document, printerText);

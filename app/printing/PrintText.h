@@ -26,14 +26,22 @@ QString lineAmount(const QString &qty, const QString &unitPrice);
 QString printerLabel(const QString &name, const QString &address);
 // The translated message for a printer that could not be reached.
 QString notReachableMessage(const QString &document, const QString &printer);
+// A printer that kept refusing while the job asked for it: busy (another
+// till prints on it), never "cannot be reached".
+QString busyMessage(const QString &document, const QString &printer);
+// Said while the job waits for a busy printer.
+QString busyWaitingMessage(const QString &document, const QString &printer);
+// Why open() failed: busy or not reached.
+QString openFailureMessage(const PrinterConnection &printer, const QString &document, const QString &printerText);
 // The causes a printer gave (EscPos::Cause flags), translated and joined; "" for none.
 QString causeText(int causes);
 
 // Ends a job's connection and says how it went, naming the document and the
 // printer (printerLabel), in *told for every outcome:
 // - Confirmed: printed (with "paper nearly out" when the printer said so);
-// - Sent: went out whole to a printer that never answers;
-// - NotConfirmed: went out whole, a printer that answers did not;
+// - Sent: went out whole to a printer known not to answer: not confirmed;
+// - NotConfirmed: went out whole, no answer in its time;
+// each of the two says to look at the paper before printing again;
 // - Stopped: the printer said why it cannot print (paper out, cover open...);
 // - Failed: the connection broke.
 // A job that failed earlier (ok false) is closed without asking, Failed, and

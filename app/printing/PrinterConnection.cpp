@@ -1,30 +1,62 @@
 #include "PrinterConnection.h"
 
+#include "shell/PreferenceStore.h"
+
 #include <QDebug>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <chrono>
+#include <optional>
 #include <QTimer>
 #include <qcoro/qcorotimer.h>
 
 int PrinterConnection::confirmTimeoutMs = 3000;
 int PrinterConnection::printBytesPerMs = 20;
+int PrinterConnection::busyWaitMs = 30000;
 
 namespace {
 
 // What this till knows of one printer, and whose turn it is.
 struct PrinterLine {
     bool busy = false;     // a connection of this till is open to it
-    bool silent = false;   // a job got no answer, and nothing was heard since
+    bool silent = false;   // a job got no answer at all, and nothing was heard since
     bool talks = false;    // it answered once
     QList<QPointer<PrinterConnection>> waiting;
 };
 
+bool g_learntRead = false;
+
 QHash<QString, PrinterLine> &printerLines()
 {
     static QHash<QString, PrinterLine> lines;
+    if (!g_learntRead) {
+        // What earlier starts learnt: a silent printer costs no wait again.
+        g_learntRead = true;
+        PreferenceStore store;
+        for (const QString &key : store.childKeys(prefs::PrinterAnswers, QString())) {
+            const QString what = store.value(prefs::PrinterAnswers, key).toString();
+            PrinterLine &line = lines[key];
+            line.silent = what == QLatin1String("silent");
+            line.talks = what == QLatin1String("answers");
+        }
+    }
     return lines;
+}
+
+// Notes what the till now knows of a printer, for this run and the next ones.
+void learn(const QString &key, bool silent, bool talks)
+{
+    PrinterLine &line = printerLines()[key];
+    if (line.silent == silent && line.talks == talks)
+        return;
+    line.silent = silent;
+    line.talks = talks;
+    PreferenceStore store;
+    if (silent || talks)
+        store.setValue(prefs::PrinterAnswers, key, silent ? QStringLiteral("silent") : QStringLiteral("answers"));
+    else
+        store.remove(prefs::PrinterAnswers, key);
 }
 
 // "host[:port]" into its parts (one colon only: a bare IPv6 address keeps its
@@ -88,6 +120,15 @@ QString PrinterConnection::printerKey(const QString &host, quint16 port)
     return host.toLower() + QLatin1Char(':') + QString::number(port);
 }
 
+void PrinterConnection::forgetLearnt()
+{
+    for (PrinterLine &line : printerLines()) {
+        line.silent = false;
+        line.talks = false;
+    }
+    g_learntRead = false;
+}
+
 bool PrinterConnection::knownSilent(const QString &address)
 {
     QString host;
@@ -99,9 +140,12 @@ bool PrinterConnection::knownSilent(const QString &address)
 
 int PrinterConnection::answerWaitMs() const
 {
+    // Never heard from: it may hold the job and never answer, and another
+    // till may be waiting for this printer; the wait stays short.
+    if (!m_reader.heard())
+        return confirmTimeoutMs;
     const qint64 job = qint64(confirmTimeoutMs) + m_bytesSent / qMax(1, printBytesPerMs);
-    const bool talks = printerLines().value(m_key).talks;
-    return int(qMin<qint64>(talks ? 4 * job : job, 3600 * 1000));
+    return int(qMin<qint64>(4 * job, qMax(maxAnswerWaitMs, confirmTimeoutMs)));
 }
 
 QCoro::Task<bool> PrinterConnection::takeTurn()
@@ -152,7 +196,97 @@ void PrinterConnection::fail(const QString &message)
     }
 }
 
-QCoro::Task<bool> PrinterConnection::open(QString address)
+void PrinterConnection::dropSocket()
+{
+    if (m_socket) {
+        m_socket->abort();
+        m_socket->deleteLater();
+    }
+    m_socket.clear();
+}
+
+QCoro::Task<PrinterConnection::Attempt> PrinterConnection::connectOnce(QString host, quint16 port)
+{
+    QPointer<PrinterConnection> self(this);
+    m_error.clear();
+    m_reader = EscPos::StatusReader();
+    auto *socket = new QTcpSocket(this);
+    m_socket = socket;
+    connect(socket, &QTcpSocket::bytesWritten, this, &PrinterConnection::wake);
+    connect(socket, &QTcpSocket::stateChanged, this, &PrinterConnection::wake);
+    // Any error fails the job, one while closing too: a printer that resets
+    // as the job ends has not printed it.
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::ConnectionRefusedError)
+            m_error = socket->errorString();   // busy: asked again, not worth a line each time
+        else
+            fail(socket->errorString());
+        emit wake();
+    });
+    // The printer talks back to answer a status request, and on its own
+    // (automatic status, flow control): the reader tells them apart.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        m_reader.feed(socket->readAll());
+        if (m_reader.heard())
+            learn(m_key, false, true);
+        emit wake();
+    });
+
+    socket->connectToHost(host, port);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
+    while (self && m_socket == socket && socket->state() != QAbstractSocket::ConnectedState
+           && socket->state() != QAbstractSocket::UnconnectedState && !failed()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        co_await waitForWake(left);
+    }
+    if (!self)
+        co_return Attempt::Unreachable;
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        // A refusal is an answer: the printer is there, busy with another
+        // connection (one at a time), or just closing one.
+        const bool refused = socket->error() == QAbstractSocket::ConnectionRefusedError;
+        m_error.clear();
+        if (!refused)
+            fail(socket->error() == QAbstractSocket::UnknownSocketError ? QStringLiteral("connect time-out")
+                                                                         : socket->errorString());
+        dropSocket();
+        co_return refused ? Attempt::Busy : Attempt::Unreachable;
+    }
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_align = EscPos::Align::Left;
+    m_bytesSent = 0;
+    // The real-time status is answered at once by any printer that talks
+    // back, whatever it is doing: it tells one that answers from one that
+    // never does before the job's end.
+    const QByteArray start = EscPos::initialise() + EscPos::realtimePaperStatus();
+    co_await send(start);
+    if (!self)
+        co_return Attempt::Unreachable;
+    // A connection the printer takes only to reset it (it serves another)
+    // goes at once; one that answered is surely taken.
+    const auto grace = std::chrono::steady_clock::now() + std::chrono::milliseconds(acceptGraceMs);
+    while (self && m_socket == socket && socket->state() == QAbstractSocket::ConnectedState && !failed()
+           && !m_reader.heard()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(grace - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        co_await waitForWake(left);
+    }
+    if (!self)
+        co_return Attempt::Unreachable;
+    if (!m_reader.heard() && (failed() || socket->state() != QAbstractSocket::ConnectedState)) {
+        m_error.clear();
+        dropSocket();
+        co_return Attempt::Busy;
+    }
+    co_return Attempt::Taken;
+}
+
+QCoro::Task<bool> PrinterConnection::open(QString address, std::function<void()> busyNotice)
 {
     QString host;
     quint16 port = defaultPort;
@@ -163,77 +297,46 @@ QCoro::Task<bool> PrinterConnection::open(QString address)
     }
     QPointer<PrinterConnection> self(this);
     m_key = printerKey(host, port);
+    m_foundBusy = false;
     const bool turn = co_await takeTurn();
     if (!self || !turn)
         co_return false;
 
-    auto *socket = new QTcpSocket(this);
-    m_socket = socket;
-    connect(socket, &QTcpSocket::bytesWritten, this, &PrinterConnection::wake);
-    connect(socket, &QTcpSocket::stateChanged, this, &PrinterConnection::wake);
-    // Any error fails the job, one while closing too: a printer that resets
-    // as the job ends has not printed it.
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
-        fail(socket->errorString());
-        emit wake();
-    });
-    // The printer talks back to answer a status request, and on its own
-    // (automatic status, flow control): the reader tells them apart.
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        m_reader.feed(socket->readAll());
-        if (m_reader.heard()) {
-            PrinterLine &line = printerLines()[m_key];
-            line.silent = false;
-            line.talks = true;
-        }
-        emit wake();
-    });
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
+    std::optional<std::chrono::steady_clock::time_point> busySince;
     while (true) {
-        socket->connectToHost(host, port);
-        while (self && m_socket == socket && socket->state() != QAbstractSocket::ConnectedState
-               && socket->state() != QAbstractSocket::UnconnectedState && !failed()) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            co_await waitForWake(left);
-        }
+        const Attempt attempt = co_await connectOnce(host, port);
         if (!self)
             co_return false;
-        // A printer that serves one connection at a time refuses while it
-        // finishes the one before (another till's, or this till's just
-        // closed): it is asked again for a while.
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (socket->state() == QAbstractSocket::ConnectedState
-            || socket->error() != QAbstractSocket::ConnectionRefusedError || left.count() <= connectRetryMs)
-            break;
-        socket->abort();
-        m_error.clear();
+        if (attempt == Attempt::Taken)
+            co_return !failed();
+        if (attempt == Attempt::Unreachable) {
+            // Switched off: when it is back it may be another printer, or
+            // set otherwise; its first job asks again.
+            learn(m_key, false, printerLines().value(m_key).talks);
+            endTurn();
+            co_return false;
+        }
+        // Busy: another till holds it, and no till holds it longer than
+        // busyWaitMs, so it is asked again until then.
+        const auto now = std::chrono::steady_clock::now();
+        if (!busySince) {
+            busySince = now;
+            qDebug() << "printer:" << m_key << "is busy; asking again";
+            if (busyNotice)
+                busyNotice();
+            if (!self)
+                co_return false;
+        }
+        if (now - *busySince >= std::chrono::milliseconds(busyWaitMs)) {
+            m_foundBusy = true;
+            fail(QStringLiteral("printer busy for %1 ms").arg(busyWaitMs));
+            endTurn();
+            co_return false;
+        }
         co_await waitForWake(std::chrono::milliseconds(connectRetryMs));
         if (!self)
             co_return false;
     }
-    if (socket->state() != QAbstractSocket::ConnectedState) {
-        fail(socket->error() == QAbstractSocket::UnknownSocketError ? QStringLiteral("connect time-out")
-                                                                     : socket->errorString());
-        socket->abort();
-        // Switched off: when it is back it may be another printer, or set
-        // otherwise; its first job asks again.
-        printerLines()[m_key].silent = false;
-        endTurn();
-        co_return false;
-    }
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    m_align = EscPos::Align::Left;
-    m_bytesSent = 0;
-    QByteArray start = EscPos::initialise();
-    // A printer taken as silent is asked its real-time status, answered at
-    // once by any printer that talks back: an answer clears the mark.
-    if (printerLines().value(m_key).silent)
-        start += EscPos::realtimePaperStatus();
-    co_return co_await send(start);
 }
 
 QCoro::Task<bool> PrinterConnection::send(QByteArray bytes)
@@ -309,14 +412,15 @@ QCoro::Task<PrinterConnection::Delivery> PrinterConnection::finish()
         co_return Delivery::Failed;
     Delivery delivery = Delivery::NotConfirmed;
     if (asked && printerLines().value(m_key).silent && !m_reader.heard()) {
-        delivery = Delivery::Sent;   // it never answers: nothing to wait for
+        delivery = Delivery::Sent;   // it never answers: nothing to wait for, nothing confirmed
     } else {
         if (asked) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerWaitMs());
+            // The wait grows when the printer is heard meanwhile.
+            const auto lastByte = std::chrono::steady_clock::now();
             while (self && socket && !m_reader.answered() && !m_reader.stopped()
                    && socket->state() == QAbstractSocket::ConnectedState && !failed()) {
-                const auto left =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    lastByte + std::chrono::milliseconds(answerWaitMs()) - std::chrono::steady_clock::now());
                 if (left.count() <= 0)
                     break;
                 co_await waitForWake(left);
@@ -331,12 +435,12 @@ QCoro::Task<PrinterConnection::Delivery> PrinterConnection::finish()
         } else if (failed() || !socket || socket->state() != QAbstractSocket::ConnectedState) {
             fail(QStringLiteral("connection closed before the printer confirmed the job"));
             delivery = Delivery::Failed;
-        } else if (!printerLines().value(m_key).talks && !m_reader.heard()) {
-            // Never heard from: a printer without status requests. This job
-            // went out whole; the next ones are not waited for.
-            qDebug() << "printer:" << m_key << "does not answer status requests";
-            printerLines()[m_key].silent = true;
-            delivery = Delivery::Sent;
+        } else if (!m_reader.heard()) {
+            // Nothing at all, not even the real-time status: a printer
+            // without status requests, or a hung one. Not confirmed either
+            // way; the next jobs are not waited for.
+            qDebug() << "printer:" << m_key << "answers no status request";
+            learn(m_key, true, false);
         } else {
             qDebug() << "printer: no answer to the status request within" << answerWaitMs() << "ms";
         }

@@ -96,13 +96,18 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
     out.statesRead = states.has_value();
     QHash<QString, Money> takenOn;
     QSet<QString> daysInProgress;
+    QList<receiptstates::Receipt> notRead;
     for (const receiptstates::Receipt &r : states.value_or(QList<receiptstates::Receipt>())) {
         const QString day = r.docDate.left(10);
         if (r.paid())
             takenOn[day] += r.grandTotal;
-        else if (r.inProgress())
+        else if (r.inProgress() || r.notRead())
             daysInProgress.insert(day);
+        if (r.notRead())
+            notRead.append(r);
     }
+    // A day with a receipt not read shows what its read receipts took.
+    out.statesNote = receiptstates::notReadText(notRead);
     for (DailySaleModel &row : *rows) {
         const QString day = row.docDate.value_or(QString()).left(10);
         if (daysInProgress.contains(day))
@@ -181,6 +186,12 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
         endLoad(ticket);
         co_return;
     }
+    if (!list.statesNote.isEmpty()) {
+        // The days are shown, a receipt not read left out; nothing stored from them.
+        failRead(ticket, QT_TRID_NOOP("reports.StatesNotRead"), list.statesNote);
+        endLoad(ticket);
+        co_return;
+    }
     if (!list.costsRead) {
         // The days are shown; stored totals are never rebuilt from a partial read.
         fail(ticket, QT_TRID_NOOP("reports.CostNotRead"));
@@ -249,7 +260,7 @@ QCoro::Task<> DailySaleReportState::resendUnfinishedRanges()
         const DayList days = co_await readDays(fromDay + QStringLiteral(" 00:00:00"), toDay + QStringLiteral(" 23:59:59"));
         if (!self)
             co_return;
-        bool ok = days.listRead && days.costsRead && days.statesRead;
+        bool ok = days.listRead && days.costsRead && days.statesRead && days.statesNote.isEmpty();
         if (ok) {
             const QList<journal::Post> posts = totalsPosts(fromDay, toDay, days);
             const journal::RunResult run = co_await journal::runSequence(kDailyTotalsKind, range, range, posts);

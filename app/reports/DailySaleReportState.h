@@ -47,6 +47,7 @@ public:
         bool listRead = false;     // the day list came
         bool costsRead = false;    // and every day's cost with it
         bool statesRead = false;   // and which receipts are paid (a day's sale is what was taken)
+        QString statesNote;        // receipts whose state was not read (their days short of them); "" none
         QList<DailySaleModel> rows;
         QStringList costs;
         QString failure;           // the day list's read failure, told

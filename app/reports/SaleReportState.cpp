@@ -39,8 +39,8 @@ void SaleReportState::takeReceipts(const QList<ReportBillModel> &rows, const QLi
         const Money cost = reports::amountOf(row.cost);
         profits.append(sale - cost);
         profitPercents.append(reports::profitPercent(sale, cost));
-        // A receipt in progress brought no money in yet.
-        if (row.status == u"A" && !inProgress(int(profits.size()) - 1)) {
+        // A receipt in progress brought no money in yet; one not read is not counted.
+        if (row.status == u"A" && paid(int(profits.size()) - 1)) {
             saleTotal += sale;
             costTotal += cost;
         }
@@ -55,9 +55,9 @@ QCoro::Task<> SaleReportState::loadBillHeaderList()
     const auto rows = co_await getBillHeaderList();
     if (!self)
         co_return;
-    // Which receipts are paid; not read, the report shows nothing rather
-    // than a total that may hold receipts in progress.
-    std::optional<QList<receiptstates::Receipt>> states;
+    // Which receipts are paid; one not read shows "?" and stays out of the
+    // totals, with a note.
+    QList<receiptstates::Receipt> states;
     if (rows) {
         QList<receiptstates::Listed> listed;
         for (const ReportBillModel &r : *rows)
@@ -67,14 +67,15 @@ QCoro::Task<> SaleReportState::loadBillHeaderList()
             co_return;
     }
     if (isLatest(ticket)) {
-        if (rows && states)
-            takeReceipts(*rows, *states);
+        if (rows)
+            takeReceipts(*rows, states);
         else
             takeReceipts({}, {});
+        const QList<receiptstates::Receipt> notRead = receiptstates::totalsOf(states).notReadReceipts;
         if (!rows)
             failRead(ticket, QT_TRID_NOOP("app.ReadFailed"), rows.failure);
-        else if (!states)
-            fail(ticket, QT_TRID_NOOP("reports.StatesNotRead"));
+        else if (!notRead.isEmpty())
+            failRead(ticket, QT_TRID_NOOP("reports.StatesNotRead"), receiptstates::notReadText(notRead));
     }
     endLoad(ticket);
 }
@@ -84,10 +85,22 @@ bool SaleReportState::inProgress(int row) const
     return row >= 0 && row < receiptStates.size() && receiptStates.at(row).inProgress();
 }
 
+bool SaleReportState::notRead(int row) const
+{
+    return row >= 0 && row < receiptStates.size() && receiptStates.at(row).notRead();
+}
+
+bool SaleReportState::paid(int row) const
+{
+    return row >= 0 && row < receiptStates.size() && receiptStates.at(row).paid();
+}
+
 QString SaleReportState::paymentText(int row) const
 {
     if (inProgress(row))
         return receiptstates::inProgressText(receiptStates.at(row));
+    if (notRead(row))
+        return receiptstates::unknownMark();
     return ReportListData.value(row).paymentTypeDesc;
 }
 

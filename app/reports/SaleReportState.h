@@ -45,7 +45,11 @@ public:
     QStringList paymentDetailArguments(int row) const;
     // The receipt `row` is in progress: listed, not counted.
     bool inProgress(int row) const;
-    // Its card's payment text: the payment type, or "in progress at POS02 since 10:41".
+    // Its state could not be read: "?", not counted.
+    bool notRead(int row) const;
+    bool paid(int row) const;
+    // Its card's payment text: the payment type, "in progress at POS02 since
+    // 10:41", or "?" when not read.
     QString paymentText(int row) const;
 
 private:

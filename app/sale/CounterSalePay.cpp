@@ -124,7 +124,7 @@ QCoro::Task<> CounterSalePay::printReceipt(QString receiptNo)
     if (!self)
         co_return;
     if (result.hadPrinter && m_screen)
-        showSnackBar(m_screen, result.message);
+        showSnackBar(m_screen, result.message, result.printed);   // blue only when the printer confirmed it
     emit printFinished(result);
 }
 

@@ -305,6 +305,11 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         notes << note;
         emit unfinishedHandled(note);
     }
+    if (bill && !receipt.isEmpty())
+        emit leftSaleSettled(receipt,
+                             bill->header.grandTotalAmount.isEmpty() ? bill->header.totalAfterDiscount
+                                                                     : bill->header.grandTotalAmount,
+                             !undone);
     // An undone sale may have been all that held the counter's close.
     if (undone)
         co_await closePaidAtCounter(showKds, table);
@@ -330,6 +335,8 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     if (m_saving)
         co_return false;   // the first Pay is saving this sale
     m_saving = true;
+    // The app's quit waits for the whole save, its first reads included.
+    const journal::InFlight saving;
     QPointer<CounterSaleReceipt> self(this);
     notes.clear();
     m_undoFailure.clear();

@@ -141,6 +141,9 @@ signals:
     void takeOverOffered(const QString &receiptNo, const QString &question);
     // settleLeft ended; `all`: every sale left unfinished is settled.
     void leftSettled(bool all);
+    // A sale left unfinished with its payment kept was finished (paid and
+    // stored) or undone; `amount` is its total as stored.
+    void leftSaleSettled(const QString &receiptNo, const QString &amount, bool finished);
 
 private:
     QCoro::Task<bool> run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay);

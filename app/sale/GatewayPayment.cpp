@@ -2,6 +2,7 @@
 
 #include "client/ApiCore.h"
 #include "client/PaymentApi.h"
+#include "client/TryRead.h"
 #include "records/MerchantInfoModel.h"
 
 #include <QDebug>
@@ -21,6 +22,36 @@ GatewayResult notStarted(const char *messageId)
     r.outcome = GatewayResult::Outcome::NotStarted;
     r.message = qtTrId(messageId);
     return r;
+}
+
+// Throws ApiError when the reference cannot be read: refused, not reached,
+// or an answer that is no JSON.
+QCoro::Task<QString> readReference(QString merchantId)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sMerchantID"), merchantId});
+    myAPI::PostOptions o;
+    o.baseUrl = myAPI::makerScriptsUrl();
+    o.sendDbf = false;
+    const QString script = QStringLiteral("GetReferenceNo.php");
+    const myAPI::Reply reply = co_await myAPI::postRead(script, f, o);
+    QJsonParseError error{};
+    // A bare JSON text is a document only inside a list.
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + reply.body + "]", &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
+        throw myAPI::unreadableReply("reference number: no JSON", script);
+    const QJsonValue v = doc.array().first();
+    if (v.isObject()) {
+        const QJsonValue ref = v.toObject().value(QStringLiteral("referenceNo"));
+        if (ref.isUndefined() || ref.isNull())
+            co_return QString();
+        if (ref.isString())
+            co_return ref.toString();
+        co_return QString::fromUtf8(QJsonDocument(QJsonArray{ref}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    }
+    if (v.isString())
+        co_return v.toString();
+    co_return QString();
 }
 
 } // namespace
@@ -63,9 +94,16 @@ QCoro::Task<GatewayResult> GatewayPayment::createUrlPayment(QString merchantId, 
         co_return notStarted("payment.GatewayNoMerchant");
     const MerchantInfoModel merchant = merchants.first();
 
-    const QString reference = co_await getReferenceNo(merchantId);
+    const myAPI::ReadOutcome<QString> drawn = co_await getReferenceNo(merchantId);
     if (!self)
         co_return GatewayResult{};
+    if (!drawn) {
+        GatewayResult r;
+        r.outcome = GatewayResult::Outcome::NotStarted;
+        r.message = qtTrId("payment.GatewayNoReference").arg(drawn.failure);
+        co_return r;
+    }
+    const QString reference = *drawn.value;
     referenceNo = reference;
     if (reference.isEmpty())   // the payment would carry no reference
         co_return notStarted("payment.GatewayNoLink");
@@ -99,35 +137,9 @@ QCoro::Task<GatewayResult> GatewayPayment::createUrlPayment(QString merchantId, 
     co_return r;
 }
 
-QCoro::Task<QString> GatewayPayment::getReferenceNo(QString merchantId)
+QCoro::Task<myAPI::ReadOutcome<QString>> GatewayPayment::getReferenceNo(QString merchantId)
 {
-    myAPI::Fields f;
-    f.append({QStringLiteral("sMerchantID"), merchantId});
-    myAPI::PostOptions o;
-    o.baseUrl = myAPI::makerScriptsUrl();
-    o.sendDbf = false;
-    try {
-        const myAPI::Reply reply = co_await myAPI::postRead(QStringLiteral("GetReferenceNo.php"), f, o);
-        QJsonParseError error{};
-        // A bare JSON text is a document only inside a list.
-        const QJsonDocument doc = QJsonDocument::fromJson("[" + reply.body + "]", &error);
-        if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
-            co_return QString();
-        const QJsonValue v = doc.array().first();
-        if (v.isObject()) {
-            const QJsonValue ref = v.toObject().value(QStringLiteral("referenceNo"));
-            if (ref.isUndefined() || ref.isNull())
-                co_return QString();
-            if (ref.isString())
-                co_return ref.toString();
-            co_return QString::fromUtf8(QJsonDocument(QJsonArray{ref}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-        }
-        if (v.isString())
-            co_return v.toString();
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "getReferenceNo error: " + QString::fromUtf8(e.what());
-    }
-    co_return QString();
+    co_return co_await myAPI::tryRead(readReference(merchantId));
 }
 
 QString GatewayPayment::pageAddress(const QString &merchantName, const SecurePaymentLinkModel &link)

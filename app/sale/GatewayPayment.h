@@ -6,6 +6,7 @@
 // payment. What the page itself reported on its way back to the shop
 // (its return address) is passed on for the cashier to read, never acted on.
 
+#include "client/TryRead.h"
 #include "records/SecurePaymentLinkModel.h"
 
 #include <QObject>
@@ -50,8 +51,9 @@ public:
     QCoro::Task<GatewayResult> doPaySolution(QString merchantId, QString amount);
     // Merchant, reference, link and page; completes when the page closes.
     QCoro::Task<GatewayResult> createUrlPayment(QString merchantId, QString amount);
-    // The maker's reference number for a merchant; "" when none could be had.
-    static QCoro::Task<QString> getReferenceNo(QString merchantId);
+    // The maker's reference number for a merchant ("" when it gave none), or
+    // why it could not be read (refused, not reached, no JSON).
+    static QCoro::Task<myAPI::ReadOutcome<QString>> getReferenceNo(QString merchantId);
     // The page address: base / merchant name / payValue / orderDetail.
     static QString pageAddress(const QString &merchantName, const SecurePaymentLinkModel &link);
 

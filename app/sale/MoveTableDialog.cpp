@@ -3,6 +3,8 @@
 #include "MoveTableDialogState.h"
 #include "MoveTableHeader.h"
 
+#include "shell/ReadAgainBinding.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,6 +46,7 @@ MoveTableDialog::MoveTableDialog(const QString &tableNo, const QString &tableNam
     m_note->setWordWrap(true);
     row->addWidget(m_note, 1);
     col->addLayout(row);
+    col->addWidget(bindReadAgain(m_state, this));
 
     connect(m_targets, &QComboBox::textActivated, m_state, &MoveTableDialogState::getRecordID);
     connect(m_state, &MoveTableDialogState::targetsChanged, this, [this] {
@@ -54,10 +57,7 @@ MoveTableDialog::MoveTableDialog(const QString &tableNo, const QString &tableNam
         redraw();
     });
     connect(m_state, &MoveTableDialogState::loadingChanged, this, &MoveTableDialog::redraw);
-    connect(m_state, &MoveTableDialogState::loadFailed, this, [this](const QString &m) {
-        m_failure = m;
-        redraw();
-    });
+    connect(m_state, &MoveTableDialogState::readFailuresChanged, this, &MoveTableDialog::redraw);
     redraw();
     m_state->loadData();
 }
@@ -65,12 +65,12 @@ MoveTableDialog::MoveTableDialog(const QString &tableNo, const QString &tableNam
 void MoveTableDialog::redraw()
 {
     const bool hasTargets = !m_state->listMoveTable.isEmpty();
+    // Targets not read are no "no table to move to": the bar below says why.
+    const bool notRead = !hasTargets && !m_state->loading && !m_state->readFailureText().isEmpty();
     m_targets->setVisible(hasTargets);
-    m_note->setVisible(!hasTargets);
+    m_note->setVisible(!hasTargets && !notRead);
     if (m_state->loading)
         m_note->setText(qtTrId("app.Processing"));
-    else if (!m_failure.isEmpty())
-        m_note->setText(m_failure);
     else
         m_note->setText(qtTrId("tables.NoTableToMove"));
     if (m_save)

@@ -35,5 +35,4 @@ private:
     QComboBox *m_targets = nullptr;
     QLabel *m_note = nullptr;
     QToolButton *m_save = nullptr;
-    QString m_failure;
 };

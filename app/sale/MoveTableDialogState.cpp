@@ -22,15 +22,26 @@ QCoro::Task<bool> MoveTableDialogState::loadData()
     if (!self)
         co_return false;
     loading = false;
+    const bool changed = m_failures.note(
+        QStringLiteral("targets"), rows ? QString() : qtTrId("tables.TargetsNotRead") + QLatin1Char(' ') + rows.failure);
+    if (changed)
+        emit readFailuresChanged();
     if (!rows) {
         emit loadingChanged(false);
-        emit loadFailed(qtTrId("tables.TargetsNotRead"));
         co_return false;
     }
     listMoveTable = *rows;
     setMoveTableDropdown(listMoveTable);
     emit loadingChanged(false);
     co_return true;
+}
+
+QCoro::Task<> MoveTableDialogState::readAgain()
+{
+    QPointer<MoveTableDialogState> self(this);
+    co_await loadData();
+    if (self)
+        emit readFailuresChanged();
 }
 
 void MoveTableDialogState::setMoveTableDropdown(const QList<myAPI::MoveTableList> &list)

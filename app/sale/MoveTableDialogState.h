@@ -3,6 +3,7 @@
 // order) can move to, and the chosen one.
 
 #include "client/SaleReplyRecords.h"
+#include "client/TryRead.h"
 
 #include <QList>
 #include <QObject>
@@ -27,8 +28,13 @@ public:
     QString selectedRecordID;
     bool loading = false;
 
-    // Reads the targets; false when the read failed (loadFailed emitted).
+    // Reads the targets; false when the read failed (the targets shown
+    // before kept, the failure kept for the read-again bar).
     QCoro::Task<bool> loadData();
+    // The failed read of the targets, for the read-again bar; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the targets again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
     void setMoveTableDropdown(const QList<myAPI::MoveTableList> &list);
     // Chooses the first target described `name`; an unknown name changes nothing.
     void getRecordID(const QString &name);
@@ -39,5 +45,8 @@ signals:
     void targetsChanged();
     void selectionChanged();
     void loadingChanged(bool loading);
-    void loadFailed(const QString &message);
+    void readFailuresChanged();
+
+private:
+    myAPI::ReadFailures m_failures;
 };

@@ -14,6 +14,7 @@
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/Responsive.h"
 #include "shell/RowsModel.h"
 #include "shell/ScreenDialog.h"
@@ -134,6 +135,7 @@ Order::Order(QWidget *parent) : QWidget(parent), m_state(new OrderState(this))
     hintRow->addWidget(hintClose);
     m_hint->hide();
     layout->addWidget(m_hint);
+    layout->addWidget(bindReadAgain(m_state, content));
 
     m_model = new RowsModel(1, [this] { return int(m_state->orderTableList.size()); },
                             [this](int row, int, int role) -> QVariant {
@@ -185,7 +187,6 @@ Order::Order(QWidget *parent) : QWidget(parent), m_state(new OrderState(this))
 
     connect(m_state, &OrderState::tablesChanged, this, &Order::redraw);
     connect(m_state, &OrderState::chime, this, [] { AudioPlay::playChime(); });
-    connect(m_state, &OrderState::loadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &OrderState::hintChanged, m_hint, &QWidget::setVisible);
     connect(m_state, &OrderState::closeRequested, this, [this] {
         // Never close a dialog in the board's place: wait until it is gone.

@@ -88,11 +88,12 @@ QCoro::Task<bool> OrderState::reload(bool withChime)
     if (!self || serial != m_serial)
         co_return false;  // a later reload owns the board
     if (!rows) {
-        // Not an empty floor: what is drawn stays, nothing chimes, the next
-        // tick tries again.
-        emit loadFailed(qtTrId("tables.TablesNotRead"));
+        // Not an empty floor: what is drawn stays, nothing chimes, the bar
+        // says so until a read (the next tick or Read again) goes through.
+        noteRead(qtTrId("tables.TablesNotRead") + QLatin1Char(' ') + rows.failure);
         co_return false;
     }
+    noteRead(QString());
     listOrderTable = *rows;
     if (withChime) {
         if (!firstLoad && sumOf(listOrderTable) != oldSum)
@@ -102,6 +103,20 @@ QCoro::Task<bool> OrderState::reload(bool withChime)
     orderTableList = listOrderTable;
     emit tablesChanged();
     co_return true;
+}
+
+void OrderState::noteRead(const QString &failure)
+{
+    if (m_failures.note(QStringLiteral("tables"), failure))
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> OrderState::readAgain()
+{
+    QPointer<OrderState> self(this);
+    co_await loadOrderTable();
+    if (self)
+        emit readFailuresChanged();
 }
 
 void OrderState::startTimer()

@@ -6,6 +6,7 @@
 
 #include "TableAction.h"
 
+#include "client/TryRead.h"
 #include "records/OrderTableModel.h"
 
 #include <QList>
@@ -44,8 +45,13 @@ public:
     void showLongPressHintAgain();
 
     // One reload with the chime rule. false when it failed (nothing redrawn,
-    // no chime, loadFailed emitted) or a later reload overtook it.
+    // no chime, the failure kept for the read-again bar) or a later reload
+    // overtook it.
     QCoro::Task<bool> loadOrderTable();
+    // The failed read of the tables, for the read-again bar; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the tables again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
     // The pull to refresh: a reload that never chimes.
     QCoro::Task<bool> refreshTable();
 
@@ -76,13 +82,15 @@ public:
 signals:
     void tablesChanged();
     void chime();
-    void loadFailed(const QString &message);
+    void readFailuresChanged();
     void hintChanged(bool shown);
     void closeRequested();  // the tick limit was passed
 
 private:
     QCoro::Task<bool> reload(bool withChime);
+    void noteRead(const QString &failure);
 
     QTimer m_timer;
     int m_serial = 0;
+    myAPI::ReadFailures m_failures;
 };

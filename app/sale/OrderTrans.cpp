@@ -11,6 +11,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
@@ -136,6 +137,7 @@ OrderTrans::OrderTrans(const QString &mode, const QString &tableNo, QWidget *par
             m->popup(m_cards->viewport()->mapToGlobal(pos));
     });
     connect(gestures, &PressAndHold::pulled, m_state, [this] { m_state->doGetOrderTrans(); });
+    layout->addWidget(bindReadAgain(m_state, content));
     layout->addWidget(m_cards, 1);
 
     m_empty = new QLabel(qtTrId("app.NoDataFound"), content);
@@ -151,7 +153,6 @@ OrderTrans::OrderTrans(const QString &mode, const QString &tableNo, QWidget *par
 
     connect(m_state, &OrderTransState::ordersChanged, this, &OrderTrans::redraw);
     connect(m_state, &OrderTransState::loadingChanged, this, &OrderTrans::redraw);
-    connect(m_state, &OrderTransState::loadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     redraw();
     m_state->doInitial();
 }
@@ -167,7 +168,7 @@ void OrderTrans::resizeEvent(QResizeEvent *e)
 void OrderTrans::redraw()
 {
     m_model->reset();
-    const bool empty = !m_state->loading && m_state->orderTableList.isEmpty();
+    const bool empty = !m_state->loading && m_state->loaded && m_state->orderTableList.isEmpty();
     m_empty->setVisible(empty);
 }
 

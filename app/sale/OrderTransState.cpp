@@ -38,14 +38,30 @@ QCoro::Task<bool> OrderTransState::doGetOrderTrans()
         co_return false;
     loading = false;
     if (!rows) {
+        noteRead(qtTrId("tables.OrdersNotRead") + QLatin1Char(' ') + rows.failure);
         emit loadingChanged(false);
-        emit loadFailed(qtTrId("tables.OrdersNotRead"));
         co_return false;
     }
     orderTableList = *rows;
+    loaded = true;
+    noteRead(QString());
     emit ordersChanged();
     emit loadingChanged(false);
     co_return true;
+}
+
+void OrderTransState::noteRead(const QString &failure)
+{
+    if (m_failures.note(QStringLiteral("orders"), failure))
+        emit readFailuresChanged();
+}
+
+QCoro::Task<> OrderTransState::readAgain()
+{
+    QPointer<OrderTransState> self(this);
+    co_await doGetOrderTrans();
+    if (self)
+        emit readFailuresChanged();
 }
 
 QCoro::Task<sale::TableAction> OrderTransState::moveTable(QString fromTableNo, QString toTableNo,

@@ -4,6 +4,7 @@
 
 #include "TableAction.h"
 
+#include "client/TryRead.h"
 #include "records/OrderTransModel.h"
 
 #include <QList>
@@ -26,12 +27,17 @@ public:
     QString cloudID;
     QString cancelRight = QStringLiteral("N");
     bool loading = false;
+    bool loaded = false;  // read at least once: an empty list is no orders
 
     QCoro::Task<bool> doInitial();
     // One reload; when reloads overlap the one started last is shown. It
-    // always leaves the loading state; false (loadFailed emitted, the cards
-    // kept) when the read failed.
+    // always leaves the loading state; false (the cards kept, the failure
+    // kept for the read-again bar) when the read failed.
     QCoro::Task<bool> doGetOrderTrans();
+    // The failed read of the orders, for the read-again bar; "" when read.
+    QString readFailureText() const { return m_failures.text(); }
+    // Reads the orders again; readFailuresChanged() follows in any case.
+    QCoro::Task<> readAgain();
 
     bool mayCancel() const { return cancelRight == QLatin1String("Y"); }
     QCoro::Task<sale::TableAction> moveTable(QString fromTableNo, QString toTableNo, QString toTableName,
@@ -41,8 +47,11 @@ public:
 signals:
     void ordersChanged();
     void loadingChanged(bool loading);
-    void loadFailed(const QString &message);
+    void readFailuresChanged();
 
 private:
+    void noteRead(const QString &failure);
+
     int m_serial = 0;
+    myAPI::ReadFailures m_failures;
 };

@@ -218,7 +218,10 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
         else if (!loading)
             myAPI::closeProgressDialog(m_loading);
     });
-    connect(m_state, &PreviewReceiptDialogState::loadFailed, this, [this](const QString &m) { m_readAgain->showFailure(m); });
+    connect(m_state, &PreviewReceiptDialogState::loadFailed, this, [this](const QString &m) {
+        m_readAgain->showFailure(m);
+        refreshTotals();
+    });
     connect(m_readAgain, &ReadAgainBar::readAgain, this, [this] { m_state->doInitial(); });
     connect(m_state, &PreviewReceiptDialogState::totalsChanged, this, [this] {
         if (m_state->loaded())
@@ -300,13 +303,16 @@ void PreviewReceiptDialog::refreshCustomer()
 void PreviewReceiptDialog::refreshTotals()
 {
     const sale::SaleSummary &s = m_state->summary;
-    showAmount(m_productAmount, qtTrId("app.ProductAmount"), s.productAmount.displayText());
+    // A bill not read has no totals yet: not known, never 0.00.
+    const bool known = m_state->loaded();
+    const auto amount = [known](const QString &text) { return known ? text : QStringLiteral("?"); };
+    showAmount(m_productAmount, qtTrId("app.ProductAmount"), amount(s.productAmount.displayText()));
     m_discountLabel->setText(m_state->discountText);
-    showAmount(m_discount, m_state->discountText, s.discountAmount.displayText());
+    showAmount(m_discount, m_state->discountText, amount(s.discountAmount.displayText()));
     m_serviceLabel->setText(m_state->serviceText);
-    showAmount(m_service, m_state->serviceText, s.serviceAmount.displayText());
+    showAmount(m_service, m_state->serviceText, amount(s.serviceAmount.displayText()));
     m_taxLabel->setText(m_state->taxText.isEmpty() ? qtTrId("app.TotalAmount") : m_state->taxText);
-    showAmount(m_total, m_taxLabel->text(), TextFormat::numberFormat(m_state->grandTotal));
+    showAmount(m_total, m_taxLabel->text(), amount(TextFormat::numberFormat(m_state->grandTotal)));
 }
 
 void PreviewReceiptDialog::showCustomerDialog()
@@ -458,7 +464,7 @@ QCoro::Task<> PreviewReceiptDialog::printReceipt(QString receiptNo, bool again)
     if (!self)
         co_return;
     if (result.hadPrinter)
-        showSnackBar(this, result.message);
+        showSnackBar(this, result.message, result.printed);   // blue only when the printer confirmed it
     emit receiptPrinted(result.printed);
 }
 
@@ -470,7 +476,8 @@ QCoro::Task<> PreviewReceiptDialog::printCheckList(QString checkListNo)
     if (!self)
         co_return;
     if (result.hadPrinter)
-        showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, result.message);
+        showSnackBar(m_payment ? static_cast<QWidget *>(m_payment.data()) : this, result.message,
+                     result.printed);
     emit checkListPrinted(result.printed);
 }
 

@@ -160,16 +160,28 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
         paid = co_await tablebill::paidElsewhere(tableNo, *lines);
     if (!self)
         co_return false;
-    if (!lines || !products || !paid) {
+    QList<OrderGroupItemModel> unpaid;
+    myAPI::ListResult<takenover::PaidOnCancelled> onCancelled;
+    if (lines && paid) {
+        unpaid = tablebill::unpaidLines(tableNo, *lines, *paid);
+        onCancelled = co_await takenover::paidOnCancelled(unpaid);
+        if (!self)
+            co_return false;
+    }
+    if (!lines || !products || !paid || !onCancelled) {
         // Without its lines, their buffet flags or what is paid of them the
         // bill's amount is unknown: nothing is shown as payable.
         m_loaded = false;
-        const QString why = !lines ? lines.failure : !products ? products.failure : paid.failure;
+        const QString why = !lines      ? lines.failure
+                            : !products ? products.failure
+                            : !paid     ? paid.failure
+                                        : onCancelled.failure;
         m_loadError = qtTrId("bill.BillNotLoaded").arg(why);
         emit loadFailed(m_loadError);
         co_return false;
     }
-    OrderGroupItem = tablebill::unpaidLines(tableNo, *lines, *paid);
+    OrderGroupItem = unpaid;
+    m_paidElsewhereCheck = takenover::checkText(*onCancelled);
     buffetList = *products;
     getBuffet();
     m_held.clear();
@@ -204,7 +216,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
         if (paidorders::mayTakeOver(r) && paidorders::mayCancelReceipts())
             emit takeOverOffered(r.docNo, paidorders::takeOverQuestion(r));
     }
-    // What a take-over found stays said until the bill is paid.
+    // A payment on a receipt taken over stays said until its orders are paid.
     if (!m_paidElsewhereCheck.isEmpty())
         notes << m_paidElsewhereCheck;
     setStandingNotes(notes);
@@ -377,18 +389,43 @@ QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::begi
         payMessage = m_loaded ? QString() : m_loadError;
         co_return PayStart::NothingToPay;
     }
-    if (!m_paidElsewhereCheck.isEmpty()) {
-        // A receipt taken over here had a payment stored at its till: the
-        // guests are charged again only once the cashier confirms it.
+    // A receipt taken over (here or on any till) holds a payment for these
+    // orders: the guests are charged again only once the cashier confirms
+    // it, on every Pay until the orders are paid. Read afresh: it may have
+    // landed since the bill was read.
+    const auto onCancelled = co_await takenover::paidOnCancelled(OrderGroupItem);
+    if (!self)
+        co_return PayStart::Busy;
+    if (!onCancelled) {
         releasePay();
-        payMessage = m_paidElsewhereCheck;
+        payMessage = qtTrId("bill.BillNotLoaded").arg(onCancelled.failure);
+        co_return PayStart::Failed;
+    }
+    const QString check = takenover::checkText(*onCancelled);
+    if (check != m_paidElsewhereCheck) {
+        QStringList notes = m_standingNotes;
+        notes.removeAll(m_paidElsewhereCheck);
+        if (!check.isEmpty())
+            notes << check;
+        m_paidElsewhereCheck = check;
+        setStandingNotes(notes);
+    }
+    const bool confirmed = !check.isEmpty() && m_payAgainConfirmed == check;
+    m_payAgainConfirmed.clear();   // one confirmation, one Pay
+    if (!check.isEmpty() && !confirmed) {
+        releasePay();
+        payMessage = check;
         co_return PayStart::ConfirmPayAgain;
     }
     // A count that cannot be read is no count: the bill is not paid on it.
-    QString customers;
+    int customers = 0;
     std::optional<myAPI::ApiError> countFailed;
     try {
-        customers = co_await myAPI::groupCustomerTable(tableNo);
+        // A whole number; any other body is no count either.
+        bool whole = false;
+        customers = (co_await myAPI::groupCustomerTable(tableNo)).trimmed().toInt(&whole);
+        if (!whole)
+            throw myAPI::unreadableReply("customers: no whole number", QStringLiteral("GroupCustomerTable.php"));
     } catch (const myAPI::ApiError &e) {
         qWarning().noquote() << "bill preview: customers of the table:" << e.what();
         countFailed = e;
@@ -400,7 +437,7 @@ QCoro::Task<PreviewReceiptDialogState::PayStart> PreviewReceiptDialogState::begi
         payMessage = qtTrId("bill.CustomersNotCounted").arg(myAPI::readFailureMessage(*countFailed));
         co_return PayStart::Failed;
     }
-    if (customers.trimmed().toInt() >= 2) {
+    if (customers >= 2) {
         payMessage = qtTrId("app.MoreThan1Customer");
         co_return PayStart::MoreThanOneCustomer;   // released by the caller after its pause
     }
@@ -484,8 +521,6 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveReceipt(PaymentOutcome payment)
         co_return false;
     if (!ok)
         releasePay();   // Pay can be tapped again (to finish this receipt)
-    else
-        m_paidElsewhereCheck.clear();
     co_return ok;
 }
 
@@ -545,15 +580,17 @@ QCoro::Task<bool> PreviewReceiptDialogState::takeOver(QString receiptNo)
     if (!self)
         co_return false;
     QString told;
+    QString arrived;
     switch (taken.outcome) {
     case paidorders::TakeOver::TakenOver:
         told = qtTrId("bill.TakenOver").arg(receiptNo, held->till);
         // Its till came back and charged meanwhile (or that could not be
-        // read): the guests may have paid there. Pay asks again first.
+        // read): the guests may have paid there. The bill read again finds
+        // what is stored on the cancelled receipt, and Pay asks first.
         if (!taken.arrived.isEmpty())
-            m_paidElsewhereCheck = paidorders::arrivedText(*held, taken.arrived);
+            arrived = paidorders::arrivedText(*held, taken.arrived);
         else if (taken.paymentsUnread)
-            m_paidElsewhereCheck = qtTrId("bill.PaymentsAfterTakeOverUnread").arg(receiptNo, held->till);
+            arrived = qtTrId("bill.PaymentsAfterTakeOverUnread").arg(receiptNo, held->till);
         break;
     case paidorders::TakeOver::NotNeeded:
         told = qtTrId("bill.TakeOverNotNeeded").arg(receiptNo);
@@ -576,8 +613,8 @@ QCoro::Task<bool> PreviewReceiptDialogState::takeOver(QString receiptNo)
     notes.prepend(told);
     setStandingNotes(notes);
     emit unfinishedHandled(told);
-    if (!m_paidElsewhereCheck.isEmpty())
-        emit unfinishedHandled(m_paidElsewhereCheck);
+    if (!arrived.isEmpty())
+        emit unfinishedHandled(arrived);
     co_return !standsStill;
 }
 
@@ -613,7 +650,7 @@ void PreviewReceiptDialogState::setStandingNotes(const QStringList &notes)
 
 void PreviewReceiptDialogState::confirmPayAgain()
 {
-    m_paidElsewhereCheck.clear();
+    m_payAgainConfirmed = m_paidElsewhereCheck;
 }
 
 // --- check list

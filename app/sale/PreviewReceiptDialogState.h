@@ -29,6 +29,7 @@
 #include "ReceiptUpdate.h"
 #include "SaleSummary.h"
 #include "tills/TableBillSave.h"
+#include "tills/TakenOverPayments.h"
 #include "client/SaleReplyRecords.h"
 #include "documents/SaveJournal.h"
 #include "records/CustomerModel.h"
@@ -112,9 +113,11 @@ public:
         MoreThanOneCustomer,
         AskPosID,          // the device has no POS number yet
         Open,              // open the payment dialog for grandTotal
-        // A receipt this till took over had a payment stored at its own
-        // till meanwhile (payMessage names it): the cashier confirms before
-        // the guests are charged again (confirmPayAgain), then Pay again.
+        // A receipt taken over (on any till) holds a payment for orders of
+        // this bill (payMessage names the receipt, its till and the amount):
+        // the cashier confirms before the guests are charged again
+        // (confirmPayAgain), then Pay again. Asked on every Pay until the
+        // orders are paid.
         ConfirmPayAgain,
         Failed             // the service failed; payMessage says why
     };
@@ -136,7 +139,9 @@ public:
     // read again. unfinishedHandled says what happened; true when the
     // receipt no longer holds the orders.
     QCoro::Task<bool> takeOver(QString receiptNo);
-    // The cashier confirmed charging the guests after ConfirmPayAgain.
+    // The cashier confirmed charging the guests after ConfirmPayAgain: the
+    // next Pay goes on, unless what is stored on the cancelled receipts
+    // changed meanwhile.
     void confirmPayAgain();
     // The receipts in progress holding orders of this table, as last read.
     const QList<paidorders::Receipt> &heldReceipts() const { return m_held; }
@@ -222,6 +227,9 @@ private:
     QList<paidorders::Receipt> m_paidUnfinished;   // paid elsewhere, their lines never written
     QList<OrderGroupItemModel> m_allLines;   // the table's lines as last read, paid ones too
     QStringList m_standingNotes;
-    QString m_paidElsewhereCheck;   // a payment found on a receipt taken over here
+    // Payments on cancelled receipts covering this bill's orders, as last
+    // read; what the cashier confirmed of it for the next Pay.
+    QString m_paidElsewhereCheck;
+    QString m_payAgainConfirmed;
     TableBillSave *m_save;
 };

@@ -4,10 +4,12 @@
 
 #include "client/BillApi.h"
 #include "documents/DocNumbers.h"
+#include "documents/SaveJournal.h"
 #include "client/CartApi.h"
 #include "client/PrinterApi.h"
 #include "shell/Decimal.h"
 #include "client/SaleLookupApi.h"
+#include "printing/PrintQueue.h"
 #include "shell/TextFormat.h"
 
 #include <QDebug>
@@ -93,6 +95,9 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
                                                       const char *failKey, PrintJobs::Prompts prompts)
 {
     ReceiptPrintResult out;
+    // The app's quit waits for the printer's read too: the receipt is
+    // recorded in the print queue only once its printer is known.
+    const journal::InFlight reading;
     QList<ReceiptPrinterModel> printers;
     try {
         printers = co_await myAPI::getReceiptPrinter(printPath);
@@ -113,8 +118,15 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
     const QString mode = what == PrintedDocument::CheckList ? QString()
                          : what == PrintedDocument::Reprint ? QStringLiteral("REPRINT")
                                                             : QStringLiteral("NEW");
-    const PrintJobs::Result job = co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize,
-                                                           printer.printAddress, kind, prompts, printer.printName);
+    // A receipt's first print goes through the till's queue: on disk before
+    // it leaves, told till-wide when it fails.
+    PrintJobs::Result job;
+    if (what == PrintedDocument::Receipt)
+        job = co_await PrintQueue::instance()->receipt(docNo, mode, printer.paperSize, printer.printAddress, kind,
+                                                       prompts, printer.printName);
+    else
+        job = co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize, printer.printAddress, kind, prompts,
+                                       printer.printName);
     out.printed = job.printed > 0;
     const QString error = job.errorMessage;
     out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);

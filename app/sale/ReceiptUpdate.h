@@ -24,7 +24,7 @@
 // What became of a receipt or check-list print.
 struct ReceiptPrintResult {
     bool hadPrinter = false;   // false: no receipt printer on the print path, nothing printed or shown
-    bool printed = false;
+    bool printed = false;      // the printer confirmed it (the success colour); silence is not printed
     QString message;           // the snack bar's text when there was a printer
 };
 Q_DECLARE_METATYPE(ReceiptPrintResult)

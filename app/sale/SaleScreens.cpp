@@ -9,6 +9,7 @@
 
 #include "CounterSaleReceipt.h"
 
+#include "printing/PrintQueue.h"
 #include "shell/MyApp.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
@@ -69,6 +70,14 @@ void registerScreens()
             if (MyApp *app = MyApp::instance())
                 showSnackBar(app, message);
         });
+        // The cashier holds the money: said with its amount until dismissed,
+        // so whoever signs in next sees it (the till's notice area).
+        QObject::connect(left, &CounterSaleReceipt::leftSaleSettled, left,
+                         [](const QString &receiptNo, const QString &amount, bool finished) {
+                             const QString text = finished ? qtTrId("payment.LeftSaleFinished")
+                                                           : qtTrId("payment.LeftSaleUndone");
+                             PrintQueue::instance()->tell(text.arg(receiptNo, amount));
+                         });
         QObject::connect(left, &CounterSaleReceipt::takeOverOffered, left,
                          [](QString receiptNo, QString question) -> QCoro::Task<void> {
                              MyApp *app = MyApp::instance();

@@ -151,13 +151,12 @@ TakeOrder::TakeOrder(QWidget *parent)
     connect(m_state, &TakeOrderState::writeFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &TakeOrderState::unfinishedHandled, this, [this](const QString &m) { showSnackBar(this, m); });
     // A kitchen ticket's outcome comes when its printer is done, whatever the
-    // screen does by then: printed or sent in a bar; one that did not print
-    // stays on screen, with how to print it again, until closed.
+    // screen does by then: printed or sent in a bar. One that did not print
+    // is the till's notice (PrintNoticeArea, with its own print again),
+    // told on whatever screen is open until printed or dismissed.
     connect(m_state, &TakeOrderState::ticketTold, this, [this](const QString &, const QString &text, bool done) {
         if (done)
             showSnackBar(this, text, true);
-        else
-            Utils::showMessageDialog(this, text, qtTrId("sale.TicketNotPrinted"), qtTrId("app.Close"));
     });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     // Speech starts with the first name spoken, not with the screen.
@@ -632,17 +631,18 @@ void TakeOrder::refreshTotals()
 {
     const auto &s = m_state->cart()->summary();
     const auto &r = m_state->context()->rates();
+    // Totals of a cart not read, or not worked out, are not known: never
+    // shown as an amount (0.00, or the last one).
+    const bool known = !m_state->cart()->totalsStale();
+    const auto amount = [known](const Money &m) { return known ? m.displayText() : QStringLiteral("?"); };
     m_footerLabels[0]->setText(qtTrId("app.ProductAmount"));
-    m_footerAmounts[0]->setText(s.productAmount.displayText());
+    m_footerAmounts[0]->setText(amount(s.productAmount));
     m_footerLabels[1]->setText(sale::discountText(s));
-    m_footerAmounts[1]->setText(s.discountAmount.displayText());
+    m_footerAmounts[1]->setText(amount(s.discountAmount));
     m_footerLabels[2]->setText(sale::serviceText(s, m_state->context()->serviceChargeText()));
-    m_footerAmounts[2]->setText(s.serviceAmount.displayText());
+    m_footerAmounts[2]->setText(amount(s.serviceAmount));
     m_footerLabels[3]->setText(sale::taxText(s, r));
-    // Totals that could not be worked out are not shown as due.
-    m_footerAmounts[3]->setText(m_state->cart()->totalsStale()
-                                    ? QStringLiteral("—")
-                                    : s.grandTotalValue.displayText());
+    m_footerAmounts[3]->setText(amount(s.grandTotalValue));
     // Each amount is heard with its caption, not the caption alone.
     for (int i = 0; i < 4; ++i)
         m_footerAmounts[i]->setAccessibleName(

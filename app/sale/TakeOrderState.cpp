@@ -4,6 +4,8 @@
 #include "CounterSaleReceipt.h"
 #include "SaleSupport.h"
 
+#include "printing/PrintQueue.h"
+
 #include "client/ApiCore.h"
 #include "client/SaleLookupApi.h"
 #include "shell/AppSetting.h"
@@ -363,7 +365,12 @@ QCoro::Task<void> TakeOrderState::printOrder(QString orderNo, int departments)
         if (self)
             emit self->ticketTold(orderNo, done ? text : text + again, done);
     };
-    const PrintJobs::Result job = co_await PrintJobs::order(orderNo, prompts);
+    // Through the till's queue: each department's ticket is on disk before
+    // the screen is freed, and its outcome is told till-wide.
+    QList<PrintQueue::Department> kitchen;
+    for (const OrderKdsModel &row : m_writer->orderKdsList())
+        kitchen.append({row.departmentID, row.description});
+    const PrintJobs::Result job = co_await PrintQueue::instance()->order(orderNo, kitchen, prompts);
     if (!self)
         co_return;
     // Nothing reached a printer (the service could not be read, no printing

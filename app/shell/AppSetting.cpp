@@ -78,19 +78,16 @@ const Field kFields[] = {
 
 bool load(AppSetting &target, Group group)
 {
+    // The store's view holds what was set in this run, written or not: a
+    // value the disk refused is still the one in use (who is signed in, the
+    // shop, the table), never a stale one from before.
     PreferenceStore store;
-    if (!store.problem().isEmpty())
-        return false;
-    AppSetting next = target; // fields change only when the whole read worked
     for (const Field &f : kFields) {
         if (f.group != group)
             continue;
-        std::visit([&](const auto &b) { next.*(b.member) = store.get(*b.key); }, f.binding);
+        std::visit([&](const auto &b) { target.*(b.member) = store.get(*b.key); }, f.binding);
     }
-    if (!store.problem().isEmpty())
-        return false;
-    target = next;
-    return true;
+    return store.problem().isEmpty();
 }
 
 const Field *find(const QString &fieldName)

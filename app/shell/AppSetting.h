@@ -59,8 +59,9 @@ public:
     QString productType;
 
     // Both read the preference store (SettingKeys.h); an absent key gives the
-    // field's default, a stored value (even "") is taken as it stands.
-    // False when the store cannot be read; then no field changes.
+    // field's default, a stored value (even "") is taken as it stands. The
+    // values are this run's, set here even when the disk refused them; false
+    // when the store has a problem (PreferenceStore::problem()).
     bool loadSystemConfig();
     bool loadSaleConfig();
 

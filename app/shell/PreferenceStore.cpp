@@ -159,6 +159,9 @@ struct Store {
     quint64 writtenUpTo = 0;   // every write up to here is on disk
     QSettings::Status writeStatus = QSettings::NoError;
     bool quitHooked = false;
+    // The failed write of this spell was handed to the handler.
+    bool failureTold = false;
+    std::function<void()> failureHandler;
 
     bool idle() const { return queued.empty() && !running && failed.empty(); }
 };
@@ -174,6 +177,27 @@ OrderedWorker &writer()
     // One thread: the writes reach the file in the order they were set.
     static OrderedWorker *worker = new OrderedWorker;   // outlives every static, as the store
     return *worker;
+}
+
+// Hands a failed write to the handler on the app's thread (lock held).
+void tellFailureLocked(Store &s)
+{
+    if (s.failureTold || !s.failureHandler)
+        return;
+    auto *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    s.failureTold = true;
+    QMetaObject::invokeMethod(app, [] {
+        std::function<void()> told;
+        {
+            Store &st = store();
+            QMutexLocker lock(&st.mutex);
+            told = st.failureHandler;
+        }
+        if (told)
+            told();
+    }, Qt::QueuedConnection);
 }
 
 // On the worker: writes what was set, in batches, until nothing is left.
@@ -216,12 +240,14 @@ void writeAll()
             if (status == QSettings::NoError) {
                 s.writtenUpTo = upTo;
                 s.writeStatus = QSettings::NoError;
+                s.failureTold = false;
                 if (file == s.file) {
                     s.mark = mark;
                     s.readStatus = QSettings::NoError;
                 }
             } else {
                 s.writeStatus = status;
+                tellFailureLocked(s);
                 // Kept, and sent before the next writes: a later batch that
                 // is written carries these too.
                 ops.erase(std::remove_if(ops.begin(), ops.end(), [](const Op &op) { return op.kind == Op::Again; }),
@@ -353,6 +379,7 @@ void refreshView(bool lookAtFile)
             lock.relock();
             s.failed.clear();
             s.writeStatus = QSettings::NoError;
+            s.failureTold = false;
         }
         readLocked(s, true, organisation, application);
     } else if (lookAtFile && s.idle() && markOf(s.file) != s.mark) {
@@ -473,6 +500,15 @@ QString PreferenceStore::problem() const
     if (s.writeStatus != QSettings::NoError)
         return problemText(s.writeStatus);
     return problemText(s.readStatus);
+}
+
+void PreferenceStore::setWriteFailureHandler(std::function<void()> told)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.failureHandler = std::move(told);
+    if (s.writeStatus != QSettings::NoError)
+        tellFailureLocked(s);
 }
 
 void PreferenceStore::clear() { erase(QString()); }

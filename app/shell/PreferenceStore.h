@@ -15,6 +15,7 @@
 
 #include <QStringList>
 #include <coroutine>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -90,6 +91,11 @@ public:
     // "" while the store is usable, otherwise why not: the file could not
     // be read, or the last write of it failed.
     QString problem() const;
+    // `told` runs on the app's thread when a write of the file fails after
+    // writing well (once for a spell of failures; again after a write went
+    // through), and at once when set during such a spell. One for the app;
+    // an empty one stops it.
+    static void setWriteFailureHandler(std::function<void()> told);
     // Drops every preference (a fresh terminal).
     void clear();
     // The file behind the store.

@@ -1,5 +1,6 @@
 #include "ReadAgainBar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,9 +18,8 @@ ReadAgainBar::ReadAgainBar(QWidget *parent) : QFrame(parent)
     m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(m_text, 1);
-    m_button = new QPushButton(qtTrId("shell.ReadAgain"), this);
+    m_button = new QPushButton(this);
     m_button->setObjectName(QStringLiteral("readAgainButton"));
-    m_button->setAccessibleName(qtTrId("shell.ReadAgain"));
     m_button->setMinimumHeight(44);
     m_button->setMinimumWidth(120);
     row->addWidget(m_button, 0, Qt::AlignVCenter);
@@ -28,8 +28,23 @@ ReadAgainBar::ReadAgainBar(QWidget *parent) : QFrame(parent)
         m_button->setEnabled(false);
         emit readAgain();
     });
-    setAccessibleName(qtTrId("shell.ListsNotRead"));
+    retranslate();
     hide();
+}
+
+void ReadAgainBar::retranslate()
+{
+    m_button->setText(qtTrId("shell.ReadAgain"));
+    m_button->setAccessibleName(qtTrId("shell.ReadAgain"));
+    setAccessibleName(qtTrId("shell.ListsNotRead"));
+}
+
+void ReadAgainBar::changeEvent(QEvent *e)
+{
+    // The failure text is the screen's, translated when it is shown again.
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(e);
 }
 
 void ReadAgainBar::showFailure(const QString &message)

@@ -29,7 +29,12 @@ public:
 signals:
     void readAgain();
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
+    void retranslate();
+
     QLabel *m_text;
     QPushButton *m_button;
 };

@@ -147,6 +147,8 @@ BRONTEL_PREFERENCES(BRONTEL_DECLARE_PREFERENCE)
 
 // The save journal's branch: one entry per document being saved.
 inline const Group SaveJournal{"SaveJournal"};
+// What the till learnt of each printer (its "host:port"): "silent" or "answers".
+inline const Group PrinterAnswers{"PrinterAnswers"};
 
 // One row of the table without its type, for code that walks every key.
 struct AnyKey

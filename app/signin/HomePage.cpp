@@ -1,4 +1,5 @@
 #include "HomePage.h"
+#include "PreferenceNotice.h"
 
 #include "About.h"
 #include "CircleAvatar.h"
@@ -82,6 +83,7 @@ constexpr int kCollapsedBand = 56;
 HomePage::HomePage(QWidget *parent) : QWidget(parent), m_state(new HomePageState(this))
 {
     setObjectName(QStringLiteral("HomePage"));
+    prefsnotice::install();
     buildUi();
     connect(m_state, &HomePageState::changed, this, &HomePage::redraw);
     connect(&DynamicThemeManager::instance(), &DynamicThemeManager::changed, this, [this] {

@@ -225,8 +225,11 @@ QCoro::Task<> HomePageState::loadDailySale()
         QStringList notes;
         for (const receiptstates::Receipt &r : totals.inProgressReceipts)
             notes << receiptstates::notCountedText(r);
-        if (!notes.isEmpty())
+        // A receipt not read is left out of the figure; the bar says so.
+        if (!notes.isEmpty() || !totals.notReadReceipts.isEmpty())
             text = totals.taken.postText();
+        if (alive())
+            noteRead(QStringLiteral("saleReceipts"), receiptstates::notReadText(totals.notReadReceipts));
         saleNote = notes.join(QLatin1Char('\n'));
         saleAmountText = text;
         if (!alive())
@@ -248,6 +251,27 @@ double HomePageState::amountOf(const QString &text)
 }
 
 QCoro::Task<> HomePageState::refreshIncome()
+{
+    QPointer<HomePageState> self(this);
+    if (!alive())
+        co_return;
+    // One refresh at a time: the timer or a return to the menu while one
+    // runs asks for one more after it, never a second beside it.
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        co_return;
+    }
+    m_refreshing = true;
+    do {
+        m_refreshAgain = false;
+        co_await refreshOnce();
+        if (!self)
+            co_return;
+    } while (m_refreshAgain && alive());
+    m_refreshing = false;
+}
+
+QCoro::Task<> HomePageState::refreshOnce()
 {
     QPointer<HomePageState> self(this);
     if (!alive())

@@ -89,13 +89,16 @@ public:
     bool menuGroupFailed(const QString &group) const { return m_failures.has(group); }
     bool figuresFailed() const
     {
-        return m_failures.has(QStringLiteral("orderFigure")) || m_failures.has(QStringLiteral("saleFigure"));
+        return m_failures.has(QStringLiteral("orderFigure")) || m_failures.has(QStringLiteral("saleFigure"))
+               || m_failures.has(QStringLiteral("saleReceipts"));
     }
     // Reads again what failed: those menu groups, and the figures.
     QCoro::Task<> readAgain();
 
-    // Dashboard.
+    // Dashboard. One refresh runs at a time; one asked for meanwhile runs
+    // once after it.
     QCoro::Task<> refreshIncome();
+    bool refreshing() const { return m_refreshing; }
     QCoro::Task<> loadDailyOrder();
     QCoro::Task<> loadDailySale();
     void doStartTimer();
@@ -133,6 +136,9 @@ private:
     // Reads the groups; each one read replaces its list, one that failed keeps it.
     QCoro::Task<> readMenus(QStringList groups);
     void noteRead(const QString &key, const QString &failure);
+    QCoro::Task<> refreshOnce();
+    bool m_refreshing = false;
+    bool m_refreshAgain = false;
     myAPI::ReadFailures m_failures;
     QTimer m_refreshTimer;
     QTimer m_highlightTimer;

@@ -3,6 +3,7 @@
 #include "CircleAvatar.h"
 #include "HomePage.h"
 #include "LoginScreenState.h"
+#include "PreferenceNotice.h"
 #include "ServerSetting.h"
 #include "shell/AudioPlay.h"
 #include "shell/BackgroundPicture.h"
@@ -44,6 +45,7 @@ const QColor kWine(0x9B, 0x4F, 0x5C);
 LoginScreen::LoginScreen(QWidget *parent) : QWidget(parent), m_state(new LoginScreenState(this))
 {
     setObjectName(QStringLiteral("LoginScreen"));
+    prefsnotice::install();
     // initializeLanguage: the stored choice becomes the translation layer's.
     m_state->languageCode = prefs::get(prefs::languageCode);
     if (Translation::instance().language() != m_state->languageCode)

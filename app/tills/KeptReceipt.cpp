@@ -1,5 +1,6 @@
 #include "KeptReceipt.h"
 
+#include "FinishClaim.h"
 #include "PaidOrders.h"
 #include "ReceiptCancel.h"
 #include "BillRecords.h"
@@ -95,9 +96,18 @@ QList<stockdoc::Line> movedOut(const journal::SaveJournal &j, const paidbill::Pa
 QCoro::Task<void> cancelledUnder(journal::SaveJournal j, paidbill::PaidBill bill, Finish *out)
 {
     out->outcome = Finish::Outcome::Cancelled;
-    for (const BillPaymentModel &p : bill.payments)
-        if (j.isDone(QStringLiteral("bill.payment/") + p.itemNo))
+    // What was sent without an answer is read back before anything is told
+    // as not stored (a payment held on the wire may have landed).
+    const journal::Settled settled = co_await journal::settle(j, paidbill::storeSteps(j, bill));
+    if (settled == journal::Settled::Unknown)
+        qDebug().noquote() << "kept receipt:" << bill.header.docNo << "some steps sent could not be read back";
+    for (const BillPaymentModel &p : bill.payments) {
+        const journal::StepState s = j.state(QStringLiteral("bill.payment/") + p.itemNo);
+        if (s == journal::StepState::Done || s == journal::StepState::MaybeDone)
             out->paymentsStored << p;
+        else if (s == journal::StepState::Begun)
+            out->paymentsInDoubt << p;
+    }
     for (const BillDetailModel &l : bill.lines)
         out->linesStored = out->linesStored || j.isDone(QStringLiteral("bill.line/") + l.itemNo);
     const QList<stockdoc::Line> back = movedOut(j, bill);
@@ -150,7 +160,57 @@ QCoro::Task<Standing> standingOf(QString docNo)
     co_return (*header)->status == QLatin1String("I") ? Standing::Cancelled : Standing::Standing;
 }
 
-QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed)
+namespace {
+
+// Any line or stock step sent without an answer.
+bool anyBegun(const journal::SaveJournal &j, const QList<journal::Step> &steps)
+{
+    for (const journal::Step &s : steps)
+        if (j.state(s.name) == journal::StepState::Begun)
+            return true;
+    return false;
+}
+
+// Whether this till may write the receipt's lines and stock now: its
+// finish claim taken (`had`: taken earlier in this finish, read again);
+// false, and `out` says why, when not.
+QCoro::Task<bool> claimHolds(journal::SaveJournal j, paidbill::PaidBill bill, QList<journal::Step> steps,
+                             bool *had, Finish *out)
+{
+    const QString receipt = bill.header.docNo;
+    finishclaim::Claim c;
+    if (*had)
+        c = co_await finishclaim::check(receipt, bill.header.userID);
+    else
+        c = co_await finishclaim::take(receipt, bill.header.userID);
+    switch (c.state) {
+    case finishclaim::Claim::State::Ours:
+        *had = true;
+        co_return true;
+    case finishclaim::Claim::State::Held:
+        out->outcome = Finish::Outcome::Held;
+        out->why = finishclaim::heldText(receipt, c);
+        co_return false;
+    case finishclaim::Claim::State::TakenOver:
+        // Another till finished it; a line or stock step of ours sent
+        // without an answer is never read back as ours (what is listed
+        // may be that till's).
+        qDebug().noquote() << "kept receipt:" << receipt << "finish claim taken over by" << c.holder;
+        out->outcome = Finish::Outcome::FinishedElsewhere;
+        if (anyBegun(j, steps))
+            out->why = qtTrId("bill.FinishTakenOverSent").arg(receipt);
+        co_return false;
+    case finishclaim::Claim::State::Unread:
+        break;
+    }
+    out->outcome = Finish::Outcome::Stopped;
+    out->run = stoppedAtRead(QStringLiteral("finish claim not read: ") + c.why);
+    out->why = qtTrId("bill.ReceiptStateNotRead").arg(receipt);
+    co_return false;
+}
+
+QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed, bool claimed,
+                                bool *claimTaken)
 {
     Finish out;
     // The header and the display's line, the payments, the bill's lines,
@@ -175,16 +235,40 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
     bool wrote = false;
     enum Part { First, Payments, Lines, StockNumber, Stock };
     const QList<QList<journal::Step>> parts{first, payments, lines, stockNumber, stock};
-    for (int part = First; part < parts.size(); ++part) {
-        if (!anyPending(j, parts.at(part)))
+    // Parts with no read between them go in one run: the steps found by a
+    // key of their own are then recorded begun in one commit (a sync each
+    // as runs of their own, protecting nothing: no check stands between).
+    QList<journal::Step> batch;
+    for (int part = First; part <= parts.size(); ++part) {
+        const bool last = part == parts.size();
+        if (!last && !anyPending(j, parts.at(part)))
             continue;
         // A save resumed (its receipt may have been taken over while its
         // till was away) reads it before its payments and its lines; any
         // save reads it right before its stock document.
-        const bool check = (resumed && (part == Payments || part == Lines)) || part == Stock;
+        const bool check = !last && ((resumed && (part == Payments || part == Lines)) || part == Stock);
+        if ((check || last) && !batch.isEmpty()) {
+            wrote = true;
+            const journal::RunResult r = co_await journal::run(j, batch);
+            batch.clear();
+            if (!r.ok) {
+                out.outcome = Finish::Outcome::Stopped;
+                out.run = r;
+                co_return out;
+            }
+        }
+        if (last)
+            break;
         if (check) {
             const bool stands = co_await stillStands(j, bill, &out);
             if (!stands)
+                co_return out;
+        }
+        // Its lines and stock only under the receipt's finish claim: read
+        // before any step of them is sent or settled by a read-back.
+        if (claimed && (part == Lines || part == Stock)) {
+            const bool ours = co_await claimHolds(j, bill, lines + stock, claimTaken, &out);
+            if (!ours)
                 co_return out;
         }
         // Away after its payments for long, another till may have finished
@@ -206,13 +290,7 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
                 co_return out;
             }
         }
-        wrote = true;
-        const journal::RunResult r = co_await journal::run(j, parts.at(part));
-        if (!r.ok) {
-            out.outcome = Finish::Outcome::Stopped;
-            out.run = r;
-            co_return out;
-        }
+        batch << parts.at(part);
     }
     // A write on its way while another till cancelled the receipt landed on
     // a cancelled receipt: found here, never told as finished.
@@ -221,6 +299,19 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
         if (!stands)
             co_return out;
     }
+    co_return out;
+}
+
+} // namespace
+
+QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed, bool claimed)
+{
+    bool claimTaken = false;
+    Finish out = co_await finishParts(j, bill, resumed, claimed, &claimTaken);
+    // Done with its lines and stock, or stopped: the claim goes back (a
+    // till stopped here holds it until it ages out on the other till).
+    if (claimTaken)
+        co_await finishclaim::release(bill.header.docNo, bill.header.userID);
     co_return out;
 }
 
@@ -251,11 +342,16 @@ QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QStri
     Money taken;
     for (const BillPaymentModel &p : finish.paymentsStored)
         taken += Money::parseOrZero(p.payAmount);
+    Money unsure;
+    for (const BillPaymentModel &p : finish.paymentsInDoubt)
+        unsure += Money::parseOrZero(p.payAmount);
     if (!finish.paymentsStored.isEmpty())
         text += QLatin1Char(' ') + qtTrId("bill.PaymentOnCancelled").arg(taken.displayText());
-    else
+    else if (finish.paymentsInDoubt.isEmpty())
         text += QLatin1Char(' ')
                 + qtTrId("bill.NothingChargedOnCancelled").arg(TextFormat::numberFormat(bill.header.grandTotalAmount));
+    if (!finish.paymentsInDoubt.isEmpty())
+        text += QLatin1Char(' ') + qtTrId("bill.PaymentInDoubtOnCancelled").arg(unsure.displayText());
     if (!finish.stockBack.isEmpty())
         text += QLatin1Char(' ')
                 + (finish.stockBackKept ? qtTrId("bill.StockBackKept") : qtTrId("bill.StockBack"))

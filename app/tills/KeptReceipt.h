@@ -31,7 +31,10 @@ struct Finish {
         Cancelled,  // cancelled on another till: nothing more written
         // Paid, and its lines written by another till (this one stopped
         // before them and was away long): nothing more written here.
-        FinishedElsewhere
+        FinishedElsewhere,
+        // Another till holds the claim to finish its lines and stock
+        // (FinishClaim.h): nothing written here; `why` names that till.
+        Held
     };
     Outcome outcome = Outcome::Stored;
     journal::RunResult run;
@@ -39,6 +42,8 @@ struct Finish {
     QString why;
     // Cancelled: what this till had stored on it, and the stock it put back.
     QList<BillPaymentModel> paymentsStored;
+    // Payments sent without an answer whose read-back could not be read.
+    QList<BillPaymentModel> paymentsInDoubt;
     bool linesStored = false;
     QStringList stockBack;        // the items whose stock came back
     bool stockBackKept = false;   // not back yet: finished with the next receipt manager
@@ -46,10 +51,13 @@ struct Finish {
 
 // Runs the steps that store `bill`, kept in `j` (which the caller holds),
 // by the rule above. `resumed`: the header was stored by an earlier try.
-QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed);
+// `claimed`: its lines and stock are written only under the receipt's
+// finish claim (a paid table bill another till may be finishing).
+QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed, bool claimed = false);
 
 // A kept receipt found cancelled before its save went on: what it had
-// stored in earlier tries, and the stock it moved back (as in finish).
+// stored in earlier tries (its steps sent without an answer read back
+// first), and the stock it moved back (as in finish).
 QCoro::Task<Finish> endOnCancelled(journal::SaveJournal j, paidbill::PaidBill bill);
 
 // What the cashier of a receipt cancelled under its save is told: the

@@ -1,6 +1,7 @@
 #include "PaidOrders.h"
 
 #include "OrderSteps.h"
+#include "TakenOverPayments.h"
 
 #include "client/ApiCore.h"
 #include "documents/ReceiptStates.h"
@@ -98,6 +99,7 @@ void forgetRead()
 {
     cache() = Cache{};
     receiptstates::forgetRead();
+    takenover::forgetRead();
 }
 
 qint64 ageSecs(const Receipt &r)
@@ -217,10 +219,13 @@ QString earliest(const QStringList &docDates)
     return first;
 }
 
-QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList orders, QString since,
-                                                 Options options)
+QString comparableDate(const QString &docDate)
 {
-    Q_UNUSED(tableNo)
+    return comparable(docDate);
+}
+
+QCoro::Task<myAPI::ListResult<ReceiptItemModel>> listedSince(QString since)
+{
     const QString from = comparable(since);
     // A receipt is stored after the orders it covers: those since the
     // earliest of them. Without a date, from yesterday (a table open over
@@ -232,8 +237,15 @@ QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList or
     // Tomorrow by this till's clock: the service's may run ahead of it.
     f.append({QStringLiteral("sDateTo"), today.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 23:59:59")});
     f.append({QStringLiteral("sSort"), QStringLiteral("ASC")});
-    const myAPI::ListResult<ReceiptItemModel> rows =
-        co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
+    co_return co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
+}
+
+QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList orders, QString since,
+                                                 Options options)
+{
+    Q_UNUSED(tableNo)
+    const QString from = comparable(since);
+    const myAPI::ListResult<ReceiptItemModel> rows = co_await listedSince(since);
     if (!rows)
         co_return myAPI::ListResult<Receipt>::failing(rows.failure);
     QList<Receipt> out;

@@ -13,6 +13,7 @@
 #include "records/BillHeaderModel.h"
 #include "records/BillPaymentModel.h"
 #include "records/OrderTransModel.h"
+#include "records/ReceiptItemModel.h"
 
 #include <QList>
 #include <QString>
@@ -73,6 +74,13 @@ QStringList ordersIn(const QString &orderNo);
 
 // The earliest of some DocDate texts ("" when there is none).
 QString earliest(const QStringList &docDates);
+// A DocDate text as DocDates compare ("yyyy-MM-dd HH:mm:ss").
+QString comparableDate(const QString &docDate);
+
+// The receipts listed (GetBillHeaderTrans, every state) from the day of
+// `since` (a DocDate; "" for yesterday) to tomorrow by this till's clock:
+// the receipts that may cover orders stored since then.
+QCoro::Task<myAPI::ListResult<ReceiptItemModel>> listedSince(QString since);
 
 // The standing receipts stored at or after `since` (a DocDate; "" for the
 // whole day before) that cover any of `orders`, on whatever table they were

@@ -135,7 +135,9 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     }
     // Its receipt is read right before its first payment (resumed), before
     // its stock and after its last write: taken over meanwhile, it ends.
-    const keptreceipt::Finish f = co_await keptreceipt::finish(j, *kept, resumed);
+    // A paid receipt resumed may be finished by another till at the same
+    // moment (finishStopped there): its lines and stock under its claim.
+    const keptreceipt::Finish f = co_await keptreceipt::finish(j, *kept, resumed, resumed);
     if (!self)
         co_return false;
     m_stockNo = paidbill::stockNo(j);
@@ -149,7 +151,20 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     if (f.outcome == keptreceipt::Finish::Outcome::FinishedElsewhere) {
         // Another till wrote its lines, stock and close while this one was
         // away: the bill is done; nothing is written twice.
-        co_return co_await overtaken(j, *kept, qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo));
+        QString why = f.why;
+        if (why.isEmpty())
+            why = qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo);
+        co_return co_await overtaken(j, *kept, why);
+    }
+    if (f.outcome == keptreceipt::Finish::Outcome::Held) {
+        // Another till is writing its lines and stock now. Another till's
+        // receipt this till meant to finish is left to it; this till's
+        // own stays kept, for the next try to find finished.
+        if (m_finishingOther)
+            co_return co_await overtaken(j, *kept, f.why);
+        qDebug().noquote() << "table bill:" << kept->header.docNo << "held by another till's finish";
+        emit saveFailed(f.why);
+        co_return false;
     }
     if (f.outcome == keptreceipt::Finish::Outcome::Stopped) {
         const journal::RunResult &r = f.run;
@@ -175,8 +190,14 @@ QCoro::Task<bool> TableBillSave::finishStopped(paidorders::Receipt paid, QList<O
 {
     QPointer<TableBillSave> self(this);
     journal::SaveJournal j(kBillKind, tableNo);
-    if (m_saving || paidbill::keptIn(j))
-        co_return false;   // this till's own bill of the table comes first
+    if (m_saving)
+        co_return false;   // a second tap while saving
+    if (const auto own = paidbill::keptIn(j)) {
+        // This till's own bill of the table comes first: finished by Pay or
+        // the table opened again, then this receipt can be finished.
+        emit unfinishedHandled(qtTrId("bill.OwnBillFirst").arg(own->header.docNo, paid.docNo));
+        co_return false;
+    }
     m_saving = true;
     const journal::Hold held = co_await journal::hold(j);
     if (!self)
@@ -218,9 +239,11 @@ QCoro::Task<bool> TableBillSave::finishStopped(paidorders::Receipt paid, QList<O
     for (const journal::Step &step : paidbill::storeSteps(j, b))
         if (!step.name.startsWith(QLatin1String("bill.line")) && !step.name.startsWith(QLatin1String("stock.")))
             j.setState(step.name, journal::StepState::Done);
+    m_finishingOther = true;
     const bool ok = co_await finishKeptBill(j, true);
     if (!self)
         co_return false;
+    m_finishingOther = false;
     m_saving = false;
     if (ok && !m_lostNote.isEmpty()) {
         emit unfinishedHandled(m_lostNote);

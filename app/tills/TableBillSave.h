@@ -144,6 +144,7 @@ private:
     void fail(const char *stepId, const QString &why);
 
     bool m_saving = false;
+    bool m_finishingOther = false;   // finishStopped: the receipt is another till's
     QString m_closeNote;   // the bill is stored, its table closes with the next bill
     QString m_lostNote;    // the bill ended without being the table's: why
     int m_tieRank = -1;    // taken back on a same-second tie: place among the tied

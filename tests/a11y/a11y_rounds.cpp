@@ -16,6 +16,7 @@
 
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
 #include "printing/PrintingScreens.h"
 #include "sale/Order.h"
 #include "sale/OrderState.h"
@@ -261,6 +262,7 @@ int main(int argc, char *argv[])
     prefs::set(prefs::termsAccepted, true);
     prefs::set(prefs::hasClosedTakeOrderLongPressHint, true);
     PrintOrderEthernet::pauseAfterTicketMs = 20;
+    PrintQueue::pauseAfterTicketMs = 20;
     // No secret service on the test's own bus: do not wait for one.
     secureStore::setTimeoutMs(2000);
     SplashScreenState::setDelays(50, 50);

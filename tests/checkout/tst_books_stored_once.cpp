@@ -88,10 +88,11 @@ struct Row {
 // The steps of each document, by the script each posts.
 QList<Row> shiftRows()
 {
-    // The first SaveLedgerItemTemp is the close's claim on the books.
+    // The first SaveLedgerItemTemp is the close's claim on the books, the
+    // second its renewal before its first write.
     return {{"number", "GetDocNo", 1},           {"header", "AddSaleShifts", 1},
             {"stamp-RT01", "UpdateBillHeaderShifts", 1}, {"pay-RT02", "UpdateBillPaymentShifts", 2},
-            {"book-1", "SaveLedgerItemTemp", 2},  {"book-2", "SaveLedgerItemTemp", 3}};
+            {"book-1", "SaveLedgerItemTemp", 3},  {"book-2", "SaveLedgerItemTemp", 4}};
 }
 QList<Row> cashBookRows()
 {
@@ -166,6 +167,59 @@ class TestBooksStoredOnce : public QObject
                                              + QLatin1String(t.first)))
                         << r.step << r.script << r.nth << f.second << t.second;
             }
+    }
+
+    void stockPosting()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(Fault, fault);
+        QFETCH(Retry, retry);
+        static int device = 0;
+        signIn(QStringLiteral("owner"), QStringLiteral("FAULT%1").arg(++device));
+        const double padThai = onHand("1").toDouble();
+        const double mango = onHand("7").toDouble();
+        const int documents = svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt();
+        auto state = std::make_unique<StockAdjustState>();
+        openAdjustWithTwo(*state);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(run(state->editQuantity(1, 3)).value->ok());
+        QSignalSpy messages(state.get(), &StockAdjustState::writeFailed);
+        failOnce(*state, &post, state->journal(), step, script, nth, fault, messages);
+        if (QTest::currentTestFailed())
+            return;
+        const bool started = state->hasUnfinishedDocument();
+        QSignalSpy *posted = nullptr;
+        std::unique_ptr<QSignalSpy> keep;
+        if (retry == Retry::SameState) {
+            QVERIFY(post(*state));
+        } else {
+            state.reset();
+            if (retry == Retry::NewStart)
+                newStart();
+            state = std::make_unique<StockAdjustState>();
+            state->setReloadPause(0);
+            QSignalSpy told(state.get(), &StockAdjustState::told);
+            keep = std::make_unique<QSignalSpy>(state.get(), &StockAdjustState::posted);
+            posted = keep.get();
+            run(state->doInitial());
+            if (started)
+                QCOMPARE(told.size(), 1);
+            else
+                QVERIFY(post(*state));
+            QCOMPARE(posted->size(), 1);
+        }
+        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt(), documents + 1);
+        const QString no = svc().scalar("SELECT DocNo FROM stock_header WHERE DocType = 'SIP' ORDER BY rowid DESC LIMIT 1");
+        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductItem || 'x' || Qty, ' ') FROM stock_detail WHERE DocNo = ?1", {no}),
+                 QStringLiteral("1:1x1 2:7x3"));
+        QCOMPARE(onHand("1").toDouble(), padThai + 1);
+        QCOMPARE(onHand("7").toDouble(), mango + 3);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = ?1", {prefs::get(prefs::DeviceID)}),
+                 QStringLiteral("0"));
+        QVERIFY(!state->hasUnfinishedDocument());
     }
 
     // As the app starts again: preferences read from disk, the user signed in again.
@@ -358,7 +412,7 @@ private slots:
     // a cashier's sign-in before each of their rows was thrown away.
     void init()
     {
-        static const QStringList ownerFirst{"stockPostingFaults", "receiptCancelFaults",
+        static const QStringList ownerFirst{"stockPostingFaults", "stockMovingFaults", "receiptCancelFaults",
                                             "stockLinesWaitForAnUnfinishedDocument",
                                             "stockRetryBeforeAnythingStoredTakesTheChanges",
                                             "stockScreenTakesNoEditsWhilePosting", "cancelWaitsForTheReceiptLines"};
@@ -444,7 +498,7 @@ private slots:
         CloseShiftState state;
         QVERIFY(run(state.loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(&state, &CloseShiftState::message);
-        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 2,
+        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 3,
                  Fault::ReplyLost, messages);
         if (QTest::currentTestFailed())
             return;
@@ -496,63 +550,20 @@ private slots:
         QVERIFY(state->ledgerTempList.isEmpty());
     }
 
+    // The document's header and line, then its moves and the clear, as two
+    // entries of their own.
     void stockPostingFaults_data()
     {
         addColumns();
-        addRows(stockRows());
+        addRows(stockRows().mid(0, 2));
     }
-    void stockPostingFaults()
+    void stockPostingFaults() { stockPosting(); }
+    void stockMovingFaults_data()
     {
-        QFETCH(QString, step);
-        QFETCH(QString, script);
-        QFETCH(int, nth);
-        QFETCH(Fault, fault);
-        QFETCH(Retry, retry);
-        static int device = 0;
-        signIn(QStringLiteral("owner"), QStringLiteral("FAULT%1").arg(++device));
-        const double padThai = onHand("1").toDouble();
-        const double mango = onHand("7").toDouble();
-        const int documents = svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt();
-        auto state = std::make_unique<StockAdjustState>();
-        openAdjustWithTwo(*state);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(run(state->editQuantity(1, 3)).value->ok());
-        QSignalSpy messages(state.get(), &StockAdjustState::writeFailed);
-        failOnce(*state, &post, state->journal(), step, script, nth, fault, messages);
-        if (QTest::currentTestFailed())
-            return;
-        const bool started = state->hasUnfinishedDocument();
-        QSignalSpy *posted = nullptr;
-        std::unique_ptr<QSignalSpy> keep;
-        if (retry == Retry::SameState) {
-            QVERIFY(post(*state));
-        } else {
-            state.reset();
-            if (retry == Retry::NewStart)
-                newStart();
-            state = std::make_unique<StockAdjustState>();
-            state->setReloadPause(0);
-            QSignalSpy told(state.get(), &StockAdjustState::told);
-            keep = std::make_unique<QSignalSpy>(state.get(), &StockAdjustState::posted);
-            posted = keep.get();
-            run(state->doInitial());
-            if (started)
-                QCOMPARE(told.size(), 1);
-            else
-                QVERIFY(post(*state));
-            QCOMPARE(posted->size(), 1);
-        }
-        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_header WHERE DocType = 'SIP'").toInt(), documents + 1);
-        const QString no = svc().scalar("SELECT DocNo FROM stock_header WHERE DocType = 'SIP' ORDER BY rowid DESC LIMIT 1");
-        QCOMPARE(svc().scalar("SELECT group_concat(ItemNo || ':' || ProductItem || 'x' || Qty, ' ') FROM stock_detail WHERE DocNo = ?1", {no}),
-                 QStringLiteral("1:1x1 2:7x3"));
-        QCOMPARE(onHand("1").toDouble(), padThai + 1);
-        QCOMPARE(onHand("7").toDouble(), mango + 3);
-        QCOMPARE(svc().scalar("SELECT count(*) FROM stock_temp WHERE DeviceID = ?1", {prefs::get(prefs::DeviceID)}),
-                 QStringLiteral("0"));
-        QVERIFY(!state->hasUnfinishedDocument());
+        addColumns();
+        addRows(stockRows().mid(2));
     }
+    void stockMovingFaults() { stockPosting(); }
 
     void receiptCancelFaults_data()
     {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -408,6 +409,9 @@ private slots:
                                           " (CAST(strftime('%s', 'now') AS INTEGER) - 600) || '@TILL-B', '0')"),
                            {type}));
         const int before = svc().scalar(closed).toInt();
+        // Asked at once: this till first sees the claim as it asks.
+        booksclaim::takeOverAfterMs = 0;
+        const auto restoreAge = qScopeGuard([] { booksclaim::takeOverAfterMs = booksclaim::kTakeOverAfterSeconds * 1000; });
 
         std::unique_ptr<CloseShift> shiftPage;
         std::unique_ptr<Ledger> bookPage;
@@ -436,6 +440,9 @@ private slots:
         if (yes) {
             QTRY_COMPARE(svc().scalar(closed).toInt(), before + 1);
             QTRY_COMPARE(svc().scalar(claims, {type}), QStringLiteral("0"));
+            // The close runs on after its record: the next row starts only
+            // once it ended.
+            QTRY_VERIFY(shift ? !shiftPage->state()->busy() : !bookPage->state()->busy());
         } else {
             // Nothing runs or ran: the next close finds the books held as
             // before (and is answered no again).

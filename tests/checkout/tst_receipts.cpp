@@ -2,10 +2,13 @@
 // stand-in receipt printer: day steps, the day's totals handed on, reprint,
 // and cancellation with its stock returned exactly once.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "ReceiptInProgress.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
+
+#include "../sale/FaultProxy.h"
 
 #include "checkout/ReceiptMan.h"
 #include "checkout/ReceiptManState.h"
@@ -150,27 +153,35 @@ private slots:
         QVERIFY(run(s.onSelectSort()).value.value_or(false));
     }
 
-    // A standing receipt whose grand total is no number fails the load: the
-    // day's figures are neither shown short nor stored.
-    void totalThatIsNoNumberFailsTheLoad()
+    // A standing receipt whose grand total is no number is not read: shown
+    // "?", out of the total, named in the read-failure bar; the rest of the
+    // day shows, and the day's figures are not stored.
+    void totalThatIsNoNumberIsNotRead()
     {
         const QString day = QStringLiteral("2031-06-02");
         svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {day});
         brontel::test::UndoOnExit removeReceipts(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo IN ('R3N1', 'R3N2')"));
+        brontel::test::UndoOnExit removePayments(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo IN ('R3N1', 'R3N2')"));
         for (const QStringList &h : QList<QStringList>{{"R3N1", "100"}, {"R3N2", "12O.50"}})
             svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, TableNo,"
                                       " ProductAmount, GrandTotalAmount, PaymentType, TaxType)"
                                       " VALUES (?1, 'A', 'POS', ?2, 'cashier', '', ?3, ?3, '1', 'N')"),
                        {h[0], day + QStringLiteral(" 10:00:00"), h[1]});
+        svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                                  " VALUES ('POS', 'R3N1', 1, 'A', 'CS', 'Cash', '100')"));
         ReceiptManState s;
-        QSignalSpy messages(&s, &ReceiptManState::message);
-        QCOMPARE(run(s.selectDateFrom(QDate::fromString(day, Qt::ISODate))).value.value_or(true), false);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages.first().first().toString().contains(QStringLiteral("R3N2")));
-        QVERIFY(s.totalSale.isZero());
+        QVERIFY(run(s.selectDateFrom(QDate::fromString(day, Qt::ISODate))).value.value_or(false));
+        QCOMPARE(s.receiptItemListData.size(), 2);
+        const int unknown = s.receiptItemListData.at(0).docNo == u"R3N2" ? 0 : 1;
+        QVERIFY(s.notRead(unknown));
+        QVERIFY2(s.paymentLine(unknown).startsWith(QStringLiteral("? : ")), qPrintable(s.paymentLine(unknown)));
+        QVERIFY(!s.notRead(1 - unknown));
+        QCOMPARE(s.totalSale, Money::fromBaht(100));
+        QVERIFY2(s.readFailureText().contains(QStringLiteral("R3N2")), qPrintable(s.readFailureText()));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {day}),
                  QStringLiteral("0"));
         removeReceipts.now();
+        removePayments.now();
     }
 
     // A load whose cost reads fail stores no day's figures and says so.
@@ -186,6 +197,41 @@ private slots:
         QVERIFY(!messages.isEmpty());
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
                  QStringLiteral("0"));
+    }
+
+    // The service gives no name for the receipt's customer (none on it, or
+    // an answer without one): the name stays empty and nothing is told, as
+    // reading it again could not help. A read the service never answered
+    // (a redirect) is told.
+    void customerNameNotGiven_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("no customer (404)") << 404 << QByteArray() << true;
+        QTest::newRow("refused (500)") << 500 << QByteArray() << true;
+        QTest::newRow("no name in the answer") << 200 << QByteArray("{}") << true;
+        QTest::newRow("redirected") << 302 << QByteArray() << false;
+    }
+    void customerNameNotGiven()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, reached);
+        brontel::test::FaultProxy proxy(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetCustomerName"), status, body);
+        ViewReceiptDialogState s({}, {QStringLiteral("A"), QStringLiteral("R31")});
+        QSignalSpy told(s.reads(), &ReadState::changed);
+        run(s.getCustomerInfo());
+        QVERIFY(!proxy.bodiesOf(QStringLiteral("GetCustomerName")).isEmpty());
+        QVERIFY(s.customerName.isEmpty());
+        if (reached) {
+            QVERIFY2(s.reads()->text().isEmpty(), qPrintable(s.reads()->text()));
+            QCOMPARE(told.size(), 0);
+        } else {
+            QVERIFY2(s.reads()->text().contains(QLatin1String("GetCustomerName.php")), qPrintable(s.reads()->text()));
+        }
     }
 
     // REPRINT goes to the receipt printer of the print path, without a drawer kick.
@@ -209,7 +255,13 @@ private slots:
     // printer; nothing says it was sent.
     void reprintToAPrinterThatIsOff()
     {
-        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 1"));
+        // Nothing there answers a connection (a refusal would be a printer
+        // that is on and busy).
+        PrinterFaults switchedOff;
+        switchedOff.off = true;
+        StandInPrinter off(QStringLiteral("127.0.0.97"), switchedOff);
+        QVERIFY(off.isRunning());
+        svc().exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1"), {off.address()});
         prefs::set(prefs::PrintReceiptPath, QStringLiteral("NETWORK"));
         appSetting.loadSystemConfig();
         ReceiptMan man;

@@ -158,8 +158,56 @@ private slots:
         QCOMPARE(find(readToday(), QStringLiteral("RS10"))->state, State::Cancelled);
     }
 
+    // What a till learned is kept across its starts: a receipt seen paid is
+    // not read again, until the list shows it cancelled (on another till)
+    // or at another total; one in progress is never kept; another shop's
+    // receipt of the same number is its own.
+    void paidIsKeptAcrossStarts()
+    {
+        QVERIFY(!leaveReceiptInProgress(QStringLiteral("RS30"), QStringLiteral("80.00"), QStringLiteral("cashier")).isNull());
+        QVERIFY(payReceiptInProgress(QStringLiteral("RS30"), QStringLiteral("80.00")));
+        QVERIFY(!leaveReceiptInProgress(QStringLiteral("RS31"), QStringLiteral("253.00"), QStringLiteral("cashier")).isEmpty());
+        QVERIFY(!leaveReceiptInProgress(QStringLiteral("RS32"), QStringLiteral("40.00"), QStringLiteral("cashier")).isNull());
+        QVERIFY(payReceiptInProgress(QStringLiteral("RS32"), QStringLiteral("40.00")));
+        QCOMPARE(find(readToday(), QStringLiteral("RS30"))->state, State::Paid);
+        QCOMPARE(find(readToday(), QStringLiteral("RS31"))->state, State::InProgress);
+
+        // A new start: RS30's payments are not read again.
+        receiptstates::forgetThisRun();
+        QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RS30'"), {}, kShop));
+        QCOMPARE(find(readToday(), QStringLiteral("RS30"))->state, State::Paid);
+        QVERIFY(payReceiptInProgress(QStringLiteral("RS31"), QStringLiteral("253.00")));
+        QCOMPARE(find(readToday(), QStringLiteral("RS31"))->state, State::Paid);
+
+        // Cancelled on another till: the list says so, whatever was kept.
+        {
+            const UndoOnExit device = changedPreference(prefs::DeviceID, kStoppedTill);
+            QVERIFY(run(myAPI::cancelReceipt(QStringLiteral("RS30"))).value.value_or(myAPI::WriteResult{}).ok());
+        }
+        receiptstates::forgetThisRun();
+        QCOMPARE(find(readToday(), QStringLiteral("RS30"))->state, State::Cancelled);
+
+        // Listed at another total than it was paid at: read again.
+        QVERIFY(svc().exec(QStringLiteral("UPDATE bill_header SET GrandTotalAmount = '90.00' WHERE DocNo = 'RS32'"), {}, kShop));
+        receiptstates::forgetThisRun();
+        QCOMPARE(find(readToday(), QStringLiteral("RS32"))->state, State::InProgress);
+        QVERIFY(svc().exec(QStringLiteral("UPDATE bill_header SET GrandTotalAmount = '40.00' WHERE DocNo = 'RS32'"), {}, kShop));
+        QCOMPARE(find(readToday(), QStringLiteral("RS32"))->state, State::Paid);
+
+        // Another shop: its RS32, left in progress, is not this shop's paid one.
+        const QString other = QStringLiteral("states_shop2");
+        QVERIFY(svc().createCloud(other));
+        prefs::set(prefs::CloudID, other);
+        const UndoOnExit back([this] { prefs::set(prefs::CloudID, kShop); });
+        QVERIFY(readToday());   // its tables made by its first read
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                                          " VALUES ('RS32', 'A', 'RECEIPT', ?1, 'cashier', '40.00')"),
+                           {today("09:00:00")}, other));
+        QCOMPARE(find(readToday(), QStringLiteral("RS32"))->state, State::InProgress);
+    }
+
     // A read that fails is no answer: never a list without the receipts
-    // whose payments could not be read.
+    // whose payments could not be read, nor one counting them.
     void failedReadsAreNoAnswer_data()
     {
         QTest::addColumn<bool>("unreachable");
@@ -183,7 +231,22 @@ private slots:
                 return svc().exec(QStringLiteral("ALTER TABLE bill_payment_away RENAME TO bill_payment"), {}, kShop);
             });
         }
-        QVERIFY(!readToday());
+        // Unreachable, the list itself is not read: no answer. Its payments
+        // not read, each receipt is "not read", saying why, never paid or
+        // in progress.
+        const auto failed = readToday();
+        QCOMPARE(failed.has_value(), !unreachable);
+        if (!unreachable) {
+            QCOMPARE(failed->size(), 2);
+            for (const receiptstates::Receipt &r : *failed) {
+                QCOMPARE(r.state, State::NotRead);
+                QVERIFY(!r.why.isEmpty());
+            }
+            const receiptstates::Totals totals = receiptstates::totalsOf(*failed);
+            QCOMPARE(totals.taken, Money());
+            QCOMPARE(totals.notReadReceipts.size(), 2);
+            QVERIFY(!receiptstates::notReadText(totals.notReadReceipts).isEmpty());
+        }
         QVERIFY(!run(receiptstates::current(QStringLiteral("RS21"))).value.value_or(std::nullopt));
         undo->now();
         const auto read = readToday();

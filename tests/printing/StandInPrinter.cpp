@@ -42,6 +42,10 @@ StandInPrinter::StandInPrinter(const QString &host, const PrinterFaults &faults)
         args << QStringLiteral("--auto-status");
     if (faults.paperOut)
         args << QStringLiteral("--paper-out");
+    if (faults.off)
+        args << QStringLiteral("--off");
+    if (faults.bytesPerMs > 0)
+        args << QStringLiteral("--bytes-per-ms") << QString::number(faults.bytesPerMs);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(QStringLiteral(BRONTEL_PRINTER_BIN), args);
     if (!m_process->waitForStarted(30000)) {
@@ -74,18 +78,28 @@ StandInPrinter::~StandInPrinter()
     }
 }
 
-bool StandInPrinter::waitForStatusRequests(int count, int timeoutMs)
+bool StandInPrinter::waitForLines(const QByteArray &line, int count, int timeoutMs)
 {
     QSignalSpy more(m_process.get(), &QProcess::readyReadStandardOutput);
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
         m_stdout += m_process->readAllStandardOutput();
-        if (m_stdout.count("status request\n") >= count)
+        if (m_stdout.count(line + '\n') >= count)
             return true;
         if (deadline.hasExpired() || m_process->state() != QProcess::Running)
             return false;
         more.wait(int(qMax<qint64>(1, deadline.remainingTime())));
     }
+}
+
+bool StandInPrinter::waitForStatusRequests(int count, int timeoutMs)
+{
+    return waitForLines("status request", count, timeoutMs);
+}
+
+bool StandInPrinter::waitForConnections(int count, int timeoutMs)
+{
+    return waitForLines("connection taken", count, timeoutMs);
 }
 
 QString StandInPrinter::address() const
@@ -149,7 +163,8 @@ QStringList essentialCommands(const QStringList &log)
     QStringList out;
     for (const QString &line : log)
         if (line != QLatin1String("kanji off") && !line.startsWith(QLatin1String("position "))
-            && !line.startsWith(QLatin1String("end ")) && !line.startsWith(QLatin1String("status ")))
+            && !line.startsWith(QLatin1String("end ")) && !line.startsWith(QLatin1String("status "))
+            && !line.startsWith(QLatin1String("realtime status ")))
             out << line;
     return out;
 }

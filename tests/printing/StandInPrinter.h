@@ -19,6 +19,8 @@ struct PrinterFaults {
     bool oneConnection = false; // serves one connection at a time, refusing others meanwhile
     bool autoStatus = false;   // automatic status back on: 4-byte status blocks
     bool paperOut = false;     // every status says the paper ran out
+    int bytesPerMs = 0;        // prints at this pace (0: at once)
+    bool off = false;          // switched off: a connection is never answered (it times out)
     quint16 port = 0;          // 0: a free port
 };
 
@@ -44,8 +46,11 @@ public:
     // Waits until the printer has read `count` status requests (GS r) in
     // all, whatever it answered: a job has reached its printer whole.
     bool waitForStatusRequests(int count, int timeoutMs = 60000);
+    // Waits until the printer has taken `count` connections in all.
+    bool waitForConnections(int count, int timeoutMs = 60000);
 
 private:
+    bool waitForLines(const QByteArray &line, int count, int timeoutMs);
     QString m_host;
     QTemporaryDir m_dir;
     QString m_outDir;
@@ -60,7 +65,7 @@ private:
 QImage rasterOnPaper(const QStringList &log, const QImage &paper, int logLine);
 
 // Returns only the commands of a log that tests compare in order: no "kanji
-// off", "position", "status" or "end" bookkeeping.
+// off", "position", "status", "realtime status" or "end" bookkeeping.
 QStringList essentialCommands(const QStringList &log);
 
 // Installs every compiled catalogue of `lang` from the resources (no settings touched).

@@ -6,12 +6,14 @@
 #include "PrintOrder.h"
 #include "PrintInk.h"
 #include "PrintOrderEthernet.h"
+#include "PrintText.h"
 #include "PrintUtils.h"
 #include "EscPos.h"
 #include "PrinterConnection.h"
 #include "PrintQuestion.h"
 #include "PrintReceipt.h"
 #include "CallRunner.h"
+#include "DieWithParent.h"
 #include "QrDecode.h"
 #include "SaleRows.h"
 #include "ServiceFixture.h"
@@ -25,6 +27,8 @@
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -97,6 +101,50 @@ QStringList rasterWidths(const QStringList &log)
     widths.removeDuplicates();
     return widths;
 }
+
+// print_till: a till in its own process, on its own preference folder,
+// printing one stored receipt; its lines are read as they come.
+class PrintTill
+{
+public:
+    PrintTill(const ServiceFixture &service, const QString &prefs, const QString &receipt, const QString &printer,
+              const QString &confirmMs = {})
+    {
+        dieWithParent(m_process);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList args{service.baseUrl(), service.cloudId(), prefs, receipt, printer};
+        if (!confirmMs.isEmpty())
+            args << confirmMs;
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/print_till"), args);
+    }
+    ~PrintTill()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool finished(int ms)
+    {
+        brontel::test::spinUntil([&] { return m_process.state() == QProcess::NotRunning; }, ms);
+        m_out += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_process.state() == QProcess::NotRunning && m_process.exitCode() == 0;
+    }
+    // The rest of every line that starts with `what`.
+    QStringList values(const QString &what) const
+    {
+        QStringList out;
+        for (const QString &l : m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (l.startsWith(what + QLatin1Char(' ')))
+                out << l.mid(what.size() + 1);
+        return out;
+    }
+    QString value(const QString &what) const { return values(what).value(0); }
+
+private:
+    QProcess m_process;
+    QString m_out;
+};
 
 QStringList afterCut(const QStringList &log)
 {
@@ -483,7 +531,7 @@ private slots:
         QCOMPARE(m_receiptPrinter->jobCount(), before + 1);
     }
 
-    // A printer that refuses the connection, or takes the job and loses it:
+    // A printer that refuses the connection (busy), is off, or takes the job and loses it:
     // never reported printed, with a message naming the printer; the bill
     // stays saved. The stalled and reset printers take every byte the app
     // sends, so only the printer's own answer tells them from a printed job;
@@ -503,7 +551,10 @@ private slots:
         stalledMidJob.stallAfter = 4000;
         PrinterFaults reset;
         reset.resetOnClose = true;
-        QTest::newRow("refused") << true << "127.0.0.94" << none;
+        PrinterFaults off;
+        off.off = true;
+        QTest::newRow("refused (busy)") << true << "127.0.0.94" << none;
+        QTest::newRow("switched off") << false << "127.0.0.93" << off;
         QTest::newRow("dropped mid-job") << false << "127.0.0.95" << dropped;
         QTest::newRow("stalled at the start, then dropped") << false << "127.0.0.100" << stalledAtStart;
         QTest::newRow("stalled mid-job, then dropped") << false << "127.0.0.101" << stalledMidJob;
@@ -526,12 +577,23 @@ private slots:
             QVERIFY2(printer->isRunning(), qPrintable(printer->errorText()));
             address = printer->address();
         }
-        const int rounds = refused ? 1 : 3;
+        // A refusal is a printer that is on and busy: asked again for a while
+        // (shortened here), then told as busy; one that is off, as not reached.
+        const int busyWait = PrinterConnection::busyWaitMs;
+        PrinterConnection::busyWaitMs = 1000;
+        auto restore = qScopeGuard([busyWait] { PrinterConnection::busyWaitMs = busyWait; });
+        const QString document = qtTrId("printing.DocReceipt").arg(docNo);
+        const QString label = qtTrId("printing.PrinterNamed").arg(address);
+        const int rounds = refused || faults.off ? 1 : 3;
         for (int round = 1; round <= rounds; ++round) {
             PrintReceipt job(docNo, "58", address, "NEW", "Ethernet");
             QVERIFY2(!printed(job.checkPrinterType(nullptr)), qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY2(job.errorMessage().contains(address), qPrintable(job.errorMessage()));
-            if (printer)
+            if (refused)
+                QCOMPARE(job.errorMessage(), PrintText::busyMessage(document, label));
+            else if (faults.off)
+                QCOMPARE(job.errorMessage(), qtTrId("printing.PrinterNotReachable").arg(document, label));
+            else
                 QVERIFY(printer->waitForJobLog(round).contains(QStringLiteral("dropped")));
         }
         QCOMPARE(m_service->scalar("SELECT count(*) FROM bill_header WHERE DocNo = ?1", {docNo}), QStringLiteral("1"));
@@ -539,8 +601,9 @@ private slots:
 
     // A printer that takes the whole job but never answers a status request
     // (many network printers): its first job waits once and is told as sent,
-    // never as failed; from then on its jobs go without waiting. An answer
-    // heard from the address again clears the mark.
+    // not confirmed (never printed, never failed); from then on its jobs go
+    // without waiting, still not confirmed. An answer heard from the address
+    // again clears the mark.
     void silentPrinterCostsOneWait()
     {
         PrinterFaults silent;
@@ -556,60 +619,103 @@ private slots:
         const QString printer = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Front counter"));
         const QString receipt = qtTrId("printing.DocReceipt").arg(QStringLiteral("PTSILENT"));
         auto print = [&](const char *mode) {
-            return run(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSILENT", mode, "58", address, "Ethernet", {},
-                                       QStringLiteral("Front counter")));
+            return brontel::test::start(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSILENT", mode, "58", address,
+                                                        "Ethernet", {}, QStringLiteral("Front counter")));
         };
 
         const auto first = print("NEW");
-        QVERIFY2(first.ok(), qPrintable(first.why()));
-        QCOMPARE(first.value->printed, 1);
-        QCOMPARE(first.value->sent, 1);
-        QCOMPARE(first.value->unconfirmed, 0);
-        QCOMPARE(first.value->message, qtTrId("printing.SentNoAnswer").arg(receipt, printer));
-        QVERIFY(!first.value->message.startsWith(QLatin1String("printing.")));
+        QVERIFY2(brontel::test::spinUntil([&] { return first->done; }, 60000), "the first job did not end");
+        QVERIFY2(first->ok(), qPrintable(first->why()));
+        QCOMPARE(first->value->printed, 0);
+        QCOMPARE(first->value->unconfirmed, 1);
+        QCOMPARE(first->value->sent, 0);
+        QCOMPARE(first->value->message, qtTrId("printing.SentNotConfirmed").arg(receipt, printer));
+        QVERIFY(!first->value->message.startsWith(QLatin1String("printing.")));
         QVERIFY(PrinterConnection::knownSilent(address));
         const QStringList log = quiet->waitForJobLog(1);
         QVERIFY(log.contains(QStringLiteral("cut full")));
         QVERIFY(!log.contains(QStringLiteral("dropped")));
 
-        // No second wait: were the job waited for, an hour's wait would hold it.
+        // No second wait: were the job waited for, an hour's wait would hold
+        // it, so it fails here rather than at the test's watchdog.
         const int wait = PrinterConnection::confirmTimeoutMs;
         PrinterConnection::confirmTimeoutMs = 3600 * 1000;
         auto restore = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
         const auto second = print("REPRINT");
-        QVERIFY2(second.ok(), qPrintable(second.why()));
-        QCOMPARE(second.value->printed, 1);
-        QCOMPARE(second.value->sent, 1);
+        QVERIFY2(brontel::test::spinUntil([&] { return second->done; }, 30000),
+                 "the job to a printer known silent waits for an answer it never gives");
+        QVERIFY2(second->ok(), qPrintable(second->why()));
+        QCOMPARE(second->value->printed, 0);
+        QCOMPARE(second->value->unconfirmed, 1);
+        QCOMPARE(second->value->sent, 1);
+        QCOMPARE(second->value->message, qtTrId("printing.SentToSilentPrinter").arg(receipt, printer));
         QVERIFY(quiet->waitForJobLog(2).contains(QStringLiteral("cut full")));
+        PrinterConnection::confirmTimeoutMs = wait;
 
-        // Another printer at the address, one that answers: its first answer
-        // clears the mark and the job is printed, confirmed.
+        // Another printer at the address, one that answers: it answers the
+        // real-time status the job starts with, which clears the mark.
         PrinterFaults answering;
         answering.port = quiet->port();
         quiet.reset();
         StandInPrinter talking(QStringLiteral("127.0.0.98"), answering);
         QVERIFY2(talking.isRunning(), qPrintable(talking.errorText()));
         QCOMPARE(talking.address(), address);
-        // A job to a printer known silent closes without waiting, so the new
-        // printer's answer is heard only when it comes before the close (on
-        // a loaded machine it comes after): the job goes whole, told as sent
-        // or as printed, and printed only once its answer cleared the mark.
         const auto third = print("REPRINT");
-        QVERIFY2(third.ok(), qPrintable(third.why()));
-        QCOMPARE(third.value->printed, 1);
+        QVERIFY2(brontel::test::spinUntil([&] { return third->done; }, 60000), "the third job did not end");
+        QVERIFY2(third->ok(), qPrintable(third->why()));
         QVERIFY(talking.waitForJobLog(1).contains(QStringLiteral("cut full")));
-        if (third.value->sent == 0) {
-            QCOMPARE(third.value->message, qtTrId("printing.Printed").arg(receipt, printer));
+        // A job to a printer known silent does not wait, so the answer is
+        // heard only when it comes before the job's end (on a loaded machine
+        // it may come after): printed once it is heard, and never otherwise.
+        if (third->value->sent == 0) {
+            QCOMPARE(third->value->printed, 1);
+            QCOMPARE(third->value->message, qtTrId("printing.Printed").arg(receipt, printer));
             QVERIFY(!PrinterConnection::knownSilent(address));
         } else {
-            QCOMPARE(third.value->message, qtTrId("printing.SentNoAnswer").arg(receipt, printer));
+            QCOMPARE(third->value->printed, 0);
+            QCOMPARE(third->value->message, qtTrId("printing.SentToSilentPrinter").arg(receipt, printer));
         }
     }
 
-    // An order's kitchen tickets on two printers that never answer: both
-    // leave at once, each told as sent (order, department, printer), none as
-    // failed; with a printer that answers beside one that does not, each is
-    // told as it went.
+    // A printer that takes the bytes and drops the job (stalled, paper out)
+    // and answers nothing: its first job is sent, not confirmed, never
+    // printed; the next, to a printer now known silent, goes without a wait
+    // and is not confirmed either.
+    void stalledPrinterIsNeverPrinted()
+    {
+        PrinterFaults stalled;
+        stalled.stallAfter = 0;
+        stalled.stallMs = 600000;   // it never resets: it only drops what it takes
+        StandInPrinter printer(QStringLiteral("127.0.0.105"), stalled);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const QString saved = saveReceipt("PTSTALL", "POS", "CS", "1", "cash");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        const QString receipt = qtTrId("printing.DocReceipt").arg(QStringLiteral("PTSTALL"));
+        const QString name = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"));
+        const QStringList expected{qtTrId("printing.SentNotConfirmed").arg(receipt, name),
+                                   qtTrId("printing.SentToSilentPrinter").arg(receipt, name)};
+        for (int round = 0; round < 2; ++round) {
+            const auto job = brontel::test::start(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTSTALL",
+                                                                  round == 0 ? "NEW" : "REPRINT", "80",
+                                                                  printer.address(), "Ethernet", {},
+                                                                  QStringLiteral("Counter")));
+            QVERIFY2(brontel::test::spinUntil([&] { return job->done; }, 60000), "the job did not end");
+            QVERIFY2(job->ok(), qPrintable(job->why()));
+            QVERIFY2(job->value->printed == 0, qPrintable(job->value->message));
+            QCOMPARE(job->value->unconfirmed, 1);
+            QCOMPARE(job->value->message, expected.at(round));
+            QCOMPARE(job->value->errorMessage, expected.at(round));
+            QVERIFY(printer.waitForJobLog(round + 1).contains(QStringLiteral("dropped")));
+        }
+    }
+
+    // An order's kitchen tickets on two printers that never answer: each is
+    // told as sent, not confirmed (order, department, printer), none as
+    // printed or failed; with a printer that answers beside one that does
+    // not, each is told as it went.
     void kitchenTicketsOnSilentPrinters_data()
     {
         QTest::addColumn<bool>("barAnswers");
@@ -646,9 +752,9 @@ private slots:
         prompts.told = [&told](const QString &text, bool done) { told << (done ? "done: " : "not: ") + text; };
         const auto order = run(PrintJobs::order(orderNo, prompts));
         QVERIFY2(order.ok(), qPrintable(order.why()));
-        QCOMPARE(order.value->printed, 2);
-        QCOMPARE(order.value->sent, barAnswers ? 1 : 2);
-        QCOMPARE(order.value->unconfirmed, 0);
+        QCOMPARE(order.value->printed, barAnswers ? 1 : 0);
+        QCOMPARE(order.value->unconfirmed, barAnswers ? 1 : 2);
+        QCOMPARE(order.value->sent, 0);   // a first job waits: neither was known silent
         const QString hotName = m_service->scalar("SELECT PrintName FROM printer WHERE RecordID = 2");
         const QString barName = m_service->scalar("SELECT PrintName FROM printer WHERE RecordID = 3");
         QVERIFY(!hotName.isEmpty() && !barName.isEmpty());
@@ -656,10 +762,9 @@ private slots:
             const QString name = m_service->scalar("SELECT Description FROM department WHERE RecordID = ?1", {department});
             return qtTrId("printing.DocTicket").arg(orderNo, name);
         };
-        const QString hotText = "done: " + qtTrId("printing.SentNoAnswer").arg(ticket("1"), qtTrId("printing.PrinterNamed").arg(hotName));
-        const QString barText = "done: "
-                                + (barAnswers ? qtTrId("printing.Printed") : qtTrId("printing.SentNoAnswer"))
-                                      .arg(ticket("3"), qtTrId("printing.PrinterNamed").arg(barName));
+        const QString hotText = "not: " + qtTrId("printing.SentNotConfirmed").arg(ticket("1"), qtTrId("printing.PrinterNamed").arg(hotName));
+        const QString barText = (barAnswers ? "done: " + qtTrId("printing.Printed") : "not: " + qtTrId("printing.SentNotConfirmed"))
+                                    .arg(ticket("3"), qtTrId("printing.PrinterNamed").arg(barName));
         told.sort();
         QStringList expected{hotText, barText};
         expected.sort();
@@ -670,7 +775,7 @@ private slots:
 
     // A printer that serves one connection at a time and never answers:
     // a second receipt, started while the first is still on its connection,
-    // waits its turn in this till and prints, rather than being refused.
+    // waits its turn in this till and goes whole, rather than being refused.
     void oneConnectionPrinterTakesEveryReceipt()
     {
         PrinterFaults faults;
@@ -695,7 +800,8 @@ private slots:
         QVERIFY(brontel::test::spinUntil([&] { return first->done && second->done; }, 120000));
         for (const auto &job : {first, second}) {
             QVERIFY2(job->ok(), qPrintable(job->why()));
-            QVERIFY2(job->value->printed == 1, qPrintable(job->value->errorMessage));
+            // Sent whole; a silent printer never confirms.
+            QVERIFY2(job->value->unconfirmed == 1 && job->value->printed == 0, qPrintable(job->value->message));
         }
         for (int n = 1; n <= 2; ++n) {
             const QStringList log = printer.waitForJobLog(n);
@@ -703,6 +809,82 @@ private slots:
             QVERIFY(!log.contains(QStringLiteral("dropped")));
         }
         QCOMPARE(printer.jobCount(), 2);
+    }
+
+    // Two tills, each its own process, share a receipt printer that serves
+    // one connection at a time, never answers a status request and prints
+    // at 20 bytes/ms; the second asks for it while the first holds it, at
+    // both tills' first job after their start. Both receipts and both drawer
+    // kicks arrive; the second till says the printer is busy while it waits,
+    // neither says it cannot be reached, and neither calls its receipt
+    // printed (the printer never confirms).
+    void twoTillsShareOneSilentPrinter()
+    {
+        PrinterFaults faults;
+        faults.noStatus = true;
+        faults.oneConnection = true;
+        faults.bytesPerMs = 20;
+        StandInPrinter printer(QStringLiteral("127.0.0.106"), faults);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        for (const char *docNo : {"PTTILL-1", "PTTILL-2"}) {
+            const QString saved = saveReceipt(docNo, "POS", "CS", "1", "cash");
+            QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        }
+        QTemporaryDir prefs1, prefs2;
+        QVERIFY(prefs1.isValid() && prefs2.isValid());
+        PrintTill first(*m_service, prefs1.path(), QStringLiteral("PTTILL-1"), printer.address());
+        QVERIFY2(printer.waitForConnections(1), "the first till never reached the printer");
+        PrintTill second(*m_service, prefs2.path(), QStringLiteral("PTTILL-2"), printer.address());
+        QVERIFY2(first.finished(120000) && second.finished(120000), "a till did not end");
+
+        const QString name = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"));
+        for (auto [till, docNo] : {std::pair{&second, "PTTILL-2"}, std::pair{&first, "PTTILL-1"}}) {
+            const QString receipt = qtTrId("printing.DocReceipt").arg(QString::fromLatin1(docNo));
+            const QString message = till->value(QStringLiteral("MESSAGE"));
+            QVERIFY2(message != qtTrId("printing.PrinterNotReachable").arg(receipt, name), qPrintable(message));
+            QVERIFY2(message != PrintText::busyMessage(receipt, name), qPrintable(message));
+            QCOMPARE(message, qtTrId("printing.SentNotConfirmed").arg(receipt, name));
+            QCOMPARE(till->value(QStringLiteral("RESULT")), QStringLiteral("printed 0 unconfirmed 1 sent 0"));
+        }
+        QCOMPARE(second.values(QStringLiteral("NOTICE")),
+                 QStringList{PrintText::busyWaitingMessage(qtTrId("printing.DocReceipt").arg("PTTILL-2"), name)});
+        for (int n = 1; n <= 2; ++n) {
+            const QStringList log = printer.waitForJobLog(n);
+            QVERIFY(log.contains(QStringLiteral("cut full")));
+            QVERIFY2(!log.filter(QStringLiteral("drawer")).isEmpty(), qPrintable(QStringLiteral("job %1").arg(n)));
+            QVERIFY(!log.contains(QStringLiteral("dropped")));
+        }
+        QCOMPARE(printer.jobCount(), 2);
+    }
+
+    // What a till learnt of a printer outlives the app: a printer found
+    // silent at one start is not waited for at the next (were it waited for,
+    // the hour's wait given to the restarted till would hold it), and its
+    // job is still only sent, not confirmed.
+    void silenceIsRememberedAfterARestart()
+    {
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter printer(QStringLiteral("127.0.0.107"), silent);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        const QString saved = saveReceipt("PTRESTART", "POS", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        QTemporaryDir prefs;
+        QVERIFY(prefs.isValid());
+        const QString receipt = qtTrId("printing.DocReceipt").arg(QStringLiteral("PTRESTART"));
+        const QString name = qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"));
+        {
+            PrintTill before(*m_service, prefs.path(), QStringLiteral("PTRESTART"), printer.address());
+            QVERIFY2(before.finished(120000), "the till before the restart did not end");
+            QCOMPARE(before.value(QStringLiteral("RESULT")), QStringLiteral("printed 0 unconfirmed 1 sent 0"));
+            QCOMPARE(before.value(QStringLiteral("MESSAGE")), qtTrId("printing.SentNotConfirmed").arg(receipt, name));
+        }
+        PrintTill after(*m_service, prefs.path(), QStringLiteral("PTRESTART"), printer.address(),
+                        QString::number(3600 * 1000));
+        QVERIFY2(after.finished(60000), "after a restart the till waits again for a printer it knew to be silent");
+        QCOMPARE(after.value(QStringLiteral("RESULT")), QStringLiteral("printed 0 unconfirmed 1 sent 1"));
+        QCOMPARE(after.value(QStringLiteral("MESSAGE")), qtTrId("printing.SentToSilentPrinter").arg(receipt, name));
+        QVERIFY(printer.waitForJobLog(2).contains(QStringLiteral("cut full")));
     }
 
     // A printer out of paper says so, in its answer to the status request or

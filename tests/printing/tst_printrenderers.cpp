@@ -439,10 +439,14 @@ private slots:
 
     void unreachablePrinter()
     {
+        PrinterFaults switchedOff;
+        switchedOff.off = true;
+        StandInPrinter off(QStringLiteral("127.0.0.72"), switchedOff);
+        QVERIFY(off.isRunning());
         PrintReceiptEthernet r({line("ข้าว", "1", "10")}, {layout("RECEIPT58")}, {header()}, {payment("CS", "10")}, "",
-                               "R3", "58", paymentTypes(), QStringLiteral("127.0.0.72:1"), "NEW");
+                               "R3", "58", paymentTypes(), off.address(), "NEW");
         QVERIFY(!QCoro::waitFor(r.print()));
-        QVERIFY(r.errorMessage().contains(QStringLiteral("127.0.0.72:1")));
+        QVERIFY(r.errorMessage().contains(off.address()));
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QPainter>
 #include <QTcpServer>
+#include <QScopeGuard>
 #include <QTest>
 #include <qcoro/qcorotask.h>
 
@@ -389,15 +390,18 @@ private slots:
                  (QStringList{"init", "unknown 0x1b 0x7a", "unknown 0x01", "unknown 0x07", "align center"}));
     }
 
-    // A printer that is off, or that drops the connection: the job is never
-    // told as delivered, and a failure carries its reason. A printer that
-    // drops at once may take the whole job into the machine's buffers before
-    // it goes, so only its status request (finish) can tell.
+    // A printer that refuses (busy), is off, or drops the connection: the
+    // job is never told as delivered, and a failure carries its reason. A
+    // printer that drops at once, as a busy one does, is asked again (for a
+    // shortened while here); one that drops later may take the whole job
+    // into the machine's buffers before it goes, so only its status request
+    // (finish) can tell.
     void connectionFailures_data()
     {
         QTest::addColumn<QString>("host");
-        QTest::addColumn<qint64>("dropAfter"); // -1: nobody listens
+        QTest::addColumn<qint64>("dropAfter"); // -1: nobody listens; -2: switched off
         QTest::newRow("refused") << "127.0.0.63" << qint64(-1);
+        QTest::newRow("switched off") << "127.0.0.66" << qint64(-2);
         QTest::newRow("dropped after the header") << "127.0.0.64" << qint64(3000);
         QTest::newRow("dropped at once") << "127.0.0.65" << qint64(0);
     }
@@ -405,10 +409,19 @@ private slots:
     {
         QFETCH(QString, host);
         QFETCH(qint64, dropAfter);
+        const int busyWait = PrinterConnection::busyWaitMs;
+        PrinterConnection::busyWaitMs = 1000;
+        auto restore = qScopeGuard([busyWait] { PrinterConnection::busyWaitMs = busyWait; });
         std::unique_ptr<StandInPrinter> printer;
         QString address;
-        if (dropAfter < 0) {
+        if (dropAfter == -1) {
             address = host + ':' + QString::number(closedPort(QHostAddress(host)));
+        } else if (dropAfter == -2) {
+            PrinterFaults off;
+            off.off = true;
+            printer = std::make_unique<StandInPrinter>(host, off);
+            QVERIFY2(printer->isRunning(), qPrintable(printer->errorText()));
+            address = printer->address();
         } else {
             printer = std::make_unique<StandInPrinter>(host, dropAfter);
             QVERIFY2(printer->isRunning(), qPrintable(printer->errorText()));
@@ -430,15 +443,15 @@ private slots:
                 co_await c.close();
             }
             error = c.errorString();
-            co_return opened && (delivery == Delivery::Confirmed || delivery == Delivery::Sent);
+            co_return opened && delivery == Delivery::Confirmed;
         };
         QVERIFY(!QCoro::waitFor(job()));
         QVERIFY2(!error.isEmpty() || delivery == Delivery::NotConfirmed, "a failure without a reason");
         // A printer that drops the connection at once may be found gone
         // before the open returns (a slow build); either way the job fails.
         if (dropAfter != 0)
-            QCOMPARE(opened, dropAfter >= 0);
-        if (printer) {
+            QCOMPARE(opened, dropAfter > 0);
+        if (dropAfter >= 0) {
             const QStringList log = printer->waitForJobLog(1);
             QVERIFY(log.contains(QStringLiteral("dropped")));
         }

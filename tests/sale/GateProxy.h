@@ -38,6 +38,9 @@ public:
     // The nth post of `script` reaches the service at once; its reply waits
     // until release() (a till killed meanwhile never hears it).
     void holdReplyAt(const QString &script, int nth) { m_replyGates.append({script, nth}); }
+    // From the first post held on, every later post waits too (the till's
+    // link stalled as a whole), until release().
+    void stallAfterHold() { m_stall = true; }
     // No gates, counts and the log of posts from zero.
     void clear()
     {
@@ -46,10 +49,16 @@ public:
         m_seen.clear();
         m_answered.clear();
         m_timeline.clear();
+        m_stall = false;
+        m_stalled = false;
     }
     bool holding() const { return m_responder.liveHeld() > 0; }
     // The held post goes on to the service.
-    void release() { m_responder.releaseHeld(); }
+    void release()
+    {
+        m_stalled = false;
+        m_responder.releaseHeld();
+    }
     // How many posts of `script` were passed on to the service.
     int passed(const QString &script) const
     {
@@ -96,11 +105,16 @@ private:
     {
         const QString script = scriptOf(r);
         const int n = ++m_seen[script];
+        if (m_stalled)
+            return true;
         if (m_replyGates.removeAll(qMakePair(script, n)) > 0) {
             m_answered.insert(r.body, pass(r));
+            m_stalled = m_stall;
             return true;
         }
-        return m_gates.removeAll(qMakePair(script, n)) > 0;
+        const bool held = m_gates.removeAll(qMakePair(script, n)) > 0;
+        m_stalled = held && m_stall;
+        return held;
     }
 
     QPair<int, QByteArray> pass(const Request &r)
@@ -122,6 +136,8 @@ private:
     QList<QPair<QString, int>> m_replyGates;
     QHash<QByteArray, QPair<int, QByteArray>> m_answered;
     QHash<QString, int> m_seen;
+    bool m_stall = false;     // stallAfterHold()
+    bool m_stalled = false;   // a post is held: every later one waits
     QElapsedTimer m_clock;
     QList<QPair<qint64, QString>> m_timeline;   // when each post was passed on (ns)
 };

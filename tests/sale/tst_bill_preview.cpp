@@ -32,6 +32,8 @@
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QLabel>
@@ -367,12 +369,22 @@ private slots:
         QVERIFY(start.ok());
         QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::NothingToPay);
         QCOMPARE(dialog->state()->payMessage, bar->message());
+        // Its totals are not known: none reads as an amount (0.00).
+        auto *totals = dialog->findChild<QFrame *>(QStringLiteral("totals"));
+        QVERIFY(totals);
+        static const QRegularExpression amount(QStringLiteral("^-?[0-9,]+\\.[0-9]{2}$"));
+        for (QLabel *l : totals->findChildren<QLabel *>())
+            QVERIFY2(!amount.match(l->text()).hasMatch(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        auto *total = dialog->findChild<QLabel *>(QStringLiteral("grandTotal"));
+        QVERIFY(total);
+        QCOMPARE(total->text(), QStringLiteral("?"));
 
         proxy.disarm();
         again->click();
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
         QVERIFY(dialog->state()->loaded());
         QCOMPARE(dialog->state()->OrderGroupItem.size(), 3);
+        QTRY_VERIFY(amount.match(total->text()).hasMatch());
         dialog->close();
     }
 

@@ -419,12 +419,13 @@ private slots:
     // A printer that is off: a clear message, and the receipt stays stored.
     void printerOff()
     {
-        QString address;
-        {
-            StandInPrinter off(QStringLiteral("127.0.0.96"));
-            QVERIFY(off.isRunning());
-            address = off.address();
-        }   // switched off: nothing listens there any more
+        // Switched off: nothing there answers a connection (a refusal would
+        // be a printer that is on and busy).
+        PrinterFaults switchedOff;
+        switchedOff.off = true;
+        StandInPrinter off(QStringLiteral("127.0.0.96"), switchedOff);
+        QVERIFY(off.isRunning());
+        const QString address = off.address();
         brontel::test::UndoOnExit switchBack(env().service(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
                                              {m_printer->address()});
         QVERIFY(env().service().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {address}));

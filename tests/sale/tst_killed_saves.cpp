@@ -191,15 +191,24 @@ private slots:
     // --- every write of the three documents, never reached or its reply lost
     // (the paid bill's steps among them, in the counter sale and the table bill)
 
-    void killedAtAWrite_data() { writesTable(); }
-    void killedAtAWrite() { killed(false); }
+    // One function per document, so each runs as an entry of its own.
+    void killedCounterSaleAtAWrite_data() { writesTable(Doc::CounterSale); }
+    void killedCounterSaleAtAWrite() { killed(false); }
+    void killedTableBillAtAWrite_data() { writesTable(Doc::TableBill); }
+    void killedTableBillAtAWrite() { killed(false); }
+    void killedShiftCloseAtAWrite_data() { writesTable(Doc::ShiftClose); }
+    void killedShiftCloseAtAWrite() { killed(false); }
 
     // The same, killed as the request left the till: the journal on disk is
     // as it stood then, before any commit the till made after. A number
     // drawn just before (the stock document's) is on disk with the write
     // that carries it, so the restart stores one document.
-    void killedOnTheWire_data() { writesTable(); }
-    void killedOnTheWire() { killed(true); }
+    void killedCounterSaleOnTheWire_data() { writesTable(Doc::CounterSale); }
+    void killedCounterSaleOnTheWire() { killed(true); }
+    void killedTableBillOnTheWire_data() { writesTable(Doc::TableBill); }
+    void killedTableBillOnTheWire() { killed(true); }
+    void killedShiftCloseOnTheWire_data() { writesTable(Doc::ShiftClose); }
+    void killedShiftCloseOnTheWire() { killed(true); }
 
     // A move whose call never came back, with another move of the same item
     // made by another till before the restart: the on-hand cannot tell, so
@@ -271,8 +280,8 @@ private slots:
     }
 
 private:
-    // Every write of the three documents, never reached or its reply lost.
-    static void writesTable()
+    // Every write of one of the three documents, never reached or its reply lost.
+    static void writesTable(Doc only)
     {
         QTest::addColumn<Doc>("doc");
         QTest::addColumn<QString>("script");
@@ -298,7 +307,7 @@ private:
             {Doc::ShiftClose, "SaveLedgerItemTemp", 2}};
         for (const Write &w : writes)
             for (const auto &[name, f] : FaultProxy::faults())
-                if (f != FaultProxy::Fault::Refused)   // a kill needs the call on its way
+                if (w.doc == only && f != FaultProxy::Fault::Refused)   // a kill needs the call on its way
                     QTest::addRow("%s, %s #%d %s", docName(w.doc), w.script, w.nth, name)
                         << w.doc << QString::fromLatin1(w.script) << w.nth << f;
     }

@@ -17,6 +17,8 @@
 #include "ScreenTest.h"
 
 #include "CallRunner.h"
+#include "ChangedPreference.h"
+#include "FaultProxy.h"
 #include "client/CartApi.h"
 #include "client/PaymentApi.h"
 #include "client/SaleLookupApi.h"
@@ -220,6 +222,43 @@ private slots:
         QCOMPARE(state.paringCode, QStringLiteral("0"));
         QVERIFY(state.remainingSeconds > 0);
         QVERIFY(!state.countdownTimer->isActive());
+    }
+
+    // The reference number a payment link carries cannot be read: no page
+    // opens, nothing is charged, and the cashier is told which read failed
+    // and why (refused, no JSON, redirected), not merely "no link".
+    void aReferenceNotReadIsTold_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << 500 << QByteArray() << QStringLiteral("500");
+        QTest::newRow("no JSON") << 200 << QByteArray("<html>busy</html>") << QString();
+        QTest::newRow("redirected") << 302 << QByteArray() << QString();
+    }
+    void aReferenceNotReadIsTold()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, why);
+        brontel::test::FaultProxy proxy(env().service());
+        auto through = brontel::test::changedPreference(prefs::MakerServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetReferenceNo"), status, body);
+        GatewayPayment gateway;
+        bool opened = false;
+        gateway.setPageOpener([&opened](QString, QString) -> QCoro::Task<QVariantMap> {
+            opened = true;
+            co_return QVariantMap{{QStringLiteral("closed"), true}};
+        });
+        const auto result = brontel::test::run(gateway.createUrlPayment(QStringLiteral("M0001"), QStringLiteral("60.0")));
+        QVERIFY(result.value);
+        QVERIFY(!proxy.bodiesOf(QStringLiteral("GetReferenceNo")).isEmpty());
+        QVERIFY(!opened);
+        QCOMPARE(result.value->outcome, GatewayResult::Outcome::NotStarted);
+        const QString told = result.value->message;
+        QVERIFY2(told.contains(QLatin1String("GetReferenceNo.php")), qPrintable(told));
+        QVERIFY2(told.contains(why), qPrintable(told));
+        QVERIFY(told != qtTrId("payment.GatewayNoLink"));
     }
 
     // The cashier sees the gateway's page and closes it: Pay, refused while

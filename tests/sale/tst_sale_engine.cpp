@@ -7,6 +7,7 @@
 #include "StandInPrinter.h"
 
 #include "printing/PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
@@ -62,6 +63,7 @@ class TestSaleEngine : public QObject
 {
     Q_OBJECT
     std::unique_ptr<brontel::test::ScreenTest> m_env;
+    std::unique_ptr<StandInPrinter> m_off;   // kitchen printers switched off
     int m_device = 0;
 
     brontel::test::ServiceFixture &svc() { return m_env->service(); }
@@ -107,8 +109,14 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
         PrintOrderEthernet::pauseAfterTicketMs = 20;
-        // No kitchen printer answers here unless a case starts one.
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)"));
+        PrintQueue::pauseAfterTicketMs = 20;
+        // No kitchen printer answers here unless a case starts one: switched
+        // off (a refusal would be a busy printer, asked again for a while).
+        PrinterFaults off;
+        off.off = true;
+        m_off = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.60"), off);
+        QVERIFY2(m_off->isRunning(), qPrintable(m_off->errorText()));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID IN (2, 3)", {m_off->address()}));
     }
 
     // 2 x (50 + 10 + 5) for a customer with 10 % discount, 10 % service, no tax.
@@ -313,7 +321,8 @@ private slots:
         StandInPrinter hot(QStringLiteral("127.0.0.61"));
         StandInPrinter bar(QStringLiteral("127.0.0.62"));
         QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
-        brontel::test::UndoOnExit offAgain(svc(), "UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID IN (2, 3)");
+        brontel::test::UndoOnExit offAgain(svc(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID IN (2, 3)",
+                                           {m_off->address()});
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
         QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
 

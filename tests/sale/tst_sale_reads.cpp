@@ -17,6 +17,8 @@
 #include "shell/ReadAgainBar.h"
 
 #include <QAbstractItemModel>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -295,10 +297,49 @@ private slots:
         QVERIFY(!w.state()->reads()->any());
     }
 
+    // A cart that cannot be read has no totals: the footer shows them as
+    // not known, never 0.00, until the cart is read.
+    void aCartNotReadShowsNoTotals()
+    {
+        newSale(QString());
+        throughProxy();
+        m_proxy->answer(QStringLiteral("GetSaleItemTemp"), 500);
+        TakeOrder w;
+        w.resize(1280, 800);
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(w.state()->isStarted(), 30000);
+        QTRY_VERIFY(!m_proxy->bodiesOf(QStringLiteral("GetSaleItemTemp")).isEmpty());
+        auto *footer = w.findChild<QWidget *>(QStringLiteral("TotalsFooter"));
+        auto *grand = w.findChild<QLabel *>(QStringLiteral("GrandTotal"));
+        QVERIFY(footer && grand);
+        QTRY_COMPARE(grand->text(), QStringLiteral("?"));
+        static const QRegularExpression amount(QStringLiteral("^-?[0-9,]+\\.[0-9]{2}$"));
+        for (QLabel *l : footer->findChildren<QLabel *>())
+            QVERIFY2(!amount.match(l->text()).hasMatch(), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+
+        m_proxy->disarm();
+        QVERIFY(run(w.state()->cart()->loadSaleItem()).done);
+        QTRY_VERIFY(amount.match(grand->text()).hasMatch());
+    }
+
     // A table bill's Pay counts the table's customers first: a count that
-    // cannot be read stops it and says so, never paid as no customers.
+    // cannot be read (refused, or a body that is no whole number) stops it
+    // and says so, never paid as no customers.
+    void payStopsWhenCustomersCannotBeCounted_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("refused") << 500 << QByteArray() << QStringLiteral("500");
+        QTest::newRow("no number") << 200 << QByteArray("<html>busy</html>") << QString();
+        QTest::newRow("no whole number") << 200 << QByteArray("1.5") << QString();
+        QTest::newRow("nothing") << 200 << QByteArray() << QString();
+    }
     void payStopsWhenCustomersCannotBeCounted()
     {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, why);
         usePlainTill(QStringLiteral("SREADSPAY"));
         const QString table = QStringLiteral("15");
         seedTable(table, QStringLiteral("ODR-T15-READ"));
@@ -306,12 +347,12 @@ private slots:
         QVERIFY(run(state.doInitial()).done);
         QVERIFY(state.loaded());
         throughProxy();
-        m_proxy->answer(QStringLiteral("GroupCustomerTable"), 500);
+        m_proxy->answer(QStringLiteral("GroupCustomerTable"), status, body);
         const auto start = run(state.beginPay());
         QVERIFY(start.value);
         QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::Failed);
         QVERIFY2(state.payMessage.contains(QLatin1String("GroupCustomerTable.php")), qPrintable(state.payMessage));
-        QVERIFY2(state.payMessage.contains(QLatin1String("500")), qPrintable(state.payMessage));
+        QVERIFY2(state.payMessage.contains(why), qPrintable(state.payMessage));
         QCOMPARE(count("SELECT COUNT(*) FROM bill_header"), 0);
 
         m_proxy->disarm();

@@ -9,6 +9,12 @@
 #include "UndoOnExit.h"
 
 #include "printing/PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
+#include "printing/PrintNoticeArea.h"
+#include "documents/JournalStore.h"
+#include "documents/SaveJournal.h"
+#include "shell/MyApp.h"
+#include "shell/Navigator.h"
 #include "sale/CartDeleteBand.h"
 #include "sale/CartState.h"
 #include "sale/CartTableModel.h"
@@ -238,6 +244,7 @@ private slots:
         QVERIFY(svc().exec("INSERT INTO option_item (ItemID, OptionID, Item, Description, Charge, Status) "
                            "VALUES (6, 1, '4', 'ซอสพิเศษ Extra sauce', '5', 'A')"));
         PrintOrderEthernet::pauseAfterTicketMs = 20;
+        PrintQueue::pauseAfterTicketMs = 20;
     }
 
     void cleanup()
@@ -1060,7 +1067,8 @@ private slots:
 
     // Kitchen printers that never answer a status request: the screen is
     // free once the order is stored (its number shows while the tickets are
-    // still out), then each ticket is told as sent, none as failed.
+    // still out), then each ticket is told as sent, not confirmed: never in
+    // the success colour, and it stays as the till's notice until dismissed.
     void silentKitchenPrintersHoldNobody()
     {
         PrinterFaults silent;
@@ -1098,46 +1106,115 @@ private slots:
         QStringList texts;
         for (const auto &ticket : told) {
             QCOMPARE(ticket.at(0).toString(), no);
-            QVERIFY(ticket.at(2).toBool());
+            QVERIFY2(!ticket.at(2).toBool(), "a ticket its printer never confirmed is told as printed");
             texts << ticket.at(1).toString();
         }
         texts.sort();
-        QStringList expected{ticketText("printing.SentNoAnswer", no, "1", "2"),
-                             ticketText("printing.SentNoAnswer", no, "3", "3")};
+        // With how to print it again (after a look at the paper).
+        const QString again = QLatin1Char(' ') + qtTrId("sale.PrintTicketAgain").arg(no);
+        QStringList expected{ticketText("printing.SentNotConfirmed", no, "1", "2") + again,
+                             ticketText("printing.SentNotConfirmed", no, "3", "3") + again};
         expected.sort();
         QCOMPARE(texts, expected);
+        // Each stays as the till's notice (over whatever screen is open),
+        // never as a message of this screen's own.
+        QTRY_COMPARE_WITH_TIMEOUT(PrintQueue::instance()->notices().size(), 2, 30000);
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            QVERIFY2(n.printAgain && n.text.contains(no), qPrintable(n.text));
+        QVERIFY(openMessage(qtTrId("sale.TicketNotPrinted")) == nullptr);
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            PrintQueue::instance()->dismiss(n.key);
         for (const QString &text : expected)
-            QTRY_VERIFY(snacks.texts().contains(text));
-        QVERIFY(!openMessage(qtTrId("sale.TicketNotPrinted")));
+            QVERIFY(!snacks.texts().contains(text));
         QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(undoHot.now() && undoBar.now());
     }
 
-    // A kitchen printer that refuses: the order is stored and the screen says what did not print.
-    void refusedPrinterIsReported()
+    // The bar's printer off: the order is stored, the waiter goes Back (the
+    // sale screen and its state gone) and the failed ticket is told in the
+    // frame's notice area, over whatever screen is open, naming the order,
+    // the department and the printer; it stays across a restart. Its own
+    // print again prints that ticket only: the hot kitchen's is not
+    // printed twice.
+    void failedTicketToldWhereverTheUserIs()
     {
+        PrinterFaults switchedOff;
+        switchedOff.off = true;
+        StandInPrinter off(QStringLiteral("127.0.0.99"), switchedOff);
+        QVERIFY(off.isRunning());
         brontel::test::UndoOnExit undo(svc(), "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {m_bar->address()});
-        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = '127.0.0.1:1' WHERE RecordID = 3"));
+        QVERIFY(svc().exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {off.address()}));
+        MyApp frame;
+        frame.resize(1280, 800);
+        QVERIFY(PrintNoticeArea::attachTo(&frame));
+        auto *board = new QLabel(QStringLiteral("table board"));
+        frame.navigator()->setRoot(board);
+        frame.show();
         newSale("ORDER", "B01", QStringLiteral("ระเบียง 1 Terrace 1"));
         auto w = openScreen();
         QVERIFY(w);
-        w->tapProduct(rowOf(*w, "9"));
+        // Tom Yum (hot kitchen) and coconut water (bar).
+        w->tapProduct(rowOf(*w, "4"));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 1);
+        w->tapProduct(rowOf(*w, "9"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
+        const int hotBefore = m_hot->jobCount();
+        const int barBefore = m_bar->jobCount();
         ConfirmDialog::setNextAnswers({true});
         w->doSaveOrder();
         QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'B01'"), 1);
-        // The ticket that did not print stays on screen, naming the order,
-        // the department and the printer, with how to print it again.
         const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = 'B01'");
-        QMessageBox *box = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((box = openMessage(qtTrId("sale.TicketNotPrinted"))) != nullptr, 30000);
+        // Back to the board: the sale screen's state is gone.
+        brontel::test::ScreenTest::closeDialogs();
+        w.reset();
+        QVERIFY(board->isVisible());
+
         const QString ticket = qtTrId("printing.DocTicket").arg(no, departmentName("3"));
-        QCOMPARE(box->informativeText(),
-                 qtTrId("printing.PrinterNotReachable").arg(ticket, printerName("3")) + QLatin1Char(' ')
-                     + qtTrId("sale.PrintTicketAgain").arg(no));
+        const QString failed = qtTrId("printing.PrinterNotReachable").arg(ticket, printerName("3"));
+        auto noticeTexts = [&frame] {
+            QStringList texts;
+            for (QLabel *l : frame.findChildren<QLabel *>(QStringLiteral("printNoticeText")))
+                if (l->isVisible())
+                    texts << l->text();
+            return texts;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(noticeTexts().contains(failed), qPrintable(noticeTexts().join('\n')), 60000);
+        // The hot kitchen's ticket printed once.
+        QTRY_COMPARE_WITH_TIMEOUT(m_hot->jobCount(), hotBefore + 1, 60000);
+        QCOMPARE(m_bar->jobCount(), barBefore);
+
+        // A restart (the journal as on disk) names it again.
+        journal::store::restartFrom(journal::store::onDisk());
+        PrintQueue::instance()->resetForTest();
+        QVERIFY(!noticeTexts().contains(failed));
+        QVERIFY(run(PrintQueue::instance()->resume()).ok());
+        QTRY_VERIFY2(noticeTexts().contains(failed), qPrintable(noticeTexts().join('\n')));
+        QCOMPARE(m_hot->jobCount(), hotBefore + 1);
+
+        // Its own buttons, found by their accessible names.
+        QPushButton *again = nullptr;
+        QPushButton *dismiss = nullptr;
+        for (QFrame *row : frame.findChildren<QFrame *>(QStringLiteral("printNotice"))) {
+            auto *text = row->findChild<QLabel *>(QStringLiteral("printNoticeText"));
+            if (!text || text->text() != failed)
+                continue;
+            for (QPushButton *b : row->findChildren<QPushButton *>()) {
+                if (b->accessibleName() == qtTrId("printing.PrintAgain"))
+                    again = b;
+                else if (b->accessibleName() == qtTrId("printing.DismissNotice"))
+                    dismiss = b;
+            }
+        }
+        QVERIFY(again && dismiss);
+        // The bar's printer back on: print again prints the bar's ticket only.
         QVERIFY(undo.now());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_bar->jobCount(), barBefore + 1, 60000);
+        QTRY_VERIFY(!noticeTexts().contains(failed));
+        QCOMPARE(m_hot->jobCount(), hotBefore + 1);
+        QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
     }
 
     void messagesOfTheScreen()

@@ -209,10 +209,13 @@ private slots:
 
     // --- counter sale (rule: the same sale finishes, a new start undoes)
 
+    // Up to the payment here, the lines and the stock in an entry of their own.
     void counterSale_data()
     {
-        faultTable(counterSaleSteps(), true);
+        faultTable(counterSaleSteps().mid(0, 7), true);
     }
+    void counterSaleLinesAndStock_data() { faultTable(counterSaleSteps().mid(7), true); }
+    void counterSaleLinesAndStock() { counterSale(); }
 
     void counterSale()
     {
@@ -279,6 +282,42 @@ private slots:
         QCOMPARE(scalar("SELECT OrderNo FROM bill_header WHERE Status = 'A'"), order);
     }
 
+    // A stock line records the on-hand before it as read: an answer to
+    // GetQtyForward that is no number stops the save at that line (nothing
+    // of it posted), says which read, and the same sale finishes once the
+    // service answers a number.
+    void aQuantityBeforeThatIsNoNumberStopsTheSale_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("a page") << QByteArray("<html>busy</html>");
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void aQuantityBeforeThatIsNoNumberStopsTheSale()
+    {
+        QFETCH(QByteArray, body);
+        const CounterSaleInput in = coconutAndMango(QStringLiteral("POS"), kDevice);
+        const PaymentOutcome pay = cashPayment(QStringLiteral("100.0"));
+        CounterSaleReceipt sale;
+        QSignalSpy failed(&sale, &CounterSaleReceipt::failed);
+        m_proxy->answer(QStringLiteral("GetQtyForward"), 200, body);
+        throughProxy();
+        AWAIT(stored, sale.savePOS(in, pay));
+        direct();
+        m_proxy->disarm();
+        QVERIFY(!stored);
+        QCOMPARE(failed.count(), 1);
+        const QString told = failed.first().first().toString();
+        QVERIFY2(told.contains(QLatin1String("GetQtyForward.php")), qPrintable(told));
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail"), 0);
+        QVERIFY(!journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+
+        AWAIT(again, sale.savePOS(in, pay));
+        QVERIFY(again);
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+        checkOneCompleteReceipt(QStringLiteral("POS"), -1, -1);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE BefQty = '' OR BefQty GLOB '*[^0-9.-]*'"), 0);
+    }
+
     // The sale's kitchen rows (Pad Thai's department 1, the tea's 3), one
     // post per department, one of them failing once: the same sale paid again posts each department at most once (the
     // service keeps a repeat as a second row and has no read of them); a
@@ -320,10 +359,13 @@ private slots:
 
     // --- table bill (rule: finish as first paid)
 
+    // Up to the lines here, the stock and the table's close in an entry of their own.
     void tableBill_data()
     {
-        faultTable(tableBillSteps(), false);
+        faultTable(tableBillSteps().mid(0, 5), false);
     }
+    void tableBillStockAndClose_data() { faultTable(tableBillSteps().mid(5), false); }
+    void tableBillStockAndClose() { tableBill(); }
 
     void tableBill()
     {

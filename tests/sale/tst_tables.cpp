@@ -37,6 +37,38 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BRONTEL_TABLES_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRONTEL_TABLES_ASAN 1
+#endif
+#endif
+
+#ifndef BRONTEL_TABLES_ASAN
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
+
+// Freed objects are overwritten before their memory goes back: a widget read
+// after it was deleted (a dialog read after its await) crashes on the spot,
+// in the case that did it, rather than corrupting the heap for a later case
+// to trip over (or for nothing to notice). The sanitizer build reports such
+// a read itself.
+void operator delete(void *p) noexcept
+{
+    if (!p)
+        return;
+    std::memset(p, 0xDD, malloc_usable_size(p));
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
+#endif
+
 using brontel::test::run;
 using brontel::test::ScreenTest;
 using brontel::test::ServiceFixture;
@@ -103,7 +135,7 @@ private slots:
         OrderState s;
         s.doInitial();
         QSignalSpy chimes(&s, &OrderState::chime);
-        QSignalSpy failures(&s, &OrderState::loadFailed);
+        QSignalSpy failures(&s, &OrderState::readFailuresChanged);
         QTRY_VERIFY(!s.firstLoad);
         QCOMPARE(chimes.size(), 0);
         QVERIFY(s.orderTableList.size() > 1);  // free tables too
@@ -130,6 +162,7 @@ private slots:
         QCOMPARE(s.orderTableList, drawn);
         QCOMPARE(chimes.size(), 1);
         QCOMPARE(failures.size(), 1);
+        QVERIFY2(s.readFailureText().contains(QLatin1String("GetTableOrderView.php")), qPrintable(s.readFailureText()));
     }
 
     // Overlapping reloads: the one started last is what the board shows.
@@ -494,6 +527,80 @@ private slots:
         QCOMPARE(dialog.state()->ListData.size(), 2);
         QCOMPARE(dialog.state()->summary.productAmount.postText(), QStringLiteral("250.00"));
     }
+
+    // Opened while its list cannot be read (refused, or a body that is no
+    // JSON), the table board, a table's order list and the move dialog say
+    // which read failed in a read-again bar, claim no empty floor, no "no
+    // orders" and no "no table to move to", and Read again fills them once
+    // the service answers.
+    void aScreenOpenedWhileItsListIsNotReadReadsAgain_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        const QList<QPair<const char *, const char *>> screens{
+            {"board", "GetTableOrderView"}, {"order list", "GetOrderHeaderTable"}, {"move", "GetTableViewMove"}};
+        for (const auto &[screen, script] : screens) {
+            QTest::addRow("%s, 500", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script) << 500
+                                             << QByteArray();
+            QTest::addRow("%s, no JSON", screen) << QString::fromLatin1(screen) << QString::fromLatin1(script) << 200
+                                                 << QByteArray("<html>busy</html>");
+        }
+    }
+    void aScreenOpenedWhileItsListIsNotReadReadsAgain()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        openOrder(QStringLiteral("ODRR1"), QStringLiteral("T01"), QStringLiteral("90"));
+        brontel::test::FaultProxy proxy(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(script, status, body);
+
+        std::unique_ptr<QWidget> shown;
+        std::function<int()> rows;
+        QString claim;   // the label that would say "nothing there"
+        if (screen == u"board") {
+            auto *board = new Order;
+            shown.reset(board);
+            rows = [board] { return board->tiles()->model()->rowCount(); };
+            claim = QStringLiteral("noTables");
+        } else if (screen == u"order list") {
+            auto *list = new OrderTrans(QStringLiteral("ORDER"), QStringLiteral("T01"));
+            shown.reset(list);
+            rows = [list] { return list->state()->loading ? 0 : list->cards()->model()->rowCount(); };
+            claim = QStringLiteral("noOrders");
+        } else {
+            auto *dialog = new MoveTableDialog(QStringLiteral("T01"), QStringLiteral("Table 1"), QString());
+            shown.reset(dialog);
+            rows = [dialog] { return dialog->targets()->isVisible() ? dialog->targets()->count() : 0; };
+            claim = QStringLiteral("moveNote");
+        }
+        shown->resize(1024, 768);
+        shown->show();
+        QTRY_VERIFY(!proxy.bodiesOf(script).isEmpty());
+
+        QPushButton *again = nullptr;
+        QTRY_VERIFY2((again = brontel::test::readAgainButton(shown.get(), true)) != nullptr,
+                     "no Read again while the list is not read");
+        QTRY_VERIFY(again->isEnabled());
+        QString said;
+        for (QLabel *l : again->parentWidget()->findChildren<QLabel *>())
+            said += l->text();
+        QVERIFY2(said.contains(script + QStringLiteral(".php")), qPrintable(said));
+        QCOMPARE(rows(), 0);
+        auto *nothing = shown->findChild<QLabel *>(claim);
+        QVERIFY(nothing);
+        QVERIFY2(!nothing->isVisible(), qPrintable(nothing->text()));
+
+        proxy.disarm();
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY(rows() > 0);
+        QTRY_VERIFY(!again->isVisible());
+    }
+
 };
 
 QTEST_MAIN(TestTables)

@@ -565,17 +565,28 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<FormFields>("fields");
         QTest::addColumn<int>("status");
-        QTest::newRow("unknown type") << "GetDocNo.php" << FormFields{{"sDocType", "XYZ"}} << 404;
-        QTest::newRow("lower case type") << "GetDocNo.php" << FormFields{{"sDocType", "odr"}} << 404;
-        QTest::newRow("no type") << "GetDocNo.php" << FormFields{} << 404;
-        // Only the document types of the protocol are numbered.
+        QTest::addColumn<QString>("unlisted");
+        QTest::newRow("unknown type") << "GetDocNo.php" << FormFields{{"sDocType", "XYZ"}} << 404 << QString();
+        QTest::newRow("lower case type") << "GetDocNo.php" << FormFields{{"sDocType", "odr"}} << 404 << QString();
+        QTest::newRow("no type") << "GetDocNo.php" << FormFields{} << 404 << QString();
+        // Only the protocol's document types and those the shop lists are
+        // numbered: the demo shop lists the adjustment types, a shop
+        // without their rows is refused.
         for (const char *type : {"SIP", "SIM", "SDM"})
-            QTest::addRow("adjustment type %s", type) << "GetDocNo.php" << FormFields{{"sDocType", type}} << 404;
+            QTest::addRow("adjustment type %s not listed", type)
+                << "GetDocNo.php" << FormFields{{"sDocType", type}} << 404 << QString::fromLatin1(type);
     }
     void refusedNumbers() {
         QFETCH(QString, script);
         QFETCH(FormFields, fields);
         QFETCH(int, status);
+        QFETCH(QString, unlisted);
+        std::unique_ptr<brontel::test::UndoOnExit> putBack;
+        if (!unlisted.isEmpty()) {
+            putBack = std::make_unique<brontel::test::UndoOnExit>(
+                *svc, QStringLiteral("INSERT OR IGNORE INTO doc_type (DocType) VALUES (?1)"), QStringList{unlisted});
+            QVERIFY(svc->exec("DELETE FROM doc_type WHERE DocType = ?1", {unlisted}));
+        }
         auto r = call(script, fields);
         QCOMPARE(r.status, status);
         QVERIFY(r.body.isEmpty());

@@ -219,7 +219,8 @@ private slots:
         }
     }
 
-    // An unreadable store changes nothing.
+    // A store that cannot be read keeps what the app holds; what is set
+    // while it cannot be written is what the app uses.
     void unreadableStoreLeavesFields()
     {
         QString file;
@@ -243,6 +244,22 @@ private slots:
         QCOMPARE(appSetting.userName, QStringLiteral("anna"));
         QCOMPARE(appSetting.serverName, defaults::serverName);
         QCOMPARE(appSetting.mode, QStringLiteral("POS"));
+
+        // Set while the file cannot be written (another user signs in, a
+        // table is opened): the values set are the ones in use, never the
+        // ones before them.
+        {
+            PreferenceStore s;
+            s.set(prefs::UserName, "ben");
+            s.set(prefs::Mode, "ORDER");
+            s.set(prefs::TableNo, "T02");
+        }
+        QVERIFY(!PreferenceStore::flushNow());
+        QVERIFY(!appSetting.loadSystemConfig());
+        QVERIFY(!appSetting.loadSaleConfig());
+        QCOMPARE(appSetting.userName, QStringLiteral("ben"));
+        QCOMPARE(appSetting.mode, QStringLiteral("ORDER"));
+        QCOMPARE(appSetting.tableNo, QStringLiteral("T02"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "AppSetting.h"
+#include "ReadAgainBar.h"
 #include "TestSettings.h"
 #include "Translation.h"
 #include "shell/PreferenceStore.h"
@@ -112,6 +113,32 @@ private slots:
         QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Ok)->text().remove('&'), ok);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+    }
+
+    // A read-again bar on screen while the language is switched: its
+    // button (text and accessible name) is the new language's.
+    void readAgainFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Thai to English") << "th" << "en" << "Read again";
+        QTest::newRow("English to Thai") << "en" << "th" << "อ่านอีกครั้ง";
+    }
+    void readAgainFollowsTheLanguage()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, button);
+        auto &t = Translation::instance();
+        QVERIFY(t.switchLanguage(from));
+        ReadAgainBar bar;
+        bar.showFailure(QStringLiteral("GetTableOrderView.php"));
+        bar.show();
+        QVERIFY(bar.button()->text() != button);
+        QVERIFY(t.switchLanguage(to));
+        QTRY_COMPARE(bar.button()->text(), button);
+        QCOMPARE(bar.button()->accessibleName(), button);
     }
 
     void unsupportedCodeIsRefused()

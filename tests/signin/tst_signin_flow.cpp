@@ -83,6 +83,14 @@ class TestSignInFlow : public QObject
     Navigator *nav() { return m_app->navigator(); }
     template <class T>
     T *top() { return qobject_cast<T *>(nav()->top()); }
+    template <class T>
+    T *inStack()
+    {
+        for (int i = 0; i < nav()->count(); ++i)
+            if (auto *page = qobject_cast<T *>(nav()->widget(i)))
+                return page;
+        return nullptr;
+    }
 
     // A fresh sign-in screen as the only page.
     LoginScreen *freshLogin()
@@ -114,8 +122,10 @@ class TestSignInFlow : public QObject
         auto *login = freshLogin();
         type(login, user, m_service->demoPassword());
         press(login);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(top<HomePage>() != nullptr, kWait); }();
-        auto *home = top<HomePage>();
+        // The home page, wherever it is in the stack: a start-up screen may
+        // already cover it on a busy machine.
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(inStack<HomePage>() != nullptr, kWait); }();
+        auto *home = inStack<HomePage>();
         if (home)
             [&] { QTRY_VERIFY_WITH_TIMEOUT(!home->state()->menuListData.isEmpty(), kWait); }();
         return home;

@@ -1,7 +1,8 @@
 // A read that failed is never an empty answer: no helper turns a refused
 // read into an empty value (the old bodyOr and orEmpty, or any function
-// template that catches and returns an empty T), and no code answers a status
-// other than 200 with an empty list, "" or 0. A read goes through postRead,
+// template that catches and returns an empty T), no coroutine's catch-all
+// hands back an empty value, no `if (!rows) co_return {};` follows a read,
+// and no code answers a status other than 200 with an empty list, "" or 0. A read goes through postRead,
 // the list helpers or readListChecked, which say which read failed and why.
 // The checker is shown on planted code, then run over app/.
 
@@ -42,6 +43,45 @@ void addReturnedLists(const QString &source, const QString &code, QList<sourcech
     }
 }
 
+// What a coroutine hands back as "nothing": {}, T{}, T(), "", 0.
+const QString kEmpty = QStringLiteral(
+    "(?:\\{\\s*\\}|[\\w:]+(?:<[^;]*>)?\\{\\s*\\}|[\\w:]+(?:<[^;]*>)?\\(\\s*\\)|\"\"|QStringLiteral\\(\"\"\\)|0\\.0|0)");
+
+// A coroutine's catch-all (catch (...), catch (std::exception)) that hands
+// back nothing, in its body or just after it; and `if (!rows) co_return {};`
+// where `rows` was just awaited (a read's outcome): either way the caller
+// gets an empty answer for a read that failed.
+void addCaughtAndRead(const QString &source, const QString &code, QList<sourcecheck::Finding> &found)
+{
+    const auto add = [&](qsizetype at, const QString &what) {
+        found.append({int(source.left(at).count(QLatin1Char('\n'))) + 1, what.simplified()});
+    };
+    static const QRegularExpression catchAll(
+        QStringLiteral("catch\\s*\\(\\s*(?:\\.\\.\\.|(?:const\\s+)?std::exception\\s*&?\\s*\\w*)\\s*\\)\\s*"
+                       "\\{((?:[^{}]|\\{\\s*\\})*)\\}(\\s*co_return\\s+%1\\s*;)?").arg(kEmpty));
+    static const QRegularExpression emptyInside(QStringLiteral("\\bco_return\\s+%1\\s*;").arg(kEmpty));
+    static const QRegularExpression leaves(QStringLiteral("\\b(?:co_return|return|throw)\\b"));
+    for (auto m = catchAll.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        const QString body = match.captured(1);
+        if (emptyInside.match(body).hasMatch() || (match.hasCaptured(2) && !leaves.match(body).hasMatch()))
+            add(match.capturedStart(), match.captured());
+    }
+    static const QRegularExpression notRead(
+        QStringLiteral("if\\s*\\(\\s*!\\s*(\\w+)\\s*\\)\\s*\\{?\\s*co_return\\s+%1\\s*;").arg(kEmpty));
+    for (auto m = notRead.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        // The nearest assignment of that name before it decides: awaited, it is a read's outcome.
+        const QRegularExpression assigned(
+            QStringLiteral("\\b%1\\s*=(?!=)\\s*(co_await\\b)?").arg(QRegularExpression::escape(match.captured(1))));
+        bool awaited = false;
+        for (auto a = assigned.globalMatch(code.left(match.capturedStart())); a.hasNext();)
+            awaited = a.next().hasCaptured(1);
+        if (awaited)
+            add(match.capturedStart(), match.captured());
+    }
+}
+
 // Where in `source` a failed read becomes an empty value.
 QList<sourcecheck::Finding> emptiedFailures(const QString &source)
 {
@@ -77,7 +117,11 @@ QList<sourcecheck::Finding> emptiedFailures(const QString &source)
         }
     }
     addReturnedLists(source, code, found);
+    addCaughtAndRead(source, code, found);
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.line < b.line; });
+    // One finding a line, whichever checks saw it.
+    found.erase(std::unique(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.line == b.line; }),
+                found.end());
     return found;
 }
 
@@ -145,6 +189,37 @@ private slots:
         QTest::newRow("a vector") << QStringLiteral("std::vector<Row> rows;\nif (!reply.ok()) co_return rows;")
                                   << QList<int>{2};
 
+        QTest::newRow("a catch-all, nothing after it") << QStringLiteral(
+            "try {\n"
+            "    const Reply reply = co_await postRead(s, f, o);\n"
+            "    co_return reply.body;\n"
+            "} catch (const std::exception &e) {\n"
+            "    qDebug() << e.what();\n"
+            "}\n"
+            "co_return QString();") << QList<int>{4};
+        QTest::newRow("a catch-all handing back {}") << QStringLiteral(
+            "try {\n    co_return co_await readRows();\n} catch (...) {\n    co_return {};\n}") << QList<int>{3};
+        QTest::newRow("a read not had, emptied") << QStringLiteral(
+            "const auto rows = co_await myAPI::getTableOrderChecked(zone, show);\n"
+            "if (!rows) co_return {};") << QList<int>{2};
+        QTest::newRow("a read not had, emptied in braces") << QStringLiteral(
+            "const ListResult<R> rows =\n    co_await readListChecked<R>(s, f);\nif (!rows) {\n    co_return QList<R>();\n}")
+            << QList<int>{3};
+
+        QTest::newRow("a catch-all that tells") << QStringLiteral(
+            "try {\n    out.value = co_await read();\n} catch (...) {\n    out.failure = why();\n}\nco_return out;")
+            << QList<int>{};
+        QTest::newRow("a catch-all outside a coroutine") << QStringLiteral(
+            "try {\n    code = qr(payload);\n} catch (const std::exception &e) {\n    return QImage();\n}")
+            << QList<int>{};
+        QTest::newRow("a catch-all that throws on") << QStringLiteral(
+            "try {\n    co_await write();\n} catch (...) {\n    undo();\n    throw;\n}\nco_return {};")
+            << QList<int>{};
+        QTest::newRow("a screen gone") << QStringLiteral(
+            "QPointer<X> self(this);\nconst auto rows = co_await read();\nif (!self)\n    co_return {};")
+            << QList<int>{};
+        QTest::newRow("a flag, not awaited") << QStringLiteral("const bool ready = m_ready;\nif (!ready) co_return {};")
+                                             << QList<int>{};
         QTest::newRow("no value") << QStringLiteral("if (!reply.ok())\n    co_return std::nullopt;") << QList<int>{};
         QTest::newRow("a write's result") << QStringLiteral("if (!reply.ok())\n    co_return WriteResult::of(reply);")
                                           << QList<int>{};

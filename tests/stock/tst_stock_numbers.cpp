@@ -120,6 +120,37 @@ private slots:
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
     }
 
+    // The demo shop as a newcomer finds it numbers each adjustment type:
+    // the adjustment is stored, numbered with its type, and moves the stock.
+    void adjustmentInTheDemoShopIsStored_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("sign");
+        QTest::newRow("SIP") << 0 << "SIP" << 1.0;
+        QTest::newRow("SIM") << 1 << "SIM" << 1.0;
+        QTest::newRow("SDM") << 2 << "SDM" << -1.0;
+    }
+    void adjustmentInTheDemoShopIsStored()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, code);
+        QFETCH(double, sign);
+        StockAdjustState adjust;
+        const QString reference = QStringLiteral("DEMO-%1").arg(code);
+        adjustmentWithLines(adjust, type, reference);
+        const double padThai = onHand("1");
+        QSignalSpy failed(&adjust, &StockAdjustState::writeFailed);
+        AWAIT(out, adjust.doSaveTrans());
+        QVERIFY2(out == StockAdjustState::PostOutcome::Posted,
+                 qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
+        const QString docNo = adjust.lastDocNo();
+        QVERIFY2(docNo.startsWith(code), qPrintable(docNo));
+        QCOMPARE(svc().scalar("SELECT DocNo FROM stock_header WHERE DocRefer = ?1", {reference}), docNo);
+        QCOMPARE(svc().scalar("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {docNo}).toInt(), 2);
+        QCOMPARE(onHand("1"), padThai + sign * 3);
+    }
+
     // Each type, on a service that numbers it and on one that does not: the
     // latter refuses before anything is sent, keeps the lines and says why;
     // once the type is numbered the same lines go as one numbered document.

@@ -45,7 +45,9 @@ public:
         m_out += QString::fromUtf8(m_process.readAllStandardOutput());
         return m_process.state() == QProcess::NotRunning && m_process.exitCode() == 0;
     }
-    void pay() { m_process.write("pay\n"); }
+    void pay() { write("pay"); }
+    // A line on the till's input, as its cashier's next tap.
+    void write(const QByteArray &line) { m_process.write(line + '\n'); }
     // The till stops dead (power cut, killed): nothing more of it runs.
     void kill()
     {

@@ -5,22 +5,36 @@
 //     till_peer <preference folder> lines <table>    the orders the preview offers
 //     till_peer <preference folder> pay <table>      opens it, and on a line "pay" on its
 //                                                    input pays what it offers in cash
+//     till_peer <preference folder> paysplit <table> the same, in two cash parts (60.00
+//                                                    first, then the rest)
+//     till_peer <preference folder> finishstopped <table>  opens it; a paid receipt of a
+//                                                    stopped till offered ("OFFERED <receipt>")
+//                                                    is finished on a line "go" ("DONE")
 //     till_peer <preference folder> finish           settles what it left unfinished
+//     till_peer <preference folder> charge <table> <yes|no>
+//                                                    presses Pay as the cashier would: a
+//                                                    question before charging again is
+//                                                    printed ("ASKED ...") and answered;
+//                                                    then what it offers is paid in cash
 //     till_peer <preference folder> counter <table>  pays a coconut water and a mango at
 //                                                    the counter (the same sale each time:
 //                                                    a sale kept from an earlier try is
 //                                                    finished, as Pay again does)
 //
 // It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
-// "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED".
+// "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED", "ASKED <question>",
+// "DECLINED", "START <outcome> <message>", "OFFERED <receipt>", "DONE <finished>".
 // The folder's preferences point it at the service (or a proxy in front).
 #include "CallRunner.h"
 #include "SaleRows.h"
 
 #include "sale/CounterSaleReceipt.h"
 #include "sale/PreviewReceiptDialogState.h"
+#include "shell/Money.h"
+#include "tills/PaidOrders.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
+#include "shell/Translation.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -50,6 +64,9 @@ int main(int argc, char **argv)
     PreferenceStore::useFolder(args.at(1));
     appSetting.loadSystemConfig();
     const QString action = args.at(2);
+    // What the cashier is asked, in words (the other actions print ids).
+    if (action == QLatin1String("charge"))
+        Translation::instance().switchLanguage(QStringLiteral("en"));
 
     if (action == QLatin1String("finish")) {
         const auto notes = brontel::test::run(PreviewReceiptDialogState::finishAllUnfinished());
@@ -73,15 +90,32 @@ int main(int argc, char **argv)
             say(QStringLiteral("SAVED"), sale.receiptNo);
         return 0;
     }
+    // Offered at once what a till stopped left (its age is the tests' to skip).
+    if (action == QLatin1String("finishstopped")) {
+        paidorders::takeOverAfterSecs = 0;
+        appSetting.cancelReceipt = QStringLiteral("Y");   // a cashier with the right
+    }
     PreviewReceiptDialogState bill(args.at(3), args.at(3), QStringLiteral("C0000"));
     QObject::connect(&bill, &PreviewReceiptDialogState::unfinishedHandled, &bill,
                      [](const QString &m) { say(QStringLiteral("NOTE"), m); });
+    QString offered;
+    QObject::connect(&bill, &PreviewReceiptDialogState::takeOverOffered, &bill,
+                     [&offered](const QString &receipt) { offered = receipt; });
     QObject::connect(&bill, &PreviewReceiptDialogState::saveFailed, &bill,
                      [](const QString &m) { say(QStringLiteral("FAILED"), m); });
     if (!brontel::test::run(bill.doInitial()).done)
         return 1;
     if (!bill.loaded()) {
         say(QStringLiteral("UNLOADED"));
+        return 0;
+    }
+    char line[64] = {};
+    if (action == QLatin1String("finishstopped")) {
+        say(QStringLiteral("OFFERED"), offered);
+        if (offered.isEmpty() || !std::fgets(line, sizeof line, stdin) || QByteArray(line).trimmed() != "go")
+            return 0;
+        const auto finished = brontel::test::run(bill.takeOver(offered));
+        say(QStringLiteral("DONE"), finished.ok() && *finished.value ? QStringLiteral("yes") : QStringLiteral("no"));
         return 0;
     }
     QStringList orders;
@@ -95,11 +129,41 @@ int main(int argc, char **argv)
         say(QStringLiteral("NOTHING"));
         return 0;
     }
+    if (action == QLatin1String("charge")) {
+        using Start = PreviewReceiptDialogState::PayStart;
+        const bool yes = args.value(4) == QLatin1String("yes");
+        auto start = brontel::test::run(bill.beginPay());
+        if (start.ok() && *start.value == Start::ConfirmPayAgain) {
+            say(QStringLiteral("ASKED"), bill.payMessage);
+            if (!yes) {
+                say(QStringLiteral("DECLINED"));
+                return 0;
+            }
+            bill.confirmPayAgain();
+            start = brontel::test::run(bill.beginPay());
+        }
+        if (start.ok() && *start.value == Start::AskPosID)
+            start.value = brontel::test::run(bill.createPosID()).value.value_or(false) ? Start::Open : Start::Failed;
+        if (!start.ok() || *start.value != Start::Open) {
+            say(QStringLiteral("START"), QString::number(start.ok() ? int(*start.value) : -1) + QLatin1Char(' ')
+                                             + bill.payMessage);
+            return 0;
+        }
+        const auto saved = brontel::test::run(bill.saveReceipt(brontel::test::cashPayment(bill.grandTotal)));
+        if (saved.ok() && *saved.value)
+            say(QStringLiteral("SAVED"), bill.receiptNo());
+        return 0;
+    }
     // The preview stands open until the cashier presses Pay: a line "pay".
-    char line[64] = {};
     if (!std::fgets(line, sizeof line, stdin) || QByteArray(line).trimmed() != "pay")
         return 0;
-    const auto saved = brontel::test::run(bill.saveReceipt(brontel::test::cashPayment(bill.grandTotal)));
+    PaymentOutcome pay = brontel::test::cashPayment(bill.grandTotal);
+    if (action == QLatin1String("paysplit")) {
+        const Money first = Money::fromBaht(60);
+        const Money rest = Money::parseOrZero(bill.grandTotal) - first;
+        pay.coPayments = {{"1", "Cash", first, "CS", ""}, {"1", "Cash", rest, "CS", ""}};
+    }
+    const auto saved = brontel::test::run(bill.saveReceipt(pay));
     if (saved.ok() && *saved.value)
         say(QStringLiteral("SAVED"), bill.receiptNo());
     return 0;

@@ -5,10 +5,15 @@
 // tells its user comes as "said <text>", a question as "asked <text>".
 //
 //   tills_books_till <preference folder> shift|ledger|cancel [receipt] [point,point...]
+//
+// TILL_CLOCK_AHEAD_S puts its wall clock ahead (its claims' stamps);
+// TILL_TAKE_OVER_AFTER_MS sets the take-over age (its renewals follow it);
+// TILL_TAKES_OVER=1 makes its cashier say yes when asked to take over.
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/BillApi.h"
+#include "documents/BooksClaim.h"
 #include "documents/DocumentSteps.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
@@ -90,7 +95,12 @@ QCoro::Task<int> play(Commands &commands, QString op, QString receipt)
         co_await state.doInitial();
         say(QStringLiteral("loaded %1").arg(state.activeReceipts()));
         co_await commands.expect(QStringLiteral("go"));
-        co_return int(co_await state.doCloseShiftProcess());
+        bool asked = false;
+        QObject::connect(&state, &CloseShiftState::takeOverOffered, &state, [&asked] { asked = true; });
+        const CloseShiftState::CloseResult r = co_await state.doCloseShiftProcess();
+        if (!asked || qEnvironmentVariableIntValue("TILL_TAKES_OVER") != 1)
+            co_return int(r);
+        co_return int(co_await state.doCloseShiftProcess(state.heldBooks().recordId));
     }
     if (op == u"ledger") {
         LedgerState state;
@@ -137,6 +147,9 @@ int main(int argc, char **argv)
     appSetting.loadSaleConfig();
     // What it tells its user is compared as the user reads it.
     Translation::instance().switchLanguage(QStringLiteral("en"));
+    booksclaim::wallClockAheadSecs = qEnvironmentVariableIntValue("TILL_CLOCK_AHEAD_S");
+    if (qEnvironmentVariableIsSet("TILL_TAKE_OVER_AFTER_MS"))
+        booksclaim::takeOverAfterMs = qEnvironmentVariableIntValue("TILL_TAKE_OVER_AFTER_MS");
     Commands commands;
     const QString receipt = args.value(3);
     const QString point = args.value(4);

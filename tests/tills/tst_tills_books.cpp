@@ -10,11 +10,14 @@
 #include "ScreenTest.h"
 #include "ShiftRows.h"
 #include "StockReceipt.h"
+#include "UndoOnExit.h"
 
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
+#include "checkout/ReceiptManState.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "documents/JournalStore.h"
+#include "documents/ReceiptStates.h"
 #include "client/BillApi.h"
 #include "documents/DocumentSteps.h"
 #include "documents/SaveJournal.h"
@@ -94,6 +97,15 @@ public:
             m_process.kill();
             m_process.waitForFinished();
         }
+    }
+    // An environment setting of its process (its clock, its take-over age).
+    void setEnv(const QString &name, const QString &value)
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        if (env.isEmpty())
+            env = QProcessEnvironment::systemEnvironment();
+        env.insert(name, value);
+        m_process.setProcessEnvironment(env);
     }
     bool start(const QString &op, const QString &receipt, const QString &point)
     {
@@ -186,6 +198,27 @@ struct BooksScreen {
     }
     const booksclaim::Holder &held() const { return shift ? shift->heldBooks() : book->heldBooks(); }
 };
+
+// The take-over age of the tests that wait for it (this till's, and the
+// other till's through its environment).
+constexpr int kShortAgeMs = 2000;
+
+// Closes on `screen` until its cashier is asked to take the other till's
+// claim over; each close before that must be told the books are held. The
+// claim must stand unchanged for the take-over age as this till sees it.
+bool closeUntilAsked(const BooksScreen &screen, QSignalSpy &asked)
+{
+    return spinUntil(
+        [&] {
+        if (!asked.isEmpty())
+            return true;
+        const int closed = screen.close(QString());
+        if (closed != int(booksclaim::Closed::Held))
+            qWarning("closed %d while waiting to be asked", closed);
+        return !asked.isEmpty();
+    },
+        20000);
+}
 
 } // namespace
 
@@ -332,6 +365,7 @@ private slots:
 
     void cleanup()
     {
+        booksclaim::takeOverAfterMs = booksclaim::kTakeOverAfterSeconds * 1000;
         docsteps::setPause({});
         journal::store::clear();
     }
@@ -487,6 +521,7 @@ private slots:
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         m_env->useDevice(QStringLiteral("TILL-A"));
         const bool shift = op == u"shift";
+        booksclaim::takeOverAfterMs = kShortAgeMs;
         QVERIFY(seedShiftReceipts(svc()));
         svc().exec("DELETE FROM ledger_temp");
         if (!shift)
@@ -547,6 +582,9 @@ private slots:
                 QVERIFY(svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
                                    " VALUES ('cashier', '0', 'CS', 'Tips', '20.00')"));
         }
+        // The sale since is no later test's.
+        brontel::test::UndoOnExit undoPay(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RT04'"));
+        brontel::test::UndoOnExit undoHead(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
         const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')")
                                    .section(QLatin1Char(' '), 0, 0);
 
@@ -572,18 +610,15 @@ private slots:
         QCOMPARE(close(holder.recordId), int(booksclaim::Closed::Held));
         QCOMPARE(svc().scalar(claims), QStringLiteral("1"));
 
-        // Ten minutes later, by the claim's own stamp.
-        QVERIFY(svc().exec("UPDATE ledger_temp SET Description = substr(Description, 1, instr(Description, ' @'))"
-                           " || '@' || (CAST(strftime('%s', 'now') AS INTEGER) - 600) || '@TILL-B'"
-                           " WHERE UpdateType IN ('CST', 'LGN')"));
+        // Once this till has seen it unchanged for the take-over age.
         said.clear();
-        QCOMPARE(close(QString()), int(booksclaim::Closed::Held));
-        QCOMPARE(said.size(), 0);
+        QVERIFY2(closeUntilAsked(screen, asked), "not asked to take over a claim left standing");
         QCOMPARE(asked.size(), 1);
         const QString question = asked.first().first().toString();
-        QVERIFY2(question.contains(QLatin1String("POS92")) && question.contains(QLatin1String("10")), qPrintable(question));
+        QVERIFY2(question.contains(QLatin1String("POS92")) && question.contains(theirs), qPrintable(question));
         QCOMPARE(svc().scalar(claims), QStringLiteral("1"));  // asked, nothing removed
         asked.clear();
+        said.clear();
         QCOMPARE(close(holder.recordId), int(booksclaim::Closed::Closed));
         QCOMPARE(words({&said, &told, &asked}).size(), 1);
         QCOMPARE(told.size(), 1);
@@ -772,18 +807,20 @@ private slots:
         QTest::addColumn<int>("nth");
         QTest::addColumn<bool>("replyHeld");  // its reply held (the post arrived)
         QTest::addColumn<int>("stored");      // receipts stamped or lines stored by the slow till
-        // Held while it read the receipts' payments, before its shift record.
-        QTest::newRow("shift, before its record") << QStringLiteral("shift") << QStringLiteral("GetBillPayment") << 2
+        // Its link stalls from the held post on (renewals too), so that its
+        // claim stands unchanged. Held while it read the receipts' payments,
+        // before any write.
+        QTest::newRow("shift, before its writes") << QStringLiteral("shift") << QStringLiteral("GetBillPayment") << 2
                                                   << false << 0;
-        // Held at its check before the second receipt's stamp.
-        QTest::newRow("shift, between two stamps") << QStringLiteral("shift") << QStringLiteral("GetLedgerTemp") << 4
-                                                   << false << 1;
-        // Held while it read the lines it closes, before its header.
-        QTest::newRow("cash book, before its header") << QStringLiteral("ledger") << QStringLiteral("GetLedgerTemp") << 4
-                                                      << true << 0;
-        // Held at its check before its second line.
-        QTest::newRow("cash book, between two lines") << QStringLiteral("ledger") << QStringLiteral("GetLedgerTemp") << 7
-                                                      << false << 1;
+        // The first receipt stamped, its payments' stamp answered late.
+        QTest::newRow("shift, between two stamps") << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts")
+                                                   << 1 << true << 1;
+        // At its first renewal, which comes before its header.
+        QTest::newRow("cash book, before its header") << QStringLiteral("ledger") << QStringLiteral("SaveLedgerItemTemp")
+                                                      << 2 << false << 0;
+        // Its first line stored and cleared, the clear answered late.
+        QTest::newRow("cash book, between two lines") << QStringLiteral("ledger") << QStringLiteral("DeleteLedgerItemTemp")
+                                                      << 1 << true << 1;
     }
     void aSlowCloseTakenOverStops()
     {
@@ -796,6 +833,7 @@ private slots:
         m_env->useDevice(QStringLiteral("TILL-A"));
         const bool shift = op == u"shift";
         const QString claimLines = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')");
+        booksclaim::takeOverAfterMs = kShortAgeMs;
         GateProxy gate(svc());
         for (int round = 0; round < 3; ++round) {
             QVERIFY(seedShiftReceipts(svc()));
@@ -807,6 +845,7 @@ private slots:
             const int books = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
             const auto holdItsPost = [&] {
                 gate.clear();
+                gate.stallAfterHold();
                 if (replyHeld)
                     gate.holdReplyAt(script, nth);
                 else
@@ -817,6 +856,7 @@ private slots:
             if (!shift)
                 holdItsPost();
             OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+            other.setEnv(QStringLiteral("TILL_TAKE_OVER_AFTER_MS"), QString::number(kShortAgeMs));
             QVERIFY(other.start(op, QString(), QString()));
             QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
             if (shift)
@@ -826,19 +866,16 @@ private slots:
             const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')")
                                        .section(QLatin1Char(' '), 0, 0);
             QVERIFY(!theirs.isEmpty());
-            // Held up past the take-over age, by its claim's own stamp.
-            QVERIFY(svc().exec("UPDATE ledger_temp SET Description = substr(Description, 1, instr(Description, ' @'))"
-                               " || '@' || (CAST(strftime('%s', 'now') AS INTEGER) - 600) || '@TILL-B'"
-                               " WHERE UpdateType IN ('CST', 'LGN')"));
-
-            // This till's cashier is asked, says yes, and closes.
+            // This till's cashier, once its claim stood unchanged past the
+            // take-over age, is asked, says yes, and closes.
             const BooksScreen screen(shift);
             QVERIFY(screen.loaded);
             QSignalSpy said(screen.state(), SIGNAL(message(QString)));
             QSignalSpy told(screen.state(), SIGNAL(told(QString)));
             QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
-            QCOMPARE(screen.close(QString()), int(booksclaim::Closed::Held));
+            QVERIFY2(closeUntilAsked(screen, asked), "not asked to take over a stalled close");
             QCOMPARE(asked.size(), 1);
+            said.clear();
             QCOMPARE(screen.close(screen.held().recordId), int(booksclaim::Closed::Closed));
             QCOMPARE(told.size(), 1);
             QCOMPARE(said.size(), 0);
@@ -858,15 +895,17 @@ private slots:
             if (stored == 0)
                 QVERIFY2(words.first().contains(QLatin1String("Nothing of")), qPrintable(where));
             else
-                QVERIFY2(words.first().contains(shift ? QLatin1String("1 of 2 receipt(s) stamped, 0 of 2")
+                QVERIFY2(words.first().contains(shift ? QLatin1String("1 of 2 receipt(s) stamped, 0 of 2 payment group(s)"
+                                                                      " booked, its shift record not written")
                                                       : QLatin1String("1 of its 3 line(s)")),
                          qPrintable(where));
 
             if (shift) {
                 // Each receipt in one shift, each payment booked at most once
-                // (what the slow till stamped and did not book, it named).
+                // (what the slow till stamped and did not book, it named; its
+                // record, last, was never sent).
                 const QString theirShift = stored == 0 ? QString() : theirs;
-                QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QString::number(stored == 0 ? 1 : 2));
+                QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("1"));
                 QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_header"
                                       " WHERE DocNo IN ('RT01', 'RT02')"),
                          stored == 0 ? QStringLiteral("RT01:%1 RT02:%1").arg(ours)
@@ -894,6 +933,211 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // A receipt this till saw paid is kept so across its starts, unread;
+    // cancelled on another till meanwhile, this till's receipt manager shows
+    // it cancelled after its next start and leaves it out of the day's total.
+    void aReceiptKeptPaidShowsCancelledElsewhere()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner")), qPrintable(m_env->errorText()));  // may cancel
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        const QString receipt = QStringLiteral("RK0001");
+        brontel::test::seedStockReceipt(svc(), receipt);
+        QVERIFY(svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
+                           " VALUES ('POS', ?1, 1, 'A', 'CS', 'Cash', '150')",
+                           {receipt}));
+        const auto rowOf = [&receipt](const ReceiptManState &s) {
+            for (int i = 0; i < s.receiptItemListData.size(); ++i)
+                if (s.receiptItemListData.at(i).docNo == receipt)
+                    return i;
+            return -1;
+        };
+        receiptstates::forgetRead();
+        Money before;
+        {
+            ReceiptManState s;
+            run(s.loadBillHeaderList());
+            const int row = rowOf(s);
+            QVERIFY(row >= 0 && row < s.receiptStates.size());
+            QVERIFY(s.receiptStates.at(row).paid());
+            before = s.totalSale;
+        }
+        // This till stops; the other cancels the receipt.
+        receiptstates::forgetThisRun();
+        OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"));
+        QVERIFY(other.start(QStringLiteral("cancel"), receipt, QString()));
+        QCOMPARE(other.line(QStringLiteral("loaded ")), QStringLiteral("loaded 1"));
+        other.tell("go");
+        QCOMPARE(other.result(), int(ViewReceiptDialogState::CancelResult::Cancelled));
+
+        ReceiptManState s;
+        run(s.loadBillHeaderList());
+        const int row = rowOf(s);
+        QVERIFY(row >= 0 && row < s.receiptStates.size());
+        QCOMPARE(s.receiptStates.at(row).state, receiptstates::State::Cancelled);
+        QCOMPARE(s.totalSale, before - Money::fromBaht(150));
+    }
+
+    // Three tills: the other till's close is live (one read held at 45 ms
+    // a call, its renewals going on), a third till's wall clock is 200 s
+    // ahead and its cashier would say yes, and this till closes too.
+    // Neither is offered the take-over: a claim's age is how long each
+    // taker has seen it unchanged, not its stamp against a taker's clock.
+    // Released, the live close closes the shift once.
+    void aTillWhoseClockIsAheadDoesNotTakeOverALiveClose()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        GateProxy gate(svc());
+        gate.setLatencyMs(45);
+        OtherTill owner(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+        QVERIFY(owner.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY(!owner.line(QStringLiteral("loaded")).isEmpty());
+        gate.clear();   // counted from the close
+        gate.holdAt(QStringLiteral("GetBillPayment"), 2);   // in its read phase
+        owner.tell("go");
+        QVERIFY2(spinUntil([&] { return gate.holding(); }), "the owner's read was not held");
+        const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType = 'CST'")
+                                   .section(QLatin1Char(' '), 0, 0);
+        QVERIFY(!theirs.isEmpty());
+
+        OtherTill ahead(m_env->preferenceFolder(), QStringLiteral("TILL-C"));
+        ahead.setEnv(QStringLiteral("TILL_CLOCK_AHEAD_S"), QStringLiteral("200"));
+        ahead.setEnv(QStringLiteral("TILL_TAKES_OVER"), QStringLiteral("1"));
+        QVERIFY(ahead.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY(!ahead.line(QStringLiteral("loaded")).isEmpty());
+        ahead.tell("go");
+        const int aheadResult = ahead.result();
+        const QStringList aheadWords = ahead.toldSoFar();
+        const QString where = aheadWords.join(QLatin1String(" | "));
+        QVERIFY2(aheadResult == int(booksclaim::Closed::Held), qPrintable(QString::number(aheadResult) + u' ' + where));
+        QVERIFY2(aheadWords.size() == 1 && aheadWords.first().startsWith(QLatin1String("said "))
+                     && aheadWords.first().contains(QLatin1String("POS92")) && aheadWords.first().contains(theirs),
+                 qPrintable(where));
+
+        const BooksScreen screen(true);
+        QVERIFY(screen.loaded);
+        QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
+        QCOMPARE(screen.close(QString()), int(booksclaim::Closed::Held));
+        QCOMPARE(asked.size(), 0);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("1"));
+
+        gate.release();
+        QCOMPARE(owner.result(), int(booksclaim::Closed::Closed));
+        QCOMPARE(svc().scalar("SELECT count(*) || ' ' || SaleAmount FROM sale_shift"), QStringLiteral("1 350.50"));
+        brontel::test::checkShiftStamped(svc(), theirs);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("0"));
+    }
+
+    // The other till's close is held in its read phase (a read held at the
+    // gate, 45 ms a call) for longer than the take-over age: its claim is
+    // renewed meanwhile, so this till, closing again and again, is told the
+    // books are held and never asked to take them over.
+    void aClaimHeldThroughALongReadIsRenewed()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        booksclaim::takeOverAfterMs = kShortAgeMs;
+        GateProxy gate(svc());
+        gate.setLatencyMs(45);
+        OtherTill owner(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+        owner.setEnv(QStringLiteral("TILL_TAKE_OVER_AFTER_MS"), QString::number(kShortAgeMs));
+        QVERIFY(owner.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY(!owner.line(QStringLiteral("loaded")).isEmpty());
+        gate.clear();   // counted from the close
+        gate.holdAt(QStringLiteral("GetBillPayment"), 2);
+        owner.tell("go");
+        QVERIFY2(spinUntil([&] { return gate.holding(); }), "the owner's read was not held");
+        const QString claim = QStringLiteral("SELECT Description FROM ledger_temp WHERE UpdateType = 'CST'");
+
+        const BooksScreen screen(true);
+        QVERIFY(screen.loaded);
+        QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
+        // Twice the take-over age at the least: its stamp changes every
+        // renewal (a quarter of the age), each seen here as it closes.
+        QStringList stamps{svc().scalar(claim)};
+        const bool renewed = spinUntil([&] {
+            if (screen.close(QString()) != int(booksclaim::Closed::Held) || !asked.isEmpty())
+                return true;
+            const QString now = svc().scalar(claim);
+            if (now != stamps.last())
+                stamps.append(now);
+            return stamps.size() > 8;
+        });
+        QVERIFY2(renewed && stamps.size() > 8,
+                 qPrintable(QStringLiteral("claim not renewed while its close read: %1").arg(stamps.join(QLatin1String(" | ")))));
+        QVERIFY2(asked.isEmpty(), "asked to take over a close that renews its claim");
+        QVERIFY(gate.holding());
+
+        gate.release();
+        QCOMPARE(owner.result(), int(booksclaim::Closed::Closed));
+        QCOMPARE(svc().scalar("SELECT count(*) || ' ' || SaleAmount FROM sale_shift"), QStringLiteral("1 350.50"));
+    }
+
+    // The other till's shift record reaches the service, its reply held
+    // (45 ms a call), and the till is killed. Taken over, the close goes on
+    // under what it stored: its receipts are stamped and booked before its
+    // record, so nothing of them is closed again and there is one shift
+    // record. The owner, started again, is told its close is stored.
+    void aCloseTakenOverAfterItsRecordLandedKeepsOneRecord()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        booksclaim::takeOverAfterMs = kShortAgeMs;
+        GateProxy gate(svc());
+        gate.setLatencyMs(45);
+        OtherTill owner(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+        owner.setEnv(QStringLiteral("TILL_TAKE_OVER_AFTER_MS"), QString::number(kShortAgeMs));
+        QVERIFY(owner.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY(!owner.line(QStringLiteral("loaded")).isEmpty());
+        gate.clear();
+        gate.stallAfterHold();
+        gate.holdReplyAt(QStringLiteral("AddSaleShifts"), 1);
+        owner.tell("go");
+        QVERIFY2(spinUntil([&] { return gate.holding(); }), "the owner's record was not held");
+        QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("1"));
+        const QString theirs = svc().scalar("SELECT ShiftsNo FROM sale_shift");
+        owner.kill();
+        gate.release();
+        // A sale since, for this till's close.
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                           " VALUES ('RT04', 'A', 'POS', ?1, 'cashier', '20')",
+                           {today + QStringLiteral(" 12:30:00")})
+                && svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description,"
+                              " PayAmount) VALUES ('POS', 'RT04', 1, 'A', 'CS', 'Cash', '20')"));
+        brontel::test::UndoOnExit undoPay(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RT04'"));
+        brontel::test::UndoOnExit undoHead(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
+
+        const BooksScreen screen(true);
+        QVERIFY(screen.loaded);
+        QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
+        QVERIFY2(closeUntilAsked(screen, asked), "not asked to take over a killed till's close");
+        QCOMPARE(screen.close(screen.held().recordId), int(booksclaim::Closed::Closed));
+        // Its receipts in its record alone; only the sale since in this one.
+        QCOMPARE(svc().scalar("SELECT group_concat(SaleAmount, ' ') FROM (SELECT SaleAmount FROM sale_shift ORDER BY rowid)"),
+                 QStringLiteral("350.50 20.00"));
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_header"
+                              " WHERE DocNo IN ('RT01', 'RT02', 'RT04')"),
+                 QStringLiteral("RT01:%1 RT02:%1 RT04:%2")
+                     .arg(theirs, svc().scalar("SELECT ShiftsNo FROM sale_shift ORDER BY rowid DESC LIMIT 1")));
+        QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM ledger_temp WHERE UpdateType = '2'"),
+                 QStringLiteral("CS/100.00 QR/250.50 CS/20.00"));
+
+        // Started again with its journal: its close is stored; it says so,
+        // and writes nothing.
+        QVERIFY(owner.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY(!owner.line(QStringLiteral("loaded")).isEmpty());
+        owner.tell("go");
+        owner.result();
+        const QString words = owner.toldSoFar().join(QLatin1String(" | "));
+        QVERIFY2(words.contains(theirs) && !words.contains(QLatin1String("Nothing of")), qPrintable(words));
+        QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("2"));
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("0"));
     }
 
     void receiptCancelledOnce_data()

@@ -5,6 +5,7 @@
 // its receipt in progress is nobody's payment, no close resets a table over
 // it, a kept bill never writes onto a cancelled receipt, and a paid order
 // moved elsewhere is never offered again.
+#include "FinishClaim.h"
 #include "GateProxy.h"
 #include "PaidOrders.h"
 #include "PeerTill.h"
@@ -14,6 +15,7 @@
 #include "shell/ConfirmDialog.h"
 #include "CounterSaleReceipt.h"
 #include "SaveCase.h"
+#include "TableBillSave.h"
 
 #include "CallRunner.h"
 #include "client/BillApi.h"
@@ -138,6 +140,107 @@ class TestTillsStopped : public brontel::test::SaveCase
         QCOMPARE(onHand("7"), -orders.size());
     }
 
+
+    // A receipt of K's paid and stopped before its lines, at 45 ms a call
+    // on every till's way to the service (A through `gateA`).
+    QString paidWithoutLinesOnK(const QString &table, GateProxy &gateA)
+    {
+        m_gateK->setLatencyMs(45);
+        gateA.setLatencyMs(45);
+        addOrder(table, kFirst);
+        if (!payOnKAndKill(table, QStringLiteral("AddBillDetail"), 1, false))
+            return QString();
+        prefs::set(prefs::ServerName, gateA.base());
+        paidorders::takeOverAfterSecs = 0;   // A is offered the finish at once
+        return receiptOfK();
+    }
+
+    // A's bill preview of `table` offered to finish K's receipt, confirmed:
+    // started, not waited for (`out` says when it ends); A's notes in `told`.
+    struct Finishing {
+        std::unique_ptr<PreviewReceiptDialogState> preview;
+        std::shared_ptr<brontel::test::Outcome<bool>> out = std::make_shared<brontel::test::Outcome<bool>>();
+        QStringList told;
+        std::optional<QCoro::Task<>> task;
+    };
+    void startFinishOnA(Finishing &f, const QString &table, const QString &receipt)
+    {
+        f.preview = std::make_unique<PreviewReceiptDialogState>(table, table, QStringLiteral("C0000"));
+        connect(f.preview.get(), &PreviewReceiptDialogState::unfinishedHandled, f.preview.get(),
+                [&f](const QString &m) { f.told << m; });
+        brontel::test::run(f.preview->doInitial());
+        f.task.emplace(brontel::test::detail::keep(f.preview->takeOver(receipt), f.out));
+    }
+
+    // Of a receipt finished by one till among several: its lines and its
+    // stock stored once, each order paid once; exactly one cashier told
+    // "finished" (`finished`: A's, K's and any other till's were they).
+    void finishedOnce(const QString &receipt, const QList<bool> &finished)
+    {
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo IN "
+                       "(SELECT DocNo FROM stock_header WHERE DocRefer = ?1)",
+                       {receipt}),
+                 2);
+        QVERIFY2(std::count(finished.cbegin(), finished.cend(), true) == 1,
+                 qPrintable(QStringLiteral("told finished: %1 of %2").arg(std::count(finished.cbegin(), finished.cend(), true)).arg(finished.size())));
+        checkEachPaidOnce({kFirst});
+    }
+
+    // K's notes on starting again told it finished (only its own finish says so).
+    static bool toldFinished(const QStringList &notes, const QString &receipt)
+    {
+        return notes.contains(QStringLiteral("client.UnfinishedFinished").arg(receipt))
+               || notes.join(QLatin1Char('|')).contains(QStringLiteral("client.UnfinishedFinished"));
+    }
+    // A was told it finished the receipt here.
+    static bool toldFinishedHere(const QStringList &told, const QString &receipt)
+    {
+        for (const QString &t : told)
+            if (t.contains(receipt) && t.endsWith(qtTrId("bill.StoppedFinished").section(QStringLiteral("%2"), 1)))
+                return true;
+        return false;
+    }
+    // What a till that did not finish it is told: held by a till finishing
+    // it now, finished elsewhere, or no longer waiting.
+    static bool toldWhatHappened(const QString &notes)
+    {
+        for (const char *id : {"bill.FinishHeldByTill", "bill.FinishedElsewhere", "bill.FinishTakenOverSent",
+                               "bill.TakeOverNotNeeded"})
+            if (notes.contains(QLatin1String(id)) || notes.contains(qtTrId(id).section(QLatin1Char('%'), 0, 0).trimmed()))
+                return true;
+        return false;
+    }
+
+    // A and K both came to K's receipt: each cashier told it finished or
+    // what happened; K, started again, writes nothing; the receipt stored once.
+    void raceSettled(const QString &kReceipt, const Finishing &a, const QStringList &kNotes)
+    {
+        const bool aFinished = toldFinishedHere(a.told, kReceipt);
+        const bool kFinished = toldFinished(kNotes, kReceipt);
+        QVERIFY2(aFinished || toldWhatHappened(a.told.join(QLatin1Char('|'))), qPrintable(a.told.join(QLatin1Char('|'))));
+        QVERIFY2(kFinished || toldWhatHappened(kNotes.join(QLatin1Char('|'))), qPrintable(kNotes.join(QLatin1Char('|'))));
+        const QString again = restartK().join(QLatin1Char('|'));
+        QVERIFY2(!again.contains(QStringLiteral("client.UnfinishedFinished")), qPrintable(again));
+        finishedOnce(kReceipt, {aFinished, kFinished});
+    }
+
+    static void holdOn(GateProxy &gate, const QString &script, int nth, bool replyHeld)
+    {
+        if (replyHeld)
+            gate.holdReplyAt(script, nth);
+        else
+            gate.holdAt(script, nth);
+    }
+
+    static void raceOffsets()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<bool>("replyHeld");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -155,8 +258,11 @@ private slots:
         newTillK();
         paidorders::forgetRead();
         paidorders::takeOverAfterSecs = 5 * 60;
+        finishclaim::takeOverAfterSecs = 5 * 60;
+        finishclaim::forgetSeen();
         appSetting.cancelReceipt = QStringLiteral("Y");
         m_gateK->clear();
+        m_gateK->setLatencyMs(GateProxy::latencyFromEnvironment());
         direct();
     }
 
@@ -185,6 +291,98 @@ private slots:
         QVERIFY(paid.ok() && *paid.value);
     }
 
+    // A's preview takes K's receipt over while K, started again, stores its
+    // payment between A's read and A's cancel; K then stops on the cancelled
+    // receipt. A's Pay asks before charging again and its cashier answers No.
+    void paymentLandsWhileATakesOver(const QString &table, const QString &kReceipt, GateProxy &gateA)
+    {
+        prefs::set(prefs::ServerName, gateA.base());
+        PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+        brontel::test::run(a.doInitial());
+        gateA.holdAt(QStringLiteral("UpdateCancelReceipt"), 1);
+        bool done = false;
+        [](PreviewReceiptDialogState *bill, QString receipt, bool *finished) -> QCoro::Task<> {
+            co_await bill->takeOver(receipt);
+            *finished = true;
+        }(&a, kReceipt, &done);
+        QVERIFY(spinUntil([&] { return gateA.holding(); }));
+        m_gateK->holdAt(QStringLiteral("AddBillDetail"), 1);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+        gateA.release();
+        QVERIFY(spinUntil([&] { return done; }));
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        // K's line already on the wire lands on the cancelled receipt: only
+        // what was paid on it matters here.
+        QVERIFY(svc().exec(QStringLiteral("DELETE FROM bill_detail WHERE DocNo = ?1"), {kReceipt}));
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("I"));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+        const auto start = brontel::test::run(a.beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::ConfirmPayAgain);
+        gateA.clear();
+    }
+
+    // A new bill preview of `table` on A, as the cashier taps it: Pay asks
+    // in its real dialog (its text holds each of `names`), answered `yes`. No: no
+    // payment opens; Yes: the payment opens and the bill is paid in cash.
+    bool askedThroughTheBillPreview(const QString &table, bool yes, const QStringList &names)
+    {
+        QWidget screen;
+        screen.resize(1024, 768);
+        screen.show();
+        QPointer<PreviewReceiptDialog> dialog = new PreviewReceiptDialog(table, table, QStringLiteral("C0000"), &screen);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        const auto payments = [&] {
+            int open = 0;
+            for (Payment *p : screen.window()->findChildren<Payment *>())
+                open += p->isVisible() ? 1 : 0;
+            return open;
+        };
+        bool ok = spinUntil([&] { return dialog->state()->loaded() && !dialog->state()->OrderGroupItem.isEmpty(); });
+        QAbstractButton *pay = nullptr;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+            if (b->accessibleName() == qtTrId("app.Pay"))
+                pay = b;
+        QPointer<ConfirmDialog> asked;
+        if (ok && pay) {
+            pay->click();
+            ok = spinUntil([&] {
+                for (ConfirmDialog *d : screen.window()->findChildren<ConfirmDialog *>())
+                    if (d->isVisible())
+                        asked = d;
+                return asked != nullptr;
+            });
+        }
+        const QString text = asked ? asked->findChild<QLabel *>(QStringLiteral("text"))->text() : QString();
+        bool named = asked != nullptr;
+        for (const QString &n : names)
+            named = named && text.contains(n);
+        if (!named || !text.contains(qtTrId("bill.PayAgainQuestion"))) {
+            qWarning().noquote() << "not asked:" << text << dialog->state()->payMessage;
+            ok = false;
+        } else {
+            // A till without a POS number yet is asked for one: answered ahead.
+            if (yes && dialog->state()->posID.isEmpty())
+                ConfirmDialog::setNextAnswers({true});
+            asked->findChild<QPushButton *>(yes ? QStringLiteral("yes") : QStringLiteral("no"))->click();
+            // The answer arrives: the payment opens on Yes, never on No.
+            ok = spinUntil([&] { return (!asked || !asked->isVisible()) && (!yes || payments() == 1); });
+            QCoreApplication::processEvents();
+            ok = ok && payments() == (yes ? 1 : 0);
+        }
+        if (ok && yes) {
+            for (Payment *p : screen.window()->findChildren<Payment *>())
+                p->reject();
+            const auto paid = brontel::test::run(dialog->state()->saveReceipt(cashPayment(dialog->state()->grandTotal)));
+            ok = paid.ok() && *paid.value;
+        }
+        dialog->close();
+        return spinUntil([&] { return dialog.isNull(); }) && ok;
+    }
+
     // Nothing of `receipt` (cancelled) but `payments` payment rows that
     // landed on it: no line, no stock out, and whatever stock moved came back.
     void nothingMoreOn(const QString &receipt, int payments)
@@ -208,10 +406,11 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("nth");
         QTest::addColumn<bool>("replyLost");
-        // K's receipt reads: its preview, the check before the first
-        // write, the check before the header, the read-back.
+        // K's receipt reads: its preview's two (the standing receipts, the
+        // cancelled ones with payments), the check before the first write,
+        // the check before the header, the read-back.
         QTest::newRow("header stored, its reply on the wire") << "AddBillHeader" << 1 << true;
-        QTest::newRow("before the read-back") << "GetBillHeaderTrans" << 4 << false;
+        QTest::newRow("before the read-back") << "GetBillHeaderTrans" << 5 << false;
         QTest::newRow("after the read-back, payment on the wire") << "AddBillPayment" << 1 << false;
     }
     void headerOnlyReceiptHoldsItsOrders()
@@ -508,6 +707,117 @@ private slots:
         checkEachPaidOnce({kFirst});
     }
 
+    // A payment that landed on K's receipt while A took it over is the
+    // service's fact, not one preview's: A's cashier answers No, then the
+    // same bill opened again (through the preview and its real question),
+    // A started again (a process of its own on A's folder) and a third till
+    // C each ask before charging, naming the receipt and the amount; No
+    // charges nothing. The one answered Yes charges once; then the others
+    // find nothing left to pay. At a shop link's pace: 45 ms a call.
+    void paidOnATakenOverReceiptIsAskedOnEveryTill_data()
+    {
+        QTest::addColumn<QString>("charger");
+        QTest::newRow("the same bill opened again") << "reopened";
+        QTest::newRow("the same till started again") << "restarted";
+        QTest::newRow("a third till") << "third";
+    }
+    void paidOnATakenOverReceiptIsAskedOnEveryTill()
+    {
+        QFETCH(QString, charger);
+        const QString table = QStringLiteral("S09");
+        GateProxy gateA(svc());
+        GateProxy gateC(svc());
+        init();
+        for (GateProxy *g : {&gateA, &gateC, m_gateK.get()})
+            g->setLatencyMs(45);
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+        paymentLandsWhileATakesOver(table, kReceipt, gateA);
+        if (QTest::currentTestFailed())
+            return;
+        QTemporaryDir tillC;
+        preparePeerFolder(tillC.path(), gateC.base(), QStringLiteral("TILLC"), QStringLiteral("03"));
+        // Both tills' cashiers may take payments.
+        PreferenceStore::useFolder(tillC.path());
+        prefs::set(prefs::AccessReceipt, QStringLiteral("Y"));
+        PreferenceStore::flushNow();
+        PreferenceStore::useFolder(m_env->preferenceFolder());
+        prefs::set(prefs::AccessReceipt, QStringLiteral("Y"));
+        prefs::set(prefs::ServerName, gateA.base());
+        PreferenceStore::flushNow();
+        const QString tillA = m_env->preferenceFolder();
+        const QStringList names{kReceipt, QStringLiteral("100.00")};
+        auto namesIt = [&](const QString &text) { return text.contains(names.at(0)) && text.contains(names.at(1)); };
+
+        // Each asks; No charges nothing.
+        QVERIFY(askedThroughTheBillPreview(table, false, names));
+        for (const QString &folder : {tillA, tillC.path()}) {
+            PeerTill till(folder, {QStringLiteral("charge"), table, QStringLiteral("no")});
+            QVERIFY(till.waitDone());
+            QVERIFY2(namesIt(till.value(QStringLiteral("ASKED"))) && till.has(QStringLiteral("DECLINED")),
+                     qPrintable(till.lines().join(QLatin1Char('|'))));
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo <> ?1", {kReceipt}), 0);
+
+        // Yes on one of them charges once.
+        if (charger == u"reopened") {
+            QVERIFY(askedThroughTheBillPreview(table, true, names));
+        } else {
+            PeerTill till(charger == u"third" ? tillC.path() : tillA,
+                          {QStringLiteral("charge"), table, QStringLiteral("yes")});
+            QVERIFY(till.waitDone());
+            QVERIFY2(till.has(QStringLiteral("SAVED")), qPrintable(till.lines().join(QLatin1Char('|'))));
+        }
+        direct();
+        nothingMoreOn(kReceipt, 1);
+        checkEachPaidOnce({kFirst});
+        if (QTest::currentTestFailed())
+            return;
+        // The others find the table paid: nothing to ask, nothing to charge.
+        for (const QString &folder : {tillA, tillC.path()}) {
+            PeerTill till(folder, {QStringLiteral("charge"), table, QStringLiteral("no")});
+            QVERIFY(till.waitDone());
+            QVERIFY2(till.has(QStringLiteral("NOTHING")) && !till.has(QStringLiteral("ASKED")),
+                     qPrintable(till.lines().join(QLatin1Char('|'))));
+        }
+    }
+
+    // K's payment is on the wire while A takes its receipt over, and lands
+    // only after A's bill was read again: A's preview, still open, asks on
+    // Pay (it reads the cancelled receipts again), naming the amount.
+    void paymentLandingAfterATakeOverIsAskedOnPay()
+    {
+        const QString table = QStringLiteral("S10");
+        init();
+        m_gateK->setLatencyMs(45);
+        addOrder(table, kFirst);
+        const QString kReceipt = headerOnlyOnK(table);
+        QVERIFY(!kReceipt.isEmpty());
+        paidorders::takeOverAfterSecs = 0;
+        m_gateK->holdAt(QStringLiteral("AddBillPayment"), 1);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+
+        PreviewReceiptDialogState a(table, table, QStringLiteral("C0000"));
+        brontel::test::run(a.doInitial());
+        const auto taken = brontel::test::run(a.takeOver(kReceipt));
+        QVERIFY(taken.ok() && *taken.value);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 0);
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+
+        const auto start = brontel::test::run(a.beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::ConfirmPayAgain);
+        QVERIFY2(a.payMessage.contains(kReceipt) && a.payMessage.contains(QStringLiteral("100.00")),
+                 qPrintable(a.payMessage));
+        QVERIFY(a.standingNotes().contains(a.payMessage));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo <> ?1", {kReceipt}), 0);
+    }
+
     // K's counter sale stops at its payment (its receipt in progress); A's
     // counter close is held by it and A's cashier takes it over. K's cashier
     // presses Pay again: nothing is written onto the cancelled receipt, the
@@ -642,6 +952,203 @@ private slots:
         const QString notes = restartK().join(QLatin1Char('|'));
         QVERIFY2(notes.contains(QStringLiteral("bill.FinishedElsewhere")), qPrintable(notes));
         checkEachPaidOnce({kFirst});
+    }
+
+    // K, killed after its payment and before its lines, starts again and is
+    // held at a step of its finish; meanwhile A finishes the receipt
+    // (offered, confirmed); then K's step goes on. At 45 ms a call.
+    void returningTillHeldWhileAnotherFinishes_data()
+    {
+        raceOffsets();
+        QTest::newRow("K read no lines") << QStringLiteral("GetBillDetail") << 1 << true;
+        QTest::newRow("K sends its first line") << QStringLiteral("AddBillDetail") << 1 << false;
+        QTest::newRow("K reads the receipts") << QStringLiteral("GetBillPayment") << 1 << true;
+    }
+    void returningTillHeldWhileAnotherFinishes()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(bool, replyHeld);
+        const QString table = QStringLiteral("S10");
+        GateProxy gateA(svc());
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        holdOn(*m_gateK, script, nth, replyHeld);
+        PeerTill k(tillK(), {QStringLiteral("finish")});
+        QVERIFY2(spinUntil([&] { return m_gateK->holding(); }), "K never reached its held step");
+        Finishing a;
+        startFinishOnA(a, table, kReceipt);
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        const QStringList kNotes = k.values(QStringLiteral("NOTE"));
+        raceSettled(kReceipt, a, kNotes);
+    }
+
+    // A finishes K's receipt and is held at a step of it; meanwhile K starts
+    // again and runs to its end; then A's step goes on. At 45 ms a call.
+    void anotherFinishesWhileTillReturns_data()
+    {
+        raceOffsets();
+        QTest::newRow("A read no lines") << QStringLiteral("GetBillDetail") << 3 << true;
+        QTest::newRow("A sends its first line") << QStringLiteral("AddBillDetail") << 1 << false;
+        QTest::newRow("A sends its second line") << QStringLiteral("AddBillDetail") << 2 << false;
+        QTest::newRow("A sends its stock") << QStringLiteral("AddStockHeader") << 1 << false;
+    }
+    void anotherFinishesWhileTillReturns()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(bool, replyHeld);
+        const QString table = QStringLiteral("S11");
+        GateProxy gateA(svc());
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        gateA.clear();
+        holdOn(gateA, script, nth, replyHeld);
+        Finishing a;
+        startFinishOnA(a, table, kReceipt);
+        QVERIFY2(spinUntil([&] { return gateA.holding() || a.out->done; }), "A's finish never started");
+        QVERIFY2(gateA.holding(), qPrintable(a.told.join(QLatin1Char('|'))));
+        const QStringList kNotes = restartK();
+        gateA.release();
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        raceSettled(kReceipt, a, kNotes);
+    }
+
+    // Three tills: B (a process of its own) finishes K's receipt and is held
+    // at its first line; K starts again and A finishes it too, each to its
+    // end; then B goes on. One of them writes it, once.
+    void threeTillsFinishOneReceipt()
+    {
+        const QString table = QStringLiteral("S12");
+        GateProxy gateA(svc());
+        GateProxy gateB(svc());
+        gateB.setLatencyMs(45);
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        QTemporaryDir tillB;
+        preparePeerFolder(tillB.path(), gateB.base(), QStringLiteral("TILLB"), QStringLiteral("03"));
+        gateB.holdAt(QStringLiteral("AddBillDetail"), 1);
+        PeerTill b(tillB.path(), {QStringLiteral("finishstopped"), table});
+        QVERIFY(b.waitFor(QStringLiteral("OFFERED")));
+        QCOMPARE(b.value(QStringLiteral("OFFERED")), kReceipt);
+        b.write("go");
+        QVERIFY2(spinUntil([&] { return gateB.holding() || b.has(QStringLiteral("DONE")); }), "B never finished");
+        QVERIFY2(gateB.holding(), qPrintable(b.lines().join(QLatin1Char('|'))));
+        const QStringList kNotes = restartK();
+        Finishing a;
+        startFinishOnA(a, table, kReceipt);
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        gateB.release();
+        QVERIFY(b.waitDone());
+        const QStringList bNotes = b.values(QStringLiteral("NOTE"));
+        const bool bFinished = bNotes.join(QLatin1Char('|')).contains(QStringLiteral("bill.StoppedFinished"));
+        const bool aFinished = toldFinishedHere(a.told, kReceipt);
+        const bool kFinished = toldFinished(kNotes, kReceipt);
+        QVERIFY2(bFinished, qPrintable(bNotes.join(QLatin1Char('|'))));
+        QVERIFY2(toldWhatHappened(kNotes.join(QLatin1Char('|'))), qPrintable(kNotes.join(QLatin1Char('|'))));
+        const QString again = restartK().join(QLatin1Char('|'));
+        QVERIFY2(!again.contains(QStringLiteral("client.UnfinishedFinished")), qPrintable(again));
+        finishedOnce(kReceipt, {aFinished, kFinished, bFinished});
+    }
+
+    // K starts again, claims its receipt and is killed with its first line
+    // on the wire. A asked to finish is told K holds it until A has seen
+    // K's claim unchanged long enough (its own clock); then A finishes it.
+    // K, back, writes nothing more and takes none of A's lines for its own.
+    void claimOfAStoppedTillAgesOut()
+    {
+        const QString table = QStringLiteral("S13");
+        GateProxy gateA(svc());
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        m_gateK->holdAt(QStringLiteral("AddBillDetail"), 1);
+        {
+            PeerTill k(tillK(), {QStringLiteral("finish")});
+            QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+            k.kill();
+        }
+        m_gateK->clear();
+        QVERIFY(spinUntil([&] { return !m_gateK->holding(); }));
+        Finishing first;
+        startFinishOnA(first, table, kReceipt);
+        QVERIFY(spinUntil([&] { return first.out->done; }));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 0);
+        const QString held = first.told.join(QLatin1Char('|'));
+        QVERIFY2(held.contains(qtTrId("bill.FinishHeldByTill").section(QStringLiteral("%2"), 0, 0).arg(kReceipt)),
+                 qPrintable(held));
+        finishclaim::takeOverAfterSecs = 0;
+        Finishing second;
+        startFinishOnA(second, table, kReceipt);
+        QVERIFY(spinUntil([&] { return second.out->done; }));
+        QVERIFY2(toldFinishedHere(second.told, kReceipt), qPrintable(second.told.join(QLatin1Char('|'))));
+        const QString notes = restartK().join(QLatin1Char('|'));
+        QVERIFY2(toldWhatHappened(notes) && !notes.contains(QStringLiteral("client.UnfinishedFinished")),
+                 qPrintable(notes));
+        finishedOnce(kReceipt, {true});
+    }
+
+    // A split payment whose first part reached the service without its
+    // answer, K killed: the receipt holds that part and is taken over. K,
+    // back, reads it back before telling what was stored on it.
+    void splitPaymentTakenOverIsToldAsStored()
+    {
+        const QString table = QStringLiteral("S14");
+        init();
+        m_gateK->setLatencyMs(45);
+        addOrder(table, kFirst);
+        m_gateK->clear();
+        m_gateK->holdReplyAt(QStringLiteral("AddBillPayment"), 1);
+        {
+            PeerTill k(tillK(), {QStringLiteral("paysplit"), table});
+            QVERIFY(k.waitFor(QStringLiteral("ORDERS")));
+            k.pay();
+            QVERIFY(spinUntil([&] { return m_gateK->holding(); }));
+            k.kill();
+        }
+        m_gateK->clear();
+        QVERIFY(spinUntil([&] { return !m_gateK->holding(); }));
+        const QString kReceipt = receiptOfK();
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+        paidorders::takeOverAfterSecs = 0;
+        takeOverAndPayOnA(table, kReceipt);
+        if (QTest::currentTestFailed())
+            return;
+        const QString notes = restartK().join(QLatin1Char('|'));
+        QVERIFY2(notes.contains(QStringLiteral("bill.PaymentOnCancelled"))
+                     && !notes.contains(QStringLiteral("bill.NothingChargedOnCancelled")),
+                 qPrintable(notes));
+    }
+
+    // A till asked to finish K's paid receipt while it keeps its own bill
+    // of the table (left by a failure) says so and writes nothing.
+    void finishWaitsForThisTillsOwnBill()
+    {
+        const QString table = QStringLiteral("S15");
+        init();
+        addOrder(table, kFirst);
+        QVERIFY(payOnKAndKill(table, QStringLiteral("AddBillDetail"), 1, false));
+        const QString kReceipt = receiptOfK();
+        paidbill::PaidBill own;
+        own.header.docNo = QStringLiteral("R-OWN-1");
+        own.header.tableNo = table;
+        journal::SaveJournal j(TableBillSave::kBillKind, table);
+        j.open(journal::Rule::Finish);
+        paidbill::keep(j, own);
+        paidorders::Receipt paid;
+        paid.docNo = kReceipt;
+        paid.tableNo = table;
+        paid.orders = {kFirst};
+        TableBillSave save(table, table);
+        QSignalSpy told(&save, &TableBillSave::unfinishedHandled);
+        const auto finished = brontel::test::run(save.finishStopped(paid, {}, {}));
+        QVERIFY(finished.ok() && !*finished.value);
+        QCOMPARE(told.size(), 1);
+        const QString text = told.first().first().toString();
+        QVERIFY2(text.contains(QStringLiteral("R-OWN-1")) && text.contains(kReceipt), qPrintable(text));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 0);
+        j.forget();
     }
 
     // Through the bill preview as a cashier taps it: the take-over question

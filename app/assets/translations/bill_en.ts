@@ -163,6 +163,10 @@
         <source>Receipt %1 was taken over here, but till %2 stored a payment on it meanwhile (%3, seen at %4): the guests may already have paid there. Check with that till before taking their money again.</source>
         <translation>Receipt %1 was taken over here, but till %2 stored a payment on it meanwhile (%3, seen at %4): the guests may already have paid there. Check with that till before taking their money again.</translation>
     </message>
+    <message id="bill.PaidOnCancelledReceipt">
+        <source>Receipt %1 of till %2 was cancelled (taken over) with %3 paid on it (%4) for orders %5: the guests may already have paid at that till. Check with that till or the guests before taking their money again.</source>
+        <translation>Receipt %1 of till %2 was cancelled (taken over) with %3 paid on it (%4) for orders %5: the guests may already have paid at that till. Check with that till or the guests before taking their money again.</translation>
+    </message>
     <message id="bill.PaymentsAfterTakeOverUnread">
         <source>Receipt %1 was taken over here, but whether till %2 stored a payment on it meanwhile could not be read: check with that till before taking the guests' money.</source>
         <translation>Receipt %1 was taken over here, but whether till %2 stored a payment on it meanwhile could not be read: check with that till before taking the guests' money.</translation>
@@ -206,6 +210,22 @@
     <message id="bill.CustomersNotCounted">
         <source>The bill was not paid: the table's customers could not be counted. %1</source>
         <translation>The bill was not paid: the table's customers could not be counted. %1</translation>
+    </message>
+    <message id="bill.FinishHeldByTill">
+        <source>Receipt %1 is being finished by %2 right now (its lines and stock): nothing of it was written here. Open the table again in a moment to see it finished.</source>
+        <translation>Receipt %1 is being finished by %2 right now (its lines and stock): nothing of it was written here. Open the table again in a moment to see it finished.</translation>
+    </message>
+    <message id="bill.FinishTakenOverSent">
+        <source>Receipt %1 was finished on another till while this one was away: nothing more was written here. A line or stock document this till sent without an answer may be stored twice: check the receipt's lines and the stock card.</source>
+        <translation>Receipt %1 was finished on another till while this one was away: nothing more was written here. A line or stock document this till sent without an answer may be stored twice: check the receipt's lines and the stock card.</translation>
+    </message>
+    <message id="bill.PaymentInDoubtOnCancelled">
+        <source>Whether a payment of %1 sent from here reached it could not be read: check the receipt's payments before giving money back.</source>
+        <translation>Whether a payment of %1 sent from here reached it could not be read: check the receipt's payments before giving money back.</translation>
+    </message>
+    <message id="bill.OwnBillFirst">
+        <source>This till's own bill of the table (receipt %1) is not finished yet: press Pay or open the table again to finish it first, then receipt %2 can be finished.</source>
+        <translation>This till's own bill of the table (receipt %1) is not finished yet: press Pay or open the table again to finish it first, then receipt %2 can be finished.</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,10 @@
         <source>Receipt %1 was taken over here, but till %2 stored a payment on it meanwhile (%3, seen at %4): the guests may already have paid there. Check with that till before taking their money again.</source>
         <translation>รับช่วงใบเสร็จ %1 ที่เครื่องนี้แล้ว แต่ระหว่างนั้นเครื่อง %2 บันทึกการชำระไว้ (%3 เห็นเมื่อ %4) ลูกค้าอาจชำระที่เครื่องนั้นแล้ว ให้สอบถามเครื่องนั้นก่อนรับเงินอีกครั้ง</translation>
     </message>
+    <message id="bill.PaidOnCancelledReceipt">
+        <source>Receipt %1 of till %2 was cancelled (taken over) with %3 paid on it (%4) for orders %5: the guests may already have paid at that till. Check with that till or the guests before taking their money again.</source>
+        <translation>ใบเสร็จ %1 ของเครื่อง %2 ถูกยกเลิก (รับช่วงต่อ) โดยมียอดชำระ %3 อยู่ในใบเสร็จนั้น (%4) สำหรับออร์เดอร์ %5 ลูกค้าอาจชำระที่เครื่องนั้นแล้ว โปรดสอบถามเครื่องนั้นหรือลูกค้าก่อนรับเงินอีกครั้ง</translation>
+    </message>
     <message id="bill.PaymentsAfterTakeOverUnread">
         <source>Receipt %1 was taken over here, but whether till %2 stored a payment on it meanwhile could not be read: check with that till before taking the guests' money.</source>
         <translation>รับช่วงใบเสร็จ %1 ที่เครื่องนี้แล้ว แต่อ่านไม่ได้ว่าเครื่อง %2 บันทึกการชำระไว้ระหว่างนั้นหรือไม่ ให้สอบถามเครื่องนั้นก่อนรับเงินลูกค้า</translation>
@@ -206,6 +210,22 @@
     <message id="bill.CustomersNotCounted">
         <source>The bill was not paid: the table's customers could not be counted. %1</source>
         <translation>ยังไม่ได้ชำระบิล: นับจำนวนลูกค้าของโต๊ะไม่ได้ %1</translation>
+    </message>
+    <message id="bill.FinishHeldByTill">
+        <source>Receipt %1 is being finished by %2 right now (its lines and stock): nothing of it was written here. Open the table again in a moment to see it finished.</source>
+        <translation>ใบเสร็จ %1 กำลังถูกทำให้เสร็จที่ %2 อยู่ขณะนี้ (รายการและสต๊อก) เครื่องนี้ไม่ได้บันทึกอะไรของใบเสร็จนี้ เปิดโต๊ะอีกครั้งในอีกสักครู่เพื่อดูว่าเสร็จแล้ว</translation>
+    </message>
+    <message id="bill.FinishTakenOverSent">
+        <source>Receipt %1 was finished on another till while this one was away: nothing more was written here. A line or stock document this till sent without an answer may be stored twice: check the receipt's lines and the stock card.</source>
+        <translation>ใบเสร็จ %1 ถูกทำให้เสร็จที่เครื่องอื่นระหว่างที่เครื่องนี้หยุด เครื่องนี้ไม่ได้บันทึกอะไรเพิ่ม รายการหรือเอกสารสต๊อกที่เครื่องนี้ส่งไปแต่ไม่ได้รับคำตอบอาจถูกบันทึกซ้ำ ตรวจสอบรายการของใบเสร็จและบัตรสต๊อก</translation>
+    </message>
+    <message id="bill.PaymentInDoubtOnCancelled">
+        <source>Whether a payment of %1 sent from here reached it could not be read: check the receipt's payments before giving money back.</source>
+        <translation>อ่านไม่ได้ว่าการชำระเงิน %1 ที่ส่งจากเครื่องนี้ถูกบันทึกในใบเสร็จหรือไม่ ตรวจสอบการชำระเงินของใบเสร็จก่อนคืนเงิน</translation>
+    </message>
+    <message id="bill.OwnBillFirst">
+        <source>This till's own bill of the table (receipt %1) is not finished yet: press Pay or open the table again to finish it first, then receipt %2 can be finished.</source>
+        <translation>บิลของโต๊ะนี้ที่เครื่องนี้เอง (ใบเสร็จ %1) ยังไม่เสร็จ กดชำระเงินหรือเปิดโต๊ะอีกครั้งเพื่อทำให้เสร็จก่อน แล้วจึงทำใบเสร็จ %2 ให้เสร็จได้</translation>
     </message>
 </context>
 </TS>

@@ -116,8 +116,12 @@
         <translation>Shift %1 closed: sale %2.</translation>
     </message>
     <message id="checkout.ShiftClosedSomeWait">
-        <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</source>
-        <translation>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</translation>
+        <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</source>
+        <translation>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</translation>
+    </message>
+    <message id="checkout.ShiftWrittenNoRecord">
+        <source>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</source>
+        <translation>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</translation>
     </message>
     <message id="checkout.ShiftWritten">
         <source>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</source>
@@ -128,8 +132,8 @@
         <translation>the cash book's header (income %1) and %2 of its %3 line(s)</translation>
     </message>
     <message id="checkout.ReceiptsAwaitPayment">
-        <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</source>
-        <translation>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</translation>
+        <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored or could not be read.</source>
+        <translation>Nothing was closed: %1 receipt(s) still wait for their payment to be stored or could not be read.</translation>
     </message>
     <message id="checkout.CashBookClosed">
         <source>Cash book %1 saved: income %2.</source>
@@ -143,10 +147,6 @@
         <source>Shift closing wrote this sales line; it cannot be changed or deleted here.</source>
         <translation>Shift closing wrote this sales line; it cannot be changed or deleted here.</translation>
     </message>
-    <message id="checkout.ReceiptTotalNotNumber">
-        <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
-        <translation>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</translation>
-    </message>
     <message id="receipt.InProgressAt">
         <source>in progress at %1 since %2</source>
         <translation>in progress at %1 since %2</translation>
@@ -154,10 +154,6 @@
     <message id="receipt.NotCounted">
         <source>Receipt %1 (%2) %3: not counted as taken.</source>
         <translation>Receipt %1 (%2) %3: not counted as taken.</translation>
-    </message>
-    <message id="checkout.ReceiptStatesNotRead">
-        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
-        <translation>Could not read which receipts are paid, so no figures are shown. Try again.</translation>
     </message>
     <message id="checkout.NotCountedYet">
         <source>not paid in full yet, not counted</source>
@@ -178,6 +174,18 @@
     <message id="checkout.TableTotalNotNumber">
         <source>The open tables could not be read: the total of %1 came as "%2", which is no number.</source>
         <translation>The open tables could not be read: the total of %1 came as "%2", which is no number.</translation>
+    </message>
+    <message id="receipt.TotalNotAmount">
+        <source>The total of receipt %1 is not an amount (&quot;%2&quot;).</source>
+        <translation>The total of receipt %1 is not an amount (&quot;%2&quot;).</translation>
+    </message>
+    <message id="receipt.PaymentNotAmount">
+        <source>A payment of receipt %1 is not an amount.</source>
+        <translation>A payment of receipt %1 is not an amount.</translation>
+    </message>
+    <message id="receipt.SomeNotRead">
+        <source>%1 receipt(s) could not be read (shown &quot;?&quot;) and are not counted. %2: %3</source>
+        <translation>%1 receipt(s) could not be read (shown &quot;?&quot;) and are not counted. %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -116,8 +116,12 @@
         <translation>ปิดกะ %1 แล้ว ยอดขาย %2</translation>
     </message>
     <message id="checkout.ShiftClosedSomeWait">
-        <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment and stay for the next close.</source>
-        <translation>ปิดกะ %1 แล้ว ยอดขาย %2 มีใบเสร็จ %3 ใบที่ยังรอการชำระเงิน จะปิดในกะถัดไป</translation>
+        <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</source>
+        <translation>ปิดกะ %1 แล้ว ยอดขาย %2 มีใบเสร็จ %3 ใบที่ยังรอการชำระเงินหรืออ่านไม่ได้ จะปิดในกะถัดไป</translation>
+    </message>
+    <message id="checkout.ShiftWrittenNoRecord">
+        <source>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</source>
+        <translation>ประทับกะในใบเสร็จ %1 จาก %2 ใบ ลงบัญชีกลุ่มการชำระเงิน %3 จาก %4 กลุ่ม ยังไม่ได้บันทึกกะ</translation>
     </message>
     <message id="checkout.ShiftWritten">
         <source>the shift record (sale %1), %2 of %3 receipt(s) stamped, %4 of %5 payment group(s) booked</source>
@@ -128,8 +132,8 @@
         <translation>หัวสมุดเงินสด (รายรับ %1) และรายการ %2 จาก %3 รายการ</translation>
     </message>
     <message id="checkout.ReceiptsAwaitPayment">
-        <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored.</source>
-        <translation>ยังไม่ได้ปิดกะ มีใบเสร็จ %1 ใบที่ยังรอบันทึกการชำระเงิน</translation>
+        <source>Nothing was closed: %1 receipt(s) still wait for their payment to be stored or could not be read.</source>
+        <translation>ยังไม่ได้ปิดกะ มีใบเสร็จ %1 ใบที่ยังรอบันทึกการชำระเงินหรืออ่านไม่ได้</translation>
     </message>
     <message id="checkout.CashBookClosed">
         <source>Cash book %1 saved: income %2.</source>
@@ -143,10 +147,6 @@
         <source>Shift closing wrote this sales line; it cannot be changed or deleted here.</source>
         <translation>บรรทัดยอดขายนี้มาจากการปิดกะ แก้ไขหรือลบที่นี่ไม่ได้</translation>
     </message>
-    <message id="checkout.ReceiptTotalNotNumber">
-        <source>The total of receipt %1 is not a number ("%2"). The day's figures were not counted.</source>
-        <translation>ยอดรวมของใบเสร็จ %1 ไม่ใช่ตัวเลข ("%2") จึงไม่ได้นับยอดของวันนี้</translation>
-    </message>
     <message id="receipt.InProgressAt">
         <source>in progress at %1 since %2</source>
         <translation>กำลังชำระที่ %1 ตั้งแต่ %2</translation>
@@ -154,10 +154,6 @@
     <message id="receipt.NotCounted">
         <source>Receipt %1 (%2) %3: not counted as taken.</source>
         <translation>ใบเสร็จ %1 (%2) %3 ยังไม่นับเป็นยอดที่รับเงินแล้ว</translation>
-    </message>
-    <message id="checkout.ReceiptStatesNotRead">
-        <source>Could not read which receipts are paid, so no figures are shown. Try again.</source>
-        <translation>อ่านไม่ได้ว่าใบเสร็จใดชำระแล้ว จึงยังไม่แสดงยอด ลองใหม่อีกครั้ง</translation>
     </message>
     <message id="checkout.NotCountedYet">
         <source>not paid in full yet, not counted</source>
@@ -178,6 +174,18 @@
     <message id="checkout.TableTotalNotNumber">
         <source>The open tables could not be read: the total of %1 came as "%2", which is no number.</source>
         <translation>อ่านโต๊ะที่เปิดอยู่ไม่ได้: ยอดรวมของ %1 ได้มาเป็น "%2" ซึ่งไม่ใช่ตัวเลข</translation>
+    </message>
+    <message id="receipt.TotalNotAmount">
+        <source>The total of receipt %1 is not an amount (&quot;%2&quot;).</source>
+        <translation>ยอดรวมของใบเสร็จ %1 ไม่ใช่จำนวนเงิน (&quot;%2&quot;)</translation>
+    </message>
+    <message id="receipt.PaymentNotAmount">
+        <source>A payment of receipt %1 is not an amount.</source>
+        <translation>ยอดชำระของใบเสร็จ %1 ไม่ใช่จำนวนเงิน</translation>
+    </message>
+    <message id="receipt.SomeNotRead">
+        <source>%1 receipt(s) could not be read (shown &quot;?&quot;) and are not counted. %2: %3</source>
+        <translation>อ่านใบเสร็จไม่ได้ %1 ใบ (แสดง &quot;?&quot;) และไม่นับรวมในยอด %2: %3</translation>
     </message>
 </context>
 </TS>

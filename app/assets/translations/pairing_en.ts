@@ -31,6 +31,10 @@
         <source>No payment link could be made; nothing was charged.</source>
         <translation>No payment link could be made; nothing was charged.</translation>
     </message>
+    <message id="payment.GatewayNoReference">
+        <source>No payment reference could be had, so no payment link was made; nothing was charged. %1</source>
+        <translation>No payment reference could be had, so no payment link was made; nothing was charged. %1</translation>
+    </message>
     <message id="payment.GatewayNoMerchant">
         <source>This shop has no online payment account for this payment type.</source>
         <translation>This shop has no online payment account for this payment type.</translation>

@@ -31,6 +31,10 @@
         <source>No payment link could be made; nothing was charged.</source>
         <translation>สร้างลิงก์ชำระเงินไม่ได้ ยังไม่มีการเรียกเก็บเงิน</translation>
     </message>
+    <message id="payment.GatewayNoReference">
+        <source>No payment reference could be had, so no payment link was made; nothing was charged. %1</source>
+        <translation>ขอเลขอ้างอิงการชำระเงินไม่ได้ จึงสร้างลิงก์ชำระเงินไม่ได้ ยังไม่มีการเรียกเก็บเงิน %1</translation>
+    </message>
     <message id="payment.GatewayNoMerchant">
         <source>This shop has no online payment account for this payment type.</source>
         <translation>ร้านนี้ไม่มีบัญชีชำระออนไลน์สำหรับวิธีชำระเงินนี้</translation>

@@ -151,5 +151,13 @@
         <source>Nothing of this sale counts as sold: ring it up again if the guest still wants it.</source>
         <translation>Nothing of this sale counts as sold: ring it up again if the guest still wants it.</translation>
     </message>
+    <message id="payment.LeftSaleFinished">
+        <source>Receipt %1 (amount %2), left unfinished when the till stopped, was finished: its payment is stored.</source>
+        <translation>Receipt %1 (amount %2), left unfinished when the till stopped, was finished: its payment is stored.</translation>
+    </message>
+    <message id="payment.LeftSaleUndone">
+        <source>Receipt %1 (amount %2), left unfinished when the till stopped, was cancelled: it does not count. Give the payment back or sell again.</source>
+        <translation>Receipt %1 (amount %2), left unfinished when the till stopped, was cancelled: it does not count. Give the payment back or sell again.</translation>
+    </message>
 </context>
 </TS>

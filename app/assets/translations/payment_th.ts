@@ -151,5 +151,13 @@
         <source>Nothing of this sale counts as sold: ring it up again if the guest still wants it.</source>
         <translation>รายการขายนี้ไม่นับเป็นยอดขาย ถ้าลูกค้ายังต้องการ ให้ทำรายการใหม่</translation>
     </message>
+    <message id="payment.LeftSaleFinished">
+        <source>Receipt %1 (amount %2), left unfinished when the till stopped, was finished: its payment is stored.</source>
+        <translation>ใบเสร็จ %1 (ยอด %2) ที่ค้างอยู่ตอนเครื่องหยุดทำงาน บันทึกเสร็จแล้ว รับชำระเรียบร้อย</translation>
+    </message>
+    <message id="payment.LeftSaleUndone">
+        <source>Receipt %1 (amount %2), left unfinished when the till stopped, was cancelled: it does not count. Give the payment back or sell again.</source>
+        <translation>ใบเสร็จ %1 (ยอด %2) ที่ค้างอยู่ตอนเครื่องหยุดทำงาน ถูกยกเลิกแล้ว ไม่นับเป็นยอดขาย กรุณาคืนเงินหรือขายใหม่</translation>
+    </message>
 </context>
 </TS>

@@ -95,10 +95,6 @@
         <source>%1 printed on %2.</source>
         <translation>%1 printed on %2.</translation>
     </message>
-    <message id="printing.SentNoAnswer">
-        <source>%1 sent to %2 (this printer does not report back when it has printed).</source>
-        <translation>%1 sent to %2 (this printer does not report back when it has printed).</translation>
-    </message>
     <message id="printing.PrinterStopped">
         <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>
         <translation>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</translation>
@@ -126,6 +122,50 @@
     <message id="printing.CauseOffline">
         <source>offline</source>
         <translation>offline</translation>
+    </message>
+    <message id="printing.ItsPrinter">
+        <source>its printer</source>
+        <translation>its printer</translation>
+    </message>
+    <message id="printing.QueueInDoubt">
+        <source>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</source>
+        <translation>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</translation>
+    </message>
+    <message id="printing.QueuePrintedAtStart">
+        <source>Printed now, left unprinted when the till stopped: %1.</source>
+        <translation>Printed now, left unprinted when the till stopped: %1.</translation>
+    </message>
+    <message id="printing.NoticeArea">
+        <source>Printouts and notices of this till</source>
+        <translation>Printouts and notices of this till</translation>
+    </message>
+    <message id="printing.PrintAgain">
+        <source>Print again</source>
+        <translation>Print again</translation>
+    </message>
+    <message id="printing.DismissNotice">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message id="printing.QuitSaves">
+        <source>Saves still being written: %1</source>
+        <translation>Saves still being written: %1</translation>
+    </message>
+    <message id="printing.QuitWaiting">
+        <source>Closing once these are finished (at most 10 seconds):</source>
+        <translation>Closing once these are finished (at most 10 seconds):</translation>
+    </message>
+    <message id="printing.SentToSilentPrinter">
+        <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
+        <translation>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</translation>
+    </message>
+    <message id="printing.PrinterBusy">
+        <source>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</source>
+        <translation>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</translation>
+    </message>
+    <message id="printing.PrinterBusyWaiting">
+        <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
+        <translation>%2 is busy (another till is printing on it): %1 waits its turn.</translation>
     </message>
 </context>
 </TS>

@@ -95,10 +95,6 @@
         <source>%1 printed on %2.</source>
         <translation>พิมพ์%1ที่%2แล้ว</translation>
     </message>
-    <message id="printing.SentNoAnswer">
-        <source>%1 sent to %2 (this printer does not report back when it has printed).</source>
-        <translation>ส่ง%1ไปที่%2แล้ว (เครื่องพิมพ์นี้ไม่แจ้งกลับเมื่อพิมพ์เสร็จ)</translation>
-    </message>
     <message id="printing.PrinterStopped">
         <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>
         <translation>%1 พิมพ์ไม่ครบ: %2แจ้งว่า%3 กรุณาแก้ไข ดูสิ่งที่พิมพ์ออกมา แล้วสั่งพิมพ์อีกครั้ง</translation>
@@ -126,6 +122,50 @@
     <message id="printing.CauseOffline">
         <source>offline</source>
         <translation>เครื่องพิมพ์ออฟไลน์</translation>
+    </message>
+    <message id="printing.ItsPrinter">
+        <source>its printer</source>
+        <translation>เครื่องพิมพ์ของแผนก</translation>
+    </message>
+    <message id="printing.QueueInDoubt">
+        <source>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</source>
+        <translation>%1 กำลังส่งไปยัง%2 ตอนที่เครื่องหยุดทำงาน อาจพิมพ์ออกมาแล้วหรือยังไม่ได้พิมพ์ กรุณาตรวจดูที่เครื่องพิมพ์ แล้วพิมพ์ใหม่เฉพาะเมื่อยังไม่มีใบนี้</translation>
+    </message>
+    <message id="printing.QueuePrintedAtStart">
+        <source>Printed now, left unprinted when the till stopped: %1.</source>
+        <translation>พิมพ์แล้วตอนนี้ (ค้างไว้ตอนที่เครื่องหยุดทำงาน): %1</translation>
+    </message>
+    <message id="printing.NoticeArea">
+        <source>Printouts and notices of this till</source>
+        <translation>การพิมพ์และข้อความของเครื่องนี้</translation>
+    </message>
+    <message id="printing.PrintAgain">
+        <source>Print again</source>
+        <translation>พิมพ์อีกครั้ง</translation>
+    </message>
+    <message id="printing.DismissNotice">
+        <source>Dismiss</source>
+        <translation>ปิดข้อความ</translation>
+    </message>
+    <message id="printing.QuitSaves">
+        <source>Saves still being written: %1</source>
+        <translation>รายการที่กำลังบันทึก: %1</translation>
+    </message>
+    <message id="printing.QuitWaiting">
+        <source>Closing once these are finished (at most 10 seconds):</source>
+        <translation>จะปิดโปรแกรมเมื่อรายการเหล่านี้เสร็จ (ไม่เกิน 10 วินาที):</translation>
+    </message>
+    <message id="printing.SentToSilentPrinter">
+        <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
+        <translation>ส่ง%1ไปที่%2แล้ว แต่เครื่องพิมพ์นี้ไม่แจ้งกลับ จึงยืนยันไม่ได้ว่าพิมพ์ออกมาแล้ว กรุณาดูกระดาษที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+    </message>
+    <message id="printing.PrinterBusy">
+        <source>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</source>
+        <translation>%1 ไม่ได้พิมพ์: %2 กำลังพิมพ์งานอื่นอยู่ (อาจเป็นของเครื่องขายอื่น) และยังไม่ว่างหลังรอ %3 วินาที กรุณาสั่งพิมพ์อีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message id="printing.PrinterBusyWaiting">
+        <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
+        <translation>%2 กำลังพิมพ์งานอื่นอยู่ (อาจเป็นของเครื่องขายอื่น): %1 รอคิวพิมพ์</translation>
     </message>
 </context>
 </TS>

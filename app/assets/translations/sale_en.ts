@@ -196,8 +196,8 @@
         <translation>The totals could not be worked out; reload the cart first</translation>
     </message>
     <message id="sale.PrintTicketAgain">
-        <source>To print it again: Order list, open order %1, Print.</source>
-        <translation>To print it again: Order list, open order %1, Print.</translation>
+        <source>To print it again: Print again on the notice of order %1 at the top of the screen (that ticket only).</source>
+        <translation>To print it again: Print again on the notice of order %1 at the top of the screen (that ticket only).</translation>
     </message>
     <message id="sale.TicketsNotPrinted">
         <source>The kitchen tickets of order %1 were not printed.</source>

@@ -196,8 +196,8 @@
         <translation>คำนวณยอดเงินไม่ได้ กรุณาโหลดตะกร้าใหม่ก่อน</translation>
     </message>
     <message id="sale.PrintTicketAgain">
-        <source>To print it again: Order list, open order %1, Print.</source>
-        <translation>พิมพ์ใหม่ได้ที่ รายการออเดอร์ เปิดออเดอร์ %1 แล้วกดพิมพ์</translation>
+        <source>To print it again: Print again on the notice of order %1 at the top of the screen (that ticket only).</source>
+        <translation>พิมพ์ใบนี้อีกครั้ง: กด พิมพ์อีกครั้ง ที่ข้อความของออเดอร์ %1 ด้านบนของหน้าจอ (เฉพาะใบนี้)</translation>
     </message>
     <message id="sale.TicketsNotPrinted">
         <source>The kitchen tickets of order %1 were not printed.</source>

@@ -367,6 +367,14 @@
         <source>Error: </source>
         <translation>Error: </translation>
     </message>
+    <message id="signin.SettingsNotStored">
+        <source>This till cannot store its settings in %1: the disk may be full or the folder is not writable. Who is signed in and the table in use hold until the app closes, but are lost when it starts again. Free the till's disk or make that folder writable, or ask whoever set up the till.</source>
+        <translation>This till cannot store its settings in %1: the disk may be full or the folder is not writable. Who is signed in and the table in use hold until the app closes, but are lost when it starts again. Free the till's disk or make that folder writable, or ask whoever set up the till.</translation>
+    </message>
+    <message id="signin.SettingsNotStoredTitle">
+        <source>This till's settings are not stored</source>
+        <translation>This till's settings are not stored</translation>
+    </message>
     <message id="signin.JournalNoticeTitle">
         <source>This till's record of saves</source>
         <translation>This till's record of saves</translation>

@@ -367,6 +367,14 @@
         <source>Error: </source>
         <translation>เกิดข้อผิดพลาด: </translation>
     </message>
+    <message id="signin.SettingsNotStored">
+        <source>This till cannot store its settings in %1: the disk may be full or the folder is not writable. Who is signed in and the table in use hold until the app closes, but are lost when it starts again. Free the till's disk or make that folder writable, or ask whoever set up the till.</source>
+        <translation>เครื่องนี้บันทึกการตั้งค่าลงใน %1 ไม่ได้ ดิสก์อาจเต็มหรือโฟลเดอร์เขียนไม่ได้ ผู้ใช้ที่เข้าระบบและโต๊ะที่ใช้อยู่ยังใช้ได้จนกว่าจะปิดแอป แต่จะหายเมื่อเปิดใหม่ กรุณาเพิ่มพื้นที่ดิสก์หรือทำให้โฟลเดอร์นั้นเขียนได้ หรือติดต่อผู้ติดตั้งเครื่อง</translation>
+    </message>
+    <message id="signin.SettingsNotStoredTitle">
+        <source>This till's settings are not stored</source>
+        <translation>การตั้งค่าของเครื่องนี้ไม่ถูกบันทึก</translation>
+    </message>
     <message id="signin.JournalNoticeTitle">
         <source>This till's record of saves</source>
         <translation>บันทึกงานของเครื่องนี้</translation>

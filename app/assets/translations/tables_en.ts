@@ -72,16 +72,16 @@
         <translation>The order could not be read completely; its lines cannot be cancelled until it is read again.</translation>
     </message>
     <message id="tables.OrdersNotRead">
-        <source>The orders could not be read from the shop service. Pull down to try again.</source>
-        <translation>The orders could not be read from the shop service. Pull down to try again.</translation>
+        <source>The orders could not be read from the shop service; the list shows the last ones read.</source>
+        <translation>The orders could not be read from the shop service; the list shows the last ones read.</translation>
     </message>
     <message id="tables.TablesNotRead">
         <source>The tables could not be read from the shop service; the board shows the last ones read and tries again.</source>
         <translation>The tables could not be read from the shop service; the board shows the last ones read and tries again.</translation>
     </message>
     <message id="tables.TargetsNotRead">
-        <source>The tables to move to could not be read. Close and try again.</source>
-        <translation>The tables to move to could not be read. Close and try again.</translation>
+        <source>The tables to move to could not be read.</source>
+        <translation>The tables to move to could not be read.</translation>
     </message>
     <message id="tables.OrderNotOnItsTable">
         <source>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</source>

@@ -72,16 +72,16 @@
         <translation>อ่านข้อมูลออเดอร์ไม่ครบ ยังยกเลิกรายการไม่ได้จนกว่าจะอ่านใหม่สำเร็จ</translation>
     </message>
     <message id="tables.OrdersNotRead">
-        <source>The orders could not be read from the shop service. Pull down to try again.</source>
-        <translation>อ่านรายการออเดอร์จากระบบไม่ได้ ดึงลงเพื่อลองใหม่</translation>
+        <source>The orders could not be read from the shop service; the list shows the last ones read.</source>
+        <translation>อ่านรายการออเดอร์จากระบบไม่ได้ รายการแสดงข้อมูลล่าสุดที่อ่านได้</translation>
     </message>
     <message id="tables.TablesNotRead">
         <source>The tables could not be read from the shop service; the board shows the last ones read and tries again.</source>
         <translation>อ่านข้อมูลโต๊ะจากระบบไม่ได้ หน้าจอแสดงข้อมูลล่าสุดและจะลองใหม่</translation>
     </message>
     <message id="tables.TargetsNotRead">
-        <source>The tables to move to could not be read. Close and try again.</source>
-        <translation>อ่านรายการโต๊ะที่ย้ายไปได้ไม่สำเร็จ ปิดแล้วลองใหม่</translation>
+        <source>The tables to move to could not be read.</source>
+        <translation>อ่านรายการโต๊ะที่ย้ายไปได้ไม่สำเร็จ</translation>
     </message>
     <message id="tables.OrderNotOnItsTable">
         <source>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</source>

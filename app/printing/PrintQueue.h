@@ -1,0 +1,118 @@
+#pragma once
+// The till's print queue: every kitchen ticket (one department of an order)
+// and every receipt printout to leave is recorded in the save journal's
+// store before it starts, and struck off when its outcome is known. It
+// belongs to the app, not to the screen that started it: a screen closed,
+// the user signed out, the app stopped or killed, the printout is still
+// known. The next start prints what never left, in order, and names what
+// was leaving when the app stopped (in doubt) with a one-tap "print again";
+// nothing is printed twice without a person's say.
+//
+// What failed or was not confirmed stays a notice (on disk, so across a
+// restart) until it is printed again or dismissed; the frame's notice area
+// (PrintNoticeArea) shows the notices on whatever screen is open.
+
+#include "PrintJobs.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+// A printout as kept in the journal (kind PrintQueue::kJournalKind, one
+// document per printout, keyed in the order they were recorded).
+struct PrintoutRecord {
+    Q_GADGET
+    Q_PROPERTY(QString what MEMBER what)
+    Q_PROPERTY(QString docNo MEMBER docNo)
+    Q_PROPERTY(QString department MEMBER department)
+    Q_PROPERTY(QString departmentName MEMBER departmentName)
+    Q_PROPERTY(QString mode MEMBER mode)
+    Q_PROPERTY(QString paperSize MEMBER paperSize)
+    Q_PROPERTY(QString printAddress MEMBER printAddress)
+    Q_PROPERTY(QString printerKind MEMBER printerKind)
+    Q_PROPERTY(QString printerName MEMBER printerName)
+    Q_PROPERTY(QString outcome MEMBER outcome)
+    Q_PROPERTY(QString message MEMBER message)
+public:
+    QString what;            // "ticket" or "receipt"
+    QString docNo;           // the order or the receipt
+    QString department;      // a ticket's department id
+    QString departmentName;
+    QString mode;            // a receipt's "NEW" or "REPRINT"
+    QString paperSize;
+    QString printAddress;
+    QString printerKind;
+    QString printerName;     // a ticket's as messages name it ("" until known); a receipt's in the printer list
+    QString outcome;         // "": to print; "asked": a question on screen; "failed"; "unconfirmed"
+    QString message;         // what the notice says
+};
+
+class PrintQueue : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString kJournalKind;
+    // The time between the starts of one order's tickets, so they come out
+    // apart (tests shorten it).
+    static int pauseAfterTicketMs;
+
+    // The app's queue (parented to the application).
+    static PrintQueue *instance();
+
+    struct Department {
+        QString id;
+        QString name;
+    };
+    // Records a stored order's tickets, one per department, on disk before
+    // it returns its first time (the caller frees its screen after), then
+    // prints them pauseAfterTicketMs apart. The result counts as
+    // PrintJobs::order does; `prompts.told` hears each ticket's outcome.
+    QCoro::Task<PrintJobs::Result> order(QString orderNo, QList<Department> departments, PrintJobs::Prompts prompts);
+    // A receipt (PrintJobs::bill's arguments), recorded the same way.
+    QCoro::Task<PrintJobs::Result> receipt(QString docNo, QString mode, QString paperSize, QString printAddress,
+                                           QString printerKind, PrintJobs::Prompts prompts, QString printerName);
+    // The start: what the last run left. Printouts never begun print now, in
+    // the order they were recorded, and are told; those that were leaving
+    // become notices (in doubt), as do the failures kept.
+    QCoro::Task<void> resume();
+
+    struct Notice {
+        QString key;
+        QString text;
+        bool printAgain = false;   // a printout (else a note of the till)
+    };
+    QList<Notice> notices() const { return m_notices; }
+    // The notice's printout again (that ticket or receipt only); true when
+    // it printed, else the notice says how it went this time.
+    QCoro::Task<bool> printAgain(QString key);
+    void dismiss(const QString &key);
+    // A note for whoever is at the till, shown until dismissed (this run).
+    void tell(const QString &text);
+
+    // The printouts recorded by this run and not yet ended, named.
+    QStringList inFlight() const;
+
+    // For tests: forget what this object knows (the journal is the truth).
+    void resetForTest();
+
+signals:
+    void noticesChanged();
+    void inFlightChanged();
+
+private:
+    explicit PrintQueue(QObject *parent);
+    QString record(const PrintoutRecord &r);
+    QCoro::Task<PrintJobs::Result> run(QString key, PrintJobs::Prompts prompts);
+    void setNotice(const QString &key, const QString &text);
+    void dropNotice(const QString &key);
+    static QString documentOf(const PrintoutRecord &r);
+    static QString printerOf(const PrintoutRecord &r);
+
+    QList<Notice> m_notices;
+    QMap<QString, QString> m_active;   // key -> what it is
+    int m_noteCount = 0;
+};

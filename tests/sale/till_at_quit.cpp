@@ -1,0 +1,155 @@
+// A till in its own process, ended as the app is (SIGTERM through the
+// app's quit path, or killed), to see what its print queue and its saves
+// in flight become. Its own preference store (journal, device).
+//
+// till_at_quit <service url> <cloud> <preference folder> order <order no> <department id>=<name>...
+//   records and prints the order's tickets through the queue; runs until
+//   ended ("recorded" once they are on disk, "printed <n>" once all ended).
+// till_at_quit <service url> <cloud> <preference folder> resume
+//   the next start: prints what the last run left, says each notice
+//   ("notice <text>" with print again, "note <text>" without), "resumed",
+//   and quits.
+// till_at_quit <service url> <cloud> <preference folder> sale <device> <pos no>
+//   a counter sale paid in cash; "saving" when it starts, "stored" once it
+//   is stored; runs until ended.
+// till_at_quit <service url> <cloud> <preference folder> settle <device> <pos no>
+//   the next start after a sale: settles what was left as the app's start
+//   does, says each notice, "settled", and quits.
+// At the quit: "waiting <what>" for each change of what it waits for,
+// "left <n>" (0: nothing left in flight), then the journal closes as the
+// app's does.
+
+#include "SaleRows.h"
+
+#include "client/CartApi.h"
+#include "documents/JournalQuit.h"
+#include "printing/PrintJobsImpl.h"
+#include "printing/PrintQueue.h"
+#include "printing/TillQuit.h"
+#include "sale/CounterSaleReceipt.h"
+#include "sale/SaleScreens.h"
+#include "shell/PreferenceStore.h"
+#include "shell/QuitOnSignal.h"
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTextStream>
+#include <QTimer>
+
+#include <tuple>
+
+#include <qcoro/qcorotask.h>
+
+namespace {
+
+void say(const QString &line)
+{
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+QCoro::Task<void> order(QString orderNo, QStringList departments)
+{
+    // The order as the sale screen stores it: Pad Thai (hot kitchen), Som
+    // Tam (cold kitchen), Thai iced tea (bar).
+    myAPI::WriteResult stored = co_await myAPI::addOrderHeader(brontel::test::orderHeader(orderNo, "T05", "235.0"));
+    int item = 0;
+    for (const auto &[code, name, price] : {std::tuple{"1", "Pad Thai", "120"}, std::tuple{"6", "Som Tam", "60"},
+                                            std::tuple{"8", "Thai iced tea", "55"}}) {
+        const OrderDetailModel line = brontel::test::orderLine(orderNo, ++item, QString::fromLatin1(code),
+                                                               QString::fromLatin1(name), "1", QString::fromLatin1(price));
+        stored = stored.andThen(co_await myAPI::addOrderDetail(line));
+    }
+    if (!stored) {
+        say(QStringLiteral("order not stored ") + stored.userMessage());
+        QCoreApplication::exit(3);
+        co_return;
+    }
+    QList<PrintQueue::Department> kitchen;
+    for (const QString &d : departments)
+        kitchen.append({d.section(QLatin1Char('='), 0, 0), d.section(QLatin1Char('='), 1)});
+    const PrintJobs::Prompts none;
+    auto printing = PrintQueue::instance()->order(orderNo, kitchen, none);
+    // Recorded before the call returned its first time.
+    say(QStringLiteral("recorded"));
+    const PrintJobs::Result r = co_await printing;
+    say(QStringLiteral("printed %1").arg(r.printed));
+}
+
+QCoro::Task<void> resume()
+{
+    co_await PrintQueue::instance()->resume();
+    for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+        say((n.printAgain ? QStringLiteral("notice ") : QStringLiteral("note ")) + n.text);
+    say(QStringLiteral("resumed"));
+    QCoreApplication::exit(0);
+}
+
+QCoro::Task<void> counterSale(QString device)
+{
+    CounterSaleInput in = brontel::test::plainCounterSale(
+        {brontel::test::cartRow("9", QStringLiteral("Coconut water"), "1", "60"),
+         brontel::test::cartRow("7", QStringLiteral("Mango"), "1", "40")},
+        QStringLiteral("100.0"), QStringLiteral("POS"), device);
+    CounterSaleReceipt s;
+    say(QStringLiteral("saving"));
+    const bool ok = co_await s.savePOS(in, brontel::test::cashPayment(QStringLiteral("100.0")));
+    say(ok ? QStringLiteral("stored ") + s.receiptNo : QStringLiteral("not stored"));
+}
+
+// The next start after a sale left unfinished: settled as the app's start
+// does (sale::settleAtStart), the notices said.
+QCoro::Task<void> settle()
+{
+    sale::registerScreens();
+    co_await CounterSaleReceipt::settleLeft();
+    for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+        say(QStringLiteral("notice ") + n.text);
+    say(QStringLiteral("settled"));
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList v = app.arguments();
+    if (v.size() < 5)
+        return 64;
+    PreferenceStore::useIniFormat();
+    PreferenceStore::useFolder(v[3]);
+    const QString mode = v[4];
+    {
+        PreferenceStore s;
+        s.set(prefs::ServerName, v[1]);
+        s.set(prefs::CloudID, v[2]);
+        if ((mode == QLatin1String("sale") || mode == QLatin1String("settle")) && v.size() >= 7) {
+            s.set(prefs::DeviceID, v[5]);
+            s.set(prefs::PosID, v[6]);
+        }
+        PreferenceStore::flushNow();
+    }
+    Translation::instance().init({QStringLiteral("printing"), QStringLiteral("payment"), QStringLiteral("client")});
+    quitonsignal::install();
+    PrinterJobs::install();
+    QTimer::singleShot(0, &app, [&v, mode] {
+        if (mode == QLatin1String("order"))
+            order(v.value(5), v.mid(6));
+        else if (mode == QLatin1String("resume"))
+            resume();
+        else if (mode == QLatin1String("sale"))
+            counterSale(v.value(5));
+        else if (mode == QLatin1String("settle"))
+            settle();
+    });
+    const int code = app.exec();
+    // The app's quit path (main, brontel_finish, brontel_stop).
+    tillquit::finishInFlight(tillquit::kBoundMs, [](const QStringList &what) {
+        say(QStringLiteral("waiting ") + what.join(QStringLiteral("; ")));
+    });
+    say(QStringLiteral("left %1").arg(tillquit::waitingFor().size()));
+    journal::store::closeAll();
+    PreferenceStore::flushNow();
+    return code;
+}

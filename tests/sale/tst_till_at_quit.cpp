@@ -1,0 +1,229 @@
+// A till ended while its work is in flight, as a process of its own
+// (till_at_quit, the app's quit path): an order's kitchen tickets and a
+// counter sale, quit by SIGTERM or killed, then started again. Every
+// ticket prints once, or is named at the next start; a sale in flight is
+// finished before the exit, or told with its amount at the next start.
+#include "GateProxy.h"
+#include "ServiceFixture.h"
+#include "StandInPrinter.h"
+#include "UndoOnExit.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+using brontel::test::GateProxy;
+using brontel::test::ServiceFixture;
+
+namespace {
+
+constexpr int kWait = 60000;
+const QString kProgram = QStringLiteral(BRONTEL_BINARY_DIR "/tests/sale/till_at_quit");
+
+// A till process and what it said.
+struct Till {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QString out;
+
+    void start(const QStringList &args)
+    {
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(env);
+        process->start(kProgram, args);
+    }
+    const QString &said()
+    {
+        out += QString::fromUtf8(process->readAllStandardOutput());
+        return out;
+    }
+    bool saysOrEnds(const QString &line)
+    {
+        return said().contains(line) || process->state() == QProcess::NotRunning;
+    }
+    // Its standard error, without the client's trace of replies.
+    QString errors()
+    {
+        QStringList kept;
+        for (const QString &line : QString::fromUtf8(process->readAllStandardError()).split(QLatin1Char('\n')))
+            if (!line.startsWith(QStringLiteral("res:")) && !line.startsWith(QLatin1Char('[')))
+                kept << line.left(300);
+        return QStringLiteral("exit %1 (%2)\n").arg(process->exitCode()).arg(int(process->exitStatus()))
+               + kept.join(QLatin1Char('\n')).right(3000);
+    }
+    // Ended, the test's event loop running meanwhile (the proxy answers).
+    bool ended()
+    {
+        return QTest::qWaitFor([this] { return process->state() == QProcess::NotRunning; }, kWait);
+    }
+};
+
+} // namespace
+
+class TestTillAtQuit : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ServiceFixture> m_service;
+
+    QString department(const char *id)
+    {
+        return m_service->scalar("SELECT Description FROM department WHERE RecordID = ?1", {id});
+    }
+    QStringList args(const QTemporaryDir &home, const QString &url, const QStringList &rest)
+    {
+        return QStringList{url, m_service->cloudId(), home.path()} + rest;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<ServiceFixture>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorText()));
+    }
+
+    // An order for three departments (hot and cold kitchen on one printer,
+    // the bar on another): the till ended once the first ticket is on its
+    // printer, the second still 1 s away. A quit waits for the rest; a kill
+    // leaves them to the next start, which prints them and names the one
+    // that was leaving. No ticket prints twice.
+    void orderTicketsSurviveTheEnd_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("hotSilent");   // the hot kitchen's printer never answers
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("quit (SIGTERM)") << int(SIGTERM) << false << QStringLiteral("2");
+        QTest::newRow("killed") << int(SIGKILL) << false << QStringLiteral("4");
+        QTest::newRow("killed, the first ticket in doubt") << int(SIGKILL) << true << QStringLiteral("6");
+    }
+    void orderTicketsSurviveTheEnd()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, hotSilent);
+        QFETCH(QString, tag);
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter hot(QStringLiteral("127.0.0.12") + tag, hotSilent ? silent : PrinterFaults{});
+        StandInPrinter bar(QStringLiteral("127.0.0.13") + tag);
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        brontel::test::UndoOnExit undoHot(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2",
+                                          {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 2")});
+        brontel::test::UndoOnExit undoBar(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3",
+                                          {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 3")});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+        const QString orderNo = QStringLiteral("ODR-QUIT-") + tag;
+        QTemporaryDir home;
+        Till till;
+        till.start(args(home, m_service->baseUrl(),
+                        {QStringLiteral("order"), orderNo, QStringLiteral("1=") + department("1"),
+                         QStringLiteral("2=") + department("2"), QStringLiteral("3=") + department("3")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("recorded")), qPrintable(till.errors()), kWait);
+        // The first ticket (hot kitchen) is on its printer whole (a silent
+        // one takes its status request and never answers).
+        QVERIFY(hot.waitForStatusRequests(1));
+        ::kill(pid_t(till.process->processId()), signal);
+        QVERIFY(till.ended());
+        const QString ended = till.said();
+        if (signal == SIGTERM) {
+            QVERIFY2(till.process->exitStatus() == QProcess::NormalExit && till.process->exitCode() == 0,
+                     qPrintable(ended + till.errors()));
+            // The quit waited for the two tickets still to come, and said so.
+            QVERIFY2(ended.contains(QStringLiteral("printed 3")), qPrintable(ended));
+            QVERIFY2(ended.contains(QStringLiteral("waiting ")), qPrintable(ended));
+            QVERIFY2(ended.contains(QStringLiteral("left 0")), qPrintable(ended));
+        }
+
+        // The next start.
+        Till next;
+        next.start(args(home, m_service->baseUrl(), {QStringLiteral("resume")}));
+        QVERIFY(next.ended());
+        const QString resumed = next.said();
+        QVERIFY2(resumed.contains(QStringLiteral("resumed")), qPrintable(resumed + next.errors()));
+        QVERIFY2(resumed.contains(QStringLiteral("left 0")), qPrintable(resumed));
+        QStringList notices;
+        for (const QString &line : resumed.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("notice ")))
+                notices << line;
+        // The stand-in writes a job's log when its connection closes.
+        if (signal == SIGTERM) {
+            // Nothing in doubt: the quit waited for every ticket's answer.
+            QVERIFY2(notices.isEmpty(), qPrintable(notices.join('\n')));
+            QTRY_COMPARE_WITH_TIMEOUT(hot.jobCount(), 2, kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(bar.jobCount(), 1, kWait);
+        } else {
+            // Each ticket printed, or named in doubt with print again.
+            QTRY_VERIFY_WITH_TIMEOUT(hot.jobCount() + bar.jobCount() + notices.size() >= 3, kWait);
+            // The bar's ticket had not left before the kill: printed at the start.
+            QTRY_COMPARE_WITH_TIMEOUT(bar.jobCount(), 1, kWait);
+            QVERIFY2(resumed.contains(QStringLiteral("note ")), qPrintable(resumed));
+        }
+        // None twice.
+        QVERIFY2(hot.jobCount() <= 2 && bar.jobCount() <= 1,
+                 qPrintable(QStringLiteral("hot %1 bar %2").arg(hot.jobCount()).arg(bar.jobCount())));
+        for (const QString &n : notices)
+            QVERIFY2(n.contains(orderNo), qPrintable(n));
+        // The ticket that was leaving at the kill is named, not printed again.
+        if (hotSilent)
+            QVERIFY2(notices.join('\n').contains(department("1")), qPrintable(resumed));
+        QVERIFY(undoHot.now() && undoBar.now());
+    }
+
+    // A counter sale whose payment is stored while its lines are still on
+    // their way (every post slowed), then SIGTERM: the quit waits and the
+    // sale is stored before the exit. Killed instead, the next start
+    // settles it and tells it with its amount.
+    void counterSaleInFlight_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("quit (SIGTERM)") << int(SIGTERM);
+        QTest::newRow("killed") << int(SIGKILL);
+    }
+    void counterSaleInFlight()
+    {
+        QFETCH(int, signal);
+        GateProxy slow(*m_service);
+        slow.setLatencyMs(250);
+        const QString device = signal == SIGTERM ? QStringLiteral("QUITT") : QStringLiteral("QUITK");
+        QTemporaryDir home;
+        Till till;
+        till.start(args(home, slow.base(), {QStringLiteral("sale"), device, QStringLiteral("41")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("saving")), qPrintable(till.errors()), kWait);
+        // The payment is stored (the receipt's header is on the service)
+        // and its lines are on their way.
+        QTRY_VERIFY_WITH_TIMEOUT(slow.passed(QStringLiteral("AddBillDetail")) > 0
+                                     || till.process->state() == QProcess::NotRunning,
+                                 kWait);
+        QVERIFY2(!till.said().contains(QStringLiteral("stored")), qPrintable(till.said()));
+        QElapsedTimer quitting;
+        quitting.start();
+        ::kill(pid_t(till.process->processId()), signal);
+        QVERIFY(till.ended());
+        qInfo("ended %lld ms after the signal", qlonglong(quitting.elapsed()));
+        const QString ended = till.said();
+        if (signal == SIGTERM) {
+            QVERIFY2(till.process->exitCode() == 0, qPrintable(ended + till.errors()));
+            QVERIFY2(ended.contains(QStringLiteral("stored ")), qPrintable(ended));
+            QVERIFY2(ended.contains(QStringLiteral("left 0")), qPrintable(ended));
+        }
+        Till next;
+        next.start(args(home, slow.base(), {QStringLiteral("settle"), device, QStringLiteral("41")}));
+        QVERIFY(next.ended());
+        const QString settled = next.said();
+        QVERIFY2(settled.contains(QStringLiteral("settled")), qPrintable(settled + next.errors()));
+        if (signal == SIGKILL) {
+            // Told after the sign-in (the till's notice, until dismissed), with its amount.
+            QVERIFY2(settled.contains(QStringLiteral("notice ")) && settled.contains(QStringLiteral("100")),
+                     qPrintable(settled));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTillAtQuit)
+#include "tst_till_at_quit.moc"
