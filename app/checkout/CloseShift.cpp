@@ -98,7 +98,7 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
     bar->addAction(QStringLiteral("pizza"), QT_TRID_NOOP("app.OrderType"), [this] { showDialogGroupOrderType(); });
     bar->addAction(QStringLiteral("check_white"), QT_TRID_NOOP("app.CloseShift"), [this] { closeShift(); });
     layout->addWidget(bar);
-    layout->addWidget(bindReadAgain(m_state, content));
+    layout->addWidget(bindReadAgain(m_state->reads(), content));
 
     auto *sub = new QWidget(content);
     sub->setObjectName(QStringLiteral("subTitle"));

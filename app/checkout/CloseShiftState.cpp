@@ -282,24 +282,10 @@ QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
     paymentGroupList = *groups;
     buildSummary();
     m_shownRange = from + to;
-    noteRead(QString());
-    noteStates(receiptstates::notReadText(receiptstates::totalsOf(states).notReadReceipts));
+    m_reads.note(QStringLiteral("receipts"), QString());
+    m_reads.note(QStringLiteral("receiptStates"), receiptstates::notReadText(receiptstates::totalsOf(states).notReadReceipts));
     emit receiptsChanged();
     co_return true;
-}
-
-void CloseShiftState::noteStates(const QString &failure)
-{
-    if (m_failures.note(QStringLiteral("receiptStates"), failure))
-        emit readFailuresChanged();
-}
-
-void CloseShiftState::noteRead(const QString &failure)
-{
-    const QString before = m_failures.text();
-    m_failures.note(QStringLiteral("receipts"), failure);
-    if (m_failures.text() != before)
-        emit readFailuresChanged();
 }
 
 void CloseShiftState::failRange(const QString &failure)
@@ -311,19 +297,16 @@ void CloseShiftState::failRange(const QString &failure)
         receiptStates.clear();
         totalAmount = Money();
         m_shownRange = wanted;
-        noteStates(QString());
+        m_reads.note(QStringLiteral("receiptStates"), QString());
         emit receiptsChanged();
     }
-    noteRead(failure);
+    m_reads.note(QStringLiteral("receipts"), failure);
     emit message(failure);
 }
 
-QCoro::Task<> CloseShiftState::readAgain()
+QCoro::Task<> CloseShiftState::readWhatFailed()
 {
-    QPointer<CloseShiftState> self(this);
     co_await loadPrepareCloseShift();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> CloseShiftState::selectDateFrom(QDate date)

@@ -10,7 +10,7 @@
 #include "documents/BooksClaim.h"
 #include "documents/ReceiptStates.h"
 #include "documents/SaveJournal.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -40,10 +40,9 @@ public:
     QCoro::Task<bool> selectDateTo(QDate date);
 
     // The failed read of the range's receipts, and the receipts whose state
-    // could not be read, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the range again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // could not be read, for the read-again bar (text(), readAgain(): the
+    // range read again).
+    ReadState *reads() { return &m_reads; }
 
     // The range as the service takes it.
     QString rangeFrom() const;
@@ -95,7 +94,6 @@ signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void readFailuresChanged();
     void told(const QString &text);     // closed, finished, or settled elsewhere
     // Another till's close has held the books past the take-over age: the
     // screen asks this, and on yes closes again with heldBooks().recordId.
@@ -105,12 +103,10 @@ private:
     // A failed read of another range than the one shown leaves nothing
     // listed: the other range's receipts would read as this one's.
     void failRange(const QString &failure);
-    void noteRead(const QString &failure);
-    // The receipts whose state could not be read; "" when all were.
-    void noteStates(const QString &failure);
     const receiptstates::Receipt *stateOf(int row) const;
     int m_loadSerial = 0;
-    myAPI::ReadFailures m_failures;
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QString m_shownRange;
     // What a close records once the books are its own: the receipts still
     // open, their payment groups and total, as just read.

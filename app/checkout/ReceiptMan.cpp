@@ -137,7 +137,7 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                 nav->pop();
     }, content);
     layout->addWidget(bar);
-    layout->addWidget(bindReadAgain(m_state, content));
+    layout->addWidget(bindReadAgain(m_state->reads(), content));
 
     auto *dateBar = new QWidget(content);
     dateBar->setObjectName(QStringLiteral("dateBar"));

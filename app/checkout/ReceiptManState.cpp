@@ -80,8 +80,8 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
     totalInProgress = totals.inProgress;
     totalCost = Money();
     m_shownDay = day;
-    noteRead(QStringLiteral("receipts"), QString());
-    noteRead(QStringLiteral("receiptStates"), receiptstates::notReadText(totals.notReadReceipts));
+    m_reads.note(QStringLiteral("receipts"), QString());
+    m_reads.note(QStringLiteral("receiptStates"), receiptstates::notReadText(totals.notReadReceipts));
     emit receiptsChanged();
     const PaidCosts cost = co_await paidCosts(states);
     if (!self)
@@ -152,16 +152,10 @@ QCoro::Task<bool> ReceiptManState::loadPaymentTypes()
     // Without them a receipt's payment shows no type: the bar says why.
     if (types)
         paymentTypeList = *types;
-    noteRead(QStringLiteral("paymentTypes"), types.failure);
+    m_reads.note(QStringLiteral("paymentTypes"), types.failure);
     if (types)
         emit receiptsChanged();
     co_return types.has_value();
-}
-
-void ReceiptManState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
 }
 
 void ReceiptManState::failDay(const QString &failure)
@@ -177,23 +171,21 @@ void ReceiptManState::failDay(const QString &failure)
         m_shownDay = wanted;
         emit receiptsChanged();
     }
-    noteRead(QStringLiteral("receipts"), failure);
+    m_reads.note(QStringLiteral("receipts"), failure);
     emit message(failure);
 }
 
-QCoro::Task<> ReceiptManState::readAgain()
+QCoro::Task<> ReceiptManState::readWhatFailed()
 {
     QPointer<ReceiptManState> self(this);
-    const bool types = m_failures.has(QStringLiteral("paymentTypes"));
-    const bool receipts = m_failures.has(QStringLiteral("receipts")) || m_failures.has(QStringLiteral("receiptStates"));
+    const bool types = m_reads.has(QStringLiteral("paymentTypes"));
+    const bool receipts = m_reads.has(QStringLiteral("receipts")) || m_reads.has(QStringLiteral("receiptStates"));
     if (types)
         co_await loadPaymentTypes();
     if (!self)
         co_return;
     if (receipts)
         co_await loadBillHeaderList();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<bool> ReceiptManState::selectBeforeDate()

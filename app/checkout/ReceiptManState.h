@@ -6,7 +6,7 @@
 
 #include "shell/Money.h"
 #include "client/ApiCore.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "documents/ReceiptStates.h"
 #include "records/PaymentTypeModel.h"
 #include "records/ReceiptItemModel.h"
@@ -67,16 +67,13 @@ public:
 
     // The reads that failed (the payment types, the day's receipts, the
     // receipts whose state could not be read), for
-    // the read-again bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads again only what failed; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // the read-again bar (text(), readAgain(): only what failed).
+    ReadState *reads() { return &m_reads; }
 
 signals:
     void receiptsChanged();
     void loading(bool on);
     void message(const QString &text);  // red snack bar
-    void readFailuresChanged();
 
 private:
     QCoro::Task<bool> loadPaymentTypes();
@@ -87,11 +84,11 @@ private:
         bool all = true;
     };
     static QCoro::Task<PaidCosts> paidCosts(QList<receiptstates::Receipt> states);
-    // Notes a read's outcome; a failed day's read of another day than the
-    // one shown leaves nothing listed (never the other day's receipts).
-    void noteRead(const QString &key, const QString &failure);
+    // A failed day's read of another day than the one shown leaves nothing
+    // listed (never the other day's receipts).
     void failDay(const QString &failure);
     int m_loadSerial = 0;
-    myAPI::ReadFailures m_failures;
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QString m_shownDay;  // the day the list holds
 };

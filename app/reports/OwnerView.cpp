@@ -54,7 +54,7 @@ OwnerView::OwnerView(QWidget *parent)
     col->setSpacing(0);
     auto *bar = new ReportAppBar(qtTrId("app.OwnerView"), content);
     col->addWidget(bar);
-    col->addWidget(bindReadAgain(m_state, content));
+    col->addWidget(bindReadAgain(m_state->reads(), content));
     m_scroll = new QScrollArea(content);
     m_scroll->setObjectName(QStringLiteral("shops"));
     m_scroll->setAccessibleName(qtTrId("app.OwnerView"));

@@ -56,33 +56,25 @@ QCoro::Task<> OwnerViewState::loadCloudList()
         if (!self || !alive())
             co_return;
         cloudList = shops;
-        noteRead(QStringLiteral("shops"), QString());
+        m_reads.note(QStringLiteral("shops"), QString());
         emit shopsChanged();
     } catch (const myAPI::ApiError &e) {
         // The list stays as it was; the bar says so.
         if (self) {
             qWarning().noquote() << "shop list not read:" << e.what();
-            noteRead(QStringLiteral("shops"), myAPI::readFailureMessage(e));
+            m_reads.note(QStringLiteral("shops"), myAPI::readFailureMessage(e));
         }
     }
 }
 
-void OwnerViewState::noteRead(const QString &key, const QString &failure)
-{
-    if (m_failures.note(key, failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> OwnerViewState::readAgain()
+QCoro::Task<> OwnerViewState::readWhatFailed()
 {
     QPointer<OwnerViewState> self(this);
-    if (m_failures.has(QStringLiteral("shops")))
+    if (m_reads.has(QStringLiteral("shops")))
         co_await loadCloudList();
     if (!self)
         co_return;
     co_await refresh();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<> OwnerViewState::refresh()
@@ -123,7 +115,7 @@ QCoro::Task<> OwnerViewState::refresh()
             orders << text;
             orderSum += *v;
         }
-        noteRead(QStringLiteral("orders"), ordersFailure);
+        m_reads.note(QStringLiteral("orders"), ordersFailure);
         qDebug().noquote() << "orders" << orderSum.postText() << "was" << orderAmount.postText() << "changed" << (orderSum != orderAmount || orders != arOrder);
         if (orderSum != orderAmount || orders != arOrder) {
             orderAmount = orderSum;
@@ -161,7 +153,7 @@ QCoro::Task<> OwnerViewState::refresh()
             sales << text;
             saleSum += *v;
         }
-        noteRead(QStringLiteral("sales"), salesFailure);
+        m_reads.note(QStringLiteral("sales"), salesFailure);
         qDebug().noquote() << "sales" << saleSum.postText() << "was" << saleAmount.postText() << "changed" << (saleSum != saleAmount || sales != arSale);
         if (saleSum != saleAmount || sales != arSale) {
             saleAmount = saleSum;
@@ -176,7 +168,7 @@ QCoro::Task<> OwnerViewState::refresh()
             totals << (order && sale ? reports::sumText(*order + *sale) : QStringLiteral("?"));
         }
         arSalary = totals;
-        noteRead(QStringLiteral("figures"), QString());
+        m_reads.note(QStringLiteral("figures"), QString());
         grandTotal = orderAmount + saleAmount;
         emit figuresChanged();
         if (grandTotal != lastGrandTotal) {
@@ -188,7 +180,7 @@ QCoro::Task<> OwnerViewState::refresh()
         // The pass ends here; the next tick starts a new one.
         if (self) {
             qWarning().noquote() << "owner view pass ended:" << e.what();
-            noteRead(QStringLiteral("figures"), myAPI::readFailureMessage(e));
+            m_reads.note(QStringLiteral("figures"), myAPI::readFailureMessage(e));
         }
     }
     if (self)

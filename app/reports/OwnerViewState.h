@@ -7,7 +7,7 @@
 
 #include <optional>
 #include "records/CloudList.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -48,22 +48,19 @@ public:
     static bool isCloudIdentifier(const QString &id);
 
     // The reads that failed (the shop list, a shop's orders or sales), for
-    // the read-again bar; "" when all were read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the shop list again when it failed, then one pass;
-    // readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // the read-again bar (text(), readAgain(): the shop list again when it
+    // failed, then one pass).
+    ReadState *reads() { return &m_reads; }
 
 signals:
     void shopsChanged();
     void figuresChanged();
     // The grand total moved since the last pass; the screen plays the chime.
     void chimed();
-    void readFailuresChanged();
 
 private:
-    void noteRead(const QString &key, const QString &failure);
-    myAPI::ReadFailures m_failures;
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     bool alive() const { return !m_stopped; }
     QTimer m_timer;
     bool m_passRunning = false;

@@ -46,7 +46,7 @@ MoveTableDialog::MoveTableDialog(const QString &tableNo, const QString &tableNam
     m_note->setWordWrap(true);
     row->addWidget(m_note, 1);
     col->addLayout(row);
-    col->addWidget(bindReadAgain(m_state, this));
+    col->addWidget(bindReadAgain(m_state->reads(), this));
 
     connect(m_targets, &QComboBox::textActivated, m_state, &MoveTableDialogState::getRecordID);
     connect(m_state, &MoveTableDialogState::targetsChanged, this, [this] {
@@ -57,7 +57,7 @@ MoveTableDialog::MoveTableDialog(const QString &tableNo, const QString &tableNam
         redraw();
     });
     connect(m_state, &MoveTableDialogState::loadingChanged, this, &MoveTableDialog::redraw);
-    connect(m_state, &MoveTableDialogState::readFailuresChanged, this, &MoveTableDialog::redraw);
+    connect(m_state->reads(), &ReadState::changed, this, &MoveTableDialog::redraw);
     redraw();
     m_state->loadData();
 }
@@ -66,7 +66,7 @@ void MoveTableDialog::redraw()
 {
     const bool hasTargets = !m_state->listMoveTable.isEmpty();
     // Targets not read are no "no table to move to": the bar below says why.
-    const bool notRead = !hasTargets && !m_state->loading && !m_state->readFailureText().isEmpty();
+    const bool notRead = !hasTargets && !m_state->loading && m_state->reads()->any();
     m_targets->setVisible(hasTargets);
     m_note->setVisible(!hasTargets && !notRead);
     if (m_state->loading)

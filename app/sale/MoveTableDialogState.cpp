@@ -22,10 +22,8 @@ QCoro::Task<bool> MoveTableDialogState::loadData()
     if (!self)
         co_return false;
     loading = false;
-    const bool changed = m_failures.note(
-        QStringLiteral("targets"), rows ? QString() : qtTrId("tables.TargetsNotRead") + QLatin1Char(' ') + rows.failure);
-    if (changed)
-        emit readFailuresChanged();
+    m_reads.note(QStringLiteral("targets"),
+                 rows ? QString() : qtTrId("tables.TargetsNotRead") + QLatin1Char(' ') + rows.failure);
     if (!rows) {
         emit loadingChanged(false);
         co_return false;
@@ -36,12 +34,9 @@ QCoro::Task<bool> MoveTableDialogState::loadData()
     co_return true;
 }
 
-QCoro::Task<> MoveTableDialogState::readAgain()
+QCoro::Task<> MoveTableDialogState::readWhatFailed()
 {
-    QPointer<MoveTableDialogState> self(this);
     co_await loadData();
-    if (self)
-        emit readFailuresChanged();
 }
 
 void MoveTableDialogState::setMoveTableDropdown(const QList<myAPI::MoveTableList> &list)

@@ -3,7 +3,7 @@
 // order) can move to, and the chosen one.
 
 #include "client/SaleReplyRecords.h"
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 
 #include <QList>
 #include <QObject>
@@ -31,10 +31,9 @@ public:
     // Reads the targets; false when the read failed (the targets shown
     // before kept, the failure kept for the read-again bar).
     QCoro::Task<bool> loadData();
-    // The failed read of the targets, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the targets again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The failed read of the targets, for the read-again bar (text(),
+    // readAgain(): the targets read again).
+    ReadState *reads() { return &m_reads; }
     void setMoveTableDropdown(const QList<myAPI::MoveTableList> &list);
     // Chooses the first target described `name`; an unknown name changes nothing.
     void getRecordID(const QString &name);
@@ -45,8 +44,8 @@ signals:
     void targetsChanged();
     void selectionChanged();
     void loadingChanged(bool loading);
-    void readFailuresChanged();
 
 private:
-    myAPI::ReadFailures m_failures;
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };

@@ -135,7 +135,7 @@ Order::Order(QWidget *parent) : QWidget(parent), m_state(new OrderState(this))
     hintRow->addWidget(hintClose);
     m_hint->hide();
     layout->addWidget(m_hint);
-    layout->addWidget(bindReadAgain(m_state, content));
+    layout->addWidget(bindReadAgain(m_state->reads(), content));
 
     m_model = new RowsModel(1, [this] { return int(m_state->orderTableList.size()); },
                             [this](int row, int, int role) -> QVariant {

@@ -90,10 +90,10 @@ QCoro::Task<bool> OrderState::reload(bool withChime)
     if (!rows) {
         // Not an empty floor: what is drawn stays, nothing chimes, the bar
         // says so until a read (the next tick or Read again) goes through.
-        noteRead(qtTrId("tables.TablesNotRead") + QLatin1Char(' ') + rows.failure);
+        m_reads.note(QStringLiteral("tables"), qtTrId("tables.TablesNotRead") + QLatin1Char(' ') + rows.failure);
         co_return false;
     }
-    noteRead(QString());
+    m_reads.note(QStringLiteral("tables"), QString());
     listOrderTable = *rows;
     if (withChime) {
         if (!firstLoad && sumOf(listOrderTable) != oldSum)
@@ -105,18 +105,9 @@ QCoro::Task<bool> OrderState::reload(bool withChime)
     co_return true;
 }
 
-void OrderState::noteRead(const QString &failure)
+QCoro::Task<> OrderState::readWhatFailed()
 {
-    if (m_failures.note(QStringLiteral("tables"), failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> OrderState::readAgain()
-{
-    QPointer<OrderState> self(this);
     co_await loadOrderTable();
-    if (self)
-        emit readFailuresChanged();
 }
 
 void OrderState::startTimer()

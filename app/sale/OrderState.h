@@ -6,7 +6,7 @@
 
 #include "TableAction.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/OrderTableModel.h"
 
 #include <QList>
@@ -48,10 +48,9 @@ public:
     // no chime, the failure kept for the read-again bar) or a later reload
     // overtook it.
     QCoro::Task<bool> loadOrderTable();
-    // The failed read of the tables, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the tables again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The failed read of the tables, for the read-again bar (text(),
+    // readAgain(): the tables read again).
+    ReadState *reads() { return &m_reads; }
     // The pull to refresh: a reload that never chimes.
     QCoro::Task<bool> refreshTable();
 
@@ -82,15 +81,14 @@ public:
 signals:
     void tablesChanged();
     void chime();
-    void readFailuresChanged();
     void hintChanged(bool shown);
     void closeRequested();  // the tick limit was passed
 
 private:
     QCoro::Task<bool> reload(bool withChime);
-    void noteRead(const QString &failure);
+    QCoro::Task<> readWhatFailed();
 
     QTimer m_timer;
     int m_serial = 0;
-    myAPI::ReadFailures m_failures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };

@@ -137,7 +137,7 @@ OrderTrans::OrderTrans(const QString &mode, const QString &tableNo, QWidget *par
             m->popup(m_cards->viewport()->mapToGlobal(pos));
     });
     connect(gestures, &PressAndHold::pulled, m_state, [this] { m_state->doGetOrderTrans(); });
-    layout->addWidget(bindReadAgain(m_state, content));
+    layout->addWidget(bindReadAgain(m_state->reads(), content));
     layout->addWidget(m_cards, 1);
 
     m_empty = new QLabel(qtTrId("app.NoDataFound"), content);

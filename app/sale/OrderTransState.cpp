@@ -38,30 +38,21 @@ QCoro::Task<bool> OrderTransState::doGetOrderTrans()
         co_return false;
     loading = false;
     if (!rows) {
-        noteRead(qtTrId("tables.OrdersNotRead") + QLatin1Char(' ') + rows.failure);
+        m_reads.note(QStringLiteral("orders"), qtTrId("tables.OrdersNotRead") + QLatin1Char(' ') + rows.failure);
         emit loadingChanged(false);
         co_return false;
     }
     orderTableList = *rows;
     loaded = true;
-    noteRead(QString());
+    m_reads.note(QStringLiteral("orders"), QString());
     emit ordersChanged();
     emit loadingChanged(false);
     co_return true;
 }
 
-void OrderTransState::noteRead(const QString &failure)
+QCoro::Task<> OrderTransState::readWhatFailed()
 {
-    if (m_failures.note(QStringLiteral("orders"), failure))
-        emit readFailuresChanged();
-}
-
-QCoro::Task<> OrderTransState::readAgain()
-{
-    QPointer<OrderTransState> self(this);
     co_await doGetOrderTrans();
-    if (self)
-        emit readFailuresChanged();
 }
 
 QCoro::Task<sale::TableAction> OrderTransState::moveTable(QString fromTableNo, QString toTableNo,

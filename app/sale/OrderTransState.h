@@ -4,7 +4,7 @@
 
 #include "TableAction.h"
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/OrderTransModel.h"
 
 #include <QList>
@@ -34,10 +34,9 @@ public:
     // always leaves the loading state; false (the cards kept, the failure
     // kept for the read-again bar) when the read failed.
     QCoro::Task<bool> doGetOrderTrans();
-    // The failed read of the orders, for the read-again bar; "" when read.
-    QString readFailureText() const { return m_failures.text(); }
-    // Reads the orders again; readFailuresChanged() follows in any case.
-    QCoro::Task<> readAgain();
+    // The failed read of the orders, for the read-again bar (text(),
+    // readAgain(): the orders read again).
+    ReadState *reads() { return &m_reads; }
 
     bool mayCancel() const { return cancelRight == QLatin1String("Y"); }
     QCoro::Task<sale::TableAction> moveTable(QString fromTableNo, QString toTableNo, QString toTableName,
@@ -47,11 +46,10 @@ public:
 signals:
     void ordersChanged();
     void loadingChanged(bool loading);
-    void readFailuresChanged();
 
 private:
-    void noteRead(const QString &failure);
+    QCoro::Task<> readWhatFailed();
 
     int m_serial = 0;
-    myAPI::ReadFailures m_failures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };

@@ -113,7 +113,7 @@ private slots:
         // Only paid receipts count: RT01 and RT02, and RZ01 when paid (of 0 here).
         QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
         if (shown == u"?")
-            QVERIFY2(s.readFailureText().contains(QStringLiteral("RZ01")), qPrintable(s.readFailureText()));
+            QVERIFY2(s.reads()->text().contains(QStringLiteral("RZ01")), qPrintable(s.reads()->text()));
 
         QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
         const QString shift = svc().scalar(QStringLiteral("SELECT ShiftsNo FROM bill_header WHERE DocNo = 'RT01'"));
@@ -151,13 +151,13 @@ private slots:
                 ++unknown;
         QCOMPARE(unknown, 1);
         QCOMPARE(s.totalSale, Money::fromBaht(10 * (kReceipts - 1)));
-        QVERIFY2(!s.readFailureText().isEmpty(), "no note of the receipt not read");
+        QVERIFY2(!s.reads()->text().isEmpty(), "no note of the receipt not read");
 
         // Read again: the receipt is read, the note goes.
         proxy.disarm();
-        run(s.readAgain());
+        run(s.reads()->readAgain());
         QCOMPARE(s.totalSale, Money::fromBaht(10 * kReceipts));
-        QCOMPARE(s.readFailureText(), QString());
+        QCOMPARE(s.reads()->text(), QString());
     }
 
     // A load of another range started while an older one's read waits on
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(s.PrepareShiftCloseData.size(), 3);
         QCOMPARE(s.buildSummary(), QStringLiteral("350.50"));
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(s.readFailureText(), QString());
+        QCOMPARE(s.reads()->text(), QString());
     }
 
     // Refreshes asked for while one runs (the timer, returns to the home

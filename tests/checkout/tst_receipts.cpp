@@ -177,7 +177,7 @@ private slots:
         QVERIFY2(s.paymentLine(unknown).startsWith(QStringLiteral("? : ")), qPrintable(s.paymentLine(unknown)));
         QVERIFY(!s.notRead(1 - unknown));
         QCOMPARE(s.totalSale, Money::fromBaht(100));
-        QVERIFY2(s.readFailureText().contains(QStringLiteral("R3N2")), qPrintable(s.readFailureText()));
+        QVERIFY2(s.reads()->text().contains(QStringLiteral("R3N2")), qPrintable(s.reads()->text()));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {day}),
                  QStringLiteral("0"));
         removeReceipts.now();

@@ -135,7 +135,7 @@ private slots:
         OrderState s;
         s.doInitial();
         QSignalSpy chimes(&s, &OrderState::chime);
-        QSignalSpy failures(&s, &OrderState::readFailuresChanged);
+        QSignalSpy failures(s.reads(), &ReadState::changed);
         QTRY_VERIFY(!s.firstLoad);
         QCOMPARE(chimes.size(), 0);
         QVERIFY(s.orderTableList.size() > 1);  // free tables too
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(s.orderTableList, drawn);
         QCOMPARE(chimes.size(), 1);
         QCOMPARE(failures.size(), 1);
-        QVERIFY2(s.readFailureText().contains(QLatin1String("GetTableOrderView.php")), qPrintable(s.readFailureText()));
+        QVERIFY2(s.reads()->text().contains(QLatin1String("GetTableOrderView.php")), qPrintable(s.reads()->text()));
     }
 
     // Overlapping reloads: the one started last is what the board shows.
