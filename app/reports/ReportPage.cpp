@@ -1,6 +1,7 @@
 #include "ReportPage.h"
 
 #include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 
 #include "ReportCards.h"
 #include "ReportPickers.h"
@@ -219,15 +220,7 @@ void ReportPage::bindState(ReportRangeState *state, std::function<void()> redraw
     connect(state, &ReportRangeState::rowsChanged, this, redraw);
     connect(state, &ReportRangeState::datesChanged, this, redraw);
     connect(state, &ReportRangeState::loadFailed, this, &ReportPage::showFailure);
-    QPointer<ReportRangeState> s(state);
-    connect(state, &ReportRangeState::readFailuresChanged, this, [this, s] {
-        if (s)
-            m_notice->showFailure(s->readFailureText());
-    });
-    connect(m_notice, &ReadAgainBar::readAgain, state, [s] {
-        if (s)
-            s->readAgain();
-    });
+    bindReadAgain(m_notice, state->reads());
 }
 
 void ReportPage::bindDayPickers(ReportRangeState *state)

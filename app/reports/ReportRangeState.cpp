@@ -1,5 +1,9 @@
 #include "ReportRangeState.h"
 
+#include <QPointer>
+
+#include <qcoro/qcorosignal.h>
+
 ReportRangeState::ReportRangeState(QObject *parent)
     : QObject(parent)
     , dateFrom(QDateTime::currentDateTime())
@@ -41,8 +45,16 @@ void ReportRangeState::endLoad(int)
 {
     if (m_running > 0 && --m_running == 0) {
         emit loadingChanged(false);
-        emit readFailuresChanged();
+        m_reads.note(QStringLiteral("range"), m_failureText);
     }
+}
+
+QCoro::Task<> ReportRangeState::readWhatFailed()
+{
+    QPointer<ReportRangeState> self(this);
+    reload();
+    while (self && isLoading())
+        co_await qCoro(this, &ReportRangeState::loadingChanged);
 }
 
 void ReportRangeState::fail(int ticket, const char *messageId)

@@ -4,6 +4,8 @@
 // a later one overtook drops its result, so the rows shown are always those
 // of the last range chosen.
 
+#include "client/ReadState.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -27,14 +29,12 @@ public:
     // The translation id of the last load's failure; "" when it went through.
     QString failure() const { return m_failure; }
 
-    // The last load's failure as told (the read named and why); "" when it
-    // went through.
-    QString readFailureText() const { return m_failureText; }
+    // The last load's failure as told (the read named and why), noted once
+    // no load runs; its readAgain() reads the whole range again and ends
+    // when no load runs.
+    ReadState *reads() { return &m_reads; }
     // Starts the load (not awaited; the state reports through its signals).
     virtual void reload() = 0;
-    // The read-again bar's tap: the whole range is read again;
-    // readFailuresChanged() follows once no load runs.
-    void readAgain() { reload(); }
 
 signals:
     void datesChanged();
@@ -42,8 +42,6 @@ signals:
     void rowsChanged();
     // A read or write of the load failed; `message` is translated.
     void loadFailed(const QString &message);
-    // Every load's end: readFailureText() may have changed.
-    void readFailuresChanged();
 
 protected:
     // A load brackets its work with these; a ticket that is no longer the
@@ -60,4 +58,6 @@ private:
     int m_running = 0;
     QString m_failure;
     QString m_failureText;
+    QCoro::Task<> readWhatFailed();
+    ReadState m_reads{[this] { return readWhatFailed(); }};
 };

@@ -27,6 +27,7 @@
 #include "shell/Utils.h"
 #include "shell/ProgressDialogs.h"
 #include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/DialogResult.h"
 #include "shell/PreferenceStore.h"
 
@@ -91,9 +92,7 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent), m_state(new HomePageState
         rebuildMenuArea(); // breadcrumb links and tiles carry the colour too
     });
     connect(m_state, &HomePageState::figuresChanged, this, [] { AudioPlay::playChime(); });
-    connect(m_state, &HomePageState::readFailuresChanged, this,
-            [this] { m_readAgain->showFailure(m_state->readFailure()); });
-    connect(m_readAgain, &ReadAgainBar::readAgain, this, [this] { m_state->readAgain(); });
+    bindReadAgain(m_readAgain, m_state->reads());
     connect(m_state, &HomePageState::menusLoading, this, [this](bool loading) {
         if (loading && !m_progress)
             m_progress = myAPI::showProgressDialog(this, QString());

@@ -91,12 +91,6 @@ QList<HomeMenuEntry> &HomePageState::menuList(const QString &group)
     return menuListData;
 }
 
-void HomePageState::noteRead(const QString &key, const QString &failure)
-{
-    m_failures.note(key, failure);
-    emit readFailuresChanged();
-}
-
 QCoro::Task<> HomePageState::readMenus(QStringList groups)
 {
     QPointer<HomePageState> self(this);
@@ -116,18 +110,17 @@ QCoro::Task<> HomePageState::readMenus(QStringList groups)
     for (int i = 0; i < groups.size(); ++i) {
         if (read.at(i))
             menuList(groups.at(i)) = *read.at(i).value;
-        m_failures.note(groups.at(i), read.at(i).failure);
+        m_reads.note(groups.at(i), read.at(i).failure);
     }
-    emit readFailuresChanged();
     emit changed();
 }
 
-QCoro::Task<> HomePageState::readAgain()
+QCoro::Task<> HomePageState::readWhatFailed()
 {
     QPointer<HomePageState> self(this);
     QStringList groups;
     for (const QString &g : menuGroups())
-        if (m_failures.has(g))
+        if (m_reads.has(g))
             groups << g;
     if (!groups.isEmpty()) {
         co_await readMenus(groups);
@@ -136,8 +129,6 @@ QCoro::Task<> HomePageState::readAgain()
     }
     if (figuresFailed())
         co_await refreshIncome();
-    else if (groups.isEmpty())
-        emit readFailuresChanged();   // nothing left to read: the bar's button is on again
 }
 
 QCoro::Task<QList<HomeMenuEntry>> HomePageState::getMenuListWithoutDialog(QString menuGroup)
@@ -183,7 +174,7 @@ QCoro::Task<> HomePageState::loadDailyOrder()
     if (!self || !alive())
         co_return;
     // Not read: the figure stays as it was, and the bar says so.
-    noteRead(QStringLiteral("orderFigure"), rows.failure);
+    m_reads.note(QStringLiteral("orderFigure"), rows.failure);
     if (!rows)
         co_return;
     orderAmountText = rows.value->isEmpty() ? QStringLiteral("0")
@@ -202,7 +193,7 @@ QCoro::Task<> HomePageState::loadDailySale()
         if (!self)
             co_return;
         if (alive())
-            noteRead(QStringLiteral("saleFigure"), rows.failure);
+            m_reads.note(QStringLiteral("saleFigure"), rows.failure);
         if (!rows)
             co_return;   // the figure stays as it was; the bar says why
         QString text = rows.value->isEmpty() ? QStringLiteral("0")
@@ -229,7 +220,7 @@ QCoro::Task<> HomePageState::loadDailySale()
         if (!notes.isEmpty() || !totals.notReadReceipts.isEmpty())
             text = totals.taken.postText();
         if (alive())
-            noteRead(QStringLiteral("saleReceipts"), receiptstates::notReadText(totals.notReadReceipts));
+            m_reads.note(QStringLiteral("saleReceipts"), receiptstates::notReadText(totals.notReadReceipts));
         saleNote = notes.join(QLatin1Char('\n'));
         saleAmountText = text;
         if (!alive())

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "client/TryRead.h"
+#include "client/ReadState.h"
 #include "records/MenuListModel.h"
 
 // One tile of the home menu as the service lists it.
@@ -85,15 +85,15 @@ public:
     // The reads that failed (menu groups by name, the dashboard's figures),
     // one per line, naming each read and why; "" when all answered. A group
     // that failed keeps the entries it showed before (none at first).
-    QString readFailure() const { return m_failures.text(); }
-    bool menuGroupFailed(const QString &group) const { return m_failures.has(group); }
+    // Its readAgain() reads again what failed: those menu groups, and the
+    // figures.
+    ReadState *reads() { return &m_reads; }
+    bool menuGroupFailed(const QString &group) const { return m_reads.has(group); }
     bool figuresFailed() const
     {
-        return m_failures.has(QStringLiteral("orderFigure")) || m_failures.has(QStringLiteral("saleFigure"))
-               || m_failures.has(QStringLiteral("saleReceipts"));
+        return m_reads.has(QStringLiteral("orderFigure")) || m_reads.has(QStringLiteral("saleFigure"))
+               || m_reads.has(QStringLiteral("saleReceipts"));
     }
-    // Reads again what failed: those menu groups, and the figures.
-    QCoro::Task<> readAgain();
 
     // Dashboard. One refresh runs at a time; one asked for meanwhile runs
     // once after it.
@@ -127,19 +127,17 @@ signals:
     void changed();
     void figuresChanged(bool order, bool sale); // a change worth a sound
     void menusLoading(bool loading);
-    // readFailure() changed (or the same failure came again).
-    void readFailuresChanged();
 
 private:
     bool alive() const { return !isDisposed; }
     QList<HomeMenuEntry> &menuList(const QString &group);
     // Reads the groups; each one read replaces its list, one that failed keeps it.
     QCoro::Task<> readMenus(QStringList groups);
-    void noteRead(const QString &key, const QString &failure);
+    QCoro::Task<> readWhatFailed();
     QCoro::Task<> refreshOnce();
     bool m_refreshing = false;
     bool m_refreshAgain = false;
-    myAPI::ReadFailures m_failures;
+    ReadState m_reads{[this] { return readWhatFailed(); }};
     QTimer m_refreshTimer;
     QTimer m_highlightTimer;
 };

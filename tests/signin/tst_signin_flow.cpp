@@ -532,14 +532,14 @@ private slots:
         // Refused or unreachable: both keep their last text, and say why.
         QCOMPARE(s->saleAmountText, saleBefore);
         QVERIFY(s->figuresFailed());
-        QVERIFY2(s->readFailure().contains(QStringLiteral("GetAllOrderAmount.php"))
-                     && s->readFailure().contains(QStringLiteral("GetDailySale.php")),
-                 qPrintable(s->readFailure()));
+        QVERIFY2(s->reads()->text().contains(QStringLiteral("GetAllOrderAmount.php"))
+                     && s->reads()->text().contains(QStringLiteral("GetDailySale.php")),
+                 qPrintable(s->reads()->text()));
         serviceBack.now();
         s->cloudID = appSetting.cloudID;
-        QVERIFY(brontel::test::run(s->readAgain()).ok());
+        QVERIFY(brontel::test::run(s->reads()->readAgain()).ok());
         QVERIFY(!s->figuresFailed());
-        QCOMPARE(s->readFailure(), QString());
+        QCOMPARE(s->reads()->text(), QString());
     }
 
     // GetMenu.php refused or unreadable: no menu section goes missing as if
@@ -589,18 +589,18 @@ private slots:
         QVERIFY(brontel::test::run(first.doInitial()).ok());
         for (const QString &group : HomePageState::menuGroups())
             QVERIFY2(first.menuGroupFailed(group), qPrintable(group));
-        QCOMPARE(first.readFailure(), told);
+        QCOMPARE(first.reads()->text(), told);
         QCOMPARE(codes(first), (QStringList{"", "", "", "", ""}));
         proxy.disarm();
-        QVERIFY(brontel::test::run(first.readAgain()).ok());
-        QCOMPARE(first.readFailure(), QString());
+        QVERIFY(brontel::test::run(first.reads()->readAgain()).ok());
+        QCOMPARE(first.reads()->text(), QString());
         QCOMPARE(codes(first), shown);
 
         // The page read again while refused: every section stays, the bar says why.
         proxy.answer(QStringLiteral("GetMenu"), status);
         QVERIFY(brontel::test::run(s->doInitial()).ok());
         QCOMPARE(codes(*s), shown);
-        QCOMPARE(s->readFailure(), told);
+        QCOMPARE(s->reads()->text(), told);
         QVERIFY(home->findChild<QWidget *>(QStringLiteral("menu_SettingMenu")));
         QWidget *bar = nullptr;
         for (QWidget *w : home->findChildren<QWidget *>())
@@ -615,7 +615,7 @@ private slots:
         QTest::mouseClick(readAgain, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
         QCOMPARE(codes(*s), shown);
-        QCOMPARE(s->readFailure(), QString());
+        QCOMPARE(s->reads()->text(), QString());
     }
 
     // Every button of the home page, the theme choice and the sign-in says
