@@ -15,6 +15,7 @@
 #include "shell/Icons.h"
 #include "shell/RowsModel.h"
 #include "shell/ReadAgainBar.h"
+#include "shell/ReadAgainBinding.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 #include "shell/Utils.h"
@@ -211,22 +212,13 @@ PreviewReceiptDialog::PreviewReceiptDialog(QString tableNo, QString tableName, Q
     connect(m_state, &PreviewReceiptDialogState::customerChanged, this, &PreviewReceiptDialog::refreshCustomer);
     connect(m_state, &PreviewReceiptDialogState::totalsChanged, this, &PreviewReceiptDialog::refreshTotals);
     connect(m_state, &PreviewReceiptDialogState::loadingChanged, this, [this](bool loading) {
-        if (!loading && m_state->loaded())
-            m_readAgain->clear();
         if (loading && isVisible())
             m_loading = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
         else if (!loading)
             myAPI::closeProgressDialog(m_loading);
     });
-    connect(m_state, &PreviewReceiptDialogState::loadFailed, this, [this](const QString &m) {
-        m_readAgain->showFailure(m);
-        refreshTotals();
-    });
-    connect(m_readAgain, &ReadAgainBar::readAgain, this, [this] { m_state->doInitial(); });
-    connect(m_state, &PreviewReceiptDialogState::totalsChanged, this, [this] {
-        if (m_state->loaded())
-            m_readAgain->clear();
-    });
+    connect(m_state, &PreviewReceiptDialogState::loadFailed, this, &PreviewReceiptDialog::refreshTotals);
+    bindReadAgain(m_readAgain, m_state->reads());
     connect(m_state, &PreviewReceiptDialogState::customerChangeFailed, this,
             [this](const QString &m) { showSnackBar(this, m); });
     connect(m_state, &PreviewReceiptDialogState::customerSelected, this, &PreviewReceiptDialog::customerSelected);

@@ -129,7 +129,7 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         posID = pos;
         if (linesRead) {
             m_loaded = true;
-            m_loadError.clear();
+            setLoadError(QString());
             co_await doSaleSummary(true);
             if (!self)
                 co_return;
@@ -139,8 +139,7 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!self)
             co_return;
         m_loaded = false;
-        m_loadError = qtTrId("bill.BillNotLoaded").arg(myAPI::readFailureMessage(e));
-        emit loadFailed(m_loadError);
+        setLoadError(qtTrId("bill.BillNotLoaded").arg(myAPI::readFailureMessage(e)));
     }
     emit loadingChanged(false);
 }
@@ -176,8 +175,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
                             : !products ? products.failure
                             : !paid     ? paid.failure
                                         : onCancelled.failure;
-        m_loadError = qtTrId("bill.BillNotLoaded").arg(why);
-        emit loadFailed(m_loadError);
+        setLoadError(qtTrId("bill.BillNotLoaded").arg(why));
         co_return false;
     }
     OrderGroupItem = unpaid;
@@ -223,6 +221,14 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
     co_return true;
 }
 
+void PreviewReceiptDialogState::setLoadError(const QString &error)
+{
+    m_loadError = error;
+    m_reads.note(QStringLiteral("bill"), error);
+    if (!error.isEmpty())
+        emit loadFailed(error);
+}
+
 QCoro::Task<> PreviewReceiptDialogState::readAgain()
 {
     QPointer<PreviewReceiptDialogState> self(this);
@@ -230,7 +236,7 @@ QCoro::Task<> PreviewReceiptDialogState::readAgain()
     if (!self || !read)
         co_return;
     m_loaded = true;
-    m_loadError.clear();
+    setLoadError(QString());
     co_await doSaleSummary(true);
 }
 
@@ -288,8 +294,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::doSaleSummary(bool fillCart)
     const auto s = sale::doSaleSummary(lines, rates);
     if (!s) {
         m_loaded = false;
-        m_loadError = qtTrId("bill.BillNotLoaded").arg(qtTrId("bill.NumbersUnreadable"));
-        emit loadFailed(m_loadError);
+        setLoadError(qtTrId("bill.BillNotLoaded").arg(qtTrId("bill.NumbersUnreadable")));
         co_return false;
     }
     summary = *s;
@@ -357,7 +362,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::saveCustomer(QString code, QString)
         if (!self)
             co_return false;
         m_loaded = true;
-        m_loadError.clear();
+        setLoadError(QString());
         co_await doSaleSummary(true);
         if (!self)
             co_return false;

@@ -30,6 +30,7 @@
 #include "SaleSummary.h"
 #include "tills/TableBillSave.h"
 #include "tills/TakenOverPayments.h"
+#include "client/ReadState.h"
 #include "client/SaleReplyRecords.h"
 #include "documents/SaveJournal.h"
 #include "records/CustomerModel.h"
@@ -87,6 +88,9 @@ public:
     // Pay then pays nothing).
     bool loaded() const { return m_loaded; }
     QString loadError() const { return m_loadError; }
+    // The bill not read, for the read-again bar (text(), readAgain(): the
+    // whole opening again).
+    ReadState *reads() { return &m_reads; }
     bool isSaving() const { return m_save->isSaving() || m_takingOver; }
 
     // Loading: preferences, cart emptied and prepared, lines, buffet flags,
@@ -221,6 +225,9 @@ private:
 
     bool m_loaded = false;
     QString m_loadError;
+    // Sets the bill's failure ("" once read); the bar follows it.
+    void setLoadError(const QString &error);
+    ReadState m_reads{[this] { return doInitial(); }};
     bool m_takingOver = false;
     bool m_checkListRunning = false;
     QList<paidorders::Receipt> m_held;   // receipts in progress holding orders here

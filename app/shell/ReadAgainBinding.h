@@ -31,24 +31,3 @@ inline ReadAgainBar *bindReadAgain(ReadState *reads, QWidget *parent)
 {
     return bindReadAgain(new ReadAgainBar(parent), reads);
 }
-
-// A state not yet on ReadState: the bar shows its readFailureText() on
-// readFailuresChanged(), and a tap runs its readAgain(), which emits
-// readFailuresChanged() at its end.
-template <class State>
-ReadAgainBar *bindReadAgain(State *state, QWidget *parent)
-{
-    auto *bar = new ReadAgainBar(parent);
-    QPointer<State> s(state);
-    auto show = [bar, s] {
-        if (s)
-            bar->showFailure(s->readFailureText());
-    };
-    QObject::connect(state, &State::readFailuresChanged, bar, show);
-    QObject::connect(bar, &ReadAgainBar::readAgain, state, [s] {
-        if (s)
-            s->readAgain();
-    });
-    show();
-    return bar;
-}
