@@ -28,6 +28,9 @@ extern "C" Q_DECL_EXPORT __attribute__((section(".brontel.build"), used)) const 
 
 extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
 {
+    // The journal closes in brontel_stop, after what is in flight and the
+    // screens, not as the event loop ends.
+    journal::store::closedByTheApp();
     // The screens' logic prints through this.
     PrinterJobs::install();
     // A settings write the disk refuses is said at once, on any screen.
