@@ -325,9 +325,12 @@ private slots:
             QTRY_VERIFY2(snacks.texts().contains(text), qPrintable(snacks.texts().join('\n')));
             QVERIFY(snacks.successes().at(snacks.texts().indexOf(text)));
         }
-        // Each ticket says on the sale screen that it is printing.
-        const QString printing = qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ') + no;
-        QCOMPARE(snacks.texts().count(printing), 2);
+        // Each ticket says on the sale screen that it is printing, naming
+        // its department and printer, so two tickets make two notes.
+        for (const auto &[department, printer] : {std::pair{"1", "2"}, std::pair{"3", "3"}}) {
+            const QString printing = ticketText("printing.Printing", no, department, printer);
+            QVERIFY2(snacks.texts().count(printing) == 1, qPrintable(snacks.texts().join('\n')));
+        }
         QCOMPARE(w->state()->context()->tableNo(), QStringLiteral("T01"));
         QVERIFY(w->isEnabled());
     }

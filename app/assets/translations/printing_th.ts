@@ -91,9 +91,13 @@
         <source>The %2 ticket of order %1</source>
         <translation>ใบสั่ง%2 ของออเดอร์ %1</translation>
     </message>
+    <message id="printing.Printing">
+        <source>Printing %1 on %2.</source>
+        <translation>กำลังพิมพ์%1 ที่%2</translation>
+    </message>
     <message id="printing.Printed">
         <source>%1 printed on %2.</source>
-        <translation>พิมพ์%1ที่%2แล้ว</translation>
+        <translation>พิมพ์%1 ที่%2แล้ว</translation>
     </message>
     <message id="printing.PrinterStopped">
         <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>
