@@ -9,7 +9,7 @@
     </message>
     <message id="app.OrderNo">
         <source>Order No.</source>
-        <translation>เลขที่ออเดอร์</translation>
+        <translation>เลขที่ออร์เดอร์</translation>
     </message>
     <message id="app.ScanToPay">
         <source>Scan to pay</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="printing.NoKitchenLines">
         <source>The order has no items for %1.</source>
-        <translation>ออเดอร์นี้ไม่มีรายการของ %1</translation>
+        <translation>ออร์เดอร์นี้ไม่มีรายการของ %1</translation>
     </message>
     <message id="printing.PrinterNamed">
         <source>printer %1</source>
@@ -89,7 +89,7 @@
     </message>
     <message id="printing.DocTicket">
         <source>The %2 ticket of order %1</source>
-        <translation>ใบสั่ง%2 ของออเดอร์ %1</translation>
+        <translation>ใบสั่ง%2 ของออร์เดอร์ %1</translation>
     </message>
     <message id="printing.Printing">
         <source>Printing %1 on %2.</source>
