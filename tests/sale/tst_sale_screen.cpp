@@ -1220,6 +1220,33 @@ private slots:
         QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
     }
 
+    // A language chosen while the till's notices show (the sign-in
+    // screen's language menu) reaches their buttons.
+    void noticeButtonsFollowTheLanguage()
+    {
+        const QString before = Translation::instance().language();
+        const auto back = qScopeGuard([&] { Translation::instance().switchLanguage(before); });
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("th")));
+        MyApp frame;
+        frame.resize(1024, 768);
+        auto *area = PrintNoticeArea::attachTo(&frame);
+        QVERIFY(area);
+        frame.show();
+        PrintQueue::instance()->tell(QStringLiteral("note"));
+        auto dismissText = [&frame] {
+            auto *b = frame.findChild<QPushButton *>(QStringLiteral("dismissNoticeButton"));
+            return b ? b->text() + u'|' + b->accessibleName() : QString();
+        };
+        QTRY_COMPARE(dismissText(), qtTrId("printing.DismissNotice") + u'|' + qtTrId("printing.DismissNotice"));
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("en")));
+        const QString en = qtTrId("printing.DismissNotice");
+        QVERIFY(en != QStringLiteral("ปิดข้อความ"));
+        QTRY_COMPARE(dismissText(), en + u'|' + en);
+        QCOMPARE(area->accessibleName(), qtTrId("printing.NoticeArea"));
+    }
+
     void messagesOfTheScreen()
     {
         newSale("POS", "", "");
