@@ -92,8 +92,8 @@
         <translation>The %2 ticket of order %1</translation>
     </message>
     <message id="printing.Printing">
-        <source>Printing %1 on %2.</source>
-        <translation>Printing %1 on %2.</translation>
+        <source>%1 is being printed on %2.</source>
+        <translation>%1 is being printed on %2.</translation>
     </message>
     <message id="printing.Printed">
         <source>%1 printed on %2.</source>

@@ -92,7 +92,7 @@
         <translation>ใบสั่ง%2 ของออร์เดอร์ %1</translation>
     </message>
     <message id="printing.Printing">
-        <source>Printing %1 on %2.</source>
+        <source>%1 is being printed on %2.</source>
         <translation>กำลังพิมพ์%1 ที่%2</translation>
     </message>
     <message id="printing.Printed">
