@@ -18,7 +18,9 @@
 #include "signin/SplashScreen.h"
 #include "stock/StockScreens.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QDebug>
 
 // The build this module belongs to, in a section of its own: the executable
@@ -75,6 +77,14 @@ extern "C" Q_DECL_EXPORT void brontel_finish()
         }
         shown->setText(text);
         shown->setAccessibleName(text);
+        // The app's window is gone: on a till without a window manager a
+        // window of its own would open in the screen's corner.
+        shown->adjustSize();
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect place(QPoint(), shown->size());
+            place.moveCenter(screen->availableGeometry().center());
+            shown->move(place.topLeft());
+        }
         shown->show();
     });
     delete shown;
