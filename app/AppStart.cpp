@@ -18,7 +18,9 @@
 #include "signin/SplashScreen.h"
 #include "stock/StockScreens.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QDebug>
 
 // The build this module belongs to, in a section of its own: the executable
@@ -28,6 +30,9 @@ extern "C" Q_DECL_EXPORT __attribute__((section(".brontel.build"), used)) const 
 
 extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
 {
+    // The journal closes in brontel_stop, after what is in flight and the
+    // screens, not as the event loop ends.
+    journal::store::closedByTheApp();
     // The screens' logic prints through this.
     PrinterJobs::install();
     // A settings write the disk refuses is said at once, on any screen.
@@ -72,6 +77,14 @@ extern "C" Q_DECL_EXPORT void brontel_finish()
         }
         shown->setText(text);
         shown->setAccessibleName(text);
+        // The app's window is gone: on a till without a window manager a
+        // window of its own would open in the screen's corner.
+        shown->adjustSize();
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect place(QPoint(), shown->size());
+            place.moveCenter(screen->availableGeometry().center());
+            shown->move(place.topLeft());
+        }
         shown->show();
     });
     delete shown;

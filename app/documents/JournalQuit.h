@@ -5,5 +5,9 @@
 namespace journal::store {
 
 void closeAll();
+// The app closes the journal itself (closeAll, after its saves in flight
+// have finished and its screens have gone): the close at the end of the
+// event loop, which serves programs without that quit path, is left out.
+void closedByTheApp();
 
 } // namespace journal::store

@@ -684,6 +684,12 @@ std::map<QString, std::unique_ptr<JournalFile>> &openFiles()
     return files;
 }
 
+bool &closedByTheAppFlag()
+{
+    static bool app = false;
+    return app;
+}
+
 // The file of the preference store in use now, opened (and the journals of
 // its preference file taken over) the first time.
 JournalFile &current()
@@ -697,7 +703,10 @@ JournalFile &current()
             // Closed at the end of the app's event loop, still under its
             // one-app lock (main holds it until after the application).
             quitHooked = true;
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { journal::store::close(); });
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+                if (!closedByTheAppFlag())
+                    journal::store::close();
+            });
         }
         it = files.emplace(path, std::make_unique<JournalFile>(path)).first;
         takeOverPreferences(*it->second);
@@ -772,6 +781,11 @@ void closeAll()
 {
     // The same close as at the event loop's end (a second call finds nothing open).
     close();
+}
+
+void closedByTheApp()
+{
+    closedByTheAppFlag() = true;
 }
 
 void clear()

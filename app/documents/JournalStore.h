@@ -92,8 +92,8 @@ QCoro::Task<bool> commitToDisk();
 // The end of the app: every open journal committed and closed, its log
 // copied into its file and deleted. The syncs run on the worker; this waits
 // for them. Called when the application's event loop ends (aboutToQuit,
-// hooked at the first open), under the one-app lock; the next journal call
-// opens the file again.
+// hooked at the first open) unless the app closes it itself
+// (JournalQuit.h); the next journal call opens the file again.
 void close();
 // For bench_journal only: each sync takes `ms` longer (a slow disk), and
 // `onUiThread` syncs in the commit itself, as an older build did.

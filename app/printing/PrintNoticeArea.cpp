@@ -3,6 +3,7 @@
 #include "PrintQueue.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -32,6 +33,17 @@ PrintNoticeArea *PrintNoticeArea::attachTo(QWidget *frame)
     auto *area = new PrintNoticeArea(frame);
     box->insertWidget(0, area);
     return area;
+}
+
+void PrintNoticeArea::changeEvent(QEvent *e)
+{
+    // A language chosen while notices show (on the sign-in screen): the
+    // buttons follow it; each notice's text stays as it was told.
+    if (e->type() == QEvent::LanguageChange) {
+        setAccessibleName(qtTrId("printing.NoticeArea"));
+        rebuild();
+    }
+    QFrame::changeEvent(e);
 }
 
 void PrintNoticeArea::rebuild()

@@ -16,6 +16,9 @@ public:
     // Puts an area at the top of the frame (a window with a box layout).
     static PrintNoticeArea *attachTo(QWidget *frame);
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
     void rebuild();
     QVBoxLayout *m_rows = nullptr;

@@ -72,8 +72,7 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
             // Told just before the first byte leaves: from here the ticket
             // may be on the paper (the print queue counts it in doubt).
             if (notice)
-                notice(qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ')
-                       + m_orderNo);
+                notice(qtTrId("printing.Printing").arg(document, printerName));
             co_await doPrintHeader(&printer);
             for (int i = 0; i < m_lines.size(); ++i)
                 co_await doPrintDetail(&printer, i);

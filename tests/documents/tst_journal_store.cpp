@@ -11,6 +11,7 @@
 #include "ServiceFixture.h"
 
 #include "client/CartApi.h"
+#include "documents/JournalQuit.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 #include "documents/SaveSequence.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QThread>
 
@@ -972,6 +974,37 @@ private slots:
     // file durable and syncs its folder once for the new log, however many
     // commits follow; the close copies the log into the file and deletes
     // it; the next start's new log has its folder synced once again.
+    // The end of the event loop closes the journal, unless the app closes it
+    // itself later (after what is in flight finished and its screens went).
+    // The app's choice holds for the rest of this program; no other case
+    // ends an event loop.
+    void closedAtTheLoopsEndUnlessTheAppClosesIt()
+    {
+        QTemporaryDir till;
+        auto restore = qScopeGuard([this] { useTill(m_prefs->path()); });
+        useTill(till.path());
+        const auto quitLoop = [] {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+            QCoreApplication::exec();
+        };
+        SaveJournal j(kKind, QStringLiteral("quit"));
+        j.open(journal::Rule::Finish);
+        j.put(OrderRecord{QStringLiteral("ODR-QUIT")});
+        const QString log = journal::store::fileName() + QStringLiteral("-wal");
+        QVERIFY(QFile::exists(log));
+        quitLoop();
+        QVERIFY2(!QFile::exists(log), "the loop's end left the journal open");
+
+        j.setState(QStringLiteral("step/1"), StepState::Begun);   // opened again
+        QVERIFY(QFile::exists(log));
+        journal::store::closedByTheApp();
+        quitLoop();
+        QVERIFY2(QFile::exists(log), "closed at the loop's end although the app closes it");
+        QCOMPARE(j.state(QStringLiteral("step/1")), StepState::Begun);
+        journal::store::closeAll();
+        QVERIFY(!QFile::exists(log));
+    }
+
     void creationAndCloseOffTheUiThread()
     {
         QTemporaryDir till;

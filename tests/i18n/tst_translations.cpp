@@ -96,6 +96,28 @@ private slots:
         }
     }
 
+    // A word the till shows on every screen is spelt one way in Thai: the
+    // cashier reads "order" on the home page, the table board and the
+    // tickets as the same thing.
+    void thaiSpellsShopWordsOneWay_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("order") << QStringLiteral("ออร์เดอร์") << QStringLiteral("ออเดอร์");
+    }
+    void thaiSpellsShopWordsOneWay()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, other);
+        const auto cat = catalogue(QStringLiteral("th"));
+        QStringList elsewise;
+        for (auto it = cat.cbegin(); it != cat.cend(); ++it)
+            if (it.value().contains(other))
+                elsewise << it.key();
+        elsewise.sort();
+        QVERIFY2(elsewise.isEmpty(), qPrintable("spelt " + other + " instead of " + kept + ": " + elsewise.join(", ")));
+    }
+
     void compiledCataloguesResolveIds()
     {
         QTranslator t;

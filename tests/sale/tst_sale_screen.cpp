@@ -325,9 +325,12 @@ private slots:
             QTRY_VERIFY2(snacks.texts().contains(text), qPrintable(snacks.texts().join('\n')));
             QVERIFY(snacks.successes().at(snacks.texts().indexOf(text)));
         }
-        // Each ticket says on the sale screen that it is printing.
-        const QString printing = qtTrId("app.Print") + QLatin1Char(' ') + qtTrId("app.OrderNo") + QLatin1Char(' ') + no;
-        QCOMPARE(snacks.texts().count(printing), 2);
+        // Each ticket says on the sale screen that it is printing, naming
+        // its department and printer, so two tickets make two notes.
+        for (const auto &[department, printer] : {std::pair{"1", "2"}, std::pair{"3", "3"}}) {
+            const QString printing = ticketText("printing.Printing", no, department, printer);
+            QVERIFY2(snacks.texts().count(printing) == 1, qPrintable(snacks.texts().join('\n')));
+        }
         QCOMPARE(w->state()->context()->tableNo(), QStringLiteral("T01"));
         QVERIFY(w->isEnabled());
     }
@@ -1215,6 +1218,33 @@ private slots:
         QTRY_VERIFY(!noticeTexts().contains(failed));
         QCOMPARE(m_hot->jobCount(), hotBefore + 1);
         QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
+    }
+
+    // A language chosen while the till's notices show (the sign-in
+    // screen's language menu) reaches their buttons.
+    void noticeButtonsFollowTheLanguage()
+    {
+        const QString before = Translation::instance().language();
+        const auto back = qScopeGuard([&] { Translation::instance().switchLanguage(before); });
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("th")));
+        MyApp frame;
+        frame.resize(1024, 768);
+        auto *area = PrintNoticeArea::attachTo(&frame);
+        QVERIFY(area);
+        frame.show();
+        PrintQueue::instance()->tell(QStringLiteral("note"));
+        auto dismissText = [&frame] {
+            auto *b = frame.findChild<QPushButton *>(QStringLiteral("dismissNoticeButton"));
+            return b ? b->text() + u'|' + b->accessibleName() : QString();
+        };
+        QTRY_COMPARE(dismissText(), qtTrId("printing.DismissNotice") + u'|' + qtTrId("printing.DismissNotice"));
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("en")));
+        const QString en = qtTrId("printing.DismissNotice");
+        QVERIFY(en != QStringLiteral("ปิดข้อความ"));
+        QTRY_COMPARE(dismissText(), en + u'|' + en);
+        QCOMPARE(area->accessibleName(), qtTrId("printing.NoticeArea"));
     }
 
     void messagesOfTheScreen()

@@ -297,11 +297,11 @@
     </message>
     <message id="admin.TableHasOpenOrder">
         <source>Table %1 has an open order and stays in use. Bill or cancel its orders first.</source>
-        <translation>โต๊ะ %1 ยังมีออเดอร์ค้างอยู่ จึงยกเลิกการใช้งานไม่ได้ กรุณาเก็บเงินหรือยกเลิกออเดอร์ก่อน</translation>
+        <translation>โต๊ะ %1 ยังมีออร์เดอร์ค้างอยู่ จึงยกเลิกการใช้งานไม่ได้ กรุณาเก็บเงินหรือยกเลิกออร์เดอร์ก่อน</translation>
     </message>
     <message id="admin.TableOrdersNotChecked">
         <source>Table %1 stays in use: its open orders could not be checked. Try again.</source>
-        <translation>โต๊ะ %1 ยังใช้งานอยู่ เนื่องจากตรวจสอบออเดอร์ค้างไม่ได้ กรุณาลองอีกครั้ง</translation>
+        <translation>โต๊ะ %1 ยังใช้งานอยู่ เนื่องจากตรวจสอบออร์เดอร์ค้างไม่ได้ กรุณาลองอีกครั้ง</translation>
     </message>
     <message id="admin.MustBeRate">
         <source>must be a number of 0 or more, such as 7 or 6.5, without %</source>

@@ -91,6 +91,10 @@
         <source>The %2 ticket of order %1</source>
         <translation>The %2 ticket of order %1</translation>
     </message>
+    <message id="printing.Printing">
+        <source>%1 is being printed on %2.</source>
+        <translation>%1 is being printed on %2.</translation>
+    </message>
     <message id="printing.Printed">
         <source>%1 printed on %2.</source>
         <translation>%1 printed on %2.</translation>

@@ -9,7 +9,7 @@
     </message>
     <message id="app.OrderNo">
         <source>Order No.</source>
-        <translation>เลขที่ออเดอร์</translation>
+        <translation>เลขที่ออร์เดอร์</translation>
     </message>
     <message id="app.ScanToPay">
         <source>Scan to pay</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="printing.NoKitchenLines">
         <source>The order has no items for %1.</source>
-        <translation>ออเดอร์นี้ไม่มีรายการของ %1</translation>
+        <translation>ออร์เดอร์นี้ไม่มีรายการของ %1</translation>
     </message>
     <message id="printing.PrinterNamed">
         <source>printer %1</source>
@@ -89,11 +89,15 @@
     </message>
     <message id="printing.DocTicket">
         <source>The %2 ticket of order %1</source>
-        <translation>ใบสั่ง%2 ของออเดอร์ %1</translation>
+        <translation>ใบสั่ง%2 ของออร์เดอร์ %1</translation>
+    </message>
+    <message id="printing.Printing">
+        <source>%1 is being printed on %2.</source>
+        <translation>กำลังพิมพ์%1 ที่%2</translation>
     </message>
     <message id="printing.Printed">
         <source>%1 printed on %2.</source>
-        <translation>พิมพ์%1ที่%2แล้ว</translation>
+        <translation>พิมพ์%1 ที่%2แล้ว</translation>
     </message>
     <message id="printing.PrinterStopped">
         <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>

@@ -29,7 +29,7 @@
     </message>
     <message id="app.DoYouWantSaveOrder">
         <source>Do you want to save this order?</source>
-        <translation>ต้องการบันทึกออเดอร์นี้หรือไม่</translation>
+        <translation>ต้องการบันทึกออร์เดอร์นี้หรือไม่</translation>
     </message>
     <message id="app.EnableTTS">
         <source>Speak product names</source>
@@ -121,7 +121,7 @@
     </message>
     <message id="sale.CartNotEmptied">
         <source>The order was saved, but the cart could not be emptied: do not order it again.</source>
-        <translation>บันทึกออเดอร์แล้ว แต่ล้างตะกร้าไม่ได้ อย่าสั่งซ้ำ</translation>
+        <translation>บันทึกออร์เดอร์แล้ว แต่ล้างตะกร้าไม่ได้ อย่าสั่งซ้ำ</translation>
     </message>
     <message id="sale.CartNotLoaded">
         <source>The cart could not be loaded; the totals may be out of date. Try again.</source>
@@ -133,11 +133,11 @@
     </message>
     <message id="sale.KitchenDisplayInDoubt">
         <source>Order %1 may be missing from the kitchen display of %2: check it there. Its kitchen ticket prints as usual.</source>
-        <translation>ออเดอร์ %1 อาจไม่ขึ้นที่จอครัวของ %2 กรุณาตรวจสอบที่จอนั้น ใบสั่งครัวยังพิมพ์ตามปกติ</translation>
+        <translation>ออร์เดอร์ %1 อาจไม่ขึ้นที่จอครัวของ %2 กรุณาตรวจสอบที่จอนั้น ใบสั่งครัวยังพิมพ์ตามปกติ</translation>
     </message>
     <message id="sale.KitchenRowsNotStored">
         <source>The order could not reach the kitchen display; it was withdrawn.</source>
-        <translation>ส่งออเดอร์เข้าจอครัวไม่สำเร็จ ยกเลิกออเดอร์นี้แล้ว</translation>
+        <translation>ส่งออร์เดอร์เข้าจอครัวไม่สำเร็จ ยกเลิกออร์เดอร์นี้แล้ว</translation>
     </message>
     <message id="sale.Less">
         <source>Less</source>
@@ -153,7 +153,7 @@
     </message>
     <message id="sale.NoOrderNumber">
         <source>No order number was issued; nothing was saved</source>
-        <translation>ขอเลขที่ออเดอร์ไม่ได้ ยังไม่ได้บันทึกอะไร</translation>
+        <translation>ขอเลขที่ออร์เดอร์ไม่ได้ ยังไม่ได้บันทึกอะไร</translation>
     </message>
     <message id="sale.OptionSlotsFull">
         <source>A line can carry only the first %1 options</source>
@@ -161,15 +161,15 @@
     </message>
     <message id="sale.OrderHeaderNotStored">
         <source>The order could not be saved.</source>
-        <translation>บันทึกหัวออเดอร์ไม่สำเร็จ</translation>
+        <translation>บันทึกหัวออร์เดอร์ไม่สำเร็จ</translation>
     </message>
     <message id="sale.OrderLineNotStored">
         <source>Line %1 could not be saved; the order was withdrawn.</source>
-        <translation>บันทึกรายการที่ %1 ไม่สำเร็จ ยกเลิกออเดอร์นี้แล้ว</translation>
+        <translation>บันทึกรายการที่ %1 ไม่สำเร็จ ยกเลิกออร์เดอร์นี้แล้ว</translation>
     </message>
     <message id="sale.OrderType">
         <source>Order type</source>
-        <translation>ประเภทออเดอร์</translation>
+        <translation>ประเภทออร์เดอร์</translation>
     </message>
     <message id="sale.PriceRequired">
         <source>Enter a price</source>
@@ -197,11 +197,11 @@
     </message>
     <message id="sale.PrintTicketAgain">
         <source>To print it again: Print again on the notice of order %1 at the top of the screen (that ticket only).</source>
-        <translation>พิมพ์ใบนี้อีกครั้ง: กด พิมพ์อีกครั้ง ที่ข้อความของออเดอร์ %1 ด้านบนของหน้าจอ (เฉพาะใบนี้)</translation>
+        <translation>พิมพ์ใบนี้อีกครั้ง: กด พิมพ์อีกครั้ง ที่ข้อความของออร์เดอร์ %1 ด้านบนของหน้าจอ (เฉพาะใบนี้)</translation>
     </message>
     <message id="sale.TicketsNotPrinted">
         <source>The kitchen tickets of order %1 were not printed.</source>
-        <translation>ใบสั่งครัวของออเดอร์ %1 ไม่ได้พิมพ์</translation>
+        <translation>ใบสั่งครัวของออร์เดอร์ %1 ไม่ได้พิมพ์</translation>
     </message>
     <message id="sale.TicketNotPrinted">
         <source>Kitchen ticket not printed</source>
@@ -221,7 +221,7 @@
     </message>
     <message id="sale.OrderTypesNotRead">
         <source>Order types could not be read.</source>
-        <translation>อ่านประเภทออเดอร์ไม่ได้</translation>
+        <translation>อ่านประเภทออร์เดอร์ไม่ได้</translation>
     </message>
     <message id="sale.TablesNotRead">
         <source>Tables could not be read.</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="menu.take_order">
         <source>Take order</source>
-        <translation>รับออเดอร์</translation>
+        <translation>รับออร์เดอร์</translation>
     </message>
     <message id="msg.Warning">
         <source>Warning</source>

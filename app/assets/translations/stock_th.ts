@@ -133,7 +133,7 @@
     </message>
     <message id="app.SDO">
         <source>Stock out by order</source>
-        <translation>ตัดสต็อกจากออเดอร์</translation>
+        <translation>ตัดสต็อกจากออร์เดอร์</translation>
     </message>
     <message id="app.SDP">
         <source>Stock out by counter sale</source>

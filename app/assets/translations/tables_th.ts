@@ -5,11 +5,11 @@
     <name></name>
     <message id="app.CancelAllOrder">
         <source>Cancel all orders</source>
-        <translation>ยกเลิกออเดอร์ทั้งหมด</translation>
+        <translation>ยกเลิกออร์เดอร์ทั้งหมด</translation>
     </message>
     <message id="app.CancelOrderOf">
         <source>Orders cancelled:</source>
-        <translation>ยกเลิกออเดอร์แล้ว:</translation>
+        <translation>ยกเลิกออร์เดอร์แล้ว:</translation>
     </message>
     <message id="app.CheckOut">
         <source>Check out</source>
@@ -17,7 +17,7 @@
     </message>
     <message id="app.DoCancelAllOrder">
         <source>Cancel all orders of</source>
-        <translation>ต้องการยกเลิกออเดอร์ทั้งหมดของ</translation>
+        <translation>ต้องการยกเลิกออร์เดอร์ทั้งหมดของ</translation>
     </message>
     <message id="app.DoYouWantCancel">
         <source>Cancel</source>
@@ -29,7 +29,7 @@
     </message>
     <message id="app.LongPressHintOrder">
         <source>Press and hold a table for its orders, a move, cancelling or check-out.</source>
-        <translation>กดค้างที่โต๊ะเพื่อดูออเดอร์ ย้ายโต๊ะ ยกเลิก หรือเช็คบิล</translation>
+        <translation>กดค้างที่โต๊ะเพื่อดูออร์เดอร์ ย้ายโต๊ะ ยกเลิก หรือเช็คบิล</translation>
     </message>
     <message id="app.MoveTable">
         <source>Move table</source>
@@ -45,7 +45,7 @@
     </message>
     <message id="app.OrderList">
         <source>Order list</source>
-        <translation>รายการออเดอร์</translation>
+        <translation>รายการออร์เดอร์</translation>
     </message>
     <message id="app.PrinterFailure">
         <source>The kitchen printer could not print.</source>
@@ -57,11 +57,11 @@
     </message>
     <message id="app.doYouWantCancelOrder">
         <source>Cancel order</source>
-        <translation>ต้องการยกเลิกออเดอร์</translation>
+        <translation>ต้องการยกเลิกออร์เดอร์</translation>
     </message>
     <message id="msg.CancelOrderOf">
         <source>Order cancelled:</source>
-        <translation>ยกเลิกออเดอร์แล้ว:</translation>
+        <translation>ยกเลิกออร์เดอร์แล้ว:</translation>
     </message>
     <message id="tables.NoTableToMove">
         <source>There is no other table to move to.</source>
@@ -69,11 +69,11 @@
     </message>
     <message id="tables.OrderNotRead">
         <source>The order could not be read completely; its lines cannot be cancelled until it is read again.</source>
-        <translation>อ่านข้อมูลออเดอร์ไม่ครบ ยังยกเลิกรายการไม่ได้จนกว่าจะอ่านใหม่สำเร็จ</translation>
+        <translation>อ่านข้อมูลออร์เดอร์ไม่ครบ ยังยกเลิกรายการไม่ได้จนกว่าจะอ่านใหม่สำเร็จ</translation>
     </message>
     <message id="tables.OrdersNotRead">
         <source>The orders could not be read from the shop service; the list shows the last ones read.</source>
-        <translation>อ่านรายการออเดอร์จากระบบไม่ได้ รายการแสดงข้อมูลล่าสุดที่อ่านได้</translation>
+        <translation>อ่านรายการออร์เดอร์จากระบบไม่ได้ รายการแสดงข้อมูลล่าสุดที่อ่านได้</translation>
     </message>
     <message id="tables.TablesNotRead">
         <source>The tables could not be read from the shop service; the board shows the last ones read and tries again.</source>
@@ -85,7 +85,7 @@
     </message>
     <message id="tables.OrderNotOnItsTable">
         <source>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</source>
-        <translation>รายการหนึ่งของออเดอร์นี้ไม่อยู่บนโต๊ะแล้ว (ชำระ ย้าย หรือยกเลิกที่เครื่องอื่น) จึงยังไม่ทราบยอดรวมของออเดอร์นี้</translation>
+        <translation>รายการหนึ่งของออร์เดอร์นี้ไม่อยู่บนโต๊ะแล้ว (ชำระ ย้าย หรือยกเลิกที่เครื่องอื่น) จึงยังไม่ทราบยอดรวมของออร์เดอร์นี้</translation>
     </message>
 </context>
 </TS>
