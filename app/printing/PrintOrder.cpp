@@ -1,6 +1,7 @@
 #include "PrintOrder.h"
 
 #include "PrintOrderEthernet.h"
+#include "PrintQueue.h"
 #include "PrintText.h"
 #include "client/ApiCore.h"
 #include "client/PrinterApi.h"
@@ -81,8 +82,8 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, Notice leaving)
                 continue; // only printers reached by IP address print tickets
             // The tickets of one order come out apart, each without waiting
             // for the one before to be confirmed.
-            if (!tickets.empty() && PrintOrderEthernet::pauseAfterTicketMs > 0)
-                co_await QCoro::sleepFor(std::chrono::milliseconds(PrintOrderEthernet::pauseAfterTicketMs));
+            if (!tickets.empty() && PrintQueue::pauseAfterTicketMs > 0)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(PrintQueue::pauseAfterTicketMs));
             printer.departmentID = departmentID;
             tickets.push_back(printOneTicket(printer, departmentName, i, orderFormats, orderHeaders, docNo, notice,
                                              told, leaving));

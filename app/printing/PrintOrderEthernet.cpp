@@ -8,8 +8,6 @@
 
 #include <QDebug>
 
-int PrintOrderEthernet::pauseAfterTicketMs = 1000;
-
 PrintOrderEthernet::PrintOrderEthernet(QString departmentID, QString departmentName, int index,
                                        QList<OrderFormatModel> formats, QList<OrderHeaderModel> headers,
                                        QString orderNo, QString paperSize, QString printAddress)

@@ -36,10 +36,6 @@ public:
     void buildFormat(const QList<QJsonObject> &formats);
     int totalQty() const { return int(m_totalQty); }
 
-    // The time between the starts of one order's tickets, so they come out
-    // apart (tests shorten it). PrintOrder keeps it.
-    static int pauseAfterTicketMs;
-
 private:
     QCoro::Task<void> doPrintHeader(PrinterConnection *printer);
     QCoro::Task<void> doPrintDetail(PrinterConnection *printer, int index);

@@ -57,7 +57,8 @@ class PrintQueue : public QObject
 public:
     static const QString kJournalKind;
     // The time between the starts of one order's tickets, so they come out
-    // apart (tests shorten it).
+    // apart, whether the queue or the order preview prints them (tests
+    // shorten it).
     static int pauseAfterTicketMs;
 
     // The app's queue (parented to the application).

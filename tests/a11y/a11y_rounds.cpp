@@ -15,7 +15,6 @@
 #include "StandInPrinter.h"
 
 #include "printing/PrintJobsImpl.h"
-#include "printing/PrintOrderEthernet.h"
 #include "printing/PrintQueue.h"
 #include "printing/PrintingScreens.h"
 #include "sale/Order.h"
@@ -261,7 +260,6 @@ int main(int argc, char *argv[])
     service.exec(QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3"), {bar.address()});
     prefs::set(prefs::termsAccepted, true);
     prefs::set(prefs::hasClosedTakeOrderLongPressHint, true);
-    PrintOrderEthernet::pauseAfterTicketMs = 20;
     PrintQueue::pauseAfterTicketMs = 20;
     // No secret service on the test's own bus: do not wait for one.
     secureStore::setTimeoutMs(2000);

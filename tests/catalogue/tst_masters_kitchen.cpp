@@ -6,7 +6,7 @@
 #include "StandInPrinter.h"
 
 #include "PrintOrder.h"
-#include "PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
 #include "catalogue/DepartmentItemDialogState.h"
 #include "catalogue/DepartmentState.h"
 #include "client/CartApi.h"
@@ -75,7 +75,7 @@ private slots:
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
-        PrintOrderEthernet::pauseAfterTicketMs = 50;
+        PrintQueue::pauseAfterTicketMs = 50;
     }
 
     void departmentTicksRouteLinesToItsPrinter()

@@ -3,7 +3,7 @@
 #include "PrintOrder.h"
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
-#include "PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
 #include "PrintReceipt.h"
 #include "PrinterItemEditDialog.h"
 #include "PrinterItemEditDialogState.h"
@@ -110,7 +110,7 @@ private slots:
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(env().isRunning(), qPrintable(env().errorText()));
         QVERIFY2(env().signInAs(QStringLiteral("owner")), qPrintable(env().errorText()));
-        PrintOrderEthernet::pauseAfterTicketMs = 50;
+        PrintQueue::pauseAfterTicketMs = 50;
     }
 
     void init()

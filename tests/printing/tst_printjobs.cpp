@@ -5,7 +5,7 @@
 #include "UndoOnExit.h"
 #include "PrintOrder.h"
 #include "PrintInk.h"
-#include "PrintOrderEthernet.h"
+#include "printing/PrintQueue.h"
 #include "PrintText.h"
 #include "PrintUtils.h"
 #include "EscPos.h"
@@ -214,7 +214,7 @@ class TestPrintJobs : public QObject
     // The kitchen tickets of a stored order: how many printed (-1: the job did not end).
     static int printTickets(const QString &orderNo)
     {
-        PrintOrderEthernet::pauseAfterTicketMs = 50;
+        PrintQueue::pauseAfterTicketMs = 50;
         PrintOrder job(orderNo);
         const auto tickets = run(job.getData(nullptr));
         return tickets.ok() ? *tickets.value : -1;
@@ -746,7 +746,7 @@ private slots:
         };
         const QString stored = brontel::test::failure(run(setUp()));
         QVERIFY2(stored.isEmpty(), qPrintable(stored));
-        PrintOrderEthernet::pauseAfterTicketMs = 50;
+        PrintQueue::pauseAfterTicketMs = 50;
         QStringList told;
         PrintJobs::Prompts prompts;
         prompts.told = [&told](const QString &text, bool done) { told << (done ? "done: " : "not: ") + text; };

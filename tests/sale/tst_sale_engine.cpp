@@ -6,7 +6,6 @@
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
 
-#include "printing/PrintOrderEthernet.h"
 #include "printing/PrintQueue.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppSetting.h"
@@ -108,7 +107,6 @@ private slots:
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         QVERIFY2(m_env->signInAs("owner"), qPrintable(m_env->errorText()));
-        PrintOrderEthernet::pauseAfterTicketMs = 20;
         PrintQueue::pauseAfterTicketMs = 20;
         // No kitchen printer answers here unless a case starts one: switched
         // off (a refusal would be a busy printer, asked again for a while).

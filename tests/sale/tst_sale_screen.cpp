@@ -8,7 +8,6 @@
 #include "StandInPrinter.h"
 #include "UndoOnExit.h"
 
-#include "printing/PrintOrderEthernet.h"
 #include "printing/PrintQueue.h"
 #include "printing/PrintNoticeArea.h"
 #include "documents/JournalStore.h"
@@ -243,7 +242,6 @@ private slots:
         // A fourth option of 5 in the extras group.
         QVERIFY(svc().exec("INSERT INTO option_item (ItemID, OptionID, Item, Description, Charge, Status) "
                            "VALUES (6, 1, '4', 'ซอสพิเศษ Extra sauce', '5', 'A')"));
-        PrintOrderEthernet::pauseAfterTicketMs = 20;
         PrintQueue::pauseAfterTicketMs = 20;
     }
 
