@@ -223,9 +223,16 @@ QCoro::Task<bool> LedgerState::loadData()
     if (!self)
         co_return false;
     emit loading(false);
-    m_reads.note(QStringLiteral("lines"), lines.failure);
-    if (!lines) {
-        emit message(lines.failure);
+    // A line whose amount is no number would count 0 in the totals and the close.
+    QString failure = lines.failure;
+    if (lines)
+        for (const LedgerTempList &l : *lines)
+            if (failure.isEmpty() && !Money::parse(l.amount))
+                failure = myAPI::readFailureMessage(
+                    myAPI::unreadableReply("an amount that is no number", QStringLiteral("GetLedgerTemp.php")));
+    m_reads.note(QStringLiteral("lines"), failure);
+    if (!failure.isEmpty()) {
+        emit message(failure);
         co_return false;
     }
     // Another till's claim on the cash book is no line of it.

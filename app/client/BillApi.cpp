@@ -121,16 +121,20 @@ QCoro::Task<WriteResult> postShift(QString script, QString shiftNo, QString docN
     co_return co_await postWrite(script, f);
 }
 
-// A row's Cost: a number as it is, a text when it reads as a decimal, else 0.
-double costOf(const QJsonValue &v)
+// A row's Cost: a number as it is, a text when it reads as a decimal, 0
+// when the row has none (absent, null or blank); nullopt for anything else,
+// which is no cost of 0.
+std::optional<double> costOf(const QJsonValue &v)
 {
     if (v.isDouble())
         return v.toDouble();
-    if (!v.isString())
+    if (v.isUndefined() || v.isNull() || (v.isString() && v.toString().trimmed().isEmpty()))
         return 0.0;
+    if (!v.isString())
+        return std::nullopt;
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
 
 } // namespace
@@ -333,8 +337,12 @@ double sumOfCosts(const Reply &reply)
 {
     double sum = 0.0;
     const QJsonArray rows = readJsonListOrThrow(reply);
-    for (const auto &row : rows)
-        sum += costOf(row.toObject().value(QStringLiteral("Cost")));
+    for (const auto &row : rows) {
+        const std::optional<double> cost = costOf(row.toObject().value(QStringLiteral("Cost")));
+        if (!cost)
+            throw unreadableReply("a cost that is no number", reply.script);
+        sum += *cost;
+    }
     return sum;
 }
 } // namespace

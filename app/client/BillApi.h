@@ -65,7 +65,8 @@ QCoro::Task<WriteResult> updateBillHeaderShift(QString shiftNo, QString docNo);
 QCoro::Task<WriteResult> updateBillPaymentShift(QString shiftNo, QString docNo);
 QCoro::Task<WriteResult> addSaleShift(QString shiftNo, QString saleAmount);
 
-// --- Receipt cost: the sum of the rows' Cost (0.0 on failure)
+// --- Receipt cost: the sum of the rows' Cost (0.0 on failure); a Cost that
+// is no number fails the read
 QCoro::Task<double> getBillCost(QString docNo);
 // The same, telling a failed read (nullopt) from a cost of 0; never throws.
 QCoro::Task<std::optional<double>> getBillCostChecked(QString docNo);

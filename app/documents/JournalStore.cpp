@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QObject>
+#include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -37,6 +39,21 @@
 namespace journal::store {
 
 namespace {
+
+// The journal's disk as the user is told of it: the folder, the disk it is
+// on and what that disk has free now.
+QString diskText(const QString &file)
+{
+    QString folder = QFileInfo(file).absolutePath();
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo disk(existing);
+    const bool known = disk.isValid() && disk.isReady();
+    const QString free = known ? QLocale().formattedDataSize(disk.bytesAvailable()) : qtTrId("client.DiskFreeUnknown");
+    const QString name = known ? disk.rootPath() : QStringLiteral("?");
+    return qtTrId("client.JournalUnwritable").arg(QDir::toNativeSeparators(folder), free, QDir::toNativeSeparators(name));
+}
 
 const char *const kSchema =
     "CREATE TABLE IF NOT EXISTS document ("
@@ -333,6 +350,7 @@ public:
         // anew and syncs it (the close's checkpoint) before it is opened again.
         closeFile(false);
         m_fault = Fault::None;
+        m_faultText.clear();
         openFile();
         ++m_generation;
         return m_fault == Fault::None;
@@ -356,6 +374,14 @@ public:
         return m_db && m_fault == Fault::None;
     }
     quint64 generation() const { return m_generation; }
+    // What the user is told of the fault standing now: the disk as it was
+    // when first told, so every notice of one fault reads the same.
+    QString faultText()
+    {
+        if (m_faultText.isEmpty())
+            m_faultText = diskText(m_path);
+        return m_faultText;
+    }
     // Where an unreadable file was kept aside ("" when none), once.
     QString takeKeptAside() { return std::exchange(m_keptAside, QString()); }
 
@@ -531,6 +557,7 @@ private:
     Fault m_fault = Fault::None;
     quint64 m_generation = 0;
     QString m_keptAside;
+    QString m_faultText;
     bool m_dataChanged = false;
     bool m_soon = false;    // a commit queued for the next turn of the event loop
     bool m_later = false;   // a commit on a timer
@@ -976,7 +1003,10 @@ quint64 generation()
 
 QString unwritableText()
 {
-    return qtTrId("client.JournalUnwritable");
+    JournalFile &f = current();
+    if (f.fault() == JournalFile::Fault::None && f.db())
+        return diskText(f.path());
+    return f.faultText();
 }
 
 QStringList startNotices()

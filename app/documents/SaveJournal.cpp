@@ -437,6 +437,9 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
         out.ok = false;
         out.step = step.name;
         out.result = r;
+        // A step that runs steps of its own (the kitchen rows) stops unsent
+        // when the journal cannot record them: the till's disk, not the network.
+        out.journalFault = r.notReached() && !r.mayBeStored && !store::writable();
         co_return out;
     }
     co_return out;

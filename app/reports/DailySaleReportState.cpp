@@ -3,6 +3,7 @@
 #include "ReportFormat.h"
 
 #include "client/ApiCore.h"
+#include "client/BillApi.h"
 #include "documents/ReceiptStates.h"
 #include "documents/SaveSequence.h"
 #include "records/CostSaleModel.h"
@@ -63,6 +64,19 @@ QCoro::Task<std::optional<QString>> DailySaleReportState::getCostSale(QString da
     co_return result;
 }
 
+QCoro::Task<std::optional<Money>> DailySaleReportState::costOf(QStringList receipts)
+{
+    Money sum;
+    for (const QString &docNo : receipts) {
+        const std::optional<double> cost = co_await myAPI::getBillCostChecked(docNo);
+        const std::optional<Money> amount = cost ? Money::fromNumber(*cost) : std::nullopt;
+        if (!amount)
+            co_return std::nullopt;
+        sum += *amount;
+    }
+    co_return sum;
+}
+
 QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::getBillHeaderList()
 {
     co_return co_await readDays(reports::dayStart(dateFrom), reports::dayEnd(dateTo));
@@ -96,6 +110,7 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
     out.statesRead = states.has_value();
     QHash<QString, Money> takenOn;
     QSet<QString> daysInProgress;
+    QHash<QString, QStringList> notTaken;   // per day: the receipts its sale leaves out
     QList<receiptstates::Receipt> notRead;
     for (const receiptstates::Receipt &r : states.value_or(QList<receiptstates::Receipt>())) {
         const QString day = r.docDate.left(10);
@@ -103,6 +118,8 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
             takenOn[day] += r.grandTotal;
         else if (r.inProgress() || r.notRead())
             daysInProgress.insert(day);
+        if (r.inProgress() || r.notRead())
+            notTaken[day].append(r.docNo);
         if (r.notRead())
             notRead.append(r);
     }
@@ -126,9 +143,19 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
             out.costs.append(QString());   // not known
             continue;
         }
-        const std::optional<QString> cost = co_await getCostSale(date);
+        std::optional<QString> cost = co_await getCostSale(date);
         if (!self)
             co_return out;
+        // The day's cost counts every standing receipt: those its sale
+        // leaves out leave their cost out too.
+        const QStringList left = notTaken.value(row.docDate.value_or(QString()).left(10));
+        if (cost && !left.isEmpty()) {
+            const std::optional<Money> leftCost = co_await costOf(left);
+            if (!self)
+                co_return out;
+            cost = leftCost ? std::optional<QString>(reports::sumText(reports::amountOf(*cost) - *leftCost))
+                            : std::nullopt;
+        }
         if (!cost)
             out.costsRead = false;
         out.rows.append(row);

@@ -60,6 +60,8 @@ public:
     static QList<journal::Post> totalsPosts(const QString &fromDay, const QString &toDay, const DayList &list);
     // One day's cost text; nullopt when it could not be read.
     QCoro::Task<std::optional<QString>> getCostSale(QString date);
+    // What the receipts cost, read one by one; nullopt when one could not be read.
+    static QCoro::Task<std::optional<Money>> costOf(QStringList receipts);
 
     static QString calcPercent(const QString &sale, const QString &cost);
 

@@ -2,6 +2,7 @@
 #include "tills/OrderSteps.h"
 #include "SaleContext.h"
 
+#include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 
 #include <QDebug>
@@ -83,6 +84,9 @@ QCoro::Task<bool> OrderWriter::undoUnfinishedOrders(bool tell)
 {
     QPointer<OrderWriter> self(this);
     bool all = true;
+    m_undoFailure.clear();
+    // A journal whose disk failed is tried again first, as every save is.
+    journal::store::retry();
     for (const QString &key : journal::SaveJournal::unfinished(kOrderJournalKind)) {
         journal::SaveJournal j(kOrderJournalKind, key);
         // An order another screen is storing right now is waited for: once
@@ -97,6 +101,8 @@ QCoro::Task<bool> OrderWriter::undoUnfinishedOrders(bool tell)
             co_return false;
         if (!r.ok) {
             qDebug().noquote() << "half-written order not cancelled yet:" << ordersteps::orderNo(j);
+            if (r.journalFault)
+                m_undoFailure = r.userMessage();
             all = false;
             continue;
         }
@@ -129,7 +135,9 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
     if (!stored.ok) {
         // The order is withdrawn below: whatever of it arrived is cancelled,
         // so a write left without an answer leaves nothing to check.
-        const QString why = stored.result.notReached() ? qtTrId("client.ServiceNotReached") : stored.userMessage();
+        // The till's own disk is no service not reached.
+        const QString why = stored.result.notReached() && !stored.journalFault ? qtTrId("client.ServiceNotReached")
+                                                                                 : stored.userMessage();
         QString message;
         if (stored.step == QLatin1String("order.number")) {
             outcome.status = OrderOutcome::Status::NoOrderNumber;

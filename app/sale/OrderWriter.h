@@ -66,6 +66,9 @@ public:
     sale::OrderOutcome failed(const QString &message) const;
 
     QString orderNo() const { return m_orderNo; }
+    // Why the last undoUnfinishedOrders left one: the till's disk; "" for
+    // the service.
+    QString undoFailure() const { return m_undoFailure; }
     // The kitchen-display rows of the order last stored.
     const QList<OrderKdsModel> &orderKdsList() const { return m_orderKdsList; }
 
@@ -74,5 +77,6 @@ signals:
 
 private:
     QString m_orderNo;
+    QString m_undoFailure;
     QList<OrderKdsModel> m_orderKdsList;
 };

@@ -449,7 +449,8 @@ QCoro::Task<OrderOutcome> TakeOrderState::saveOrder()
             co_return outcome;
         if (!cleared)
             co_return finish(m_writer->failed(qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ')
-                                              + qtTrId("client.ServiceNotReached")));
+                                              + (m_writer->undoFailure().isEmpty() ? qtTrId("client.ServiceNotReached")
+                                                                                   : m_writer->undoFailure())));
 
         const OrderHeaderModel header = OrderWriter::orderHeaderDraft(*m_context, m_cart->summary());
         const QList<OrderDetailModel> lines = OrderWriter::orderLinesDraft(m_cart->saleItemList());

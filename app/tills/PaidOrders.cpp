@@ -285,10 +285,15 @@ QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList or
         if (!ours)
             continue;
         if (!known->paid) {
+            // A total that is no amount is no total of 0 that any payment covers.
+            const std::optional<Money> total = Money::parse(r.grandTotalAmount);
+            if (!total)
+                co_return myAPI::ListResult<Receipt>::failing(
+                    qtTrId("receipt.TotalNotAmount").arg(r.docNo, r.grandTotalAmount));
             const auto payments = co_await paymentsOf(r.updateType, r.docNo);
             if (!payments)
                 co_return myAPI::ListResult<Receipt>::failing(payments.failure);
-            const std::optional<bool> full = receiptstates::paidInFull(*payments, Money::parseOrZero(r.grandTotalAmount));
+            const std::optional<bool> full = receiptstates::paidInFull(*payments, *total);
             if (!full)   // a payment that is no amount decides nothing
                 co_return myAPI::ListResult<Receipt>::failing(myAPI::readFailureMessage(
                     myAPI::unreadableReply("a payment amount that is no number", QStringLiteral("GetBillPayment.php"))));

@@ -2,6 +2,8 @@
 // the totals, closing into one "LGN" document, a shift closed once, and
 // another till's stale claim on the books taken over only on the cashier's yes.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
+#include "../sale/FaultProxy.h"
 #include "ReceiptInProgress.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
@@ -178,6 +180,29 @@ private slots:
         const QString before = svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_header"));
         QCOMPARE(run(s.doSaveLedger()).value, LedgerState::CloseResult::Closed);
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_header")).toInt(), before.toInt() + 1);
+    }
+
+    // A cash-book line whose amount is no number is a read that failed,
+    // never a line of 0: the screen says so with the script, shows no total
+    // and closes nothing from it.
+    void aLineAmountThatIsNoNumberIsNotRead()
+    {
+        brontel::test::FaultProxy proxy(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetLedgerTemp"), 200,
+                     QByteArrayLiteral(R"([{"RecordID":"1","UpdateType":"0","PayType":"CS","Description":"Float","Amount":"100"},)"
+                                       R"({"RecordID":"2","UpdateType":"1","PayType":"CS","Description":"Ice","Amount":"a lot"}])"));
+        const QString closes = svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_header"));
+        Ledger ledger;
+        ledger.resize(800, 600);
+        ledger.show();
+        QTRY_COMPARE(ledger.state()->updateTypeDropdownItems.size(), 2);
+        QTRY_VERIFY(!ledger.state()->reads()->text().isEmpty());
+        QVERIFY2(ledger.state()->reads()->text().contains(QStringLiteral("GetLedgerTemp.php")),
+                 qPrintable(ledger.state()->reads()->text()));
+        QVERIFY(!ledger.findChild<QLabel *>(QStringLiteral("income"))->text().contains(QStringLiteral("100.00")));
+        QVERIFY(run(ledger.state()->doSaveLedger()).value != LedgerState::CloseResult::Closed);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_header")), closes);
     }
 
     // Receipts of 100, 250.50 and a cancelled 40: a total of 350.50, one

@@ -199,6 +199,30 @@ private slots:
                  QStringLiteral("0"));
     }
 
+    // A receipt's cost that is no number is a cost not read, never a cost
+    // of 0: the screen says so and the day's figures are not stored.
+    void aCostThatIsNoNumberIsNotRead()
+    {
+        seedDay();
+        svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay});
+        brontel::test::FaultProxy proxy(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetBillCost"), 200,
+                     QByteArrayLiteral(R"([{"ItemNo":"1","Cost":"12.50"},{"ItemNo":"2","Cost":"a lot"}])"));
+        ReceiptMan man;
+        man.resize(900, 700);
+        man.show();
+        QTRY_VERIFY(!man.state()->paymentTypeList.isEmpty());
+        QSignalSpy messages(man.state(), &ReceiptManState::message);
+        run(man.state()->selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
+        QCOMPARE(man.cards()->model()->rowCount(), 3);
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().first().toString(), qtTrId("checkout.CostNotRead"));
+        QTRY_COMPARE(ScreenTest::snackText(), qtTrId("checkout.CostNotRead"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
+                 QStringLiteral("0"));
+    }
+
     // The service gives no name for the receipt's customer (none on it, or
     // an answer without one): the name stays empty and nothing is told, as
     // reading it again could not help. A read the service never answered

@@ -497,6 +497,14 @@ class TestJournalStore : public QObject
         PreferenceStore::flushNow();
     }
 
+    // Told as the till's disk (its folder and free space are named where the
+    // texts are loaded: the sale screen's test), every notice of the fault
+    // the same.
+    static bool namesTheDisk(const QString &told)
+    {
+        return told == journal::store::unwritableText() && told != qtTrId("client.ServiceNotReached");
+    }
+
     // A till whose preferences are in `folder`, started anew.
     void useTill(const QString &folder)
     {
@@ -805,9 +813,9 @@ private slots:
         QVERIFY(!r.result.mayBeStored);
         // Named as the till's disk, never as the network.
         QVERIFY(r.journalFault);
-        QCOMPARE(r.userMessage(), qtTrId("client.JournalUnwritable"));
+        QVERIFY2(namesTheDisk(r.userMessage()), qPrintable(r.userMessage()));
         QVERIFY(r.userMessage() != qtTrId("client.ServiceNotReached"));
-        QCOMPARE(journal::store::startNotices(), QStringList{qtTrId("client.JournalUnwritable")});
+        QCOMPARE(journal::store::startNotices(), QStringList{journal::store::unwritableText()});
         QVERIFY(sent->times.isEmpty());
         QCOMPARE(rows(QStringLiteral("order_header"), no), 0);
     }
@@ -893,9 +901,9 @@ private slots:
             QVERIFY(!r.ok);
             QVERIFY(r.journalFault);
             QVERIFY(!r.result.mayBeStored);
-            QCOMPARE(r.userMessage(), qtTrId("client.JournalUnwritable"));
+            QVERIFY2(namesTheDisk(r.userMessage()), qPrintable(r.userMessage()));
             QVERIFY(sent->times.isEmpty());
-            QCOMPARE(journal::store::startNotices(), QStringList{qtTrId("client.JournalUnwritable")});
+            QCOMPARE(journal::store::startNotices(), QStringList{journal::store::unwritableText()});
         }
         // Still held: the next save is refused too, and waits for nothing.
         {
@@ -1072,7 +1080,7 @@ private slots:
             QVERIFY(!r.ok);
             QVERIFY(r.journalFault);
             QVERIFY(!r.result.mayBeStored);
-            QCOMPARE(r.userMessage(), qtTrId("client.JournalUnwritable"));
+            QVERIFY2(namesTheDisk(r.userMessage()), qPrintable(r.userMessage()));
             QVERIFY(sent->times.isEmpty());
         }
         nextSaveStoredNothingLost(no, sent, left);

@@ -133,7 +133,7 @@ class TestReportsFigures : public QObject
     }
 
     void addBill(const QString &no, const QString &when, const QString &status, const QString &total,
-                 const QStringList &lineCosts)
+                 const QStringList &lineCosts, bool paid = true)
     {
         QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, GrandTotalAmount, "
                                           "PaymentType, OrderType, TableNo) VALUES (?1, ?2, 'POS', ?3, ?4, '2', '1', '')"),
@@ -142,6 +142,12 @@ class TestReportsFigures : public QObject
             QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_detail (UpdateType, DocNo, ItemNo, Status, Qty, UnitCost, "
                                               "UnitPrice, ProductName) VALUES ('POS', ?1, ?2, 'A', '1', ?3, '0', 'x')"),
                                {no, QString::number(i + 1), lineCosts[i]}));
+        if (paid)
+            payBill(no, total);
+    }
+
+    void payBill(const QString &no, const QString &total)
+    {
         QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, "
                                           "Description, PayAmount, ReferNo) VALUES ('POS', ?1, 1, 'A', 'CR', 'Card', ?2, '')"),
                            {no, total}));
@@ -527,6 +533,72 @@ private slots:
         QCOMPARE(daySale(), dayBefore + 25300);
         QCOMPARE(accumulated(day(today)).section(QLatin1Char('/'), 0, 0).toLongLong(), dayBefore + 25300);
         QVERIFY(!list.inProgress(row));
+    }
+
+    // A receipt in progress (its till stopped before its payment) is no
+    // money taken: the day's cost leaves its lines out as its sale leaves
+    // its total out, the day stored is the day shown, and once it is paid
+    // both count it.
+    void aReceiptInProgressCostsNothingYet_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("besidePaid");   // a paid receipt the same day
+        // Sale/cost/profit and the footer's profit, then what is stored, before
+        // the payment and after it.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("alone") << QDate(2017, 3, 20) << false
+                               << QStringList{"0.00/0.00/0.00", " 0.00% = 0.00", "0/0"}
+                               << QStringList{"253.00/45.00/208.00", " 82.21% = 208.00", "25300/4500"};
+        QTest::newRow("beside a paid receipt")
+            << QDate(2017, 3, 21) << true << QStringList{"1,000.00/350.50/649.50", " 64.95% = 649.50", "100000/35050"}
+            << QStringList{"1,253.00/395.50/857.50", " 68.44% = 857.50", "125300/39550"};
+    }
+
+    void aReceiptInProgressCostsNothingYet()
+    {
+        QFETCH(QDate, date);
+        QFETCH(bool, besidePaid);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        const QString no = QStringLiteral("RPIPC") + date.toString(QStringLiteral("dd"));
+        if (besidePaid)
+            addBill(no + QStringLiteral("P"), day(date) + " 11:00:00", "A", "1000", {"200", "150.5"});
+        addBill(no, day(date) + " 12:00:00", "A", "253", {"45"}, false);
+        receiptstates::forgetRead();
+
+        QWidget window;
+        window.resize(900, 600);
+        auto *report = new DailySaleReport(&window);
+        window.show();
+        DailySaleReportState *s = report->state();
+        const auto show = [&] {
+            QSignalSpy written(s, &DailySaleReportState::accumulationWritten);
+            s->dateFrom = at(date);
+            s->dateTo = at(date);
+            s->reload();
+            QVERIFY(written.wait(30000));
+            QTRY_VERIFY(!s->isLoading());
+            QVERIFY2(s->failure().isEmpty(), qPrintable(s->failure()));
+            QVERIFY(s->accumulationStored);
+        };
+        const auto shown = [&] {
+            const QList<ReportCard> cards = DailySaleReport::cardsOf(*s);
+            return cards.size() == 1 ? cards[0].lines[1].right + '/' + cards[0].lines[2].right + '/'
+                                           + cards[0].lines[3].right + ' ' + report->footer()->left()->text()
+                                     : QStringLiteral("%1 days").arg(cards.size());
+        };
+        const auto expected = [](const QStringList &figures) {
+            return figures[0] + ' ' + qtTrId("app.Profit") + figures[1];
+        };
+        show();
+        QCOMPARE(shown(), expected(before));
+        QCOMPARE(accumulated(day(date)), before[2]);
+
+        payBill(no, QStringLiteral("253"));
+        show();
+        QCOMPARE(shown(), expected(after));
+        QCOMPARE(accumulated(day(date)), after[2]);
     }
 
     void breakdownsByGroup()

@@ -20,6 +20,7 @@
 #include "ChangedPreference.h"
 #include "FaultProxy.h"
 #include "shell/ReadAgainBar.h"
+#include "client/BillApi.h"
 #include "client/CartApi.h"
 #include "documents/DocNumbers.h"
 #include "client/PromptPay.h"
@@ -385,6 +386,50 @@ private slots:
         QVERIFY(dialog->state()->loaded());
         QCOMPARE(dialog->state()->OrderGroupItem.size(), 3);
         QTRY_VERIFY(amount.match(total->text()).hasMatch());
+        dialog->close();
+    }
+
+    // Another till's receipt for the table's order whose total is no number
+    // is not paid by whatever payment it has: the bill is not read, told
+    // with the receipt named, nothing payable; read again once the receipt
+    // is cancelled, the bill shows whole.
+    void aReceiptTotalThatIsNoNumberPaysNothing()
+    {
+        const QString table = QStringLiteral("G02");
+        seedTable(table);
+        auto closing = closingTable(table);
+        const QString receipt = QStringLiteral("R-NAN-") + table;
+        brontel::test::UndoOnExit removeReceipt(env().service(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = ?1"),
+                                                {receipt});
+        BillHeaderModel h;
+        h.docNo = receipt;
+        h.updateType = QStringLiteral("RECEIPT");
+        h.tableNo = table;
+        h.orderNo = QStringLiteral("ODR-") + table;
+        h.deviceID = QStringLiteral("OTHERTILL");
+        h.grandTotalAmount = QStringLiteral("a lot");
+        AWAIT_DONE(myAPI::addBillHeader(h));
+        AWAIT_DONE(myAPI::saveBillPayment({}, receipt, QStringLiteral("RECEIPT"), QStringLiteral("CS"),
+                                          QStringLiteral("Cash"), QStringLiteral("1.00")));
+        PreviewReceiptDialog *dialog = openPreview(table);
+        QVERIFY(dialog);
+        ReadAgainBar *bar = dialog->readAgainBar();
+        QVERIFY2(bar->isVisible(), qPrintable(dialog->state()->standingNotes().join(u'\n')));
+        QVERIFY2(bar->message().contains(receipt) && bar->message().contains(QStringLiteral("a lot")),
+                 qPrintable(bar->message()));
+        const auto start = brontel::test::run(dialog->state()->beginPay());
+        QVERIFY(start.ok());
+        QCOMPARE(*start.value, PreviewReceiptDialogState::PayStart::NothingToPay);
+        auto *total = dialog->findChild<QLabel *>(QStringLiteral("grandTotal"));
+        QVERIFY(total);
+        QCOMPARE(total->text(), QStringLiteral("?"));
+
+        QVERIFY(env().service().exec("UPDATE bill_header SET Status = 'I' WHERE DocNo = ?1", {receipt}));
+        QPushButton *again = brontel::test::readAgainButton(dialog);
+        QVERIFY(again && again->isEnabled());
+        again->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
+        QCOMPARE(dialog->state()->OrderGroupItem.size(), 3);
         dialog->close();
     }
 

@@ -2,6 +2,7 @@
 // stand-in kitchen printers: taps into the cart, the item dialogs, Order with
 // its tickets, and the messages of what went wrong.
 #include "CallRunner.h"
+#include "FullDisk.h"
 #include "ChangedPreference.h"
 #include "SaleScreenHelpers.h"
 #include "ScreenTest.h"
@@ -24,6 +25,7 @@
 #include "sale/OptionList.h"
 #include "sale/OrderItemDialog.h"
 #include "sale/OrderTableDialog.h"
+#include "sale/OrderWriter.h"
 #include "sale/PersonCountDialog.h"
 #include "sale/ProductGridModel.h"
 #include "sale/ProductItemDialog.h"
@@ -59,6 +61,8 @@
 #include <QStyleHints>
 #include <QToolButton>
 #include <QWindow>
+
+#include <optional>
 
 using brontel::test::run;
 using saletest::openDialog;
@@ -737,6 +741,69 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
         QTRY_VERIFY(!w->state()->isSavingOrder());
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T02'"), 1);
+    }
+
+    // The till's own disk full, before the order or once its header has
+    // left: the order is refused naming that disk (its folder and what it
+    // has free), never the network; the cart stays. With space again, the
+    // same Order stores it once: a header left behind is cancelled first.
+    void orderOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("fullFrom");   // the step the disk fills at; "" before the order
+        QTest::addColumn<QString>("notStored");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("full before the order") << QString() << qtTrId("sale.OrderHeaderNotStored")
+                                               << QStringLiteral("B02");
+        // The lines go out recorded with the header: the kitchen rows are the
+        // first write that waits for the disk again.
+        QTest::newRow("fills once the header left") << QStringLiteral("order.header")
+                                                    << qtTrId("sale.KitchenRowsNotStored") << QStringLiteral("T06");
+    }
+
+    void orderOnAFullDisk()
+    {
+        QFETCH(QString, fullFrom);
+        QFETCH(QString, notStored);
+        QFETCH(QString, table);
+        newSale("ORDER", table, table);
+        auto w = openScreen();
+        QVERIFY(w);
+        w->tapProduct(rowOf(*w, "4"));
+        w->tapProduct(rowOf(*w, "9"));
+        QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
+        const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
+        std::optional<FullDisk> full;
+        if (fullFrom.isEmpty())
+            full.emplace(folder);
+        bool filled = full.has_value();
+        journal::setLeaving([&](const journal::SaveJournal &, const QString &step) {
+            if (step == fullFrom && !filled) {
+                filled = true;
+                full.emplace(folder);
+            }
+        });
+        const auto unhook = qScopeGuard([] { journal::setLeaving({}); });
+        ConfirmDialog::setNextAnswers({true});
+        w->doSaveOrder();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->state()->isSavingOrder(), 30000);
+        QVERIFY(full);
+        const QString told = brontel::test::ScreenTest::snackText();
+        QVERIFY2(told.startsWith(notStored), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(folder)), qPrintable(told));
+        static const QRegularExpression freeSpace(QStringLiteral("\\d+(\\.\\d+)? (bytes|[KMGTPE]iB)"));
+        QVERIFY2(freeSpace.match(told).hasMatch(), qPrintable(told));
+        QVERIFY2(!told.contains(qtTrId("client.ServiceNotReached")), qPrintable(told));
+        QCOMPARE(w->cartView()->model()->rowCount(), 2);
+
+        // Space again: Order stores the cart once.
+        full.reset();
+        ConfirmDialog::setNextAnswers({true});
+        w->doSaveOrder();
+        QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM order_detail d JOIN order_header h ON h.OrderID = d.OrderID "
+                       "WHERE h.TableNo = ?1 AND h.OrderStatus = 'A'", {table}), 2);
+        QVERIFY(journal::SaveJournal::unfinished(OrderWriter::kOrderJournalKind).isEmpty());
     }
 
     // Without a table, Order asks for one and saves once it is picked.

@@ -83,9 +83,13 @@
         <source>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</source>
         <translation>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</translation>
     </message>
+    <message id="client.DiskFreeUnknown">
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
     <message id="client.JournalUnwritable">
-        <source>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</source>
-        <translation>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</translation>
+        <source>This till's own disk refused the save: nothing was sent. The disk %3 has %2 free; the till keeps its saves in %1. Free space on that disk and try again; if it stays, restart the till.</source>
+        <translation>This till's own disk refused the save: nothing was sent. The disk %3 has %2 free; the till keeps its saves in %1. Free space on that disk and try again; if it stays, restart the till.</translation>
     </message>
     <message id="client.JournalUnreadable">
         <source>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</source>

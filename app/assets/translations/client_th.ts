@@ -83,9 +83,13 @@
         <source>Till %1 began closing these books (%2) at %3, %4 minutes ago, and has not finished: it may have stopped. Take its close over and close here? Choose this only if that till is not closing them now.</source>
         <translation>เครื่อง %1 เริ่มปิดยอดชุดนี้ (%2) เมื่อเวลา %3 ผ่านมา %4 นาทีแล้วยังไม่เสร็จ เครื่องนั้นอาจหยุดทำงาน ต้องการรับงานปิดยอดมาทำที่เครื่องนี้หรือไม่ เลือกเฉพาะเมื่อเครื่องนั้นไม่ได้กำลังปิดยอดอยู่</translation>
     </message>
+    <message id="client.DiskFreeUnknown">
+        <source>ไม่ทราบ</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
     <message id="client.JournalUnwritable">
-        <source>This till cannot record its saves on its disk: nothing was sent. Try again; if it stays, restart the till or free its disk.</source>
-        <translation>เครื่องนี้บันทึกงานที่กำลังบันทึกลงดิสก์ของเครื่องไม่ได้ จึงยังไม่ได้ส่งอะไรออกไป ลองอีกครั้ง หากยังเป็นอยู่ให้เปิดเครื่องใหม่หรือเพิ่มพื้นที่ว่างในดิสก์</translation>
+        <source>ดิสก์ของเครื่องนี้ไม่รับการบันทึก จึงยังไม่ได้ส่งอะไรออกไป ดิสก์ %3 มีพื้นที่ว่าง %2 เครื่องเก็บงานที่บันทึกไว้ที่ %1 ให้เพิ่มพื้นที่ว่างในดิสก์นั้นแล้วลองอีกครั้ง หากยังเป็นอยู่ให้เปิดเครื่องใหม่</source>
+        <translation>ดิสก์ของเครื่องนี้ไม่รับการบันทึก จึงยังไม่ได้ส่งอะไรออกไป ดิสก์ %3 มีพื้นที่ว่าง %2 เครื่องเก็บงานที่บันทึกไว้ที่ %1 ให้เพิ่มพื้นที่ว่างในดิสก์นั้นแล้วลองอีกครั้ง หากยังเป็นอยู่ให้เปิดเครื่องใหม่</translation>
     </message>
     <message id="client.JournalUnreadable">
         <source>The record of saves left unfinished on this till could not be read; it was kept aside as %1. A sale, bill or closing left unfinished before may be incomplete on the service: check it there.</source>
