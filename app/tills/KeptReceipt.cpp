@@ -242,6 +242,9 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
         else
             first << s;
     }
+    // A line or stock step sent without an answer by an earlier try: read
+    // back later it may be found as another till's, so said before any settle.
+    const bool sentUnanswered = anyBegun(j, lines + stock);
     bool wrote = false;
     enum Part { First, Payments, Lines, StockNumber, Stock };
     const QList<QList<journal::Step>> parts{first, payments, lines, stockNumber, stock};
@@ -297,7 +300,7 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
                 // A line or stock step of ours sent without an answer may
                 // have landed beside that till's.
                 out.outcome = Finish::Outcome::FinishedElsewhere;
-                if (anyBegun(j, lines + stock))
+                if (sentUnanswered || anyBegun(j, lines + stock))
                     out.why = qtTrId("bill.FinishTakenOverSent").arg(bill.header.docNo);
                 co_return out;
             }

@@ -1000,8 +1000,9 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 2);
         QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 1);
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {kFirst}), QStringLiteral("C"));
+        // K was killed with its first line sent and no answer: told it may be stored twice.
         const QString notes = restartK().join(QLatin1Char('|'));
-        QVERIFY2(notes.contains(QStringLiteral("bill.FinishedElsewhere")), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("bill.FinishTakenOverSent")), qPrintable(notes));
         checkEachPaidOnce({kFirst});
     }
 
@@ -1100,9 +1101,10 @@ private slots:
         sold.sort();
         QCOMPARE(sold, QStringList({QStringLiteral("Coconut water=1"), QStringLiteral("Mango=1")}));
 
+        // K sent its first line without an answer: that it may be stored twice.
         PeerTill k(tillK(), {QStringLiteral("counter"), table});
         QVERIFY(k.waitDone());
-        QVERIFY2(!k.has(QStringLiteral("SAVED")) && k.value(QStringLiteral("FAILED")).contains(QStringLiteral("bill.FinishedElsewhere")),
+        QVERIFY2(!k.has(QStringLiteral("SAVED")) && k.value(QStringLiteral("FAILED")).contains(QStringLiteral("bill.FinishTakenOverSent")),
                  qPrintable(k.lines().join(QLatin1Char('|'))));
         counterSaleStoredOnce(kReceipt);
     }
