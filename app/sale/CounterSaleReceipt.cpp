@@ -467,9 +467,11 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     stockLineCount = ReceiptUpdate::stockLineCount(kept->lines);
 
     // The receipt goes on only while it stands: another till's counter close
-    // may have taken it over while this sale waited for a Pay again.
+    // may have taken it over while this sale waited for a Pay again. Paid on
+    // a table and resumed, another till may be finishing it at this moment:
+    // its lines and stock under the receipt's finish claim.
     const bool resumed = paidbill::anythingSent(j);
-    const keptreceipt::Finish second = co_await keptreceipt::finish(j, *kept, resumed);
+    const keptreceipt::Finish second = co_await keptreceipt::finish(j, *kept, resumed, resumed);
     if (!self)
         co_return false;
     takeNumbers(key);
@@ -479,7 +481,14 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     }
     if (second.outcome == keptreceipt::Finish::Outcome::FinishedElsewhere) {
         j.forget();
-        emit failed(qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo));
+        emit failed(!second.why.isEmpty() ? second.why : qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo));
+        co_return false;
+    }
+    if (second.outcome == keptreceipt::Finish::Outcome::Held) {
+        // Another till is writing its lines and stock now: kept, for the
+        // next Pay to find it finished.
+        qDebug().noquote() << "counter sale:" << kept->header.docNo << "held by another till's finish";
+        emit failed(second.why);
         co_return false;
     }
     if (second.outcome == keptreceipt::Finish::Outcome::Stopped) {

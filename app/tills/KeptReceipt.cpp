@@ -148,6 +148,16 @@ QCoro::Task<bool> stillStands(journal::SaveJournal j, paidbill::PaidBill bill, F
     co_return false;
 }
 
+// The stock this till put back, said after what it stored.
+QString stockBackText(const Finish &finish)
+{
+    if (finish.stockBack.isEmpty())
+        return QString();
+    return QLatin1Char(' ')
+           + (finish.stockBackKept ? qtTrId("bill.StockBackKept") : qtTrId("bill.StockBack"))
+                 .arg(finish.stockBack.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 QCoro::Task<Standing> standingOf(QString docNo)
@@ -232,6 +242,9 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
         else
             first << s;
     }
+    // A line or stock step sent without an answer by an earlier try: read
+    // back later it may be found as another till's, so said before any settle.
+    const bool sentUnanswered = anyBegun(j, lines + stock);
     bool wrote = false;
     enum Part { First, Payments, Lines, StockNumber, Stock };
     const QList<QList<journal::Step>> parts{first, payments, lines, stockNumber, stock};
@@ -246,7 +259,10 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
         // A save resumed (its receipt may have been taken over while its
         // till was away) reads it before its payments and its lines; any
         // save reads it right before its stock document.
-        const bool check = !last && ((resumed && (part == Payments || part == Lines)) || part == Stock);
+        // A save resumed (or claimed) reads it before its lines too.
+        const bool check = !last
+                           && ((resumed && (part == Payments || part == Lines)) || (claimed && part == Lines)
+                               || part == Stock);
         if ((check || last) && !batch.isEmpty()) {
             wrote = true;
             const journal::RunResult r = co_await journal::run(j, batch);
@@ -259,11 +275,6 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
         }
         if (last)
             break;
-        if (check) {
-            const bool stands = co_await stillStands(j, bill, &out);
-            if (!stands)
-                co_return out;
-        }
         // Its lines and stock only under the receipt's finish claim: read
         // before any step of them is sent or settled by a read-back.
         if (claimed && (part == Lines || part == Stock)) {
@@ -286,9 +297,20 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
                 co_return out;
             }
             if (*elsewhere) {
+                // A line or stock step of ours sent without an answer may
+                // have landed beside that till's.
                 out.outcome = Finish::Outcome::FinishedElsewhere;
+                if (sentUnanswered || anyBegun(j, lines + stock))
+                    out.why = qtTrId("bill.FinishTakenOverSent").arg(bill.header.docNo);
                 co_return out;
             }
+        }
+        // The receipt's state is the last read before the write, under the
+        // claim: a cancel landing while the claim was taken is seen here.
+        if (check) {
+            const bool stands = co_await stillStands(j, bill, &out);
+            if (!stands)
+                co_return out;
         }
         batch << parts.at(part);
     }
@@ -352,11 +374,17 @@ QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QStri
                 + qtTrId("bill.NothingChargedOnCancelled").arg(TextFormat::numberFormat(bill.header.grandTotalAmount));
     if (!finish.paymentsInDoubt.isEmpty())
         text += QLatin1Char(' ') + qtTrId("bill.PaymentInDoubtOnCancelled").arg(unsure.displayText());
-    if (!finish.stockBack.isEmpty())
-        text += QLatin1Char(' ')
-                + (finish.stockBackKept ? qtTrId("bill.StockBackKept") : qtTrId("bill.StockBack"))
-                      .arg(finish.stockBack.join(QStringLiteral(", ")));
-    co_return text;
+    co_return text + stockBackText(finish);
+}
+
+QString toldFinishCancelled(const paidbill::PaidBill &bill, const Finish &finish, const QString &tableName)
+{
+    const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
+    QString text = qtTrId("bill.FinishOfOtherCancelled")
+                       .arg(bill.header.docNo, table, TextFormat::numberFormat(bill.header.grandTotalAmount));
+    if (finish.linesStored)
+        text += QLatin1Char(' ') + qtTrId("bill.FinishLinesOnCancelled");
+    return text + stockBackText(finish);
 }
 
 } // namespace keptreceipt

@@ -66,4 +66,8 @@ QCoro::Task<Finish> endOnCancelled(journal::SaveJournal j, paidbill::PaidBill bi
 // does not count: the guests' money is given back or kept for that till).
 QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QString tableName);
 
+// What a till finishing another till's receipt is told when it was
+// cancelled meanwhile: it took no money for it, only what it wrote.
+QString toldFinishCancelled(const paidbill::PaidBill &bill, const Finish &finish, const QString &tableName);
+
 } // namespace keptreceipt

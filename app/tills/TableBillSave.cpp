@@ -65,6 +65,13 @@ namespace {
 
 constexpr const char *kPreviewUpdateType = "RECEIPT";
 constexpr const char *kPreviewStockDocType = "SDS";
+
+// The stock document that goes with a receipt of `updateType`: a counter
+// sale's "SDP", a table bill's "SDS".
+QString stockDocTypeOf(const QString &updateType)
+{
+    return updateType == QLatin1String("POS") ? QStringLiteral("SDP") : QString::fromLatin1(kPreviewStockDocType);
+}
 const QString kCloseStep = QStringLiteral("close");
 // The bill's header stands and no other till's receipt came first.
 void markWon(journal::SaveJournal &j)
@@ -142,7 +149,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         co_return false;
     m_stockNo = paidbill::stockNo(j);
     if (f.outcome == keptreceipt::Finish::Outcome::Cancelled) {
-        const QString told = co_await keptreceipt::toldCancelled(*kept, f, tableName);
+        const QString told = co_await toldOnCancelled(*kept, f);
         if (!self)
             co_return false;
         m_stockNotes = paidbill::stockCardNotes(j, *kept);
@@ -221,13 +228,14 @@ QCoro::Task<bool> TableBillSave::finishStopped(paidorders::Receipt paid, QList<O
         emit unfinishedHandled(qtTrId("bill.TakeOverNotNeeded").arg(paid.docNo));
         co_return false;
     }
-    // The receipt as its till kept it, its header and payments stored: what
-    // is left is written here as that till would have.
+    // The receipt as the service holds it, its header and payments stored:
+    // what is left is written in its own kind (a counter sale rung up on a
+    // table is "POS"), as its till would have. Its payments are that till's
+    // and stay out of this journal: nothing here took the guests' money.
     paidbill::PaidBill b;
     b.header = **header;
-    b.payments = paid.payments;
-    b.stockDocType = QString::fromLatin1(kPreviewStockDocType);
-    b.lines = ReceiptUpdate::tableBillLinesOf(lines, buffetFlags, QString::fromLatin1(kPreviewUpdateType), paid.docNo);
+    b.stockDocType = stockDocTypeOf(b.header.updateType);
+    b.lines = ReceiptUpdate::tableBillLinesOf(lines, buffetFlags, b.header.updateType, paid.docNo);
     j.forget();
     j.open(journal::Rule::Finish);
     journal::TableBillRecord kept = j.record<journal::TableBillRecord>();
@@ -359,7 +367,7 @@ QCoro::Task<bool> TableBillSave::endIfCancelled(journal::SaveJournal j, paidbill
         const keptreceipt::Finish ended = co_await keptreceipt::endOnCancelled(j, bill);
         if (!self)
             co_return false;
-        const QString told = co_await keptreceipt::toldCancelled(bill, ended, tableName);
+        const QString told = co_await toldOnCancelled(bill, ended);
         if (!self)
             co_return false;
         co_return co_await overtaken(j, bill, told);
@@ -368,6 +376,14 @@ QCoro::Task<bool> TableBillSave::endIfCancelled(journal::SaveJournal j, paidbill
     // the service could not be read whole, or it is not there yet.
     fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : why);
     co_return false;
+}
+
+QCoro::Task<QString> TableBillSave::toldOnCancelled(paidbill::PaidBill bill, keptreceipt::Finish finish)
+{
+    // Finishing another till's receipt, this till took no money for it.
+    if (m_finishingOther)
+        co_return keptreceipt::toldFinishCancelled(bill, finish, tableName);
+    co_return co_await keptreceipt::toldCancelled(bill, finish, tableName);
 }
 
 QCoro::Task<bool> TableBillSave::overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why)

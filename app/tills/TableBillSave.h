@@ -19,6 +19,7 @@
 #include "PaidOrders.h"
 #include "PaymentOutcome.h"
 #include "BillRecords.h"
+#include "KeptReceipt.h"
 #include "documents/SaveJournal.h"
 #include "records/OrderGroupItemModel.h"
 
@@ -125,6 +126,8 @@ private:
     // Our header is not among the standing ones: cancelled since (the bill
     // ends, said), else the save stops for now.
     QCoro::Task<bool> endIfCancelled(journal::SaveJournal j, paidbill::PaidBill bill);
+    // What the cashier is told of a receipt cancelled under this save.
+    QCoro::Task<QString> toldOnCancelled(paidbill::PaidBill bill, keptreceipt::Finish finish);
     // The bill ends without another write; `why` is what the cashier is told.
     QCoro::Task<bool> overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why);
     // Before the first write and after the header: the bill stands only when

@@ -20,10 +20,15 @@
 //                                                    the counter (the same sale each time:
 //                                                    a sale kept from an earlier try is
 //                                                    finished, as Pay again does)
+//     till_peer <preference folder> counterwait <table>  the same, once a line "pay" comes
+//                                                    on its input ("READY" before)
+//     till_peer <preference folder> start            the sale screen's start: the counter
+//                                                    sales it left are settled
 //
 // It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
 // "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED", "ASKED <question>",
-// "DECLINED", "START <outcome> <message>", "OFFERED <receipt>", "DONE <finished>".
+// "DECLINED", "START <outcome> <message>", "OFFERED <receipt>", "DONE <finished>",
+// "READY", "SETTLED <all>".
 // The folder's preferences point it at the service (or a proxy in front).
 #include "CallRunner.h"
 #include "SaleRows.h"
@@ -68,6 +73,16 @@ int main(int argc, char **argv)
     if (action == QLatin1String("charge"))
         Translation::instance().switchLanguage(QStringLiteral("en"));
 
+    if (action == QLatin1String("start")) {
+        CounterSaleReceipt *sale = CounterSaleReceipt::appWide();
+        QObject::connect(sale, &CounterSaleReceipt::unfinishedHandled, sale,
+                         [](const QString &m) { say(QStringLiteral("NOTE"), m); });
+        QObject::connect(sale, &CounterSaleReceipt::failed, sale,
+                         [](const QString &m) { say(QStringLiteral("FAILED"), m); });
+        const auto settled = brontel::test::run(CounterSaleReceipt::settleLeft());
+        say(QStringLiteral("SETTLED"), settled.ok() && *settled.value ? QStringLiteral("yes") : QStringLiteral("no"));
+        return 0;
+    }
     if (action == QLatin1String("finish")) {
         const auto notes = brontel::test::run(PreviewReceiptDialogState::finishAllUnfinished());
         if (!notes.ok())
@@ -78,13 +93,19 @@ int main(int argc, char **argv)
     }
     if (args.size() < 4)
         return 2;
-    if (action == QLatin1String("counter")) {
+    if (action == QLatin1String("counter") || action == QLatin1String("counterwait")) {
         CounterSaleReceipt sale;
         QObject::connect(&sale, &CounterSaleReceipt::unfinishedHandled, &sale,
                          [](const QString &m) { say(QStringLiteral("NOTE"), m); });
         QObject::connect(&sale, &CounterSaleReceipt::failed, &sale,
                          [](const QString &m) { say(QStringLiteral("FAILED"), m); });
         const CounterSaleInput in = brontel::test::coconutAndMango(args.at(3), appSetting.deviceID);
+        if (action == QLatin1String("counterwait")) {
+            say(QStringLiteral("READY"));
+            char go[16] = {};
+            if (!std::fgets(go, sizeof go, stdin) || QByteArray(go).trimmed() != "pay")
+                return 0;
+        }
         const auto saved = brontel::test::run(sale.savePOS(in, brontel::test::cashPayment(QStringLiteral("100.0"))));
         if (saved.ok() && *saved.value)
             say(QStringLiteral("SAVED"), sale.receiptNo);

@@ -26,6 +26,10 @@
 #include "shell/PreferenceStore.h"
 
 #include <QAbstractButton>
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -165,11 +169,58 @@ class TestTillsStopped : public brontel::test::SaveCase
     };
     void startFinishOnA(Finishing &f, const QString &table, const QString &receipt)
     {
+        openOnA(f, table);
+        confirmOnA(f, receipt);
+    }
+    // A's preview of `table` opened; then the finish confirmed.
+    void openOnA(Finishing &f, const QString &table)
+    {
         f.preview = std::make_unique<PreviewReceiptDialogState>(table, table, QStringLiteral("C0000"));
         connect(f.preview.get(), &PreviewReceiptDialogState::unfinishedHandled, f.preview.get(),
                 [&f](const QString &m) { f.told << m; });
         brontel::test::run(f.preview->doInitial());
+    }
+    static void confirmOnA(Finishing &f, const QString &receipt)
+    {
         f.task.emplace(brontel::test::detail::keep(f.preview->takeOver(receipt), f.out));
+    }
+
+    // K's counter sale of a coconut water and a mango rung up on `table`,
+    // paid, and K killed with its first line held unsent; at 45 ms a call on
+    // every till's way (A through `gateA`), A offered the finish at once.
+    QString counterSaleWithoutLinesOnK(const QString &table, GateProxy &gateA)
+    {
+        m_gateK->setLatencyMs(45);
+        gateA.setLatencyMs(45);
+        m_gateK->clear();
+        m_gateK->holdAt(QStringLiteral("AddBillDetail"), 1);
+        {
+            PeerTill k(tillK(), {QStringLiteral("counter"), table});
+            if (!spinUntil([&] { return m_gateK->holding() || !k.lines().isEmpty(); }) || !m_gateK->holding())
+                return QString();
+            k.kill();
+        }
+        m_gateK->clear();
+        spinUntil([&] { return !m_gateK->holding(); });
+        prefs::set(prefs::ServerName, gateA.base());
+        paidorders::takeOverAfterSecs = 0;
+        return receiptOfK();
+    }
+
+    // The counter sale's receipt stored once: two lines of its own kind,
+    // one stock document of the counter sale's type, each item out once.
+    void counterSaleStoredOnce(const QString &receipt)
+    {
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receipt}), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1 AND UpdateType = 'POS'", {receipt}), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receipt}), 1);
+        QCOMPARE(scalar("SELECT DocType FROM stock_header WHERE DocRefer = ?1", {receipt}), QStringLiteral("SDP"));
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo IN "
+                       "(SELECT DocNo FROM stock_header WHERE DocRefer = ?1)",
+                       {receipt}),
+                 2);
+        QCOMPARE(onHand("9"), -1);
+        QCOMPARE(onHand("7"), -1);
     }
 
     // Of a receipt finished by one till among several: its lines and its
@@ -949,8 +1000,9 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 2);
         QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 1);
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {kFirst}), QStringLiteral("C"));
+        // K was killed with its first line sent and no answer: told it may be stored twice.
         const QString notes = restartK().join(QLatin1Char('|'));
-        QVERIFY2(notes.contains(QStringLiteral("bill.FinishedElsewhere")), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("bill.FinishTakenOverSent")), qPrintable(notes));
         checkEachPaidOnce({kFirst});
     }
 
@@ -1014,6 +1066,169 @@ private slots:
         gateA.release();
         QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
         raceSettled(kReceipt, a, kNotes);
+    }
+
+    // K's counter sale rung up on a table stopped before its lines; A
+    // finishes it: its lines and stock are a counter sale's, as K writes
+    // them, so the service's best-seller report (joining lines to receipts
+    // by kind) lists its items. K's Pay again then finds it finished.
+    void counterSaleOnATableIsFinishedInItsOwnKind()
+    {
+        const QString table = QStringLiteral("S20");
+        GateProxy gateA(svc());
+        const QString kReceipt = counterSaleWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        QCOMPARE(scalar("SELECT UpdateType FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("POS"));
+        Finishing a;
+        startFinishOnA(a, table, kReceipt);
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        QVERIFY2(toldFinishedHere(a.told, kReceipt), qPrintable(a.told.join(QLatin1Char('|'))));
+        counterSaleStoredOnce(kReceipt);
+        if (QTest::currentTestFailed())
+            return;
+        const QDate today = QDate::currentDate();
+        const auto best = svc().post(QStringLiteral("GetProductBestSeller.php"),
+                                     {{"sDBF", svc().cloudId()},
+                                      {"sDateFrom", today.addDays(-1).toString("yyyy-MM-dd 00:00:00")},
+                                      {"sDateTo", today.addDays(1).toString("yyyy-MM-dd 23:59:59")},
+                                      {"sProductType", ""}, {"sProductTypeDesc", "ALL"}, {"sSort", "Qty"},
+                                      {"sLimit", "10"}, {"sRank", "0"}});
+        QCOMPARE(best.status, 200);
+        QStringList sold;
+        for (const QJsonValue &row : QJsonDocument::fromJson(best.body).array())
+            sold << row.toObject().value(QStringLiteral("ProductFullName")).toString() + QLatin1Char('=')
+                        + row.toObject().value(QStringLiteral("SumQTY")).toString();
+        sold.sort();
+        QCOMPARE(sold, QStringList({QStringLiteral("Coconut water=1"), QStringLiteral("Mango=1")}));
+
+        // K sent its first line without an answer: that it may be stored twice.
+        PeerTill k(tillK(), {QStringLiteral("counter"), table});
+        QVERIFY(k.waitDone());
+        QVERIFY2(!k.has(QStringLiteral("SAVED")) && k.value(QStringLiteral("FAILED")).contains(QStringLiteral("bill.FinishTakenOverSent")),
+                 qPrintable(k.lines().join(QLatin1Char('|'))));
+        counterSaleStoredOnce(kReceipt);
+    }
+
+    // K's counter sale on a table stopped before its lines; its cashier
+    // presses Pay again while A confirms its finish, K first by 85 to 25 ms
+    // (both at 45 ms a call), or K's read of its lines answered only after
+    // A finished. One of them writes it, once; the other is told which
+    // till finishes it or that it was finished, and K's next Pay writes
+    // nothing more.
+    void payAgainAgainstAnotherTillsFinish_data()
+    {
+        QTest::addColumn<int>("aheadMs");
+        QTest::addColumn<bool>("linesReadLate");
+        for (int ms : {85, 65, 45, 25})
+            QTest::addRow("K pays %d ms ahead", ms) << ms << false;
+        QTest::newRow("K's lines read answered after A finished") << 0 << true;
+    }
+    void payAgainAgainstAnotherTillsFinish()
+    {
+        QFETCH(int, aheadMs);
+        QFETCH(bool, linesReadLate);
+        const QString table = QStringLiteral("S21");
+        GateProxy gateA(svc());
+        const QString kReceipt = counterSaleWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        Finishing a;
+        openOnA(a, table);
+        if (linesReadLate)
+            m_gateK->holdReplyAt(QStringLiteral("GetBillDetail"), 1);
+        PeerTill k(tillK(), {QStringLiteral("counterwait"), table});
+        QVERIFY(k.waitFor(QStringLiteral("READY")));
+        k.pay();
+        if (linesReadLate) {
+            QVERIFY2(spinUntil([&] { return m_gateK->holding() || k.has(QStringLiteral("SAVED")) || k.has(QStringLiteral("FAILED")); })
+                         && m_gateK->holding(),
+                     qPrintable(k.lines().join(QLatin1Char('|'))));
+        } else {
+            QTest::qWait(aheadMs);   // the race's offset, not a wait for an outcome
+        }
+        confirmOnA(a, kReceipt);
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        m_gateK->release();
+        QVERIFY(k.waitDone());
+        const QString kTold = k.lines().join(QLatin1Char('|'));
+        const bool kFinished = k.has(QStringLiteral("SAVED"));
+        const bool aFinished = toldFinishedHere(a.told, kReceipt);
+        QVERIFY2(kFinished != aFinished, qPrintable(kTold + QStringLiteral(" / ") + a.told.join(QLatin1Char('|'))));
+        QVERIFY2(kFinished || toldWhatHappened(kTold), qPrintable(kTold));
+        QVERIFY2(aFinished || toldWhatHappened(a.told.join(QLatin1Char('|'))), qPrintable(a.told.join(QLatin1Char('|'))));
+        counterSaleStoredOnce(kReceipt);
+        if (QTest::currentTestFailed())
+            return;
+        if (!kFinished) {
+            PeerTill again(tillK(), {QStringLiteral("counter"), table});
+            QVERIFY(again.waitDone());
+            QVERIFY2(!again.has(QStringLiteral("SAVED")), qPrintable(again.lines().join(QLatin1Char('|'))));
+            counterSaleStoredOnce(kReceipt);
+        }
+    }
+
+    // A finishes K's counter sale on a table and is held at a step of it
+    // while the receipt is cancelled: by a manager, or by K's own start
+    // undoing its sale. A writes nothing after the cancel, and is told
+    // the receipt was cancelled under its finish, never of a payment: it
+    // took no money for it.
+    void cancelDuringAnotherTillsFinish_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<int>("linesBefore");
+        for (const char *by : {"manager", "K's start"}) {
+            QTest::addRow("%s, A putting its claim", by) << by << "SaveLedgerItemTemp" << 1 << 0;
+            QTest::addRow("%s, A reading the lines", by) << by << "GetBillDetail" << 2 << 0;
+            QTest::addRow("%s, A reading its claim before its stock", by) << by << "GetLedgerTemp" << 3 << 2;
+        }
+    }
+    void cancelDuringAnotherTillsFinish()
+    {
+        QFETCH(QString, by);
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(int, linesBefore);
+        const QString table = QStringLiteral("S22");
+        GateProxy gateA(svc());
+        const QString kReceipt = counterSaleWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        Finishing a;
+        openOnA(a, table);
+        gateA.clear();
+        gateA.holdAt(script, nth);
+        confirmOnA(a, kReceipt);
+        QVERIFY2(spinUntil([&] { return gateA.holding() || a.out->done; }) && gateA.holding(),
+                 qPrintable(a.told.join(QLatin1Char('|'))));
+        QStringList kTold;
+        if (by == u"manager") {
+            AWAIT_DONE(myAPI::cancelReceipt(kReceipt));
+        } else {
+            PeerTill k(tillK(), {QStringLiteral("start")});
+            QVERIFY(k.waitDone());
+            kTold = k.values(QStringLiteral("NOTE"));
+            QVERIFY2(kTold.join(QLatin1Char('|')).contains(QStringLiteral("client.UnfinishedUndone")),
+                     qPrintable(k.lines().join(QLatin1Char('|'))));
+        }
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("I"));
+        gateA.release();
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        const QString aTold = a.told.join(QLatin1Char('|'));
+        const auto says = [&aTold](const char *id) {
+            const QString text = qtTrId(id);
+            return aTold.contains(text.contains(QStringLiteral("%3), ")) ? text.section(QStringLiteral("%3), "), 1)
+                                                                        : text.section(QLatin1Char('%'), 0, 0));
+        };
+        QVERIFY2(says("bill.FinishOfOtherCancelled") && !says("bill.PaymentOnCancelled")
+                     && !says("bill.PaymentInDoubtOnCancelled") && !says("bill.NothingChargedOnCancelled"),
+                 qPrintable(aTold));
+        QVERIFY2(!kTold.join(QLatin1Char('|')).contains(QStringLiteral("bill.Finish")), qPrintable(kTold.join(QLatin1Char('|'))));
+        // Nothing written after the cancel: lines only if written before it,
+        // no stock document, nothing out of stock.
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), linesBefore);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
+        QCOMPARE(onHand("9"), 0);
+        QCOMPARE(onHand("7"), 0);
     }
 
     // Three tills: B (a process of its own) finishes K's receipt and is held

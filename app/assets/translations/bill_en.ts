@@ -219,6 +219,14 @@
         <source>Receipt %1 was finished on another till while this one was away: nothing more was written here. A line or stock document this till sent without an answer may be stored twice: check the receipt's lines and the stock card.</source>
         <translation>Receipt %1 was finished on another till while this one was away: nothing more was written here. A line or stock document this till sent without an answer may be stored twice: check the receipt's lines and the stock card.</translation>
     </message>
+    <message id="bill.FinishOfOtherCancelled">
+        <source>Receipt %1 (table %2, %3), which this till was finishing for the till that stopped, was cancelled meanwhile: nothing more was written on it here. This till took no money for it.</source>
+        <translation>Receipt %1 (table %2, %3), which this till was finishing for the till that stopped, was cancelled meanwhile: nothing more was written on it here. This till took no money for it.</translation>
+    </message>
+    <message id="bill.FinishLinesOnCancelled">
+        <source>The lines written here before the cancel stay on the cancelled receipt and count in no sale.</source>
+        <translation>The lines written here before the cancel stay on the cancelled receipt and count in no sale.</translation>
+    </message>
     <message id="bill.PaymentInDoubtOnCancelled">
         <source>Whether a payment of %1 sent from here reached it could not be read: check the receipt's payments before giving money back.</source>
         <translation>Whether a payment of %1 sent from here reached it could not be read: check the receipt's payments before giving money back.</translation>

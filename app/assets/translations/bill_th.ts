@@ -219,6 +219,14 @@
         <source>Receipt %1 was finished on another till while this one was away: nothing more was written here. A line or stock document this till sent without an answer may be stored twice: check the receipt's lines and the stock card.</source>
         <translation>ใบเสร็จ %1 ถูกทำให้เสร็จที่เครื่องอื่นระหว่างที่เครื่องนี้หยุด เครื่องนี้ไม่ได้บันทึกอะไรเพิ่ม รายการหรือเอกสารสต๊อกที่เครื่องนี้ส่งไปแต่ไม่ได้รับคำตอบอาจถูกบันทึกซ้ำ ตรวจสอบรายการของใบเสร็จและบัตรสต๊อก</translation>
     </message>
+    <message id="bill.FinishOfOtherCancelled">
+        <source>Receipt %1 (table %2, %3), which this till was finishing for the till that stopped, was cancelled meanwhile: nothing more was written on it here. This till took no money for it.</source>
+        <translation>ใบเสร็จ %1 (โต๊ะ %2, %3) ที่เครื่องนี้กำลังทำให้เสร็จแทนเครื่องที่หยุดไป ถูกยกเลิกระหว่างนั้น เครื่องนี้ไม่ได้บันทึกอะไรเพิ่มลงในใบเสร็จนั้น และเครื่องนี้ไม่ได้รับเงินสำหรับใบเสร็จนี้</translation>
+    </message>
+    <message id="bill.FinishLinesOnCancelled">
+        <source>The lines written here before the cancel stay on the cancelled receipt and count in no sale.</source>
+        <translation>รายการที่เครื่องนี้บันทึกไว้ก่อนการยกเลิกยังอยู่ในใบเสร็จที่ถูกยกเลิก และไม่นับเป็นยอดขาย</translation>
+    </message>
     <message id="bill.PaymentInDoubtOnCancelled">
         <source>Whether a payment of %1 sent from here reached it could not be read: check the receipt's payments before giving money back.</source>
         <translation>อ่านไม่ได้ว่าการชำระเงิน %1 ที่ส่งจากเครื่องนี้ถูกบันทึกในใบเสร็จหรือไม่ ตรวจสอบการชำระเงินของใบเสร็จก่อนคืนเงิน</translation>
