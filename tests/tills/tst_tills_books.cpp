@@ -12,6 +12,8 @@
 #include "StockReceipt.h"
 #include "UndoOnExit.h"
 
+#include "FaultProxy.h"
+
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
 #include "checkout/ReceiptManState.h"
@@ -22,11 +24,14 @@
 #include "documents/DocumentSteps.h"
 #include "documents/SaveJournal.h"
 #include "shell/PreferenceStore.h"
+#include "documents/Claim.h"
+#include "tills/FinishClaim.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -792,6 +797,50 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // A claim whose release fails (the service refuses its removal) is not
+    // left for good: the close is done, and its till removes the claim once
+    // the service takes it again.
+    void aReleaseThatFailsIsTriedAgain_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("shift close") << true;
+        QTest::newRow("finish claim") << false;
+    }
+    void aReleaseThatFailsIsTriedAgain()
+    {
+        QFETCH(bool, shift);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        svc().exec("DELETE FROM ledger_temp");
+        brontel::test::FaultProxy proxy(svc());
+        claim::retryAfterMs = 100;
+        const auto restore = qScopeGuard([server = prefs::get(prefs::ServerName)] {
+            claim::retryAfterMs = 30 * 1000;
+            prefs::set(prefs::ServerName, server);
+        });
+        prefs::set(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("DeleteLedgerItemTemp"), 500);
+        const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'SIR')");
+        const QString receipt = QStringLiteral("RT01");
+        if (shift) {
+            CloseShiftState close;
+            QVERIFY(run(close.doInitial()).ok());
+            QSignalSpy told(&close, &CloseShiftState::told);
+            QCOMPARE(run(close.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+            QCOMPARE(told.size(), 1);
+        } else {
+            const auto taken = run(finishclaim::take(receipt, QStringLiteral("cashier")));
+            QVERIFY(taken.value && taken.value->state == finishclaim::Claim::State::Ours);
+            QCOMPARE(run(finishclaim::release(receipt, QStringLiteral("cashier"))).value, std::optional<bool>(false));
+        }
+        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));
+        proxy.disarm();
+        QVERIFY2(spinUntil([&] { return svc().scalar(claims) == u"0" && claim::releasesLeft() == 0; }, 10000),
+                 "the claim was never released");
+        QVERIFY(!finishclaim::stood(receipt));
     }
 
     // Another till's close is held up after it stood first (its link slow,
