@@ -743,16 +743,16 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     // A close left part-way after it stood first goes on only while its
     // claim stands: another till may have taken it over since.
     const bool stood = resumed && j.state(kStandingStep) == journal::StepState::Done;
-    QList<journal::Step> claim{docsteps::number(j)};
-    claim.append(claimSteps(j));
-    journal::RunResult run = co_await docsteps::run(j, claim);
+    QList<journal::Step> claiming{docsteps::number(j)};
+    claiming.append(claimSteps(j));
+    journal::RunResult run = co_await docsteps::run(j, claiming);
     if (!c.alive())
         co_return Closed::Failed;
     if (!run.ok && run.step == kStandingStep && heldBy(j).isEmpty()
         && j.state(kClaimStep) == journal::StepState::Pending) {
         // Our claim was gone (taken over while this till was away): it is
         // put again, and the close stands in line anew.
-        run = co_await docsteps::run(j, claim);
+        run = co_await docsteps::run(j, claiming);
         if (!c.alive())
             co_return Closed::Failed;
     }
