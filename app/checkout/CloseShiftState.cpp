@@ -9,6 +9,8 @@
 #include "client/ReportApi.h"
 #include "client/StoredValue.h"
 #include "records/BillPaymentModel.h"
+#include "records/ReceiptItemModel.h"
+#include "client/FewAtATime.h"
 #include "shell/TextFormat.h"
 #include "shell/PreferenceStore.h"
 
@@ -129,17 +131,135 @@ QCoro::Task<ReadBack> groupBooked(SaveJournal j, int index)
     co_return *now > before ? ReadBack::Stored : ReadBack::NotStored;
 }
 
+// A shift's sale by day and pay type, as it is booked.
+struct SaleGroup {
+    QString description;
+    Money sale;
+};
+using SaleGroups = std::map<std::pair<QString, QString>, SaleGroup>;
+
+void addPayments(SaleGroups &groups, const receiptstates::Receipt &r)
+{
+    for (const BillPaymentModel &p : r.payments) {
+        SaleGroup &g = groups[{r.docDate.left(10), p.payType.trimmed()}];
+        g.sale += Money::parseOrZero(p.payAmount);
+        g.description = std::max(g.description, p.description.trimmed());
+    }
+}
+
+// What a close taken over stamped with its number and never booked.
+struct LeftUnbooked {
+    QList<receiptstates::Receipt> receipts;
+    SaleGroups groups;   // its groups no working line books
+};
+
+// Whose shift number a receipt's header carries: 1 the close taken over's,
+// 0 another, -1 not read.
+QCoro::Task<> readStampOf(std::shared_ptr<QList<int>> stamped, QStringList docNos, QString shiftNo, int i)
+{
+    const auto header = co_await receiptstates::headerOf(docNos.at(i));
+    if (header)
+        (*stamped)[i] = (*header && (**header).shiftsNo.trimmed() == shiftNo) ? 1 : 0;
+}
+
+// A booking line of `g`, as any till's language writes it (the sale's word
+// first, then the group's description).
+bool booksGroup(const LedgerTempList &l, const std::pair<QString, QString> &key, const SaleGroup &g)
+{
+    const QString payType = key.second;
+    const bool samePayType = stored::same(l.payType, payType, stored::Kind::Text)
+                             || (payType.isEmpty() && l.payType.trimmed() == u"CS");
+    return stored::same(l.updateType, QStringLiteral("2"), stored::Kind::Text) && samePayType
+           && l.description.trimmed().endsWith(g.description) && stored::same(l.amount, g.sale.postText(), stored::Kind::Number);
+}
+
+// The receipts of the user's range stamped by the close taken over (read
+// back by their headers), and of their groups those that no booking line
+// after its claim books. All booked: that close reached its shift record,
+// so its receipts stay its own and nothing is left.
+QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took, QString from, QString to,
+                                                      QStringList open)
+{
+    myAPI::Fields f{{QStringLiteral("sDateFrom"), from}, {QStringLiteral("sDateTo"), to}, {QStringLiteral("sSort"), QString()}};
+    const myAPI::ListResult<ReceiptItemModel> rows =
+        co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
+    if (!rows)
+        co_return std::nullopt;
+    QList<ReceiptItemModel> candidates;
+    for (const ReceiptItemModel &r : *rows)
+        if (r.userID.trimmed() == userName() && r.status.trimmed() == u"A" && !open.contains(r.docNo.trimmed()))
+            candidates.append(r);
+    QStringList docNos;
+    for (const ReceiptItemModel &r : candidates)
+        docNos.append(r.docNo.trimmed());
+    auto stamped = std::make_shared<QList<int>>(docNos.size(), -1);
+    const QString shiftNo = took.docNo;
+    std::function<QCoro::Task<>(int)> one = [stamped, docNos, shiftNo](int i) {
+        return readStampOf(stamped, docNos, shiftNo, i);
+    };
+    co_await myAPI::fewAtATime(int(docNos.size()), one, receiptstates::kReadsAtOnce);
+    QList<receiptstates::Listed> theirs;
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (stamped->at(i) < 0)
+            co_return std::nullopt;
+        if (stamped->at(i) == 1)
+            theirs.append({docNos.at(i), candidates.at(i).updateType, candidates.at(i).status,
+                           candidates.at(i).grandTotalAmount, candidates.at(i).docDate});
+    }
+    LeftUnbooked out;
+    if (theirs.isEmpty())
+        co_return out;
+    const QList<receiptstates::Receipt> states = co_await receiptstates::statesOf(theirs, receiptstates::Read::FreshPayments);
+    SaleGroups groups;
+    for (const receiptstates::Receipt &r : states) {
+        if (r.notRead())
+            co_return std::nullopt;
+        if (!r.paid())
+            continue;   // it stamps paid receipts only; one cancelled since brought nothing in
+        out.receipts.append(r);
+        addPayments(groups, r);
+    }
+    myAPI::Fields g{{QStringLiteral("sUserName"), userName()}};
+    const myAPI::ListResult<LedgerTempList> lines =
+        co_await myAPI::readListChecked<LedgerTempList>(QStringLiteral("GetLedgerTemp.php"), g);
+    if (!lines)
+        co_return std::nullopt;
+    // Only that close wrote bookings between its claim and the take-over.
+    QList<LedgerTempList> after;
+    for (const LedgerTempList &l : *lines)
+        if (l.recordID.toLongLong() > took.line.toLongLong())
+            after.append(l);
+    for (const auto &[key, group] : groups) {
+        const auto line = std::find_if(after.cbegin(), after.cend(),
+                                       [&key, &group](const LedgerTempList &l) { return booksGroup(l, key, group); });
+        if (line == after.cend())
+            out.groups.insert({key, group});
+        else
+            after.erase(line);
+    }
+    if (out.groups.empty())
+        out.receipts.clear();
+    co_return out;
+}
+
 QList<journal::Step> closeSteps(const SaveJournal &j)
 {
     QList<journal::Step> out;
     out.append(docsteps::number(j));
+    const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
     // Each write that books goes only while this close's claim still holds
     // the books (booksclaim::guarded): a receipt's payment stamp belongs to
     // its receipt stamp, just before it.
-    for (const QString &docNo : j.record<ShiftCloseRecord>().receipts) {
-        out.append(booksclaim::guarded(
-            j, docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
-                              [j, docNo] { return receiptStamped(j, docNo); })));
+    for (const QString &docNo : shift.receipts) {
+        // A receipt the close taken over stamped is off the open list
+        // already: its stamp is sent again rather than read back.
+        if (shift.adopted.contains(docNo))
+            out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("stamp-") + docNo,
+                                                             [j, docNo] { return stampReceipt(j, docNo); }, {}, true)));
+        else
+            out.append(booksclaim::guarded(
+                j, docsteps::step(QStringLiteral("stamp-") + docNo, [j, docNo] { return stampReceipt(j, docNo); },
+                                  [j, docNo] { return receiptStamped(j, docNo); })));
         // The receipt's stamp before it took the receipt off every other
         // close's list: a repeat writes this shift's number again, nothing more.
         out.append(docsteps::step(QStringLiteral("pay-") + docNo, [j, docNo] { return stampPayments(j, docNo); }, {}, true));
@@ -177,13 +297,31 @@ QString shiftWritten(const SaveJournal &j)
         booked += stepStored(j, QStringLiteral("book-%1").arg(i + 1)) ? 1 : 0;
     if (stamped == 0 && booked == 0 && !stepStored(j, QStringLiteral("header")))
         return QString();
-    if (!stepStored(j, QStringLiteral("header")))
+    if (!stepStored(j, QStringLiteral("header"))) {
+        // The money stamped here that no booking of this close carries:
+        // the stamped receipts' sale before the first booking, after it the
+        // groups not booked (every receipt is stamped by then).
+        Money unbooked;
+        if (booked == 0) {
+            for (int i = 0; i < shift.receipts.size() && i < shift.amounts.size(); ++i)
+                if (stepStored(j, QStringLiteral("stamp-") + shift.receipts.at(i)))
+                    unbooked += Money::parseOrZero(shift.amounts.at(i));
+        } else {
+            for (int i = 0; i < shift.groups.size(); ++i)
+                if (!stepStored(j, QStringLiteral("book-%1").arg(i + 1)))
+                    unbooked += Money::parseOrZero(shift.groups.at(i).sale);
+        }
         //: %1 and %2 receipts stamped of all, %3 and %4 payment groups booked of all
-        return qtTrId("checkout.ShiftWrittenNoRecord")
-            .arg(stamped)
-            .arg(shift.receipts.size())
-            .arg(booked)
-            .arg(shift.groups.size());
+        QString text = qtTrId("checkout.ShiftWrittenNoRecord")
+                           .arg(stamped)
+                           .arg(shift.receipts.size())
+                           .arg(booked)
+                           .arg(shift.groups.size());
+        if (!unbooked.isZero())
+            //: %1 the amount
+            text += QStringLiteral(", ") + qtTrId("checkout.ShiftStampedNotBooked").arg(unbooked.postText());
+        return text;
+    }
     //: %1 the sale, %2 and %3 receipts stamped of all, %4 and %5 payment groups booked of all
     return qtTrId("checkout.ShiftWritten")
         .arg(shift.total)
@@ -404,13 +542,23 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
         // the user is told what to have checked, never "finished".
         if (j.maybeDone().contains(QStringLiteral("header")))
             emit self->message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
-        else if (resumed)
-            emit self->told(journal::toldFinished(shiftNo));
-        else if (const int waiting = shift.waiting; waiting > 0)
-            emit self->told(qtTrId("checkout.ShiftClosedSomeWait").arg(shiftNo, total).arg(waiting));
-        else
-            emit self->told(qtTrId("checkout.ShiftClosed").arg(shiftNo, total));
+        else {
+            QString text;
+            if (resumed)
+                text = journal::toldFinished(shiftNo);
+            else if (const int waiting = shift.waiting; waiting > 0)
+                text = qtTrId("checkout.ShiftClosedSomeWait").arg(shiftNo, total).arg(waiting);
+            else
+                text = qtTrId("checkout.ShiftClosed").arg(shiftNo, total);
+            if (!shift.adopted.isEmpty())
+                //: %1 the amount, %2 the close taken over, %3 its receipts
+                text += QLatin1Char(' ') + qtTrId("checkout.ShiftBookedTakenOver")
+                                               .arg(shift.adoptedSale, booksclaim::tookOver(j).docNo)
+                                               .arg(shift.adopted.size());
+            emit self->told(text);
+        }
     };
+    c.recordsTakenOver = true;
     co_return co_await booksclaim::closeOnScreen(self, c);
 }
 
@@ -420,13 +568,10 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     const QList<PrepareCloseShiftModel> listed = PrepareShiftCloseData;
     // The receipts closed, and the payments booked: exactly those stamped.
     QStringList receipts;
+    QStringList amounts;
     int waiting = 0;
     Money total;
-    struct Group {
-        QString description;
-        Money sale;
-    };
-    std::map<std::pair<QString, QString>, Group> groups;  // by day and pay type
+    SaleGroups groups;
     // Each standing receipt read as every screen reads it, its payments
     // afresh (they are booked), a few at a time.
     QList<receiptstates::Listed> standing;
@@ -450,21 +595,52 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
             continue;
         }
         receipts.append(now.docNo);
+        amounts.append(now.grandTotal.postText());
         total += now.grandTotal;
-        for (const BillPaymentModel &p : now.payments) {
-            Group &g = groups[{now.docDate.left(10), p.payType.trimmed()}];
-            g.sale += Money::parseOrZero(p.payAmount);
-            g.description = std::max(g.description, p.description.trimmed());
+        addPayments(groups, now);
+    }
+    // The close this one took over may have stamped receipts and stopped
+    // before booking them: they are booked here, in this shift, stamped
+    // again with its number.
+    ShiftCloseRecord r;
+    const booksclaim::TookOver took = booksclaim::tookOver(j);
+    if (!took.docNo.isEmpty()) {
+        QStringList open;
+        for (const PrepareCloseShiftModel &l : listed)
+            open.append(l.docNo.trimmed());
+        const std::optional<LeftUnbooked> left = co_await leftUnbooked(took, rangeFrom(), rangeTo(), open);
+        if (!self)
+            co_return booksclaim::Recorded::Failed;
+        if (!left) {
+            emit message(qtTrId("checkout.TakenOverNotRead").arg(took.docNo));
+            co_return booksclaim::Recorded::Failed;
         }
+        Money adoptedSale;
+        for (const receiptstates::Receipt &t : left->receipts) {
+            r.adopted.append(t.docNo);
+            receipts.prepend(t.docNo);
+            amounts.prepend(t.grandTotal.postText());
+            total += t.grandTotal;
+        }
+        for (const auto &[key, g] : left->groups) {
+            SaleGroup &mine = groups[key];
+            mine.sale += g.sale;
+            mine.description = std::max(mine.description, g.description);
+            adoptedSale += g.sale;
+        }
+        r.adoptedSale = adoptedSale.postText();
     }
     if (receipts.isEmpty()) {
-        emit message(waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData"));
+        if (!took.docNo.isEmpty() && waiting == 0)
+            emit told(journal::toldSettledElsewhere());
+        else
+            emit message(waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData"));
         co_return booksclaim::Recorded::Nothing;
     }
-    ShiftCloseRecord r;
     for (const auto &[key, g] : groups)
         r.groups.append({key.second, qtTrId("app.Sale") + QLatin1Char(' ') + g.description, g.sale.postText()});
     r.total = total.postText();
+    r.amounts = amounts;
     r.waiting = waiting;
     r.from = rangeFrom();
     r.to = rangeTo();

@@ -1,5 +1,6 @@
 #include "BooksClaim.h"
 
+#include "Claim.h"
 #include "DocNumbers.h"
 #include "DocumentSteps.h"
 #include "JournalRecords.h"
@@ -42,11 +43,6 @@ const QString kStandingStep = QStringLiteral("standing");
 const QString kCheckStep = QStringLiteral("check");
 using journal::BooksClaimRecord;
 
-bool claimType(const QString &type)
-{
-    return type == u"CST" || type == u"LGN" || type == u"SIR";
-}
-
 QString claimType(const SaveJournal &j)
 {
     return j.record<journal::DocumentHeadRecord>().docType;
@@ -65,67 +61,22 @@ QString subjectOf(const SaveJournal &j)
     return j.record<BooksClaimRecord>().claimOn;
 }
 
-// A claim's words: its number, what it claims, and last its stamp
-// ("@<seconds since the epoch>@<device id>").
-QStringList wordsOf(const LedgerTempList &claim)
-{
-    return claim.description.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-bool isStamp(const QString &word)
-{
-    return word.startsWith(QLatin1Char('@')) && word.indexOf(QLatin1Char('@'), 1) > 1;
-}
-
 qint64 wallClockSecs()
 {
     return QDateTime::currentSecsSinceEpoch() + wallClockAheadSecs;
 }
 
-// Which till wrote a line, and when (its clock).
-QString stampWord(qint64 secs = wallClockSecs())
+// This close's claim on the engine: its type, list, number and subject.
+claim::Policy policyOf(const SaveJournal &j)
 {
-    QString device = prefs::get(prefs::DeviceID);
-    device.remove(QLatin1Char(' '));
-    return QStringLiteral("@%1@%2").arg(secs).arg(device);
+    return {claimType(j), claimUser(j), docsteps::docNo(j), subjectOf(j)};
 }
 
 // What a claim line carries: its document's number, what it claims, and
 // which till claimed when (renewed as the close goes on).
 QString claimText(const SaveJournal &j, qint64 secs = wallClockSecs())
 {
-    const QString subject = subjectOf(j);
-    QStringList words{docsteps::docNo(j)};
-    if (!subject.isEmpty())
-        words.append(subject);
-    words.append(stampWord(secs));
-    return words.join(QLatin1Char(' '));
-}
-
-// Another till's claims as this till first read them unchanged, on its
-// monotonic clock: by record id, the text read and since when.
-struct Seen {
-    QString text;
-    QElapsedTimer since;
-};
-
-QHash<QString, Seen> &seenClaims()
-{
-    static QHash<QString, Seen> seen;
-    return seen;
-}
-
-// Notes a read of `claim`: its watch starts anew whenever its text changed
-// (its till renewed it).
-void watch(const LedgerTempList &claim)
-{
-    auto it = seenClaims().find(claim.recordID);
-    if (it != seenClaims().end() && it->text == claim.description.trimmed())
-        return;
-    Seen seen;
-    seen.text = claim.description.trimmed();
-    seen.since.start();
-    seenClaims().insert(claim.recordID, seen);
+    return claim::textOf(policyOf(j), secs);
 }
 
 // This close's own claim while this app holds it: its line, its last
@@ -142,11 +93,7 @@ QHash<QString, Own> &ownClaims()
     return own;
 }
 
-// The word of a take-over note that names the close it took over.
-QString tookWord(const QString &docNo)
-{
-    return QStringLiteral(">") + docNo;
-}
+using claim::tookWord;
 
 // A take-over note: the taking close's number, what it claims, the close
 // it took over and its stamp. It is no claim of the same subject, so it
@@ -159,61 +106,32 @@ QString noteText(const SaveJournal &j, const QString &taken)
     if (!subject.isEmpty())
         words.append(subject);
     words.append(tookWord(taken));
-    words.append(stampWord());
+    words.append(claim::stampWord(wallClockSecs()));
     return words.join(QLatin1Char(' '));
 }
 
-QString numberOf(const LedgerTempList &claim)
-{
-    return wordsOf(claim).value(0);
-}
-
-QString subjectOf(const LedgerTempList &claim)
-{
-    QStringList words = wordsOf(claim);
-    if (!words.isEmpty())
-        words.removeFirst();
-    if (!words.isEmpty() && isStamp(words.last()))
-        words.removeLast();
-    return words.join(QLatin1Char(' '));
-}
+using claim::numberOf;
+using claim::wordsOf;
 
 // Every line of the working list the claims are in, in the order the
 // service stored them.
 QCoro::Task<std::optional<QList<LedgerTempList>>> workingLines(SaveJournal j)
 {
-    myAPI::Fields f{{QStringLiteral("sUserName"), claimUser(j)}};
-    const QString script = QStringLiteral("GetLedgerTemp.php");
-    const myAPI::ListResult<LedgerTempList> lines = co_await myAPI::readListChecked<LedgerTempList>(script, f);
-    if (!lines)
-        co_return std::nullopt;
-    QList<LedgerTempList> out = *lines;
-    std::stable_sort(out.begin(), out.end(), [](const LedgerTempList &a, const LedgerTempList &b) {
-        return a.recordID.toLongLong() < b.recordID.toLongLong();
-    });
-    co_return out;
+    co_return co_await claim::lines(claimUser(j));
 }
 
 // The claims of the same kind on the same books among `lines`.
 QList<LedgerTempList> claimsIn(const QList<LedgerTempList> &lines, const SaveJournal &j)
 {
-    const QString type = claimType(j);
-    const QString subject = subjectOf(j);
-    QList<LedgerTempList> out;
-    for (const LedgerTempList &l : lines)
-        if (isClaim(l) && l.updateType == type && subjectOf(l) == subject)
-            out.append(l);
-    return out;
+    return claim::claimsIn(lines, policyOf(j));
 }
 
 // The notes among `lines` that another close took this one over.
 QList<LedgerTempList> notesOn(const QList<LedgerTempList> &lines, const SaveJournal &j)
 {
-    const QString type = claimType(j);
-    const QString took = tookWord(docsteps::docNo(j));
     QList<LedgerTempList> out;
     for (const LedgerTempList &l : lines)
-        if (isClaim(l) && l.updateType == type && wordsOf(l).contains(took))
+        if (claim::isNoteOn(l, policyOf(j)))
             out.append(l);
     return out;
 }
@@ -226,18 +144,11 @@ QCoro::Task<std::optional<QList<LedgerTempList>>> claimsOf(SaveJournal j)
     co_return claimsIn(*lines, j);
 }
 
-// A claim-type working line (SaveLedgerItemTemp) in the user's list the
-// claim belongs to: a new one without a record id, else that line rewritten.
+// A claim-type working line in the list the claim belongs to: a new one
+// without a record id, else that line rewritten.
 QCoro::Task<WriteResult> putLine(SaveJournal j, QString recordId, QString description)
 {
-    myAPI::Fields f{{QStringLiteral("sUserName"), claimUser(j)},
-                    {QStringLiteral("sRecordID"), recordId},
-                    {QStringLiteral("sDescription"), description},
-                    {QStringLiteral("sAmount"), QStringLiteral("0")},
-                    {QStringLiteral("sPayType"), QString()},
-                    {QStringLiteral("sUpdateType"), claimType(j)}};
-    const QString script = QStringLiteral("SaveLedgerItemTemp.php");
-    co_return co_await myAPI::postWrite(script, f);
+    co_return co_await claim::put(policyOf(j), recordId, description);
 }
 
 QCoro::Task<WriteResult> putClaim(SaveJournal j)
@@ -246,6 +157,7 @@ QCoro::Task<WriteResult> putClaim(SaveJournal j)
     Own fresh;
     fresh.stamp = wallClockSecs();
     ownClaims().insert(docsteps::docNo(j), fresh);
+    claim::forgetRelease(policyOf(j));
     co_return co_await putLine(j, QString(), claimText(j, fresh.stamp));
 }
 
@@ -263,19 +175,12 @@ QCoro::Task<ReadBack> claimListed(SaveJournal j)
 
 QCoro::Task<WriteResult> removeClaim(SaveJournal j, QString recordId)
 {
-    myAPI::Fields f{{QStringLiteral("sUserName"), claimUser(j)}, {QStringLiteral("sRecordID"), recordId}};
-    const QString script = QStringLiteral("DeleteLedgerItemTemp.php");
-    co_return co_await myAPI::postWrite(script, f);
+    co_return co_await claim::remove(claimUser(j), recordId);
 }
 
-// Removes lines by record id; the first failure, or success.
 QCoro::Task<WriteResult> removeLines(SaveJournal j, QList<LedgerTempList> lines)
 {
-    WriteResult r;
-    for (const LedgerTempList &l : lines)
-        if (r)
-            r = co_await removeClaim(j, l.recordID);
-    co_return r;
+    co_return co_await claim::removeAll(claimUser(j), lines);
 }
 
 QCoro::Task<WriteResult> standing(SaveJournal j)
@@ -300,7 +205,7 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
         const LedgerTempList &first = claims.first();
         if (numberOf(first) == no)
             break;
-        watch(first);
+        claim::watch(first);
         const Holder h = holderOf(first);
         // The user agreed to take this very claim over, and it is still old
         // enough: it goes, and the claims are read again.
@@ -317,6 +222,8 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
                 co_return removed;
             BooksClaimRecord r = j.record<BooksClaimRecord>();
             r.takeOver.clear();
+            r.tookOver = h.docNo;
+            r.tookLine = first.recordID;
             j.put(r);
             continue;
         }
@@ -335,22 +242,14 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
     co_return WriteResult{};
 }
 
-// Removes this close's claim, and any note that it was taken over.
+// Removes this close's claim, and any note that it was taken over. One
+// that fails is the engine's to try again: the close is done all the same.
 QCoro::Task<WriteResult> release(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("releasing"));
-    const auto lines = co_await workingLines(j);
-    if (!lines)
-        co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
-    const QString no = docsteps::docNo(j);
-    QList<LedgerTempList> gone = notesOn(*lines, j);
-    for (const LedgerTempList &c : claimsIn(*lines, j))
-        if (numberOf(c) == no)
-            gone.append(c);
-    const WriteResult removed = co_await removeLines(j, gone);
-    if (removed)
-        ownClaims().remove(no);
-    co_return removed;
+    co_await claim::release(policyOf(j));
+    ownClaims().remove(docsteps::docNo(j));
+    co_return WriteResult{};
 }
 
 // Whether this close's claim still holds the books.
@@ -484,8 +383,7 @@ QCoro::Task<> renewWhileHeld(SaveJournal j, std::shared_ptr<bool> on)
 
 bool isClaim(const LedgerTempList &line)
 {
-    return claimType(line.updateType) && line.description.trimmed().startsWith(line.updateType)
-           && stored::same(line.amount, QStringLiteral("0"), stored::Kind::Number);
+    return claim::isClaim(line);
 }
 
 QList<LedgerTempList> withoutClaims(const QList<LedgerTempList> &lines)
@@ -522,6 +420,12 @@ journal::Step guarded(const journal::SaveJournal &j, journal::Step s)
     return s;
 }
 
+TookOver tookOver(const journal::SaveJournal &j)
+{
+    const BooksClaimRecord r = j.record<BooksClaimRecord>();
+    return {r.tookOver, r.tookLine};
+}
+
 bool takenOver(const journal::SaveJournal &j)
 {
     return j.record<BooksClaimRecord>().takenOver;
@@ -548,15 +452,15 @@ namespace {
 // not read it as it is now.
 qint64 seenForMs(const Holder &h)
 {
-    const auto it = seenClaims().constFind(h.recordId);
-    if (it == seenClaims().cend())
+    const auto seen = claim::seen(h.recordId);
+    if (!seen)
         return 0;
-    const QStringList words = it->text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = seen->first.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.value(0) != h.docNo)
         return 0;
     if (h.since.isValid() && words.last() != QStringLiteral("@%1@%2").arg(h.since.toSecsSinceEpoch()).arg(h.device))
         return 0;
-    return it->since.elapsed();
+    return seen->second;
 }
 
 } // namespace
@@ -597,21 +501,14 @@ QString Holder::takeOverQuestion() const
     return qtTrId("client.BooksTakeOver").arg(tillText(*this), docNo, timeText(since)).arg(ageSeconds() / 60);
 }
 
-Holder holderOf(const LedgerTempList &claim)
+Holder holderOf(const LedgerTempList &line)
 {
     Holder h;
-    h.docNo = numberOf(claim);
-    h.recordId = claim.recordID;
-    const QStringList words = wordsOf(claim);
-    if (words.size() > 1 && isStamp(words.last())) {
-        const QString stamp = words.last();
-        const qsizetype at = stamp.indexOf(QLatin1Char('@'), 1);
-        bool ok = false;
-        const qint64 secs = stamp.mid(1, at - 1).toLongLong(&ok);
-        if (ok)
-            h.since = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
-        h.device = stamp.mid(at + 1);
-    }
+    h.docNo = numberOf(line);
+    h.recordId = line.recordID;
+    const claim::Stamp stamp = claim::stampOf(line);
+    h.device = stamp.device;
+    h.since = stamp.at;
     return h;
 }
 
@@ -775,7 +672,8 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
         const bool read = co_await c.reload();
         if (!c.alive() || !read)
             co_return Closed::Failed;  // the claim stays; the next try goes on
-        if (c.nothingOpen())
+        // A close taken over may have left work stamped and not booked.
+        if (c.nothingOpen() && !(c.recordsTakenOver && !tookOver(j).docNo.isEmpty()))
             co_return co_await giveUp(j, c, QString());
         const Recorded recorded = co_await c.record(j);
         if (!c.alive() || recorded == Recorded::Failed)
@@ -813,6 +711,8 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     // settled meanwhile, writes nothing.
     const QString opening = j.opening();
     const journal::Hold held = co_await journal::hold(j);
+    // A claim whose release failed earlier goes first.
+    co_await claim::releaseLeft();
     if (!c.alive())
         co_return Closed::Failed;
     if (held.waited() && j.opening() != opening)
@@ -843,16 +743,16 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     // A close left part-way after it stood first goes on only while its
     // claim stands: another till may have taken it over since.
     const bool stood = resumed && j.state(kStandingStep) == journal::StepState::Done;
-    QList<journal::Step> claim{docsteps::number(j)};
-    claim.append(claimSteps(j));
-    journal::RunResult run = co_await docsteps::run(j, claim);
+    QList<journal::Step> claiming{docsteps::number(j)};
+    claiming.append(claimSteps(j));
+    journal::RunResult run = co_await docsteps::run(j, claiming);
     if (!c.alive())
         co_return Closed::Failed;
     if (!run.ok && run.step == kStandingStep && heldBy(j).isEmpty()
         && j.state(kClaimStep) == journal::StepState::Pending) {
         // Our claim was gone (taken over while this till was away): it is
         // put again, and the close stands in line anew.
-        run = co_await docsteps::run(j, claim);
+        run = co_await docsteps::run(j, claiming);
         if (!c.alive())
             co_return Closed::Failed;
     }

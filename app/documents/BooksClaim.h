@@ -28,6 +28,9 @@
 // renewal vouches for the claim; a till that comes
 // back to a close whose claim was taken over writes no more of it and
 // names the till that took it over (from the note).
+//
+// The mechanics (lines, watch, put, remove, release tried again) are the
+// claim engine's (Claim.h); this is the books' policy on it.
 
 #include "client/ReportApi.h"
 #include "SaveJournal.h"
@@ -68,6 +71,15 @@ journal::Step releaseStep(const journal::SaveJournal &j);
 journal::Step guarded(const journal::SaveJournal &j, journal::Step s);
 // A check before a write found the claim taken over.
 bool takenOver(const journal::SaveJournal &j);
+
+// The close this one took over at its "standing" step, and that close's
+// claim line (what it wrote came after it in the working list); empty when
+// it took none over.
+struct TookOver {
+    QString docNo;
+    QString line;
+};
+TookOver tookOver(const journal::SaveJournal &j);
 
 // The claim may be on the service: from then on the record stays until
 // the claim is released.
@@ -153,6 +165,9 @@ struct Close {
     std::function<void(QString)> tell;      // a plain note
     std::function<void(Holder)> held;       // another till's claim holds the books
     QString takeOver;                       // the claim line the user agreed to take over
+    // Records even with nothing open when it took a close over (that
+    // close's writes may want finishing).
+    bool recordsTakenOver = false;
 };
 
 // Closes once across tills: reads what the service holds, claims the books,

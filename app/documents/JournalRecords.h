@@ -70,6 +70,8 @@ struct BooksClaimRecord {
     Q_PROPERTY(QString takenBy MEMBER takenBy)
     Q_PROPERTY(QString takenDevice MEMBER takenDevice)
     Q_PROPERTY(QString takenNote MEMBER takenNote)
+    Q_PROPERTY(QString tookOver MEMBER tookOver)
+    Q_PROPERTY(QString tookLine MEMBER tookLine)
 public:
     QString claimUser;
     QString claimOn;
@@ -82,6 +84,23 @@ public:
     QString takenBy;          // the close that took it over ("" when unknown)
     QString takenDevice;      // its till's device id
     QString takenNote;        // the note line that names it, removed once told
+    QString tookOver;         // the close this one took over ("" when none)
+    QString tookLine;         // that close's claim line, removed at the take-over
+};
+
+// A claim whose release failed, to be tried again (documents/Claim):
+// journal kind "claim-release".
+struct ClaimReleaseRecord {
+    Q_GADGET
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString user MEMBER user)
+    Q_PROPERTY(QString number MEMBER number)
+    Q_PROPERTY(QString subject MEMBER subject)
+public:
+    QString type;
+    QString user;
+    QString number;
+    QString subject;
 };
 
 // A shift's payment group, booked as one working line.
@@ -105,6 +124,9 @@ struct ShiftCloseRecord {
     Q_PROPERTY(int waiting MEMBER waiting)
     Q_PROPERTY(QString from MEMBER from)
     Q_PROPERTY(QString to MEMBER to)
+    Q_PROPERTY(QStringList amounts MEMBER amounts)
+    Q_PROPERTY(QStringList adopted MEMBER adopted)
+    Q_PROPERTY(QString adoptedSale MEMBER adoptedSale)
     Q_PROPERTY(QStringList receipts MEMBER receipts)
 public:
     QList<ShiftGroup> groups;
@@ -112,6 +134,11 @@ public:
     int waiting = 0;   // receipts left for a later close (payment not stored)
     QString from;
     QString to;
+    QStringList amounts;    // each receipt's sale, as `receipts`
+    // Receipts the close taken over stamped and never booked, booked here,
+    // and what of them was not booked.
+    QStringList adopted;
+    QString adoptedSale;
     QStringList receipts;
     QString groupsText() const { return listText(groups); }
     void setGroupsText(const QString &t) { groups = listOf<ShiftGroup>(t); }

@@ -1,15 +1,12 @@
 #include "FinishClaim.h"
 
-#include "client/ApiCore.h"
-#include "client/ReportApi.h"
 #include "documents/BooksClaim.h"
+#include "documents/Claim.h"
 #include "documents/SaveJournal.h"
 #include "shell/PreferenceStore.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -37,101 +34,41 @@ QString ownNumber()
     return QStringLiteral("SIRF-") + device;
 }
 
-// What a claim line claims: the receipt's lines and stock (never the
-// receipt number alone, which a cancel's stock return claims).
-QString subjectOf(const QString &receiptNo)
+// This till's claim on the receipt: a "SIR" line in its cashier's list
+// that claims its lines and stock (never the receipt number alone, which a
+// cancel's stock return claims).
+claim::Policy policyOf(const QString &receiptNo, const QString &cashier)
 {
-    return receiptNo.trimmed() + QStringLiteral(" finish");
-}
-
-QString claimText(const QString &receiptNo)
-{
-    QString device = prefs::get(prefs::DeviceID);
-    device.remove(QLatin1Char(' '));
-    return QStringLiteral("%1 %2 @%3@%4")
-        .arg(ownNumber(), subjectOf(receiptNo))
-        .arg(QDateTime::currentSecsSinceEpoch())
-        .arg(device);
-}
-
-QStringList wordsOf(const LedgerTempList &l)
-{
-    return l.description.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-bool claims(const LedgerTempList &l, const QString &receiptNo)
-{
-    const QStringList w = wordsOf(l);
-    return booksclaim::isClaim(l) && l.updateType == kType && w.size() >= 3 && w.at(1) == receiptNo.trimmed()
-           && w.at(2) == u"finish";
+    return {kType, cashier, ownNumber(), receiptNo.trimmed() + QStringLiteral(" finish")};
 }
 
 bool isOurs(const LedgerTempList &l)
 {
-    return wordsOf(l).value(0) == ownNumber();
+    return claim::numberOf(l) == ownNumber();
 }
 
 // The claims on the receipt in the order the service stored them; no value
 // (and `why`) when the working list could not be read.
 QCoro::Task<std::optional<QList<LedgerTempList>>> claimsOn(QString receiptNo, QString cashier, QString *why)
 {
-    myAPI::Fields f{{QStringLiteral("sUserName"), cashier}};
-    const QString script = QStringLiteral("GetLedgerTemp.php");
-    const myAPI::ListResult<LedgerTempList> lines = co_await myAPI::readListChecked<LedgerTempList>(script, f);
-    if (!lines) {
-        *why = lines.failure;
+    const auto lines = co_await claim::lines(cashier, why);
+    if (!lines)
         co_return std::nullopt;
-    }
-    QList<LedgerTempList> out;
-    for (const LedgerTempList &l : *lines)
-        if (claims(l, receiptNo))
-            out.append(l);
-    std::stable_sort(out.begin(), out.end(), [](const LedgerTempList &a, const LedgerTempList &b) {
-        return a.recordID.toLongLong() < b.recordID.toLongLong();
-    });
-    co_return out;
+    co_return claim::claimsIn(*lines, policyOf(receiptNo, cashier));
 }
 
 QCoro::Task<myAPI::WriteResult> put(QString receiptNo, QString cashier)
 {
-    myAPI::Fields f{{QStringLiteral("sUserName"), cashier},
-                    {QStringLiteral("sRecordID"), QString()},
-                    {QStringLiteral("sDescription"), claimText(receiptNo)},
-                    {QStringLiteral("sAmount"), QStringLiteral("0")},
-                    {QStringLiteral("sPayType"), QString()},
-                    {QStringLiteral("sUpdateType"), kType}};
-    const QString script = QStringLiteral("SaveLedgerItemTemp.php");
-    co_return co_await myAPI::postWrite(script, f);
-}
-
-QCoro::Task<myAPI::WriteResult> removeLine(QString cashier, QString recordId)
-{
-    myAPI::Fields f{{QStringLiteral("sUserName"), cashier}, {QStringLiteral("sRecordID"), recordId}};
-    const QString script = QStringLiteral("DeleteLedgerItemTemp.php");
-    co_return co_await myAPI::postWrite(script, f);
-}
-
-// When this till first saw each claim as it reads now, by record id.
-struct Seen {
-    QString description;
-    QElapsedTimer since;
-};
-QHash<QString, Seen> &seen()
-{
-    static QHash<QString, Seen> s;
-    return s;
+    const claim::Policy p = policyOf(receiptNo, cashier);
+    claim::forgetRelease(p);
+    co_return co_await claim::put(p, QString(), claim::textOf(p, QDateTime::currentSecsSinceEpoch()));
 }
 
 // Another till's claim seen unchanged by this till long enough to be
 // removed (its till stopped, or is held up past any finish's length).
 bool agedOut(const LedgerTempList &c)
 {
-    Seen &s = seen()[c.recordID];
-    if (!s.since.isValid() || s.description != c.description) {
-        s.description = c.description;
-        s.since.start();
-    }
-    return s.since.elapsed() >= qint64(takeOverAfterSecs) * 1000;
+    return claim::watch(c) >= qint64(takeOverAfterSecs) * 1000;
 }
 
 QCoro::Task<QString> tillOf(const LedgerTempList &c)
@@ -176,6 +113,8 @@ QCoro::Task<Claim> check(QString receiptNo, QString cashier)
 QCoro::Task<Claim> take(QString receiptNo, QString cashier)
 {
     journal::SaveJournal j = journalFor(receiptNo);
+    // A claim whose release failed earlier goes first.
+    co_await claim::releaseLeft();
     bool put_ = false;
     for (int round = 0; round < 6; ++round) {
         QString why;
@@ -203,6 +142,8 @@ QCoro::Task<Claim> take(QString receiptNo, QString cashier)
         }
         const LedgerTempList &first = list->first();
         if (isOurs(first)) {
+            // Ours again: a release of it left from before must not remove it.
+            claim::forgetRelease(policyOf(receiptNo, cashier));
             j.open(journal::Rule::Finish);
             j.setState(kStood, journal::StepState::Done);
             co_return Claim{Claim::State::Ours, QString(), QString()};
@@ -210,7 +151,7 @@ QCoro::Task<Claim> take(QString receiptNo, QString cashier)
         if (agedOut(first)) {
             qDebug().noquote() << "finish claim:" << receiptNo << "removes the claim of a stopped till:"
                                << first.description;
-            const myAPI::WriteResult removed = co_await removeLine(cashier, first.recordID);
+            const myAPI::WriteResult removed = co_await claim::remove(cashier, first.recordID);
             if (!removed)
                 co_return unread(removed.userMessage());
             continue;
@@ -221,7 +162,7 @@ QCoro::Task<Claim> take(QString receiptNo, QString cashier)
         out.holder = co_await tillOf(first);
         for (const LedgerTempList &l : *list)
             if (isOurs(l)) {
-                const myAPI::WriteResult back = co_await removeLine(cashier, l.recordID);
+                const myAPI::WriteResult back = co_await claim::remove(cashier, l.recordID);
                 if (!back)
                     qDebug().noquote() << "finish claim:" << receiptNo << "not taken back:" << back.userMessage();
             }
@@ -232,22 +173,11 @@ QCoro::Task<Claim> take(QString receiptNo, QString cashier)
 
 QCoro::Task<bool> release(QString receiptNo, QString cashier)
 {
-    QString why;
-    const auto list = co_await claimsOn(receiptNo, cashier, &why);
-    if (!list) {
-        qDebug().noquote() << "finish claim:" << receiptNo << "not released:" << why;
-        co_return false;
-    }
-    for (const LedgerTempList &l : *list)
-        if (isOurs(l)) {
-            const myAPI::WriteResult r = co_await removeLine(cashier, l.recordID);
-            if (!r) {
-                qDebug().noquote() << "finish claim:" << receiptNo << "not released:" << r.userMessage();
-                co_return false;
-            }
-        }
+    // Not removed now, the engine tries again later; the finish is over
+    // either way, so its "stood" mark goes (a later take starts anew).
+    const bool released = co_await claim::release(policyOf(receiptNo, cashier));
     journalFor(receiptNo).forget();
-    co_return true;
+    co_return released;
 }
 
 QString heldText(const QString &receiptNo, const Claim &c)
@@ -259,7 +189,7 @@ QString heldText(const QString &receiptNo, const Claim &c)
 
 void forgetSeen()
 {
-    seen().clear();
+    claim::forgetSeen();
 }
 
 } // namespace finishclaim

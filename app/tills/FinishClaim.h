@@ -13,6 +13,8 @@
 // sent without an answer by a read-back (the lines found may be the other
 // till's). A claim ages on the waiting till's monotonic clock from when it
 // first saw it unchanged: a till that is gone holds nobody up for ever.
+// The mechanics are the claim engine's (documents/Claim.h); a release that
+// fails is tried again by it.
 
 #include <QString>
 
@@ -41,7 +43,7 @@ struct Claim {
 QCoro::Task<Claim> take(QString receiptNo, QString cashier);
 // Reads whether this till's claim is still the first, right before a write.
 QCoro::Task<Claim> check(QString receiptNo, QString cashier);
-// Takes this till's claim back; the record of it goes once it is gone.
+// Takes this till's claim back; false when it is left to be tried again.
 QCoro::Task<bool> release(QString receiptNo, QString cashier);
 // This till's claim on `receiptNo` stood at some time (kept on disk).
 bool stood(const QString &receiptNo);

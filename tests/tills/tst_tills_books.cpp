@@ -12,6 +12,8 @@
 #include "StockReceipt.h"
 #include "UndoOnExit.h"
 
+#include "FaultProxy.h"
+
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
 #include "checkout/ReceiptManState.h"
@@ -22,11 +24,14 @@
 #include "documents/DocumentSteps.h"
 #include "documents/SaveJournal.h"
 #include "shell/PreferenceStore.h"
+#include "documents/Claim.h"
+#include "tills/FinishClaim.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -794,6 +799,50 @@ private slots:
         }
     }
 
+    // A claim whose release fails (the service refuses its removal) is not
+    // left for good: the close is done, and its till removes the claim once
+    // the service takes it again.
+    void aReleaseThatFailsIsTriedAgain_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("shift close") << true;
+        QTest::newRow("finish claim") << false;
+    }
+    void aReleaseThatFailsIsTriedAgain()
+    {
+        QFETCH(bool, shift);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        svc().exec("DELETE FROM ledger_temp");
+        brontel::test::FaultProxy proxy(svc());
+        claim::retryAfterMs = 100;
+        const auto restore = qScopeGuard([server = prefs::get(prefs::ServerName)] {
+            claim::retryAfterMs = 30 * 1000;
+            prefs::set(prefs::ServerName, server);
+        });
+        prefs::set(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("DeleteLedgerItemTemp"), 500);
+        const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'SIR')");
+        const QString receipt = QStringLiteral("RT01");
+        if (shift) {
+            CloseShiftState close;
+            QVERIFY(run(close.doInitial()).ok());
+            QSignalSpy told(&close, &CloseShiftState::told);
+            QCOMPARE(run(close.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Closed);
+            QCOMPARE(told.size(), 1);
+        } else {
+            const auto taken = run(finishclaim::take(receipt, QStringLiteral("cashier")));
+            QVERIFY(taken.value && taken.value->state == finishclaim::Claim::State::Ours);
+            QCOMPARE(run(finishclaim::release(receipt, QStringLiteral("cashier"))).value, std::optional<bool>(false));
+        }
+        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));
+        proxy.disarm();
+        QVERIFY2(spinUntil([&] { return svc().scalar(claims) == u"0" && claim::releasesLeft() == 0; }, 10000),
+                 "the claim was never released");
+        QVERIFY(!finishclaim::stood(receipt));
+    }
+
     // Another till's close is held up after it stood first (its link slow,
     // its post held at the gate) for longer than the take-over age; this
     // till's cashier takes it over and closes the books. The slow till,
@@ -807,20 +856,26 @@ private slots:
         QTest::addColumn<int>("nth");
         QTest::addColumn<bool>("replyHeld");  // its reply held (the post arrived)
         QTest::addColumn<int>("stored");      // receipts stamped or lines stored by the slow till
+        QTest::addColumn<int>("latencyMs");   // the slow till's every call
         // Its link stalls from the held post on (renewals too), so that its
         // claim stands unchanged. Held while it read the receipts' payments,
         // before any write.
         QTest::newRow("shift, before its writes") << QStringLiteral("shift") << QStringLiteral("GetBillPayment") << 2
-                                                  << false << 0;
+                                                  << false << 0 << 0;
         // The first receipt stamped, its payments' stamp answered late.
         QTest::newRow("shift, between two stamps") << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts")
-                                                   << 1 << true << 1;
+                                                   << 1 << true << 1 << 0;
+        QTest::newRow("shift, between two stamps, 45 ms a call")
+            << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << true << 1 << 45;
+        // The first receipt's header stamped, its payments' stamp held on the way.
+        QTest::newRow("shift, within a stamp, 45 ms a call")
+            << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << false << 1 << 45;
         // At its first renewal, which comes before its header.
         QTest::newRow("cash book, before its header") << QStringLiteral("ledger") << QStringLiteral("SaveLedgerItemTemp")
-                                                      << 2 << false << 0;
+                                                      << 2 << false << 0 << 0;
         // Its first line stored and cleared, the clear answered late.
         QTest::newRow("cash book, between two lines") << QStringLiteral("ledger") << QStringLiteral("DeleteLedgerItemTemp")
-                                                      << 1 << true << 1;
+                                                      << 1 << true << 1 << 0;
     }
     void aSlowCloseTakenOverStops()
     {
@@ -829,12 +884,14 @@ private slots:
         QFETCH(int, nth);
         QFETCH(bool, replyHeld);
         QFETCH(int, stored);
+        QFETCH(int, latencyMs);
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         m_env->useDevice(QStringLiteral("TILL-A"));
         const bool shift = op == u"shift";
         const QString claimLines = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')");
         booksclaim::takeOverAfterMs = kShortAgeMs;
         GateProxy gate(svc());
+        gate.setLatencyMs(latencyMs);
         for (int round = 0; round < 3; ++round) {
             QVERIFY(seedShiftReceipts(svc()));
             svc().exec("DELETE FROM ledger_temp");
@@ -896,27 +953,33 @@ private slots:
                 QVERIFY2(words.first().contains(QLatin1String("Nothing of")), qPrintable(where));
             else
                 QVERIFY2(words.first().contains(shift ? QLatin1String("1 of 2 receipt(s) stamped, 0 of 2 payment group(s)"
-                                                                      " booked, its shift record not written")
+                                                                      " booked, its shift record not written, 100.00 of it"
+                                                                      " stamped and not booked")
                                                       : QLatin1String("1 of its 3 line(s)")),
                          qPrintable(where));
 
             if (shift) {
-                // Each receipt in one shift, each payment booked at most once
-                // (what the slow till stamped and did not book, it named; its
-                // record, last, was never sent).
-                const QString theirShift = stored == 0 ? QString() : theirs;
-                QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("1"));
+                // Each receipt in the one shift record, each payment booked
+                // once: what the slow till stamped and did not book, this
+                // till booked, and said so.
+                QCOMPARE(svc().scalar("SELECT group_concat(ShiftsNo || '/' || SaleAmount, ' ') FROM sale_shift"),
+                         ours + QStringLiteral("/350.50"));
                 QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_header"
                                       " WHERE DocNo IN ('RT01', 'RT02')"),
-                         stored == 0 ? QStringLiteral("RT01:%1 RT02:%1").arg(ours)
-                                     : QStringLiteral("RT01:%1 RT02:%2").arg(theirShift, ours));
+                         QStringLiteral("RT01:%1 RT02:%1").arg(ours));
+                // A payments' stamp held on the way lands after this close:
+                // it carries the slow till's number, booked here all the same.
                 QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_payment"
                                       " WHERE DocNo IN ('RT01', 'RT02')"),
-                         stored == 0 ? QStringLiteral("RT01:%1 RT02:%1").arg(ours)
-                                     : QStringLiteral("RT01:%1 RT02:%2").arg(theirShift, ours));
+                         QStringLiteral("RT01:%1 RT02:%2").arg(stored > 0 && !replyHeld ? theirs : ours, ours));
                 QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM ledger_temp"
                                       " WHERE UpdateType = '2'"),
-                         stored == 0 ? QStringLiteral("CS/100.00 QR/250.50") : QStringLiteral("QR/250.50"));
+                         QStringLiteral("CS/100.00 QR/250.50"));
+                if (stored > 0) {
+                    const QString toldHere = told.first().first().toString();
+                    QVERIFY2(toldHere.contains(QLatin1String("100.00 of it was stamped by the close ") + theirs),
+                             qPrintable(toldHere));
+                }
             } else {
                 // Each line in one cash book.
                 QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_header").toInt(), books + (stored == 0 ? 1 : 2));

@@ -119,6 +119,18 @@
         <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</source>
         <translation>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</translation>
     </message>
+    <message id="checkout.ShiftStampedNotBooked">
+        <source>%1 of it stamped and not booked</source>
+        <translation>%1 of it stamped and not booked</translation>
+    </message>
+    <message id="checkout.ShiftBookedTakenOver">
+        <source>%1 of it was stamped by the close %2 it took over and never booked there: booked in this shift (%3 receipt(s)).</source>
+        <translation>%1 of it was stamped by the close %2 it took over and never booked there: booked in this shift (%3 receipt(s)).</translation>
+    </message>
+    <message id="checkout.TakenOverNotRead">
+        <source>What the close %1 taken over stamped could not be read: nothing was written. Try again.</source>
+        <translation>What the close %1 taken over stamped could not be read: nothing was written. Try again.</translation>
+    </message>
     <message id="checkout.ShiftWrittenNoRecord">
         <source>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</source>
         <translation>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</translation>

@@ -119,6 +119,18 @@
         <source>Shift %1 closed: sale %2. %3 receipt(s) still wait for their payment or could not be read, and stay for the next close.</source>
         <translation>ปิดกะ %1 แล้ว ยอดขาย %2 มีใบเสร็จ %3 ใบที่ยังรอการชำระเงินหรืออ่านไม่ได้ จะปิดในกะถัดไป</translation>
     </message>
+    <message id="checkout.ShiftStampedNotBooked">
+        <source>%1 of it stamped and not booked</source>
+        <translation>ยอด %1 ประทับกะแล้วแต่ยังไม่ได้ลงบัญชี</translation>
+    </message>
+    <message id="checkout.ShiftBookedTakenOver">
+        <source>%1 of it was stamped by the close %2 it took over and never booked there: booked in this shift (%3 receipt(s)).</source>
+        <translation>ยอด %1 ในกะนี้ถูกประทับโดยการปิดกะ %2 ที่รับช่วงมาแต่ไม่ได้ลงบัญชีไว้ ลงบัญชีในกะนี้แล้ว (ใบเสร็จ %3 ใบ)</translation>
+    </message>
+    <message id="checkout.TakenOverNotRead">
+        <source>What the close %1 taken over stamped could not be read: nothing was written. Try again.</source>
+        <translation>อ่านใบเสร็จที่การปิดกะ %1 ที่รับช่วงมาประทับไว้ไม่ได้ ยังไม่ได้บันทึกอะไร ลองอีกครั้ง</translation>
+    </message>
     <message id="checkout.ShiftWrittenNoRecord">
         <source>%1 of %2 receipt(s) stamped, %3 of %4 payment group(s) booked, its shift record not written</source>
         <translation>ประทับกะในใบเสร็จ %1 จาก %2 ใบ ลงบัญชีกลุ่มการชำระเงิน %3 จาก %4 กลุ่ม ยังไม่ได้บันทึกกะ</translation>
