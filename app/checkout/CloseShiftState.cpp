@@ -421,6 +421,7 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     // The receipts closed, and the payments booked: exactly those stamped.
     QStringList receipts;
     int waiting = 0;
+    QList<receiptstates::Receipt> notRead;  // among the waiting: named in a refusal
     Money total;
     struct Group {
         QString description;
@@ -447,6 +448,8 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
         // receipt counted here.
         if (!now.paid()) {
             ++waiting;
+            if (now.notRead())
+                notRead.append(now);
             continue;
         }
         receipts.append(now.docNo);
@@ -458,7 +461,10 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
         }
     }
     if (receipts.isEmpty()) {
-        emit message(waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData"));
+        QString why = waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData");
+        if (!notRead.isEmpty())
+            why += QLatin1Char(' ') + receiptstates::notReadText(notRead);
+        emit message(why);
         co_return booksclaim::Recorded::Nothing;
     }
     ShiftCloseRecord r;
