@@ -1,5 +1,5 @@
 // The table board, the orders of a table, moves and the order preview
-// against the demo shop: the chime rule, overlapping reloads, the board's
+// against the demo shop: the chime rule, one reload in flight, the board's
 // end after 300 reloads, line and order cancellations with and without the
 // right, moves, and the kitchen reprint reaching a printer.
 #include "CallRunner.h"
