@@ -15,7 +15,7 @@ const QString kTables = QStringLiteral("tables");
 
 CheckoutState::CheckoutState(QObject *parent) : QObject(parent)
 {
-    connect(&m_timer, &QTimer::timeout, this, [this] { getOrderTable(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { m_read.run(BoardRead::Ask::Tick); });
 }
 
 QCoro::Task<> CheckoutState::doInitial()
@@ -36,17 +36,21 @@ void CheckoutState::stopTimer()
 
 QCoro::Task<bool> CheckoutState::getOrderTable()
 {
+    return m_read.run(BoardRead::Ask::User);
+}
+
+QCoro::Task<bool> CheckoutState::readOnce()
+{
     QPointer<CheckoutState> self(this);
-    const int serial = ++m_serial;
     const QString allZones;
     const QString takenOnly = QStringLiteral("0");
     const myAPI::ListResult<OrderTableModel> rows = co_await myAPI::getTableOrderChecked(allZones, takenOnly);
-    if (!self || serial != m_serial)
+    if (!self)
         co_return false;
     if (!rows) {
         // Nothing is redrawn and the chime state stays; the bar says so
         // until a read (the next tick or "read again") goes through.
-        m_reads.note(kTables, rows.failure);
+        m_reads.noteTold(kTables, rows.told());
         emit message(rows.failure);
         co_return false;
     }
@@ -54,10 +58,12 @@ QCoro::Task<bool> CheckoutState::getOrderTable()
     for (const OrderTableModel &r : *rows) {
         const std::optional<Money> v = Money::parse(r.totalAmount);
         if (!v) {
-            //: %1 the table, %2 its total as the service sent it
-            const QString why = qtTrId("checkout.TableTotalNotNumber").arg(r.tableName, r.totalAmount);
-            m_reads.note(kTables, why);
-            emit message(why);
+            const myAPI::Told why = [table = r.tableName, total = r.totalAmount] {
+                //: %1 the table, %2 its total as the service sent it
+                return qtTrId("checkout.TableTotalNotNumber").arg(table, total);
+            };
+            m_reads.noteTold(kTables, why);
+            emit message(why());
             co_return false;
         }
         sum += *v;

@@ -1,7 +1,9 @@
 #pragma once
 // The check-out board without a window: the tables with open orders, their
-// sum, the 7 s refresh and the chime rule.
+// sum, the 7 s refresh (one read in flight, each drawn when it ends) and the
+// chime rule.
 
+#include "client/BoardRead.h"
 #include "client/ReadState.h"
 #include "records/OrderTableModel.h"
 #include "shell/Money.h"
@@ -25,9 +27,9 @@ public:
     int refreshIntervalMs = 7000;
 
     QCoro::Task<> doInitial();
-    // One refresh. When refreshes overlap, the one started last wins and an
-    // earlier reply that comes later is dropped. false when it failed or was
-    // overtaken.
+    // One refresh, drawn when it ends. Asked for while one is in flight, it
+    // runs once right after it (a tick then starts nothing). false when it
+    // failed or a read was in flight.
     QCoro::Task<bool> getOrderTable();
     // The reads that failed, for the read-again bar (text(), readAgain()).
     ReadState *reads() { return &m_reads; }
@@ -42,7 +44,8 @@ signals:
 
 private:
     QTimer m_timer;
-    int m_serial = 0;
+    QCoro::Task<bool> readOnce();
+    BoardRead m_read{[this] { return readOnce(); }};
     // Reads again only what failed.
     QCoro::Task<> readWhatFailed();
     ReadState m_reads{[this] { return readWhatFailed(); }};

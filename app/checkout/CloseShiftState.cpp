@@ -570,6 +570,7 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     QStringList receipts;
     QStringList amounts;
     int waiting = 0;
+    QList<receiptstates::Receipt> notRead;  // among the waiting: named in a refusal
     Money total;
     SaleGroups groups;
     // Each standing receipt read as every screen reads it, its payments
@@ -592,6 +593,8 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
         // receipt counted here.
         if (!now.paid()) {
             ++waiting;
+            if (now.notRead())
+                notRead.append(now);
             continue;
         }
         receipts.append(now.docNo);
@@ -631,10 +634,14 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
         r.adoptedSale = adoptedSale.postText();
     }
     if (receipts.isEmpty()) {
-        if (!took.docNo.isEmpty() && waiting == 0)
+        if (!took.docNo.isEmpty() && waiting == 0 && notRead.isEmpty()) {
             emit told(journal::toldSettledElsewhere());
-        else
-            emit message(waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData"));
+        } else {
+            QString why = waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData");
+            if (!notRead.isEmpty())
+                why += QLatin1Char(' ') + receiptstates::notReadText(notRead);
+            emit message(why);
+        }
         co_return booksclaim::Recorded::Nothing;
     }
     for (const auto &[key, g] : groups)

@@ -7,6 +7,7 @@
 #include "client/BillApi.h"
 #include "client/FewAtATime.h"
 #include "client/ReportApi.h"
+#include "client/TryRead.h"
 #include "shell/PreferenceStore.h"
 #include "shell/TextFormat.h"
 
@@ -94,9 +95,15 @@ QCoro::Task<bool> ReceiptManState::loadBillHeaderList()
     // receipt not read a wrong sale: the day's figures are handed on only
     // from a complete load.
     if (!cost.all) {
-        emit message(qtTrId("checkout.CostNotRead"));
+        const int notRead = cost.notRead;
+        const myAPI::Told why = cost.why;
+        m_reads.noteTold(QStringLiteral("costs"), [notRead, why] {
+            //: %1 how many paid receipts, %2 why the first was not read
+            return qtTrId("checkout.CostsNotRead").arg(notRead).arg(why());
+        });
         co_return finish(true);
     }
+    m_reads.note(QStringLiteral("costs"), QString());
     if (!totals.notReadReceipts.isEmpty())
         co_return finish(true);
     const QString saleText = myAPI::defaultDecimalText(sale);
@@ -114,12 +121,15 @@ namespace {
 struct Costs {
     QStringList docNos;
     QList<std::optional<Money>> costs;
+    QList<myAPI::Told> why;
 };
 
 QCoro::Task<> costInto(std::shared_ptr<Costs> c, int i)
 {
-    const std::optional<double> cost = co_await myAPI::getBillCostChecked(c->docNos.at(i));
-    c->costs[i] = cost ? Money::fromNumber(*cost) : std::nullopt;
+    QCoro::Task<double> read = myAPI::getBillCost(c->docNos.at(i));
+    const myAPI::ReadOutcome<double> cost = co_await myAPI::tryRead(std::move(read));
+    c->costs[i] = cost ? Money::fromNumber(*cost.value) : std::nullopt;
+    c->why[i] = cost.told();
 }
 
 } // namespace
@@ -131,14 +141,19 @@ QCoro::Task<ReceiptManState::PaidCosts> ReceiptManState::paidCosts(QList<receipt
         if (r.paid())
             c->docNos.append(r.docNo);
     c->costs.resize(c->docNos.size());
+    c->why.resize(c->docNos.size());
     std::function<QCoro::Task<>(int)> one = [c](int i) { return costInto(c, i); };
     co_await myAPI::fewAtATime(int(c->docNos.size()), one, receiptstates::kReadsAtOnce);
     PaidCosts out;
-    for (const std::optional<Money> &m : c->costs) {
-        if (m)
+    for (int i = 0; i < c->costs.size(); ++i) {
+        if (const std::optional<Money> &m = c->costs.at(i)) {
             out.sum += *m;
-        else
-            out.all = false;
+            continue;
+        }
+        if (out.all)
+            out.why = c->why.at(i);
+        out.all = false;
+        ++out.notRead;
     }
     co_return out;
 }
@@ -169,6 +184,7 @@ void ReceiptManState::failDay(const QString &failure)
         totalInProgress = Money();
         totalCost = Money();
         m_shownDay = wanted;
+        m_reads.note(QStringLiteral("costs"), QString());
         emit receiptsChanged();
     }
     m_reads.note(QStringLiteral("receipts"), failure);
@@ -179,7 +195,8 @@ QCoro::Task<> ReceiptManState::readWhatFailed()
 {
     QPointer<ReceiptManState> self(this);
     const bool types = m_reads.has(QStringLiteral("paymentTypes"));
-    const bool receipts = m_reads.has(QStringLiteral("receipts")) || m_reads.has(QStringLiteral("receiptStates"));
+    const bool receipts = m_reads.has(QStringLiteral("receipts")) || m_reads.has(QStringLiteral("receiptStates"))
+                          || m_reads.has(QStringLiteral("costs"));
     if (types)
         co_await loadPaymentTypes();
     if (!self)

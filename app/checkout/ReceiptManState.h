@@ -66,7 +66,7 @@ public:
     void watch(ViewReceiptDialogState *view);
 
     // The reads that failed (the payment types, the day's receipts, the
-    // receipts whose state could not be read), for
+    // receipts whose state could not be read, their costs), for
     // the read-again bar (text(), readAgain(): only what failed).
     ReadState *reads() { return &m_reads; }
 
@@ -82,6 +82,8 @@ private:
     struct PaidCosts {
         Money sum;
         bool all = true;
+        int notRead = 0;
+        myAPI::Told why;  // the first cost read that failed
     };
     static QCoro::Task<PaidCosts> paidCosts(QList<receiptstates::Receipt> states);
     // A failed day's read of another day than the one shown leaves nothing

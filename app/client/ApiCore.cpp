@@ -344,6 +344,16 @@ QString readFailureMessage(const ApiError &e)
     return qtTrId("client.ReadNotReached").arg(script);
 }
 
+Told toldFailure(const ApiError &e)
+{
+    return [e] { return readFailureMessage(e); };
+}
+
+Told toldAsIs(const QString &text)
+{
+    return [text] { return text; };
+}
+
 QCoro::Task<Reply> postRead(QString script, Fields fields, PostOptions options)
 {
     Reply reply;

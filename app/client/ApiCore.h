@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -62,6 +63,14 @@ QString redirectMessage(const QString &server);
 // A translated text for a read that failed: which read (its script) and why
 // (refused with its status, an unreadable answer, a redirect, no answer).
 QString readFailureMessage(const ApiError &e);
+
+// A text for the user made when it is shown, so one that stays on screen
+// (a read-again bar) follows a language switch. Empty when nothing failed.
+using Told = std::function<QString()>;
+// readFailureMessage(e), in the language of the moment.
+Told toldFailure(const ApiError &e);
+// A text already made (it keeps its language).
+Told toldAsIs(const QString &text);
 
 // An ApiError for a reply of `script` that is not what was expected.
 ApiError unreadableReply(const std::string &what, const QString &script = QString());
@@ -190,7 +199,15 @@ struct ListResult : std::optional<QList<R>> {
     ListResult(const std::optional<QList<R>> &o) : std::optional<QList<R>>(o) {}
     // Translated, for the user (readFailureMessage); empty when read.
     QString failure;
-    static ListResult failed(const ApiError &e) { return failing(readFailureMessage(e)); }
+    // The same, made again in the language of the moment when it can be.
+    Told told() const { return anew ? anew : toldAsIs(failure); }
+    Told anew;
+    static ListResult failed(const ApiError &e)
+    {
+        ListResult out = failing(readFailureMessage(e));
+        out.anew = toldFailure(e);
+        return out;
+    }
     // No value, for the failure `why` of a read it was made from.
     static ListResult failing(const QString &why)
     {

@@ -8,6 +8,11 @@ ReadState::ReadState(Hook hook, QObject *parent) : QObject(parent), m_hook(std::
 
 void ReadState::note(const QString &key, const QString &failure)
 {
+    noteTold(key, myAPI::toldAsIs(failure));
+}
+
+void ReadState::noteTold(const QString &key, const myAPI::Told &failure)
+{
     if (m_failures.note(key, failure) && !m_reading)
         emit changed();
 }

@@ -31,6 +31,9 @@ public:
     // Notes the outcome of the read `key`: its failure, or none when read.
     // changed() when the text changed (once at the end while reading again).
     void note(const QString &key, const QString &failure);
+    // The same with a failure made when it is shown: the bar's text then
+    // follows a language switch (myAPI::toldFailure for a caught ApiError).
+    void noteTold(const QString &key, const myAPI::Told &failure);
 
     bool any() const { return m_failures.any(); }
     bool has(const QString &key) const { return m_failures.has(key); }

@@ -20,6 +20,9 @@ template <class T>
 struct ReadOutcome {
     std::optional<T> value;
     QString failure;  // readFailureMessage; empty when read
+    Told anew;
+    // The failure, made again in the language of the moment when it can be.
+    Told told() const { return anew ? anew : toldAsIs(failure); }
     bool ok() const { return value.has_value(); }
     explicit operator bool() const { return ok(); }
 };
@@ -33,6 +36,7 @@ QCoro::Task<ReadOutcome<T>> tryRead(QCoro::Task<T> task)
     } catch (const ApiError &e) {
         qWarning().noquote() << "read failed:" << e.script << e.what();
         out.failure = readFailureMessage(e);
+        out.anew = toldFailure(e);
     }
     co_return out;
 }
@@ -44,7 +48,10 @@ class ReadFailures
 public:
     // Notes the outcome of the read `key`: its failure, or none when read.
     // True when what the screen says of its failures changed.
-    bool note(const QString &key, const QString &failure)
+    bool note(const QString &key, const QString &failure) { return note(key, toldAsIs(failure)); }
+    // The same with a failure made when it is shown (it follows a language
+    // switch); a null one, or one that says nothing, is none.
+    bool note(const QString &key, const Told &failure)
     {
         const QString before = text();
         for (int i = 0; i < m_keys.size(); ++i)
@@ -53,7 +60,7 @@ public:
                 m_texts.removeAt(i);
                 break;
             }
-        if (!failure.isEmpty()) {
+        if (failure && !failure().isEmpty()) {
             m_keys.append(key);
             m_texts.append(failure);
         }
@@ -65,22 +72,22 @@ public:
     QString failure(const QString &key) const
     {
         const qsizetype i = m_keys.indexOf(key);
-        return i < 0 ? QString() : m_texts.at(i);
+        return i < 0 ? QString() : m_texts.at(i)();
     }
     const QStringList &keys() const { return m_keys; }
     // Every failure, one per line, oldest first; the same reason once.
     QString text() const
     {
         QStringList seen;
-        for (const QString &t : m_texts)
-            if (!seen.contains(t))
-                seen.append(t);
+        for (const Told &t : m_texts)
+            if (const QString said = t(); !seen.contains(said))
+                seen.append(said);
         return seen.join(QLatin1Char('\n'));
     }
 
 private:
     QStringList m_keys;
-    QStringList m_texts;
+    QList<Told> m_texts;
 };
 
 } // namespace myAPI

@@ -663,7 +663,7 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
         if (takenOver(j))
             co_return co_await stopTakenOver(j, c, resumed);
         if (!check.ok) {
-            c.fail(qtTrId("client.ServiceNotReached"));
+            c.fail(check.userMessage());
             co_return Closed::Failed;
         }
     }

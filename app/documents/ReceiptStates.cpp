@@ -294,7 +294,7 @@ QCoro::Task<QList<Receipt>> statesOf(QList<Listed> listed, Read read)
     co_return b->out;
 }
 
-QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to, QString *why)
+QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to, myAPI::Told *why)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sDateFrom"), from});
@@ -304,7 +304,7 @@ QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to, QSt
         co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
     if (!rows) {
         if (why)
-            *why = rows.failure;
+            *why = rows.told();
         co_return std::nullopt;
     }
     QList<Listed> listed;

@@ -84,8 +84,8 @@ QCoro::Task<QList<Receipt>> statesOf(QList<Listed> listed, Read read = Read::Kno
 
 // The receipts stored between `from` and `to` ("yyyy-MM-dd HH:mm:ss", as
 // GetBillHeaderTrans takes them) with their states; nullopt when the list
-// was not read (`why` gets why).
-QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to, QString *why = nullptr);
+// was not read (`why` gets why, in the language of the moment).
+QCoro::Task<std::optional<QList<Receipt>>> between(QString from, QString to, myAPI::Told *why = nullptr);
 
 // One receipt read afresh (its header, then its payments unless it was seen
 // paid): what to trust right before printing it. nullopt when it could not

@@ -69,28 +69,33 @@ void OrderState::showLongPressHintAgain()
 
 QCoro::Task<bool> OrderState::loadOrderTable()
 {
-    return reload(true);
+    m_chimeNext = true;
+    return m_read.run(BoardRead::Ask::User);
 }
 
 QCoro::Task<bool> OrderState::refreshTable()
 {
-    return reload(false);
+    if (!m_read.inFlight())
+        m_chimeNext = false;
+    return m_read.run(BoardRead::Ask::User);
 }
 
-QCoro::Task<bool> OrderState::reload(bool withChime)
+QCoro::Task<bool> OrderState::readOnce(bool withChime)
 {
     QPointer<OrderState> self(this);
-    const int serial = ++m_serial;
     const Money oldSum = sumOf(orderTableList);
     const QString zone = zoneID;
     const QString showTable = orderShowTable;
     const myAPI::ListResult<OrderTableModel> rows = co_await myAPI::getTableOrderChecked(zone, showTable);
-    if (!self || serial != m_serial)
-        co_return false;  // a later reload owns the board
+    if (!self)
+        co_return false;
+    if (zone != zoneID || showTable != orderShowTable)
+        co_return false;  // another zone was chosen meanwhile: the read after this one draws it
     if (!rows) {
         // Not an empty floor: what is drawn stays, nothing chimes, the bar
         // says so until a read (the next tick or Read again) goes through.
-        m_reads.note(QStringLiteral("tables"), qtTrId("tables.TablesNotRead") + QLatin1Char(' ') + rows.failure);
+        const myAPI::Told why = rows.told();
+        m_reads.noteTold(QStringLiteral("tables"), [why] { return qtTrId("tables.TablesNotRead") + QLatin1Char(' ') + why(); });
         co_return false;
     }
     m_reads.note(QStringLiteral("tables"), QString());
@@ -129,7 +134,9 @@ void OrderState::addValue()
         emit closeRequested();
         return;
     }
-    loadOrderTable();
+    if (!m_read.inFlight())
+        m_chimeNext = true;
+    m_read.run(BoardRead::Ask::Tick);
 }
 
 void OrderState::writeTableContext(const OrderTableModel &row)

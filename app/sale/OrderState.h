@@ -1,11 +1,12 @@
 #pragma once
 // The table board without a window: the tables of the zone with their open
-// totals, the 7 s refresh (the reload started last wins), the chime when the
+// totals, the 7 s refresh (one read in flight, each drawn when it ends), the chime when the
 // sum changes, the board's own end after 300 reloads, the sale context a
 // table opens with, and the moves and cancellations of a whole table.
 
 #include "TableAction.h"
 
+#include "client/BoardRead.h"
 #include "client/ReadState.h"
 #include "records/OrderTableModel.h"
 
@@ -45,8 +46,8 @@ public:
     void showLongPressHintAgain();
 
     // One reload with the chime rule. false when it failed (nothing redrawn,
-    // no chime, the failure kept for the read-again bar) or a later reload
-    // overtook it.
+    // no chime, the failure kept for the read-again bar) or a read was in
+    // flight (this ask then runs once right after it).
     QCoro::Task<bool> loadOrderTable();
     // The failed read of the tables, for the read-again bar (text(),
     // readAgain(): the tables read again).
@@ -58,7 +59,7 @@ public:
     void stopTimer();
     bool timerRunning() const { return m_timer.isActive(); }
     // One tick: the 301st since the timer started asks the board to close,
-    // every other one reloads.
+    // every other one reloads unless a read is still in flight.
     void addValue();
 
     // The sale context of a table's order, written before the sale screen
@@ -85,10 +86,11 @@ signals:
     void closeRequested();  // the tick limit was passed
 
 private:
-    QCoro::Task<bool> reload(bool withChime);
+    QCoro::Task<bool> readOnce(bool withChime);
     QCoro::Task<> readWhatFailed();
 
     QTimer m_timer;
-    int m_serial = 0;
+    bool m_chimeNext = false;  // the read in flight chimes
+    BoardRead m_read{[this] { return readOnce(m_chimeNext); }};
     ReadState m_reads{[this] { return readWhatFailed(); }};
 };

@@ -41,18 +41,26 @@ void ReadAgainBar::retranslate()
 
 void ReadAgainBar::changeEvent(QEvent *e)
 {
-    // The failure text is the screen's, translated when it is shown again.
-    if (e->type() == QEvent::LanguageChange)
+    // The failure text is the screen's, made again by its source.
+    if (e->type() == QEvent::LanguageChange) {
         retranslate();
+        if (m_source)
+            setMessage(m_source());
+    }
     QFrame::changeEvent(e);
 }
 
 void ReadAgainBar::showFailure(const QString &message)
 {
-    m_text->setText(message);
-    m_text->setAccessibleName(message);
+    setMessage(message);
     m_button->setEnabled(true);
     setVisible(!message.isEmpty());
+}
+
+void ReadAgainBar::setMessage(const QString &message)
+{
+    m_text->setText(message);
+    m_text->setAccessibleName(message);
 }
 
 QString ReadAgainBar::message() const

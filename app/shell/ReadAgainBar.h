@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -20,6 +22,9 @@ public:
     // an empty message hides it.
     void showFailure(const QString &message);
     void clear() { showFailure(QString()); }
+    // Where the message comes from: asked again on a language switch, so a
+    // bar that stays on screen says it in the new language.
+    void setSource(std::function<QString()> source) { m_source = std::move(source); }
     QString message() const;
     // While a read runs the button is off, so a tap never starts a second one.
     void setReading(bool reading);
@@ -35,6 +40,9 @@ protected:
 private:
     void retranslate();
 
+    void setMessage(const QString &message);
+
     QLabel *m_text;
     QPushButton *m_button;
+    std::function<QString()> m_source;
 };

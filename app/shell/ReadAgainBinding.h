@@ -19,6 +19,7 @@ inline ReadAgainBar *bindReadAgain(ReadAgainBar *bar, ReadState *reads)
             bar->showFailure(r->text());
     };
     QObject::connect(reads, &ReadState::changed, bar, show);
+    bar->setSource([r] { return r ? r->text() : QString(); });
     QObject::connect(bar, &ReadAgainBar::readAgain, reads, [r] {
         if (r)
             r->readAgain();

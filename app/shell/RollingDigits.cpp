@@ -82,6 +82,17 @@ void RollingDigits::setValue(double value)
     update();
 }
 
+void RollingDigits::setUnknown(const QString &mark)
+{
+    m_anim->stop();
+    m_hasValue = false;
+    m_value = 0.0;
+    m_from = m_to = mark;
+    m_progress = 1.0;
+    updateGeometry();
+    update();
+}
+
 void RollingDigits::setDuration(int ms)
 {
     m_duration = std::max(0, ms);

@@ -23,6 +23,9 @@ public:
 
     void setValue(double value);
     void setValueText(const QString &text) { setValue(numberOf(text)); }
+    // Shows `mark` ("?") in place of a figure not known; the next value
+    // shows at once, without a roll.
+    void setUnknown(const QString &mark);
     double value() const { return m_value; }
     // The text being shown once any roll has ended.
     QString text() const { return m_to; }

@@ -4,6 +4,7 @@
 #include "About.h"
 #include "CircleAvatar.h"
 #include "HomePageState.h"
+#include "documents/ReceiptStates.h"
 #include "LoginScreen.h"
 #include "shell/ScreenRegistry.h"
 #include "QuickAction.h"
@@ -308,13 +309,17 @@ void HomePage::redrawDashboard()
 {
     const HomePageState &s = *m_state;
     m_ownerName->setText(s.ownerName);
-    m_total->setText(TextFormat::numberFormat(s.totalAmountText));
+    const bool unknown = s.orderUnknown() || s.saleUnknown();
+    m_total->setText(unknown ? receiptstates::unknownMark() : TextFormat::numberFormat(s.totalAmountText));
     m_orderLabel->setText(qtTrId("app.Order"));
     m_saleLabel->setText(qtTrId("app.Sale"));
     // A highlighted figure rolls slower and stands out with a deeper shadow.
-    auto figure = [](QFrame *card, RollingDigits *value, const QString &text, bool highlighted) {
+    auto figure = [](QFrame *card, RollingDigits *value, const QString &text, bool read, bool highlighted) {
         value->setDuration(highlighted ? 600 : 300);
-        value->setValue(HomePageState::amountOf(text));
+        if (read)
+            value->setValue(HomePageState::amountOf(text));
+        else
+            value->setUnknown(receiptstates::unknownMark());
         const int elevation = highlighted ? 6 : 2;
         auto *shadow = static_cast<QGraphicsDropShadowEffect *>(card->graphicsEffect());
         shadow->setBlurRadius(elevation * 3);
@@ -322,8 +327,8 @@ void HomePage::redrawDashboard()
         shadow->setColor(QColor(0, 0, 0, highlighted ? 110 : 60));
         card->setProperty("elevation", elevation);
     };
-    figure(m_orderCard, m_orderValue, s.orderAmountText, s.orderChanged);
-    figure(m_saleCard, m_saleValue, s.saleAmountText, s.saleChanged);
+    figure(m_orderCard, m_orderValue, s.orderAmountText, !s.orderUnknown(), s.orderChanged);
+    figure(m_saleCard, m_saleValue, s.saleAmountText, !s.saleUnknown(), s.saleChanged);
     m_saleNote->setText(s.saleNote);
     m_saleNote->setAccessibleName(s.saleNote);
     m_saleNote->setVisible(!s.saleNote.isEmpty());

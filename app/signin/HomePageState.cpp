@@ -110,7 +110,7 @@ QCoro::Task<> HomePageState::readMenus(QStringList groups)
     for (int i = 0; i < groups.size(); ++i) {
         if (read.at(i))
             menuList(groups.at(i)) = *read.at(i).value;
-        m_reads.note(groups.at(i), read.at(i).failure);
+        m_reads.noteTold(groups.at(i), read.at(i).told());
     }
     emit changed();
 }
@@ -174,9 +174,10 @@ QCoro::Task<> HomePageState::loadDailyOrder()
     if (!self || !alive())
         co_return;
     // Not read: the figure stays as it was, and the bar says so.
-    m_reads.note(QStringLiteral("orderFigure"), rows.failure);
+    m_reads.noteTold(QStringLiteral("orderFigure"), rows.told());
     if (!rows)
         co_return;
+    orderRead = true;
     orderAmountText = rows.value->isEmpty() ? QStringLiteral("0")
                                             : rows.value->first().orderAmount.value_or(QStringLiteral("null"));
     emit changed();
@@ -193,7 +194,7 @@ QCoro::Task<> HomePageState::loadDailySale()
         if (!self)
             co_return;
         if (alive())
-            m_reads.note(QStringLiteral("saleFigure"), rows.failure);
+            m_reads.noteTold(QStringLiteral("saleFigure"), rows.told());
         if (!rows)
             co_return;   // the figure stays as it was; the bar says why
         QString text = rows.value->isEmpty() ? QStringLiteral("0")
@@ -201,15 +202,17 @@ QCoro::Task<> HomePageState::loadDailySale()
         // The day's sale counts every standing receipt; one still in progress
         // (its payments not stored in full: a till writing it, or stopped
         // part-way) is no money taken. Then the figure is the paid receipts'.
+        myAPI::Told why;
         const auto states = co_await receiptstates::between(day + QStringLiteral(" 00:00:00"),
-                                                            day + QStringLiteral(" 23:59:59"));
+                                                            day + QStringLiteral(" 23:59:59"), &why);
         if (!self)
             co_return;
         if (!states) {
-            // Not known what was taken: the figure stays as it was, and says so.
-            saleNote = qtTrId("app.SaleNotRead");
+            // Not known what was taken: the figure stays as it was ("?" when
+            // never read), and the bar says which read failed.
             if (alive())
-                emit changed();
+                m_reads.noteTold(QStringLiteral("saleReceipts"),
+                                 [why] { return qtTrId("app.SaleNotRead") + QLatin1Char(' ') + why(); });
             co_return;
         }
         const receiptstates::Totals totals = receiptstates::totalsOf(*states);
@@ -223,6 +226,7 @@ QCoro::Task<> HomePageState::loadDailySale()
             m_reads.note(QStringLiteral("saleReceipts"), receiptstates::notReadText(totals.notReadReceipts));
         saleNote = notes.join(QLatin1Char('\n'));
         saleAmountText = text;
+        saleRead = true;
         if (!alive())
             co_return;
         emit changed();

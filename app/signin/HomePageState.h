@@ -65,8 +65,11 @@ public:
     bool saleChanged = false;
     QString totalAmountText = QStringLiteral("0");
     // Under the sale figure: the receipts in progress it leaves out (one line
-    // each), or that what was taken could not be read; "" otherwise.
+    // each); "" otherwise.
     QString saleNote;
+    // Each figure was read since the start.
+    bool orderRead = false;
+    bool saleRead = false;
     QString userLevel = QStringLiteral("0");
     bool firstChange = true;
     bool isDisposed = false;
@@ -89,6 +92,10 @@ public:
     // figures.
     ReadState *reads() { return &m_reads; }
     bool menuGroupFailed(const QString &group) const { return m_reads.has(group); }
+    // A figure whose read failed before it was ever read shows "?", never
+    // 0.00; the bar names the read and reads it again.
+    bool orderUnknown() const { return !orderRead && m_reads.has(QStringLiteral("orderFigure")); }
+    bool saleUnknown() const { return !saleRead && figuresFailed(); }
     bool figuresFailed() const
     {
         return m_reads.has(QStringLiteral("orderFigure")) || m_reads.has(QStringLiteral("saleFigure"))

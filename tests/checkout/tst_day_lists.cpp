@@ -160,6 +160,35 @@ private slots:
         QCOMPARE(s.reads()->text(), QString());
     }
 
+    // A close that finds nothing it may close because its receipts'
+    // payments could not be read says which read failed and why, not only
+    // that receipts wait.
+    void aCloseRefusedForReceiptsNotReadNamesTheRead()
+    {
+        removeReceipts(QStringLiteral("RC%"));
+        const brontel::test::UndoOnExit remove([this] { removeReceipts(QStringLiteral("RC%")); });
+        svc().exec(QStringLiteral("UPDATE bill_header SET DocDate = '2001-01-01 00:00:00' WHERE DocDate >= ?1"), {today()});
+        QVERIFY(addReceipt(QStringLiteral("RC01"), today() + QStringLiteral(" 10:00:00"), QStringLiteral("10"),
+                           {QStringLiteral("10")}));
+        brontel::test::FaultProxy proxy(svc());
+        const QString direct = prefs::get(prefs::ServerName);
+        prefs::set(prefs::ServerName, proxy.base());
+        const brontel::test::UndoOnExit back([direct] { prefs::set(prefs::ServerName, direct); });
+        proxy.answer(QStringLiteral("GetBillPayment"), 500);
+
+        CloseShiftState s;
+        QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
+        QCOMPARE(s.activeReceipts(), 1);
+        QSignalSpy messages(&s, &CloseShiftState::message);
+        run(s.doCloseShiftProcess());
+        QString said;
+        for (const QList<QVariant> &m : messages)
+            said += m.value(0).toString();
+        QVERIFY2(said.contains(QStringLiteral("GetBillPayment.php")), qPrintable(said));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT IFNULL(ShiftsNo, '') FROM bill_header WHERE DocNo = 'RC01'")),
+                 QString());
+    }
+
     // A load of another range started while an older one's read waits on
     // its way: the older reply lands last and shows nothing.
     void overlappingShiftListLoadsShowTheNewerRange()

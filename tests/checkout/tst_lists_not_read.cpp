@@ -179,6 +179,37 @@ private slots:
         QTRY_VERIFY(!again->isVisible());
     }
 
+    // The receipts listed, a cost read refused or unreadable: not a passing
+    // note but the bar, naming the read, until Read again reads it.
+    void aCostNotReadIsToldUntilReadAgain_data()
+    {
+        RefusingShop::addRows({{"receipts", "GetBillCost"}},
+                              {RefusingShop::Answer::Error500, RefusingShop::Answer::NoJson});
+    }
+    void aCostNotReadIsToldUntilReadAgain()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        proxy().answer(script, status, body);
+        Opened o = open(screen);
+        o.screen->resize(1000, 700);
+        o.screen->show();
+        QPushButton *again = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((again = readAgainButton(o.screen.get())) != nullptr, "no Read again for the cost",
+                                  10000);
+        QVERIFY2(barText(again).contains(script + QStringLiteral(".php")), qPrintable(barText(again)));
+        QVERIFY(o.list->model()->rowCount() > 0);
+
+        const int posts = int(proxy().bodiesOf(script).size());
+        proxy().disarm();
+        QTRY_VERIFY(again->isEnabled());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 10000);
+        QVERIFY(proxy().bodiesOf(script).size() > posts);
+    }
+
     // A day stepped to whose read fails lists nothing under its date: the
     // day shown before never stands in for it.
     void anotherDayNotReadListsNothing()

@@ -184,17 +184,17 @@ private slots:
         removePayments.now();
     }
 
-    // A load whose cost reads fail stores no day's figures and says so.
+    // A load whose cost reads fail stores no day's figures and says so on
+    // the bar, naming the read.
     void noAccumulationWithoutCosts()
     {
         ReceiptManState s;
         svc().exec(QStringLiteral("DELETE FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay});
         svc().exec(QStringLiteral("ALTER TABLE bill_detail RENAME TO bill_detail_away"));
-        QSignalSpy messages(&s, &ReceiptManState::message);
         run(s.selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
         svc().exec(QStringLiteral("ALTER TABLE bill_detail_away RENAME TO bill_detail"));
         QCOMPARE(s.receiptItemListData.size(), 3);
-        QVERIFY(!messages.isEmpty());
+        QVERIFY2(s.reads()->text().contains(QStringLiteral("GetBillCost.php")), qPrintable(s.reads()->text()));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
                  QStringLiteral("0"));
     }

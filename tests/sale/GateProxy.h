@@ -67,6 +67,13 @@ public:
             n += entry.second == script ? 1 : 0;
         return n;
     }
+    // How many posts of `script` the till sent: passed on, held or still on
+    // their way in.
+    int asked(const QString &script) const
+    {
+        return int(std::count_if(m_responder.requests.cbegin(), m_responder.requests.cend(),
+                                 [&script](const Request &r) { return scriptOf(r) == script; }));
+    }
     // The scripts of the posts passed on to the service, in the order they
     // went (a held post when it was released).
     QStringList posts() const

@@ -1,11 +1,12 @@
 // The table board, the orders of a table, moves and the order preview
-// against the demo shop: the chime rule, overlapping reloads, the board's
+// against the demo shop: the chime rule, one reload in flight, the board's
 // end after 300 reloads, line and order cancellations with and without the
 // right, moves, and the kitchen reprint reaching a printer.
 #include "CallRunner.h"
 #include "ReadAgainButton.h"
 #include "ChangedPreference.h"
 #include "FaultProxy.h"
+#include "GateProxy.h"
 #include "UndoOnExit.h"
 #include "ScreenTest.h"
 #include "StandInPrinter.h"
@@ -165,19 +166,31 @@ private slots:
         QVERIFY2(s.reads()->text().contains(QLatin1String("GetTableOrderView.php")), qPrintable(s.reads()->text()));
     }
 
-    // Overlapping reloads: the one started last is what the board shows.
-    void aReloadStartedLaterWins()
+    // One read in flight: a tick meanwhile sends nothing, and a reload asked
+    // for meanwhile runs once right after it (what the user asked to see is
+    // read after the ask), never beside it.
+    void aReloadAskedMeanwhileRunsAfterTheOneInFlight()
     {
         OrderState s;
         s.orderShowTable = QStringLiteral("N");  // only tables with open orders
         QVERIFY(run(s.loadOrderTable()).value.value_or(false));
         QCOMPARE(s.orderTableList.size(), 0);
-        auto earlier = brontel::test::start(s.loadOrderTable());
+        const QString script = QStringLiteral("GetTableOrderView");
+        brontel::test::GateProxy link(svc());
+        link.holdAt(script, 1);
+        auto through = brontel::test::changedPreference(prefs::ServerName, link.base());
+        auto first = brontel::test::start(s.loadOrderTable());
+        QTRY_VERIFY(link.holding());
+        s.addValue();
         openOrder(QStringLiteral("ODRL1"), QStringLiteral("T04"), QStringLiteral("99"));
-        auto later = brontel::test::start(s.loadOrderTable());
-        QTRY_VERIFY(earlier->done && later->done);
-        QCOMPARE(earlier->value, std::optional<bool>(false));
-        QCOMPARE(later->value, std::optional<bool>(true));
+        auto asked = brontel::test::start(s.loadOrderTable());
+        QTRY_VERIFY(asked->done);
+        QCOMPARE(asked->value, std::optional<bool>(false));
+        QCOMPARE(link.asked(script), 1);
+        link.release();
+        QTRY_VERIFY(first->done);
+        QCOMPARE(first->value, std::optional<bool>(true));
+        QCOMPARE(link.asked(script), 2);
         QCOMPARE(s.orderTableList.size(), 1);
         QCOMPARE(s.orderTableList.first().tableNo, QStringLiteral("T04"));
     }

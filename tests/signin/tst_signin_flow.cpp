@@ -542,6 +542,52 @@ private slots:
         QCOMPARE(s->reads()->text(), QString());
     }
 
+    // A start whose receipt list cannot be read (refused, or no JSON): the
+    // sale figure and the total show "?", never 0.00, the bar names the
+    // read, and Read again, once the service answers, fills the figure.
+    void dashboardStartWithReceiptsNotRead_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("500") << 500 << QByteArray();
+        QTest::newRow("no JSON") << 200 << QByteArray("<html>busy</html>");
+    }
+    void dashboardStartWithReceiptsNotRead()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QVERIFY(signIn(QStringLiteral("cashier")));
+        const QString script = QStringLiteral("GetBillHeaderTrans");
+        brontel::test::FaultProxy proxy(*m_service);
+        proxy.answer(script, status, body);
+        brontel::test::UndoOnExit serviceBack([this] { prefs::set(prefs::ServerName, m_service->baseUrl()); });
+        prefs::set(prefs::ServerName, proxy.base());
+
+        HomePage start;
+        start.resize(800, 900);
+        start.show();
+        QPushButton *again = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((again = brontel::test::readAgainButton(&start, true)) != nullptr,
+                                  "no Read again for the receipts not read", kWait);
+        QString said;
+        for (QLabel *l : again->parentWidget()->findChildren<QLabel *>())
+            said += l->text();
+        QVERIFY2(said.contains(script + QStringLiteral(".php")), qPrintable(said));
+        auto *sale = start.findChild<RollingDigits *>(QStringLiteral("saleFigureValue"));
+        QVERIFY(sale);
+        QCOMPARE(sale->text(), QStringLiteral("?"));
+        auto *total = start.findChild<QLabel *>(QStringLiteral("totalAmount"));
+        QVERIFY(total);
+        QCOMPARE(total->text(), QStringLiteral("?"));
+
+        proxy.disarm();
+        QTRY_VERIFY(again->isEnabled());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), kWait);
+        QTRY_VERIFY(sale->text() != QStringLiteral("?"));
+        QVERIFY(total->text() != QStringLiteral("?"));
+    }
+
     // GetMenu.php refused or unreadable: no menu section goes missing as if
     // the user had no right to it. At the first open nothing shows and the
     // failure is told; a page that showed its menus keeps them and says so;

@@ -71,9 +71,9 @@
         <source>This receipt is already cancelled; no stock was moved.</source>
         <translation>This receipt is already cancelled; no stock was moved.</translation>
     </message>
-    <message id="checkout.CostNotRead">
-        <source>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</source>
-        <translation>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</translation>
+    <message id="checkout.CostsNotRead">
+        <source>The cost of %1 paid receipt(s) could not be read: the day's cost leaves them out and the day's figures were not stored. %2</source>
+        <translation>The cost of %1 paid receipt(s) could not be read: the day's cost leaves them out and the day's figures were not stored. %2</translation>
     </message>
     <message id="checkout.NextDay">
         <source>Next day</source>

@@ -71,9 +71,9 @@
         <source>This receipt is already cancelled; no stock was moved.</source>
         <translation>ใบเสร็จนี้ถูกยกเลิกแล้ว ไม่มีการคืนสต็อก</translation>
     </message>
-    <message id="checkout.CostNotRead">
-        <source>The cost of a receipt could not be read; the day's figures were not stored. Reload to try again.</source>
-        <translation>อ่านต้นทุนของใบเสร็จไม่ได้ จึงยังไม่บันทึกยอดของวัน กรุณาโหลดใหม่อีกครั้ง</translation>
+    <message id="checkout.CostsNotRead">
+        <source>The cost of %1 paid receipt(s) could not be read: the day's cost leaves them out and the day's figures were not stored. %2</source>
+        <translation>อ่านต้นทุนของใบเสร็จที่ชำระแล้ว %1 ใบไม่ได้ ต้นทุนของวันจึงไม่รวมใบเหล่านั้น และยังไม่บันทึกยอดของวัน %2</translation>
     </message>
     <message id="checkout.NextDay">
         <source>Next day</source>
