@@ -270,6 +270,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("end");   // a driver command, or "SIGTERM"
         QTest::newRow("window closed, order number box open") << QByteArray("close");
+        // A window manager's close (X11, a server of its own): Qt refuses it
+        // to a window under a box.
+        QTest::newRow("closed by the window manager, order number box open") << QByteArray("wmclose");
         QTest::newRow("SIGTERM, order number box open") << QByteArray("SIGTERM");
     }
     void appQuitsWithTicketsInFlight()
@@ -282,7 +285,7 @@ private slots:
         QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
         const auto printers = usePrinters(hot, bar);
         QVERIFY(printers);
-        const QString table = end == "close" ? QStringLiteral("T03") : QStringLiteral("T04");
+        const QString table = end == "close" ? QStringLiteral("T03") : end == "wmclose" ? QStringLiteral("T05") : QStringLiteral("T04");
         const QString tableName = m_service->scalar("SELECT Description FROM dining_table WHERE TableNo = ?1", {table});
         const int orders = m_service->scalar("SELECT count(*) FROM order_header").toInt();
 
@@ -294,8 +297,21 @@ private slots:
         screen.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,"screens":[)"
                      R"({"name":"till","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96,"logicalBpi":96,"dpr":1}]})");
         screen.close();
-        auto app = startAppProcess(QStringLiteral(BRONTEL_DRIVEN_PATH), home,
-                                   {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen.fileName()});
+        QStringList platform{QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen.fileName()};
+        QProcess x;
+        if (end == "wmclose") {
+            x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                             QStringLiteral("tcp")});
+            if (!x.waitForStarted(10000))
+                QSKIP("no Xvfb to run an X11 server");
+            QTRY_VERIFY2_WITH_TIMEOUT(x.canReadLine() || x.state() == QProcess::NotRunning, "Xvfb said no display", kWait);
+            const QByteArray display = x.readLine().trimmed();
+            QVERIFY2(!display.isEmpty(), "Xvfb said no display");
+            platform = {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"),
+                        QLatin1Char(':') + QString::fromLatin1(display)};
+        }
+        auto app = startAppProcess(QStringLiteral(BRONTEL_DRIVEN_PATH), home, platform);
         QVERIFY(app->waitForStarted(10000));
         QString err;
         const auto says = [&](const QString &line) {

@@ -14,7 +14,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef BRONTEL_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -57,6 +64,38 @@ QModelIndex rowHolding(QAbstractItemView *view, const QString &text)
             return i;
     }
     return {};
+}
+
+// Asks `window` to close as a window manager does (X11's WM_DELETE_WINDOW),
+// which Qt refuses to a window under a box.
+void wmClose(QWidget *window)
+{
+#ifdef BRONTEL_XCB
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        say(QStringLiteral("wmclose: not on X11"));
+        return;
+    }
+    xcb_connection_t *c = x11->connection();
+    const auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return a;
+    };
+    xcb_client_message_event_t e = {};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(window->winId());
+    e.type = atom("WM_PROTOCOLS");
+    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+    xcb_flush(c);
+#else
+    Q_UNUSED(window);
+    say(QStringLiteral("wmclose: built without X11"));
+#endif
 }
 
 void addCommand(const QList<QByteArray> &words)
@@ -120,6 +159,14 @@ void addCommand(const QList<QByteArray> &words)
             if (!frame)
                 return false;
             frame->close();
+            return true;
+        };
+    } else if (verb == "wmclose") {
+        g_steps << [] {
+            auto *frame = shown(QStringLiteral("MyApp"));
+            if (!frame)
+                return false;
+            wmClose(frame);
             return true;
         };
     } else if (verb == "click") {

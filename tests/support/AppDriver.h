@@ -5,6 +5,7 @@
 //   signin <user> <password>   types them on the sign-in screen, presses Sign in
 //   signout                    the home page's menu: Sign out, then Yes
 //   close                      closes the window, as its close button does
+//   wmclose                    asks it to close as a window manager does (on X11)
 //   click <name>               clicks the visible, enabled button of that object name
 //   tap <list> <text>          taps the row of the visible list <list> whose text holds <text>
 //   wait <name> [<rows>]       waits for a visible widget of that name (a list: holding that many
