@@ -158,11 +158,33 @@ void callTheRest(const char *name)
         entry();
 }
 
+// The window closed (its close button, a window manager, close()) quits,
+// whatever box is open over it. The boxes are hidden with it, not closed:
+// a box closed now would resume the code awaiting it, or free a box that
+// code still holds, while the quit waits. Main's quit path then waits for
+// what is in flight.
+class QuitOnClose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close && o == parent()) {
+            for (QWidget *w : static_cast<QWidget *>(o)->findChildren<QWidget *>())
+                if (w->isWindow() && w->isVisible())
+                    w->hide();
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
 #ifdef BRONTEL_XCB
 // A window manager's close of the window while a box is open over it: Qt
 // refuses it to a window a box blocks, and the app would run on. The window
-// is closed as close() does; the last window's close then closes the boxes
-// and quits, and main's quit path waits for what is in flight.
+// is closed as close() does, which quits (QuitOnClose).
 class CloseUnderABox : public QAbstractNativeEventFilter
 {
 public:
@@ -262,6 +284,8 @@ int main(int argc, char *argv[])
     });
 #endif
     auto frame = std::make_unique<MyApp>();
+    app.setQuitOnLastWindowClosed(false);
+    frame->installEventFilter(new QuitOnClose(frame.get()));
 #ifdef BRONTEL_XCB
     CloseUnderABox closeUnderABox(frame.get());
     app.installNativeEventFilter(&closeUnderABox);
