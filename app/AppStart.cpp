@@ -18,10 +18,58 @@
 #include "signin/SplashScreen.h"
 #include "stock/StockScreens.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QDebug>
+
+namespace {
+
+// While the quit waits, no tap, key or wheel reaches any window: a sale or
+// a box answered now would be cut at the exit. Taken off at its end.
+class NoInputWhileQuitting : public QObject
+{
+public:
+    NoInputWhileQuitting() { qApp->installEventFilter(this); }
+    ~NoInputWhileQuitting() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::ContextMenu:
+        case QEvent::Gesture:
+        case QEvent::NativeGesture:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
 
 // The build this module belongs to, in a section of its own: the executable
 // reads it from the file and starts only a module of its own build.
@@ -65,12 +113,14 @@ extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
 // for on screen; what is left stays in the journal for the next start.
 extern "C" Q_DECL_EXPORT void brontel_finish()
 {
+    const NoInputWhileQuitting noInput;
     QLabel *shown = nullptr;
     tillquit::finishInFlight(tillquit::kBoundMs, [&shown](const QStringList &what) {
         const QString text = qtTrId("printing.QuitWaiting") + QLatin1Char('\n') + what.join(QLatin1Char('\n'));
         qWarning().noquote() << text;
         if (!shown) {
-            shown = new QLabel;
+            // Above the window, which may still be on screen (a signal).
+            shown = new QLabel(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
             shown->setObjectName(QStringLiteral("quitWaiting"));
             shown->setMargin(24);
             shown->setWindowTitle(QStringLiteral("Brontel"));

@@ -20,6 +20,13 @@
 #ifdef BRONTEL_APP_DRIVER
 #include "AppDriver.h"
 #endif
+#ifdef BRONTEL_XCB
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <xcb/xcb.h>
+#endif
 
 #include <QApplication>
 #include <QDebug>
@@ -30,6 +37,7 @@
 #include <QLibrary>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <elf.h>
 #include <memory>
@@ -150,6 +158,83 @@ void callTheRest(const char *name)
         entry();
 }
 
+// The window closed (its close button, a window manager, close()) quits,
+// whatever box is open over it. The boxes are hidden with it, not closed:
+// a box closed now would resume the code awaiting it, or free a box that
+// code still holds, while the quit waits. Main's quit path then waits for
+// what is in flight.
+class QuitOnClose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close && o == parent()) {
+            for (QWidget *w : static_cast<QWidget *>(o)->findChildren<QWidget *>())
+                if (w->isWindow() && w->isVisible())
+                    w->hide();
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+#ifdef BRONTEL_XCB
+// A window manager's close of the window while a box is open over it: Qt
+// refuses it to a window a box blocks, and the app would run on. The window
+// is closed as close() does, which quits (QuitOnClose).
+class CloseUnderABox : public QAbstractNativeEventFilter
+{
+public:
+    explicit CloseUnderABox(QWidget *window)
+        : m_window(window)
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t" || !m_window || !QGuiApplication::modalWindow())
+            return false;
+        const auto *e = static_cast<const xcb_generic_event_t *>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *m = reinterpret_cast<const xcb_client_message_event_t *>(e);
+        if (!m_protocols) {
+            m_protocols = atom("WM_PROTOCOLS");
+            m_delete = atom("WM_DELETE_WINDOW");
+        }
+        if (m->format != 32 || m->window != xcb_window_t(m_window->winId()) || m->type != m_protocols
+            || m->data.data32[0] != m_delete)
+            return false;
+        QTimer::singleShot(0, m_window, [w = m_window] {
+            if (w)
+                w->close();
+        });
+        return true;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return XCB_ATOM_NONE;
+        xcb_connection_t *c = x11->connection();
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        return a;
+    }
+
+    QPointer<QWidget> m_window;
+    xcb_atom_t m_protocols = XCB_ATOM_NONE;
+    xcb_atom_t m_delete = XCB_ATOM_NONE;
+};
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -199,6 +284,12 @@ int main(int argc, char *argv[])
     });
 #endif
     auto frame = std::make_unique<MyApp>();
+    app.setQuitOnLastWindowClosed(false);
+    frame->installEventFilter(new QuitOnClose(frame.get()));
+#ifdef BRONTEL_XCB
+    CloseUnderABox closeUnderABox(frame.get());
+    app.installNativeEventFilter(&closeUnderABox);
+#endif
     frame->start();
     frame->showOnScreen();
     frame->afterFirstPaint([&frame, &lock] {

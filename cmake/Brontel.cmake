@@ -209,6 +209,10 @@ function(brontel_add_app_executable name)
   target_compile_definitions(${name} PRIVATE
     BRONTEL_BUILD_ID="${BRONTEL_BUILD_ID}"
     BRONTEL_APP_LIBRARY_NAME="$<TARGET_FILE_NAME:brontel_app>")
+  if(TARGET PkgConfig::XCB)
+    target_link_libraries(${name} PRIVATE PkgConfig::XCB)
+    target_compile_definitions(${name} PRIVATE BRONTEL_XCB)
+  endif()
   add_dependencies(${name} brontel_app)
   # Its module beside it, as an install puts them (the build's own app is
   # in the module's folder already).

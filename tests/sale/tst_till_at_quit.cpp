@@ -3,6 +3,9 @@
 // counter sale, quit by SIGTERM or killed, then started again. Every
 // ticket prints once, or is named at the next start; a sale in flight is
 // finished before the exit, or told with its amount at the next start.
+// And the app itself (its own main, driven on standard input), quit by its
+// window or SIGTERM with an order's number on screen and its tickets out.
+#include "AppProcess.h"
 #include "GateProxy.h"
 #include "ServiceFixture.h"
 #include "StandInPrinter.h"
@@ -10,6 +13,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +29,28 @@ namespace {
 
 constexpr int kWait = 60000;
 const QString kProgram = QStringLiteral(BRONTEL_BINARY_DIR "/tests/sale/till_at_quit");
+
+// What a driven app said of its steps and its quit, short enough for a
+// failure's message.
+QString stepsOf(const QString &err)
+{
+    QStringList kept;
+    for (const QString &line : err.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("driver:")) || line.contains(QStringLiteral("quit"), Qt::CaseInsensitive))
+            kept << line.left(120);
+    return kept.join(QLatin1Char('\n')).right(900);
+}
+
+// The real app's preferences: its shop, in English.
+void writeAppPreferences(const QTemporaryDir &home, const ServiceFixture &service)
+{
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("Brontel"));
+    QDir().mkpath(folder);
+    QFile ini(QDir(folder).filePath(QStringLiteral("Brontel.ini")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[General]\nlanguageCode=en\nServerName=" + service.baseUrl().toUtf8() + "\nCloudID="
+                  + service.cloudId().toUtf8() + "\n");
+}
 
 // A till process and what it said.
 struct Till {
@@ -76,6 +102,21 @@ class TestTillAtQuit : public QObject
     {
         return m_service->scalar("SELECT Description FROM department WHERE RecordID = ?1", {id});
     }
+    // The hot kitchen's printer (record 2) and the bar's (3) at these
+    // stand-ins until the case ends; null when they could not be set.
+    std::unique_ptr<brontel::test::UndoOnExit> usePrinters(const StandInPrinter &hot, const StandInPrinter &bar)
+    {
+        const QString sql = QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = ?2");
+        QList<QStringList> before, now{{hot.address(), QStringLiteral("2")}, {bar.address(), QStringLiteral("3")}};
+        for (const QStringList &p : now)
+            before.append({m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = ?1", {p[1]}), p[1]});
+        auto undo = std::make_unique<brontel::test::UndoOnExit>([svc = m_service.get(), sql, before] {
+            return svc->exec(sql, before[0]) && svc->exec(sql, before[1]);
+        });
+        if (!m_service->exec(sql, now[0]) || !m_service->exec(sql, now[1]))
+            return nullptr;
+        return undo;
+    }
     QStringList args(const QTemporaryDir &home, const QString &url, const QStringList &rest)
     {
         return QStringList{url, m_service->cloudId(), home.path()} + rest;
@@ -112,12 +153,8 @@ private slots:
         StandInPrinter hot(QStringLiteral("127.0.0.12") + tag, hotSilent ? silent : PrinterFaults{});
         StandInPrinter bar(QStringLiteral("127.0.0.13") + tag);
         QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
-        brontel::test::UndoOnExit undoHot(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2",
-                                          {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 2")});
-        brontel::test::UndoOnExit undoBar(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3",
-                                          {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 3")});
-        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 2", {hot.address()}));
-        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+        const auto printers = usePrinters(hot, bar);
+        QVERIFY(printers);
         const QString orderNo = QStringLiteral("ODR-QUIT-") + tag;
         QTemporaryDir home;
         Till till;
@@ -172,7 +209,7 @@ private slots:
         // The ticket that was leaving at the kill is named, not printed again.
         if (hotSilent)
             QVERIFY2(notices.join('\n').contains(department("1")), qPrintable(resumed));
-        QVERIFY(undoHot.now() && undoBar.now());
+        QVERIFY(printers->now());
     }
 
     // A counter sale whose payment is stored while its lines are still on
@@ -222,6 +259,96 @@ private slots:
             QVERIFY2(settled.contains(QStringLiteral("notice ")) && settled.contains(QStringLiteral("100")),
                      qPrintable(settled));
         }
+    }
+
+    // The app itself: a table order of Tom Yum (hot kitchen) and coconut
+    // water (bar) stored, its number's box open while the hot kitchen's
+    // printer is slow. Closing the window (the box still open) or SIGTERM
+    // quits as every quit does: it waits for both tickets, which print
+    // once, and the process ends. While it waits, the window takes no taps.
+    void appQuitsWithTicketsInFlight_data()
+    {
+        QTest::addColumn<QByteArray>("end");   // a driver command, or "SIGTERM"
+        QTest::newRow("window closed, order number box open") << QByteArray("close");
+        // A window manager's close (X11, a server of its own): Qt refuses it
+        // to a window under a box.
+        QTest::newRow("closed by the window manager, order number box open") << QByteArray("wmclose");
+        QTest::newRow("SIGTERM, order number box open") << QByteArray("SIGTERM");
+    }
+    void appQuitsWithTicketsInFlight()
+    {
+        QFETCH(QByteArray, end);
+        PrinterFaults slow;
+        slow.bytesPerMs = 4;
+        StandInPrinter hot(QStringLiteral("127.0.0.141"), slow);
+        StandInPrinter bar(QStringLiteral("127.0.0.142"));
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        const auto printers = usePrinters(hot, bar);
+        QVERIFY(printers);
+        const QString table = end == "close" ? QStringLiteral("T03") : end == "wmclose" ? QStringLiteral("T05") : QStringLiteral("T04");
+        const QString tableName = m_service->scalar("SELECT Description FROM dining_table WHERE TableNo = ?1", {table});
+        const int orders = m_service->scalar("SELECT count(*) FROM order_header").toInt();
+
+        QTemporaryDir home;
+        writeAppPreferences(home, *m_service);
+        // A till's screen, wide enough for the sale screen's cart beside its menu.
+        QFile screen(home.filePath(QStringLiteral("screen.json")));
+        QVERIFY(screen.open(QIODevice::WriteOnly));
+        screen.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,"screens":[)"
+                     R"({"name":"till","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96,"logicalBpi":96,"dpr":1}]})");
+        screen.close();
+        QStringList platform{QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen.fileName()};
+        QProcess x;
+        if (end == "wmclose") {
+            x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                             QStringLiteral("tcp")});
+            if (!x.waitForStarted(10000))
+                QSKIP("no Xvfb to run an X11 server");
+            QTRY_VERIFY2_WITH_TIMEOUT(x.canReadLine() || x.state() == QProcess::NotRunning, "Xvfb said no display", kWait);
+            const QByteArray display = x.readLine().trimmed();
+            QVERIFY2(!display.isEmpty(), "Xvfb said no display");
+            platform = {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"),
+                        QLatin1Char(':') + QString::fromLatin1(display)};
+        }
+        auto app = startAppProcess(QStringLiteral(BRONTEL_DRIVEN_PATH), home, platform);
+        QVERIFY(app->waitForStarted(10000));
+        QString err;
+        const auto says = [&](const QString &line) {
+            err += QString::fromLocal8Bit(app->readAllStandardError());
+            return err.contains(line) || app->state() == QProcess::NotRunning;
+        };
+        app->write("signin owner " + m_service->demoPassword().toUtf8() + "\nclick menu_Order\ntap tables "
+                   + tableName.toUtf8() + "\ntap ProductView Tom Yum\ntap ProductView Coconut water\n"
+                   "wait CartView 2\nclick OrderButton\nclick yes\nwait MessageDialog\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(says(QStringLiteral("driver: shown MessageDialog")), qPrintable(stepsOf(err)),
+                                  kWait);
+        QVERIFY2(app->state() == QProcess::Running, qPrintable(stepsOf(err)));
+        // The order is stored and its number on screen; the hot kitchen's
+        // ticket is still on its way.
+        QCOMPARE(m_service->scalar("SELECT count(*) FROM order_header").toInt(), orders + 1);
+        QCOMPARE(hot.jobCount(), 0);
+
+        if (end == "SIGTERM") {
+            ::kill(pid_t(app->processId()), SIGTERM);
+            // A tap on the box while the quit waits does nothing.
+            app->write("wait quitWaiting\npress MessageDialog\n");
+            QTRY_VERIFY2_WITH_TIMEOUT(says(QStringLiteral("driver: pressed MessageDialog")),
+                                      qPrintable(stepsOf(err)), kWait);
+            QVERIFY2(err.contains(QStringLiteral("driver: pressed MessageDialog: nothing")), qPrintable(stepsOf(err)));
+        } else {
+            app->write(end + "\n");
+        }
+        QVERIFY2(app->waitForFinished(kWait), qPrintable(QStringLiteral("still running after the quit\n") + stepsOf(err)));
+        err += QString::fromLocal8Bit(app->readAllStandardError());
+        QVERIFY2(app->exitStatus() == QProcess::NormalExit && app->exitCode() == 0, qPrintable(stepsOf(err)));
+        // Stored once, each ticket printed once.
+        QCOMPARE(m_service->scalar("SELECT count(*) FROM order_header").toInt(), orders + 1);
+        QVERIFY(!hot.waitForJobLog(1).isEmpty());
+        QVERIFY(!bar.waitForJobLog(1).isEmpty());
+        QCOMPARE(hot.jobCount(), 1);
+        QCOMPARE(bar.jobCount(), 1);
+        QVERIFY(printers->now());
     }
 };
 

@@ -5,6 +5,14 @@
 //   signin <user> <password>   types them on the sign-in screen, presses Sign in
 //   signout                    the home page's menu: Sign out, then Yes
 //   close                      closes the window, as its close button does
+//   wmclose                    asks it to close as a window manager does (on X11)
+//   click <name>               clicks the visible, enabled button of that object name
+//   tap <list> <text>          taps the row of the visible list <list> whose text holds <text>
+//   wait <name> [<rows>]       waits for a visible widget of that name (a list: holding that many
+//                              rows); says "driver: shown <name>"
+//   press <name>               a tap through the window system on that button (or the first
+//                              button inside that widget); says "driver: pressed <name>: clicked"
+//                              or "...: nothing" when the tap did nothing
 // Each time the home page or the sign-in screen is shown it says so on
 // standard error when it differs from the last one: "driver: page HomePage",
 // "driver: page LoginScreen".
