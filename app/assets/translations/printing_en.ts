@@ -171,5 +171,33 @@
         <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
         <translation>%2 is busy (another till is printing on it): %1 waits its turn.</translation>
     </message>
+    <message id="printing.PrinterNeverConfirms">
+        <source>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</source>
+        <translation>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</translation>
+    </message>
+    <message id="printing.FailedOnPrinter">
+        <source>%2 printouts did not print on %1. The latest: %3</source>
+        <translation>%2 printouts did not print on %1. The latest: %3</translation>
+    </message>
+    <message id="printing.MoreNotices">
+        <source>%1 more</source>
+        <translation>%1 more</translation>
+    </message>
+    <message id="printing.SeeAllNotices">
+        <source>See all</source>
+        <translation>See all</translation>
+    </message>
+    <message id="printing.SeeEachNotice">
+        <source>See each</source>
+        <translation>See each</translation>
+    </message>
+    <message id="printing.AllNotices">
+        <source>Printing notices</source>
+        <translation>Printing notices</translation>
+    </message>
+    <message id="printing.NoNotices">
+        <source>No notices.</source>
+        <translation>No notices.</translation>
+    </message>
 </context>
 </TS>
