@@ -160,8 +160,8 @@
         <translation>Closing once these are finished (at most 10 seconds):</translation>
     </message>
     <message id="printing.SentToSilentPrinter">
-        <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
-        <translation>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</translation>
+        <source>%1 sent to %2 (a printer that does not confirm what it prints).</source>
+        <translation>%1 sent to %2 (a printer that does not confirm what it prints).</translation>
     </message>
     <message id="printing.PrinterBusy">
         <source>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</source>

@@ -160,8 +160,8 @@
         <translation>จะปิดโปรแกรมเมื่อรายการเหล่านี้เสร็จ (ไม่เกิน 10 วินาที):</translation>
     </message>
     <message id="printing.SentToSilentPrinter">
-        <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
-        <translation>ส่ง %1 ไปที่ %2 แล้ว แต่เครื่องพิมพ์นี้ไม่แจ้งกลับ จึงยืนยันไม่ได้ว่าพิมพ์ออกมาแล้ว กรุณาดูกระดาษที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+        <source>%1 sent to %2 (a printer that does not confirm what it prints).</source>
+        <translation>ส่ง %1 ไปที่ %2 แล้ว (เครื่องพิมพ์นี้ไม่แจ้งกลับว่าพิมพ์แล้ว)</translation>
     </message>
     <message id="printing.PrinterBusy">
         <source>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</source>
