@@ -468,6 +468,26 @@ private slots:
         QCOMPARE(rows.first().printouts.size(), kTickets);
         // The printer's row as told now, in the language chosen now.
         const auto rowText = [] { return PrintQueue::instance()->notices().value(0).text(); };
+        // Each ticket's notice, and the row, name the ticket in the language
+        // chosen now; empty when so, else what is not.
+        const auto saidNow = [&] {
+            QStringList wrong;
+            bool rowNamesOne = false;
+            for (const PrintQueue::Notice &n : PrintQueue::instance()->eachNotice()) {
+                bool named = false;
+                for (const QString &no : orders) {
+                    const QString ticket = qtTrId("printing.DocTicket").arg(no, barName);
+                    named = named || n.text().contains(ticket);
+                    rowNamesOne = rowNamesOne || rowText().contains(ticket);
+                }
+                if (!named)
+                    wrong << n.text();
+            }
+            if (!rowNamesOne)
+                wrong << rowText();
+            return wrong.join(QLatin1Char('\n'));
+        };
+        QCOMPARE(saidNow(), QString());
         const QString english = rowText();
         QVERIFY2(english.contains(QStringLiteral("4")), qPrintable(english));
         QTRY_VERIFY2(stripTexts(strip).contains(english), qPrintable(stripTexts(strip).join('\n')));
@@ -498,6 +518,7 @@ private slots:
         // In Thai, now and after a restart from the records on disk.
         Translation::instance().switchLanguage(QStringLiteral("th"));
         QVERIFY2(rowText() != english, qPrintable(rowText()));
+        QCOMPARE(saidNow(), QString());
         QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
         QVERIFY(!stripTexts(strip).contains(english));
         journal::store::restartFrom(journal::store::onDisk());
@@ -507,8 +528,10 @@ private slots:
         QCOMPARE(PrintQueue::instance()->notices().size(), 1);
         QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
         const QString englishAgain = rowText();
+        QCOMPARE(saidNow(), QString());
         Translation::instance().switchLanguage(QStringLiteral("th"));
         QVERIFY2(rowText() != englishAgain, qPrintable(rowText()));
+        QCOMPARE(saidNow(), QString());
         QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
         QTest::qWait(300);
         keepShot(frame.get(), QStringLiteral("failed_tickets_%1_th").arg(screen));
