@@ -415,6 +415,53 @@ private slots:
         QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
     }
 
+    // Many notices at once on each terminal screen: the strip shows what
+    // fits of a quarter of the window (three rows at most), counts the
+    // rest, and See all lists every one.
+    void manyNoticesAreCounted_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char *screen : {"1024x768", "800x1280", "360x740"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+    void manyNoticesAreCounted()
+    {
+        QFETCH(QString, screen);
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner"), QStringLiteral("en")), qPrintable(m_env->errorText()));
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        auto frame = openFrame(screen);
+        auto *strip = PrintNoticeArea::attachTo(frame.get());
+        QVERIFY(strip);
+        frame->navigator()->setRoot(new HomePage);
+        QVERIFY(waitForTop<HomePage>(*frame));
+        constexpr int kNotes = 6;
+        for (int i = 1; i <= kNotes; ++i)
+            PrintQueue::instance()->tell(QStringLiteral("Note %1 of the till, long enough to take a line of its own "
+                                                        "on a narrow screen and more.").arg(i));
+        QTRY_VERIFY(strip->isVisible());
+        QTest::qWait(200);
+        keepShot(frame.get(), QStringLiteral("many_notices_%1").arg(screen));
+        QVERIFY2(strip->height() <= PrintNoticeArea::heightBound(frame->height()),
+                 qPrintable(QStringLiteral("%1 px of %2").arg(strip->height()).arg(frame->height())));
+        QVERIFY(strip->shownRows() <= PrintNoticeArea::kMostRows);
+        QCOMPARE(stripTexts(strip).size(), strip->shownRows());
+        QCOMPARE(strip->shownRows() + strip->hiddenRows(), kNotes);
+        auto *more = strip->findChild<QLabel *>(QStringLiteral("moreNoticesText"));
+        auto *seeAll = strip->findChild<QPushButton *>(QStringLiteral("seeAllNoticesButton"));
+        QVERIFY(more && seeAll);
+        QVERIFY(more->isVisible() && seeAll->isVisible());
+        QCOMPARE(more->text(), qtTrId("printing.MoreNotices").arg(strip->hiddenRows()));
+        QCOMPARE(seeAll->accessibleName(), qtTrId("printing.SeeAllNotices"));
+        VERIFY_INSIDE(seeAll, frame.get());
+        QTest::mouseClick(seeAll, Qt::LeftButton);
+        PrintNoticesDialog *all = nullptr;
+        QTRY_VERIFY((all = openDialog<PrintNoticesDialog>()) != nullptr);
+        QCOMPARE(all->findChildren<QLabel *>(QStringLiteral("printNoticeText")).size(), kNotes);
+        all->accept();
+    }
+
     // Four bar tickets whose printer is off, over the home menu at
     // 1024 x 768: told as one row for the printer, the tiles clear of it.
     // Switched to Thai, the row says it in Thai, also read back from disk
