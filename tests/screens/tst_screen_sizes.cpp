@@ -568,10 +568,26 @@ private slots:
         QCOMPARE(saidNow(), QString());
         QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
         QVERIFY(!stripTexts(strip).contains(english));
+        // A record kept before the ids were: its words, as they were told.
+        const QString oldWords = QStringLiteral("Receipt OLD-1 was not printed (told before).");
+        {
+            PrintoutRecord old;
+            old.what = QStringLiteral("receipt");
+            old.docNo = QStringLiteral("OLD-1");
+            old.outcome = QStringLiteral("failed");
+            old.message = oldWords;
+            journal::SaveJournal j(PrintQueue::kJournalKind, QStringLiteral("000000000000"));
+            j.open(journal::Rule::Finish);
+            j.put(old);
+            journal::store::commit();
+        }
         journal::store::restartFrom(journal::store::onDisk());
         PrintQueue::instance()->resetForTest();
         Translation::instance().switchLanguage(QStringLiteral("en"));
         QVERIFY(brontel::test::run(PrintQueue::instance()->resume()).ok());
+        QCOMPARE(PrintQueue::instance()->notices().size(), 2);
+        QCOMPARE(PrintQueue::instance()->notices().first().text(), oldWords);
+        PrintQueue::instance()->dismiss(PrintQueue::instance()->notices().first().key);
         QCOMPARE(PrintQueue::instance()->notices().size(), 1);
         QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
         const QString englishAgain = rowText();
