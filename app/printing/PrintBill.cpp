@@ -52,8 +52,8 @@ QCoro::Task<void> PrintBill::load()
 
 QCoro::Task<bool> PrintBill::print(Question question)
 {
-    m_errorMessage.clear();
-    m_told.clear();
+    m_error = {};
+    m_told = {};
     m_unconfirmed = false;
     m_sent = false;
     try {
@@ -62,23 +62,23 @@ QCoro::Task<bool> PrintBill::print(Question question)
         // Nothing is printed from part of the bill (a receipt without its
         // customer's name): which read failed and why is said.
         qDebug().noquote() << "print " + docNo + ": " + QString::fromUtf8(e.what());
-        m_errorMessage = qtTrId("printing.ServiceUnavailable") + QLatin1Char(' ') + myAPI::readFailureMessage(e);
+        m_error = NoticeText::tr("printing.ServiceUnavailable") + NoticeText(QLatin1Char(' ') + myAPI::readFailureMessage(e));
         co_return false;
     } catch (const std::exception &e) {
         qDebug().noquote() << "print " + docNo + ": " + QString::fromUtf8(e.what());
-        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+        m_error = NoticeText::tr("printing.ServiceUnavailable");
         co_return false;
     } catch (...) {
-        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+        m_error = NoticeText::tr("printing.ServiceUnavailable");
         co_return false;
     }
     // Without the bill's header there is neither a layout type nor anything to print.
     if (billHeaders.isEmpty()) {
-        m_errorMessage = qtTrId("printing.DocumentNotFound").arg(docNo);
+        m_error = NoticeText::tr("printing.DocumentNotFound", {docNo});
         co_return false;
     }
     if (billFormats.isEmpty()) {
-        m_errorMessage = qtTrId("printing.NoPrintLayout").arg(layoutType());
+        m_error = NoticeText::tr("printing.NoPrintLayout", {layoutType()});
         co_return false;
     }
     if (billFormats.first().printReceiptAuto == QLatin1String("N")) {
@@ -86,7 +86,7 @@ QCoro::Task<bool> PrintBill::print(Question question)
         if (question)
             yes = co_await question();
         if (!yes) {
-            m_errorMessage = qtTrId("app.NotPrint");
+            m_error = NoticeText::tr("app.NotPrint");
             co_return false;
         }
     }
@@ -98,13 +98,13 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
     if (printerKind == QLatin1String("Bluetooth")) {
         // This terminal has no Bluetooth printing: say so rather than report a print.
         if (m_source == Source::CheckList) {
-            m_errorMessage = qtTrId("printing.CheckListNotOnBluetooth");
+            m_error = NoticeText::tr("printing.CheckListNotOnBluetooth");
             co_return false;
         }
         PrintReceiptBluetooth bluetooth;
         const bool ok = co_await bluetooth.print();
         if (!ok)
-            m_errorMessage = bluetooth.errorMessage();
+            m_error = NoticeText(bluetooth.errorMessage());
         co_return ok;
     }
     std::unique_ptr<PrintReceiptEthernet> renderer;
@@ -123,8 +123,8 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
     printedLines = renderer->printedLines();
     m_unconfirmed = renderer->unconfirmed();
     m_sent = renderer->sent();
-    m_told = renderer->told();
+    m_told = renderer->toldText();
     if (!ok)
-        m_errorMessage = renderer->errorMessage();
+        m_error = renderer->toldText().isEmpty() ? NoticeText(renderer->errorMessage()) : renderer->toldText();
     co_return ok;
 }

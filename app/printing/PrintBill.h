@@ -1,4 +1,5 @@
 #pragma once
+#include "NoticeText.h"
 #include "records/BillDetailModel.h"
 #include "records/BillFormatModel.h"
 #include "records/BillHeaderModel.h"
@@ -31,14 +32,16 @@ public:
 
     QCoro::Task<bool> print(Question question);
     QCoro::Task<bool> doCheckPrinterType();
-    QString errorMessage() const { return m_errorMessage; }
+    QString errorMessage() const { return m_error.text(); }
+    NoticeText errorText() const { return m_error; }
     // After a false print(): sent whole, never confirmed by the printer.
     bool unconfirmed() const { return m_unconfirmed; }
     // Unconfirmed, to a printer known not to answer.
     bool sent() const { return m_sent; }
     // How the printing went, naming the document and the printer ("" when
     // it never reached a printer: errorMessage() says why).
-    QString told() const { return m_told; }
+    QString told() const { return m_told.text(); }
+    NoticeText toldText() const { return m_told; }
 
     QString printerName;   // the printer's name in the printer list, for the messages
     // Told while the job waits for a busy printer (optional).
@@ -63,8 +66,8 @@ private:
     QString layoutType() const;
 
     Source m_source;
-    QString m_errorMessage;
+    NoticeText m_error;
     bool m_unconfirmed = false;
     bool m_sent = false;
-    QString m_told;
+    NoticeText m_told;
 };

@@ -3,6 +3,8 @@
 // printing library provides the implementation (PrinterJobs); the app and
 // the tests that print install it once at start-up.
 
+#include "NoticeText.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -30,6 +32,10 @@ public:
         // the department and the printer; `done` only when the printer
         // confirmed it.
         std::function<void(const QString &text, bool done)> told;
+        // Through the print queue: a ticket sent whole to a printer known
+        // never to confirm, told in passing instead of `told` (the queue
+        // says once, for the printer, that it never confirms).
+        std::function<void(const QString &text)> sent;
     };
 
     struct Result {
@@ -46,6 +52,13 @@ public:
         // A bill: how it went, naming the document and the printer, whatever
         // the outcome ("" when no printer was reached: errorMessage says why).
         QString message;
+        // The same words, kept as text ids (a bill: message; a ticket: how
+        // it went, or why it failed), to be told again in another language.
+        NoticeText told;
+        // The printer it went to (a ticket's is found by the job): its
+        // address, and its name as messages give it.
+        QString printerAddress;
+        NoticeText printer;
     };
 
     virtual ~PrintJobs() = default;

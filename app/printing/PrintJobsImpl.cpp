@@ -2,6 +2,7 @@
 
 #include "PrintBill.h"
 #include "PrintOrder.h"
+#include "PrintText.h"
 
 QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, QString mode, QString paperSize,
                                                       QString printAddress, QString printerKind, Prompts prompts,
@@ -19,6 +20,9 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
     r.unconfirmed = job.unconfirmed() ? 1 : 0;
     r.errorMessage = job.errorMessage();
     r.message = job.told();
+    r.told = !job.toldText().isEmpty() ? job.toldText() : job.errorText();
+    r.printerAddress = printAddress;
+    r.printer = PrintText::printerNotice(printerName, printAddress);
     co_return r;
 }
 
@@ -36,6 +40,9 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printTicket(QString orderNo, QString
     r.sent = job.sentCount();
     r.unconfirmed = job.unconfirmedCount();
     r.errorMessage = job.errorMessage();
+    r.told = job.errorText();
+    r.printerAddress = job.printAddress;
+    r.printer = PrintText::printerNotice(job.departmentPrinters.value(0).printName, job.printAddress);
     co_return r;
 }
 

@@ -21,6 +21,7 @@ struct TicketOutcome {
     bool sent = false;
     bool unconfirmed = false;
     QString message;
+    NoticeText said;
 };
 
 // One department's ticket, from start to outcome; it owns everything it reads.
@@ -45,7 +46,8 @@ QCoro::Task<TicketOutcome> printOneTicket(DepartmentPrinterModel printer, QStrin
     out.done = co_await ticket.print(started);
     out.sent = ticket.sent();
     out.unconfirmed = ticket.unconfirmed();
-    out.message = ticket.told();
+    out.said = ticket.toldText();
+    out.message = out.said.text();
     if (told)
         told(out.message, out.done);
     co_return out;
@@ -55,7 +57,7 @@ QCoro::Task<TicketOutcome> printOneTicket(DepartmentPrinterModel printer, QStrin
 
 QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, Notice leaving)
 {
-    m_errorMessage.clear();
+    m_error = {};
     printedCount = 0;
     m_unconfirmedCount = 0;
     m_sentCount = 0;
@@ -90,16 +92,16 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, Notice leaving)
         }
     } catch (const std::exception &e) {
         qDebug().noquote() << "print order: " + QString::fromUtf8(e.what());
-        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+        m_error = NoticeText::tr("printing.ServiceUnavailable");
     } catch (...) {
-        m_errorMessage = qtTrId("printing.ServiceUnavailable");
+        m_error = NoticeText::tr("printing.ServiceUnavailable");
     }
     for (auto &ticket : tickets) {
         const TicketOutcome out = co_await ticket;
         if (out.done) {
             ++printedCount;
         } else {
-            m_errorMessage = out.message;
+            m_error = out.said;
             if (out.unconfirmed)
                 ++m_unconfirmedCount;
             if (out.sent)

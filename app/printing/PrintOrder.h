@@ -1,4 +1,5 @@
 #pragma once
+#include "NoticeText.h"
 #include "records/DepartmentPrinterModel.h"
 #include "records/OrderFormatModel.h"
 #include "records/OrderHeaderModel.h"
@@ -27,7 +28,8 @@ public:
     // printer named.
     QCoro::Task<int> getData(Notice notice, Told told = {}, Notice leaving = {});
     // The last failure when fewer tickets printed than departments asked for.
-    QString errorMessage() const { return m_errorMessage; }
+    QString errorMessage() const { return m_error.text(); }
+    NoticeText errorText() const { return m_error; }
     // Tickets sent whole that their printer never confirmed (not in the count).
     int unconfirmedCount() const { return m_unconfirmedCount; }
     // Of the unconfirmed, those sent to a printer known not to answer.
@@ -48,7 +50,7 @@ public:
     int printedCount = 0;
 
 private:
-    QString m_errorMessage;
+    NoticeText m_error;
     int m_unconfirmedCount = 0;
     int m_sentCount = 0;
 };

@@ -36,24 +36,25 @@ QCoro::Task<void> PrintOrderEthernet::text(PrinterConnection *printer, QString l
 QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)> notice)
 {
     m_errorMessage.clear();
-    m_told.clear();
+    m_told = {};
     m_unconfirmed = false;
     m_sent = false;
     m_totalQty = 0;
     m_logoUrl = PrintUtils::logoUrl();
 
-    const QString document = qtTrId("printing.DocTicket").arg(m_orderNo, m_departmentName);
-    const QString printerName = PrintText::printerLabel(m_printerName, m_printAddress);
+    const NoticeText document = NoticeText::tr("printing.DocTicket", {m_orderNo, m_departmentName});
+    const NoticeText printerName = PrintText::printerNotice(m_printerName, m_printAddress);
     PrinterConnection printer(m_paperSize);
     // A named function, not a temporary in the co_await: GCC 12 destroys
     // such temporaries twice.
     const std::function<void()> busy = [notice, document, printerName] {
         if (notice)
-            notice(PrintText::busyWaitingMessage(document, printerName));
+            notice(PrintText::busyWaitingMessage(document.text(), printerName.text()));
     };
     const bool opened = co_await printer.open(m_printAddress, busy);
     if (!opened) {
-        m_errorMessage = m_told = PrintText::openFailureMessage(printer, document, printerName);
+        m_told = PrintText::openFailure(printer, document, printerName);
+        m_errorMessage = m_told.text();
         co_return false;
     }
     bool ok = true;
@@ -64,13 +65,13 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
             maps << records::toJson(f);
         buildFormat(maps);
         if (m_lines.isEmpty()) {
-            m_errorMessage = qtTrId("printing.NoKitchenLines").arg(m_departmentName);
+            m_told = NoticeText::tr("printing.NoKitchenLines", {m_departmentName});
             ok = false;
         } else {
             // Told just before the first byte leaves: from here the ticket
             // may be on the paper (the print queue counts it in doubt).
             if (notice)
-                notice(qtTrId("printing.Printing").arg(document, printerName));
+                notice(NoticeText::tr("printing.Printing", {document, printerName}).text());
             co_await doPrintHeader(&printer);
             for (int i = 0; i < m_lines.size(); ++i)
                 co_await doPrintDetail(&printer, i);
@@ -78,18 +79,17 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
         }
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromUtf8(e.what());
-        m_errorMessage = document + QStringLiteral(": ") + qtTrId("printing.ServiceUnavailable");
+        m_told = document + NoticeText(QStringLiteral(": ")) + NoticeText::tr("printing.ServiceUnavailable");
         ok = false;
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromUtf8(e.what());
-        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_orderNo);
+        m_told = NoticeText::tr("printing.DocumentDataInvalid", {m_orderNo});
         ok = false;
     } catch (...) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: unknown failure");
-        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_orderNo);
+        m_told = NoticeText::tr("printing.DocumentDataInvalid", {m_orderNo});
         ok = false;
     }
-    m_told = m_errorMessage;
     using Delivery = PrinterConnection::Delivery;
     const Delivery delivery = co_await PrintText::closeJob(&printer, document, printerName, ok, &m_told);
     // Only the printer's answer makes it printed.
@@ -97,7 +97,7 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
     m_unconfirmed = delivery == Delivery::NotConfirmed || m_sent;
     ok = delivery == Delivery::Confirmed;
     if (!ok)
-        m_errorMessage = m_told;
+        m_errorMessage = m_told.text();
     co_return ok;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "NoticeText.h"
 #include "PrinterConnection.h"
 
 #include "records/OrderDetailDepartmentModel.h"
@@ -29,7 +30,8 @@ public:
     bool sent() const { return m_sent; }
     QString errorMessage() const { return m_errorMessage; }
     // How the ticket went, naming the order, the department and the printer.
-    QString told() const { return m_told; }
+    QString told() const { return m_told.text(); }
+    NoticeText toldText() const { return m_told; }
     // The printer's name in the printer list, for the messages.
     void setPrinterName(const QString &name) { m_printerName = name; }
 
@@ -61,6 +63,6 @@ private:
     QString m_errorMessage;
     bool m_unconfirmed = false;
     bool m_sent = false;
-    QString m_told;
+    NoticeText m_told;
     QString m_printerName;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <qcoro/qcorotimer.h>
@@ -26,6 +27,10 @@ const QString kUnconfirmed = QStringLiteral("unconfirmed");
 // Begun once its bytes may leave: from then on it may be on the paper.
 const QString kSent = QStringLiteral("print.sent");
 const QString kNotePrefix = QStringLiteral("note-");
+// A printer that never confirms, told once (a note of the till's).
+const QString kNeverConfirmsPrefix = QStringLiteral("note-silent-");
+// A printer's failed printouts, told as one row.
+const QString kPrinterPrefix = QStringLiteral("printer-");
 
 journal::SaveJournal journalOf(const QString &key)
 {
@@ -75,21 +80,40 @@ PrintQueue *PrintQueue::instance()
     return one;
 }
 
-QString PrintQueue::documentOf(const PrintoutRecord &r)
+NoticeText PrintQueue::documentOf(const PrintoutRecord &r)
 {
     if (r.what == kTicket)
-        return qtTrId("printing.DocTicket").arg(r.docNo, r.departmentName);
-    return qtTrId("printing.DocReceipt").arg(r.docNo);
+        return NoticeText::tr("printing.DocTicket", {r.docNo, r.departmentName});
+    return NoticeText::tr("printing.DocReceipt", {r.docNo});
 }
 
-QString PrintQueue::printerOf(const PrintoutRecord &r)
+NoticeText PrintQueue::printerOf(const PrintoutRecord &r)
 {
+    if (!r.printer.isEmpty())
+        return NoticeText::fromJson(r.printer);
     // A ticket keeps the printer as its job named it; a receipt its name in
     // the printer list.
     if (r.what == kTicket)
-        return !r.printerName.isEmpty() ? r.printerName
-                                        : qtTrId("printing.PrinterNamed").arg(qtTrId("printing.ItsPrinter"));
-    return qtTrId("printing.PrinterNamed").arg(r.printerName.trimmed().isEmpty() ? r.printAddress : r.printerName.trimmed());
+        return !r.printerName.isEmpty()
+                   ? NoticeText(r.printerName)
+                   : NoticeText::tr("printing.PrinterNamed", {NoticeText::tr("printing.ItsPrinter")});
+    return NoticeText::tr("printing.PrinterNamed",
+                          {r.printerName.trimmed().isEmpty() ? r.printAddress : r.printerName.trimmed()});
+}
+
+PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
+{
+    Kept k;
+    k.key = key;
+    // Older records kept only the words.
+    k.said = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
+    k.printAgain = true;
+    k.printer = printerOf(r);
+    // What is not confirmed stays apart: it may be on the paper, and a
+    // printer's "print again" must not print it twice unseen.
+    if (r.outcome == kFailed)
+        k.failedOn = !r.printAddress.isEmpty() ? r.printAddress : k.printer.toJson();
+    return k;
 }
 
 QString PrintQueue::record(const PrintoutRecord &r)
@@ -106,7 +130,7 @@ QString PrintQueue::record(const PrintoutRecord &r)
     journal::SaveJournal j = journalOf(key);
     j.open(journal::Rule::Finish);
     j.put(r);
-    m_active.insert(key, documentOf(r));
+    m_active.insert(key, documentOf(r).text());
     return key;
 }
 
@@ -167,7 +191,7 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     journal::SaveJournal j = journalOf(key);
     const PrintoutRecord r = j.record<PrintoutRecord>();
     if (!m_active.contains(key)) {
-        m_active.insert(key, documentOf(r));
+        m_active.insert(key, documentOf(r).text());
         emit inFlightChanged();
     }
     auto toldText = std::make_shared<QString>();
@@ -182,12 +206,17 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
             kept.put(now);
             kept.setState(kSent, journal::StepState::Begun);
         };
-        p.told = [toldText, told = prompts.told](const QString &text, bool done) {
+        auto toldDone = std::make_shared<bool>(false);
+        p.told = [toldText, toldDone](const QString &text, bool done) {
             *toldText = text;
-            if (told)
-                told(text, done);
+            *toldDone = done;
         };
         result = co_await PrintJobs::ticket(r.docNo, r.department, p);
+        // Told once its outcome is known (the job tells it last).
+        if (result.sent > 0 && prompts.sent)
+            prompts.sent(*toldText);
+        else if (!toldText->isEmpty() && prompts.told)
+            prompts.told(*toldText, *toldDone);
     } else {
         if (prompts.question)
             p.question = [key, question = prompts.question, declined] { return askFirst(key, question, declined); };
@@ -199,18 +228,32 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     m_active.remove(key);
     emit inFlightChanged();
     const bool nothingToPrint = result.printed == 0 && result.unconfirmed == 0 && result.errorMessage.isEmpty();
-    if (result.printed > 0 || *declined || nothingToPrint) {
+    // Sent whole to a printer known never to confirm: said once, for the
+    // printer, not for each of its printouts.
+    const bool passing = result.sent > 0;
+    if (result.printed > 0 || *declined || nothingToPrint || passing) {
         j.forget();
         dropNotice(key);
+        if (passing)
+            tellNeverConfirms(!result.printerAddress.isEmpty() ? result.printerAddress : r.printAddress,
+                              !result.printer.isEmpty() ? result.printer : printerOf(r));
         co_return result;
     }
     PrintoutRecord ended = j.record<PrintoutRecord>();
     ended.outcome = result.unconfirmed > 0 ? kUnconfirmed : kFailed;
-    ended.message = !toldText->isEmpty() ? *toldText
-                                         : documentOf(ended) + QStringLiteral(": ") + result.errorMessage;
+    // A job that reached its printer names the document; else the queue does.
+    const bool named = !toldText->isEmpty() || !result.message.isEmpty();
+    const NoticeText why = !result.told.isEmpty() ? result.told : NoticeText(result.errorMessage);
+    const NoticeText said = named ? why : documentOf(ended) + NoticeText(QStringLiteral(": ")) + why;
+    ended.said = said.toJson();
+    ended.message = said.text();
+    if (ended.printAddress.isEmpty())
+        ended.printAddress = result.printerAddress;
+    if (!result.printer.isEmpty())
+        ended.printer = result.printer.toJson();
     j.put(ended);
     commitRecorded();
-    setNotice(key, ended.message);
+    setNotice(keptOf(key, ended));
     co_return result;
 }
 
@@ -219,7 +262,7 @@ QCoro::Task<void> PrintQueue::resume()
     QStringList keys = journal::SaveJournal::unfinished(kJournalKind);
     keys.sort();
     QStringList toPrint;
-    QStringList names;
+    std::vector<NoticeText> names;
     for (const QString &key : keys) {
         if (m_active.contains(key))
             continue;   // this run's own
@@ -230,39 +273,51 @@ QCoro::Task<void> PrintQueue::resume()
             continue;
         }
         if (r.outcome == kFailed || r.outcome == kUnconfirmed) {
-            setNotice(key, r.message);
+            setNotice(keptOf(key, r));
             continue;
         }
         if (j.state(kSent) == journal::StepState::Begun) {
             // Its bytes may have gone out: the paper may hold it. A person
             // looks and says.
             r.outcome = kUnconfirmed;
-            r.message = qtTrId("printing.QueueInDoubt").arg(documentOf(r), printerOf(r));
+            const NoticeText said = NoticeText::tr("printing.QueueInDoubt", {documentOf(r), printerOf(r)});
+            r.said = said.toJson();
+            r.message = said.text();
             j.put(r);
-            setNotice(key, r.message);
+            setNotice(keptOf(key, r));
             continue;
         }
         toPrint << key;
-        names << documentOf(r);
-        m_active.insert(key, names.last());
+        names.push_back(documentOf(r));
+        m_active.insert(key, names.back().text());
     }
     commitRecorded();
     emit inFlightChanged();
-    QStringList printed;
+    std::vector<NoticeText> printed;
     for (int i = 0; i < toPrint.size(); ++i) {
         if (i > 0 && pauseAfterTicketMs > 0)
             co_await QCoro::sleepFor(std::chrono::milliseconds(pauseAfterTicketMs));
         const PrintJobs::Prompts none;
         const PrintJobs::Result r = co_await run(toPrint.at(i), none);
         if (r.printed > 0)
-            printed << names.at(i);
+            printed.push_back(names.at(i));
     }
-    if (!printed.isEmpty())
-        tell(qtTrId("printing.QueuePrintedAtStart").arg(printed.join(QStringLiteral("; "))));
+    if (!printed.empty())
+        tell(NoticeText::tr("printing.QueuePrintedAtStart", {NoticeText::join(printed, QStringLiteral("; "))}));
 }
 
 QCoro::Task<bool> PrintQueue::printAgain(QString key)
 {
+    if (key.startsWith(kPrinterPrefix)) {
+        const QStringList keys = printoutsOfRow(key);
+        bool all = !keys.isEmpty();
+        // One after another: they go to one printer, which takes them in turn.
+        for (const QString &one : keys) {
+            const bool printed = co_await printAgain(one);
+            all = all && printed;
+        }
+        co_return all;
+    }
     journal::SaveJournal j = journalOf(key);
     if (!j.exists() || m_active.contains(key)) {
         if (!j.exists())
@@ -272,6 +327,7 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
     PrintoutRecord r = j.record<PrintoutRecord>();
     r.outcome.clear();
     r.message.clear();
+    r.said.clear();
     j.put(r);
     j.setState(kSent, journal::StepState::Pending);
     dropNotice(key);
@@ -284,6 +340,12 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
 
 void PrintQueue::dismiss(const QString &key)
 {
+    if (key.startsWith(kPrinterPrefix)) {
+        const QStringList keys = printoutsOfRow(key);
+        for (const QString &one : keys)
+            dismiss(one);
+        return;
+    }
     if (!key.startsWith(kNotePrefix) && !m_active.contains(key)) {
         journal::SaveJournal j = journalOf(key);
         if (j.exists()) {
@@ -293,9 +355,62 @@ void PrintQueue::dismiss(const QString &key)
     dropNotice(key);
 }
 
-void PrintQueue::tell(const QString &text)
+QStringList PrintQueue::printoutsOfRow(const QString &printerRow) const
 {
-    setNotice(kNotePrefix + QString::number(++m_noteCount), text);
+    const QString printer = printerRow.mid(kPrinterPrefix.size());
+    QStringList keys;
+    for (const Kept &n : m_notices)
+        if (n.failedOn == printer)
+            keys << n.key;
+    return keys;
+}
+
+void PrintQueue::tell(const NoticeText &text)
+{
+    setNotice(Kept{kNotePrefix + QString::number(++m_noteCount), text, false, {}, {}});
+}
+
+void PrintQueue::tellNeverConfirms(const QString &printerKey, const NoticeText &printer)
+{
+    if (m_toldNeverConfirms.contains(printerKey))
+        return;
+    m_toldNeverConfirms << printerKey;
+    setNotice(Kept{kNeverConfirmsPrefix + printerKey, NoticeText::tr("printing.PrinterNeverConfirms", {printer}),
+                   false, {}, {}});
+}
+
+QList<PrintQueue::Notice> PrintQueue::eachNotice() const
+{
+    QList<Notice> all;
+    for (const Kept &k : m_notices)
+        all.append(Notice{k.key, k.said, k.printAgain, {}});
+    return all;
+}
+
+QList<PrintQueue::Notice> PrintQueue::notices() const
+{
+    QList<Notice> rows;
+    QMap<QString, qsizetype> rowOfPrinter;
+    for (const Kept &k : m_notices) {
+        const Notice one{k.key, k.said, k.printAgain, {}};
+        if (k.failedOn.isEmpty()) {
+            rows.append(one);
+            continue;
+        }
+        const auto at = rowOfPrinter.constFind(k.failedOn);
+        if (at == rowOfPrinter.cend()) {
+            rowOfPrinter.insert(k.failedOn, rows.size());
+            rows.append(one);
+            rows.last().printouts.append(one);
+            continue;
+        }
+        Notice &row = rows[*at];
+        row.printouts.append(one);
+        row.key = kPrinterPrefix + k.failedOn;
+        row.said = NoticeText::tr("printing.FailedOnPrinter",
+                                  {k.printer, QString::number(row.printouts.size()), k.said});
+    }
+    return rows;
 }
 
 QStringList PrintQueue::inFlight() const
@@ -307,15 +422,15 @@ void PrintQueue::resetForTest()
 {
     m_notices.clear();
     m_active.clear();
+    m_toldNeverConfirms.clear();
     emit noticesChanged();
     emit inFlightChanged();
 }
 
-void PrintQueue::setNotice(const QString &key, const QString &text)
+void PrintQueue::setNotice(const Kept &n)
 {
-    Notice n{key, text, !key.startsWith(kNotePrefix)};
-    for (Notice &kept : m_notices) {
-        if (kept.key == key) {
+    for (Kept &kept : m_notices) {
+        if (kept.key == n.key) {
             kept = n;
             emit noticesChanged();
             return;
@@ -328,7 +443,7 @@ void PrintQueue::setNotice(const QString &key, const QString &text)
 void PrintQueue::dropNotice(const QString &key)
 {
     const auto before = m_notices.size();
-    m_notices.removeIf([&key](const Notice &n) { return n.key == key; });
+    m_notices.removeIf([&key](const Kept &n) { return n.key == key; });
     if (m_notices.size() != before)
         emit noticesChanged();
 }

@@ -37,6 +37,8 @@ struct PrintoutRecord {
     Q_PROPERTY(QString printerName MEMBER printerName)
     Q_PROPERTY(QString outcome MEMBER outcome)
     Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(QString said MEMBER said)
+    Q_PROPERTY(QString printer MEMBER printer)
 public:
     QString what;            // "ticket" or "receipt"
     QString docNo;           // the order or the receipt
@@ -48,7 +50,9 @@ public:
     QString printerKind;
     QString printerName;     // a ticket's as messages name it ("" until known); a receipt's in the printer list
     QString outcome;         // "": to print; "asked": a question on screen; "failed"; "unconfirmed"
-    QString message;         // what the notice says
+    QString message;         // what the notice says, in the language it was told in
+    QString said;            // the same as text ids (NoticeText::toJson); "" in older records
+    QString printer;         // the printer it went to, as messages name it (NoticeText::toJson)
 };
 
 class PrintQueue : public QObject
@@ -83,16 +87,25 @@ public:
 
     struct Notice {
         QString key;
-        QString text;
-        bool printAgain = false;   // a printout (else a note of the till)
+        NoticeText said;
+        bool printAgain = false;   // printouts (else a note of the till)
+        // A printer's failures told as one: each printout's own notice.
+        QList<Notice> printouts;
+        QString text() const { return said.text(); }
     };
-    QList<Notice> notices() const { return m_notices; }
-    // The notice's printout again (that ticket or receipt only); true when
-    // it printed, else the notice says how it went this time.
+    // What the till tells now, one row each: a printer's failed printouts
+    // are one row (with their count), a printer that never confirms is
+    // told once, for the printer.
+    QList<Notice> notices() const;
+    // Every notice on its own (the failures of a printer each apart).
+    QList<Notice> eachNotice() const;
+    // The notice's printouts again (a printer's row: each of its failed
+    // printouts, one after another); true when all printed, else each
+    // notice says how it went this time.
     QCoro::Task<bool> printAgain(QString key);
     void dismiss(const QString &key);
     // A note for whoever is at the till, shown until dismissed (this run).
-    void tell(const QString &text);
+    void tell(const NoticeText &text);
 
     // The printouts recorded by this run and not yet ended, named.
     QStringList inFlight() const;
@@ -108,12 +121,24 @@ private:
     explicit PrintQueue(QObject *parent);
     QString record(const PrintoutRecord &r);
     QCoro::Task<PrintJobs::Result> run(QString key, PrintJobs::Prompts prompts);
-    void setNotice(const QString &key, const QString &text);
+    struct Kept {
+        QString key;
+        NoticeText said;
+        bool printAgain = false;
+        QString failedOn;        // a failure: its printer's key (they are told together)
+        NoticeText printer;
+    };
+    void setNotice(const Kept &notice);
+    // The printouts of a printer's row (its key).
+    QStringList printoutsOfRow(const QString &printerRow) const;
+    void tellNeverConfirms(const QString &printerKey, const NoticeText &printer);
+    static Kept keptOf(const QString &key, const PrintoutRecord &r);
     void dropNotice(const QString &key);
-    static QString documentOf(const PrintoutRecord &r);
-    static QString printerOf(const PrintoutRecord &r);
+    static NoticeText documentOf(const PrintoutRecord &r);
+    static NoticeText printerOf(const PrintoutRecord &r);
 
-    QList<Notice> m_notices;
+    QList<Kept> m_notices;
+    QStringList m_toldNeverConfirms;   // printers told of this run (told once, dismissed or not)
     QMap<QString, QString> m_active;   // key -> what it is
     int m_noteCount = 0;
 };

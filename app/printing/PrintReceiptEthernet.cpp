@@ -131,7 +131,7 @@ QCoro::Task<void> PrintReceiptEthernet::printHorizonLine(PrinterConnection *prin
 QCoro::Task<bool> PrintReceiptEthernet::print()
 {
     m_errorMessage.clear();
-    m_told.clear();
+    m_told = {};
     m_unconfirmed = false;
     m_sent = false;
     m_unreadable.clear();
@@ -145,19 +145,20 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
         maps << records::toJson(f);
     buildFormat(maps);
 
-    const QString document = (isCheckList() ? qtTrId("printing.DocCheckList") : qtTrId("printing.DocReceipt")).arg(m_docNo);
-    const QString printerName = PrintText::printerLabel(m_printerName, m_printAddress);
+    const NoticeText document = NoticeText::tr(isCheckList() ? "printing.DocCheckList" : "printing.DocReceipt", {m_docNo});
+    const NoticeText printerName = PrintText::printerNotice(m_printerName, m_printAddress);
     PrinterConnection printer(m_paperSize);
     // A named function, not a temporary in the co_await: GCC 12 destroys
     // such temporaries twice.
     const auto notice = m_notice;
     const std::function<void()> busy = [notice, document, printerName] {
         if (notice)
-            notice(PrintText::busyWaitingMessage(document, printerName));
+            notice(PrintText::busyWaitingMessage(document.text(), printerName.text()));
     };
     const bool opened = co_await printer.open(m_printAddress, busy);
     if (!opened) {
-        m_errorMessage = m_told = PrintText::openFailureMessage(printer, document, printerName);
+        m_told = PrintText::openFailure(printer, document, printerName);
+        m_errorMessage = m_told.text();
         co_return false;
     }
     bool ok = true;
@@ -167,19 +168,18 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
         co_await doPrintFooter(&printer);
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + QString::fromStdString(e.what());
-        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_docNo);
+        m_told = NoticeText::tr("printing.DocumentDataInvalid", {m_docNo});
         ok = false;
     } catch (...) {
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: unknown failure");
-        m_errorMessage = qtTrId("printing.DocumentDataInvalid").arg(m_docNo);
+        m_told = NoticeText::tr("printing.DocumentDataInvalid", {m_docNo});
         ok = false;
     }
     if (ok && !m_unreadable.isEmpty()) {
         // The receipt went out whole, with these values printed as stored.
-        m_errorMessage = qtTrId("printing.NumbersUnreadable").arg(m_docNo, m_unreadable.join(QStringLiteral(", ")));
+        m_told = NoticeText::tr("printing.NumbersUnreadable", {m_docNo, m_unreadable.join(QStringLiteral(", "))});
         ok = false;
     }
-    m_told = m_errorMessage;
     using Delivery = PrinterConnection::Delivery;
     const Delivery delivery = co_await PrintText::closeJob(&printer, document, printerName, ok, &m_told);
     // Only the printer's answer makes it printed.
@@ -187,7 +187,7 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
     m_unconfirmed = delivery == Delivery::NotConfirmed || m_sent;
     const bool done = delivery == Delivery::Confirmed;
     if (!done)
-        m_errorMessage = m_told;
+        m_errorMessage = m_told.text();
     co_return done;
 }
 

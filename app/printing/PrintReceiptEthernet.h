@@ -1,4 +1,5 @@
 #pragma once
+#include "NoticeText.h"
 #include "PrinterConnection.h"
 
 #include "records/BillDetailModel.h"
@@ -42,7 +43,8 @@ public:
     // A translated text of what went wrong when print() gave false.
     QString errorMessage() const { return m_errorMessage; }
     // How the last print went, naming the document and the printer.
-    QString told() const { return m_told; }
+    QString told() const { return m_told.text(); }
+    NoticeText toldText() const { return m_told; }
     // The printer's name in the printer list, for the messages.
     void setPrinterName(const QString &name) { m_printerName = name; }
     // The texts of the last print's lines as sent, a two-column line as
@@ -101,7 +103,7 @@ protected:
     bool m_unconfirmed = false;
     std::function<void(const QString &)> m_notice;
     bool m_sent = false;
-    QString m_told;
+    NoticeText m_told;
     QString m_printerName;
     QStringList m_unreadable; // "field: text" of each number that could not be read
     QStringList m_printed;

@@ -68,17 +68,34 @@ QString lineAmount(const QString &qty, const QString &unitPrice)
 
 QString printerLabel(const QString &name, const QString &address)
 {
-    return qtTrId("printing.PrinterNamed").arg(name.trimmed().isEmpty() ? address : name.trimmed());
+    return printerNotice(name, address).text();
 }
+
+NoticeText printerNotice(const QString &name, const QString &address)
+{
+    return NoticeText::tr("printing.PrinterNamed", {name.trimmed().isEmpty() ? address : name.trimmed()});
+}
+
+namespace {
+NoticeText notReachable(const NoticeText &document, const NoticeText &printer)
+{
+    return NoticeText::tr("printing.PrinterNotReachable", {document, printer});
+}
+NoticeText busy(const NoticeText &document, const NoticeText &printer)
+{
+    return NoticeText::tr("printing.PrinterBusy",
+                          {document, printer, QString::number(PrinterConnection::busyWaitMs / 1000)});
+}
+} // namespace
 
 QString notReachableMessage(const QString &document, const QString &printer)
 {
-    return qtTrId("printing.PrinterNotReachable").arg(document, printer);
+    return notReachable(document, printer).text();
 }
 
 QString busyMessage(const QString &document, const QString &printer)
 {
-    return qtTrId("printing.PrinterBusy").arg(document, printer).arg(PrinterConnection::busyWaitMs / 1000);
+    return busy(document, printer).text();
 }
 
 QString busyWaitingMessage(const QString &document, const QString &printer)
@@ -86,29 +103,29 @@ QString busyWaitingMessage(const QString &document, const QString &printer)
     return qtTrId("printing.PrinterBusyWaiting").arg(document, printer);
 }
 
-QString openFailureMessage(const PrinterConnection &printer, const QString &document, const QString &printerText)
+NoticeText openFailure(const PrinterConnection &printer, const NoticeText &document, const NoticeText &printerText)
 {
-    return printer.foundBusy() ? busyMessage(document, printerText) : notReachableMessage(document, printerText);
+    return printer.foundBusy() ? busy(document, printerText) : notReachable(document, printerText);
 }
 
-QString causeText(int causes)
+NoticeText causes(int flags)
 {
-    QStringList texts;
-    if (causes & EscPos::PaperOut)
-        texts << qtTrId("printing.CausePaperOut");
-    if (causes & EscPos::CoverOpen)
-        texts << qtTrId("printing.CauseCoverOpen");
-    if (causes & EscPos::PrinterError)
-        texts << qtTrId("printing.CauseError");
-    if (causes & EscPos::Offline)
-        texts << qtTrId("printing.CauseOffline");
-    if ((causes & EscPos::PaperNearEnd) && !(causes & EscPos::PaperOut))
-        texts << qtTrId("printing.CausePaperNearEnd");
-    return texts.join(QStringLiteral(", "));
+    std::vector<NoticeText> texts;
+    if (flags & EscPos::PaperOut)
+        texts.push_back(NoticeText::tr("printing.CausePaperOut"));
+    if (flags & EscPos::CoverOpen)
+        texts.push_back(NoticeText::tr("printing.CauseCoverOpen"));
+    if (flags & EscPos::PrinterError)
+        texts.push_back(NoticeText::tr("printing.CauseError"));
+    if (flags & EscPos::Offline)
+        texts.push_back(NoticeText::tr("printing.CauseOffline"));
+    if ((flags & EscPos::PaperNearEnd) && !(flags & EscPos::PaperOut))
+        texts.push_back(NoticeText::tr("printing.CausePaperNearEnd"));
+    return NoticeText::join(texts, QStringLiteral(", "));
 }
 
-QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString document, QString printerText,
-                                                  bool ok, QString *told)
+QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, NoticeText document,
+                                                  NoticeText printerText, bool ok, NoticeText *told)
 {
     using Delivery = PrinterConnection::Delivery;
     if (!ok) {
@@ -118,27 +135,25 @@ QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QS
         co_return Delivery::Failed;
     }
     const Delivery delivery = co_await printer->finish();
-    const QString causes = causeText(printer->causes());
+    const NoticeText said = causes(printer->causes());
+    const NoticeText printerSays =
+        said.isEmpty() ? NoticeText() : NoticeText(QStringLiteral(" ")) + NoticeText::tr("printing.PrinterSays", {said});
     switch (delivery) {
     case Delivery::Confirmed:
-        *told = qtTrId("printing.Printed").arg(document, printerText);
-        if (!causes.isEmpty())
-            *told += QLatin1Char(' ') + qtTrId("printing.PrinterSays").arg(causes);
+        *told = NoticeText::tr("printing.Printed", {document, printerText}) + printerSays;
         break;
     case Delivery::Sent:
-        *told = qtTrId("printing.SentToSilentPrinter").arg(document, printerText);
+        *told = NoticeText::tr("printing.SentToSilentPrinter", {document, printerText});
         break;
     case Delivery::NotConfirmed:
-        *told = qtTrId("printing.SentNotConfirmed").arg(document, printerText);
-        if (!causes.isEmpty())
-            *told += QLatin1Char(' ') + qtTrId("printing.PrinterSays").arg(causes);
+        *told = NoticeText::tr("printing.SentNotConfirmed", {document, printerText}) + printerSays;
         break;
     case Delivery::Stopped:
-        *told = qtTrId("printing.PrinterStopped").arg(document, printerText, causes);
+        *told = NoticeText::tr("printing.PrinterStopped", {document, printerText, said});
         break;
     case Delivery::Failed:
         qDebug().noquote() << QStringLiteral("Error printing via Ethernet: ") + printer->errorString();
-        *told = qtTrId("printing.PrinterConnectionLost").arg(document, printerText);
+        *told = NoticeText::tr("printing.PrinterConnectionLost", {document, printerText});
         break;
     }
     co_return delivery;

@@ -1,4 +1,5 @@
 #pragma once
+#include "NoticeText.h"
 #include "PrinterConnection.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ QString lineAmount(const QString &qty, const QString &unitPrice);
 
 // The printer as messages name it: its name in the printer list, else its address.
 QString printerLabel(const QString &name, const QString &address);
+NoticeText printerNotice(const QString &name, const QString &address);
 // The translated message for a printer that could not be reached.
 QString notReachableMessage(const QString &document, const QString &printer);
 // A printer that kept refusing while the job asked for it: busy (another
@@ -32,9 +34,9 @@ QString busyMessage(const QString &document, const QString &printer);
 // Said while the job waits for a busy printer.
 QString busyWaitingMessage(const QString &document, const QString &printer);
 // Why open() failed: busy or not reached.
-QString openFailureMessage(const PrinterConnection &printer, const QString &document, const QString &printerText);
-// The causes a printer gave (EscPos::Cause flags), translated and joined; "" for none.
-QString causeText(int causes);
+NoticeText openFailure(const PrinterConnection &printer, const NoticeText &document, const NoticeText &printerText);
+// The causes a printer gave (EscPos::Cause flags), joined; empty for none.
+NoticeText causes(int flags);
 
 // Ends a job's connection and says how it went, naming the document and the
 // printer (printerLabel), in *told for every outcome:
@@ -46,7 +48,7 @@ QString causeText(int causes);
 // - Failed: the connection broke.
 // A job that failed earlier (ok false) is closed without asking, Failed, and
 // keeps the text already in *told.
-QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, QString document, QString printerText,
-                                                  bool ok, QString *told);
+QCoro::Task<PrinterConnection::Delivery> closeJob(PrinterConnection *printer, NoticeText document,
+                                                  NoticeText printerText, bool ok, NoticeText *told);
 
 } // namespace PrintText

@@ -74,9 +74,8 @@ void registerScreens()
         // so whoever signs in next sees it (the till's notice area).
         QObject::connect(left, &CounterSaleReceipt::leftSaleSettled, left,
                          [](const QString &receiptNo, const QString &amount, bool finished) {
-                             const QString text = finished ? qtTrId("payment.LeftSaleFinished")
-                                                           : qtTrId("payment.LeftSaleUndone");
-                             PrintQueue::instance()->tell(text.arg(receiptNo, amount));
+                             PrintQueue::instance()->tell(NoticeText::tr(
+                                 finished ? "payment.LeftSaleFinished" : "payment.LeftSaleUndone", {receiptNo, amount}));
                          });
         QObject::connect(left, &CounterSaleReceipt::takeOverOffered, left,
                          [](QString receiptNo, QString question) -> QCoro::Task<void> {

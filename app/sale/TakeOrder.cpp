@@ -158,6 +158,8 @@ TakeOrder::TakeOrder(QWidget *parent)
         if (done)
             showSnackBar(this, text, true);
     });
+    connect(m_state, &TakeOrderState::ticketSent, this,
+            [this](const QString &, const QString &text) { showSnackBar(this, text); });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     // Speech starts with the first name spoken, not with the screen.
     auto *tts = new TtsHelper(this);

@@ -365,6 +365,11 @@ QCoro::Task<void> TakeOrderState::printOrder(QString orderNo, int departments)
         if (self)
             emit self->ticketTold(orderNo, done ? text : text + again, done);
     };
+    prompts.sent = [self, orderNo, toldAny](const QString &text) {
+        *toldAny = true;
+        if (self)
+            emit self->ticketSent(orderNo, text);
+    };
     // Through the till's queue: each department's ticket is on disk before
     // the screen is freed, and its outcome is told till-wide.
     QList<PrintQueue::Department> kitchen;

@@ -130,6 +130,8 @@ signals:
     // order, the department and the printer, and says how to print it
     // again when it did not print; `done` when it printed or went out whole.
     void ticketTold(const QString &orderNo, const QString &text, bool done);
+    // A ticket sent to a printer known never to confirm: said in passing.
+    void ticketSent(const QString &orderNo, const QString &text);
     // Every ticket of the order has its outcome.
     void ticketsFinished(const QString &orderNo, int printed, int departments);
 

@@ -14,8 +14,9 @@ namespace {
 QSet<QString> idsUsedInCode()
 {
     QSet<QString> ids;
-    // qtTrId("x.y") and the QT_TRID_NOOP("x.y") markers used in tables of keys.
-    static const QRegularExpression re(QStringLiteral(R"((?:qtTrId|QT_TRID_NOOP)\(\s*"([^"]+)\")"));
+    // qtTrId("x.y"), a text kept for later (NoticeText::tr("x.y")) and the
+    // QT_TRID_NOOP("x.y") markers used in tables of keys.
+    static const QRegularExpression re(QStringLiteral(R"((?:qtTrId|NoticeText::tr|QT_TRID_NOOP)\(\s*"([^"]+)\")"));
     QDirIterator it(QStringLiteral(BRONTEL_SOURCE_DIR "/app"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -116,6 +117,28 @@ private slots:
                 elsewise << it.key();
         elsewise.sort();
         QVERIFY2(elsewise.isEmpty(), qPrintable("spelt " + other + " instead of " + kept + ": " + elsewise.join(", ")));
+    }
+
+    // A value put into a Thai notice (an order number, a printer's name,
+    // often in Latin letters) stands apart from the Thai words around it:
+    // Thai has no spaces between words, so "ที่%2แล้ว" reads as one word.
+    void thaiSetsInsertedValuesApart_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("printing") << QStringLiteral("printing.");
+        QTest::newRow("sales settled at the start") << QStringLiteral("payment.LeftSale");
+    }
+    void thaiSetsInsertedValuesApart()
+    {
+        QFETCH(QString, prefix);
+        static const QRegularExpression glued(QStringLiteral(R"([^\s(]%\d|%\d[^\s):,.])"));
+        const auto cat = catalogue(QStringLiteral("th"));
+        QStringList found;
+        for (auto it = cat.cbegin(); it != cat.cend(); ++it)
+            if (it.key().startsWith(prefix) && it.value().contains(glued))
+                found << it.key() + QStringLiteral(": ") + it.value();
+        found.sort();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void compiledCataloguesResolveIds()

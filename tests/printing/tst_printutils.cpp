@@ -1,6 +1,8 @@
 // Raster utilities, ESC/POS bytes and the printer connection, checked against
 // the real stand-in printer.
 #include "EscPos.h"
+#include "NoticeText.h"
+#include "PrintText.h"
 #include "PrintUtils.h"
 #include "PrintInk.h"
 #include "PrinterConnection.h"
@@ -16,6 +18,7 @@
 #include <QTcpServer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <qcoro/qcorotask.h>
 
 namespace {
@@ -70,6 +73,46 @@ private slots:
     {
         PrintUtils::ensureFonts();
         QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Kanit")), "Kanit must come from the resources");
+    }
+
+    // A notice kept as text ids reads back from its record the same, and
+    // says it in whichever language is loaded when shown; an order number
+    // holding "%2" stays as it is.
+    void noticeTextReadsBackInEitherLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("th") << QStringLiteral("th");
+    }
+    void noticeTextReadsBackInEitherLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/printing_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+
+        const QString order = QStringLiteral("OR-%2-7");
+        const NoticeText ticket = NoticeText::tr("printing.DocTicket", {order, QStringLiteral("Bar")});
+        const NoticeText printer = PrintText::printerNotice(QString(), QStringLiteral("10.0.0.5:9100"));
+        const NoticeText said = NoticeText::tr("printing.PrinterNotReachable", {ticket, printer})
+                                + NoticeText(QStringLiteral(" ")) + NoticeText::tr("printing.PrinterSays",
+                                  {NoticeText::join({NoticeText::tr("printing.CausePaperOut"),
+                                                     NoticeText::tr("printing.CauseCoverOpen")}, QStringLiteral(", "))});
+        const QString expected =
+            qtTrId("printing.PrinterNotReachable")
+                .arg(qtTrId("printing.DocTicket").arg(order, QStringLiteral("Bar")),
+                     qtTrId("printing.PrinterNamed").arg(QStringLiteral("10.0.0.5:9100")))
+            + QLatin1Char(' ')
+            + qtTrId("printing.PrinterSays").arg(qtTrId("printing.CausePaperOut") + QStringLiteral(", ")
+                                                 + qtTrId("printing.CauseCoverOpen"));
+        QCOMPARE(said.text(), expected);
+        const NoticeText back = NoticeText::fromJson(said.toJson());
+        QVERIFY(back == said);
+        QCOMPARE(back.text(), expected);
+        // A record written before the ids were kept: its words, as they were.
+        QCOMPARE(NoticeText::fromJson(expected).text(), expected);
+        QCOMPARE(NoticeText::fromJson(QString()).text(), QString());
     }
 
     void escPosBytes_data()

@@ -1,9 +1,12 @@
 #pragma once
 // What the sale screen's tests look up on the screen.
 
+#include "sale/Payment.h"
+#include "sale/PaymentState.h"
 #include "sale/ProductGridModel.h"
 #include "sale/ProductItemDialog.h"
 #include "sale/ProductItemDialogState.h"
+#include "sale/ReceiptNoDialog.h"
 #include "sale/TakeOrder.h"
 
 #include <QApplication>
@@ -43,6 +46,28 @@ inline ProductItemDialog *openProductDialog(TakeOrder &w, const QString &recordI
     const bool loaded =
         QTest::qWaitFor([&] { return (dlg = openDialog<ProductItemDialog>()) && dlg->state()->isLoaded(); }, 10000);
     return loaded ? dlg : nullptr;
+}
+
+// Pay on the screen, then the payment dialog's Pay twice (the amount due in
+// cash: the change shown, then saved); the receipt number's dialog, or
+// nullptr with `why` said.
+inline ReceiptNoDialog *payCashAmountDue(TakeOrder &w, QString *why)
+{
+    QTest::mouseClick(w.payButton(), Qt::LeftButton);
+    Payment *payment = nullptr;
+    if (!QTest::qWaitFor([&] { return (payment = openDialog<Payment>()) != nullptr; }, 10000))
+        return *why = QStringLiteral("no payment dialog"), nullptr;
+    PaymentState *state = payment->state();
+    if (!QTest::qWaitFor([&] { return state->typesLoaded; }, 10000))
+        return *why = QStringLiteral("payment types not loaded"), nullptr;
+    if (state->pay() != PaymentState::PayStep::ChangeShown)
+        return *why = QStringLiteral("the first Pay did not show the change"), nullptr;
+    if (state->pay() != PaymentState::PayStep::Saved)
+        return *why = QStringLiteral("the second Pay did not save"), nullptr;
+    ReceiptNoDialog *receipt = nullptr;
+    if (!QTest::qWaitFor([&] { return (receipt = openDialog<ReceiptNoDialog>()) != nullptr; }, 20000))
+        return *why = QStringLiteral("no receipt number"), nullptr;
+    return receipt;
 }
 
 } // namespace saletest

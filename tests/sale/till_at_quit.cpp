@@ -80,7 +80,7 @@ QCoro::Task<void> resume()
 {
     co_await PrintQueue::instance()->resume();
     for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
-        say((n.printAgain ? QStringLiteral("notice ") : QStringLiteral("note ")) + n.text);
+        say((n.printAgain ? QStringLiteral("notice ") : QStringLiteral("note ")) + n.text());
     say(QStringLiteral("resumed"));
     QCoreApplication::exit(0);
 }
@@ -104,7 +104,7 @@ QCoro::Task<void> settle()
     sale::registerScreens();
     co_await CounterSaleReceipt::settleLeft();
     for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
-        say(QStringLiteral("notice ") + n.text);
+        say(QStringLiteral("notice ") + n.text());
     say(QStringLiteral("settled"));
     QCoreApplication::exit(0);
 }

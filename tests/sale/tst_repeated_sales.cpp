@@ -81,16 +81,9 @@ private slots:
                 QTRY_COMPARE_WITH_TIMEOUT(screen->state()->cart()->saleItemCount(), i + 1, 10000);
             }
 
-            QTest::mouseClick(screen->payButton(), Qt::LeftButton);
-            Payment *payment = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((payment = openDialog<Payment>()) != nullptr, 10000);
-            PaymentState *state = payment->state();
-            QTRY_VERIFY_WITH_TIMEOUT(state->typesLoaded, 10000);
-            QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);   // the amount due, in cash
-            QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
-
-            ReceiptNoDialog *receipt = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((receipt = openDialog<ReceiptNoDialog>()) != nullptr, 20000);
+            QString why;
+            ReceiptNoDialog *receipt = saletest::payCashAmountDue(*screen, &why);
+            QVERIFY2(receipt, qPrintable(why));
             QTRY_COMPARE_WITH_TIMEOUT(m_printer->jobCount(), sale, 20000);
             QTest::mouseClick(receipt->closeButton(), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!openDialog<ReceiptNoDialog>(), 10000);

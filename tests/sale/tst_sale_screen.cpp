@@ -1188,7 +1188,7 @@ private slots:
         // never as a message of this screen's own.
         QTRY_COMPARE_WITH_TIMEOUT(PrintQueue::instance()->notices().size(), 2, 30000);
         for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
-            QVERIFY2(n.printAgain && n.text.contains(no), qPrintable(n.text));
+            QVERIFY2(n.printAgain && n.text().contains(no), qPrintable(n.text()));
         QVERIFY(openMessage(qtTrId("sale.TicketNotPrinted")) == nullptr);
         for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
             PrintQueue::instance()->dismiss(n.key);

@@ -5,8 +5,21 @@
 // written before the application starts).
 #include "HomePage.h"
 #include "LoginScreen.h"
+#include "CallRunner.h"
 #include "ScreenTest.h"
+#include "SaleRows.h"
+#include "StandInPrinter.h"
+#include "UndoOnExit.h"
 #include "../sale/SaleScreenHelpers.h"
+#include "client/CartApi.h"
+#include "documents/JournalStore.h"
+#include "documents/SaveJournal.h"
+#include "printing/PrintJobsImpl.h"
+#include "printing/PrintNoticeArea.h"
+#include "printing/PrintQueue.h"
+#include "printing/PrinterConnection.h"
+#include "sale/ReceiptNoDialog.h"
+#include "shell/AppSetting.h"
 #include "sale/Payment.h"
 #include "sale/PaymentState.h"
 #include "sale/QrPaymentDialog.h"
@@ -22,6 +35,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
@@ -32,6 +48,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <limits>
+
+using saletest::openDialog;
 using saletest::rowOf;
 
 namespace {
@@ -91,6 +110,39 @@ QString outside(const QWidget *w, const QWidget *window)
     return {};
 }
 
+// Empty when `w` shows whole inside `window` and the notice strip lies
+// clear of it, else what is wrong.
+QString coveredOrOutside(const QWidget *w, const QWidget *window, const QWidget *strip)
+{
+    const QString why = outside(w, window);
+    if (!why.isEmpty() || !strip || !strip->isVisible())
+        return why;
+    const QRect rect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QRect covered(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+    if (rect.intersects(covered))
+        return QStringLiteral("%1 under the notices (%2 px high)").arg(w->objectName()).arg(strip->height());
+    return {};
+}
+
+// Whether a passing bar (a snack bar) shows over the window.
+bool snackShowing(const QWidget *window)
+{
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        if (w->property("snackOrder").isValid() && w->isVisible())
+            return true;
+    return false;
+}
+
+// The texts of the strip's rows shown now.
+QStringList stripTexts(const QWidget *strip)
+{
+    QStringList texts;
+    for (const QLabel *l : strip->findChildren<QLabel *>(QStringLiteral("printNoticeText")))
+        if (l->isVisible())
+            texts << l->text();
+    return texts;
+}
+
 #define VERIFY_INSIDE(w, window)                                 \
     do {                                                         \
         const QString why = outside((w), (window));              \
@@ -103,6 +155,16 @@ void keepShot(QWidget *frame, const QString &name)
     const QString dir = qEnvironmentVariable("BRONTEL_SCREENSHOTS_DIR");
     if (!dir.isEmpty())
         frame->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The sale screen opens as a sale at the counter.
+void counterSale()
+{
+    PreferenceStore prefs;
+    prefs.set(prefs::Mode, "POS");
+    prefs.set(prefs::TableNo, QString());
+    prefs.set(prefs::TableName, QString());
+    prefs.set(prefs::hasClosedTakeOrderLongPressHint, true);
 }
 
 template <typename T>
@@ -140,6 +202,7 @@ private slots:
         m_env = std::make_unique<brontel::test::ScreenTest>();
         QVERIFY2(m_env->isRunning(), qPrintable(m_env->errorText()));
         AppTheme::loadFonts();
+        PrinterJobs::install();
     }
 
     // The QR the customer scans, PromptPay's and the shop's stored one,
@@ -246,11 +309,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 px to the side").arg(homeScroll->horizontalScrollBar()->maximum())));
 
         // Sale at the counter, one item in the cart shown.
-        PreferenceStore prefs;
-        prefs.set(prefs::Mode, "POS");
-        prefs.set(prefs::TableNo, QString());
-        prefs.set(prefs::TableName, QString());
-        prefs.set(prefs::hasClosedTakeOrderLongPressHint, true);
+        counterSale();
         auto *sale = new TakeOrder;
         frame->navigator()->push(sale);
         QVERIFY(QTest::qWaitFor([&] { return sale->state()->isStarted(); }, 30000));
@@ -266,6 +325,310 @@ private slots:
         for (const char *name : {"PayButton", "CartView", "GrandTotal", "ProductView"})
             VERIFY_INSIDE(sale->findChild<QWidget *>(QLatin1String(name)), frame.get());
         sale->state()->setViewCart(QStringLiteral("N"));
+    }
+
+    // Ten cash sales on a receipt printer that never answers, through the
+    // sale screen in the frame at 1024 x 768: the first receipt is not
+    // confirmed (the printer may be stalled), the printer is then told once
+    // as one that never confirms, the nine later receipts pass as sent. The
+    // notices stay within a quarter of the window, clear of the cart, its
+    // total and Pay.
+    void silentReceiptPrinterToldOnce()
+    {
+        const QString screen = QStringLiteral("1024x768");
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier"), QStringLiteral("en")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("SILENT1"));
+        prefs::set(prefs::PosID, QStringLiteral("01"));
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter printer(QStringLiteral("127.0.0.112"), silent);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        auto &svc = m_env->service();
+        const QString kept = svc.scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1");
+        brontel::test::UndoOnExit undo(svc, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {kept});
+        QVERIFY(svc.exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {printer.address()}));
+        const QString path = appSetting.printReceiptPath;
+        const auto backPath = qScopeGuard([path] { appSetting.printReceiptPath = path; });
+        appSetting.printReceiptPath = QStringLiteral("NETWORK");
+        const int wait = PrinterConnection::confirmTimeoutMs;
+        const auto backWait = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
+        PrinterConnection::confirmTimeoutMs = 500;
+
+        auto frame = openFrame(screen);
+        auto *strip = PrintNoticeArea::attachTo(frame.get());
+        QVERIFY(strip);
+        counterSale();
+        auto *sale = new TakeOrder;
+        frame->navigator()->setRoot(sale);
+        QVERIFY(QTest::qWaitFor([&] { return sale->state()->isStarted(); }, 30000));
+        QTRY_VERIFY(rowOf(*sale, QStringLiteral("4")) >= 0);
+        constexpr int kSales = 10;
+        for (int n = 1; n <= kSales; ++n) {
+            sale->tapProduct(rowOf(*sale, QStringLiteral("4")));
+            QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 1, 10000);
+            QString why;
+            ReceiptNoDialog *receipt = saletest::payCashAmountDue(*sale, &why);
+            QVERIFY2(receipt, qPrintable(why));
+            QTRY_COMPARE_WITH_TIMEOUT(printer.jobCount(), n, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(PrintQueue::instance()->inFlight().isEmpty(), 20000);
+            QTest::mouseClick(receipt->closeButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!openDialog<ReceiptNoDialog>(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 0, 10000);
+        }
+        // A customer's line in the cart, as the next sale starts.
+        sale->tapProduct(rowOf(*sale, QStringLiteral("4")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 1, 10000);
+        QTest::qWait(300);
+        keepShot(frame.get(), QStringLiteral("silent_printer_%1_en").arg(screen));
+        qInfo("the notices after %d sales: %d px of %d", kSales, strip->height(), frame->height());
+
+        // Told once as what it is: the first receipt not confirmed, and the
+        // printer never confirming; nothing for each later receipt.
+        const QString printerName = svc.scalar("SELECT PrintName FROM printer WHERE RecordID = 1").trimmed();
+        const QString neverConfirms = qtTrId("printing.PrinterNeverConfirms")
+                                          .arg(qtTrId("printing.PrinterNamed")
+                                                   .arg(printerName.isEmpty() ? printer.address() : printerName));
+        QStringList told;
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            told << n.text();
+        QCOMPARE(told.count(neverConfirms), 1);
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(stripTexts(strip).contains(neverConfirms), qPrintable(stripTexts(strip).join('\n')));
+
+        QVERIFY2(strip->height() <= PrintNoticeArea::heightBound(frame->height()),
+                 qPrintable(QStringLiteral("%1 px").arg(strip->height())));
+        // What passed in the screen's bar has gone by.
+        QTRY_VERIFY_WITH_TIMEOUT(!snackShowing(frame.get()), 30000);
+        for (const char *name : {"PayButton", "CartView", "GrandTotal"}) {
+            const QString why = coveredOrOutside(sale->findChild<QWidget *>(QLatin1String(name)), frame.get(), strip);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        Translation::instance().switchLanguage(QStringLiteral("th"));
+        QTest::qWait(300);
+        keepShot(frame.get(), QStringLiteral("silent_printer_%1_th").arg(screen));
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            PrintQueue::instance()->dismiss(n.key);
+        QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
+    }
+
+    // Many notices at once on each terminal screen: the strip shows what
+    // fits of a quarter of the window (three rows at most), counts the
+    // rest, and See all lists every one.
+    void manyNoticesAreCounted_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char *screen : {"1024x768", "800x1280", "360x740"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+    void manyNoticesAreCounted()
+    {
+        QFETCH(QString, screen);
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner"), QStringLiteral("en")), qPrintable(m_env->errorText()));
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        auto frame = openFrame(screen);
+        auto *strip = PrintNoticeArea::attachTo(frame.get());
+        QVERIFY(strip);
+        frame->navigator()->setRoot(new HomePage);
+        QVERIFY(waitForTop<HomePage>(*frame));
+        constexpr int kNotes = 6;
+        for (int i = 1; i <= kNotes; ++i)
+            PrintQueue::instance()->tell(QStringLiteral("Note %1 of the till, long enough to take a line of its own "
+                                                        "on a narrow screen and more.").arg(i));
+        QTRY_VERIFY(strip->isVisible());
+        QTest::qWait(200);
+        keepShot(frame.get(), QStringLiteral("many_notices_%1").arg(screen));
+        QVERIFY2(strip->height() <= PrintNoticeArea::heightBound(frame->height()),
+                 qPrintable(QStringLiteral("%1 px of %2").arg(strip->height()).arg(frame->height())));
+        QVERIFY(strip->shownRows() <= PrintNoticeArea::kMostRows);
+        QCOMPARE(stripTexts(strip).size(), strip->shownRows());
+        QCOMPARE(strip->shownRows() + strip->hiddenRows(), kNotes);
+        auto *more = strip->findChild<QLabel *>(QStringLiteral("moreNoticesText"));
+        auto *seeAll = strip->findChild<QPushButton *>(QStringLiteral("seeAllNoticesButton"));
+        QVERIFY(more && seeAll);
+        QVERIFY(more->isVisible() && seeAll->isVisible());
+        QCOMPARE(more->text(), qtTrId("printing.MoreNotices").arg(strip->hiddenRows()));
+        QCOMPARE(seeAll->accessibleName(), qtTrId("printing.SeeAllNotices"));
+        VERIFY_INSIDE(seeAll, frame.get());
+        QTest::mouseClick(seeAll, Qt::LeftButton);
+        PrintNoticesDialog *all = nullptr;
+        QTRY_VERIFY((all = openDialog<PrintNoticesDialog>()) != nullptr);
+        QCOMPARE(all->findChildren<QLabel *>(QStringLiteral("printNoticeText")).size(), kNotes);
+        all->accept();
+    }
+
+    // Four bar tickets whose printer is off, over the home menu at
+    // 1024 x 768: told as one row for the printer, the tiles clear of it.
+    // Switched to Thai, the row says it in Thai, also read back from disk
+    // after a restart; "see each" lists every ticket, and the row's Print
+    // again prints all four once the printer is back.
+    void failedTicketsLeaveTheHomeTiles()
+    {
+        const QString screen = QStringLiteral("1024x768");
+        QVERIFY2(m_env->signInAs(QStringLiteral("owner"), QStringLiteral("en")), qPrintable(m_env->errorText()));
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        const auto backToEnglish = qScopeGuard([] { Translation::instance().switchLanguage(QStringLiteral("en")); });
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        const int busy = PrinterConnection::busyWaitMs;
+        const auto backBusy = qScopeGuard([busy] { PrinterConnection::busyWaitMs = busy; });
+        PrinterConnection::busyWaitMs = 300;
+        const int pause = PrintQueue::pauseAfterTicketMs;
+        const auto backPause = qScopeGuard([pause] { PrintQueue::pauseAfterTicketMs = pause; });
+        PrintQueue::pauseAfterTicketMs = 0;
+        // Nothing listens there: every connection is refused.
+        StandInPrinter bar(QStringLiteral("127.0.0.113"));
+        QVERIFY2(bar.isRunning(), qPrintable(bar.errorText()));
+        const QString refused = QStringLiteral("127.0.0.114:%1").arg(bar.port());
+        auto &svc = m_env->service();
+        const QString kept = svc.scalar("SELECT PrintAddress FROM printer WHERE RecordID = 3");
+        brontel::test::UndoOnExit undo(svc, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {kept});
+        QVERIFY(svc.exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {refused}));
+        const QString barName = svc.scalar("SELECT Description FROM department WHERE RecordID = 3");
+
+        auto frame = openFrame(screen);
+        auto *strip = PrintNoticeArea::attachTo(frame.get());
+        QVERIFY(strip);
+        frame->navigator()->setRoot(new HomePage);
+        auto *home = waitForTop<HomePage>(*frame);
+        QVERIFY(home);
+
+        constexpr int kTickets = 4;
+        QStringList orders;
+        for (int i = 0; i < kTickets; ++i) {
+            const QString no = QStringLiteral("NB%1").arg(QDateTime::currentMSecsSinceEpoch() % 1000000 * 10 + i);
+            AWAIT_DONE(myAPI::addOrderHeader(brontel::test::orderHeader(no, "T07", "55.0")));
+            AWAIT_DONE(myAPI::addOrderDetail(
+                brontel::test::orderLine(no, 1, QStringLiteral("8"), QStringLiteral("Thai iced tea"), "1", "55")));
+            orders << no;
+            PrintQueue::instance()->order(no, {{QStringLiteral("3"), barName}}, PrintJobs::Prompts{});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(PrintQueue::instance()->eachNotice().size(), kTickets, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(PrintQueue::instance()->inFlight().isEmpty(), 60000);
+        const QList<PrintQueue::Notice> rows = PrintQueue::instance()->notices();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().printouts.size(), kTickets);
+        // The printer's row as told now, in the language chosen now.
+        const auto rowText = [] { return PrintQueue::instance()->notices().value(0).text(); };
+        // Each ticket's notice, and the row, name the ticket in the language
+        // chosen now; empty when so, else what is not.
+        const auto saidNow = [&] {
+            QStringList wrong;
+            bool rowNamesOne = false;
+            for (const PrintQueue::Notice &n : PrintQueue::instance()->eachNotice()) {
+                bool named = false;
+                for (const QString &no : orders) {
+                    const QString ticket = qtTrId("printing.DocTicket").arg(no, barName);
+                    named = named || n.text().contains(ticket);
+                    rowNamesOne = rowNamesOne || rowText().contains(ticket);
+                }
+                if (!named)
+                    wrong << n.text();
+            }
+            if (!rowNamesOne)
+                wrong << rowText();
+            return wrong.join(QLatin1Char('\n'));
+        };
+        QCOMPARE(saidNow(), QString());
+        const QString english = rowText();
+        QVERIFY2(english.contains(QStringLiteral("4")), qPrintable(english));
+        QTRY_VERIFY2(stripTexts(strip).contains(english), qPrintable(stripTexts(strip).join('\n')));
+        QTest::qWait(300);
+        keepShot(frame.get(), QStringLiteral("failed_tickets_%1_en").arg(screen));
+        QTRY_VERIFY([&] {
+            const auto tiles = home->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("^menu_")));
+            return !tiles.isEmpty() && tiles.last()->isVisible();
+        }());
+        QVERIFY2(strip->height() <= PrintNoticeArea::heightBound(frame->height()),
+                 qPrintable(QStringLiteral("%1 px").arg(strip->height())));
+        const auto tiles = home->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("^menu_")));
+        // The first row of tiles shows whole; the rest are reached by scrolling.
+        int top = std::numeric_limits<int>::max();
+        for (QAbstractButton *tile : tiles)
+            top = std::min(top, tile->mapToGlobal(QPoint(0, 0)).y());
+        for (QAbstractButton *tile : tiles) {
+            if (tile->mapToGlobal(QPoint(0, 0)).y() != top)
+                continue;
+            const QString why = coveredOrOutside(tile, frame.get(), strip);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        for (const char *name : {"commandMenuButton", "languageButton"}) {
+            const QString why = coveredOrOutside(home->findChild<QWidget *>(QLatin1String(name)), frame.get(), strip);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+
+        // In Thai, now and after a restart from the records on disk.
+        Translation::instance().switchLanguage(QStringLiteral("th"));
+        QVERIFY2(rowText() != english, qPrintable(rowText()));
+        QCOMPARE(saidNow(), QString());
+        QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
+        QVERIFY(!stripTexts(strip).contains(english));
+        // A record kept before the ids were: its words, as they were told.
+        const QString oldWords = QStringLiteral("Receipt OLD-1 was not printed (told before).");
+        {
+            PrintoutRecord old;
+            old.what = QStringLiteral("receipt");
+            old.docNo = QStringLiteral("OLD-1");
+            old.outcome = QStringLiteral("failed");
+            old.message = oldWords;
+            journal::SaveJournal j(PrintQueue::kJournalKind, QStringLiteral("000000000000"));
+            j.open(journal::Rule::Finish);
+            j.put(old);
+            journal::store::commit();
+        }
+        journal::store::restartFrom(journal::store::onDisk());
+        PrintQueue::instance()->resetForTest();
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        QVERIFY(brontel::test::run(PrintQueue::instance()->resume()).ok());
+        QCOMPARE(PrintQueue::instance()->notices().size(), 2);
+        QCOMPARE(PrintQueue::instance()->notices().first().text(), oldWords);
+        PrintQueue::instance()->dismiss(PrintQueue::instance()->notices().first().key);
+        QCOMPARE(PrintQueue::instance()->notices().size(), 1);
+        QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
+        const QString englishAgain = rowText();
+        QCOMPARE(saidNow(), QString());
+        Translation::instance().switchLanguage(QStringLiteral("th"));
+        QVERIFY2(rowText() != englishAgain, qPrintable(rowText()));
+        QCOMPARE(saidNow(), QString());
+        QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
+        QTest::qWait(300);
+        keepShot(frame.get(), QStringLiteral("failed_tickets_%1_th").arg(screen));
+
+        // "See each": one row per ticket, each naming its order.
+        auto *each = strip->findChild<QPushButton *>(QStringLiteral("seeEachButton"));
+        QVERIFY(each && each->isVisible() && !each->accessibleName().isEmpty());
+        QTest::mouseClick(each, Qt::LeftButton);
+        PrintNoticesDialog *all = nullptr;
+        QTRY_VERIFY((all = openDialog<PrintNoticesDialog>()) != nullptr);
+        QStringList listed;
+        for (const QLabel *l : all->findChildren<QLabel *>(QStringLiteral("printNoticeText")))
+            listed << l->text();
+        QCOMPARE(listed.size(), kTickets);
+        for (const QString &no : orders)
+            QVERIFY2(listed.filter(no).size() == 1, qPrintable(no + QLatin1Char('\n') + listed.join('\n')));
+        for (QPushButton *b : all->findChildren<QPushButton *>())
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+        keepShot(all, QStringLiteral("failed_tickets_all_%1_th").arg(screen));
+        all->accept();
+
+        // The printer back: the row's Print again prints each ticket once.
+        QVERIFY(svc.exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+        QPushButton *again = nullptr;
+        for (QPushButton *b : strip->findChildren<QPushButton *>(QStringLiteral("printAgainButton")))
+            if (b->isVisible())
+                again = b;
+        QVERIFY(again);
+        QCOMPARE(again->accessibleName(), qtTrId("printing.PrintAgain"));
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.jobCount(), kTickets, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(PrintQueue::instance()->notices().isEmpty(), 30000);
+        QTRY_VERIFY(!strip->isVisible());
+        QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
     }
 };
 

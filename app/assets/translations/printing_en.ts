@@ -160,8 +160,8 @@
         <translation>Closing once these are finished (at most 10 seconds):</translation>
     </message>
     <message id="printing.SentToSilentPrinter">
-        <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
-        <translation>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</translation>
+        <source>%1 sent to %2 (a printer that does not confirm what it prints).</source>
+        <translation>%1 sent to %2 (a printer that does not confirm what it prints).</translation>
     </message>
     <message id="printing.PrinterBusy">
         <source>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</source>
@@ -170,6 +170,34 @@
     <message id="printing.PrinterBusyWaiting">
         <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
         <translation>%2 is busy (another till is printing on it): %1 waits its turn.</translation>
+    </message>
+    <message id="printing.PrinterNeverConfirms">
+        <source>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</source>
+        <translation>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</translation>
+    </message>
+    <message id="printing.FailedOnPrinter">
+        <source>%2 printouts did not print on %1. The latest: %3</source>
+        <translation>%2 printouts did not print on %1. The latest: %3</translation>
+    </message>
+    <message id="printing.MoreNotices">
+        <source>%1 more</source>
+        <translation>%1 more</translation>
+    </message>
+    <message id="printing.SeeAllNotices">
+        <source>See all</source>
+        <translation>See all</translation>
+    </message>
+    <message id="printing.SeeEachNotice">
+        <source>See each</source>
+        <translation>See each</translation>
+    </message>
+    <message id="printing.AllNotices">
+        <source>Printing notices</source>
+        <translation>Printing notices</translation>
+    </message>
+    <message id="printing.NoNotices">
+        <source>No notices.</source>
+        <translation>No notices.</translation>
     </message>
 </context>
 </TS>

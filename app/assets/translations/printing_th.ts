@@ -29,15 +29,15 @@
     </message>
     <message id="printing.PrinterNotReachable">
         <source>%1 was not printed: %2 cannot be reached. Check that it is switched on and connected to the network.</source>
-        <translation>%1 ไม่ได้พิมพ์: ติดต่อ%2ไม่ได้ กรุณาตรวจสอบว่าเปิดเครื่องและต่อเครือข่ายอยู่</translation>
+        <translation>%1 ไม่ได้พิมพ์: ติดต่อ %2 ไม่ได้ กรุณาตรวจสอบว่าเปิดเครื่องและต่อเครือข่ายอยู่</translation>
     </message>
     <message id="printing.PrinterConnectionLost">
         <source>%1: %2 stopped answering while printing; the printout may be incomplete.</source>
-        <translation>%1: %2หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
+        <translation>%1: %2 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
     </message>
     <message id="printing.SentNotConfirmed">
         <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
-        <translation>ส่ง%1ไปที่%2ครบแล้ว แต่เครื่องพิมพ์ไม่ได้ยืนยันว่าพิมพ์ออกมาแล้ว กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+        <translation>ส่ง %1 ไปที่ %2 ครบแล้ว แต่เครื่องพิมพ์ไม่ได้ยืนยันว่าพิมพ์ออกมาแล้ว กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
     </message>
     <message id="printing.NumbersUnreadable">
         <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
@@ -89,19 +89,19 @@
     </message>
     <message id="printing.DocTicket">
         <source>The %2 ticket of order %1</source>
-        <translation>ใบสั่ง%2 ของออร์เดอร์ %1</translation>
+        <translation>ใบสั่ง %2 ของออร์เดอร์ %1</translation>
     </message>
     <message id="printing.Printing">
         <source>%1 is being printed on %2.</source>
-        <translation>กำลังพิมพ์%1 ที่%2</translation>
+        <translation>กำลังพิมพ์ %1 ที่ %2</translation>
     </message>
     <message id="printing.Printed">
         <source>%1 printed on %2.</source>
-        <translation>พิมพ์%1 ที่%2แล้ว</translation>
+        <translation>พิมพ์ %1 ที่ %2 แล้ว</translation>
     </message>
     <message id="printing.PrinterStopped">
         <source>%1 was not printed in full: %2 says %3. Put it right, look at what came out, then print again.</source>
-        <translation>%1 พิมพ์ไม่ครบ: %2แจ้งว่า%3 กรุณาแก้ไข ดูสิ่งที่พิมพ์ออกมา แล้วสั่งพิมพ์อีกครั้ง</translation>
+        <translation>%1 พิมพ์ไม่ครบ: %2 แจ้งว่า %3 กรุณาแก้ไข ดูสิ่งที่พิมพ์ออกมา แล้วสั่งพิมพ์อีกครั้ง</translation>
     </message>
     <message id="printing.PrinterSays">
         <source>The printer says: %1.</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="printing.QueueInDoubt">
         <source>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</source>
-        <translation>%1 กำลังส่งไปยัง%2 ตอนที่เครื่องหยุดทำงาน อาจพิมพ์ออกมาแล้วหรือยังไม่ได้พิมพ์ กรุณาตรวจดูที่เครื่องพิมพ์ แล้วพิมพ์ใหม่เฉพาะเมื่อยังไม่มีใบนี้</translation>
+        <translation>%1 กำลังส่งไปยัง %2 ตอนที่เครื่องหยุดทำงาน อาจพิมพ์ออกมาแล้วหรือยังไม่ได้พิมพ์ กรุณาตรวจดูที่เครื่องพิมพ์ แล้วพิมพ์ใหม่เฉพาะเมื่อยังไม่มีใบนี้</translation>
     </message>
     <message id="printing.QueuePrintedAtStart">
         <source>Printed now, left unprinted when the till stopped: %1.</source>
@@ -160,8 +160,8 @@
         <translation>จะปิดโปรแกรมเมื่อรายการเหล่านี้เสร็จ (ไม่เกิน 10 วินาที):</translation>
     </message>
     <message id="printing.SentToSilentPrinter">
-        <source>%1 was sent to %2, but this printer does not report back, so it is not confirmed as printed. Look at the paper on the printer before printing it again.</source>
-        <translation>ส่ง%1ไปที่%2แล้ว แต่เครื่องพิมพ์นี้ไม่แจ้งกลับ จึงยืนยันไม่ได้ว่าพิมพ์ออกมาแล้ว กรุณาดูกระดาษที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+        <source>%1 sent to %2 (a printer that does not confirm what it prints).</source>
+        <translation>ส่ง %1 ไปที่ %2 แล้ว (เครื่องพิมพ์นี้ไม่แจ้งกลับว่าพิมพ์แล้ว)</translation>
     </message>
     <message id="printing.PrinterBusy">
         <source>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</source>
@@ -170,6 +170,34 @@
     <message id="printing.PrinterBusyWaiting">
         <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
         <translation>%2 กำลังพิมพ์งานอื่นอยู่ (อาจเป็นของเครื่องขายอื่น): %1 รอคิวพิมพ์</translation>
+    </message>
+    <message id="printing.PrinterNeverConfirms">
+        <source>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</source>
+        <translation>%1 ไม่แจ้งกลับว่าพิมพ์แล้ว กรุณาตรวจดูสิ่งที่พิมพ์ออกมา เอกสารที่ส่งไปเครื่องนี้จะไม่รอการยืนยัน</translation>
+    </message>
+    <message id="printing.FailedOnPrinter">
+        <source>%2 printouts did not print on %1. The latest: %3</source>
+        <translation>พิมพ์ไม่สำเร็จ %2 ใบที่ %1 ใบล่าสุด: %3</translation>
+    </message>
+    <message id="printing.MoreNotices">
+        <source>%1 more</source>
+        <translation>อีก %1 ข้อความ</translation>
+    </message>
+    <message id="printing.SeeAllNotices">
+        <source>See all</source>
+        <translation>ดูทั้งหมด</translation>
+    </message>
+    <message id="printing.SeeEachNotice">
+        <source>See each</source>
+        <translation>ดูแต่ละใบ</translation>
+    </message>
+    <message id="printing.AllNotices">
+        <source>Printing notices</source>
+        <translation>ข้อความการพิมพ์</translation>
+    </message>
+    <message id="printing.NoNotices">
+        <source>No notices.</source>
+        <translation>ไม่มีข้อความ</translation>
     </message>
 </context>
 </TS>
