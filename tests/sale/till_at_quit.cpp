@@ -86,7 +86,8 @@ QCoro::Task<bool> storeOrder(QString orderNo, QString table)
 
 QCoro::Task<void> order(QString orderNo, QStringList departments)
 {
-    if (!co_await storeOrder(orderNo, QStringLiteral("T05")))
+    const bool stored = co_await storeOrder(orderNo, QStringLiteral("T05"));
+    if (!stored)
         co_return;
     QList<PrintQueue::Department> kitchen;
     for (const QString &d : departments)
@@ -131,7 +132,8 @@ QCoro::Task<void> counterSale(QString device, bool print)
 // A table's bill, paid in cash and printed as the preview's Pay does.
 QCoro::Task<void> tableBill(QString table, QString orderNo)
 {
-    if (!co_await storeOrder(orderNo, table))
+    const bool stored = co_await storeOrder(orderNo, table);
+    if (!stored)
         co_return;
     PreviewReceiptDialogState bill(table, table, QStringLiteral("C0000"));
     co_await bill.doInitial();
