@@ -68,8 +68,13 @@ struct Till {
 
 // Jobs the printer printed whole (a connection that sent nothing, or a
 // ticket cut short, is no printout).
-int printouts(const StandInPrinter &printer)
+int printouts(StandInPrinter &printer)
 {
+    // A connection's job is written as it closes: every one taken so far.
+    int taken = 0;
+    while (printer.waitForConnections(taken + 1, 0))
+        ++taken;
+    QTest::qWaitFor([&] { return printer.jobCount() >= taken; }, kWait);
     int n = 0;
     for (int i = 1; i <= printer.jobCount(); ++i)
         n += printer.waitForJobLog(i).join(QLatin1Char('\n')).contains(QStringLiteral("cut ")) ? 1 : 0;
