@@ -102,6 +102,8 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
             co_return false;
         }
         PrintReceiptBluetooth bluetooth;
+        if (step)
+            step(PrintJobs::Step::Leaving, printerName);
         const bool ok = co_await bluetooth.print();
         if (!ok)
             m_error = NoticeText(bluetooth.errorMessage());
@@ -119,6 +121,7 @@ QCoro::Task<bool> PrintBill::doCheckPrinterType()
     }
     renderer->setPrinterName(printerName);
     renderer->setNotice(notice);
+    renderer->setStep(step);
     const bool ok = co_await renderer->print();
     printedLines = renderer->printedLines();
     m_unconfirmed = renderer->unconfirmed();

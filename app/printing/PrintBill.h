@@ -1,5 +1,7 @@
 #pragma once
 #include "NoticeText.h"
+#include "PrintJobs.h"
+
 #include "records/BillDetailModel.h"
 #include "records/BillFormatModel.h"
 #include "records/BillHeaderModel.h"
@@ -46,6 +48,8 @@ public:
     QString printerName;   // the printer's name in the printer list, for the messages
     // Told while the job waits for a busy printer (optional).
     std::function<void(const QString &)> notice;
+    // Where the job is on its way to the printer (optional).
+    std::function<void(PrintJobs::Step, const QString &)> step;
 
     QString docNo;
     QString paperSize;

@@ -17,7 +17,13 @@ class PrintJobs
 public:
     enum class Bill { Receipt, CheckList };
 
-    // What a job may ask of the screen that started it. Both are optional.
+    // Where a job is on its way to the paper, as the print queue records it.
+    enum class Step {
+        WaitingForPrinter,   // another connection holds the printer: nothing sent yet
+        Leaving,             // the document's first byte goes out: from here it may be on the paper
+    };
+
+    // What a job may ask of the screen that started it. All are optional.
     struct Prompts {
         // "Print this?" when the bill's layout says to ask first; true prints.
         // Without it such a bill is not printed, as when nobody answers.
@@ -25,9 +31,8 @@ public:
         // A kitchen ticket starts printing, or a job waits for a busy
         // printer; the screen shows the text.
         std::function<void(const QString &)> notice;
-        // A kitchen ticket's first byte is about to leave for that printer
-        // (named as messages name it): from here it may be on the paper.
-        std::function<void(const QString &printer)> leaving;
+        // The job reached a step, on that printer (named as messages name it).
+        std::function<void(Step step, const QString &printer)> step;
         // A kitchen ticket's outcome, once known: the text names the order,
         // the department and the printer; `done` only when the printer
         // confirmed it.

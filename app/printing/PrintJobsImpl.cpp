@@ -13,6 +13,7 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
     PrintBill job(source, docNo, paperSize, printAddress, mode, printerKind);
     job.printerName = printerName;
     job.notice = prompts.notice;
+    job.step = prompts.step;
     Result r;
     const bool printed = co_await job.print(prompts.question);
     r.printed = printed ? 1 : 0;
@@ -36,7 +37,7 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printTicket(QString orderNo, QString
     PrintOrder job(orderNo);
     job.onlyDepartment = departmentId;
     Result r;
-    r.printed = co_await job.getData(prompts.notice, prompts.told, prompts.leaving);
+    r.printed = co_await job.getData(prompts.notice, prompts.told, prompts.step);
     r.sent = job.sentCount();
     r.unconfirmed = job.unconfirmedCount();
     r.errorMessage = job.errorMessage();

@@ -28,22 +28,13 @@ struct TicketOutcome {
 QCoro::Task<TicketOutcome> printOneTicket(DepartmentPrinterModel printer, QString departmentName, int index,
                                           QList<OrderFormatModel> formats, QList<OrderHeaderModel> headers,
                                           QString orderNo, PrintOrder::Notice notice, PrintOrder::Told told,
-                                          PrintOrder::Notice leaving)
+                                          PrintOrder::StepSeen step)
 {
     PrintOrderEthernet ticket(printer.departmentID, departmentName, index, formats, headers, orderNo,
                               printer.paperSize, printer.printAddress);
     ticket.setPrinterName(printer.printName);
-    const QString printerName = PrintText::printerLabel(printer.printName, printer.printAddress);
     TicketOutcome out;
-    // Named, not a temporary in the co_await (g++ 12 destroys such a
-    // temporary twice).
-    const std::function<void(const QString &)> started = [notice, leaving, printerName](const QString &text) {
-        if (leaving)
-            leaving(printerName);
-        if (notice)
-            notice(text);
-    };
-    out.done = co_await ticket.print(started);
+    out.done = co_await ticket.print(notice, step);
     out.sent = ticket.sent();
     out.unconfirmed = ticket.unconfirmed();
     out.said = ticket.toldText();
@@ -55,7 +46,7 @@ QCoro::Task<TicketOutcome> printOneTicket(DepartmentPrinterModel printer, QStrin
 
 } // namespace
 
-QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, Notice leaving)
+QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, StepSeen step)
 {
     m_error = {};
     printedCount = 0;
@@ -88,7 +79,7 @@ QCoro::Task<int> PrintOrder::getData(Notice notice, Told told, Notice leaving)
                 co_await QCoro::sleepFor(std::chrono::milliseconds(PrintQueue::pauseAfterTicketMs));
             printer.departmentID = departmentID;
             tickets.push_back(printOneTicket(printer, departmentName, i, orderFormats, orderHeaders, docNo, notice,
-                                             told, leaving));
+                                             told, step));
         }
     } catch (const std::exception &e) {
         qDebug().noquote() << "print order: " + QString::fromUtf8(e.what());

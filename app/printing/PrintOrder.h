@@ -1,5 +1,7 @@
 #pragma once
 #include "NoticeText.h"
+#include "PrintJobs.h"
+
 #include "records/DepartmentPrinterModel.h"
 #include "records/OrderFormatModel.h"
 #include "records/OrderHeaderModel.h"
@@ -24,9 +26,9 @@ public:
     // each ticket's outcome once known.
     using Notice = std::function<void(const QString &)>;
     using Told = std::function<void(const QString &, bool)>;
-    // `leaving` (optional): a ticket's first byte is about to leave for the
-    // printer named.
-    QCoro::Task<int> getData(Notice notice, Told told = {}, Notice leaving = {});
+    // `step` (optional): a ticket reached a step on the printer named.
+    using StepSeen = std::function<void(PrintJobs::Step, const QString &)>;
+    QCoro::Task<int> getData(Notice notice, Told told = {}, StepSeen step = {});
     // The last failure when fewer tickets printed than departments asked for.
     QString errorMessage() const { return m_error.text(); }
     NoticeText errorText() const { return m_error; }

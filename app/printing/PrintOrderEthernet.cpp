@@ -33,7 +33,8 @@ QCoro::Task<void> PrintOrderEthernet::text(PrinterConnection *printer, QString l
     co_await PrintUtils::printGraphicText(printer, m_paperSize, line, size, bold, false);
 }
 
-QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)> notice)
+QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)> notice,
+                                            std::function<void(PrintJobs::Step, const QString &)> step)
 {
     m_errorMessage.clear();
     m_told = {};
@@ -47,7 +48,9 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
     PrinterConnection printer(m_paperSize);
     // A named function, not a temporary in the co_await: GCC 12 destroys
     // such temporaries twice.
-    const std::function<void()> busy = [notice, document, printerName] {
+    const std::function<void()> busy = [notice, step, document, printerName] {
+        if (step)
+            step(PrintJobs::Step::WaitingForPrinter, printerName);
         if (notice)
             notice(PrintText::busyWaitingMessage(document.text(), printerName.text()));
     };
@@ -70,6 +73,8 @@ QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)>
         } else {
             // Told just before the first byte leaves: from here the ticket
             // may be on the paper (the print queue counts it in doubt).
+            if (step)
+                step(PrintJobs::Step::Leaving, printerName);
             if (notice)
                 notice(NoticeText::tr("printing.Printing", {document, printerName}).text());
             co_await doPrintHeader(&printer);

@@ -1,5 +1,6 @@
 #pragma once
 #include "NoticeText.h"
+#include "PrintJobs.h"
 #include "PrinterConnection.h"
 
 #include "records/OrderDetailDepartmentModel.h"
@@ -23,7 +24,10 @@ public:
     // True only when the printer confirmed the whole ticket. `notice`
     // (optional) is told once the printer took the connection, and while it
     // waits for a busy printer. Never throws.
-    QCoro::Task<bool> print(std::function<void(const QString &)> notice);
+    // `notice` hears the texts for the screen, `step` where the ticket is
+    // (waiting for a busy printer, leaving); both optional.
+    QCoro::Task<bool> print(std::function<void(const QString &)> notice,
+                            std::function<void(PrintJobs::Step, const QString &)> step = {});
     // After a false print(): the whole ticket was sent but the printer never
     // confirmed it; sent(): to a printer known not to answer.
     bool unconfirmed() const { return m_unconfirmed; }

@@ -1,10 +1,15 @@
 #include "PrintQueue.h"
 
+#include "client/ApiCore.h"
+#include "client/PrinterApi.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
+#include "shell/Defaults.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +29,9 @@ const QString kReceipt = QStringLiteral("receipt");
 const QString kAsked = QStringLiteral("asked");
 const QString kFailed = QStringLiteral("failed");
 const QString kUnconfirmed = QStringLiteral("unconfirmed");
-// Begun once its bytes may leave: from then on it may be on the paper.
+const QString kHeld = QStringLiteral("held");
+// Begun as its first byte leaves (the job's Leaving step): from then on it
+// may be on the paper. A job still waiting for its printer never set it.
 const QString kSent = QStringLiteral("print.sent");
 const QString kNotePrefix = QStringLiteral("note-");
 // A printer that never confirms, told once (a note of the till's).
@@ -116,8 +123,31 @@ PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
     return k;
 }
 
-QString PrintQueue::record(const PrintoutRecord &r)
+NoticeText PrintQueue::heldBecause(const PrintoutRecord &r)
 {
+    // Printed for this shop only: the order or receipt is another shop's.
+    if (!r.shopUrl.isEmpty()
+        && (r.shopUrl != defaults::storedServerName() || r.shopCloud != defaults::storedCloudId()))
+        return NoticeText::tr("printing.QueueOtherShop", {documentOf(r), NoticeText(r.shopCloud)});
+    return {};
+}
+
+void PrintQueue::setHeld(const QString &key, const NoticeText &why)
+{
+    journal::SaveJournal j = journalOf(key);
+    PrintoutRecord r = j.record<PrintoutRecord>();
+    r.outcome = kHeld;
+    r.said = why.toJson();
+    r.message = why.text();
+    j.put(r);
+    setNotice(keptOf(key, r));
+}
+
+QString PrintQueue::record(PrintoutRecord r)
+{
+    r.recordedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    r.shopUrl = defaults::storedServerName();
+    r.shopCloud = defaults::storedCloudId();
     // Keys sort in the order the printouts were recorded, across runs: the
     // count goes on from the last one still kept.
     static qint64 last = -1;
@@ -168,19 +198,60 @@ QCoro::Task<PrintJobs::Result> PrintQueue::order(QString orderNo, QList<Departme
     co_return total;
 }
 
-QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString mode, QString paperSize,
-                                                   QString printAddress, QString printerKind,
-                                                   PrintJobs::Prompts prompts, QString printerName)
+QString PrintQueue::receiptKey(const QString &docNo) const
+{
+    for (const QString &key : journal::SaveJournal::unfinished(kJournalKind)) {
+        const PrintoutRecord r = journalOf(key).record<PrintoutRecord>();
+        if (r.what == kReceipt && r.docNo == docNo)
+            return key;
+    }
+    return {};
+}
+
+QString PrintQueue::recordReceipt(const QString &docNo, const QString &printPath)
 {
     PrintoutRecord r;
     r.what = kReceipt;
     r.docNo = docNo;
-    r.mode = mode;
-    r.paperSize = paperSize;
-    r.printAddress = printAddress;
-    r.printerKind = printerKind;
-    r.printerName = printerName;
-    const QString key = record(r);
+    r.mode = QStringLiteral("NEW");
+    r.printPath = printPath;
+    return record(r);
+}
+
+void PrintQueue::receiptDue(const QString &docNo, const QString &printPath, bool printNow)
+{
+    QString key = receiptKey(docNo);
+    if (key.isEmpty()) {
+        key = recordReceipt(docNo, printPath);
+        m_active.remove(key);   // in flight once it prints
+    }
+    if (!printNow)
+        return;
+    // From the next turn: the caller's commit (its sale's end) comes first.
+    QTimer::singleShot(0, this, [this, key] {
+        journal::SaveJournal j = journalOf(key);
+        if (m_active.contains(key) || !j.exists() || !j.record<PrintoutRecord>().outcome.isEmpty()
+            || j.state(kSent) != journal::StepState::Pending)
+            return;
+        [[maybe_unused]] auto printing = run(key, PrintJobs::Prompts{});
+    });
+}
+
+QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString printPath, PrintJobs::Prompts prompts)
+{
+    QString key = receiptKey(docNo);
+    if (!key.isEmpty() && m_active.contains(key))
+        co_return PrintJobs::Result{};   // printing already (the start's)
+    if (key.isEmpty()) {
+        key = recordReceipt(docNo, printPath);
+    } else {
+        journal::SaveJournal j = journalOf(key);
+        PrintoutRecord r = j.record<PrintoutRecord>();
+        if (r.printAddress.isEmpty())
+            r.printPath = printPath;   // the screen's path, as a reprint would read it
+        j.put(r);
+        m_active.insert(key, documentOf(r).text());
+    }
     commitRecorded();
     emit inFlightChanged();
     co_return co_await run(key, prompts);
@@ -189,7 +260,7 @@ QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString mode, 
 QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts prompts)
 {
     journal::SaveJournal j = journalOf(key);
-    const PrintoutRecord r = j.record<PrintoutRecord>();
+    PrintoutRecord r = j.record<PrintoutRecord>();
     if (!m_active.contains(key)) {
         m_active.insert(key, documentOf(r).text());
         emit inFlightChanged();
@@ -197,15 +268,46 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     auto toldText = std::make_shared<QString>();
     auto declined = std::make_shared<bool>(false);
     PrintJobs::Prompts p = prompts;
-    PrintJobs::Result result;
-    if (r.what == kTicket) {
-        p.leaving = [key](const QString &printer) {
+    // Only the queue marks a printout: it may be on the paper once its
+    // first byte left, never while it waits for its printer.
+    p.step = [key, forward = prompts.step](PrintJobs::Step step, const QString &printer) {
+        if (step == PrintJobs::Step::Leaving) {
             journal::SaveJournal kept = journalOf(key);
             PrintoutRecord now = kept.record<PrintoutRecord>();
-            now.printerName = printer;
-            kept.put(now);
+            if (now.what == kTicket) {
+                now.printerName = printer;
+                kept.put(now);
+            }
             kept.setState(kSent, journal::StepState::Begun);
-        };
+        }
+        if (forward)
+            forward(step, printer);
+    };
+    PrintJobs::Result result;
+    bool noPrinter = false;
+    if (r.what == kReceipt && r.printAddress.isEmpty()) {
+        // A sale's receipt recorded with its sale: its printer is read now.
+        QList<ReceiptPrinterModel> printers;
+        try {
+            printers = co_await myAPI::getReceiptPrinter(r.printPath);
+        } catch (const myAPI::ApiError &e) {
+            result.errorMessage = myAPI::readFailureMessage(e);
+        }
+        noPrinter = result.errorMessage.isEmpty() && printers.isEmpty();
+        if (!printers.isEmpty()) {
+            const ReceiptPrinterModel &printer = printers.first();
+            r = j.record<PrintoutRecord>();
+            r.paperSize = printer.paperSize;
+            r.printAddress = printer.printAddress;
+            r.printerKind = printer.printerType == QLatin1String("1") ? QStringLiteral("Bluetooth")
+                                                                       : QStringLiteral("Ethernet");
+            r.printerName = printer.printName;
+            j.put(r);
+        }
+    }
+    if (noPrinter || !result.errorMessage.isEmpty()) {
+        // No receipt printer there (the record goes), or its list unread (named).
+    } else if (r.what == kTicket) {
         auto toldDone = std::make_shared<bool>(false);
         p.told = [toldText, toldDone](const QString &text, bool done) {
             *toldText = text;
@@ -220,7 +322,6 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     } else {
         if (prompts.question)
             p.question = [key, question = prompts.question, declined] { return askFirst(key, question, declined); };
-        j.setState(kSent, journal::StepState::Begun);
         result = co_await PrintJobs::bill(PrintJobs::Bill::Receipt, r.docNo, r.mode, r.paperSize, r.printAddress,
                                           r.printerKind, p, r.printerName);
         *toldText = result.message;
@@ -272,7 +373,7 @@ QCoro::Task<void> PrintQueue::resume()
             j.forget();   // its question was never answered
             continue;
         }
-        if (r.outcome == kFailed || r.outcome == kUnconfirmed) {
+        if (r.outcome == kFailed || r.outcome == kUnconfirmed || r.outcome == kHeld) {
             setNotice(keptOf(key, r));
             continue;
         }
@@ -285,6 +386,19 @@ QCoro::Task<void> PrintQueue::resume()
             r.message = said.text();
             j.put(r);
             setNotice(keptOf(key, r));
+            continue;
+        }
+        // Never left: printed now, unless it is another shop's or too old
+        // to be wanted without a person's say.
+        NoticeText held = heldBecause(r);
+        const QDateTime at = QDateTime::fromString(r.recordedAt, Qt::ISODate);
+        if (held.isEmpty() && (!at.isValid() || at.secsTo(QDateTime::currentDateTimeUtc()) > kOldAfterSecs)) {
+            const QString when = at.isValid() ? at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                              : QStringLiteral("?");
+            held = NoticeText::tr("printing.QueueOld", {documentOf(r), NoticeText(when)});
+        }
+        if (!held.isEmpty()) {
+            setHeld(key, held);
             continue;
         }
         toPrint << key;
@@ -325,6 +439,12 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
         co_return false;
     }
     PrintoutRecord r = j.record<PrintoutRecord>();
+    // The new shop is never asked for another shop's order or receipt.
+    const NoticeText otherShop = heldBecause(r);
+    if (!otherShop.isEmpty()) {
+        setHeld(key, otherShop);
+        co_return false;
+    }
     r.outcome.clear();
     r.message.clear();
     r.said.clear();

@@ -39,6 +39,10 @@ struct PrintoutRecord {
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(QString said MEMBER said)
     Q_PROPERTY(QString printer MEMBER printer)
+    Q_PROPERTY(QString printPath MEMBER printPath)
+    Q_PROPERTY(QString recordedAt MEMBER recordedAt)
+    Q_PROPERTY(QString shopUrl MEMBER shopUrl)
+    Q_PROPERTY(QString shopCloud MEMBER shopCloud)
 public:
     QString what;            // "ticket" or "receipt"
     QString docNo;           // the order or the receipt
@@ -46,13 +50,18 @@ public:
     QString departmentName;
     QString mode;            // a receipt's "NEW" or "REPRINT"
     QString paperSize;
-    QString printAddress;
+    QString printAddress;    // a receipt's: "" until its printer is read (from printPath)
     QString printerKind;
     QString printerName;     // a ticket's as messages name it ("" until known); a receipt's in the printer list
-    QString outcome;         // "": to print; "asked": a question on screen; "failed"; "unconfirmed"
+    QString outcome;         // "": to print; "asked": a question on screen; "failed"; "unconfirmed";
+                             // "held": left by an earlier run too long ago, or for another shop
     QString message;         // what the notice says, in the language it was told in
     QString said;            // the same as text ids (NoticeText::toJson); "" in older records
     QString printer;         // the printer it went to, as messages name it (NoticeText::toJson)
+    QString printPath;       // a receipt's printer list ("NETWORK" or the device)
+    QString recordedAt;      // UTC, ISO 8601
+    QString shopUrl;         // the service and cloud id it was made for
+    QString shopCloud;
 };
 
 class PrintQueue : public QObject
@@ -64,6 +73,9 @@ public:
     // apart, whether the queue or the order preview prints them (tests
     // shorten it).
     static int pauseAfterTicketMs;
+    // A printout left by an earlier run and older than this is not printed
+    // at the start on its own (last night's tickets), only named.
+    static constexpr qint64 kOldAfterSecs = 3600;
 
     // The app's queue (parented to the application).
     static PrintQueue *instance();
@@ -77,12 +89,21 @@ public:
     // prints them pauseAfterTicketMs apart. The result counts as
     // PrintJobs::order does; `prompts.told` hears each ticket's outcome.
     QCoro::Task<PrintJobs::Result> order(QString orderNo, QList<Department> departments, PrintJobs::Prompts prompts);
-    // A receipt (PrintJobs::bill's arguments), recorded the same way.
-    QCoro::Task<PrintJobs::Result> receipt(QString docNo, QString mode, QString paperSize, QString printAddress,
-                                           QString printerKind, PrintJobs::Prompts prompts, QString printerName);
-    // The start: what the last run left. Printouts never begun print now, in
-    // the order they were recorded, and are told; those that were leaving
-    // become notices (in doubt), as do the failures kept.
+    // A sale's receipt is due: recorded with no await, so the caller puts it
+    // in the same commit as its sale's end (never a paid sale without it).
+    // Its printer is read when it prints. Recording the same receipt again
+    // keeps the one record. `printNow`: printed from the next turn on (a
+    // sale finished with no screen to print it); else receipt() prints it.
+    void receiptDue(const QString &docNo, const QString &printPath, bool printNow);
+    // A receipt's first print ("NEW") on the first receipt printer of
+    // printPath: the record receiptDue made, or a new one. As
+    // PrintJobs::bill; nothing printed, no errorMessage and no message: no
+    // receipt printer there.
+    QCoro::Task<PrintJobs::Result> receipt(QString docNo, QString printPath, PrintJobs::Prompts prompts);
+    // The start: what the last run left. Printouts that never left print
+    // now, in the order they were recorded, and are told; those whose bytes
+    // went out become notices (in doubt), as do the failures kept; those
+    // older than kOldAfterSecs or made for another shop are named only.
     QCoro::Task<void> resume();
 
     struct Notice {
@@ -119,7 +140,9 @@ signals:
 
 private:
     explicit PrintQueue(QObject *parent);
-    QString record(const PrintoutRecord &r);
+    QString record(PrintoutRecord r);
+    QString receiptKey(const QString &docNo) const;
+    QString recordReceipt(const QString &docNo, const QString &printPath);
     QCoro::Task<PrintJobs::Result> run(QString key, PrintJobs::Prompts prompts);
     struct Kept {
         QString key;
@@ -136,6 +159,9 @@ private:
     void dropNotice(const QString &key);
     static NoticeText documentOf(const PrintoutRecord &r);
     static NoticeText printerOf(const PrintoutRecord &r);
+    // Why the record is not printed on its own here (empty when it may be).
+    static NoticeText heldBecause(const PrintoutRecord &r);
+    void setHeld(const QString &key, const NoticeText &why);
 
     QList<Kept> m_notices;
     QStringList m_toldNeverConfirms;   // printers told of this run (told once, dismissed or not)

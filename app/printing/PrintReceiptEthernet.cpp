@@ -151,7 +151,10 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
     // A named function, not a temporary in the co_await: GCC 12 destroys
     // such temporaries twice.
     const auto notice = m_notice;
-    const std::function<void()> busy = [notice, document, printerName] {
+    const auto step = m_step;
+    const std::function<void()> busy = [notice, step, document, printerName] {
+        if (step)
+            step(PrintJobs::Step::WaitingForPrinter, printerName);
         if (notice)
             notice(PrintText::busyWaitingMessage(document.text(), printerName.text()));
     };
@@ -162,6 +165,9 @@ QCoro::Task<bool> PrintReceiptEthernet::print()
         co_return false;
     }
     bool ok = true;
+    // Connected: the first byte of the document goes out now.
+    if (step)
+        step(PrintJobs::Step::Leaving, printerName);
     try {
         co_await doPrintHeader(&printer);
         co_await doPrintDetail(&printer);

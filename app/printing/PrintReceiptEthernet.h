@@ -1,5 +1,6 @@
 #pragma once
 #include "NoticeText.h"
+#include "PrintJobs.h"
 #include "PrinterConnection.h"
 
 #include "records/BillDetailModel.h"
@@ -40,6 +41,8 @@ public:
     bool sent() const { return m_sent; }
     // Told while the job waits for a busy printer (optional).
     void setNotice(std::function<void(const QString &)> notice) { m_notice = std::move(notice); }
+    // Where the job is: waiting for a busy printer, leaving (optional).
+    void setStep(std::function<void(PrintJobs::Step, const QString &)> step) { m_step = std::move(step); }
     // A translated text of what went wrong when print() gave false.
     QString errorMessage() const { return m_errorMessage; }
     // How the last print went, naming the document and the printer.
@@ -102,6 +105,7 @@ protected:
     QString m_errorMessage;
     bool m_unconfirmed = false;
     std::function<void(const QString &)> m_notice;
+    std::function<void(PrintJobs::Step, const QString &)> m_step;
     bool m_sent = false;
     NoticeText m_told;
     QString m_printerName;

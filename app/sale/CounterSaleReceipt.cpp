@@ -7,6 +7,7 @@
 #include "tills/PaidBillSteps.h"
 #include "tills/TableClose.h"
 #include "ReceiptUpdate.h"
+#include "printing/PrintQueue.h"
 #include "documents/JournalRecords.h"
 #include "documents/SaveJournal.h"
 #include "records/JsonRecord.h"
@@ -300,6 +301,10 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         told << paidbill::stockCardNotes(j, *bill);
     const QString table = j.record<journal::CounterSaleRecord>().table;
     const QString showKds = j.record<journal::CounterSaleRecord>().showKds;
+    // A sale finished here prints its receipt (the drawer opens for cash),
+    // recorded in the commit that ends the sale.
+    if (!undone && !receipt.isEmpty())
+        PrintQueue::instance()->receiptDue(receipt, ReceiptUpdate::receiptPrinterPath(), true);
     j.forget();
     for (const QString &note : told) {
         notes << note;
@@ -503,6 +508,8 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     // dialog must happen even if the app closes first.
     keepReset(orderNo, in.deviceID, in.posCheckoutShowKds, in.tableNo);
     const QStringList laterNotes = ordersteps::kitchenNotes(j) + paidbill::stockCardNotes(j, *kept);
+    // In the commit that ends the sale: a paid sale never lacks its receipt.
+    PrintQueue::instance()->receiptDue(kept->header.docNo, ReceiptUpdate::receiptPrinterPath(), false);
     j.forget();
     for (const QString &note : laterNotes) {
         notes << note;

@@ -8,6 +8,7 @@
 #include "tills/PaidBillSteps.h"
 
 #include "documents/SaveJournal.h"
+#include "printing/PrintQueue.h"
 #include "records/JsonRecord.h"
 
 #include "client/BillApi.h"
@@ -66,6 +67,15 @@ myAPI::SaleItem cartRowOf(const OrderGroupItemModel &o)
     return r;
 }
 
+// A table bill's receipt is recorded with the bill's end and printed by the
+// queue: by the Pay's dialog, or at once for a bill finished later.
+void printReceiptsDue()
+{
+    TableBillSave::receiptDue() = [](const QString &receiptNo, bool printNow) {
+        PrintQueue::instance()->receiptDue(receiptNo, ReceiptUpdate::receiptPrinterPath(), printNow);
+    };
+}
+
 } // namespace
 
 PreviewReceiptDialogState::PreviewReceiptDialogState(QString tableNo_, QString tableName_, QString customerCode_,
@@ -73,6 +83,7 @@ PreviewReceiptDialogState::PreviewReceiptDialogState(QString tableNo_, QString t
     : QObject(parent), tableNo(std::move(tableNo_)), tableName(std::move(tableName_)),
       customerCode(std::move(customerCode_)), m_save(new TableBillSave(tableNo, tableName, this))
 {
+    printReceiptsDue();
     m_save->readAgain = [this]() { return readAgain(); };
     connect(m_save, &TableBillSave::progress, this, &PreviewReceiptDialogState::progress);
     connect(m_save, &TableBillSave::receiptSaved, this, &PreviewReceiptDialogState::receiptSaved);
@@ -541,6 +552,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
 
 QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
 {
+    printReceiptsDue();
     return TableBillSave::finishAllUnfinished();
 }
 

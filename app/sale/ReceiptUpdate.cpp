@@ -8,6 +8,7 @@
 #include "client/CartApi.h"
 #include "client/PrinterApi.h"
 #include "shell/Decimal.h"
+#include "shell/PreferenceStore.h"
 #include "client/SaleLookupApi.h"
 #include "printing/PrintQueue.h"
 #include "shell/TextFormat.h"
@@ -43,6 +44,19 @@ QCoro::Task<myAPI::WriteResult> linesInOrder(LineWriter write, QList<BillDetailM
             co_return r;
     }
     co_return myAPI::WriteResult{};
+}
+
+// What the snack bar says of a print job.
+ReceiptPrintResult told(ReceiptPrintResult out, const PrintJobs::Result &job, const char *failKey)
+{
+    out.printed = job.printed > 0;
+    const QString error = job.errorMessage;
+    out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);
+    if (!job.message.isEmpty())
+        out.message = job.message;   // names the document and the printer, and says how it went
+    else if (!out.printed && !error.isEmpty())
+        out.message += QStringLiteral(": ") + error;
+    return out;
 }
 
 } // namespace
@@ -95,9 +109,18 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
                                                       const char *failKey, PrintJobs::Prompts prompts)
 {
     ReceiptPrintResult out;
-    // The app's quit waits for the printer's read too: the receipt is
-    // recorded in the print queue only once its printer is known.
-    const journal::InFlight reading;
+    PrintJobs::Result job;
+    if (what == PrintedDocument::Receipt) {
+        // A receipt's first print goes through the till's queue: on disk
+        // before it leaves (with its sale, when the sale recorded it due),
+        // its printer read there, told till-wide when it fails.
+        job = co_await PrintQueue::instance()->receipt(docNo, printPath, prompts);
+        out.hadPrinter = job.printed > 0 || job.unconfirmed > 0 || !job.errorMessage.isEmpty()
+                         || !job.message.isEmpty();
+        if (!out.hadPrinter)
+            co_return out;
+        co_return told(out, job, failKey);
+    }
     QList<ReceiptPrinterModel> printers;
     try {
         printers = co_await myAPI::getReceiptPrinter(printPath);
@@ -115,26 +138,16 @@ QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QStr
                                                                    : QStringLiteral("Ethernet");
     const PrintJobs::Bill bill = what == PrintedDocument::CheckList ? PrintJobs::Bill::CheckList
                                                                     : PrintJobs::Bill::Receipt;
-    const QString mode = what == PrintedDocument::CheckList ? QString()
-                         : what == PrintedDocument::Reprint ? QStringLiteral("REPRINT")
-                                                            : QStringLiteral("NEW");
-    // A receipt's first print goes through the till's queue: on disk before
-    // it leaves, told till-wide when it fails.
-    PrintJobs::Result job;
-    if (what == PrintedDocument::Receipt)
-        job = co_await PrintQueue::instance()->receipt(docNo, mode, printer.paperSize, printer.printAddress, kind,
-                                                       prompts, printer.printName);
-    else
-        job = co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize, printer.printAddress, kind, prompts,
-                                       printer.printName);
-    out.printed = job.printed > 0;
-    const QString error = job.errorMessage;
-    out.message = out.printed ? qtTrId("app.PrintedSuccessfully") : qtTrId(failKey);
-    if (!job.message.isEmpty())
-        out.message = job.message;   // names the document and the printer, and says how it went
-    else if (!out.printed && !error.isEmpty())
-        out.message += QStringLiteral(": ") + error;
-    co_return out;
+    const QString mode = what == PrintedDocument::CheckList ? QString() : QStringLiteral("REPRINT");
+    job = co_await PrintJobs::bill(bill, docNo, mode, printer.paperSize, printer.printAddress, kind, prompts,
+                                   printer.printName);
+    co_return told(out, job, failKey);
+}
+
+QString receiptPrinterPath()
+{
+    return prefs::get(prefs::PrintReceiptPath) == QLatin1String("NETWORK") ? QStringLiteral("NETWORK")
+                                                                          : prefs::get(prefs::DeviceID);
 }
 
 QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId)

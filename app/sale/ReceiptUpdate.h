@@ -88,6 +88,10 @@ enum class PrintedDocument { Receipt, Reprint, CheckList };
 QCoro::Task<ReceiptPrintResult> printOnReceiptPrinter(PrintedDocument what, QString docNo, QString printPath,
                                                       const char *failKey, PrintJobs::Prompts prompts);
 
+// The receipt printers of this till's receipts: "NETWORK" or the device, as
+// the preferences say (a sale finished with no screen open prints there).
+QString receiptPrinterPath();
+
 // After a paid bill: the customer display's QR withdrawn, then the device's
 // cart emptied.
 QCoro::Task<myAPI::WriteResult> clearSale(QString deviceId);

@@ -8,6 +8,7 @@
 #include "TakeOrder.h"
 
 #include "CounterSaleReceipt.h"
+#include "PreviewReceiptDialogState.h"
 
 #include "printing/PrintQueue.h"
 #include "shell/MyApp.h"
@@ -90,9 +91,21 @@ void registerScreens()
     }
 }
 
+namespace {
+
+QCoro::Task<void> settleLeft()
+{
+    co_await CounterSaleReceipt::settleLeft();
+    const QStringList notes = co_await PreviewReceiptDialogState::finishAllUnfinished();
+    for (const QString &note : notes)
+        PrintQueue::instance()->tell(note);
+}
+
+} // namespace
+
 void settleAtStart()
 {
-    CounterSaleReceipt::settleLeft();
+    settleLeft();
 }
 
 } // namespace sale

@@ -188,6 +188,8 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     }
     // A move in doubt was taken as done: the cashier checks it on the stock card.
     m_stockNotes = paidbill::stockCardNotes(j, *kept);
+    if (!m_finishingOther && receiptDue())
+        receiptDue()(kept->header.docNo, !m_paying);
     j.forget();
     co_return true;
 }
@@ -656,6 +658,12 @@ QCoro::Task<bool> TableBillSave::saveReceipt(PaymentOutcome payment, Bill bill)
 
 int TableBillSave::tieGapMs = 1500;
 
+TableBillSave::ReceiptDue &TableBillSave::receiptDue()
+{
+    static ReceiptDue due;
+    return due;
+}
+
 QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill input, bool quietTie)
 {
     if (m_saving)
@@ -756,9 +764,11 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
     }
     m_payment = payment;
     emit progress(30);
+    m_paying = true;
     const bool ok = co_await finishKeptBill(j, earlier);
     if (!self)
         co_return false;
+    m_paying = false;
     if (ok && !m_lostNote.isEmpty() && quietTie && m_tieRank >= 0) {
         m_saving = false;   // paid again by saveReceipt, the cashier not asked
         co_return false;

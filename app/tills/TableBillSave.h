@@ -104,6 +104,11 @@ public:
 
     // The journal kind of table bills.
     static const QString kBillKind;
+    // Told that a stored bill's receipt is due, just before the bill's
+    // record goes (so in the same commit); `printNow` when no Pay is there to
+    // print it (a bill finished later). Set by the sale, which prints.
+    using ReceiptDue = std::function<void(const QString &receiptNo, bool printNow)>;
+    static ReceiptDue &receiptDue();
 
 signals:
     void progress(double percent);
@@ -148,6 +153,7 @@ private:
 
     bool m_saving = false;
     bool m_finishingOther = false;   // finishStopped: the receipt is another till's
+    bool m_paying = false;   // saveReceipt: its Pay prints the receipt
     QString m_closeNote;   // the bill is stored, its table closes with the next bill
     QString m_lostNote;    // the bill ended without being the table's: why
     int m_tieRank = -1;    // taken back on a same-second tie: place among the tied

@@ -23,10 +23,13 @@
 #include "client/CartApi.h"
 #include "client/PrinterApi.h"
 #include "client/PromptPay.h"
+#include "documents/JournalStore.h"
+#include "documents/SaveJournal.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -771,6 +774,95 @@ private slots:
         QCOMPARE(told, expected);
         QVERIFY(hot.waitForJobLog(1).contains(QStringLiteral("cut full")));
         QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
+    }
+
+    // A bar ticket an earlier run recorded and never sent: printed at the
+    // start when it is recent and this shop's; named with Print again, not
+    // printed, when it is over an hour old or another shop's (whose order
+    // this shop's service is never asked for, Print again included).
+    void leftPrintoutAtStart_data()
+    {
+        QTest::addColumn<int>("ageSecs");
+        QTest::addColumn<bool>("otherShop");
+        QTest::addColumn<QString>("told");   // the notice's text id; "" when it printed
+        QTest::newRow("a minute old") << 60 << false << QString();
+        QTest::newRow("two hours old") << 7200 << false << QStringLiteral("printing.QueueOld");
+        QTest::newRow("another shop's") << 60 << true << QStringLiteral("printing.QueueOtherShop");
+    }
+    void leftPrintoutAtStart()
+    {
+        QFETCH(int, ageSecs);
+        QFETCH(bool, otherShop);
+        QFETCH(QString, told);
+        static int round = 0;
+        ++round;
+        StandInPrinter bar(QStringLiteral("127.0.0.12%1").arg(round));
+        QVERIFY2(bar.isRunning(), qPrintable(bar.errorText()));
+        QVERIFY(kitchenPrintersAt(bar.address(), bar.address()));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const QString orderNo = QStringLiteral("ODR-PRINT-LEFT-%1").arg(round);
+        auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
+            myAPI::WriteResult r = co_await myAPI::addOrderHeader(brontel::test::orderHeader(orderNo, "T04", "40.0"));
+            const OrderDetailModel drink = brontel::test::orderLine(orderNo, 1, "8", QStringLiteral("ชาไทยเย็น"), "1", "40");
+            r = r.andThen(co_await myAPI::addOrderDetail(drink));
+            co_return r;
+        };
+        const QString stored = brontel::test::failure(run(setUp()));
+        QVERIFY2(stored.isEmpty(), qPrintable(stored));
+
+        // As the earlier run left it: recorded, never begun.
+        PrintoutRecord left;
+        left.what = QStringLiteral("ticket");
+        left.docNo = orderNo;
+        left.department = QStringLiteral("3");
+        left.departmentName = m_service->scalar("SELECT Description FROM department WHERE RecordID = 3");
+        left.recordedAt = QDateTime::currentDateTimeUtc().addSecs(-ageSecs).toString(Qt::ISODate);
+        left.shopUrl = prefs::get(prefs::ServerName);
+        left.shopCloud = otherShop ? QStringLiteral("another-cloud") : prefs::get(prefs::CloudID);
+        const QString key = QStringLiteral("9000000000%1").arg(round, 2, 10, QLatin1Char('0'));
+        journal::SaveJournal j(PrintQueue::kJournalKind, key);
+        j.open(journal::Rule::Finish);
+        j.put(left);
+        QVERIFY(journal::store::commit());
+
+        PrintQueue *queue = PrintQueue::instance();
+        queue->resetForTest();
+        auto cleared = qScopeGuard([queue] { queue->resetForTest(); });
+        QVERIFY(run(queue->resume()).ok());
+        QStringList notices;
+        for (const PrintQueue::Notice &n : queue->notices())
+            if (n.printAgain)
+                notices << n.text;
+        if (told.isEmpty()) {
+            QVERIFY2(notices.isEmpty(), qPrintable(notices.join('\n')));
+            QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
+            QVERIFY(!j.exists());
+            return;
+        }
+        QCOMPARE(notices.size(), 1);
+        const QString ticket = qtTrId("printing.DocTicket").arg(orderNo, left.departmentName);
+        const QString when = QDateTime::fromString(left.recordedAt, Qt::ISODate)
+                                 .toLocalTime()
+                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        QCOMPARE(notices.first(), qtTrId(told.toLatin1().constData()).arg(ticket, otherShop ? left.shopCloud : when));
+        QCOMPARE(bar.jobCount(), 0);
+        QVERIFY(j.exists());   // kept, across a restart, until printed or dismissed
+        // Print again: an old ticket prints at a person's say; another
+        // shop's is not asked of this shop's service.
+        const auto again = run(queue->printAgain(key));
+        QVERIFY(again.ok());
+        if (otherShop) {
+            QCOMPARE(*again.value, false);
+            QCOMPARE(bar.jobCount(), 0);
+            QVERIFY(j.exists());
+            queue->dismiss(key);
+            QVERIFY(!j.exists());
+        } else {
+            QCOMPARE(*again.value, true);
+            QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        }
     }
 
     // A printer that serves one connection at a time and never answers:

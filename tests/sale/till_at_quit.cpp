@@ -4,14 +4,24 @@
 //
 // till_at_quit <service url> <cloud> <preference folder> order <order no> <department id>=<name>...
 //   records and prints the order's tickets through the queue; runs until
-//   ended ("recorded" once they are on disk, "printed <n>" once all ended).
+//   ended ("recorded" once they are on disk, "told <text>" for what the
+//   sale screen would show, "printed <n>" once all ended).
 // till_at_quit <service url> <cloud> <preference folder> resume
 //   the next start: prints what the last run left, says each notice
 //   ("notice <text>" with print again, "note <text>" without), "resumed",
 //   and quits.
-// till_at_quit <service url> <cloud> <preference folder> sale <device> <pos no>
+// till_at_quit <service url> <cloud> <preference folder> sale <device> <pos no> [print]
 //   a counter sale paid in cash; "saving" when it starts, "stored" once it
-//   is stored; runs until ended.
+//   is stored; with "print", then its receipt as the Pay prints it
+//   ("receipt <printed> <text>"); runs until ended.
+// till_at_quit <service url> <cloud> <preference folder> bill <device> <pos no> <table> <order no>
+//   an order on the table, then its bill paid in cash and its receipt
+//   printed as the preview does: "saving", "stored <receipt>",
+//   "receipt <printed> <text>"; runs until ended.
+// till_at_quit <service url> <cloud> <preference folder> start <device> <pos no>
+//   the app's start after such a till: what was left settled, finished and
+//   printed as brontel_start does, then each notice and note (as resume),
+//   "started", and quits.
 // till_at_quit <service url> <cloud> <preference folder> settle <device> <pos no>
 //   the next start after a sale: settles what was left as the app's start
 //   does, says each notice, "settled", and quits.
@@ -26,8 +36,12 @@
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintQueue.h"
 #include "printing/TillQuit.h"
+#include "documents/SaveJournal.h"
 #include "sale/CounterSaleReceipt.h"
+#include "sale/PreviewReceiptDialogState.h"
+#include "shell/AppSetting.h"
 #include "sale/SaleScreens.h"
+#include "tills/TableBillSave.h"
 #include "shell/PreferenceStore.h"
 #include "shell/QuitOnSignal.h"
 #include "shell/Translation.h"
@@ -37,9 +51,11 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <chrono>
 #include <tuple>
 
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
 
 namespace {
 
@@ -48,11 +64,11 @@ void say(const QString &line)
     QTextStream(stdout) << line << Qt::endl;
 }
 
-QCoro::Task<void> order(QString orderNo, QStringList departments)
+// The order as the sale screen stores it: Pad Thai (hot kitchen), Som Tam
+// (cold kitchen), Thai iced tea (bar).
+QCoro::Task<bool> storeOrder(QString orderNo, QString table)
 {
-    // The order as the sale screen stores it: Pad Thai (hot kitchen), Som
-    // Tam (cold kitchen), Thai iced tea (bar).
-    myAPI::WriteResult stored = co_await myAPI::addOrderHeader(brontel::test::orderHeader(orderNo, "T05", "235.0"));
+    myAPI::WriteResult stored = co_await myAPI::addOrderHeader(brontel::test::orderHeader(orderNo, table, "235.0"));
     int item = 0;
     for (const auto &[code, name, price] : {std::tuple{"1", "Pad Thai", "120"}, std::tuple{"6", "Som Tam", "60"},
                                             std::tuple{"8", "Thai iced tea", "55"}}) {
@@ -63,13 +79,22 @@ QCoro::Task<void> order(QString orderNo, QStringList departments)
     if (!stored) {
         say(QStringLiteral("order not stored ") + stored.userMessage());
         QCoreApplication::exit(3);
-        co_return;
+        co_return false;
     }
+    co_return true;
+}
+
+QCoro::Task<void> order(QString orderNo, QStringList departments)
+{
+    const bool stored = co_await storeOrder(orderNo, QStringLiteral("T05"));
+    if (!stored)
+        co_return;
     QList<PrintQueue::Department> kitchen;
     for (const QString &d : departments)
         kitchen.append({d.section(QLatin1Char('='), 0, 0), d.section(QLatin1Char('='), 1)});
-    const PrintJobs::Prompts none;
-    auto printing = PrintQueue::instance()->order(orderNo, kitchen, none);
+    PrintJobs::Prompts prompts;
+    prompts.notice = [](const QString &text) { say(QStringLiteral("told ") + text); };
+    auto printing = PrintQueue::instance()->order(orderNo, kitchen, prompts);
     // Recorded before the call returned its first time.
     say(QStringLiteral("recorded"));
     const PrintJobs::Result r = co_await printing;
@@ -85,7 +110,12 @@ QCoro::Task<void> resume()
     QCoreApplication::exit(0);
 }
 
-QCoro::Task<void> counterSale(QString device)
+void sayReceipt(const ReceiptPrintResult &r)
+{
+    say(QStringLiteral("receipt %1 ").arg(r.printed ? 1 : 0) + r.message);
+}
+
+QCoro::Task<void> counterSale(QString device, bool print)
 {
     CounterSaleInput in = brontel::test::plainCounterSale(
         {brontel::test::cartRow("9", QStringLiteral("Coconut water"), "1", "60"),
@@ -95,6 +125,49 @@ QCoro::Task<void> counterSale(QString device)
     say(QStringLiteral("saving"));
     const bool ok = co_await s.savePOS(in, brontel::test::cashPayment(QStringLiteral("100.0")));
     say(ok ? QStringLiteral("stored ") + s.receiptNo : QStringLiteral("not stored"));
+    if (ok && print)
+        sayReceipt(co_await s.doPrintReceipt(s.receiptNo, PrintJobs::Prompts{}));
+}
+
+// A table's bill, paid in cash and printed as the preview's Pay does.
+QCoro::Task<void> tableBill(QString table, QString orderNo)
+{
+    const bool stored = co_await storeOrder(orderNo, table);
+    if (!stored)
+        co_return;
+    PreviewReceiptDialogState bill(table, table, QStringLiteral("C0000"));
+    co_await bill.doInitial();
+    say(QStringLiteral("saving"));
+    const bool ok = co_await bill.saveReceipt(brontel::test::cashPayment(bill.grandTotal));
+    say(ok ? QStringLiteral("stored ") + bill.receiptNo() : QStringLiteral("not stored"));
+    if (ok)
+        sayReceipt(co_await bill.doPrintReceipt(bill.receiptNo(), PrintJobs::Prompts{}, false));
+}
+
+// Nothing of the sale left and nothing in flight, seen twice in a row (a
+// receipt due prints from the turn after its sale's end).
+QCoro::Task<void> settledAndPrinted()
+{
+    int quiet = 0;
+    for (int i = 0; i < 600 && quiet < 2; ++i) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+        const bool left = !journal::SaveJournal::unfinished(QStringLiteral("CounterSale")).isEmpty()
+                          || !journal::SaveJournal::unfinished(TableBillSave::kBillKind).isEmpty();
+        quiet = left || !tillquit::waitingFor().isEmpty() ? 0 : quiet + 1;
+    }
+}
+
+// The app's start (brontel_start): what was left settled, then the queue.
+QCoro::Task<void> start()
+{
+    sale::registerScreens();
+    sale::settleAtStart();
+    co_await PrintQueue::instance()->resume();
+    co_await settledAndPrinted();
+    for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+        say((n.printAgain ? QStringLiteral("notice ") : QStringLiteral("note ")) + n.text);
+    say(QStringLiteral("started"));
+    QCoreApplication::exit(0);
 }
 
 // The next start after a sale left unfinished: settled as the app's start
@@ -124,13 +197,16 @@ int main(int argc, char *argv[])
         PreferenceStore s;
         s.set(prefs::ServerName, v[1]);
         s.set(prefs::CloudID, v[2]);
-        if ((mode == QLatin1String("sale") || mode == QLatin1String("settle")) && v.size() >= 7) {
+        if (v.size() >= 7 && mode != QLatin1String("order")) {
             s.set(prefs::DeviceID, v[5]);
             s.set(prefs::PosID, v[6]);
+            s.set(prefs::UserName, QStringLiteral("cashier"));   // signed in
         }
         PreferenceStore::flushNow();
     }
-    Translation::instance().init({QStringLiteral("printing"), QStringLiteral("payment"), QStringLiteral("client")});
+    appSetting.loadSystemConfig();
+    Translation::instance().init({QStringLiteral("printing"), QStringLiteral("payment"), QStringLiteral("client"),
+                                  QStringLiteral("bill"), QStringLiteral("common")});
     quitonsignal::install();
     PrinterJobs::install();
     QTimer::singleShot(0, &app, [&v, mode] {
@@ -139,7 +215,11 @@ int main(int argc, char *argv[])
         else if (mode == QLatin1String("resume"))
             resume();
         else if (mode == QLatin1String("sale"))
-            counterSale(v.value(5));
+            counterSale(v.value(5), v.value(7) == QLatin1String("print"));
+        else if (mode == QLatin1String("bill"))
+            tableBill(v.value(7), v.value(8));
+        else if (mode == QLatin1String("start"))
+            start();
         else if (mode == QLatin1String("settle"))
             settle();
     });

@@ -523,6 +523,10 @@ private slots:
         // The opening's progress is over; no payment progress stays open.
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!w->isVisible() || w->objectName() != QLatin1String("progressDialogPerc"));
+        // Its receipt prints once as the bill is finished, the drawer open
+        // for cash.
+        const QStringList first = m_printer->waitForJobLog(++m_jobs);
+        QVERIFY2(first.contains(QStringLiteral("cut full")) && first.contains(kDrawer), qPrintable(first.join('\n')));
         // The cashier is told which receipt the earlier Pay became, and
         // reprints it: a reprint of a cash bill never opens the drawer.
         QDialog *note = dialog->finishedDialog();

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,30 @@ struct Till {
         return QTest::qWaitFor([this] { return process->state() == QProcess::NotRunning; }, kWait);
     }
 };
+
+// Jobs the printer printed whole (a connection that sent nothing, or a
+// ticket cut short, is no printout).
+int printouts(StandInPrinter &printer)
+{
+    // A connection's job is written as it closes: every one taken so far.
+    int taken = 0;
+    while (printer.waitForConnections(taken + 1, 0))
+        ++taken;
+    QTest::qWaitFor([&] { return printer.jobCount() >= taken; }, kWait);
+    int n = 0;
+    for (int i = 1; i <= printer.jobCount(); ++i)
+        n += printer.waitForJobLog(i).join(QLatin1Char('\n')).contains(QStringLiteral("cut ")) ? 1 : 0;
+    return n;
+}
+
+QStringList linesOf(const QString &said, const QString &start)
+{
+    QStringList out;
+    for (const QString &line : said.split(QLatin1Char('\n')))
+        if (line.startsWith(start))
+            out << line;
+    return out;
+}
 
 } // namespace
 
@@ -210,6 +235,143 @@ private slots:
         if (hotSilent)
             QVERIFY2(notices.join('\n').contains(department("1")), qPrintable(resumed));
         QVERIFY(printers->now());
+    }
+
+    // A bar ticket waits for its printer (another connection holds it, as
+    // another till would): ended while it waits, killed or quit, it never
+    // left, so the next start prints it once and calls nothing in doubt.
+    void ticketWaitingForItsPrinter_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("killed") << int(SIGKILL) << QStringLiteral("7");
+        QTest::newRow("quit (SIGTERM)") << int(SIGTERM) << QStringLiteral("8");
+    }
+    void ticketWaitingForItsPrinter()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, tag);
+        PrinterFaults one;
+        one.oneConnection = true;
+        StandInPrinter bar(QStringLiteral("127.0.0.14") + tag, one);
+        QVERIFY2(bar.isRunning(), qPrintable(bar.errorText()));
+        brontel::test::UndoOnExit undoBar(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3",
+                                          {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 3")});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 3", {bar.address()}));
+        auto holder = std::make_unique<QTcpSocket>();
+        holder->connectToHost(bar.address().section(QLatin1Char(':'), 0, 0), bar.port());
+        QVERIFY2(bar.waitForConnections(1), "the printer was never held");
+        const QString orderNo = QStringLiteral("ODR-WAIT-") + tag;
+        QTemporaryDir home;
+        Till till;
+        till.start(args(home, m_service->baseUrl(), {QStringLiteral("order"), orderNo, QStringLiteral("3=") + department("3")}));
+        // Told that it waits for the busy printer: nothing of it went out.
+        QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("told ")), qPrintable(till.errors()), kWait);
+        QVERIFY2(till.process->state() == QProcess::Running, qPrintable(till.said() + till.errors()));
+        ::kill(pid_t(till.process->processId()), signal);
+        QVERIFY(till.ended());
+        if (signal == SIGTERM)   // the quit waited its bound, then left the ticket
+            QVERIFY2(till.said().contains(QStringLiteral("left 1")), qPrintable(till.said() + till.errors()));
+        holder.reset();   // the other connection lets go
+        QCOMPARE(printouts(bar), 0);
+
+        Till next;
+        next.start(args(home, m_service->baseUrl(), {QStringLiteral("resume")}));
+        QVERIFY(next.ended());
+        const QString resumed = next.said();
+        QVERIFY2(resumed.contains(QStringLiteral("resumed")), qPrintable(resumed + next.errors()));
+        QVERIFY2(linesOf(resumed, QStringLiteral("notice ")).isEmpty(), qPrintable(resumed));
+        QTRY_COMPARE_WITH_TIMEOUT(printouts(bar), 1, kWait);
+        QVERIFY(undoBar.now());
+    }
+
+    // A counter sale and a table bill, each killed at one moment after Pay
+    // (every call 45 ms on the way): the next start settles the sale, and a
+    // receipt that stands is printed once (the drawer opens for cash) or
+    // named with Print again; a sale undone prints nothing.
+    void receiptOfEverySale_data()
+    {
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<QString>("point");   // a script passed to the service, "stored", or "printer"
+        QTest::addColumn<int>("nth");
+        const QList<std::pair<const char *, int>> counter{{"AddBillHeader", 1}, {"AddBillPayment", 1},
+                                                          {"AddBillDetail", 2}, {"stored", 0},
+                                                          {"GetReceiptPrinterList", 1}, {"printer", 0}};
+        const QList<std::pair<const char *, int>> table{{"AddBillHeader", 1}, {"AddBillPayment", 1},
+                                                        {"ResetOrderHeader", 1}, {"stored", 0},
+                                                        {"GetReceiptPrinterList", 1}, {"printer", 0}};
+        for (const auto &[point, nth] : counter)
+            QTest::addRow("counter sale, %s %d", point, nth) << false << QString::fromLatin1(point) << nth;
+        for (const auto &[point, nth] : table)
+            QTest::addRow("table bill, %s %d", point, nth) << true << QString::fromLatin1(point) << nth;
+    }
+    void receiptOfEverySale()
+    {
+        QFETCH(bool, table);
+        QFETCH(QString, point);
+        QFETCH(int, nth);
+        static int round = 0;
+        ++round;
+        const QString device = QStringLiteral("KILL%1").arg(round, 2, 10, QLatin1Char('0'));
+        const QStringList tables{QStringLiteral("T01"), QStringLiteral("T02"), QStringLiteral("T03"),
+                                 QStringLiteral("T04"), QStringLiteral("T06"), QStringLiteral("B01"),
+                                 QStringLiteral("B02"), QStringLiteral("G01")};
+        StandInPrinter cashier(QStringLiteral("127.0.0.%1").arg(150 + round));
+        QVERIFY2(cashier.isRunning(), qPrintable(cashier.errorText()));
+        brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
+                                       {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1")});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {cashier.address()}));
+        GateProxy slow(*m_service);
+        slow.setLatencyMs(45);
+        QTemporaryDir home;
+        Till till;
+        const QStringList mode = table ? QStringList{QStringLiteral("bill"), device, QStringLiteral("41"),
+                                                     tables.value(round % tables.size()),
+                                                     QStringLiteral("ODR-PAY-") + device}
+                                       : QStringList{QStringLiteral("sale"), device, QStringLiteral("41"),
+                                                     QStringLiteral("print")};
+        till.start(args(home, slow.base(), mode));
+        QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("saving")), qPrintable(till.errors()), kWait);
+        if (point == QLatin1String("stored"))
+            QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("stored ")), qPrintable(till.errors()), kWait);
+        else if (point == QLatin1String("printer"))
+            QVERIFY2(cashier.waitForConnections(1), qPrintable(till.said() + till.errors()));
+        else
+            QTRY_VERIFY2_WITH_TIMEOUT(slow.passed(point) >= nth || till.process->state() == QProcess::NotRunning,
+                                      qPrintable(till.errors()), kWait);
+        QVERIFY2(till.process->state() == QProcess::Running, qPrintable(till.said() + till.errors()));
+        ::kill(pid_t(till.process->processId()), SIGKILL);
+        QVERIFY(till.ended());
+
+        Till next;
+        next.start(args(home, slow.base(), {QStringLiteral("start"), device, QStringLiteral("41")}));
+        QVERIFY(next.ended());
+        const QString started = next.said();
+        QVERIFY2(started.contains(QStringLiteral("started")), qPrintable(started + next.errors()));
+        const QString receipt = m_service->scalar("SELECT DocNo FROM bill_header WHERE DeviceID = ?1", {device});
+        const QString status = m_service->scalar("SELECT Status FROM bill_header WHERE DeviceID = ?1", {device});
+        const int printed = printouts(cashier);
+        QStringList named;
+        for (const QString &line : linesOf(started, QStringLiteral("notice ")))
+            if (!receipt.isEmpty() && line.contains(receipt))
+                named << line;
+        qInfo().noquote() << QStringLiteral("killed at %1 %2: receipt %3 (%4), printed %5, told: %6")
+                                 .arg(point).arg(nth).arg(receipt.isEmpty() ? QStringLiteral("none") : receipt, status)
+                                 .arg(printed).arg(linesOf(started, QStringLiteral("no")).join(QStringLiteral(" | ")));
+        QVERIFY2(printed <= 1, qPrintable(started));
+        if (status == QLatin1String("A")) {
+            QVERIFY2(printed == 1 || !named.isEmpty(),
+                     qPrintable(QStringLiteral("neither printed nor named:\n") + started + next.errors()));
+            // A cash sale's first print opens the drawer.
+            for (int i = 1; printed == 1 && named.isEmpty() && i <= cashier.jobCount(); ++i) {
+                const QString job = cashier.waitForJobLog(i).join(QLatin1Char('\n'));
+                if (job.contains(QStringLiteral("cut ")))
+                    QVERIFY2(job.contains(QStringLiteral("drawer")), qPrintable(job));
+            }
+        } else {
+            QCOMPARE(printed, 0);
+        }
+        QVERIFY(undo.now());
     }
 
     // A counter sale whose payment is stored while its lines are still on

@@ -135,6 +135,14 @@
         <source>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</source>
         <translation>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</translation>
     </message>
+    <message id="printing.QueueOld">
+        <source>%1 was left unprinted when the till stopped, at %2: it is not printed on its own this long after. Print it again if it is still wanted.</source>
+        <translation>%1 was left unprinted when the till stopped, at %2: it is not printed on its own this long after. Print it again if it is still wanted.</translation>
+    </message>
+    <message id="printing.QueueOtherShop">
+        <source>%1 was made for another shop (%2): it is not printed for this one. Sign in to that shop to print it, or dismiss it.</source>
+        <translation>%1 was made for another shop (%2): it is not printed for this one. Sign in to that shop to print it, or dismiss it.</translation>
+    </message>
     <message id="printing.QueuePrintedAtStart">
         <source>Printed now, left unprinted when the till stopped: %1.</source>
         <translation>Printed now, left unprinted when the till stopped: %1.</translation>

@@ -135,6 +135,14 @@
         <source>%1 was being sent to %2 when the till stopped: it may be on the paper or not. Look at the printer, then print it again only if it is not there.</source>
         <translation>%1 กำลังส่งไปยัง %2 ตอนที่เครื่องหยุดทำงาน อาจพิมพ์ออกมาแล้วหรือยังไม่ได้พิมพ์ กรุณาตรวจดูที่เครื่องพิมพ์ แล้วพิมพ์ใหม่เฉพาะเมื่อยังไม่มีใบนี้</translation>
     </message>
+    <message id="printing.QueueOld">
+        <source>%1 was left unprinted when the till stopped, at %2: it is not printed on its own this long after. Print it again if it is still wanted.</source>
+        <translation>%1 ค้างอยู่โดยยังไม่ได้พิมพ์ตอนที่เครื่องหยุดทำงาน เมื่อ %2 ผ่านมานานแล้วจึงไม่พิมพ์เอง กดพิมพ์อีกครั้งหากยังต้องการใบนี้</translation>
+    </message>
+    <message id="printing.QueueOtherShop">
+        <source>%1 was made for another shop (%2): it is not printed for this one. Sign in to that shop to print it, or dismiss it.</source>
+        <translation>%1 เป็นของร้านอื่น ( %2 ) จึงไม่พิมพ์ที่ร้านนี้ เข้าสู่ระบบร้านนั้นเพื่อพิมพ์ หรือปิดข้อความนี้</translation>
+    </message>
     <message id="printing.QueuePrintedAtStart">
         <source>Printed now, left unprinted when the till stopped: %1.</source>
         <translation>พิมพ์แล้วตอนนี้ (ค้างไว้ตอนที่เครื่องหยุดทำงาน): %1</translation>
