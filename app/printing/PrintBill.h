@@ -49,7 +49,7 @@ public:
     // Told while the job waits for a busy printer (optional).
     std::function<void(const QString &)> notice;
     // Where the job is on its way to the printer (optional).
-    std::function<void(PrintJobs::Step, const QString &)> step;
+    std::function<void(PrintJobs::Step, const NoticeText &)> step;
 
     QString docNo;
     QString paperSize;

@@ -32,7 +32,7 @@ public:
         // printer; the screen shows the text.
         std::function<void(const QString &)> notice;
         // The job reached a step, on that printer (named as messages name it).
-        std::function<void(Step step, const QString &printer)> step;
+        std::function<void(Step step, const NoticeText &printer)> step;
         // A kitchen ticket's outcome, once known: the text names the order,
         // the department and the printer; `done` only when the printer
         // confirmed it.

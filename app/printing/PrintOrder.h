@@ -27,7 +27,7 @@ public:
     using Notice = std::function<void(const QString &)>;
     using Told = std::function<void(const QString &, bool)>;
     // `step` (optional): a ticket reached a step on the printer named.
-    using StepSeen = std::function<void(PrintJobs::Step, const QString &)>;
+    using StepSeen = std::function<void(PrintJobs::Step, const NoticeText &)>;
     QCoro::Task<int> getData(Notice notice, Told told = {}, StepSeen step = {});
     // The last failure when fewer tickets printed than departments asked for.
     QString errorMessage() const { return m_error.text(); }

@@ -34,7 +34,7 @@ QCoro::Task<void> PrintOrderEthernet::text(PrinterConnection *printer, QString l
 }
 
 QCoro::Task<bool> PrintOrderEthernet::print(std::function<void(const QString &)> notice,
-                                            std::function<void(PrintJobs::Step, const QString &)> step)
+                                            std::function<void(PrintJobs::Step, const NoticeText &)> step)
 {
     m_errorMessage.clear();
     m_told = {};

@@ -27,7 +27,7 @@ public:
     // `notice` hears the texts for the screen, `step` where the ticket is
     // (waiting for a busy printer, leaving); both optional.
     QCoro::Task<bool> print(std::function<void(const QString &)> notice,
-                            std::function<void(PrintJobs::Step, const QString &)> step = {});
+                            std::function<void(PrintJobs::Step, const NoticeText &)> step = {});
     // After a false print(): the whole ticket was sent but the printer never
     // confirmed it; sent(): to a printer known not to answer.
     bool unconfirmed() const { return m_unconfirmed; }

@@ -270,12 +270,14 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     PrintJobs::Prompts p = prompts;
     // Only the queue marks a printout: it may be on the paper once its
     // first byte left, never while it waits for its printer.
-    p.step = [key, forward = prompts.step](PrintJobs::Step step, const QString &printer) {
+    p.step = [key, forward = prompts.step](PrintJobs::Step step, const NoticeText &printer) {
         if (step == PrintJobs::Step::Leaving) {
             journal::SaveJournal kept = journalOf(key);
             PrintoutRecord now = kept.record<PrintoutRecord>();
             if (now.what == kTicket) {
-                now.printerName = printer;
+                // Named in whatever language a notice of it is shown in.
+                now.printerName = printer.text();
+                now.printer = printer.toJson();
                 kept.put(now);
             }
             kept.setState(kSent, journal::StepState::Begun);

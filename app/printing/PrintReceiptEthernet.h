@@ -42,7 +42,7 @@ public:
     // Told while the job waits for a busy printer (optional).
     void setNotice(std::function<void(const QString &)> notice) { m_notice = std::move(notice); }
     // Where the job is: waiting for a busy printer, leaving (optional).
-    void setStep(std::function<void(PrintJobs::Step, const QString &)> step) { m_step = std::move(step); }
+    void setStep(std::function<void(PrintJobs::Step, const NoticeText &)> step) { m_step = std::move(step); }
     // A translated text of what went wrong when print() gave false.
     QString errorMessage() const { return m_errorMessage; }
     // How the last print went, naming the document and the printer.
@@ -105,7 +105,7 @@ protected:
     QString m_errorMessage;
     bool m_unconfirmed = false;
     std::function<void(const QString &)> m_notice;
-    std::function<void(PrintJobs::Step, const QString &)> m_step;
+    std::function<void(PrintJobs::Step, const NoticeText &)> m_step;
     bool m_sent = false;
     NoticeText m_told;
     QString m_printerName;

@@ -834,7 +834,7 @@ private slots:
         QStringList notices;
         for (const PrintQueue::Notice &n : queue->notices())
             if (n.printAgain)
-                notices << n.text;
+                notices << n.text();
         if (told.isEmpty()) {
             QVERIFY2(notices.isEmpty(), qPrintable(notices.join('\n')));
             QVERIFY(bar.waitForJobLog(1).contains(QStringLiteral("cut full")));

@@ -165,7 +165,7 @@ QCoro::Task<void> start()
     co_await PrintQueue::instance()->resume();
     co_await settledAndPrinted();
     for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
-        say((n.printAgain ? QStringLiteral("notice ") : QStringLiteral("note ")) + n.text);
+        say((n.printAgain ? QStringLiteral("notice ") : QStringLiteral("note ")) + n.text());
     say(QStringLiteral("started"));
     QCoreApplication::exit(0);
 }
