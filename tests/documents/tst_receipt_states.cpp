@@ -214,6 +214,7 @@ private slots:
     void coverIsKeptByShopNumberAndDate()
     {
         const QString at = today("09:00:00");
+        QVERIFY(readToday());   // the shop's tables made by a first read
         QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, OrderNo, DeviceID)"
                                           " VALUES ('RS40', 'I', 'RECEIPT', ?1, 'ODR-1', 'TILLB')"),
                            {at}, kShop));
