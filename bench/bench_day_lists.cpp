@@ -22,7 +22,6 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QMap>
 #include <QTest>
 
 #include <cstdio>
@@ -42,21 +41,6 @@ void newStart()
 #else
     receiptstates::forgetRead();   // before: nothing was kept across starts
 #endif
-}
-
-QString byScript(const QStringList &posts)
-{
-    QMap<QString, int> n;
-    for (const QString &p : posts)
-        ++n[p];
-    QList<QPair<int, QString>> sorted;
-    for (auto it = n.cbegin(); it != n.cend(); ++it)
-        sorted.append({-it.value(), it.key()});
-    std::sort(sorted.begin(), sorted.end());
-    QStringList out;
-    for (const auto &[count, script] : sorted)
-        out << QStringLiteral("%1 %2").arg(script).arg(-count);
-    return out.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -109,7 +93,7 @@ class BenchDayLists : public QObject
         const double s = t.nsecsElapsed() / 1e9;
         const QStringList posts = m_gate->posts();
         std::printf("  %-26s %-13s %6.2f s %5d posts%s  (%s)\n", screen, view, s, int(posts.size()),
-                    qPrintable(extra), qPrintable(byScript(posts)));
+                    qPrintable(extra), qPrintable(m_gate->postsByScript()));
         std::fflush(stdout);
     }
 

@@ -25,6 +25,8 @@ struct Known {
     QString deviceID;     // from its header, once one was seen in progress
     QString docDate;
     bool headerRead = false;
+    bool coverAsked = false;   // the store was asked what it covers
+    std::optional<receiptstore::Cover> cover;
 };
 struct Memory {
     QString shop;   // the shop and the store's file it holds
@@ -32,6 +34,7 @@ struct Memory {
     QHash<QString, Known> receipts;   // by DocNo
     QHash<QString, QString> tills;    // device id -> title
     QList<receiptstore::Row> toKeep;  // learned since the last write to the store
+    QList<receiptstore::Cover> coversToKeep;
 };
 
 Memory &memory()
@@ -40,7 +43,7 @@ Memory &memory()
     const QString shop = receiptstore::shopKey();
     const QString file = receiptstore::fileName();
     if (m.shop != shop || m.file != file)
-        m = Memory{shop, file, {}, {}, {}};
+        m = Memory{shop, file, {}, {}, {}, {}};
     return m;
 }
 
@@ -76,6 +79,22 @@ void writeLearned()
     Memory &m = memory();
     receiptstore::keep(m.shop, m.toKeep);
     m.toKeep.clear();
+    receiptstore::keepCovers(m.shop, m.coversToKeep);
+    m.coversToKeep.clear();
+}
+
+// What `l` covers as this till kept it; nullopt when it must be read (never
+// read, or its number came back with another DocDate).
+std::optional<Cover> keptCover(const Listed &l)
+{
+    Known &k = known(l.docNo);
+    if (!k.coverAsked) {
+        k.coverAsked = true;
+        k.cover = receiptstore::findCover(memory().shop, l.docNo);
+    }
+    if (!k.cover || k.cover->docDate != l.docDate.trimmed())
+        return std::nullopt;
+    return Cover{k.cover->orderNo, k.cover->deviceID, QString()};
 }
 
 // The header's facts a list may lack (its kind, its till), read once.
@@ -221,7 +240,62 @@ QCoro::Task<> readInto(std::shared_ptr<Batch> b, int i)
     b->out[i] = co_await stateOf(b->listed.at(i), b->read);
 }
 
+struct CoverBatch {
+    QList<Listed> listed;
+    QList<int> unread;   // indexes into listed
+    QList<std::optional<Cover>> out;
+    QString failure;     // the first read that failed
+};
+
+QCoro::Task<> readCover(std::shared_ptr<CoverBatch> b, int j)
+{
+    if (!b->failure.isEmpty())
+        co_return;   // the answer is "not read" already
+    const int i = b->unread.at(j);
+    const Listed l = b->listed.at(i);
+    QString why;
+    const auto header = co_await headerOf(l.docNo, &why);
+    if (!header) {
+        if (b->failure.isEmpty())
+            b->failure = why;
+        co_return;
+    }
+    if (!*header)
+        co_return;   // no such receipt now
+    const BillHeaderModel &h = **header;
+    b->out[i] = Cover{h.orderNo, h.deviceID.trimmed(), h.status.trimmed()};
+    Known &k = known(l.docNo);
+    k.cover = receiptstore::Cover{l.docNo, l.docDate.trimmed(), h.orderNo, h.deviceID.trimmed()};
+    memory().coversToKeep.append(*k.cover);
+    if (!k.headerRead) {
+        k.headerRead = true;
+        k.deviceID = h.deviceID.trimmed();
+        if (k.updateType.isEmpty() && !h.updateType.trimmed().isEmpty()) {
+            k.updateType = h.updateType.trimmed();
+            remember(l.docNo);
+        }
+    }
+}
+
 } // namespace
+
+QCoro::Task<myAPI::ListResult<std::optional<Cover>>> coversOf(QList<Listed> listed)
+{
+    auto b = std::make_shared<CoverBatch>();
+    b->listed = std::move(listed);
+    b->out.resize(b->listed.size());
+    for (int i = 0; i < b->listed.size(); ++i) {
+        b->out[i] = keptCover(b->listed.at(i));
+        if (!b->out[i])
+            b->unread << i;
+    }
+    std::function<QCoro::Task<>(int)> one = [b](int j) { return readCover(b, j); };
+    co_await myAPI::fewAtATime(int(b->unread.size()), one, kReadsAtOnce);
+    writeLearned();
+    if (!b->failure.isEmpty())
+        co_return myAPI::ListResult<std::optional<Cover>>::failing(b->failure);
+    co_return b->out;
+}
 
 QCoro::Task<std::optional<std::optional<BillHeaderModel>>> headerOf(QString docNo, QString *why)
 {
@@ -367,12 +441,12 @@ QString notReadText(const QList<Receipt> &notRead)
 
 void forgetThisRun()
 {
-    memory() = Memory{receiptstore::shopKey(), receiptstore::fileName(), {}, {}, {}};
+    memory() = Memory{receiptstore::shopKey(), receiptstore::fileName(), {}, {}, {}, {}};
 }
 
 void forgetRead()
 {
-    memory() = Memory{receiptstore::shopKey(), receiptstore::fileName(), {}, {}, {}};
+    memory() = Memory{receiptstore::shopKey(), receiptstore::fileName(), {}, {}, {}, {}};
     receiptstore::forgetAll();
 }
 

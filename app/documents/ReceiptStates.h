@@ -111,6 +111,20 @@ QString notReadText(const QList<Receipt> &notRead);
 // What a card shows for a receipt not read.
 inline QString unknownMark() { return QStringLiteral("?"); }
 
+// What a receipt covers: the orders its header names (OrderNo) and the till
+// that stored it. A header never changes once stored (a cancel changes only
+// its status), so it is kept across starts, by number and DocDate.
+struct Cover {
+    QString orderNo;
+    QString deviceID;
+    // Its header's status when it was read now ("A", "I"); "" when kept.
+    QString statusRead;
+};
+// What each of `listed` covers, in the list's order: kept, else its header
+// read, a few at a time; an empty optional for one the service no longer
+// has. No value when a header could not be read: its failure says why.
+QCoro::Task<myAPI::ListResult<std::optional<Cover>>> coversOf(QList<Listed> listed);
+
 // The receipt's header as the service has it now: nullopt when not read, an
 // empty optional inside when there is no such receipt.
 // `why`, when given, gets which read failed and why.

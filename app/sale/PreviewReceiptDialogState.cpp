@@ -165,16 +165,18 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
     const auto products = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
+    // The day's receipts are listed once for both reads below.
+    const auto listing = std::make_shared<paidorders::Listing>();
     myAPI::ListResult<paidorders::Receipt> paid;
     if (lines)
-        paid = co_await tablebill::paidElsewhere(tableNo, *lines);
+        paid = co_await tablebill::paidElsewhere(tableNo, *lines, listing);
     if (!self)
         co_return false;
     QList<OrderGroupItemModel> unpaid;
     myAPI::ListResult<takenover::PaidOnCancelled> onCancelled;
     if (lines && paid) {
         unpaid = tablebill::unpaidLines(tableNo, *lines, *paid);
-        onCancelled = co_await takenover::paidOnCancelled(unpaid);
+        onCancelled = co_await takenover::paidOnCancelled(unpaid, listing);
         if (!self)
             co_return false;
     }

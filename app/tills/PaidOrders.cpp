@@ -1,7 +1,6 @@
 #include "PaidOrders.h"
 
 #include "OrderSteps.h"
-#include "TakenOverPayments.h"
 
 #include "client/ApiCore.h"
 #include "documents/ReceiptStates.h"
@@ -41,12 +40,10 @@ QString comparable(const QString &docDate)
     return d;
 }
 
-// What this app has read of receipts: what a receipt covers never changes
-// once its header is stored, and a paid one stays paid until it is
-// cancelled (which the list shows). Tills' titles are receiptstates'.
+// What this run has read of standing receipts' payments: a paid one stays
+// paid until it is cancelled (which the list shows). What a receipt covers
+// and tills' titles are receiptstates'.
 struct Read {
-    QString orderNo;
-    QString deviceID;
     bool paid = false;
     QList<BillPaymentModel> payments;   // as last read
 };
@@ -99,7 +96,12 @@ void forgetRead()
 {
     cache() = Cache{};
     receiptstates::forgetRead();
-    takenover::forgetRead();
+}
+
+void forgetThisRun()
+{
+    cache() = Cache{};
+    receiptstates::forgetThisRun();
 }
 
 qint64 ageSecs(const Receipt &r)
@@ -224,20 +226,39 @@ QString comparableDate(const QString &docDate)
     return comparable(docDate);
 }
 
-QCoro::Task<myAPI::ListResult<ReceiptItemModel>> listedSince(QString since)
+namespace {
+
+// The first day listed for orders stored since `since`: a receipt is stored
+// after the orders it covers. Without a date, yesterday (a table open over
+// midnight).
+QString fromDayOf(const QString &since)
 {
     const QString from = comparable(since);
-    // A receipt is stored after the orders it covers: those since the
-    // earliest of them. Without a date, from yesterday (a table open over
-    // midnight).
-    const QDate today = QDate::currentDate();
-    const QString fromDay = from.size() >= 10 ? from.left(10) : today.addDays(-1).toString(Qt::ISODate);
+    return from.size() >= 10 ? from.left(10) : QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+}
+
+} // namespace
+
+QCoro::Task<myAPI::ListResult<ReceiptItemModel>> listedSince(QString since)
+{
     myAPI::Fields f;
-    f.append({QStringLiteral("sDateFrom"), fromDay + QStringLiteral(" 00:00:00")});
+    f.append({QStringLiteral("sDateFrom"), fromDayOf(since) + QStringLiteral(" 00:00:00")});
     // Tomorrow by this till's clock: the service's may run ahead of it.
-    f.append({QStringLiteral("sDateTo"), today.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 23:59:59")});
+    f.append({QStringLiteral("sDateTo"),
+              QDate::currentDate().addDays(1).toString(Qt::ISODate) + QStringLiteral(" 23:59:59")});
     f.append({QStringLiteral("sSort"), QStringLiteral("ASC")});
     co_return co_await myAPI::readListChecked<ReceiptItemModel>(QStringLiteral("GetBillHeaderTrans.php"), f);
+}
+
+QCoro::Task<myAPI::ListResult<ReceiptItemModel>> Listing::since(QString since)
+{
+    const QString day = fromDayOf(since);
+    if (m_rows && m_fromDay <= day)
+        co_return *m_rows;
+    const myAPI::ListResult<ReceiptItemModel> rows = co_await listedSince(since);
+    m_rows = rows;
+    m_fromDay = day;
+    co_return rows;
 }
 
 QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList orders, QString since,
@@ -245,78 +266,83 @@ QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList or
 {
     Q_UNUSED(tableNo)
     const QString from = comparable(since);
-    const myAPI::ListResult<ReceiptItemModel> rows = co_await listedSince(since);
+    const std::shared_ptr<Listing> listing = options.listing ? options.listing : std::make_shared<Listing>();
+    const myAPI::ListResult<ReceiptItemModel> rows = co_await listing->since(since);
     if (!rows)
         co_return myAPI::ListResult<Receipt>::failing(rows.failure);
-    QList<Receipt> out;
+    // The standing receipts stored since then, each once.
+    QList<ReceiptItemModel> standing;
     QStringList seen;
-    QStringList wanted = orders;
     for (const ReceiptItemModel &r : *rows) {
-        if (r.status != QLatin1String("A") || seen.contains(r.docNo))
-            continue;
-        const QString at = comparable(r.docDate);
-        if (!from.isEmpty() && at < from)
+        if (r.status != QLatin1String("A") || seen.contains(r.docNo) || (!from.isEmpty() && comparable(r.docDate) < from))
             continue;
         seen << r.docNo;
-        auto known = cache().receipts.find(r.docNo);
-        if (known == cache().receipts.end()) {
-            QString why;
-            const auto header = co_await headerOf(r.docNo, &why);
-            if (!header)
-                co_return myAPI::ListResult<Receipt>::failing(why);
-            if (!*header || (*header)->status != QLatin1String("A"))
+        standing << r;
+    }
+    QList<Receipt> out;
+    QStringList wanted = orders;
+    // What they cover is read a few at a time; a read that stops at the
+    // first receipts found reads no more than a few past them.
+    const qsizetype step = options.stopWhenAllFound ? receiptstates::kReadsAtOnce : standing.size();
+    for (qsizetype first = 0; first < standing.size(); first += step) {
+        const QList<ReceiptItemModel> some = standing.mid(first, step);
+        QList<receiptstates::Listed> listed;
+        for (const ReceiptItemModel &r : some)
+            listed.append({r.docNo, r.updateType, r.status, r.grandTotalAmount, r.docDate});
+        const myAPI::ListResult<std::optional<receiptstates::Cover>> covers = co_await receiptstates::coversOf(listed);
+        if (!covers)
+            co_return myAPI::ListResult<Receipt>::failing(covers.failure);
+        for (qsizetype i = 0; i < some.size(); ++i) {
+            const ReceiptItemModel r = some.at(i);
+            const std::optional<receiptstates::Cover> cover = covers->at(i);
+            if (!cover || (!cover->statusRead.isEmpty() && cover->statusRead != QLatin1String("A")))
                 continue;   // taken back since the list was read
-            Read read;
-            read.orderNo = (*header)->orderNo;
-            read.deviceID = (*header)->deviceID;
-            known = cache().receipts.insert(r.docNo, read);
-        }
-        Receipt c;
-        c.docNo = r.docNo;
-        c.docDate = at;
-        c.deviceID = known->deviceID;
-        c.tableNo = r.tableNo;
-        c.updateType = r.updateType;
-        c.grandTotal = r.grandTotalAmount;
-        c.orders = ordersIn(known->orderNo);
-        bool ours = false;
-        for (const QString &o : c.orders)
-            ours = ours || orders.contains(o);
-        if (!ours)
-            continue;
-        if (!known->paid) {
-            // A total that is no amount is no total of 0 that any payment covers.
-            const std::optional<Money> total = Money::parse(r.grandTotalAmount);
-            if (!total)
-                co_return myAPI::ListResult<Receipt>::failing(
-                    qtTrId("receipt.TotalNotAmount").arg(r.docNo, r.grandTotalAmount));
-            const auto payments = co_await paymentsOf(r.updateType, r.docNo);
-            if (!payments)
-                co_return myAPI::ListResult<Receipt>::failing(payments.failure);
-            const std::optional<bool> full = receiptstates::paidInFull(*payments, *total);
-            if (!full)   // a payment that is no amount decides nothing
-                co_return myAPI::ListResult<Receipt>::failing(myAPI::readFailureMessage(
-                    myAPI::unreadableReply("a payment amount that is no number", QStringLiteral("GetBillPayment.php"))));
-            const bool whole = *full;
-            // The lookups above may have let another read fill the cache.
-            cache().receipts[r.docNo].paid = cache().receipts.value(r.docNo).paid || whole;
-            cache().receipts[r.docNo].payments = *payments;
-            if (!cache().receipts.value(r.docNo).paid)
-                watch(r.docNo, *payments);
-        }
-        c.paid = cache().receipts.value(r.docNo).paid;
-        c.payments = cache().receipts.value(r.docNo).payments;
-        c.till = co_await tillOf(c.deviceID);
-        out << c;
-        if (c.paid)
+            Receipt c;
+            c.docNo = r.docNo;
+            c.docDate = comparable(r.docDate);
+            c.deviceID = cover->deviceID;
+            c.tableNo = r.tableNo;
+            c.updateType = r.updateType;
+            c.grandTotal = r.grandTotalAmount;
+            c.orders = ordersIn(cover->orderNo);
+            bool ours = false;
             for (const QString &o : c.orders)
-                wanted.removeAll(o);
-        if (options.stopWhenAllFound && wanted.isEmpty())
-            break;   // every order asked about is paid
+                ours = ours || orders.contains(o);
+            if (!ours)
+                continue;
+            if (!cache().receipts.value(r.docNo).paid) {
+                // A total that is no amount is no total of 0 that any payment covers.
+                const std::optional<Money> total = Money::parse(r.grandTotalAmount);
+                if (!total)
+                    co_return myAPI::ListResult<Receipt>::failing(
+                        qtTrId("receipt.TotalNotAmount").arg(r.docNo, r.grandTotalAmount));
+                const auto payments = co_await paymentsOf(r.updateType, r.docNo);
+                if (!payments)
+                    co_return myAPI::ListResult<Receipt>::failing(payments.failure);
+                const std::optional<bool> full = receiptstates::paidInFull(*payments, *total);
+                if (!full)   // a payment that is no amount decides nothing
+                    co_return myAPI::ListResult<Receipt>::failing(myAPI::readFailureMessage(myAPI::unreadableReply(
+                        "a payment amount that is no number", QStringLiteral("GetBillPayment.php"))));
+                // Another read may have seen it paid meanwhile.
+                Read &read = cache().receipts[r.docNo];
+                read.paid = read.paid || *full;
+                read.payments = *payments;
+                if (!read.paid)
+                    watch(r.docNo, *payments);
+            }
+            c.paid = cache().receipts.value(r.docNo).paid;
+            c.payments = cache().receipts.value(r.docNo).payments;
+            c.till = co_await tillOf(c.deviceID);
+            out << c;
+            if (c.paid)
+                for (const QString &o : c.orders)
+                    wanted.removeAll(o);
+            if (options.stopWhenAllFound && wanted.isEmpty())
+                co_return out;   // every order asked about is paid
+        }
     }
     co_return out;
 }
-
 QCoro::Task<myAPI::ListResult<Receipt>> coveringOpen(QString tableNo, QList<OrderTransModel> open)
 {
     QStringList orders;

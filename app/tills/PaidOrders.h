@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -45,12 +46,28 @@ struct Receipt {
     bool operator==(const Receipt &) const = default;
 };
 
+// The receipts listed since a day (listedSince), read once for the reads
+// of one opening of a bill (its standing receipts and its cancelled ones): a
+// later read from that day or after takes the same list.
+class Listing
+{
+public:
+    QCoro::Task<myAPI::ListResult<ReceiptItemModel>> since(QString since);
+
+private:
+    QString m_fromDay;
+    std::optional<myAPI::ListResult<ReceiptItemModel>> m_rows;
+};
+
 // How `covering` reads.
 struct Options {
     // Stop reading receipts once each order asked about is covered (a close
     // that only needs to know they are; a bill needs every receipt for its
     // race and reads them all).
     bool stopWhenAllFound = false;
+    // The list to read them from; none: listed afresh. A save's checks
+    // always list afresh.
+    std::shared_ptr<Listing> listing;
 };
 
 // A receipt in progress that this till has seen unchanged (the same
@@ -86,10 +103,11 @@ QCoro::Task<myAPI::ListResult<ReceiptItemModel>> listedSince(QString since);
 // whole day before) that cover any of `orders`, on whatever table they were
 // paid (an order moved after it was paid stands elsewhere than its
 // receipt), each with its state; no value when the service could not be
-// read, and then `failure` says which read and why. One list read of the receipts since that day, one header read per
-// receipt this app has not read before (what a receipt covers never
-// changes), one payment read per covering receipt not yet seen paid, and
-// one title read per till.
+// read, and then `failure` says which read and why. One list read of the
+// receipts since that day (or options.listing's), one header read per
+// receipt this till never read (what a receipt covers never changes: kept
+// across starts), a few at a time, one payment read per covering receipt
+// not yet seen paid, and one title read per till.
 QCoro::Task<myAPI::ListResult<Receipt>> covering(QString tableNo, QStringList orders, QString since,
                                                  Options options = {});
 
@@ -189,6 +207,9 @@ QString paidWithoutLines(const Receipt &r);
 
 // Forgets what this app read of receipts (tests start a new shop).
 void forgetRead();
+// Forgets what this run read; what the till keeps across starts stays
+// (tests and benches: a new start).
+void forgetThisRun();
 
 // The open orders of a table with the day they were stored; no value (with
 // its failure) when they could not be read.

@@ -23,7 +23,8 @@ TableBillSave::TableBillSave(QString tableNo_, QString tableName_, QObject *pare
 
 namespace tablebill {
 
-QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableNo, QList<OrderGroupItemModel> lines)
+QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableNo, QList<OrderGroupItemModel> lines,
+                                                                  std::shared_ptr<paidorders::Listing> listing)
 {
     // Orders this till knows paid need no read.
     const QStringList waiting = tableclose::paidOrdersWaiting(tableNo);
@@ -36,7 +37,9 @@ QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableN
         }
     if (orders.isEmpty())
         co_return QList<paidorders::Receipt>{};
-    co_return co_await paidorders::covering(tableNo, orders, paidorders::earliest(dates));
+    paidorders::Options options;
+    options.listing = std::move(listing);
+    co_return co_await paidorders::covering(tableNo, orders, paidorders::earliest(dates), options);
 }
 
 QList<OrderGroupItemModel> unpaidLines(const QString &tableNo, const QList<OrderGroupItemModel> &lines,

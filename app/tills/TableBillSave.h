@@ -37,8 +37,10 @@ namespace tablebill {
 
 // The standing receipts of any till that cover orders of `lines` (orders
 // this till keeps for the table's close need no read); not read: no value,
-// and its failure says why.
-QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableNo, QList<OrderGroupItemModel> lines);
+// and its failure says why. `listing`: the receipts as listed for this
+// opening of the bill (none: listed afresh).
+QCoro::Task<myAPI::ListResult<paidorders::Receipt>> paidElsewhere(QString tableNo, QList<OrderGroupItemModel> lines,
+                                                                  std::shared_ptr<paidorders::Listing> listing = {});
 // The table's lines without those of orders paid on this till whose table
 // close is still to come, and those `paid` covers.
 QList<OrderGroupItemModel> unpaidLines(const QString &tableNo, const QList<OrderGroupItemModel> &lines,

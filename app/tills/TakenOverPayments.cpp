@@ -1,70 +1,82 @@
 #include "TakenOverPayments.h"
 
-#include "PaidOrders.h"
-
+#include "client/FewAtATime.h"
 #include "documents/ReceiptStates.h"
-#include "records/BillHeaderModel.h"
 #include "records/ReceiptItemModel.h"
 
-#include <QHash>
+#include <functional>
 
 namespace takenover {
 
 namespace {
 
-// What a cancelled receipt covers and its till, by DocNo and DocDate: a
-// cancel is for good and a header never changes.
-struct Covered {
-    QString orderNo;
-    QString deviceID;
+// The cancelled receipts covering the orders asked about, and their
+// payments as read now.
+struct Found {
+    QList<ReceiptItemModel> rows;
+    QList<receiptstates::Cover> covers;
+    QList<myAPI::ListResult<BillPaymentModel>> payments;
 };
-QHash<QString, Covered> &memory()
+
+QCoro::Task<> readPayments(std::shared_ptr<Found> f, int i)
 {
-    static QHash<QString, Covered> m;
-    return m;
+    const ReceiptItemModel r = f->rows.at(i);
+    f->payments[i] = co_await receiptstates::paymentsOf(r.updateType, r.docNo);
 }
 
 } // namespace
 
-QCoro::Task<myAPI::ListResult<PaidOnCancelled>> paidOnCancelled(QStringList orders, QString since)
+QCoro::Task<myAPI::ListResult<PaidOnCancelled>> paidOnCancelled(QStringList orders, QString since,
+                                                                std::shared_ptr<paidorders::Listing> listing)
 {
     using Result = myAPI::ListResult<PaidOnCancelled>;
     if (orders.isEmpty())
         co_return QList<PaidOnCancelled>{};
+    if (!listing)
+        listing = std::make_shared<paidorders::Listing>();
     const QString from = paidorders::comparableDate(since);
-    const myAPI::ListResult<ReceiptItemModel> rows = co_await paidorders::listedSince(since);
+    const myAPI::ListResult<ReceiptItemModel> rows = co_await listing->since(since);
     if (!rows)
         co_return Result::failing(rows.failure);
-    QList<PaidOnCancelled> out;
+    QList<ReceiptItemModel> cancelled;
+    QList<receiptstates::Listed> listed;
     QStringList seen;
     for (const ReceiptItemModel &r : *rows) {
         const QString at = paidorders::comparableDate(r.docDate);
         if (r.status != QLatin1String("I") || seen.contains(r.docNo) || (!from.isEmpty() && at < from))
             continue;
         seen << r.docNo;
-        const QString key = r.docNo + QLatin1Char('@') + at;
-        if (!memory().contains(key)) {
-            QString why;
-            const auto header = co_await receiptstates::headerOf(r.docNo, &why);
-            if (!header)
-                co_return Result::failing(why);
-            if (!*header)
-                continue;
-            memory().insert(key, {(*header)->orderNo, (*header)->deviceID});
-        }
-        const Covered covered = memory().value(key);
-        PaidOnCancelled c;
-        c.docNo = r.docNo;
-        c.orders = paidorders::ordersIn(covered.orderNo);
+        cancelled << r;
+        listed.append({r.docNo, r.updateType, r.status, r.grandTotalAmount, r.docDate});
+    }
+    const myAPI::ListResult<std::optional<receiptstates::Cover>> covers = co_await receiptstates::coversOf(listed);
+    if (!covers)
+        co_return Result::failing(covers.failure);
+    auto found = std::make_shared<Found>();
+    for (qsizetype i = 0; i < cancelled.size(); ++i) {
+        const std::optional<receiptstates::Cover> &cover = covers->at(i);
+        if (!cover)
+            continue;
         bool ours = false;
-        for (const QString &o : std::as_const(c.orders))
+        for (const QString &o : paidorders::ordersIn(cover->orderNo))
             ours = ours || orders.contains(o);
         if (!ours)
             continue;
-        // Read each time: a payment may land on it after its cancel.
-        const auto payments = co_await receiptstates::paymentsOf(r.updateType, r.docNo);
+        found->rows << cancelled.at(i);
+        found->covers << *cover;
+    }
+    // Read each time: a payment may land on it after its cancel.
+    found->payments.resize(found->rows.size());
+    std::function<QCoro::Task<>(int)> one = [found](int i) { return readPayments(found, i); };
+    co_await myAPI::fewAtATime(int(found->rows.size()), one, receiptstates::kReadsAtOnce);
+    QList<PaidOnCancelled> out;
+    for (qsizetype i = 0; i < found->rows.size(); ++i) {
+        const myAPI::ListResult<BillPaymentModel> payments = found->payments.at(i);
         if (!payments)
             co_return Result::failing(payments.failure);
+        PaidOnCancelled c;
+        c.docNo = found->rows.at(i).docNo;
+        c.orders = paidorders::ordersIn(found->covers.at(i).orderNo);
         for (const BillPaymentModel &p : *payments) {
             const std::optional<Money> amount = Money::parse(p.payAmount);
             if (!amount)   // a payment that is no amount is no "nothing paid"
@@ -75,13 +87,14 @@ QCoro::Task<myAPI::ListResult<PaidOnCancelled>> paidOnCancelled(QStringList orde
         if (payments->isEmpty())
             continue;
         c.payments = *payments;
-        c.till = co_await receiptstates::tillTitle(covered.deviceID);
+        c.till = co_await receiptstates::tillTitle(found->covers.at(i).deviceID);
         out << c;
     }
     co_return out;
 }
 
-QCoro::Task<myAPI::ListResult<PaidOnCancelled>> paidOnCancelled(const QList<OrderGroupItemModel> &lines)
+QCoro::Task<myAPI::ListResult<PaidOnCancelled>> paidOnCancelled(const QList<OrderGroupItemModel> &lines,
+                                                                std::shared_ptr<paidorders::Listing> listing)
 {
     QStringList orders;
     QStringList dates;
@@ -90,7 +103,7 @@ QCoro::Task<myAPI::ListResult<PaidOnCancelled>> paidOnCancelled(const QList<Orde
             orders << l.orderID;
             dates << l.docDate;
         }
-    return paidOnCancelled(orders, paidorders::earliest(dates));
+    return paidOnCancelled(orders, paidorders::earliest(dates), std::move(listing));
 }
 
 QString checkText(const QList<PaidOnCancelled> &found)
@@ -102,11 +115,6 @@ QString checkText(const QList<PaidOnCancelled> &found)
                      .arg(c.docNo, c.till, c.paid.displayText(), paidorders::paymentsText(c.payments),
                           c.orders.join(QStringLiteral(", ")));
     return parts.join(QLatin1Char(' '));
-}
-
-void forgetRead()
-{
-    memory().clear();
 }
 
 } // namespace takenover

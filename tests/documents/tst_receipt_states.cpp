@@ -206,6 +206,50 @@ private slots:
         QCOMPARE(find(readToday(), QStringLiteral("RS32"))->state, State::InProgress);
     }
 
+    // What a receipt covers is read once per till and kept across its
+    // starts (its header changed behind the till's back shows it is not read
+    // again), by shop, number and DocDate: a number listed at another
+    // DocDate (a shop started over) or another shop's is read anew. One the
+    // service no longer has covers nothing; an unread header is no answer.
+    void coverIsKeptByShopNumberAndDate()
+    {
+        const QString at = today("09:00:00");
+        QVERIFY(readToday());   // the shop's tables made by a first read
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, OrderNo, DeviceID)"
+                                          " VALUES ('RS40', 'I', 'RECEIPT', ?1, 'ODR-1', 'TILLB')"),
+                           {at}, kShop));
+        auto orderNoOf = [](const QString &docDate) -> QString {
+            const receiptstates::Listed listed{QStringLiteral("RS40"), QStringLiteral("RECEIPT"), QStringLiteral("I"),
+                                               QStringLiteral("0"), docDate};
+            const auto covers = run(receiptstates::coversOf({listed})).value;
+            if (!covers || !*covers)
+                return QStringLiteral("(not read)");
+            const std::optional<receiptstates::Cover> c = (*covers)->first();
+            return c ? c->orderNo + QLatin1Char('/') + c->deviceID + QLatin1Char('/') + c->statusRead
+                     : QStringLiteral("(none)");
+        };
+        QCOMPARE(orderNoOf(at), QStringLiteral("ODR-1/TILLB/I"));
+        QVERIFY(svc().exec(QStringLiteral("UPDATE bill_header SET OrderNo = 'ODR-2' WHERE DocNo = 'RS40'"), {}, kShop));
+        receiptstates::forgetThisRun();
+        QCOMPARE(orderNoOf(at), QStringLiteral("ODR-1/TILLB/"));
+        QCOMPARE(orderNoOf(today("10:00:00")), QStringLiteral("ODR-2/TILLB/I"));
+
+        const QString other = QStringLiteral("states_shop3");
+        QVERIFY(svc().createCloud(other));
+        prefs::set(prefs::CloudID, other);
+        const UndoOnExit back([this] { prefs::set(prefs::CloudID, kShop); });
+        QVERIFY(readToday());   // its tables made by its first read
+        QCOMPARE(orderNoOf(at), QStringLiteral("(none)"));
+        QVERIFY(svc().exec(QStringLiteral("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, OrderNo, DeviceID)"
+                                          " VALUES ('RS40', 'I', 'RECEIPT', ?1, 'ODR-3', 'TILLC')"),
+                           {at}, other));
+        const QString server = prefs::get(prefs::ServerName);
+        prefs::set(prefs::ServerName, QStringLiteral("http://127.0.0.1:9"));
+        QCOMPARE(orderNoOf(at), QStringLiteral("(not read)"));
+        prefs::set(prefs::ServerName, server);
+        QCOMPARE(orderNoOf(at), QStringLiteral("ODR-3/TILLC/I"));
+    }
+
     // A read that fails is no answer: never a list without the receipts
     // whose payments could not be read, nor one counting them.
     void failedReadsAreNoAnswer_data()

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace brontel::test {
 
 class GateProxy
@@ -82,6 +84,21 @@ public:
         for (const auto &entry : m_timeline)
             out << entry.second;
         return out;
+    }
+    // The posts passed on, by script, most first: "GetBillHeader 30, ...".
+    QString postsByScript() const
+    {
+        QHash<QString, int> n;
+        for (const auto &entry : m_timeline)
+            ++n[entry.second];
+        QList<QPair<int, QString>> sorted;
+        for (auto it = n.cbegin(); it != n.cend(); ++it)
+            sorted.append({-it.value(), it.key()});
+        std::sort(sorted.begin(), sorted.end());
+        QStringList out;
+        for (const auto &[count, script] : sorted)
+            out << QStringLiteral("%1 %2").arg(script).arg(-count);
+        return out.join(QStringLiteral(", "));
     }
     // Milliseconds from the last post of `from` passed on before the first
     // of `to` after it (-1: not seen): the width of a step's window.

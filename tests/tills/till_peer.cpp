@@ -3,6 +3,8 @@
 // preview as the cashier would and does one thing, then exits:
 //
 //     till_peer <preference folder> lines <table>    the orders the preview offers
+//     till_peer <preference folder> open <table>     the same, and what the preview says
+//                                                    of the bill as it stands ("STANDING ...")
 //     till_peer <preference folder> pay <table>      opens it, and on a line "pay" on its
 //                                                    input pays what it offers in cash
 //     till_peer <preference folder> paysplit <table> the same, in two cash parts (60.00
@@ -28,7 +30,7 @@
 // It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
 // "FAILED <message>", "NOTE <message>", "NOTHING", "UNLOADED", "ASKED <question>",
 // "DECLINED", "START <outcome> <message>", "OFFERED <receipt>", "DONE <finished>",
-// "READY", "SETTLED <all>".
+// "READY", "SETTLED <all>", "STANDING <note>".
 // The folder's preferences point it at the service (or a proxy in front).
 #include "CallRunner.h"
 #include "SaleRows.h"
@@ -70,7 +72,7 @@ int main(int argc, char **argv)
     appSetting.loadSystemConfig();
     const QString action = args.at(2);
     // What the cashier is asked, in words (the other actions print ids).
-    if (action == QLatin1String("charge"))
+    if (action == QLatin1String("charge") || action == QLatin1String("open"))
         Translation::instance().switchLanguage(QStringLiteral("en"));
 
     if (action == QLatin1String("start")) {
@@ -146,6 +148,11 @@ int main(int argc, char **argv)
     say(QStringLiteral("ORDERS"), orders.join(QLatin1Char(' ')));
     if (action == QLatin1String("lines"))
         return 0;
+    if (action == QLatin1String("open")) {
+        for (const QString &n : bill.standingNotes())
+            say(QStringLiteral("STANDING"), n);
+        return 0;
+    }
     if (orders.isEmpty()) {
         say(QStringLiteral("NOTHING"));
         return 0;

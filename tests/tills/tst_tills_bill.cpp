@@ -324,10 +324,10 @@ private slots:
             QSignalSpy aFailed(&a, &PreviewReceiptDialogState::saveFailed);
             brontel::test::run(a.doInitial());
             QVERIFY(a.loaded());
-            // B's posts: its preview's two receipts reads (the standing
-            // ones, the cancelled ones with payments), then in its save the
-            // check, the check before the header, the read-back.
-            m_gateB->holdAt(QStringLiteral("GetBillHeaderTrans"), 5);
+            // B's posts: its preview's receipts read (the standing ones and
+            // the cancelled ones with payments), then in its save the check,
+            // the check before the header, the read-back.
+            m_gateB->holdAt(QStringLiteral("GetBillHeaderTrans"), 4);
             PeerTill b(m_tillB.path(), {QStringLiteral("pay"), table});
             QVERIFY(b.waitFor(QStringLiteral("ORDERS")));
             m_gateA->holdAt(QStringLiteral("AddBillHeader"), 1);

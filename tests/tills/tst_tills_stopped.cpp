@@ -457,11 +457,11 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("nth");
         QTest::addColumn<bool>("replyLost");
-        // K's receipt reads: its preview's two (the standing receipts, the
-        // cancelled ones with payments), the check before the first write,
-        // the check before the header, the read-back.
+        // K's receipt reads: its preview's one (the standing receipts and
+        // the cancelled ones with payments), the check before the first
+        // write, the check before the header, the read-back.
         QTest::newRow("header stored, its reply on the wire") << "AddBillHeader" << 1 << true;
-        QTest::newRow("before the read-back") << "GetBillHeaderTrans" << 5 << false;
+        QTest::newRow("before the read-back") << "GetBillHeaderTrans" << 4 << false;
         QTest::newRow("after the read-back, payment on the wire") << "AddBillPayment" << 1 << false;
     }
     void headerOnlyReceiptHoldsItsOrders()
