@@ -213,12 +213,11 @@ private slots:
         man.resize(900, 700);
         man.show();
         QTRY_VERIFY(!man.state()->paymentTypeList.isEmpty());
-        QSignalSpy messages(man.state(), &ReceiptManState::message);
         run(man.state()->selectDateFrom(QDate::fromString(kDay, Qt::ISODate)));
         QCOMPARE(man.cards()->model()->rowCount(), 3);
-        QVERIFY(!messages.isEmpty());
-        QCOMPARE(messages.last().first().toString(), qtTrId("checkout.CostNotRead"));
-        QTRY_COMPARE(ScreenTest::snackText(), qtTrId("checkout.CostNotRead"));
+        // Told on the read-again bar, naming the read.
+        const QString bar = man.state()->reads()->text();
+        QVERIFY2(bar.contains(QStringLiteral("GetBillCost.php")), qPrintable(bar));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate = ?1"), {kDay}),
                  QStringLiteral("0"));
     }
