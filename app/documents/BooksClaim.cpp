@@ -538,10 +538,26 @@ QCoro::Task<Holder> named(Holder h)
 
 namespace {
 
-// Releases the claim and forgets the record: a close that does not go on.
+// A close that does not go on removes its claim now or keeps it: while
+// the claim may be on the service the record stays with it (its number,
+// what it read, its steps), so this till goes on with its own close next
+// time rather than leave the claim to a retry and forget the close.
+QCoro::Task<WriteResult> takeBackClaim(SaveJournal j)
+{
+    co_await docsteps::pauseAt(QStringLiteral("releasing"));
+    const bool removed = co_await claim::releaseOnce(policyOf(j));
+    if (!removed)
+        co_return WriteResult::unreached(QStringLiteral("claim not taken back"), false);
+    ownClaims().remove(docsteps::docNo(j));
+    co_return WriteResult{};
+}
+
+// Takes the claim back and forgets the record: a close that does not go
+// on. Not taken back, the record stays (the run says why).
 QCoro::Task<journal::RunResult> takeBack(SaveJournal j)
 {
-    const QList<journal::Step> back{releaseStep(j)};
+    const QList<journal::Step> back{
+        docsteps::step(QStringLiteral("release"), [j] { return takeBackClaim(j); }, {}, true)};
     const journal::RunResult r = co_await docsteps::run(j, back);
     if (r.ok)
         j.forget();

@@ -287,6 +287,11 @@ QCoro::Task<bool> release(Policy p)
     co_return false;
 }
 
+QCoro::Task<bool> releaseOnce(Policy p)
+{
+    co_return co_await removeOnce(p);
+}
+
 void forgetRelease(const Policy &p)
 {
     journal::SaveJournal j = releaseJournal(p);

@@ -102,6 +102,9 @@ void forgetSeen();
 // Failed, it is kept on disk and tried again after retryAfterMs, and at
 // the next take; false then (the caller's work is over all the same).
 QCoro::Task<bool> release(Policy p);
+// The same removal tried once, nothing kept to try again: for a claimer
+// that keeps its claim (and its work) when the claim did not go.
+QCoro::Task<bool> releaseOnce(Policy p);
 // A new take of the same claim: a release left of it must not remove it.
 void forgetRelease(const Policy &p);
 // Tries every release left now; how many are still left.

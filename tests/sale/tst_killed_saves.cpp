@@ -303,8 +303,11 @@ private:
             {Doc::TableBill, "ResetOrderHeader", 1},
             {Doc::ShiftClose, "AddSaleShifts", 1}, {Doc::ShiftClose, "UpdateBillHeaderShifts", 1},
             {Doc::ShiftClose, "UpdateBillPaymentShifts", 1}, {Doc::ShiftClose, "UpdateBillHeaderShifts", 2},
-            {Doc::ShiftClose, "UpdateBillPaymentShifts", 2}, {Doc::ShiftClose, "SaveLedgerItemTemp", 1},
-            {Doc::ShiftClose, "SaveLedgerItemTemp", 2}};
+            {Doc::ShiftClose, "UpdateBillPaymentShifts", 2},
+            // The close's claim, its renewal read back before the first
+            // stamp, then its two bookings (cash, QR).
+            {Doc::ShiftClose, "SaveLedgerItemTemp", 1}, {Doc::ShiftClose, "SaveLedgerItemTemp", 2},
+            {Doc::ShiftClose, "SaveLedgerItemTemp", 3}, {Doc::ShiftClose, "SaveLedgerItemTemp", 4}};
         for (const Write &w : writes)
             for (const auto &[name, f] : FaultProxy::faults())
                 if (w.doc == only && f != FaultProxy::Fault::Refused)   // a kill needs the call on its way
