@@ -4,6 +4,7 @@
 
 #include "tills/OrderSteps.h"
 #include "tills/KeptReceipt.h"
+#include "tills/FinishClaim.h"
 #include "tills/PaidBillSteps.h"
 #include "tills/TableClose.h"
 #include "ReceiptUpdate.h"
@@ -241,6 +242,69 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         co_return false;
     if (!j.exists())
         co_return true;
+    const std::optional<paidbill::PaidBill> bill = paidbill::keptIn(j);
+    const QString receipt = paidbill::receiptNo(j);
+    if (!bill || !paidbill::anythingSent(j) || receipt.isEmpty())
+        co_return co_await settle(j);
+
+    // Its receipt stored and paid, another till may be finishing it: this
+    // sale is settled (finished, cancelled, or found finished) only under
+    // the receipt's finish claim, deciding on what is read under it.
+    const QString cashier = bill->header.userID;
+    const finishclaim::Claim c = co_await finishclaim::take(receipt, cashier);
+    if (!self)
+        co_return false;
+    switch (c.state) {
+    case finishclaim::Claim::State::Held: {
+        // That till writes it: kept, for a later start to find it finished.
+        const QString note = finishclaim::heldText(receipt, c);
+        m_undoFailure = note;
+        notes << note;
+        emit unfinishedHandled(note);
+        co_return false;
+    }
+    case finishclaim::Claim::State::TakenOver:
+        endFinishedElsewhere(j, *bill);
+        co_return true;
+    case finishclaim::Claim::State::Unread:
+        qDebug().noquote() << "counter sale: unfinished sale" << key << "finish claim not read:" << c.why;
+        co_return false;
+    case finishclaim::Claim::State::Ours:
+        break;
+    }
+    bool settled = false;
+    const keptreceipt::Standing standing = co_await keptreceipt::standingOf(receipt);
+    std::optional<bool> elsewhere = false;
+    if (self && standing == keptreceipt::Standing::Standing)
+        elsewhere = co_await keptreceipt::finishedByAnother(j, *bill);
+    if (!self || standing == keptreceipt::Standing::Unread || !elsewhere) {
+        qDebug().noquote() << "counter sale: unfinished sale" << key << "receipt not read";
+    } else if (*elsewhere) {
+        endFinishedElsewhere(j, *bill);
+        settled = true;
+    } else {
+        settled = co_await settle(j);
+    }
+    co_await finishclaim::release(receipt, cashier);
+    co_return self && settled;
+}
+
+void CounterSaleReceipt::endFinishedElsewhere(journal::SaveJournal j, const paidbill::PaidBill &bill)
+{
+    const QString note = keptreceipt::toldFinishedElsewhere(j, bill);
+    const QString amount = bill.header.grandTotalAmount.isEmpty() ? bill.header.totalAfterDiscount
+                                                                  : bill.header.grandTotalAmount;
+    j.forget();
+    notes << note;
+    emit unfinishedHandled(note);
+    // Its payment, taken here, counts: the receipt stands finished.
+    emit leftSaleSettled(bill.header.docNo, amount, true);
+}
+
+QCoro::Task<bool> CounterSaleReceipt::settle(journal::SaveJournal j)
+{
+    QPointer<CounterSaleReceipt> self(this);
+    const QString key = j.key();
     const QString order = ordersteps::orderNo(j);
     const std::optional<paidbill::PaidBill> bill = paidbill::keptIn(j);
 

@@ -148,6 +148,10 @@ signals:
 private:
     QCoro::Task<bool> run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay);
     QCoro::Task<bool> undo(QString key);
+    // The held sale finished or undone by what its journal holds.
+    QCoro::Task<bool> settle(journal::SaveJournal j);
+    // Its receipt was finished by another till: forgotten, and said.
+    void endFinishedElsewhere(journal::SaveJournal j, const paidbill::PaidBill &bill);
     // The sale's receipt was taken over by another till while it was kept:
     // its order is cancelled, the sale forgotten and the cashier told.
     QCoro::Task<void> endTakenOver(journal::SaveJournal j, paidbill::PaidBill bill, keptreceipt::Finish finish);

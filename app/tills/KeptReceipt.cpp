@@ -337,6 +337,23 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
     co_return out;
 }
 
+QCoro::Task<std::optional<bool>> finishedByAnother(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    const std::optional<bool> lines = co_await linesByAnother(j, bill);
+    if (!lines || *lines)
+        co_return lines;
+    co_return co_await stockByAnother(j, bill);
+}
+
+QString toldFinishedElsewhere(const journal::SaveJournal &j, const paidbill::PaidBill &bill)
+{
+    QList<journal::Step> written;
+    for (const journal::Step &s : paidbill::storeSteps(j, bill))
+        if (s.name.startsWith(QLatin1String("bill.line")) || s.name.startsWith(QLatin1String("stock.")))
+            written << s;
+    return qtTrId(anyBegun(j, written) ? "bill.FinishTakenOverSent" : "bill.FinishedElsewhere").arg(bill.header.docNo);
+}
+
 QCoro::Task<Finish> endOnCancelled(journal::SaveJournal j, paidbill::PaidBill bill)
 {
     Finish out;

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 namespace keptreceipt {
@@ -54,6 +56,14 @@ struct Finish {
 // `claimed`: its lines and stock are written only under the receipt's
 // finish claim (a paid table bill another till may be finishing).
 QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool resumed, bool claimed = false);
+
+// Lines or a stock document of the receipt stored that this till never
+// sent: another till finished it. nullopt when they could not be read.
+QCoro::Task<std::optional<bool>> finishedByAnother(journal::SaveJournal j, paidbill::PaidBill bill);
+
+// What the till of a receipt finished by another is told: a line or stock
+// step it sent without an answer may be stored twice.
+QString toldFinishedElsewhere(const journal::SaveJournal &j, const paidbill::PaidBill &bill);
 
 // A kept receipt found cancelled before its save went on: what it had
 // stored in earlier tries (its steps sent without an answer read back

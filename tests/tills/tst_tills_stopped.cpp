@@ -1177,11 +1177,12 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("nth");
         QTest::addColumn<int>("linesBefore");
-        for (const char *by : {"manager", "K's start"}) {
+        for (const char *by : {"manager", "K's start"})
             QTest::addRow("%s, A putting its claim", by) << by << "SaveLedgerItemTemp" << 1 << 0;
-            QTest::addRow("%s, A reading the lines", by) << by << "GetBillDetail" << 2 << 0;
-            QTest::addRow("%s, A reading its claim before its stock", by) << by << "GetLedgerTemp" << 3 << 2;
-        }
+        // Once A holds its claim only a manager cancels under it: K's start
+        // waits for A (startWhileAnotherTillFinishes).
+        QTest::addRow("manager, A reading the lines") << "manager" << "GetBillDetail" << 2 << 0;
+        QTest::addRow("manager, A reading its claim before its stock") << "manager" << "GetLedgerTemp" << 3 << 2;
     }
     void cancelDuringAnotherTillsFinish()
     {
@@ -1229,6 +1230,59 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
         QCOMPARE(onHand("9"), 0);
         QCOMPARE(onHand("7"), 0);
+    }
+
+    // K's counter sale stopped before its lines; A finishes it and holds the
+    // finish claim (at its lines' read, or before its stock with its lines
+    // written) when K starts again. K's start cancels nothing and writes
+    // nothing: it says A is finishing it. A finishes it; K, started again,
+    // finds it finished there (nothing undone, its payment counting).
+    void startWhileAnotherTillFinishes_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addRow("A reading the lines") << "GetBillDetail" << 2;
+        QTest::addRow("A reading its claim before its stock") << "GetLedgerTemp" << 3;
+    }
+    void startWhileAnotherTillFinishes()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        const QString table = QStringLiteral("S23");
+        GateProxy gateA(svc());
+        const QString kReceipt = counterSaleWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        Finishing a;
+        openOnA(a, table);
+        gateA.clear();
+        gateA.holdAt(script, nth);
+        confirmOnA(a, kReceipt);
+        QVERIFY2(spinUntil([&] { return gateA.holding() || a.out->done; }) && gateA.holding(),
+                 qPrintable(a.told.join(QLatin1Char('|'))));
+        const auto startK = [this] {
+            PeerTill k(tillK(), {QStringLiteral("start")});
+            if (!k.waitDone())
+                return QStringLiteral("(till K did not end)");
+            return k.lines().join(QLatin1Char('|'));
+        };
+        const QString first = startK();
+        QVERIFY2(first.contains(QStringLiteral("bill.FinishHeldByTill")) && !first.contains(QStringLiteral("client.Unfinished")),
+                 qPrintable(first));
+        QVERIFY(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}) != QStringLiteral("I"));
+        gateA.release();
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        const QString aTold = a.told.join(QLatin1Char('|'));
+        QVERIFY2(toldFinishedHere(a.told, kReceipt), qPrintable(aTold));
+        // Told only the offer and its finish: nothing of a cancel or of money.
+        QCOMPARE(a.told.size(), 2);
+        const QString again = startK();
+        // Its first line went out unanswered when it stopped: it may be stored twice.
+        QVERIFY2(again.contains(QStringLiteral("bill.FinishTakenOverSent")) && !again.contains(QStringLiteral("client.Unfinished")),
+                 qPrintable(again));
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("A"));
+        counterSaleStoredOnce(kReceipt);
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
+        QCOMPARE(startK().contains(QStringLiteral("NOTE")), false);
     }
 
     // Three tills: B (a process of its own) finishes K's receipt and is held
