@@ -273,12 +273,19 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         break;
     }
     bool settled = false;
-    const keptreceipt::Standing standing = co_await keptreceipt::standingOf(receipt);
+    // Read here rather than through standingOf: a read that fails is told
+    // with its own words (the script, the address).
+    QString why;
+    const auto header = co_await paidorders::headerOf(receipt, &why);
+    const bool unread = !header;
+    const bool standing = header && *header && (*header)->status != QLatin1String("I");
     std::optional<bool> elsewhere = false;
-    if (self && standing == keptreceipt::Standing::Standing)
+    if (self && standing)
         elsewhere = co_await keptreceipt::finishedByAnother(j, *bill);
-    if (!self || standing == keptreceipt::Standing::Unread || !elsewhere) {
-        qDebug().noquote() << "counter sale: unfinished sale" << key << "receipt not read";
+    if (!self || unread || !elsewhere) {
+        qDebug().noquote() << "counter sale: unfinished sale" << key << "receipt not read:" << why;
+        if (self && !why.isEmpty())
+            m_undoFailure = why;
     } else if (*elsewhere) {
         endFinishedElsewhere(j, *bill);
         settled = true;
