@@ -97,6 +97,16 @@ class BenchDayLists : public QObject
         std::fflush(stdout);
     }
 
+    // The daily sale report of the last 30 days, loaded.
+    static QString dailyReport()
+    {
+        DailySaleReportState s;
+        s.dateFrom = QDateTime(QDate::currentDate().addDays(-29), QTime(0, 0));
+        s.dateTo = QDateTime(QDate::currentDate(), QTime(23, 59));
+        run(s.loadBillHeaderList(), 600000);
+        return QStringLiteral(" %1 days").arg(s.ReportListData.size());
+    }
+
     void screens(const char *view)
     {
         measure("dashboard sale figure", view, [] {
@@ -129,13 +139,7 @@ class BenchDayLists : public QObject
             run(s.loadBillHeaderList(), 600000);
             return QStringLiteral(" %1 rows").arg(s.ReportListData.size());
         });
-        measure("daily sale report, 30 days", view, [] {
-            DailySaleReportState s;
-            s.dateFrom = QDateTime(QDate::currentDate().addDays(-29), QTime(0, 0));
-            s.dateTo = QDateTime(QDate::currentDate(), QTime(23, 59));
-            run(s.loadBillHeaderList(), 600000);
-            return QStringLiteral(" %1 days").arg(s.ReportListData.size());
-        });
+        measure("daily sale report, 30 days", view, dailyReport);
     }
 
 private slots:
@@ -167,6 +171,15 @@ private slots:
         screens("first start");
         screens("after a start");
         screens("again");
+        // The daily report with 30 of today's receipts in progress (no
+        // payment stored): each one's payments and cost are read.
+        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
+                           " SELECT printf('RQ%04d', i), 'A', 'POS', ?1 || printf(' 20:%02d:00', i), 'cashier', '50'"
+                           " FROM n",
+                           {QDate::currentDate().toString(Qt::ISODate)}));
+        measure("daily report, 30 in progress", "after a start", dailyReport);
+        QVERIFY(svc().exec("DELETE FROM bill_header WHERE DocNo LIKE 'RQ%'"));
         if (qEnvironmentVariableIntValue("BRONTEL_BENCH_SKIP_CLOSE") == 1)
             return;
         measure("shift close, its list", "after a start", [] {

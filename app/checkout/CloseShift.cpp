@@ -15,6 +15,7 @@
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
 #include "shell/DialogResult.h"
+#include "shell/Utils.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -28,6 +29,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <qcorosignal.h>
+
+#include <utility>
 
 namespace {
 
@@ -181,7 +184,14 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
         doSubTitle();
         doFooter();
     });
-    connect(m_state, &CloseShiftState::message, this, [this](const QString &text) { showSnackBar(this, text); });
+    connect(m_state, &CloseShiftState::message, this, [this](const QString &text) {
+        // A close refused names the receipts and reads to see to: said once
+        // the close has returned, and kept until dismissed.
+        if (m_closing)
+            m_refusals << text;
+        else
+            showSnackBar(this, text);
+    });
     connect(m_state, &CloseShiftState::told, this, [this](const QString &text) { showSnackBar(this, text); });
     // Asked once the close that found the books held has returned.
     connect(m_state, &CloseShiftState::takeOverOffered, this, [this](const QString &q) { offerTakeOver(q); },
@@ -307,11 +317,25 @@ QCoro::Task<> CloseShift::runClose(QString takeOver)
 {
     QPointer<CloseShift> self(this);
     QPointer<QDialog> wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
+    m_closing = true;
+    m_refusals.clear();
     const CloseShiftState::CloseResult result = co_await m_state->doCloseShiftProcess(takeOver);
     myAPI::closeProgressDialog(wait);
-    if (!self || (result != CloseShiftState::CloseResult::Closed
-                  && result != CloseShiftState::CloseResult::SettledElsewhere))
-        co_return;  // the message is shown; a retry resumes where this stopped
+    if (!self)
+        co_return;
+    m_closing = false;
+    const QStringList refusals = std::exchange(m_refusals, QStringList());
+    if (result != CloseShiftState::CloseResult::Closed && result != CloseShiftState::CloseResult::SettledElsewhere) {
+        // A retry resumes where this stopped.
+        if (refusals.isEmpty())
+            co_return;
+        const QString said = refusals.join(QStringLiteral("\n\n"));
+        const QString title = qtTrId("app.CloseShift");
+        co_await Utils::showMessageDialog(this, said, title);
+        co_return;
+    }
+    for (const QString &text : refusals)
+        showSnackBar(this, text);
     if (Navigator *nav = Navigator::of(this))
         nav->pop();
 }

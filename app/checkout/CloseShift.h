@@ -3,6 +3,7 @@
 // the period by payment group and by order type, and the closing itself.
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 #include <QWidget>
 
 class CloseShiftState;
@@ -44,4 +45,7 @@ private:
     QWidget *m_footer = nullptr;
     QLabel *m_total = nullptr;
     RowsModel *m_model = nullptr;
+    // While a close runs: what refused it, said when it returns.
+    bool m_closing = false;
+    QStringList m_refusals;
 };

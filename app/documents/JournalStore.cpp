@@ -42,7 +42,9 @@ namespace {
 
 // The journal's disk as the user is told of it: the folder, the disk it is
 // on and what that disk has free now.
-QString diskText(const QString &file)
+// The journal's folder, what its disk has free and the disk's name, for
+// the user.
+QStringList diskArgs(const QString &file)
 {
     QString folder = QFileInfo(file).absolutePath();
     QString existing = folder;
@@ -52,7 +54,7 @@ QString diskText(const QString &file)
     const bool known = disk.isValid() && disk.isReady();
     const QString free = known ? QLocale().formattedDataSize(disk.bytesAvailable()) : qtTrId("client.DiskFreeUnknown");
     const QString name = known ? disk.rootPath() : QStringLiteral("?");
-    return qtTrId("client.JournalUnwritable").arg(QDir::toNativeSeparators(folder), free, QDir::toNativeSeparators(name));
+    return {QDir::toNativeSeparators(folder), free, QDir::toNativeSeparators(name)};
 }
 
 const char *const kSchema =
@@ -350,7 +352,7 @@ public:
         // anew and syncs it (the close's checkpoint) before it is opened again.
         closeFile(false);
         m_fault = Fault::None;
-        m_faultText.clear();
+        m_faultDisk.clear();
         openFile();
         ++m_generation;
         return m_fault == Fault::None;
@@ -376,11 +378,11 @@ public:
     quint64 generation() const { return m_generation; }
     // What the user is told of the fault standing now: the disk as it was
     // when first told, so every notice of one fault reads the same.
-    QString faultText()
+    QStringList faultDisk()
     {
-        if (m_faultText.isEmpty())
-            m_faultText = diskText(m_path);
-        return m_faultText;
+        if (m_faultDisk.isEmpty())
+            m_faultDisk = diskArgs(m_path);
+        return m_faultDisk;
     }
     // Where an unreadable file was kept aside ("" when none), once.
     QString takeKeptAside() { return std::exchange(m_keptAside, QString()); }
@@ -557,7 +559,7 @@ private:
     Fault m_fault = Fault::None;
     quint64 m_generation = 0;
     QString m_keptAside;
-    QString m_faultText;
+    QStringList m_faultDisk;
     bool m_dataChanged = false;
     bool m_soon = false;    // a commit queued for the next turn of the event loop
     bool m_later = false;   // a commit on a timer
@@ -1001,12 +1003,28 @@ quint64 generation()
     return current().generation();
 }
 
-QString unwritableText()
+namespace {
+
+QStringList unwritableDisk()
 {
     JournalFile &f = current();
     if (f.fault() == JournalFile::Fault::None && f.db())
-        return diskText(f.path());
-    return f.faultText();
+        return diskArgs(f.path());
+    return f.faultDisk();
+}
+
+} // namespace
+
+QString unwritableText()
+{
+    const QStringList d = unwritableDisk();
+    return qtTrId("client.JournalUnwritable").arg(d.at(0), d.at(1), d.at(2));
+}
+
+QString unwritablePartText(const QString &stored, const QString &next)
+{
+    const QStringList d = unwritableDisk();
+    return qtTrId("client.JournalUnwritablePart").arg(d.at(0), d.at(1), d.at(2), stored, next);
 }
 
 QStringList startNotices()

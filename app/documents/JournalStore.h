@@ -74,8 +74,12 @@ bool commit();
 bool writable();
 bool retry();
 quint64 generation();
-// What a save that could not be recorded tells the user (never the network).
+// What a save that could not be recorded tells the user (never the network):
+// nothing was sent.
 QString unwritableText();
+// The same for a save stopped after some of its steps were stored: what
+// the service holds (`stored`, told) and what comes of it (`next`).
+QString unwritablePartText(const QString &stored, const QString &next);
 // What the user is told at start, once (opens the journal if it is not
 // open yet): a journal file found unreadable and kept aside under a dated
 // name, with the unfinished documents it held; a journal that cannot be

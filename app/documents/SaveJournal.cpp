@@ -351,12 +351,27 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
             store::setStepState({journal.kind(), journal.key()}, name, stateText(StepState::Pending));
         ahead.clear();
     };
+    out.rule = journal.rule();
+    // What the service holds of the document, as the run goes: a message
+    // after a stop names it.
+    const auto storedNow = [&out](const Step &step) {
+        if (!begunOnDisk(step))
+            return;   // a number drawn, a display: nothing of the document
+        out.stored.append(step.name);
+        const QString told = step.told ? step.told() : QString();
+        if (told.isEmpty())
+            ++out.storedUntold;
+        else if (!out.storedTold.contains(told))
+            out.storedTold.append(told);
+    };
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const Step &step = steps.at(i);
         const bool recordedAhead = ahead.remove(step.name);
         const Before before = recordedAhead ? Before::Send : co_await settleStep(journal, step);
-        if (before == Before::Skip)
+        if (before == Before::Skip) {
+            storedNow(step);
             continue;
+        }
         if (before == Before::Stop) {
             takeBackAhead();
             out.ok = false;
@@ -426,6 +441,7 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
             const bool later = !begunOnDisk(step) || (nextWaitsNot && settlesAlone);
             store::setStepState({journal.kind(), journal.key()}, step.name, stateText(StepState::Done),
                                 later ? store::Due::Later : store::Due::Soon);
+            storedNow(step);
             continue;
         }
         // A refusal, or a request that never left, stored nothing; a request
@@ -510,11 +526,34 @@ QString RunResult::userMessage() const
 {
     if (settledElsewhere)
         return toldSettledElsewhere();
-    if (journalFault)
+    if (journalFault && stored.isEmpty())
         return store::unwritableText();
+    if (journalFault)
+        return store::unwritablePartText(storedText(), rule == Rule::Undo ? qtTrId("client.PartUndoneNext")
+                                                                          : qtTrId("client.PartFinishedNext"));
     if (result.notReached() && result.unanswered)
         return qtTrId("client.NoAnswerBeingChecked");
     return result.userMessage();
+}
+
+QString RunResult::storedText() const
+{
+    QStringList parts = storedTold;
+    if (storedUntold > 0)
+        parts << (parts.isEmpty() ? qtTrId("client.StepsStored", storedUntold)
+                                  : qtTrId("client.MoreStepsStored", storedUntold));
+    return parts.join(QStringLiteral(", "));
+}
+
+void RunResult::storedAfter(const RunResult &earlier)
+{
+    QStringList told = earlier.storedTold;
+    for (const QString &t : std::as_const(storedTold))
+        if (!told.contains(t))
+            told << t;
+    storedTold = told;
+    stored = earlier.stored + stored;
+    storedUntold += earlier.storedUntold;
 }
 
 QString toldSettledElsewhere()

@@ -97,6 +97,9 @@ struct Step {
     // (with the steps between them that do not wait for the disk) instead
     // of one each.
     bool exactReadBack = false;
+    // What the step stores, as the user is told it when a save stops after
+    // it ("receipt R-0001 of 121.00"); empty: it is counted, not named.
+    std::function<QString()> told;
 };
 
 class Hold;
@@ -299,9 +302,25 @@ struct RunResult {
     // The journal could not record the step (its disk, not the network):
     // the step was not sent, nothing of it stored.
     bool journalFault = false;
-    // toldSettledElsewhere() for a document settled elsewhere; else as the
-    // step's result says (a write left without an answer is settled by the
-    // next run, read back or kept as maybe done, and the text says so).
+    // The steps of the document on the service when the run stopped, as
+    // the journal records them (done or maybe done, by this run or an
+    // earlier one), in order; steps that store nothing of the document
+    // (a number drawn, a display) are left out.
+    QStringList stored;
+    // What those steps store, as told (Step::told), each once; a step
+    // without a text is counted.
+    QString storedText() const;
+    // What `earlier`, a run of the same document before this one, stored,
+    // told ahead of what this one stored.
+    void storedAfter(const RunResult &earlier);
+    Rule rule = Rule::Finish;
+    QStringList storedTold;
+    int storedUntold = 0;
+    // toldSettledElsewhere() for a document settled elsewhere; the till's
+    // disk for a journal fault, with what the service holds when a step was
+    // stored before it; else as the step's result says (a write left
+    // without an answer is settled by the next run, read back or kept as
+    // maybe done, and the text says so).
     QString userMessage() const;
 };
 

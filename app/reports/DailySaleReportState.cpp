@@ -4,6 +4,7 @@
 
 #include "client/ApiCore.h"
 #include "client/BillApi.h"
+#include "client/FewAtATime.h"
 #include "documents/ReceiptStates.h"
 #include "documents/SaveSequence.h"
 #include "records/CostSaleModel.h"
@@ -45,37 +46,59 @@ void DailySaleReportState::doInitial()
     loadBillHeaderList();
 }
 
-QCoro::Task<std::optional<QString>> DailySaleReportState::getCostSale(QString date)
+QCoro::Task<myAPI::ReadOutcome<QString>> DailySaleReportState::getCostSale(QString date)
 {
     const QString day = date.left(10);
+    const QString script = QStringLiteral("GetDailySaleCost.php");
     myAPI::Fields f{qMakePair(QStringLiteral("sDateFrom"), day), qMakePair(QStringLiteral("sDateTo"), day)};
-    const auto rows = co_await myAPI::readListChecked<CostSaleModel>(QStringLiteral("GetDailySaleCost.php"), f);
-    if (!rows)
-        co_return std::nullopt;
+    const auto rows = co_await myAPI::readListChecked<CostSaleModel>(script, f);
+    myAPI::ReadOutcome<QString> out;
+    if (!rows) {
+        out.failure = rows.failure;
+        out.anew = rows.told();
+        co_return out;
+    }
     QString result = QStringLiteral("0");
     Money sum;
     for (const CostSaleModel &row : *rows) {
         bool ok = false;
         sum += reports::amountOf(row.cost.value_or(QString()), &ok);
-        if (!ok)
-            co_return std::nullopt;
+        if (!ok) {
+            const myAPI::ApiError e = myAPI::unreadableReply("a cost that is no number", script);
+            out.failure = myAPI::readFailureMessage(e);
+            out.anew = myAPI::toldFailure(e);
+            co_return out;
+        }
         result = reports::sumText(sum);
     }
-    co_return result;
+    out.value = result;
+    co_return out;
 }
 
-QCoro::Task<std::optional<Money>> DailySaleReportState::costOf(QStringList receipts)
+namespace {
+
+// A range's cost reads: each day's cost, then what each receipt its sale
+// leaves out cost, all in one queue run a few at a time.
+struct CostReads {
+    QStringList days;                                // the dates whose cost is read
+    QList<myAPI::ReadOutcome<QString>> dayCosts;
+    QStringList receipts;                            // the receipts left out of those days' sales
+    QList<int> dayOf;                                // per receipt: its day's index in `days`
+    QList<myAPI::ReadOutcome<double>> receiptCosts;
+};
+
+QCoro::Task<> costInto(std::shared_ptr<CostReads> c, int i)
 {
-    Money sum;
-    for (const QString &docNo : receipts) {
-        const std::optional<double> cost = co_await myAPI::getBillCostChecked(docNo);
-        const std::optional<Money> amount = cost ? Money::fromNumber(*cost) : std::nullopt;
-        if (!amount)
-            co_return std::nullopt;
-        sum += *amount;
+    if (i < c->days.size()) {
+        c->dayCosts[i] = co_await DailySaleReportState::getCostSale(c->days.at(i));
+        co_return;
     }
-    co_return sum;
+    const int r = i - int(c->days.size());
+    QCoro::Task<double> read = myAPI::getBillCost(c->receipts.at(r));
+    c->receiptCosts[r] = co_await myAPI::tryRead(std::move(read));
 }
+
+} // namespace
 
 QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::getBillHeaderList()
 {
@@ -132,33 +155,55 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
     }
     out.listRead = true;
     out.costsRead = true;
-    for (const DailySaleModel &row : *rows) {
+    auto c = std::make_shared<CostReads>();
+    QList<int> readAt;   // per row: its index in c->days, -1 when its cost is not read
+    for (const DailySaleModel &row : std::as_const(*rows)) {
         const QString date = row.date.value_or(QString());
         bool saleOk = false;
         reports::amountOf(row.sale.value_or(QString()), &saleOk);
         if (date.size() < 10 || row.docDate.value_or(QString()).isEmpty() || !saleOk) {
-            // Shown as it came, but never stored from.
-            out.costsRead = false;
-            out.rows.append(row);
-            out.costs.append(QString());   // not known
+            readAt.append(-1);   // shown as it came, but never stored from
             continue;
         }
-        std::optional<QString> cost = co_await getCostSale(date);
-        if (!self)
-            co_return out;
+        readAt.append(int(c->days.size()));
         // The day's cost counts every standing receipt: those its sale
         // leaves out leave their cost out too.
-        const QStringList left = notTaken.value(row.docDate.value_or(QString()).left(10));
-        if (cost && !left.isEmpty()) {
-            const std::optional<Money> leftCost = co_await costOf(left);
-            if (!self)
-                co_return out;
-            cost = leftCost ? std::optional<QString>(reports::sumText(reports::amountOf(*cost) - *leftCost))
-                            : std::nullopt;
+        for (const QString &docNo : notTaken.value(row.docDate.value_or(QString()).left(10))) {
+            c->receipts.append(docNo);
+            c->dayOf.append(int(c->days.size()));
+        }
+        c->days.append(date);
+    }
+    c->dayCosts.resize(c->days.size());
+    c->receiptCosts.resize(c->receipts.size());
+    std::function<QCoro::Task<>(int)> one = [c](int i) { return costInto(c, i); };
+    co_await myAPI::fewAtATime(int(c->days.size() + c->receipts.size()), one, receiptstates::kReadsAtOnce);
+    if (!self)
+        co_return out;
+    QList<std::optional<Money>> leftCost(c->days.size(), Money());
+    for (int r = 0; r < c->receipts.size(); ++r) {
+        const myAPI::ReadOutcome<double> &cost = c->receiptCosts.at(r);
+        std::optional<Money> &day = leftCost[c->dayOf.at(r)];
+        const std::optional<Money> amount = cost ? Money::fromNumber(*cost.value) : std::nullopt;
+        if (!amount && !out.costFailure)
+            out.costFailure = cost.ok() ? myAPI::toldFailure(myAPI::unreadableReply(
+                                              "a cost that is no number", QStringLiteral("GetBillCost.php")))
+                                        : cost.told();
+        day = day && amount ? std::optional<Money>(*day + *amount) : std::nullopt;
+    }
+    for (int i = 0; i < rows->size(); ++i) {
+        const int d = readAt.at(i);
+        std::optional<QString> cost;
+        if (d >= 0) {
+            const myAPI::ReadOutcome<QString> &read = c->dayCosts.at(d);
+            if (!read && !out.costFailure)
+                out.costFailure = read.told();
+            else if (leftCost.at(d))
+                cost = reports::sumText(reports::amountOf(*read.value) - *leftCost.at(d));
         }
         if (!cost)
             out.costsRead = false;
-        out.rows.append(row);
+        out.rows.append(rows->at(i));
         out.costs.append(cost.value_or(QString()));   // empty: not known
     }
     co_return out;
@@ -221,7 +266,9 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
     }
     if (!list.costsRead) {
         // The days are shown; stored totals are never rebuilt from a partial read.
-        fail(ticket, QT_TRID_NOOP("reports.CostNotRead"));
+        const QString why = list.costFailure ? list.costFailure() : QString();
+        failRead(ticket, QT_TRID_NOOP("reports.CostNotRead"),
+                 why.isEmpty() ? qtTrId("reports.CostNotRead") : qtTrId("reports.CostNotRead") + QLatin1Char(' ') + why);
         endLoad(ticket);
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "shell/Money.h"
 #include "ReportRangeState.h"
 
+#include "client/TryRead.h"
 #include "documents/SaveSequence.h"
 #include "records/DailySaleModel.h"
 
@@ -51,6 +52,7 @@ public:
         QList<DailySaleModel> rows;
         QStringList costs;
         QString failure;           // the day list's read failure, told
+        myAPI::Told costFailure;   // a cost read that failed (its read named), when costsRead is false
     };
     QCoro::Task<DayList> getBillHeaderList();
     // The days from `from` to `to` ("yyyy-MM-dd HH:mm:ss") with their costs.
@@ -58,10 +60,8 @@ public:
     // The posts that rewrite the stored totals of a range: its delete, then
     // one per day of `list`.
     static QList<journal::Post> totalsPosts(const QString &fromDay, const QString &toDay, const DayList &list);
-    // One day's cost text; nullopt when it could not be read.
-    QCoro::Task<std::optional<QString>> getCostSale(QString date);
-    // What the receipts cost, read one by one; nullopt when one could not be read.
-    static QCoro::Task<std::optional<Money>> costOf(QStringList receipts);
+    // One day's cost text; no value, and the read named, when it could not be read.
+    static QCoro::Task<myAPI::ReadOutcome<QString>> getCostSale(QString date);
 
     static QString calcPercent(const QString &sale, const QString &cost);
 

@@ -10,6 +10,7 @@
 #include "ReceiptUpdate.h"
 #include "printing/PrintQueue.h"
 #include "documents/JournalRecords.h"
+#include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 #include "records/JsonRecord.h"
 #include "client/BillApi.h"
@@ -154,6 +155,43 @@ BillHeaderModel CounterSaleReceipt::billHeaderOf(const CounterSaleInput &in, con
     h.productAmountAfterServiceCharge = text(in.totalAfterDiscount + in.serviceAmount);
     h.orderNo = orderNo;
     return h;
+}
+
+namespace {
+
+// The step's part of the failure message.
+const char *stepLabel(const QString &step)
+{
+    if (step.startsWith(QLatin1String("order.")))
+        return "payment.StepOrder";
+    return paidbill::stepLabel(step);
+}
+
+} // namespace
+
+void CounterSaleReceipt::failAt(const journal::RunResult &r, const QString &why, const QString &storedBefore)
+{
+    const char *stepId = stepLabel(r.step);
+    QStringList stored;
+    for (const QString &part : {storedBefore, r.storedText()})
+        if (!part.isEmpty())
+            stored << part;
+    if (!why.isEmpty()) {
+        fail(stepId, why);
+    } else if (r.journalFault && !stored.isEmpty()) {
+        // Part of the sale is on the service: said as it stands, with what
+        // Pay again and the next start do with it.
+        const QString next = qtTrId("payment.PartlyStoredNext");
+        const QString message = qtTrId("payment.SalePartlyStored")
+                                    .arg(qtTrId(stepId),
+                                         journal::store::unwritablePartText(stored.join(QStringLiteral(", ")), next));
+        qDebug().noquote() << "counter sale: stopped at" << r.step << "on the journal's disk after" << r.stored;
+        emit failed(message);
+    } else if (r.step.endsWith(QLatin1String(".number")) && !r.journalFault) {
+        fail(stepId, qtTrId("payment.NoDocumentNumber"));
+    } else {
+        fail(stepId, r.userMessage());
+    }
 }
 
 void CounterSaleReceipt::fail(const char *stepId, const QString &why)
@@ -486,18 +524,6 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     co_return ok;
 }
 
-namespace {
-
-// The step's part of the failure message.
-const char *stepLabel(const QString &step)
-{
-    if (step.startsWith(QLatin1String("order.")))
-        return "payment.StepOrder";
-    return paidbill::stepLabel(step);
-}
-
-} // namespace
-
 QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInput in, PaymentOutcome pay)
 {
     QPointer<CounterSaleReceipt> self(this);
@@ -518,8 +544,7 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
         co_return false;
     takeNumbers(key);
     if (!first.ok) {
-        fail(stepLabel(first.step), first.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
-                                                                                  : first.userMessage());
+        failAt(first);
         co_return false;
     }
     emit progress(60);
@@ -568,10 +593,7 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
         co_return false;
     }
     if (second.outcome == keptreceipt::Finish::Outcome::Stopped) {
-        const journal::RunResult &r = second.run;
-        fail(stepLabel(r.step), !second.why.isEmpty() ? second.why
-                                : r.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
-                                                                             : r.userMessage());
+        failAt(second.run, second.why, first.storedText());
         co_return false;
     }
     emit progress(90);

@@ -179,6 +179,10 @@ private:
     static void keepReset(const QString &order, const QString &device, const QString &showKds,
                           const QString &table);
     void fail(const char *stepId, const QString &why);
+    // The sale stopped at `r`'s step: `why`, or what `r` says (the till's
+    // disk after a part was stored: what the service holds, after
+    // `storedBefore`, what an earlier run of the sale stored).
+    void failAt(const journal::RunResult &r, const QString &why = QString(), const QString &storedBefore = QString());
     void takeNumbers(const QString &key);
 
     bool m_saving = false;

@@ -139,10 +139,10 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
         const QString why = stored.result.notReached() && !stored.journalFault ? qtTrId("client.ServiceNotReached")
                                                                                  : stored.userMessage();
         QString message;
-        if (stored.step == QLatin1String("order.number")) {
+        if (stored.step == QLatin1String("order.number") && !stored.journalFault) {
             outcome.status = OrderOutcome::Status::NoOrderNumber;
             outcome.message = qtTrId("sale.NoOrderNumber");
-        } else if (stored.step == QLatin1String("order.header")) {
+        } else if (stored.step == QLatin1String("order.header") || stored.step == QLatin1String("order.number")) {
             message = qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + why;
         } else if (stored.step.startsWith(QLatin1String("order.line/"))) {
             message = qtTrId("sale.OrderLineNotStored").arg(stored.step.section(QLatin1Char('/'), 1).toInt())
@@ -150,9 +150,15 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
         } else {
             message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + why;
         }
-        co_await undoUnfinishedOrders(false);
+        const bool withdrawn = co_await undoUnfinishedOrders(false);
         if (!self || outcome.status == OrderOutcome::Status::NoOrderNumber)
             co_return outcome;
+        if (stored.journalFault && !stored.stored.isEmpty()) {
+            // Part of the order reached the service: said as it stands now.
+            const QString next = withdrawn ? qtTrId("sale.PartWithdrawn") : qtTrId("sale.PartWithdrawnLater");
+            message = qtTrId("sale.OrderNotFinished") + QLatin1Char(' ')
+                      + journal::store::unwritablePartText(stored.storedText(), next);
+        }
         co_return failed(message);
     }
     j.forget();

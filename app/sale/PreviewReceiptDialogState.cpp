@@ -7,6 +7,7 @@
 #include "BuffetFlags.h"
 #include "tills/PaidBillSteps.h"
 
+#include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 #include "printing/PrintQueue.h"
 #include "records/JsonRecord.h"
@@ -699,12 +700,12 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
     c.lines = ReceiptUpdate::tableBillLinesOf(OrderGroupItem, buffet, QStringLiteral("CHECK_LIST"), QString());
     const QString fingerprint = QString::fromUtf8(paidbill::fingerprintOf(c));
     if (j.exists() && j.record<journal::CheckListRecord>().fingerprint != fingerprint) {
-        const bool cleared = co_await undoCheckList();
+        const QString notCleared = co_await undoCheckList();
         if (!self)
             co_return QString();
-        if (!cleared) {
+        if (!notCleared.isEmpty()) {
             m_checkListRunning = false;
-            emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(qtTrId("client.ServiceNotReached")));
+            emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(notCleared));
             co_return QString();
         }
     }
@@ -740,7 +741,8 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
         co_return QString();
     }
     if (!r.ok) {
-        const QString why = r.step == QLatin1String("number") ? qtTrId("payment.NoDocumentNumber") : r.userMessage();
+        const QString why = r.step == QLatin1String("number") && !r.journalFault ? qtTrId("payment.NoDocumentNumber")
+                                                                                 : r.userMessage();
         emit checkListFailed(qtTrId("bill.CheckListNotSaved").arg(why));
         co_return QString();
     }
@@ -749,24 +751,34 @@ QCoro::Task<QString> PreviewReceiptDialogState::saveCheckList(PaymentOutcome pay
     co_return no;
 }
 
-QCoro::Task<bool> PreviewReceiptDialogState::undoCheckList()
+QCoro::Task<QString> PreviewReceiptDialogState::undoCheckList()
 {
     QPointer<PreviewReceiptDialogState> self(this);
+    // A journal whose disk failed is tried again first, as every save is.
+    journal::store::retry();
     journal::SaveJournal j(kCheckListKind, tableNo);
     const QString no = j.record<journal::CheckListRecord>().checkListNo;
     if (!no.isEmpty()) {
         journal::Step clear;
         clear.name = QStringLiteral("undo.checklist");
         clear.repeatable = true;
+        // A disk that cannot record it refuses it before it leaves: the
+        // record and the service stay alike, and the message names the disk.
+        clear.begunOnDisk = true;
         clear.write = [no]() { return myAPI::buildCheckListTemp(no); };
         QList<journal::Step> steps;
         steps << clear;
         const journal::RunResult r = co_await journal::run(j, steps);
-        if (!self || !r.ok)
-            co_return false;
+        if (!self)
+            co_return QString();
+        if (!r.ok) {
+            // The till's own disk is named as such, never as the network.
+            const QString why = r.userMessage();
+            co_return why.isEmpty() ? qtTrId("client.ServiceNotReached") : why;
+        }
     }
     j.forget();
-    co_return true;
+    co_return QString();
 }
 
 // --- printing and closing

@@ -219,7 +219,8 @@ private:
     QCoro::Task<bool> readLines();
     // The lines read again with their totals, the cart filled anew.
     QCoro::Task<> readAgain();
-    QCoro::Task<bool> undoCheckList();
+    // Clears a check list left of another bill; why it could not be cleared ("" when cleared).
+    QCoro::Task<QString> undoCheckList();
     void setStandingNotes(const QStringList &notes);
     QCoro::Task<bool> finishStopped(paidorders::Receipt paid);
 

@@ -252,6 +252,7 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
     // key of their own are then recorded begun in one commit (a sync each
     // as runs of their own, protecting nothing: no check stands between).
     QList<journal::Step> batch;
+    journal::RunResult stored;   // what the runs before stored, for a stop's message
     for (int part = First; part <= parts.size(); ++part) {
         const bool last = part == parts.size();
         if (!last && !anyPending(j, parts.at(part)))
@@ -265,13 +266,15 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
                                || part == Stock);
         if ((check || last) && !batch.isEmpty()) {
             wrote = true;
-            const journal::RunResult r = co_await journal::run(j, batch);
+            journal::RunResult r = co_await journal::run(j, batch);
             batch.clear();
+            r.storedAfter(stored);
             if (!r.ok) {
                 out.outcome = Finish::Outcome::Stopped;
                 out.run = r;
                 co_return out;
             }
+            stored = r;
         }
         if (last)
             break;

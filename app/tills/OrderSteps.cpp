@@ -111,6 +111,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
                                        orderNo(j), stored::Kind::Text);
     };
     head.exactReadBack = true;   // the number this order drew
+    head.told = [j]() { return qtTrId("sale.StoredOrder").arg(orderNo(j)); };
     steps << head;
 
     for (const OrderDetailModel &line : lines) {
@@ -129,6 +130,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, OrderHeaderModel header,
                                            QStringLiteral("ItemNo"), itemNo, stored::Kind::Number);
         };
         s.exactReadBack = true;   // a line number under that order's number
+        s.told = [n = lines.size()]() { return qtTrId("sale.StoredOrderLines").arg(n); };
         steps << s;
     }
 

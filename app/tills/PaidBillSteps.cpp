@@ -206,6 +206,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                                        QStringLiteral("DocNo"), docNo, stored::Kind::Text);
     };
     header.exactReadBack = true;   // the receipt number this bill drew
+    header.told = [b]() { return qtTrId("payment.StoredReceipt").arg(b.header.docNo, b.header.grandTotalAmount); };
     steps << header;
 
     journal::Step display;
@@ -227,6 +228,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                                            QStringLiteral("ItemNo"), p.itemNo, stored::Kind::Number);
         };
         pay.exactReadBack = true;   // a line number under that receipt
+        pay.told = [p]() { return qtTrId("payment.StoredPayment").arg(p.payAmount, p.description); };
         steps << pay;
     }
 
@@ -248,6 +250,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                                            line.itemNo, stored::Kind::Number);
         };
         s.exactReadBack = true;   // a line number under that receipt
+        s.told = [n = b.lines.size()]() { return qtTrId("payment.StoredReceiptLines").arg(n); };
         steps << s;
     }
 
@@ -265,6 +268,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                                            QStringLiteral("DocNo"), stockNo, stored::Kind::Text);
         };
         sh.exactReadBack = true;   // the stock number drawn just before
+        sh.told = [j]() { return qtTrId("payment.StoredStock").arg(paidbill::stockNo(j)); };
         steps << sh;
 
         int n = 0;
@@ -284,6 +288,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                                                QString::number(n), stored::Kind::Number);
             };
             sl.exactReadBack = true;   // a line number under that stock number
+            sl.told = []() { return qtTrId("payment.StoredStockLines"); };
             steps << sl;
 
             // A move whose reply never came is read back from its stock
@@ -295,6 +300,7 @@ QList<journal::Step> storeSteps(journal::SaveJournal j, PaidBill b)
                 return myAPI::updateOnHand(QStringLiteral("D"), line.productCode, line.item, line.qty);
             };
             mv.readBack = [j, line, occurrence]() { return moveArrived(j, line, occurrence); };
+            mv.told = []() { return qtTrId("payment.StoredOnHand"); };
             steps << mv;
         }
     }

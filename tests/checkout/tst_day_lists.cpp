@@ -10,13 +10,17 @@
 #include "ShiftRows.h"
 #include "UndoOnExit.h"
 
+#include "checkout/CloseShift.h"
 #include "checkout/CloseShiftState.h"
 #include "checkout/ReceiptManState.h"
 #include "documents/ReceiptStates.h"
 #include "shell/PreferenceStore.h"
 #include "signin/HomePageState.h"
 
+#include <QAbstractButton>
 #include <QDate>
+#include <QListView>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -186,6 +190,45 @@ private slots:
             said += m.value(0).toString();
         QVERIFY2(said.contains(QStringLiteral("GetBillPayment.php")), qPrintable(said));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT IFNULL(ShiftsNo, '') FROM bill_header WHERE DocNo = 'RC01'")),
+                 QString());
+    }
+
+    // On the screen, the same refusal is a message the cashier must read to
+    // act on (which receipts, which read): it stays until dismissed, never a
+    // bar that goes by itself.
+    void aRefusedCloseStaysOnScreenUntilDismissed()
+    {
+        removeReceipts(QStringLiteral("RC%"));
+        const brontel::test::UndoOnExit remove([this] { removeReceipts(QStringLiteral("RC%")); });
+        svc().exec(QStringLiteral("UPDATE bill_header SET DocDate = '2001-01-01 00:00:00' WHERE DocDate >= ?1"), {today()});
+        QVERIFY(addReceipt(QStringLiteral("RC02"), today() + QStringLiteral(" 10:00:00"), QStringLiteral("10"),
+                           {QStringLiteral("10")}));
+        brontel::test::FaultProxy proxy(svc());
+        const QString direct = prefs::get(prefs::ServerName);
+        prefs::set(prefs::ServerName, proxy.base());
+        const brontel::test::UndoOnExit back([direct] { prefs::set(prefs::ServerName, direct); });
+
+        CloseShift page;
+        page.resize(1024, 768);
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.receipts()->model()->rowCount() > 0, 10000);
+        QTRY_VERIFY(!page.state()->busy());
+        proxy.answer(QStringLiteral("GetBillPayment"), 500);
+        const auto closing = brontel::test::start(page.runClose(QString()));
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = page.findChild<QMessageBox *>(QStringLiteral("MessageDialog"))) != nullptr
+                                     && box->isVisible(),
+                                 30000);
+        const QString said = box->informativeText();
+        QVERIFY2(said.contains(QStringLiteral("GetBillPayment.php")), qPrintable(said));
+        QVERIFY2(!ScreenTest::snackText().contains(QStringLiteral("GetBillPayment.php")),
+                 qPrintable(ScreenTest::snackText()));
+        // Up until its button is pressed: the close waits for it.
+        QVERIFY(!closing->done);
+        QCOMPARE(box->buttons().size(), 1);
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        QTRY_VERIFY(closing->done);
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT IFNULL(ShiftsNo, '') FROM bill_header WHERE DocNo = 'RC02'")),
                  QString());
     }
 

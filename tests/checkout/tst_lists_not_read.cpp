@@ -179,11 +179,12 @@ private slots:
         QTRY_VERIFY(!again->isVisible());
     }
 
-    // The receipts listed, a cost read refused or unreadable: not a passing
-    // note but the bar, naming the read, until Read again reads it.
+    // The receipts or the days listed, a cost read refused or unreadable:
+    // not a passing note but the bar, naming the read, until Read again
+    // reads it.
     void aCostNotReadIsToldUntilReadAgain_data()
     {
-        RefusingShop::addRows({{"receipts", "GetBillCost"}},
+        RefusingShop::addRows({{"receipts", "GetBillCost"}, {"daily report", "GetDailySaleCost"}},
                               {RefusingShop::Answer::Error500, RefusingShop::Answer::NoJson});
     }
     void aCostNotReadIsToldUntilReadAgain()

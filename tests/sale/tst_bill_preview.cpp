@@ -19,11 +19,14 @@
 #include "CallRunner.h"
 #include "ChangedPreference.h"
 #include "FaultProxy.h"
+#include "FullDisk.h"
 #include "shell/ReadAgainBar.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
 #include "documents/DocNumbers.h"
 #include "client/PromptPay.h"
+#include "documents/JournalRecords.h"
+#include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
@@ -33,6 +36,8 @@
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -333,6 +338,48 @@ private slots:
         // A check list stores no receipt and leaves the payment dialog open.
         QCOMPARE(tableBills("T03"), billsBefore);
         QVERIFY(dialog->paymentDialog() && dialog->paymentDialog()->isVisible());
+        QVERIFY(closeTable.now());
+    }
+
+    // A check list of another bill of the table, left unfinished, is
+    // cleared before a new one; the till's own disk full refuses the clear
+    // before it leaves, and the cashier is told it is that disk, never the
+    // service. With space again the new check list is stored and printed.
+    void checkListClearedOnAFullDiskNamesTheDisk()
+    {
+        auto closeTable = closingTable(QStringLiteral("T07"));
+        seedTable("T07");
+        journal::SaveJournal left(QStringLiteral("CheckList"), QStringLiteral("T07"));
+        left.open(journal::Rule::Finish);
+        left.put(journal::CheckListRecord{QStringLiteral("another bill"), QStringLiteral("CKL-LEFT")});
+        QVERIFY(journal::store::commit());
+        PreviewReceiptDialog *dialog = openPreview("T07");
+        QVERIFY(dialog);
+        PaymentState *pay = openPayment(dialog);
+        QVERIFY(pay);
+        QSignalSpy printed(dialog, &PreviewReceiptDialog::checkListPrinted);
+        const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
+        {
+            FullDisk full(folder);
+            pay->args.onCheckList(pay->outcome());
+            const QString notSaved = qtTrId("bill.CheckListNotSaved").section(QStringLiteral("%1"), 0, 0);
+            QString told;
+            QTRY_VERIFY_WITH_TIMEOUT((told = ScreenTest::snackText()).startsWith(notSaved), 30000);
+            QVERIFY2(told.contains(QDir::toNativeSeparators(folder)), qPrintable(told));
+            QVERIFY2(!told.contains(qtTrId("client.ServiceNotReached")), qPrintable(told));
+            QVERIFY2(!told.contains(qtTrId("payment.NoDocumentNumber")), qPrintable(told));
+        }
+        QCOMPARE(printed.count(), 0);
+        QCOMPARE(journal::SaveJournal(QStringLiteral("CheckList"), QStringLiteral("T07"))
+                     .record<journal::CheckListRecord>()
+                     .checkListNo,
+                 QStringLiteral("CKL-LEFT"));
+
+        pay->args.onCheckList(pay->outcome());
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        QVERIFY(printed.first().first().toBool());
+        m_printer->waitForJobLog(++m_jobs);
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("CheckList")).isEmpty());
         QVERIFY(closeTable.now());
     }
 

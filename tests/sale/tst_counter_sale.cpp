@@ -8,6 +8,7 @@
 #include "ReceiptNoDialog.h"
 #include "ReceiptUpdate.h"
 #include "SaleRows.h"
+#include "FullDisk.h"
 #include "ScreenTest.h"
 #include "SaleSummary.h"
 #include "StandInPrinter.h"
@@ -16,6 +17,7 @@
 #include "CallRunner.h"
 #include "checkout/ReceiptManState.h"
 #include "client/CartApi.h"
+#include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 #include "printing/PrintReceipt.h"
 #include "shell/Decimal.h"
@@ -26,12 +28,17 @@
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 using brontel::test::cartRow;
 using brontel::test::run;
@@ -141,6 +148,25 @@ class TestCounterSale : public QObject
         QCOMPARE(state->pay(), PaymentState::PayStep::ChangeShown);
         QCOMPARE(state->pay(), PaymentState::PayStep::Saved);
         QTRY_COMPARE_WITH_TIMEOUT(saved.count(), n, 60000);
+    }
+
+    // A sale stopped after its receipt was stored, paid again: the same
+    // receipt finished, every line and payment once, the mango's stock
+    // moved once, the receipt printed.
+    void payAgainFinishesOnce(CounterSalePay &pay, QSignalSpy &saved, QSignalSpy &printed, const QString &receiptNo,
+                              const QString &mangoBefore)
+    {
+        payExactCash(pay, saved, 2);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(saved.last().first().toBool(), true);
+        QCOMPARE(pay.receipt()->receiptNo, receiptNo);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receiptNo}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "2");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receiptNo}), "1");
+        QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'").toDouble(), mangoBefore.toDouble() - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        m_printer->waitForJobLog(++m_jobs);
     }
 
 private slots:
@@ -313,17 +339,7 @@ private slots:
 
         // The service takes lines again; the cashier pays once more.
         QVERIFY(dropTrigger.now());
-        payExactCash(pay, saved, 2);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(saved.last().first().toBool(), true);
-        QCOMPARE(pay.receipt()->receiptNo, receiptNo);
-        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receiptNo}), "1");
-        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "2");
-        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receiptNo}), "1");
-        QCOMPARE(scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'").toDouble(), mangoBefore.toDouble() - 1);
-        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
-        m_printer->waitForJobLog(++m_jobs);
+        payAgainFinishesOnce(pay, saved, printed, receiptNo, mangoBefore);
     }
 
     // A sale stopped half way and never retried (the app closed): its header
@@ -414,6 +430,61 @@ private slots:
         QCOMPARE(saved.last().first().toBool(), true);
         QCOMPARE(scalar("SELECT COUNT(*) FROM stock_detail WHERE DocNo = ?1", {pay.receipt()->stockNo}), "2");
         m_printer->waitForJobLog(++m_jobs);
+    }
+
+    // The till's own disk fills as the payment's reply arrives: the order,
+    // the receipt, its payment and both lines are on the service, the stock
+    // is not. The cashier is told what the service holds and what Pay again
+    // does, never that nothing was sent; with space again Pay again
+    // finishes the same receipt, nothing stored twice.
+    void aDiskThatFillsAsThePaymentIsStoredIsToldAsItStands()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        const QString mangoBefore = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'");
+        const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
+        std::optional<FullDisk> full;
+        journal::setLeaving([&](const journal::SaveJournal &, const QString &step) {
+            if (step == QLatin1String("bill.payment/1") && !full)
+                full.emplace(folder);
+        });
+        const auto unhook = qScopeGuard([] { journal::setLeaving({}); });
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        payExactCash(pay, saved, 1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(full);
+        QCOMPARE(saved.first().first().toBool(), false);
+        const QString receiptNo = pay.receipt()->receiptNo;
+        const QString orderNo = pay.receipt()->orderNo;
+        QVERIFY(!receiptNo.isEmpty() && !orderNo.isEmpty());
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {orderNo}), "2");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receiptNo}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "2");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {receiptNo}), "0");
+
+        // A print outcome of an earlier sale may still be up first.
+        const QString payment = scalar("SELECT PayAmount FROM bill_payment WHERE DocNo = ?1", {receiptNo});
+        const QString payType = scalar("SELECT Description FROM bill_payment WHERE DocNo = ?1", {receiptNo});
+        QString snack;
+        QVERIFY2(spinUntil([&] {
+                     snack = ScreenTest::waitForSnack(200);
+                     return snack.contains(receiptNo);
+                 }, 15000),
+                 qPrintable(snack));
+        QVERIFY2(snack.contains(orderNo), qPrintable(snack));
+        QVERIFY2(snack.contains(qtTrId("payment.StoredPayment").arg(payment, payType)), qPrintable(snack));
+        QVERIFY2(snack.contains(QDir::toNativeSeparators(folder)), qPrintable(snack));
+        QVERIFY2(!snack.contains(journal::store::unwritableText()), qPrintable(snack));
+        QVERIFY2(!snack.contains(qtTrId("client.ServiceNotReached")), qPrintable(snack));
+        QVERIFY(!pay.receiptDialog());
+
+        // Space again: Pay again finishes the same receipt once.
+        full.reset();
+        payAgainFinishesOnce(pay, saved, printed, receiptNo, mangoBefore);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {orderNo}), "1");
     }
 
     // A printer that is off: a clear message, and the receipt stays stored.

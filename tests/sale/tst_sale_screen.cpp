@@ -745,19 +745,23 @@ private slots:
 
     // The till's own disk full, before the order or once its header has
     // left: the order is refused naming that disk (its folder and what it
-    // has free), never the network; the cart stays. With space again, the
-    // same Order stores it once: a header left behind is cancelled first.
+    // has free), never the network, and what of it reached the service
+    // (never "nothing was sent" after a send); the cart stays. With space
+    // again, the same Order stores it once: a header left behind is
+    // cancelled first.
     void orderOnAFullDisk_data()
     {
         QTest::addColumn<QString>("fullFrom");   // the step the disk fills at; "" before the order
         QTest::addColumn<QString>("notStored");
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("stored");     // what the message names as on the service; "" nothing
         QTest::newRow("full before the order") << QString() << qtTrId("sale.OrderHeaderNotStored")
-                                               << QStringLiteral("B02");
+                                               << QStringLiteral("B02") << QString();
         // The lines go out recorded with the header: the kitchen rows are the
         // first write that waits for the disk again.
         QTest::newRow("fills once the header left") << QStringLiteral("order.header")
-                                                    << qtTrId("sale.KitchenRowsNotStored") << QStringLiteral("T06");
+                                                    << qtTrId("sale.OrderNotFinished") << QStringLiteral("T06")
+                                                    << qtTrId("sale.StoredOrderLines").arg(2);
     }
 
     void orderOnAFullDisk()
@@ -765,6 +769,7 @@ private slots:
         QFETCH(QString, fullFrom);
         QFETCH(QString, notStored);
         QFETCH(QString, table);
+        QFETCH(QString, stored);
         newSale("ORDER", table, table);
         auto w = openScreen();
         QVERIFY(w);
@@ -793,6 +798,12 @@ private slots:
         static const QRegularExpression freeSpace(QStringLiteral("\\d+(\\.\\d+)? (bytes|[KMGTPE]iB)"));
         QVERIFY2(freeSpace.match(told).hasMatch(), qPrintable(told));
         QVERIFY2(!told.contains(qtTrId("client.ServiceNotReached")), qPrintable(told));
+        if (stored.isEmpty()) {
+            QVERIFY2(told.contains(journal::store::unwritableText()), qPrintable(told));
+        } else {
+            QVERIFY2(told.contains(stored), qPrintable(told));
+            QVERIFY2(!told.contains(journal::store::unwritableText()), qPrintable(told));
+        }
         QCOMPARE(w->cartView()->model()->rowCount(), 2);
 
         // Space again: Order stores the cart once.

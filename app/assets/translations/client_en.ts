@@ -115,5 +115,25 @@
         <source>from the shop service</source>
         <translation>from the shop service</translation>
     </message>
+    <message id="client.JournalUnwritablePart">
+        <source>This till's own disk refused to record the next step of the save, so that step was not sent. Already on the shop service: %4. The disk %3 has %2 free; the till keeps its saves in %1. %5</source>
+        <translation>This till's own disk refused to record the next step of the save, so that step was not sent. Already on the shop service: %4. The disk %3 has %2 free; the till keeps its saves in %1. %5</translation>
+    </message>
+    <message id="client.PartFinishedNext">
+        <source>Free space on that disk and try again: the save goes on from where it stopped, and nothing is stored twice.</source>
+        <translation>Free space on that disk and try again: the save goes on from where it stopped, and nothing is stored twice.</translation>
+    </message>
+    <message id="client.PartUndoneNext">
+        <source>Free space on that disk and try again: what was stored is cancelled first.</source>
+        <translation>Free space on that disk and try again: what was stored is cancelled first.</translation>
+    </message>
+    <message id="client.StepsStored">
+        <source>the save's writes before that step (%1)</source>
+        <translation>the save's writes before that step (%1)</translation>
+    </message>
+    <message id="client.MoreStepsStored">
+        <source>and %1 more of the save's writes</source>
+        <translation>and %1 more of the save's writes</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,25 @@
         <source>จากบริการร้านค้า</source>
         <translation>จากบริการร้านค้า</translation>
     </message>
+    <message id="client.JournalUnwritablePart">
+        <source>This till's own disk refused to record the next step of the save, so that step was not sent. Already on the shop service: %4. The disk %3 has %2 free; the till keeps its saves in %1. %5</source>
+        <translation>ดิสก์ของเครื่องนี้ไม่รับการบันทึกขั้นต่อไปของงาน จึงยังไม่ได้ส่งขั้นนั้นออกไป ที่อยู่บนบริการของร้านแล้ว: %4 ดิสก์ %3 มีพื้นที่ว่าง %2 เครื่องเก็บงานที่บันทึกไว้ที่ %1 %5</translation>
+    </message>
+    <message id="client.PartFinishedNext">
+        <source>Free space on that disk and try again: the save goes on from where it stopped, and nothing is stored twice.</source>
+        <translation>ให้เพิ่มพื้นที่ว่างในดิสก์นั้นแล้วลองอีกครั้ง งานจะทำต่อจากขั้นที่หยุดไว้ โดยไม่บันทึกซ้ำ</translation>
+    </message>
+    <message id="client.PartUndoneNext">
+        <source>Free space on that disk and try again: what was stored is cancelled first.</source>
+        <translation>ให้เพิ่มพื้นที่ว่างในดิสก์นั้นแล้วลองอีกครั้ง ส่วนที่บันทึกไปแล้วจะถูกยกเลิกก่อน</translation>
+    </message>
+    <message id="client.StepsStored">
+        <source>the save's writes before that step (%1)</source>
+        <translation>สิ่งที่งานนี้ส่งไปก่อนขั้นนั้น (%1 รายการ)</translation>
+    </message>
+    <message id="client.MoreStepsStored">
+        <source>and %1 more of the save's writes</source>
+        <translation>และอีก %1 รายการของงานนี้</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,37 @@
         <source>Receipt %1 (amount %2), left unfinished when the till stopped, was cancelled: it does not count. Give the payment back or sell again.</source>
         <translation>Receipt %1 (amount %2), left unfinished when the till stopped, was cancelled: it does not count. Give the payment back or sell again.</translation>
     </message>
+    <message id="payment.SalePartlyStored">
+        <source>The sale was not finished (%1): only part of it is on the shop service. %2</source>
+        <translation>The sale was not finished (%1): only part of it is on the shop service. %2</translation>
+    </message>
+    <message id="payment.PartlyStoredNext">
+        <source>Free space on that disk, keep the cart and press Pay again: this same sale is finished from where it stopped, nothing stored twice. If the till is restarted first, its start cancels what was stored and the sale must be rung up again.</source>
+        <translation>Free space on that disk, keep the cart and press Pay again: this same sale is finished from where it stopped, nothing stored twice. If the till is restarted first, its start cancels what was stored and the sale must be rung up again.</translation>
+    </message>
+    <message id="payment.StoredReceipt">
+        <source>receipt %1 of %2</source>
+        <translation>receipt %1 of %2</translation>
+    </message>
+    <message id="payment.StoredPayment">
+        <source>payment %1 (%2)</source>
+        <translation>payment %1 (%2)</translation>
+    </message>
+    <message id="payment.StoredReceiptLines">
+        <source>the receipt's %1 lines</source>
+        <translation>the receipt's %1 lines</translation>
+    </message>
+    <message id="payment.StoredStock">
+        <source>stock document %1</source>
+        <translation>stock document %1</translation>
+    </message>
+    <message id="payment.StoredStockLines">
+        <source>the stock document's lines</source>
+        <translation>the stock document's lines</translation>
+    </message>
+    <message id="payment.StoredOnHand">
+        <source>the stock on hand of its items</source>
+        <translation>the stock on hand of its items</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,37 @@
         <source>Receipt %1 (amount %2), left unfinished when the till stopped, was cancelled: it does not count. Give the payment back or sell again.</source>
         <translation>ใบเสร็จ %1 (ยอด %2) ที่ค้างอยู่ตอนเครื่องหยุดทำงาน ถูกยกเลิกแล้ว ไม่นับเป็นยอดขาย กรุณาคืนเงินหรือขายใหม่</translation>
     </message>
+    <message id="payment.SalePartlyStored">
+        <source>The sale was not finished (%1): only part of it is on the shop service. %2</source>
+        <translation>การขายยังไม่ครบ (%1): บนบริการของร้านมีเพียงบางส่วน %2</translation>
+    </message>
+    <message id="payment.PartlyStoredNext">
+        <source>Free space on that disk, keep the cart and press Pay again: this same sale is finished from where it stopped, nothing stored twice. If the till is restarted first, its start cancels what was stored and the sale must be rung up again.</source>
+        <translation>ให้เพิ่มพื้นที่ว่างในดิสก์นั้น เก็บรายการในตะกร้าไว้แล้วกดชำระเงินอีกครั้ง การขายเดิมนี้จะทำต่อจากขั้นที่หยุดไว้โดยไม่บันทึกซ้ำ หากเปิดเครื่องใหม่ก่อน เครื่องจะยกเลิกส่วนที่บันทึกไว้ตอนเริ่ม และต้องขายรายการนี้ใหม่</translation>
+    </message>
+    <message id="payment.StoredReceipt">
+        <source>receipt %1 of %2</source>
+        <translation>ใบเสร็จ %1 ยอด %2</translation>
+    </message>
+    <message id="payment.StoredPayment">
+        <source>payment %1 (%2)</source>
+        <translation>การชำระ %1 (%2)</translation>
+    </message>
+    <message id="payment.StoredReceiptLines">
+        <source>the receipt's %1 lines</source>
+        <translation>รายการในใบเสร็จ %1 รายการ</translation>
+    </message>
+    <message id="payment.StoredStock">
+        <source>stock document %1</source>
+        <translation>เอกสารสต็อก %1</translation>
+    </message>
+    <message id="payment.StoredStockLines">
+        <source>the stock document's lines</source>
+        <translation>รายการในเอกสารสต็อก</translation>
+    </message>
+    <message id="payment.StoredOnHand">
+        <source>the stock on hand of its items</source>
+        <translation>ยอดคงเหลือของสินค้าในรายการ</translation>
+    </message>
 </context>
 </TS>

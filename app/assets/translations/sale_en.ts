@@ -283,5 +283,25 @@
         <source>The product's options could not be read.</source>
         <translation>The product's options could not be read.</translation>
     </message>
+    <message id="sale.StoredOrder">
+        <source>order %1</source>
+        <translation>order %1</translation>
+    </message>
+    <message id="sale.StoredOrderLines">
+        <source>the order's %1 lines</source>
+        <translation>the order's %1 lines</translation>
+    </message>
+    <message id="sale.OrderNotFinished">
+        <source>The order was not finished.</source>
+        <translation>The order was not finished.</translation>
+    </message>
+    <message id="sale.PartWithdrawn">
+        <source>The order was withdrawn (cancelled on the service); the cart is kept. Free space on that disk and press Order again.</source>
+        <translation>The order was withdrawn (cancelled on the service); the cart is kept. Free space on that disk and press Order again.</translation>
+    </message>
+    <message id="sale.PartWithdrawnLater">
+        <source>The cart is kept. Free space on that disk: the order is withdrawn (cancelled on the service) before the next order, or when the till next starts.</source>
+        <translation>The cart is kept. Free space on that disk: the order is withdrawn (cancelled on the service) before the next order, or when the till next starts.</translation>
+    </message>
 </context>
 </TS>

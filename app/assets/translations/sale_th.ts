@@ -283,5 +283,25 @@
         <source>The product's options could not be read.</source>
         <translation>อ่านรายการเพิ่มเติมของสินค้าไม่ได้</translation>
     </message>
+    <message id="sale.StoredOrder">
+        <source>order %1</source>
+        <translation>ออร์เดอร์ %1</translation>
+    </message>
+    <message id="sale.StoredOrderLines">
+        <source>the order's %1 lines</source>
+        <translation>รายการในออร์เดอร์ %1 รายการ</translation>
+    </message>
+    <message id="sale.OrderNotFinished">
+        <source>The order was not finished.</source>
+        <translation>ส่งออร์เดอร์ไม่ครบ</translation>
+    </message>
+    <message id="sale.PartWithdrawn">
+        <source>The order was withdrawn (cancelled on the service); the cart is kept. Free space on that disk and press Order again.</source>
+        <translation>ยกเลิกออร์เดอร์นี้บนบริการแล้ว รายการในตะกร้ายังอยู่ ให้เพิ่มพื้นที่ว่างในดิสก์นั้นแล้วกดสั่งอีกครั้ง</translation>
+    </message>
+    <message id="sale.PartWithdrawnLater">
+        <source>The cart is kept. Free space on that disk: the order is withdrawn (cancelled on the service) before the next order, or when the till next starts.</source>
+        <translation>รายการในตะกร้ายังอยู่ ให้เพิ่มพื้นที่ว่างในดิสก์นั้น ออร์เดอร์นี้จะถูกยกเลิกบนบริการก่อนการสั่งครั้งต่อไป หรือเมื่อเปิดเครื่องครั้งถัดไป</translation>
+    </message>
 </context>
 </TS>
