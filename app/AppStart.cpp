@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QDebug>
 
@@ -103,8 +104,14 @@ extern "C" Q_DECL_EXPORT void brontel_start(MyApp *frame)
     // next sale screen; this opens the save journal's file.
     sale::settleAtStart();
     // The till's printouts are told above every screen; what the last run
-    // left prints now, or is named.
-    PrintNoticeArea::attachTo(frame);
+    // left prints now, or is named. The strip is made with the first
+    // notice: most starts have none, and the first window carries nothing
+    // it does not show.
+    QPointer<MyApp> where(frame);
+    QObject::connect(PrintQueue::instance(), &PrintQueue::noticesChanged, frame, [where] {
+        if (where && !PrintQueue::instance()->notices().isEmpty())
+            PrintNoticeArea::attachTo(where);
+    });
     PrintQueue::instance()->resume();
 }
 
