@@ -137,6 +137,31 @@ bool snackShowing(const QWidget *window)
     return false;
 }
 
+// Every passing bar shown or moved while it lives: its text, where it lay
+// (global) and whether it was red.
+class BarWatch : public QObject
+{
+public:
+    struct Seen {
+        QString text;
+        QRect at;
+        bool red;
+    };
+    BarWatch() { qApp->installEventFilter(this); }
+    ~BarWatch() override { qApp->removeEventFilter(this); }
+    QList<Seen> seen;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Move) && o->objectName() == u"SnackBar")
+            if (auto *l = qobject_cast<QLabel *>(o); l && l->isVisible())
+                seen.append({l->text(), QRect(l->mapToGlobal(QPoint(0, 0)), l->size()),
+                             !l->property("success").toBool() && !l->property("passing").toBool()});
+        return false;
+    }
+};
+
 // The texts of the strip's rows shown now.
 QStringList stripTexts(const QWidget *strip)
 {
@@ -835,6 +860,7 @@ private:
                 table->tapProduct(rowOf(*table, QLatin1String(d.product)));
                 QTRY_COMPARE_WITH_TIMEOUT(table->state()->cart()->saleItemCount(), lines + 1, 10000);
             }
+            BarWatch bars;
             ConfirmDialog::setNextAnswers({true});
             table->doSaveOrder();
             QTRY_COMPARE_WITH_TIMEOUT(table->cartView()->model()->rowCount(), 0, 30000);
@@ -862,6 +888,20 @@ private:
                          qPrintable(firstWordsShown(strip, frame.get(), newest)));
             QVERIFY2(stripTexts(strip).value(0).startsWith(newest), qPrintable(stripShows(strip)));
             VERIFY_WHOLE();
+            // Its tickets passed in bars off the cart's totals, none red
+            // (a ticket starting to print is no failure).
+            const QRect totals(table->footer()->mapToGlobal(QPoint(0, 0)), table->footer()->size());
+            for (const BarWatch::Seen &bar : std::as_const(bars.seen)) {
+                QVERIFY2(!bar.at.intersects(totals), qPrintable(QStringLiteral("over the totals: ") + bar.text));
+                const bool ticket = std::any_of(tickets.cbegin(), tickets.cend(),
+                                                [&bar](const QString &t) { return bar.text.contains(t); });
+                QVERIFY2(!ticket || !bar.red, qPrintable(QStringLiteral("in red: ") + bar.text));
+            }
+            // A kitchen ticket reaches its printer (out of paper) and
+            // passes; the bar's never connects.
+            const bool kitchen = std::any_of(orders.at(i).cbegin(), orders.at(i).cend(),
+                                             [](const Dish &d) { return QLatin1String(d.department) != "3"; });
+            QVERIFY2(!kitchen || !bars.seen.isEmpty(), "no ticket passed in a bar");
             log(QStringLiteral("order %1 (%2), the sale screen").arg(i + 1).arg(no));
             keepShot(frame.get(), QStringLiteral("day_%1_%2_order%3_sale").arg(screen, language).arg(i + 1));
 
