@@ -843,6 +843,7 @@ private:
         };
         const Dish hot{"4", "1"}, cold{"6", "2"}, drink{"9", "3"};
         const std::vector<std::vector<Dish>> orders = {{hot, drink}, {hot, cold}, {drink}, {cold}, {hot, cold}, {hot, drink}};
+        QString newest;
         for (std::size_t i = 0; i < orders.size(); ++i) {
             const QString tableNo = QStringLiteral("T0%1").arg(i + 1);
             int row = -1;
@@ -879,7 +880,7 @@ private:
                 return true;
             };
             QTRY_VERIFY2_WITH_TIMEOUT(allTold(), qPrintable(stripShows(strip)), 30000);
-            QString newest;
+            newest.clear();
             for (const QString &key : std::as_const(toldInTurn))
                 for (const QString &t : std::as_const(tickets))
                     if (textOf.value(key).startsWith(t))
@@ -915,6 +916,13 @@ private:
             log(QStringLiteral("order %1, the board").arg(i + 1));
         }
         keepShot(frame.get(), QStringLiteral("day_%1_%2_board").arg(screen, language));
+        // And over the home menu.
+        frame->navigator()->setRoot(new HomePage);
+        QVERIFY(waitForTop<HomePage>(*frame));
+        QTRY_VERIFY2(firstWordsShown(strip, frame.get(), newest).isEmpty(),
+                     qPrintable(firstWordsShown(strip, frame.get(), newest)));
+        VERIFY_WHOLE();
+        log(QStringLiteral("the home menu"));
 
         // What does not fit is counted by kind: the receipt that may be on
         // the paper is among them, never above a ticket.
