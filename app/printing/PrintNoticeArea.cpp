@@ -1,7 +1,11 @@
 #include "PrintNoticeArea.h"
 
+#include "shell/Icons.h"
+
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -17,11 +22,48 @@ const QString kStyle = QStringLiteral(
     "QFrame#printNotice { background: #FFF4E5; border: 1px solid #E65100; border-radius: 6px; }"
     "QFrame#printNotice QLabel { color: #5D2600; background: transparent; border: none; }");
 
-QPushButton *rowButton(const char *id, const QString &name, const QString &description, QWidget *parent)
+// Takes only the width it is given: a long notice, or a Thai one with few
+// places to break, never widens the window.
+void keepToGivenWidth(QWidget *w)
+{
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(w->sizePolicy().hasHeightForWidth());
+    w->setSizePolicy(policy);
+    w->setMinimumWidth(0);
+}
+
+// A notice's text: a tap (or Enter on it) opens the whole of it.
+class NoticeTextLabel : public QLabel
+{
+public:
+    NoticeTextLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+    std::function<void()> onTap;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (onTap && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            onTap();
+        QLabel::mouseReleaseEvent(e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (onTap && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+            onTap();
+            return;
+        }
+        QLabel::keyPressEvent(e);
+    }
+};
+
+QPushButton *rowButton(const char *id, const QString &name, const QString &icon, const QString &description,
+                       QWidget *parent)
 {
     auto *b = new QPushButton(qtTrId(id), parent);
     b->setObjectName(name);
+    b->setIcon(Icons::icon(icon, Qt::white, 20));
     b->setAccessibleName(qtTrId(id));
+    b->setToolTip(qtTrId(id));
     b->setAccessibleDescription(description);
     b->setMinimumHeight(44);
     return b;
@@ -29,46 +71,98 @@ QPushButton *rowButton(const char *id, const QString &name, const QString &descr
 
 } // namespace
 
-QFrame *PrintNoticeArea::noticeRow(const PrintQueue::Notice &n, QWidget *parent, int lines, QWidget *seeAllFor)
+bool PrintNoticeArea::isNarrow(int width)
+{
+    return width < kButtonsBesideFrom;
+}
+
+QFrame *PrintNoticeArea::noticeRow(const PrintQueue::Notice &n, QWidget *parent, int lines, QWidget *seeAllFor,
+                                   int width)
 {
     auto *row = new QFrame(parent);
     row->setObjectName(QStringLiteral("printNotice"));
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(12, 4, 8, 4);
+    keepToGivenWidth(row);
+    const bool narrow = isNarrow(width);
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(12, 4, 8, 4);
+    column->setSpacing(2);
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(line);
     const QString said = n.text();
-    auto *text = new QLabel(said, row);
+    auto *text = new NoticeTextLabel(said, row);
     text->setObjectName(QStringLiteral("printNoticeText"));
     text->setWordWrap(true);
+    // Cut at its lines, a long text keeps its first words, which say what
+    // did not print (centred, it would lose them).
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keepToGivenWidth(text);
     text->setAccessibleName(said);
     text->setToolTip(said);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (lines > 0) {
-        // A long notice does not grow the strip: the whole of it is in "see all".
+        // A long notice does not grow the strip: a tap on it shows it whole.
+        text->ensurePolished();
         const QFontMetrics fm(text->font());
         text->setMaximumHeight(fm.lineSpacing() * lines + 2);
+        QPointer<QWidget> area = seeAllFor;
+        text->onTap = [area] {
+            if (auto *a = qobject_cast<PrintNoticeArea *>(area.data()))
+                a->showAll();
+        };
+        text->setFocusPolicy(Qt::StrongFocus);
+        text->setCursor(Qt::PointingHandCursor);
+        text->setAccessibleDescription(qtTrId("printing.ReadWholeNotice"));
+    } else {
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     line->addWidget(text, 1);
+    // On a narrow screen the buttons go under the text, which keeps the width.
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    if (narrow) {
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+    } else {
+        line->addLayout(buttons);
+    }
+    QList<QPushButton *> made;
     const QString key = n.key;
     if (n.printAgain) {
-        QPushButton *again = rowButton("printing.PrintAgain", QStringLiteral("printAgainButton"), said, row);
+        QPushButton *again =
+            rowButton("printing.PrintAgain", QStringLiteral("printAgainButton"), QStringLiteral("print"), said, row);
         QObject::connect(again, &QPushButton::clicked, row, [key, again] {
             again->setEnabled(false);
             PrintQueue::instance()->printAgain(key);
         });
-        line->addWidget(again, 0, Qt::AlignVCenter);
+        made << again;
     }
     if (seeAllFor && n.printouts.size() > 1) {
-        QPushButton *each = rowButton("printing.SeeEachNotice", QStringLiteral("seeEachButton"), said, row);
+        QPushButton *each = rowButton("printing.SeeEachNotice", QStringLiteral("seeEachButton"),
+                                      QStringLiteral("checklist"), said, row);
         QPointer<QWidget> area = seeAllFor;
         QObject::connect(each, &QPushButton::clicked, row, [area] {
             if (auto *a = qobject_cast<PrintNoticeArea *>(area.data()))
                 a->showAll();
         });
-        line->addWidget(each, 0, Qt::AlignVCenter);
+        made << each;
     }
-    QPushButton *dismiss = rowButton("printing.DismissNotice", QStringLiteral("dismissNoticeButton"), said, row);
-    QObject::connect(dismiss, &QPushButton::clicked, row, [key] { PrintQueue::instance()->dismiss(key); });
-    line->addWidget(dismiss, 0, Qt::AlignVCenter);
+    made << rowButton("printing.DismissNotice", QStringLiteral("dismissNoticeButton"), QStringLiteral("close"), said,
+                      row);
+    QObject::connect(made.last(), &QPushButton::clicked, row, [key] { PrintQueue::instance()->dismiss(key); });
+    int wanted = 0;
+    for (QPushButton *b : std::as_const(made)) {
+        buttons->addWidget(b, 0, Qt::AlignVCenter);
+        wanted += b->sizeHint().width() + buttons->spacing();
+    }
+    // Still too wide with their words: icons, named by their tooltips.
+    const QMargins m = column->contentsMargins();
+    if (wanted > width - m.left() - m.right() - (narrow ? 0 : width / 2)) {
+        for (QPushButton *b : std::as_const(made)) {
+            b->setText(QString());
+            b->setMinimumWidth(44);
+            b->setIconSize(QSize(24, 24));
+        }
+    }
     return row;
 }
 
@@ -77,6 +171,7 @@ PrintNoticeArea::PrintNoticeArea(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("printNoticeArea"));
     setAccessibleName(qtTrId("printing.NoticeArea"));
     setStyleSheet(kStyle);
+    keepToGivenWidth(this);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 4, 8, 4);
     outer->setSpacing(4);
@@ -89,6 +184,8 @@ PrintNoticeArea::PrintNoticeArea(QWidget *parent) : QFrame(parent)
     more->setContentsMargins(12, 0, 8, 0);
     m_moreText = new QLabel(m_moreBar);
     m_moreText->setObjectName(QStringLiteral("moreNoticesText"));
+    keepToGivenWidth(m_moreText);
+    keepToGivenWidth(m_moreBar);
     more->addWidget(m_moreText, 1);
     m_seeAll = new QPushButton(m_moreBar);
     m_seeAll->setObjectName(QStringLiteral("seeAllNoticesButton"));
@@ -127,14 +224,31 @@ void PrintNoticeArea::changeEvent(QEvent *e)
 void PrintNoticeArea::resizeEvent(QResizeEvent *e)
 {
     QFrame::resizeEvent(e);
-    fit();   // a new width wraps the texts anew
+    followWidth();
 }
 
 bool PrintNoticeArea::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == parentWidget() && e->type() == QEvent::Resize)
-        fit();
+        followWidth();
     return QFrame::eventFilter(watched, e);
+}
+
+int PrintNoticeArea::rowWidth() const
+{
+    const QWidget *window = parentWidget() ? parentWidget() : this;
+    const QMargins m = layout()->contentsMargins();
+    return window->width() - m.left() - m.right();
+}
+
+void PrintNoticeArea::followWidth()
+{
+    // Across the narrow line the rows are laid out anew; else a new width
+    // only wraps the texts anew.
+    if (isNarrow(rowWidth()) != m_narrow)
+        rebuild();
+    else
+        fit();
 }
 
 int PrintNoticeArea::bound() const
@@ -151,9 +265,12 @@ void PrintNoticeArea::rebuild()
         row->deleteLater();
     }
     m_rowWidgets.clear();
-    const QList<PrintQueue::Notice> notices = PrintQueue::instance()->notices();
+    m_notices = PrintQueue::instance()->notices();
+    const QList<PrintQueue::Notice> &notices = m_notices;
+    const int width = rowWidth();
+    m_narrow = isNarrow(width);
     for (const PrintQueue::Notice &n : notices) {
-        QFrame *row = noticeRow(n, this, 2, this);
+        QFrame *row = noticeRow(n, this, 2, this, width);
         m_rows->addWidget(row);
         m_rowWidgets.append(row);
     }
@@ -171,8 +288,7 @@ void PrintNoticeArea::fit()
     const int most = bound();
     const QMargins m = layout()->contentsMargins();
     const int spacing = layout()->spacing();
-    const QWidget *window = parentWidget() ? parentWidget() : this;
-    const int rowWidth = window->width() - m.left() - m.right();
+    const int width = rowWidth();
     const int room = most - m.top() - m.bottom();
     const int moreHeight = m_moreBar->sizeHint().height();
     const int total = int(m_rowWidgets.size());
@@ -180,7 +296,7 @@ void PrintNoticeArea::fit()
     int shown = 0;
     for (; shown < std::min(total, kMostRows); ++shown) {
         QFrame *row = m_rowWidgets.at(shown);
-        const int h = row->hasHeightForWidth() ? row->heightForWidth(rowWidth) : row->sizeHint().height();
+        const int h = row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
         const int need = used + (shown > 0 ? spacing : 0) + h;
         const int reserve = shown + 1 < total ? spacing + moreHeight : 0;
         if (need + reserve > room)
@@ -191,8 +307,15 @@ void PrintNoticeArea::fit()
         m_rowWidgets.at(i)->setVisible(i < shown);
     m_shown = shown;
     const int hidden = total - shown;
-    m_moreText->setText(hidden > 0 ? qtTrId("printing.MoreNotices").arg(hidden) : QString());
-    m_moreText->setAccessibleName(m_moreText->text());
+    // One line, so the rows keep the room: the whole count is its name and
+    // tooltip, and See all lists them.
+    const QString count = hidden > 0 ? PrintQueue::countOf(m_notices.mid(shown)).text() : QString();
+    const QMargins bar = m_moreBar->layout()->contentsMargins();
+    const int textWidth = width - bar.left() - bar.right() - m_moreBar->layout()->spacing()
+                          - m_seeAll->sizeHint().width();
+    m_moreText->setText(m_moreText->fontMetrics().elidedText(count, Qt::ElideRight, std::max(textWidth, 0)));
+    m_moreText->setAccessibleName(count);
+    m_moreText->setToolTip(count);
     m_moreBar->setVisible(hidden > 0);
     // Whatever the texts, the page below keeps the rest of the window.
     setMaximumHeight(std::max(most, 0));
@@ -259,7 +382,8 @@ void PrintNoticesDialog::rebuild()
     }
     const QList<PrintQueue::Notice> each = PrintQueue::instance()->eachNotice();
     for (qsizetype i = 0; i < each.size(); ++i)
-        m_list->insertWidget(int(i) + 1, PrintNoticeArea::noticeRow(each.at(i), m_list->parentWidget(), 0, nullptr));
+        m_list->insertWidget(int(i) + 1,
+                             PrintNoticeArea::noticeRow(each.at(i), m_list->parentWidget(), 0, nullptr, width() - 40));
     m_empty->setText(each.isEmpty() ? qtTrId("printing.NoNotices") : QString());
     m_empty->setVisible(each.isEmpty());
 }

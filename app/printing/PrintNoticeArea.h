@@ -21,6 +21,9 @@ class PrintNoticeArea : public QFrame
     Q_OBJECT
 public:
     static constexpr int kMostRows = 3;
+    // Narrower than this, a row's buttons go under its text.
+    static constexpr int kButtonsBesideFrom = 640;
+    static bool isNarrow(int width);
 
     explicit PrintNoticeArea(QWidget *parent = nullptr);
 
@@ -35,9 +38,11 @@ public:
     // Opens the list of every notice (one per printout), or raises it.
     QDialog *showAll();
 
-    // A notice's row: its text (at most `lines` lines; the whole text in
-    // its tooltip and accessible name) and its buttons.
-    static QFrame *noticeRow(const PrintQueue::Notice &n, QWidget *parent, int lines, QWidget *seeAllFor);
+    // A notice's row, `width` wide: its text (at most `lines` lines, a tap
+    // on it opens "see all"; the whole text in its tooltip and accessible
+    // name) and its buttons, beside it or, narrow, under it, with icons
+    // alone when their words do not fit. Never wider than it is given.
+    static QFrame *noticeRow(const PrintQueue::Notice &n, QWidget *parent, int lines, QWidget *seeAllFor, int width);
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -47,7 +52,9 @@ protected:
 private:
     void rebuild();
     void fit();
+    void followWidth();
     int bound() const;
+    int rowWidth() const;
 
     QVBoxLayout *m_rows = nullptr;
     QList<QFrame *> m_rowWidgets;
@@ -55,7 +62,9 @@ private:
     QLabel *m_moreText = nullptr;
     QPushButton *m_seeAll = nullptr;
     QPointer<QDialog> m_all;
+    QList<PrintQueue::Notice> m_notices;
     int m_shown = 0;
+    bool m_narrow = false;
     bool m_fitting = false;
 };
 

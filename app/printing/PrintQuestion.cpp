@@ -99,9 +99,10 @@ PrintJobs::Prompts PrintQuestion::promptsOver(QWidget *screen)
     QPointer<QWidget> ctx(screen);
     PrintJobs::Prompts p;
     p.question = [ctx]() { return ask(ctx.data()); };
+    // "Printing" or "waiting for a busy printer": nothing went wrong yet.
     p.notice = [ctx](const QString &text) {
         if (ctx)
-            showSnackBar(ctx, text);
+            showSnackBarIn(ctx->window(), text, SnackTone::Passing);
     };
     return p;
 }

@@ -116,6 +116,12 @@ PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
     k.said = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
     k.printAgain = true;
     k.printer = printerOf(r);
+    k.ticket = r.what == kTicket;
+    // Failed or held, it never printed; not confirmed, it may be on the paper.
+    if (r.outcome == kUnconfirmed)
+        k.kind = Kind::NotConfirmed;
+    else
+        k.kind = k.ticket ? Kind::TicketNotPrinted : Kind::ReceiptNotPrinted;
     // What is not confirmed stays apart: it may be on the paper, and a
     // printer's "print again" must not print it twice unseen.
     if (r.outcome == kFailed)
@@ -489,7 +495,10 @@ QStringList PrintQueue::printoutsOfRow(const QString &printerRow) const
 
 void PrintQueue::tell(const NoticeText &text)
 {
-    setNotice(Kept{kNotePrefix + QString::number(++m_noteCount), text, false, {}, {}});
+    Kept note;
+    note.key = kNotePrefix + QString::number(++m_noteCount);
+    note.said = text;
+    setNotice(note);
 }
 
 void PrintQueue::tellNeverConfirms(const QString &printerKey, const NoticeText &printer)
@@ -497,15 +506,64 @@ void PrintQueue::tellNeverConfirms(const QString &printerKey, const NoticeText &
     if (m_toldNeverConfirms.contains(printerKey))
         return;
     m_toldNeverConfirms << printerKey;
-    setNotice(Kept{kNeverConfirmsPrefix + printerKey, NoticeText::tr("printing.PrinterNeverConfirms", {printer}),
-                   false, {}, {}});
+    Kept silent;
+    silent.key = kNeverConfirmsPrefix + printerKey;
+    silent.said = NoticeText::tr("printing.PrinterNeverConfirms", {printer});
+    silent.kind = Kind::NeverConfirms;
+    setNotice(silent);
 }
+
+int PrintQueue::rank(Kind kind)
+{
+    switch (kind) {
+    case Kind::TicketNotPrinted:
+        return 0;   // a table waits for its dish
+    case Kind::ReceiptNotPrinted:
+        return 1;
+    case Kind::InDoubt:
+        return 2;
+    case Kind::NotConfirmed:
+        return 3;
+    case Kind::Note:
+        return 4;
+    case Kind::NeverConfirms:
+        return 5;   // its printouts went out: never above one that did not
+    }
+    return 6;
+}
+
+PrintQueue::Notice PrintQueue::noticeOf(const Kept &k)
+{
+    Notice n;
+    n.key = k.key;
+    n.said = k.said;
+    n.printAgain = k.printAgain;
+    n.kind = k.kind;
+    n.ticket = k.ticket;
+    n.told = k.told;
+    return n;
+}
+
+namespace {
+
+// What needs an act first; the newest first within a kind.
+void sortByAct(QList<PrintQueue::Notice> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const PrintQueue::Notice &a, const PrintQueue::Notice &b) {
+        const int ra = PrintQueue::rank(a.kind);
+        const int rb = PrintQueue::rank(b.kind);
+        return ra != rb ? ra < rb : a.told > b.told;
+    });
+}
+
+} // namespace
 
 QList<PrintQueue::Notice> PrintQueue::eachNotice() const
 {
     QList<Notice> all;
     for (const Kept &k : m_notices)
-        all.append(Notice{k.key, k.said, k.printAgain, {}});
+        all.append(noticeOf(k));
+    sortByAct(all);
     return all;
 }
 
@@ -513,26 +571,82 @@ QList<PrintQueue::Notice> PrintQueue::notices() const
 {
     QList<Notice> rows;
     QMap<QString, qsizetype> rowOfPrinter;
-    for (const Kept &k : m_notices) {
-        const Notice one{k.key, k.said, k.printAgain, {}};
-        if (k.failedOn.isEmpty()) {
+    QMap<QString, NoticeText> printerOfRow;
+    for (const Notice &one : eachNotice()) {
+        const auto kept = std::find_if(m_notices.cbegin(), m_notices.cend(),
+                                       [&one](const Kept &k) { return k.key == one.key; });
+        const QString failedOn = kept->failedOn;
+        if (failedOn.isEmpty()) {
             rows.append(one);
             continue;
         }
-        const auto at = rowOfPrinter.constFind(k.failedOn);
+        const auto at = rowOfPrinter.constFind(failedOn);
         if (at == rowOfPrinter.cend()) {
-            rowOfPrinter.insert(k.failedOn, rows.size());
+            // The newest of the printer's failures comes first: it leads the row.
+            rowOfPrinter.insert(failedOn, rows.size());
+            printerOfRow.insert(failedOn, kept->printer);
             rows.append(one);
             rows.last().printouts.append(one);
             continue;
         }
         Notice &row = rows[*at];
         row.printouts.append(one);
-        row.key = kPrinterPrefix + k.failedOn;
+        row.key = kPrinterPrefix + failedOn;
         row.said = NoticeText::tr("printing.FailedOnPrinter",
-                                  {k.printer, QString::number(row.printouts.size()), k.said});
+                                  {printerOfRow.value(failedOn), QString::number(row.printouts.size()),
+                                   row.printouts.first().said});
     }
     return rows;
+}
+
+NoticeText PrintQueue::countOf(const QList<Notice> &hidden)
+{
+    struct Count {
+        Kind kind;
+        bool ticket;
+        const char *one;
+        const char *many;
+        int n = 0;
+    };
+    Count counts[] = {
+        {Kind::TicketNotPrinted, true, QT_TRID_NOOP("printing.HiddenTicketNotPrinted"),
+         QT_TRID_NOOP("printing.HiddenTicketsNotPrinted")},
+        {Kind::ReceiptNotPrinted, false, QT_TRID_NOOP("printing.HiddenReceiptNotPrinted"),
+         QT_TRID_NOOP("printing.HiddenReceiptsNotPrinted")},
+        {Kind::InDoubt, true, QT_TRID_NOOP("printing.HiddenTicketInDoubt"),
+         QT_TRID_NOOP("printing.HiddenTicketsInDoubt")},
+        {Kind::InDoubt, false, QT_TRID_NOOP("printing.HiddenReceiptInDoubt"),
+         QT_TRID_NOOP("printing.HiddenReceiptsInDoubt")},
+        {Kind::NotConfirmed, true, QT_TRID_NOOP("printing.HiddenTicketNotConfirmed"),
+         QT_TRID_NOOP("printing.HiddenTicketsNotConfirmed")},
+        {Kind::NotConfirmed, false, QT_TRID_NOOP("printing.HiddenReceiptNotConfirmed"),
+         QT_TRID_NOOP("printing.HiddenReceiptsNotConfirmed")},
+    };
+    int notes = 0;
+    const auto add = [&](const Notice &n) {
+        for (Count &c : counts) {
+            if (c.kind == n.kind && c.ticket == n.ticket) {
+                ++c.n;
+                return;
+            }
+        }
+        ++notes;
+    };
+    for (const Notice &row : hidden) {
+        if (row.printouts.isEmpty())
+            add(row);
+        for (const Notice &one : row.printouts)
+            add(one);
+    }
+    std::vector<NoticeText> parts;
+    for (const Count &c : counts)
+        if (c.n > 0)
+            parts.push_back(NoticeText::tr(c.n == 1 ? c.one : c.many, {QString::number(c.n)}));
+    if (notes > 0)
+        parts.push_back(NoticeText::tr(notes == 1 ? QT_TRID_NOOP("printing.HiddenNote")
+                                                  : QT_TRID_NOOP("printing.HiddenNotes"),
+                                       {QString::number(notes)}));
+    return NoticeText::join(parts, QStringLiteral("; "));
 }
 
 QStringList PrintQueue::inFlight() const
@@ -549,8 +663,11 @@ void PrintQueue::resetForTest()
     emit inFlightChanged();
 }
 
-void PrintQueue::setNotice(const Kept &n)
+void PrintQueue::setNotice(const Kept &notice)
 {
+    // Told again (a failure after its Print again) counts as new.
+    Kept n = notice;
+    n.told = ++m_toldCount;
     for (Kept &kept : m_notices) {
         if (kept.key == n.key) {
             kept = n;

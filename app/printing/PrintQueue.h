@@ -106,20 +106,40 @@ public:
     // older than kOldAfterSecs or made for another shop are named only.
     QCoro::Task<void> resume();
 
+    // What a notice asks of a person, the most pressing first.
+    enum class Kind {
+        TicketNotPrinted,    // a kitchen ticket that never printed (failed, or held unprinted)
+        ReceiptNotPrinted,
+        InDoubt,             // its bytes went out, then the job broke: look before printing again
+        NotConfirmed,        // sent whole, never answered: it may be on the paper
+        Note,                // the till's notes
+        NeverConfirms,       // a printer known not to confirm: its printouts went out
+    };
+    // Lower comes first; within a rank the newest first.
+    static int rank(Kind kind);
+
     struct Notice {
         QString key;
         NoticeText said;
         bool printAgain = false;   // printouts (else a note of the till)
         // A printer's failures told as one: each printout's own notice.
         QList<Notice> printouts;
+        Kind kind = Kind::Note;
+        bool ticket = false;       // a kitchen ticket (else a receipt or a note)
+        quint64 told = 0;          // when it was last told: later is newer
         QString text() const { return said.text(); }
     };
-    // What the till tells now, one row each: a printer's failed printouts
-    // are one row (with their count), a printer that never confirms is
-    // told once, for the printer.
+    // What the till tells now, one row each, what needs an act first (see
+    // Kind), newest first within a kind: a printer's failed printouts are
+    // one row (with their count, led by the newest), a printer that never
+    // confirms is told once, for the printer.
     QList<Notice> notices() const;
-    // Every notice on its own (the failures of a printer each apart).
+    // Every notice on its own (the failures of a printer each apart), in
+    // the same order.
     QList<Notice> eachNotice() const;
+    // What `hidden` rows hold, counted by kind ("2 kitchen tickets did not
+    // print; 1 receipt not confirmed"), for a strip that cannot show them.
+    static NoticeText countOf(const QList<Notice> &hidden);
     // The notice's printouts again (a printer's row: each of its failed
     // printouts, one after another); true when all printed, else each
     // notice says how it went this time.
@@ -150,7 +170,11 @@ private:
         bool printAgain = false;
         QString failedOn;        // a failure: its printer's key (they are told together)
         NoticeText printer;
+        Kind kind = Kind::Note;
+        bool ticket = false;
+        quint64 told = 0;
     };
+    static Notice noticeOf(const Kept &k);
     void setNotice(const Kept &notice);
     // The printouts of a printer's row (its key).
     QStringList printoutsOfRow(const QString &printerRow) const;
@@ -167,4 +191,5 @@ private:
     QStringList m_toldNeverConfirms;   // printers told of this run (told once, dismissed or not)
     QMap<QString, QString> m_active;   // key -> what it is
     int m_noteCount = 0;
+    quint64 m_toldCount = 0;
 };

@@ -26,6 +26,7 @@
 #include "shell/QRScanPage.h"
 #include "shell/ReadAgainBinding.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/MyApp.h"
 #include "shell/SnackBar.h"
 #include "shell/TextFormat.h"
 #include "shell/TtsHelper.h"
@@ -131,8 +132,10 @@ TakeOrder::TakeOrder(QWidget *parent)
     buildFooter();
     buildProducts();
     buildBarcodeRow();
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
-                                                           : QSize(1280, 800);
+    // The screen the app's window is on (a till may have two): laid out for
+    // another one first, the page would widen the window before it turns.
+    QScreen *shownOn = MyApp::instance() ? MyApp::instance()->screen() : QGuiApplication::primaryScreen();
+    const QSize screen = shownOn ? shownOn->availableSize() : QSize(1280, 800);
     applyLayout(screen.width() > screen.height());
 
     connect(m_state, &TakeOrderState::cartChanged, this, &TakeOrder::refreshCart);
@@ -154,12 +157,21 @@ TakeOrder::TakeOrder(QWidget *parent)
     // screen does by then: printed or sent in a bar. One that did not print
     // is the till's notice (PrintNoticeArea, with its own print again),
     // told on whatever screen is open until printed or dismissed.
-    connect(m_state, &TakeOrderState::ticketTold, this, [this](const QString &, const QString &text, bool done) {
-        if (done)
-            showSnackBar(this, text, true);
-    });
+    // Those passing bars keep to the product grid, clear of the cart and
+    // its totals, and an order's tickets share one bar, each step taking
+    // the place of the last; "printing" is no failure, so not red.
+    const auto ticketBar = [this](const QString &orderNo, const QString &text, SnackTone tone) {
+        showSnackBarIn(m_productView, text, tone, QStringLiteral("tickets-") + orderNo);
+    };
+    connect(m_state, &TakeOrderState::ticketPrinting, this,
+            [ticketBar](const QString &orderNo, const QString &text) { ticketBar(orderNo, text, SnackTone::Passing); });
+    connect(m_state, &TakeOrderState::ticketTold, this,
+            [ticketBar](const QString &orderNo, const QString &text, bool done) {
+                if (done)
+                    ticketBar(orderNo, text, SnackTone::Success);
+            });
     connect(m_state, &TakeOrderState::ticketSent, this,
-            [this](const QString &, const QString &text) { showSnackBar(this, text); });
+            [ticketBar](const QString &orderNo, const QString &text) { ticketBar(orderNo, text, SnackTone::Passing); });
     connect(m_state, &TakeOrderState::cartLoadFailed, this, [this](const QString &m) { showSnackBar(this, m); });
     // Speech starts with the first name spoken, not with the screen.
     auto *tts = new TtsHelper(this);

@@ -365,6 +365,10 @@ QCoro::Task<void> TakeOrderState::printOrder(QString orderNo, int departments)
         if (self)
             emit self->ticketTold(orderNo, done ? text : text + again, done);
     };
+    prompts.notice = [self, orderNo](const QString &text) {
+        if (self)
+            emit self->ticketPrinting(orderNo, text);
+    };
     prompts.sent = [self, orderNo, toldAny](const QString &text) {
         *toldAny = true;
         if (self)

@@ -132,6 +132,8 @@ signals:
     void ticketTold(const QString &orderNo, const QString &text, bool done);
     // A ticket sent to a printer known never to confirm: said in passing.
     void ticketSent(const QString &orderNo, const QString &text);
+    // A ticket of the order starts printing, or waits for a busy printer.
+    void ticketPrinting(const QString &orderNo, const QString &text);
     // Every ticket of the order has its outcome.
     void ticketsFinished(const QString &orderNo, int printed, int departments);
 

@@ -18,8 +18,9 @@ constexpr int kGap = 2; // between stacked bars, so two notes never read as one
 class SnackBarLabel : public QLabel
 {
 public:
-    SnackBarLabel(QWidget *host, const QString &text, bool success) : QLabel(host)
+    SnackBarLabel(QWidget *host, const QString &text, SnackTone tone, const QString &slot) : QLabel(host)
     {
+        const bool success = tone == SnackTone::Success;
         static qint64 order = 0;
         setObjectName(QStringLiteral("SnackBar"));
         setWordWrap(true);
@@ -27,12 +28,17 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setProperty("success", success);
         setProperty("snackOrder", ++order);
-        setStyleSheet(QStringLiteral("QLabel#SnackBar { background: %1; color: white; font-size: 16pt; }")
-                          .arg(success ? QStringLiteral("#1976D2") : QStringLiteral("#D32F2F")));
+        setProperty("snackSlot", slot);
+        setProperty("passing", tone == SnackTone::Passing);
+        const QString colour = tone == SnackTone::Success   ? QStringLiteral("#1976D2")
+                               : tone == SnackTone::Passing ? QStringLiteral("#455A64")
+                                                            : QStringLiteral("#D32F2F");
+        setStyleSheet(QStringLiteral("QLabel#SnackBar { background: %1; color: white; font-size: 16pt; }").arg(colour));
         setText(text);
         hide();
     }
     bool success() const { return property("success").toBool(); }
+    QString slot() const { return property("snackSlot").toString(); }
     // Tall enough for every line the message wraps to at `width`.
     int heightAt(int width)
     {
@@ -56,14 +62,17 @@ public:
         return new SnackStack(host);
     }
 
-    void add(const QString &message, bool success)
+    void add(const QString &message, SnackTone tone, const QString &slot)
     {
-        // The same note again: one bar, at the bottom, with its time anew.
+        // The same note again: one bar, at the bottom, with its time anew;
+        // a note of a slot replaces the one before.
+        const bool success = tone == SnackTone::Success;
         for (const auto &list : {m_shown, m_waiting})
             for (SnackBarLabel *bar : list)
-                if (bar && bar->text() == message && bar->success() == success)
+                if (bar && ((bar->text() == message && bar->success() == success)
+                            || (!slot.isEmpty() && bar->slot() == slot)))
                     drop(bar);
-        m_waiting.append(new SnackBarLabel(m_host, message, success));
+        m_waiting.append(new SnackBarLabel(m_host, message, tone, slot));
         showWaiting();
     }
 
@@ -173,5 +182,11 @@ void showSnackBar(QWidget *context, const QString &message, bool success)
     QWidget *host = snackHostFor(context);
     if (!host)
         return;
-    SnackStack::of(host)->add(message, success);
+    SnackStack::of(host)->add(message, success ? SnackTone::Success : SnackTone::Error, {});
+}
+
+void showSnackBarIn(QWidget *host, const QString &message, SnackTone tone, const QString &slot)
+{
+    if (host)
+        SnackStack::of(host)->add(message, tone, slot);
 }

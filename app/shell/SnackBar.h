@@ -13,3 +13,12 @@ class QWidget;
 void showSnackBar(QWidget *context, const QString &message);
 // The same bar in blue when `success` is true (property "success" set), red otherwise.
 void showSnackBar(QWidget *context, const QString &message, bool success);
+
+// What a bar tells: red for what went wrong, blue for what went right,
+// grey for what only passes (a ticket starting to print).
+enum class SnackTone { Error, Success, Passing };
+// A bar at the bottom of `host` itself, not of its window, so it keeps off
+// the rest of the screen (the sale screen's cart and totals). A bar of the
+// same non-empty `slot` takes the place of the one before (a ticket's
+// "printing" and then "printed"), so one process never stacks up.
+void showSnackBarIn(QWidget *host, const QString &message, SnackTone tone, const QString &slot = {});

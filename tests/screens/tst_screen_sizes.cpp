@@ -18,6 +18,8 @@
 #include "printing/PrintNoticeArea.h"
 #include "printing/PrintQueue.h"
 #include "printing/PrinterConnection.h"
+#include "sale/Order.h"
+#include "sale/OrderState.h"
 #include "sale/ReceiptNoDialog.h"
 #include "shell/AppSetting.h"
 #include "sale/Payment.h"
@@ -26,6 +28,7 @@
 #include "sale/TakeOrder.h"
 #include "sale/TakeOrderState.h"
 #include "shell/AppTheme.h"
+#include "shell/ConfirmDialog.h"
 #include "shell/MyApp.h"
 #include "shell/Navigator.h"
 #include "shell/Translation.h"
@@ -48,6 +51,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <limits>
 
 using saletest::openDialog;
@@ -133,6 +137,31 @@ bool snackShowing(const QWidget *window)
     return false;
 }
 
+// Every passing bar shown or moved while it lives: its text, where it lay
+// (global) and whether it was red.
+class BarWatch : public QObject
+{
+public:
+    struct Seen {
+        QString text;
+        QRect at;
+        bool red;
+    };
+    BarWatch() { qApp->installEventFilter(this); }
+    ~BarWatch() override { qApp->removeEventFilter(this); }
+    QList<Seen> seen;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Move) && o->objectName() == u"SnackBar")
+            if (auto *l = qobject_cast<QLabel *>(o); l && l->isVisible())
+                seen.append({l->text(), QRect(l->mapToGlobal(QPoint(0, 0)), l->size()),
+                             !l->property("success").toBool() && !l->property("passing").toBool()});
+        return false;
+    }
+};
+
 // The texts of the strip's rows shown now.
 QStringList stripTexts(const QWidget *strip)
 {
@@ -141,6 +170,45 @@ QStringList stripTexts(const QWidget *strip)
         if (l->isVisible())
             texts << l->text();
     return texts;
+}
+
+// Empty when a row of the strip starts with `first` and shows those words
+// whole at its width, inside the window; else what the strip shows.
+QString firstWordsShown(const QWidget *strip, const QWidget *window, const QString &first)
+{
+    for (const QLabel *l : strip->findChildren<QLabel *>(QStringLiteral("printNoticeText"))) {
+        if (!l->isVisible() || !l->text().startsWith(first))
+            continue;
+        if (const QString why = outside(l, window); !why.isEmpty())
+            return why;
+        const QRect room = l->contentsRect();
+        const int need = QFontMetrics(l->font())
+                             .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, first)
+                             .height();
+        if (need > room.height())
+            return QStringLiteral("\"%1\" needs %2 px, the row shows %3 x %4")
+                .arg(first).arg(need).arg(room.width()).arg(room.height());
+        // A text taller than its row shows from its top, else its first
+        // line is the one cut.
+        const int all = QFontMetrics(l->font())
+                            .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, l->text())
+                            .height();
+        if (all > room.height() && !(l->alignment() & Qt::AlignTop))
+            return QStringLiteral("\"%1\" is cut from the top: the text needs %2 px of %3")
+                .arg(first).arg(all).arg(room.height());
+        return {};
+    }
+    return QStringLiteral("no row starts with \"%1\": %2").arg(first, stripTexts(strip).join(QStringLiteral(" | ")));
+}
+
+// What the strip shows now, for the log: its rows, then the count row.
+QString stripShows(const QWidget *strip)
+{
+    QStringList shown = stripTexts(strip);
+    const auto *more = strip->findChild<QLabel *>(QStringLiteral("moreNoticesText"));
+    if (more && more->isVisible())
+        shown << QStringLiteral("[%1]").arg(more->accessibleName());
+    return shown.isEmpty() ? QStringLiteral("(nothing)") : shown.join(QStringLiteral(" | "));
 }
 
 #define VERIFY_INSIDE(w, window)                                 \
@@ -360,24 +428,10 @@ private slots:
         auto frame = openFrame(screen);
         auto *strip = PrintNoticeArea::attachTo(frame.get());
         QVERIFY(strip);
-        counterSale();
-        auto *sale = new TakeOrder;
-        frame->navigator()->setRoot(sale);
-        QVERIFY(QTest::qWaitFor([&] { return sale->state()->isStarted(); }, 30000));
-        QTRY_VERIFY(rowOf(*sale, QStringLiteral("4")) >= 0);
         constexpr int kSales = 10;
-        for (int n = 1; n <= kSales; ++n) {
-            sale->tapProduct(rowOf(*sale, QStringLiteral("4")));
-            QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 1, 10000);
-            QString why;
-            ReceiptNoDialog *receipt = saletest::payCashAmountDue(*sale, &why);
-            QVERIFY2(receipt, qPrintable(why));
-            QTRY_COMPARE_WITH_TIMEOUT(printer.jobCount(), n, 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(PrintQueue::instance()->inFlight().isEmpty(), 20000);
-            QTest::mouseClick(receipt->closeButton(), Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(!openDialog<ReceiptNoDialog>(), 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 0, 10000);
-        }
+        TakeOrder *sale = nullptr;
+        cashSales(*frame, printer, kSales, &sale, [](int) {});
+        QVERIFY(!QTest::currentTestFailed());
         // A customer's line in the cart, as the next sale starts.
         sale->tapProduct(rowOf(*sale, QStringLiteral("4")));
         QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 1, 10000);
@@ -452,7 +506,12 @@ private slots:
         auto *seeAll = strip->findChild<QPushButton *>(QStringLiteral("seeAllNoticesButton"));
         QVERIFY(more && seeAll);
         QVERIFY(more->isVisible() && seeAll->isVisible());
-        QCOMPARE(more->text(), qtTrId("printing.MoreNotices").arg(strip->hiddenRows()));
+        // Notes of the till, counted as such.
+        QCOMPARE(more->accessibleName(),
+                 qtTrId(strip->hiddenRows() == 1 ? "printing.HiddenNote" : "printing.HiddenNotes").arg(strip->hiddenRows()));
+        // The strip never widens the window past its screen.
+        QVERIFY2(frame->width() <= screenNamed(screen)->availableGeometry().width(),
+                 qPrintable(QStringLiteral("%1 px wide").arg(frame->width())));
         QCOMPARE(seeAll->accessibleName(), qtTrId("printing.SeeAllNotices"));
         VERIFY_INSIDE(seeAll, frame.get());
         QTest::mouseClick(seeAll, Qt::LeftButton);
@@ -585,9 +644,11 @@ private slots:
         PrintQueue::instance()->resetForTest();
         Translation::instance().switchLanguage(QStringLiteral("en"));
         QVERIFY(brontel::test::run(PrintQueue::instance()->resume()).ok());
-        QCOMPARE(PrintQueue::instance()->notices().size(), 2);
-        QCOMPARE(PrintQueue::instance()->notices().first().text(), oldWords);
-        PrintQueue::instance()->dismiss(PrintQueue::instance()->notices().first().key);
+        // The tickets lead; the old receipt's words as they were told.
+        const QList<PrintQueue::Notice> back = PrintQueue::instance()->notices();
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back.last().text(), oldWords);
+        PrintQueue::instance()->dismiss(back.last().key);
         QCOMPARE(PrintQueue::instance()->notices().size(), 1);
         QTRY_VERIFY2(stripTexts(strip).contains(rowText()), qPrintable(stripTexts(strip).join('\n')));
         const QString englishAgain = rowText();
@@ -629,6 +690,263 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PrintQueue::instance()->notices().isEmpty(), 30000);
         QTRY_VERIFY(!strip->isVisible());
         QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
+    }
+
+    // A shop's day through the real screens: ten cash sales on a receipt
+    // printer that never answers, then six table orders whose kitchen
+    // tickets fail by turns (the kitchen printer out of paper, the bar's
+    // switched off). After every order the newest failed ticket leads the
+    // strip, its first words shown whole, on the sale screen and again on
+    // the table board; the window never grows past the screen; what does
+    // not fit is counted by kind. The strip's rows go to the log at every
+    // step.
+    void dayOfFailuresAt1024InThai() { dayOfFailures(QStringLiteral("1024x768"), QStringLiteral("th")); }
+    void dayOfFailuresAt360InEnglish() { dayOfFailures(QStringLiteral("360x740"), QStringLiteral("en")); }
+    void dayOfFailuresAt360InThai() { dayOfFailures(QStringLiteral("360x740"), QStringLiteral("th")); }
+
+private:
+    // Cash sales of one dish each through the frame's sale screen at the
+    // counter, the receipts on `printer`; `afterEach(n)` once sale n's
+    // receipt has left and its box is closed.
+    void cashSales(MyApp &frame, const StandInPrinter &printer, int sales, TakeOrder **saleScreen,
+                   const std::function<void(int)> &afterEach)
+    {
+        counterSale();
+        auto *sale = new TakeOrder;
+        *saleScreen = sale;
+        frame.navigator()->setRoot(sale);
+        QVERIFY(QTest::qWaitFor([&] { return sale->state()->isStarted(); }, 30000));
+        QTRY_VERIFY(rowOf(*sale, QStringLiteral("4")) >= 0);
+        for (int n = 1; n <= sales; ++n) {
+            sale->tapProduct(rowOf(*sale, QStringLiteral("4")));
+            QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 1, 10000);
+            QString why;
+            ReceiptNoDialog *receipt = saletest::payCashAmountDue(*sale, &why);
+            QVERIFY2(receipt, qPrintable(why));
+            QTRY_COMPARE_WITH_TIMEOUT(printer.jobCount(), n, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(PrintQueue::instance()->inFlight().isEmpty(), 20000);
+            QTest::mouseClick(receipt->closeButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!openDialog<ReceiptNoDialog>(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 0, 10000);
+            afterEach(n);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void dayOfFailures(const QString &screen, const QString &language)
+    {
+        QScreen *shownOn = screenNamed(screen);
+        QVERIFY(shownOn);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier"), language), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("DAY") + screen);
+        prefs::set(prefs::PosID, QStringLiteral("01"));
+        Translation::instance().switchLanguage(language);
+        const auto backToEnglish = qScopeGuard([] { Translation::instance().switchLanguage(QStringLiteral("en")); });
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        const int pause = PrintQueue::pauseAfterTicketMs;
+        const auto backPause = qScopeGuard([pause] { PrintQueue::pauseAfterTicketMs = pause; });
+        PrintQueue::pauseAfterTicketMs = 0;
+        const int wait = PrinterConnection::confirmTimeoutMs;
+        const auto backWait = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
+        PrinterConnection::confirmTimeoutMs = 500;
+        const QString path = appSetting.printReceiptPath;
+        const auto backPath = qScopeGuard([path] { appSetting.printReceiptPath = path; });
+        appSetting.printReceiptPath = QStringLiteral("NETWORK");
+
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter receipts(QStringLiteral("127.0.0.121"), silent);
+        PrinterFaults paperOut;
+        paperOut.paperOut = true;
+        StandInPrinter kitchen(QStringLiteral("127.0.0.122"), paperOut);
+        PrinterFaults off;
+        off.off = true;
+        StandInPrinter bar(QStringLiteral("127.0.0.123"), off);
+        for (const StandInPrinter *p : {&receipts, &kitchen, &bar})
+            QVERIFY2(p->isRunning(), qPrintable(p->errorText()));
+        auto &svc = m_env->service();
+        const QString setAddress = QStringLiteral("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = ?2");
+        std::vector<std::unique_ptr<brontel::test::UndoOnExit>> undo;
+        for (const auto &[record, printer] : {std::pair{1, &receipts}, std::pair{2, &kitchen}, std::pair{3, &bar}}) {
+            const QString id = QString::number(record);
+            const QString kept = svc.scalar("SELECT PrintAddress FROM printer WHERE RecordID = ?1", {id});
+            undo.push_back(std::make_unique<brontel::test::UndoOnExit>(svc, setAddress, QStringList{kept, id}));
+            QVERIFY(svc.exec(setAddress, {printer->address(), id}));
+        }
+        const auto departmentName = [&svc](const char *id) {
+            return svc.scalar("SELECT Description FROM department WHERE RecordID = ?1", {QString::fromLatin1(id)});
+        };
+
+        auto frame = openFrame(screen);
+        auto *strip = PrintNoticeArea::attachTo(frame.get());
+        QVERIFY(strip);
+        const int screenWidth = shownOn->availableGeometry().width();
+        const auto log = [&](const QString &step) {
+            qInfo("%s %s, %s: %s", qPrintable(screen), qPrintable(language), qPrintable(step),
+                  qPrintable(stripShows(strip)));
+        };
+        // The window within its screen, the strip within its bound, and
+        // every button of the strip inside the window and named.
+        const auto whole = [&]() -> QString {
+            if (frame->width() > screenWidth)
+                return QStringLiteral("the window is %1 px wide on a %2 px screen").arg(frame->width()).arg(screenWidth);
+            if (strip->height() > PrintNoticeArea::heightBound(frame->height()))
+                return QStringLiteral("the strip takes %1 px of %2").arg(strip->height()).arg(frame->height());
+            for (const QPushButton *b : strip->findChildren<QPushButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                if (b->accessibleName().isEmpty())
+                    return b->objectName() + QStringLiteral(" has no name");
+                if (const QString why = outside(b, frame.get()); !why.isEmpty())
+                    return why;
+            }
+            return {};
+        };
+#define VERIFY_WHOLE()                                      \
+    do {                                                    \
+        const QString why = whole();                        \
+        QVERIFY2(why.isEmpty(), qPrintable(why));           \
+    } while (false)
+
+        // The cash sales: the first receipt not confirmed, then the printer
+        // told as one that never confirms.
+        TakeOrder *sale = nullptr;
+        cashSales(*frame, receipts, 10, &sale, [&](int n) {
+            VERIFY_WHOLE();
+            log(QStringLiteral("sale %1").arg(n));
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(PrintQueue::instance()->notices().size(), 2);
+
+        // Every failure in the order it was told (its first words kept).
+        QStringList toldInTurn;
+        QMap<QString, QString> textOf;
+        const auto follow = connect(PrintQueue::instance(), &PrintQueue::noticesChanged, this, [&] {
+            for (const PrintQueue::Notice &n : PrintQueue::instance()->eachNotice()) {
+                if (!textOf.contains(n.key))
+                    toldInTurn << n.key;
+                textOf.insert(n.key, n.text());
+            }
+        });
+        const auto unfollow = qScopeGuard([follow] { disconnect(follow); });
+
+        auto *board = new Order;
+        frame->navigator()->setRoot(board);
+        QTRY_VERIFY_WITH_TIMEOUT(!board->state()->firstLoad, 30000);
+        // Tom Yum (hot kitchen), Som Tam (cold kitchen): their printer is
+        // out of paper; coconut water (bar): its printer switched off.
+        struct Dish {
+            const char *product;
+            const char *department;
+        };
+        const Dish hot{"4", "1"}, cold{"6", "2"}, drink{"9", "3"};
+        const std::vector<std::vector<Dish>> orders = {{hot, drink}, {hot, cold}, {drink}, {cold}, {hot, cold}, {hot, drink}};
+        QString newest;
+        for (std::size_t i = 0; i < orders.size(); ++i) {
+            const QString tableNo = QStringLiteral("T0%1").arg(i + 1);
+            int row = -1;
+            for (int r = 0; r < board->state()->orderTableList.size(); ++r)
+                if (board->state()->orderTableList.at(r).tableNo == tableNo)
+                    row = r;
+            QVERIFY2(row >= 0, qPrintable(tableNo));
+            board->openTable(row);
+            TakeOrder *table = waitForTop<TakeOrder>(*frame);
+            QVERIFY(table);
+            QVERIFY(QTest::qWaitFor([&] { return table->state()->isStarted(); }, 30000));
+            for (const Dish &d : orders.at(i)) {
+                const int lines = table->state()->cart()->saleItemCount();
+                QTRY_VERIFY(rowOf(*table, QLatin1String(d.product)) >= 0);
+                table->tapProduct(rowOf(*table, QLatin1String(d.product)));
+                QTRY_COMPARE_WITH_TIMEOUT(table->state()->cart()->saleItemCount(), lines + 1, 10000);
+            }
+            BarWatch bars;
+            ConfirmDialog::setNextAnswers({true});
+            table->doSaveOrder();
+            QTRY_COMPARE_WITH_TIMEOUT(table->cartView()->model()->rowCount(), 0, 30000);
+            const QString no = svc.scalar("SELECT OrderID FROM order_header WHERE TableNo = ?1 ORDER BY rowid DESC",
+                                          {tableNo});
+            QVERIFY(!no.isEmpty());
+            brontel::test::ScreenTest::closeDialogs();
+            // Each of its tickets told as not printed, on the sale screen.
+            QStringList tickets;
+            for (const Dish &d : orders.at(i))
+                tickets << qtTrId("printing.DocTicket").arg(no, departmentName(d.department));
+            const auto allTold = [&] {
+                for (const QString &t : tickets)
+                    if (std::none_of(textOf.cbegin(), textOf.cend(), [&t](const QString &s) { return s.startsWith(t); }))
+                        return false;
+                return true;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(allTold(), qPrintable(stripShows(strip)), 30000);
+            newest.clear();
+            for (const QString &key : std::as_const(toldInTurn))
+                for (const QString &t : std::as_const(tickets))
+                    if (textOf.value(key).startsWith(t))
+                        newest = t;
+            QTRY_VERIFY2(firstWordsShown(strip, frame.get(), newest).isEmpty(),
+                         qPrintable(firstWordsShown(strip, frame.get(), newest)));
+            QVERIFY2(stripTexts(strip).value(0).startsWith(newest), qPrintable(stripShows(strip)));
+            VERIFY_WHOLE();
+            // Its tickets passed in bars off the cart's totals, none red
+            // (a ticket starting to print is no failure).
+            const QRect totals(table->footer()->mapToGlobal(QPoint(0, 0)), table->footer()->size());
+            for (const BarWatch::Seen &bar : std::as_const(bars.seen)) {
+                QVERIFY2(!bar.at.intersects(totals), qPrintable(QStringLiteral("over the totals: ") + bar.text));
+                const bool ticket = std::any_of(tickets.cbegin(), tickets.cend(),
+                                                [&bar](const QString &t) { return bar.text.contains(t); });
+                QVERIFY2(!ticket || !bar.red, qPrintable(QStringLiteral("in red: ") + bar.text));
+            }
+            // A kitchen ticket reaches its printer (out of paper) and
+            // passes; the bar's never connects.
+            const bool kitchen = std::any_of(orders.at(i).cbegin(), orders.at(i).cend(),
+                                             [](const Dish &d) { return QLatin1String(d.department) != "3"; });
+            QVERIFY2(!kitchen || !bars.seen.isEmpty(), "no ticket passed in a bar");
+            log(QStringLiteral("order %1 (%2), the sale screen").arg(i + 1).arg(no));
+            keepShot(frame.get(), QStringLiteral("day_%1_%2_order%3_sale").arg(screen, language).arg(i + 1));
+
+            // Back on the board: the same row leads.
+            table->goBack();
+            QVERIFY(waitForTop<Order>(*frame) == board);
+            QTRY_VERIFY2(firstWordsShown(strip, frame.get(), newest).isEmpty(),
+                         qPrintable(firstWordsShown(strip, frame.get(), newest)));
+            QVERIFY2(stripTexts(strip).value(0).startsWith(newest), qPrintable(stripShows(strip)));
+            VERIFY_WHOLE();
+            log(QStringLiteral("order %1, the board").arg(i + 1));
+        }
+        keepShot(frame.get(), QStringLiteral("day_%1_%2_board").arg(screen, language));
+        // And over the home menu.
+        frame->navigator()->setRoot(new HomePage);
+        QVERIFY(waitForTop<HomePage>(*frame));
+        QTRY_VERIFY2(firstWordsShown(strip, frame.get(), newest).isEmpty(),
+                     qPrintable(firstWordsShown(strip, frame.get(), newest)));
+        VERIFY_WHOLE();
+        log(QStringLiteral("the home menu"));
+
+        // What does not fit is counted by kind: the receipt that may be on
+        // the paper is among them, never above a ticket.
+        auto *more = strip->findChild<QLabel *>(QStringLiteral("moreNoticesText"));
+        QVERIFY(more);
+        QVERIFY2(strip->hiddenRows() > 0 && more->isVisible(), qPrintable(stripShows(strip)));
+        QVERIFY2(more->accessibleName().contains(qtTrId("printing.HiddenReceiptNotConfirmed").arg(1)),
+                 qPrintable(more->accessibleName()));
+        QVERIFY2(more->accessibleName().contains(qtTrId("printing.HiddenNote").arg(1)),
+                 qPrintable(more->accessibleName()));
+
+        // A tap on a row's text opens every notice whole.
+        auto *first = strip->findChild<QLabel *>(QStringLiteral("printNoticeText"));
+        QVERIFY(first && first->isVisible());
+        QTest::mouseClick(first, Qt::LeftButton);
+        PrintNoticesDialog *all = nullptr;
+        QTRY_VERIFY((all = openDialog<PrintNoticesDialog>()) != nullptr);
+        QCOMPARE(all->findChildren<QLabel *>(QStringLiteral("printNoticeText")).size(),
+                 int(PrintQueue::instance()->eachNotice().size()));
+        all->accept();
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            PrintQueue::instance()->dismiss(n.key);
+        QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
+#undef VERIFY_WHOLE
     }
 };
 

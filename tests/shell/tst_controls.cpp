@@ -157,6 +157,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QLabel *>("SnackBar"), 10000);
     }
 
+    // A process's passing notes inside one part of a window: grey, at the
+    // foot of that part only, and a note of the same slot takes the place
+    // of the one before, while another slot's stays.
+    void snackBarsInAPartOfTheWindow()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        auto *part = new QWidget(&window);
+        part->setGeometry(0, 0, 600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto shown = [part] {
+            QStringList texts;
+            for (QLabel *bar : part->findChildren<QLabel *>("SnackBar"))
+                if (bar->isVisible())
+                    texts << bar->text();
+            return texts;
+        };
+        showSnackBarIn(part, "Printing the bar's ticket", SnackTone::Passing, "order-1");
+        auto *bar = part->findChild<QLabel *>("SnackBar");
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->geometry().bottom(), part->height() - 1);
+        QCOMPARE(bar->width(), part->width());
+        QCOMPARE(bar->grab().toImage().pixelColor(2, 2).rgb(), QColor(0x45, 0x5A, 0x64).rgb());
+        QVERIFY(!window.findChild<QLabel *>("SnackBar", Qt::FindDirectChildrenOnly));
+        showSnackBarIn(part, "The bar's ticket printed", SnackTone::Success, "order-1");
+        QCOMPARE(shown(), QStringList{"The bar's ticket printed"});
+        showSnackBarIn(part, "Printing the kitchen's ticket", SnackTone::Passing, "order-2");
+        QCOMPARE(shown().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(shown().isEmpty(), 10000);
+    }
+
     // Notes that come in a row are all read: each stays its 3 s, the newest
     // at the bottom and the others above it, never over each other; the same
     // note again is one bar; past half the window a note waits its turn.

@@ -184,12 +184,68 @@
         <translation>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</translation>
     </message>
     <message id="printing.FailedOnPrinter">
-        <source>%2 printouts did not print on %1. The latest: %3</source>
-        <translation>%2 printouts did not print on %1. The latest: %3</translation>
+        <source>%3 In all, %2 printouts did not print on %1.</source>
+        <translation>%3 In all, %2 printouts did not print on %1.</translation>
     </message>
-    <message id="printing.MoreNotices">
-        <source>%1 more</source>
-        <translation>%1 more</translation>
+    <message id="printing.HiddenTicketNotPrinted">
+        <source>%1 kitchen ticket did not print</source>
+        <translation>%1 kitchen ticket did not print</translation>
+    </message>
+    <message id="printing.HiddenTicketsNotPrinted">
+        <source>%1 kitchen tickets did not print</source>
+        <translation>%1 kitchen tickets did not print</translation>
+    </message>
+    <message id="printing.HiddenReceiptNotPrinted">
+        <source>%1 receipt did not print</source>
+        <translation>%1 receipt did not print</translation>
+    </message>
+    <message id="printing.HiddenReceiptsNotPrinted">
+        <source>%1 receipts did not print</source>
+        <translation>%1 receipts did not print</translation>
+    </message>
+    <message id="printing.HiddenTicketInDoubt">
+        <source>%1 kitchen ticket may be incomplete</source>
+        <translation>%1 kitchen ticket may be incomplete</translation>
+    </message>
+    <message id="printing.HiddenTicketsInDoubt">
+        <source>%1 kitchen tickets may be incomplete</source>
+        <translation>%1 kitchen tickets may be incomplete</translation>
+    </message>
+    <message id="printing.HiddenReceiptInDoubt">
+        <source>%1 receipt may be incomplete</source>
+        <translation>%1 receipt may be incomplete</translation>
+    </message>
+    <message id="printing.HiddenReceiptsInDoubt">
+        <source>%1 receipts may be incomplete</source>
+        <translation>%1 receipts may be incomplete</translation>
+    </message>
+    <message id="printing.HiddenTicketNotConfirmed">
+        <source>%1 kitchen ticket not confirmed</source>
+        <translation>%1 kitchen ticket not confirmed</translation>
+    </message>
+    <message id="printing.HiddenTicketsNotConfirmed">
+        <source>%1 kitchen tickets not confirmed</source>
+        <translation>%1 kitchen tickets not confirmed</translation>
+    </message>
+    <message id="printing.HiddenReceiptNotConfirmed">
+        <source>%1 receipt not confirmed</source>
+        <translation>%1 receipt not confirmed</translation>
+    </message>
+    <message id="printing.HiddenReceiptsNotConfirmed">
+        <source>%1 receipts not confirmed</source>
+        <translation>%1 receipts not confirmed</translation>
+    </message>
+    <message id="printing.HiddenNote">
+        <source>%1 more note</source>
+        <translation>%1 more note</translation>
+    </message>
+    <message id="printing.HiddenNotes">
+        <source>%1 more notes</source>
+        <translation>%1 more notes</translation>
+    </message>
+    <message id="printing.ReadWholeNotice">
+        <source>Tap to read the whole notice</source>
+        <translation>Tap to read the whole notice</translation>
     </message>
     <message id="printing.SeeAllNotices">
         <source>See all</source>

@@ -37,7 +37,7 @@
     </message>
     <message id="printing.SentNotConfirmed">
         <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
-        <translation>ส่ง %1 ไปที่ %2 ครบแล้ว แต่เครื่องพิมพ์ไม่ได้ยืนยันว่าพิมพ์ออกมาแล้ว กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+        <translation>%1 ส่งไปที่ %2 ครบแล้ว แต่เครื่องพิมพ์ไม่ได้ยืนยันว่าพิมพ์ออกมาแล้ว กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
     </message>
     <message id="printing.NumbersUnreadable">
         <source>Receipt %1 was printed to its end, but these values are not numbers and were printed as stored: %2</source>
@@ -184,12 +184,68 @@
         <translation>%1 ไม่แจ้งกลับว่าพิมพ์แล้ว กรุณาตรวจดูสิ่งที่พิมพ์ออกมา เอกสารที่ส่งไปเครื่องนี้จะไม่รอการยืนยัน</translation>
     </message>
     <message id="printing.FailedOnPrinter">
-        <source>%2 printouts did not print on %1. The latest: %3</source>
-        <translation>พิมพ์ไม่สำเร็จ %2 ใบที่ %1 ใบล่าสุด: %3</translation>
+        <source>%3 In all, %2 printouts did not print on %1.</source>
+        <translation>%3 รวมที่ %1 พิมพ์ไม่สำเร็จ %2 ใบ</translation>
     </message>
-    <message id="printing.MoreNotices">
-        <source>%1 more</source>
-        <translation>อีก %1 ข้อความ</translation>
+    <message id="printing.HiddenTicketNotPrinted">
+        <source>%1 kitchen ticket did not print</source>
+        <translation>ใบสั่งครัวไม่ได้พิมพ์ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenTicketsNotPrinted">
+        <source>%1 kitchen tickets did not print</source>
+        <translation>ใบสั่งครัวไม่ได้พิมพ์ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenReceiptNotPrinted">
+        <source>%1 receipt did not print</source>
+        <translation>ใบเสร็จไม่ได้พิมพ์ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenReceiptsNotPrinted">
+        <source>%1 receipts did not print</source>
+        <translation>ใบเสร็จไม่ได้พิมพ์ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenTicketInDoubt">
+        <source>%1 kitchen ticket may be incomplete</source>
+        <translation>ใบสั่งครัวอาจพิมพ์ไม่ครบ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenTicketsInDoubt">
+        <source>%1 kitchen tickets may be incomplete</source>
+        <translation>ใบสั่งครัวอาจพิมพ์ไม่ครบ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenReceiptInDoubt">
+        <source>%1 receipt may be incomplete</source>
+        <translation>ใบเสร็จอาจพิมพ์ไม่ครบ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenReceiptsInDoubt">
+        <source>%1 receipts may be incomplete</source>
+        <translation>ใบเสร็จอาจพิมพ์ไม่ครบ %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenTicketNotConfirmed">
+        <source>%1 kitchen ticket not confirmed</source>
+        <translation>ใบสั่งครัวที่เครื่องพิมพ์ไม่ยืนยัน %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenTicketsNotConfirmed">
+        <source>%1 kitchen tickets not confirmed</source>
+        <translation>ใบสั่งครัวที่เครื่องพิมพ์ไม่ยืนยัน %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenReceiptNotConfirmed">
+        <source>%1 receipt not confirmed</source>
+        <translation>ใบเสร็จที่เครื่องพิมพ์ไม่ยืนยัน %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenReceiptsNotConfirmed">
+        <source>%1 receipts not confirmed</source>
+        <translation>ใบเสร็จที่เครื่องพิมพ์ไม่ยืนยัน %1 ใบ</translation>
+    </message>
+    <message id="printing.HiddenNote">
+        <source>%1 more note</source>
+        <translation>ข้อความอื่นอีก %1 ข้อความ</translation>
+    </message>
+    <message id="printing.HiddenNotes">
+        <source>%1 more notes</source>
+        <translation>ข้อความอื่นอีก %1 ข้อความ</translation>
+    </message>
+    <message id="printing.ReadWholeNotice">
+        <source>Tap to read the whole notice</source>
+        <translation>แตะเพื่ออ่านข้อความทั้งหมด</translation>
     </message>
     <message id="printing.SeeAllNotices">
         <source>See all</source>
