@@ -98,7 +98,11 @@ QCoro::Task<std::optional<QStringList>> outOf(QString receiptNo, QString item, m
 // when not read.
 QCoro::Task<std::optional<QList<stockdoc::Line>>> wentOut(QString receiptNo, QDate day, QList<stockdoc::Line> lines)
 {
-    const myAPI::Fields days = docsteps::dateRange(day);
+    // Its day and today, whichever comes first (a till's clock may be ahead).
+    const QDate today = QDate::currentDate();
+    myAPI::Fields days = docsteps::dateRange(std::min(day, today));
+    if (day > today)
+        days = {days.first(), {QStringLiteral("sDateTo"), day.addDays(1).toString(QStringLiteral("yyyy-MM-dd 23:59:59"))}};
     QHash<QString, QStringList> out;   // by product item, the quantities left to match
     QList<stockdoc::Line> kept;
     for (const stockdoc::Line &l : lines) {
