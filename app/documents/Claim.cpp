@@ -226,9 +226,11 @@ journal::SaveJournal releaseJournal(const Policy &p)
 
 // One removal of the claimer's lines and the notes naming it; false when
 // any failed. `still` is asked once the list is read: a take of the same
-// claim since keeps its line.
+// claim since keeps its line. It runs in the claim's turn, so no take of
+// this till adopts the line between that question and the delete.
 QCoro::Task<bool> removeOnce(Policy p, std::function<bool()> still = {})
 {
+    const journal::Hold held = co_await turn(p);
     QString why;
     const auto listed = co_await lines(p.listUser(), &why);
     if (!listed) {
@@ -244,6 +246,10 @@ QCoro::Task<bool> removeOnce(Policy p, std::function<bool()> still = {})
     const myAPI::WriteResult removed = co_await removeAll(p.listUser(), gone);
     if (!removed)
         qDebug().noquote() << "claim:" << p.number << p.subject << "not released:" << removed.userMessage();
+    // Gone: the release kept for it is done (still in the turn, before a
+    // take waiting for it reads the list).
+    else if (still)
+        releaseJournal(p).forget();
     co_return bool(removed);
 }
 
@@ -268,6 +274,11 @@ void planRetry()
 }
 
 } // namespace
+
+QCoro::Task<journal::Hold> turn(Policy p)
+{
+    co_return co_await journal::hold(releaseJournal(p));
+}
 
 QCoro::Task<bool> release(Policy p)
 {
@@ -305,11 +316,9 @@ QCoro::Task<int> releaseLeft()
         journal::SaveJournal j(kReleaseKind, key);
         const journal::ClaimReleaseRecord r = j.record<journal::ClaimReleaseRecord>();
         Policy p{r.type, r.user, r.number, r.subject};
-        const std::function<bool()> still = [j] { return j.exists(); };
-        const bool removed = co_await removeOnce(p, still);
         // A new take of the same claim forgot it meanwhile: that claim stays.
-        if (removed && j.exists())
-            j.forget();
+        const std::function<bool()> still = [j] { return j.exists(); };
+        co_await removeOnce(p, still);
     }
     const int left = releasesLeft();
     if (left > 0)

@@ -24,6 +24,7 @@
 // The policies on it: documents/BooksClaim (the books, by document
 // number) and tills/FinishClaim (a paid receipt's finish, by till).
 
+#include "SaveJournal.h"
 #include "client/ApiCore.h"
 #include "client/ReportApi.h"
 
@@ -97,6 +98,12 @@ qint64 watch(const LedgerTempList &claim);
 std::optional<std::pair<QString, qint64>> seen(const QString &recordId);
 // Forgets the claims seen (tests start a new shop).
 void forgetSeen();
+
+// This till's turn on a claim: a take of it and every removal of its lines
+// run one at a time in this till, so a release tried again on its timer
+// never removes a line a take has just adopted as its own. Held while the
+// returned hold lives; not reentrant.
+QCoro::Task<journal::Hold> turn(Policy p);
 
 // Removes the claimer's lines of the policy and the notes naming it.
 // Failed, it is kept on disk and tried again after retryAfterMs, and at

@@ -267,6 +267,14 @@ QCoro::Task<bool> closedUncancelled(QString order)
     co_return false;
 }
 
+// What the sale took, as its header stored it, in the app's format.
+QString amountTaken(const BillHeaderModel &h)
+{
+    const QString stored = h.grandTotalAmount.isEmpty() ? h.totalAfterDiscount : h.grandTotalAmount;
+    const std::optional<Money> m = Money::parse(stored);
+    return m ? m->displayText() : stored;
+}
+
 } // namespace
 
 QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
@@ -337,8 +345,7 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
 void CounterSaleReceipt::endFinishedElsewhere(journal::SaveJournal j, const paidbill::PaidBill &bill)
 {
     const QString note = keptreceipt::toldFinishedElsewhere(j, bill);
-    const QString amount = bill.header.grandTotalAmount.isEmpty() ? bill.header.totalAfterDiscount
-                                                                  : bill.header.grandTotalAmount;
+    const QString amount = amountTaken(bill.header);
     j.forget();
     notes << note;
     emit unfinishedHandled(note);
@@ -366,6 +373,8 @@ QCoro::Task<bool> CounterSaleReceipt::settle(journal::SaveJournal j)
         }
     }
     const QString receipt = paidbill::receiptNo(j);
+    // Its receipt reached the service: the sale was paid at this till.
+    const bool paid = bill && !receipt.isEmpty() && paidbill::anythingSent(j);
     QStringList told;
     bool undone = false;
     if (settled == journal::Settled::AllStored) {
@@ -393,7 +402,10 @@ QCoro::Task<bool> CounterSaleReceipt::settle(journal::SaveJournal j)
             m_undoFailure = r.userMessage();
             co_return false;
         }
-        if (!order.isEmpty() || !receipt.isEmpty())
+        // A paid sale says the money taken for it, which the cashier holds.
+        if (paid)
+            told << qtTrId("payment.LeftSaleUndone").arg(receipt, amountTaken(bill->header));
+        else if (!order.isEmpty() || !receipt.isEmpty())
             told << journal::toldUndone(receipt.isEmpty() ? order : receipt);
         // The cancel takes open orders only: one a counter reset closed
         // first stays closed, its kitchen rows maybe still up.
@@ -420,10 +432,7 @@ QCoro::Task<bool> CounterSaleReceipt::settle(journal::SaveJournal j)
         emit unfinishedHandled(note);
     }
     if (bill && !receipt.isEmpty())
-        emit leftSaleSettled(receipt,
-                             bill->header.grandTotalAmount.isEmpty() ? bill->header.totalAfterDiscount
-                                                                     : bill->header.grandTotalAmount,
-                             !undone);
+        emit leftSaleSettled(receipt, amountTaken(bill->header), !undone);
     // An undone sale may have been all that held the counter's close.
     if (undone)
         co_await closePaidAtCounter(showKds, table);

@@ -113,9 +113,13 @@ QCoro::Task<Claim> check(QString receiptNo, QString cashier)
 QCoro::Task<Claim> take(QString receiptNo, QString cashier)
 {
     journal::SaveJournal j = journalFor(receiptNo);
+    const claim::Policy policy = policyOf(receiptNo, cashier);
     // A claim whose release failed earlier goes first.
     co_await claim::releaseLeft();
+    // From here to the answer no retry of a release of this claim runs.
+    journal::Hold turn = co_await claim::turn(policy);
     bool put_ = false;
+    bool renewed = false;
     for (int round = 0; round < 6; ++round) {
         QString why;
         const auto list = co_await claimsOn(receiptNo, cashier, &why);
@@ -143,7 +147,20 @@ QCoro::Task<Claim> take(QString receiptNo, QString cashier)
         const LedgerTempList &first = list->first();
         if (isOurs(first)) {
             // Ours again: a release of it left from before must not remove it.
-            claim::forgetRelease(policyOf(receiptNo, cashier));
+            claim::forgetRelease(policy);
+            if (!put_ && !renewed) {
+                // A line put before (by this till before it stopped) may have
+                // been watched for minutes by a till waiting on it: a new
+                // stamp in place starts every watch anew, as a new line would.
+                const QDateTime was = claim::stampOf(first).at;
+                const qint64 secs = std::max(QDateTime::currentSecsSinceEpoch(),
+                                             was.isValid() ? was.toSecsSinceEpoch() + 1 : 0);
+                const myAPI::WriteResult r = co_await claim::put(policy, first.recordID, claim::textOf(policy, secs));
+                if (!r)
+                    co_return unread(r.userMessage());
+                renewed = true;
+                continue;   // read back: still ours and first
+            }
             j.open(journal::Rule::Finish);
             j.setState(kStood, journal::StepState::Done);
             co_return Claim{Claim::State::Ours, QString(), QString()};
@@ -156,16 +173,17 @@ QCoro::Task<Claim> take(QString receiptNo, QString cashier)
                 co_return unread(removed.userMessage());
             continue;
         }
-        // Another till's claim came first: ours goes back and nothing is written.
+        // Another till's claim came first: ours goes back and nothing is
+        // written. A take-back refused is kept and tried again by the
+        // engine, or it would stand first once that till is done and hold
+        // the receipt's own till for the whole age.
         Claim out;
         out.state = Claim::State::Held;
         out.holder = co_await tillOf(first);
-        for (const LedgerTempList &l : *list)
-            if (isOurs(l)) {
-                const myAPI::WriteResult back = co_await claim::remove(cashier, l.recordID);
-                if (!back)
-                    qDebug().noquote() << "finish claim:" << receiptNo << "not taken back:" << back.userMessage();
-            }
+        turn.release();
+        const bool back = co_await claim::release(policy);
+        if (!back)
+            qDebug().noquote() << "finish claim:" << receiptNo << "not taken back yet: tried again later";
         co_return out;
     }
     co_return unread(QStringLiteral("claims kept changing"));

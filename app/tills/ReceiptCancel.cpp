@@ -9,9 +9,12 @@
 #include "client/StoredValue.h"
 #include "shell/AppSetting.h"
 
+#include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <optional>
 
 namespace receiptcancel {
@@ -29,8 +32,9 @@ QCoro::Task<myAPI::WriteResult> postCancel(Canceller cancel, QString receiptNo)
     co_return co_await myAPI::cancelReceipt(receiptNo);
 }
 
-// A cancelled receipt reads back with status "I"; `cashier` gets whose it is.
-QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr)
+// A cancelled receipt reads back with status "I"; `cashier` gets whose it
+// is, `day` the day it was stored.
+QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr, QDate *day = nullptr)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sBillNo"), receiptNo});
@@ -44,6 +48,8 @@ QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr)
     const QJsonObject row = rows.first().toObject();
     if (cashier)
         *cashier = row.value(QStringLiteral("UserID")).toString().trimmed();
+    if (day)
+        *day = QDate::fromString(row.value(QStringLiteral("YMD")).toString().trimmed(), QStringLiteral("yyyy-MM-dd"));
     const QString status = row.value(QStringLiteral("Status")).toString();
     co_return status == u"I" ? ReadBack::Stored : ReadBack::NotStored;
 }
@@ -53,6 +59,69 @@ QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr)
 QCoro::Task<std::optional<QStringList>> returnsOf(journal::SaveJournal j)
 {
     return stockdoc::referring(docsteps::dateRange(j), QStringLiteral("SIR"), j.key());
+}
+
+// The quantities of `item` the receipt's stock-out documents (a counter
+// sale's "SDP", a table bill's "SDS") took out, over `days`; nullopt when
+// not read.
+QCoro::Task<std::optional<QStringList>> outOf(QString receiptNo, QString item, myAPI::Fields days)
+{
+    std::optional<QStringList> out;
+    myAPI::Fields f{{QStringLiteral("sItem"), item}};
+    f.append(days);
+    try {
+        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetStockTransDetailWithProductItem.php"), f);
+        if (!reply.ok())
+            co_return out;
+        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
+        out.emplace();
+        for (const QJsonValue &v : rows) {
+            const QJsonObject row = v.toObject();
+            const QJsonValue type = row.value(QStringLiteral("DocType"));
+            if ((stored::same(type, QStringLiteral("SDP"), stored::Kind::Text)
+                 || stored::same(type, QStringLiteral("SDS"), stored::Kind::Text))
+                && stored::same(row.value(QStringLiteral("DocRefer")), receiptNo, stored::Kind::Text)) {
+                const QJsonValue qty = row.value(QStringLiteral("Qty"));
+                out->append(qty.isString() ? qty.toString() : QString::number(qty.toDouble()));
+            }
+        }
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "receipt cancel: stock out of" << receiptNo << item << e.what();
+        out.reset();
+    }
+    co_return out;
+}
+
+// Of the lines a cancel would return, those the receipt's stock-out took
+// out: a till stopped between its lines and its stock document moved
+// nothing, one stopped part-way through it only the lines stored. Nullopt
+// when not read.
+QCoro::Task<std::optional<QList<stockdoc::Line>>> wentOut(QString receiptNo, QDate day, QList<stockdoc::Line> lines)
+{
+    // Its day and today, whichever comes first (a till's clock may be ahead).
+    const QDate today = QDate::currentDate();
+    myAPI::Fields days = docsteps::dateRange(std::min(day, today));
+    if (day > today)
+        days = {days.first(), {QStringLiteral("sDateTo"), day.addDays(1).toString(QStringLiteral("yyyy-MM-dd 23:59:59"))}};
+    QHash<QString, QStringList> out;   // by product item, the quantities left to match
+    QList<stockdoc::Line> kept;
+    for (const stockdoc::Line &l : lines) {
+        if (!out.contains(l.productItem)) {
+            const std::optional<QStringList> read = co_await outOf(receiptNo, l.productItem, days);
+            if (!read)
+                co_return std::nullopt;
+            out.insert(l.productItem, *read);
+        }
+        QStringList &left = out[l.productItem];
+        const auto match = std::find_if(left.begin(), left.end(), [&l](const QString &qty) {
+            return stored::same(qty, l.qty, stored::Kind::Number);
+        });
+        if (match == left.end())
+            continue;
+        left.erase(match);
+        kept.append(l);
+    }
+    co_return kept;
 }
 
 // Once the return is ours (booksclaim): a return stored meanwhile by a
@@ -118,23 +187,15 @@ bool started(const journal::SaveJournal &j)
 QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
 {
     const QString receiptNo = j.key();
-    QList<journal::Step> steps;
-    journal::Step step;
-    step.name = kCancelStep;
-    step.write = [cancel, receiptNo] { return postCancel(cancel, receiptNo); };
-    step.readBack = [receiptNo] { return cancelled(receiptNo); };
-    steps.append(step);
-    // Without stock lines there is no stock document.
-    if (!stockdoc::recorded(j).lines.isEmpty())
-        steps.append(returnSteps(j));
     // A receipt cancelled already (by another terminal) is read before the
     // cancel goes: the service changes nothing then and says nothing, and the
     // stock must not come back twice.
     if (j.state(kCancelStep) == journal::StepState::Pending) {
         ReadBack seen = ReadBack::Unknown;
         QString cashier;
+        QDate day;
         try {
-            seen = co_await cancelled(receiptNo, &cashier);
+            seen = co_await cancelled(receiptNo, &cashier, &day);
             // Tills return the stock under a claim in the cashier's working list.
             booksclaim::claimOn(j, cashier, receiptNo);
         } catch (const myAPI::ApiError &e) {
@@ -150,9 +211,41 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
             already.result.detail = QStringLiteral("already cancelled");
             co_return already;
         }
+        // Only stock that went out comes back: read before the cancel, so a
+        // failed read stops it with nothing written.
+        journal::StockDocumentRecord stock = j.record<journal::StockDocumentRecord>();
+        if (!stock.lines.isEmpty()) {
+            std::optional<QList<stockdoc::Line>> out;
+            // Without the receipt's day its stock-out cannot be looked for.
+            if (day.isValid()) {
+                const QList<stockdoc::Line> lines = stockdoc::recorded(j).lines;
+                out = co_await wentOut(receiptNo, day, lines);
+            }
+            if (!out) {
+                journal::RunResult unread;
+                unread.ok = false;
+                unread.step = kCancelStep;
+                unread.result = myAPI::WriteResult::unreached(QStringLiteral("stock out not read"), false);
+                co_return unread;
+            }
+            stock = j.record<journal::StockDocumentRecord>();
+            stock.lines.clear();
+            for (const stockdoc::Line &l : *out)
+                stock.lines.append({l.productID, l.productItem, l.description, l.qty, l.cost, l.price});
+            j.put(stock);
+        }
         // Read standing, not cancelled yet: where two tills' cancels meet in tests.
         co_await docsteps::pauseAt(QStringLiteral("status"));
     }
+    QList<journal::Step> steps;
+    journal::Step step;
+    step.name = kCancelStep;
+    step.write = [cancel, receiptNo] { return postCancel(cancel, receiptNo); };
+    step.readBack = [receiptNo] { return cancelled(receiptNo); };
+    steps.append(step);
+    // Without stock lines there is no stock document.
+    if (!stockdoc::recorded(j).lines.isEmpty())
+        steps.append(returnSteps(j));
     journal::RunResult out = co_await docsteps::run(j, steps);
     const QString heldBy = !booksclaim::heldBy(j).isEmpty() ? booksclaim::heldBy(j) : j.record<journal::ReceiptCancelRecord>().heldBy;
     if (!out.ok && !heldBy.isEmpty()) {

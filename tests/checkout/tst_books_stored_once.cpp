@@ -8,6 +8,7 @@
 // ends with exactly one complete document, stock moved exactly once and the
 // user told what happened.
 #include "CallRunner.h"
+#include "StockReceipt.h"
 #include "../sale/FaultProxy.h"
 #include "ChangedPreference.h"
 #include "UndoOnExit.h"
@@ -368,6 +369,9 @@ class TestBooksStoredOnce : public QObject
                        " UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
                        " VALUES ('POS', ?1, ?2, 'A', ?3, ?3, 'Dish', ?4, '20', '50', '1', 'N', 'Y')",
                        {docNo, l[0], l[1], l[2]});
+        brontel::test::seedStockOut(svc(), docNo,
+                                    QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:00:00"),
+                                    {{"7", "2"}, {"8", "1"}});
     }
 
     // The seeded receipt cancelled, and its two lines back in stock by one document.

@@ -2,6 +2,7 @@
 // stand-in receipt printer: day steps, the day's totals handed on, reprint,
 // and cancellation with its stock returned exactly once.
 #include "CallRunner.h"
+#include "StockReceipt.h"
 #include "ChangedPreference.h"
 #include "ReceiptInProgress.h"
 #include "UndoOnExit.h"
@@ -68,6 +69,8 @@ class TestReceipts : public QObject
                                       " ProductName, Qty, UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
                                       " VALUES ('POS', ?1, ?2, 'A', ?3, ?4, 'Dish', ?5, ?8, '50', '1', ?7, ?6)"),
                        l);
+        // R31's till took its two stock lines out.
+        brontel::test::seedStockOut(svc(), QStringLiteral("R31"), kDay + QStringLiteral(" 10:00:00"), {{"7", "2"}, {"8", "1"}});
     }
 
     // One payment line of a receipt, as its till stores it.
@@ -356,7 +359,7 @@ private slots:
         QSignalSpy messages(&stale, &ViewReceiptDialogState::message);
         QCOMPARE(run(stale.doCancel()).value, ViewReceiptDialogState::CancelResult::Refused);
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM stock_header WHERE DocRefer = 'R31'")), QStringLiteral("1"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM stock_header WHERE DocType = 'SIR' AND DocRefer = 'R31'")), QStringLiteral("1"));
         QCOMPARE(onHand(QStringLiteral("7")).toDouble(), before7.toDouble() + 2);
     }
 

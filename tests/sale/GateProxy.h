@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,9 @@ public:
     // The nth post of `script` reaches the service at once; its reply waits
     // until release() (a till killed meanwhile never hears it).
     void holdReplyAt(const QString &script, int nth) { m_replyGates.append({script, nth}); }
+    // The nth post of `script` is refused (500, not passed on), as a
+    // service that fails one write.
+    void refuseAt(const QString &script, int nth) { m_refuseGates.append({script, nth}); }
     // From the first post held on, every later post waits too (the till's
     // link stalled as a whole), until release().
     void stallAfterHold() { m_stall = true; }
@@ -48,6 +52,8 @@ public:
     {
         m_gates.clear();
         m_replyGates.clear();
+        m_refuseGates.clear();
+        m_refusing.clear();
         m_seen.clear();
         m_answered.clear();
         m_timeline.clear();
@@ -129,6 +135,8 @@ private:
     {
         const QString script = scriptOf(r);
         const int n = ++m_seen[script];
+        if (m_refuseGates.removeAll(qMakePair(script, n)) > 0)
+            m_refusing.insert(r.body);
         if (m_stalled)
             return true;
         if (m_replyGates.removeAll(qMakePair(script, n)) > 0) {
@@ -145,6 +153,8 @@ private:
     {
         if (m_answered.contains(r.body))
             return m_answered.take(r.body);   // sent already; only its reply waited
+        if (m_refusing.remove(r.body))
+            return {500, QByteArray("refused")};
         m_timeline.append({m_clock.nsecsElapsed(), scriptOf(r)});
         const QByteArray request = "POST " + r.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                    "Content-Type: application/x-www-form-urlencoded\r\n"
@@ -158,6 +168,8 @@ private:
     LocalResponder m_responder;
     QList<QPair<QString, int>> m_gates;
     QList<QPair<QString, int>> m_replyGates;
+    QList<QPair<QString, int>> m_refuseGates;
+    QSet<QByteArray> m_refusing;   // bodies of posts refused when they pass
     QHash<QByteArray, QPair<int, QByteArray>> m_answered;
     QHash<QString, int> m_seen;
     bool m_stall = false;     // stallAfterHold()

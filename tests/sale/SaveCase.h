@@ -8,7 +8,9 @@
 
 #include "CallRunner.h"
 #include "client/CartApi.h"
+#include "documents/SaveJournal.h"
 #include "shell/AppSetting.h"
+#include "shell/Money.h"
 #include "shell/PreferenceStore.h"
 
 #include <QObject>
@@ -53,6 +55,17 @@ protected:
 
     // Every order, bill and stock row gone: the next round starts on an
     // empty shop (its menu, tables and users kept).
+    // What a till's start says of a counter sale it undid: the money taken
+    // for it once its receipt reached the service.
+    QString toldSaleUndone(const QString &receipt, const QString &order)
+    {
+        const QString total = receipt.isEmpty()
+                                  ? QString()
+                                  : scalar("SELECT GrandTotalAmount FROM bill_header WHERE DocNo = ?1", {receipt});
+        if (total.isEmpty())
+            return journal::toldUndone(receipt.isEmpty() ? order : receipt);
+        return qtTrId("payment.LeftSaleUndone").arg(receipt, Money::parseOrZero(total).displayText());
+    }
     void clearSales()
     {
         for (const char *table : {"bill_header", "bill_detail", "bill_payment", "order_header", "order_detail",

@@ -26,6 +26,7 @@
 #include "shell/SnackBar.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
+#include "shell/Money.h"
 
 #include <QApplication>
 #include <QDir>
@@ -374,7 +375,10 @@ private slots:
         QSignalSpy told(&atStart, &CounterSaleReceipt::unfinishedHandled);
         QVERIFY(brontel::test::run(atStart.undoUnfinished()).value.value_or(false));
         QCOMPARE(told.count(), 1);
-        QCOMPARE(told.first().first().toString(), journal::toldUndone(receiptNo));
+        // Said with the money taken for it.
+        const QString total = scalar("SELECT GrandTotalAmount FROM bill_header WHERE DocNo = ?1", {receiptNo});
+        QCOMPARE(told.first().first().toString(),
+                 qtTrId("payment.LeftSaleUndone").arg(receiptNo, Money::parseOrZero(total).displayText()));
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receiptNo}), "I");
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), "I");
 

@@ -359,7 +359,7 @@ private:
             QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)});
         } else {
             QCOMPARE(notes.size(), 1);
-            QVERIFY2(notes.first() == journal::toldUndone(leftReceipt.isEmpty() ? leftOrder : leftReceipt),
+            QVERIFY2(notes.first() == toldSaleUndone(leftReceipt, leftOrder),
                      qPrintable(notes.first()));
             QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 0);
             QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);

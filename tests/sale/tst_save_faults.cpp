@@ -260,7 +260,7 @@ private slots:
                 } else {
                     QStringList expected;
                     if (!leftOrder.isEmpty())
-                        expected << journal::toldUndone(leftReceipt.isEmpty() ? leftOrder : leftReceipt);
+                        expected << toldSaleUndone(leftReceipt, leftOrder);
                     QCOMPARE(notes, expected);
                     // The day counts nothing of the sale left behind.
                     QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 0);
@@ -646,7 +646,7 @@ private slots:
         QCOMPARE(onHand("9"), 24);   // back where it started, moved back once at most
         QCOMPARE(onHand("7"), 0);    // never reached
         QCOMPARE(told.count(), 1);
-        QCOMPARE(told.at(0).first().toString(), journal::toldUndone(receipt));
+        QCOMPARE(told.at(0).first().toString(), toldSaleUndone(receipt, QString()));
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
         QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE OrderStatus = 'A'"), 0);
         QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
@@ -857,7 +857,7 @@ private slots:
             if (counterSale) {
                 // Undone once: the receipt cancelled, the one move known
                 // stored returned once, the order cancelled.
-                QCOMPARE(told, QStringList{journal::toldUndone(left)});
+                QCOMPARE(told, QStringList{toldSaleUndone(left, QString())});
                 QCOMPARE(count("SELECT COUNT(*) FROM bill_header WHERE Status = 'A'"), 0);
                 QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {left}), QStringLiteral("I"));
                 QCOMPARE(onHand("9"), 0);

@@ -11,6 +11,24 @@
 
 namespace brontel::test {
 
+// The stock-out document the receipt's till wrote (a counter sale's "SDP"):
+// each line (product item, quantity) taken out on `dateTime`.
+inline void seedStockOut(const ServiceFixture &svc, const QString &receipt, const QString &dateTime,
+                         const QList<QStringList> &lines)
+{
+    const QString docNo = QStringLiteral("SDP-") + receipt;
+    svc.exec("DELETE FROM stock_header WHERE DocNo = ?1", {docNo});
+    svc.exec("DELETE FROM stock_detail WHERE DocNo = ?1", {docNo});
+    svc.exec("INSERT INTO stock_header (DocNo, Status, DocType, DocDate, DocRefer, UserName)"
+             " VALUES (?1, 'A', 'SDP', ?2, ?3, 'cashier')",
+             {docNo, dateTime, receipt});
+    int n = 0;
+    for (const QStringList &l : lines)
+        svc.exec("INSERT INTO stock_detail (DocNo, ItemNo, DocType, ProductID, ProductItem, Description, Qty)"
+                 " VALUES (?1, ?2, 'SDP', ?3, ?3, 'Dish', ?4)",
+                 {docNo, QString::number(++n), l[0], l[1]});
+}
+
 inline void seedStockReceipt(const ServiceFixture &svc, const QString &docNo,
                              const QList<QStringList> &lines = {{"1", "7", "2"}, {"2", "8", "1"}})
 {
@@ -22,6 +40,11 @@ inline void seedStockReceipt(const ServiceFixture &svc, const QString &docNo,
                  " UnitCost, UnitPrice, DiscountAble, Buffet, Stock)"
                  " VALUES ('POS', ?1, ?2, 'A', ?3, ?3, 'Dish', ?4, '20', '50', '1', 'N', 'Y')",
                  {docNo, l[0], l[1], l[2]});
+    QList<QStringList> out;
+    for (const QStringList &l : lines)
+        out.append({l[1], l[2]});
+    seedStockOut(svc, docNo, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:00:00"),
+                 out);
 }
 
 } // namespace brontel::test

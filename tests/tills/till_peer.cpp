@@ -24,7 +24,7 @@
 //                                                    finished, as Pay again does)
 //     till_peer <preference folder> counterwait <table>  the same, once a line "pay" comes
 //                                                    on its input ("READY" before)
-//     till_peer <preference folder> start            the sale screen's start: the counter
+//     till_peer <preference folder> start [en]       the sale screen's start: the counter
 //                                                    sales it left are settled
 //
 // It prints one line per outcome: "ORDERS ...", "SAVED <receipt>",
@@ -72,7 +72,8 @@ int main(int argc, char **argv)
     appSetting.loadSystemConfig();
     const QString action = args.at(2);
     // What the cashier is asked, in words (the other actions print ids).
-    if (action == QLatin1String("charge") || action == QLatin1String("open"))
+    if (action == QLatin1String("charge") || action == QLatin1String("open")
+        || (action == QLatin1String("start") && args.value(3) == QLatin1String("en")))
         Translation::instance().switchLanguage(QStringLiteral("en"));
 
     if (action == QLatin1String("start")) {

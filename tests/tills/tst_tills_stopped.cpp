@@ -19,7 +19,9 @@
 
 #include "CallRunner.h"
 #include "client/BillApi.h"
+#include "checkout/ViewReceiptDialogState.h"
 #include "client/CartApi.h"
+#include "documents/Claim.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 #include "shell/AppSetting.h"
@@ -311,6 +313,7 @@ private slots:
         paidorders::takeOverAfterSecs = 5 * 60;
         finishclaim::takeOverAfterSecs = 5 * 60;
         finishclaim::forgetSeen();
+        claim::retryAfterMs = 30 * 1000;
         appSetting.cancelReceipt = QStringLiteral("Y");
         m_gateK->clear();
         m_gateK->setLatencyMs(GateProxy::latencyFromEnvironment());
@@ -1205,10 +1208,13 @@ private slots:
         if (by == u"manager") {
             AWAIT_DONE(myAPI::cancelReceipt(kReceipt));
         } else {
-            PeerTill k(tillK(), {QStringLiteral("start")});
+            PeerTill k(tillK(), {QStringLiteral("start"), QStringLiteral("en")});
             QVERIFY(k.waitDone());
             kTold = k.values(QStringLiteral("NOTE"));
-            QVERIFY2(kTold.join(QLatin1Char('|')).contains(QStringLiteral("client.UnfinishedUndone")),
+            // Its undo says the money K's cashier took for it.
+            QVERIFY2(kTold.size() == 1 && kTold.first().contains(kReceipt)
+                         && kTold.first().contains(QStringLiteral("(amount 100.00)"))
+                         && kTold.first().contains(QStringLiteral("was cancelled: it does not count")),
                      qPrintable(k.lines().join(QLatin1Char('|'))));
         }
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("I"));
@@ -1283,6 +1289,180 @@ private slots:
         counterSaleStoredOnce(kReceipt);
         QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 1);
         QCOMPARE(startK().contains(QStringLiteral("NOTE")), false);
+    }
+
+    // B (a process of its own) finishes K's receipt and is held at its first
+    // line, holding the finish claim; A, asked to finish it too, finds B
+    // first and its take-back of its own claim is refused. A keeps that
+    // release and tries it again, so once B is done K, back, finds the
+    // receipt finished instead of being told for minutes that A finishes it.
+    void refusedTakeBackIsReleasedLater()
+    {
+        const QString table = QStringLiteral("S24");
+        GateProxy gateA(svc());
+        GateProxy gateB(svc());
+        gateB.setLatencyMs(45);
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        QTemporaryDir tillB;
+        preparePeerFolder(tillB.path(), gateB.base(), QStringLiteral("TILLB"), QStringLiteral("03"));
+        gateB.holdAt(QStringLiteral("AddBillDetail"), 1);
+        PeerTill b(tillB.path(), {QStringLiteral("finishstopped"), table});
+        QVERIFY(b.waitFor(QStringLiteral("OFFERED")));
+        b.write("go");
+        QVERIFY2(spinUntil([&] { return gateB.holding() || b.has(QStringLiteral("DONE")); }) && gateB.holding(),
+                 qPrintable(b.lines().join(QLatin1Char('|'))));
+        claim::retryAfterMs = 0;   // the retry's wait is not what is tried here
+        gateA.clear();
+        gateA.refuseAt(QStringLiteral("DeleteLedgerItemTemp"), 1);
+        Finishing a;
+        startFinishOnA(a, table, kReceipt);
+        QVERIFY2(spinUntil([&] { return a.out->done; }), "A's finish never ended");
+        const QString aTold = a.told.join(QLatin1Char('|'));
+        QVERIFY2(aTold.contains(qtTrId("bill.FinishHeldByTill").section(QStringLiteral("%2"), 0, 0).arg(kReceipt)),
+                 qPrintable(aTold));
+        QVERIFY2(gateA.asked(QStringLiteral("DeleteLedgerItemTemp")) >= 1, "A never took its claim back");
+        QVERIFY2(spinUntil([&] { return claim::releasesLeft() == 0; }), "A's release was never tried again");
+        const QString aClaim = QStringLiteral("SIRF-TILLA %");
+        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE Description LIKE ?1", {aClaim}), 0);
+        gateB.release();
+        QVERIFY(b.waitDone());
+        const QString bNotes = b.values(QStringLiteral("NOTE")).join(QLatin1Char('|'));
+        const bool bFinished = bNotes.contains(QStringLiteral("bill.StoppedFinished"));
+        QVERIFY2(bFinished, qPrintable(bNotes));
+        const QStringList kNotes = restartK();
+        const QString kTold = kNotes.join(QLatin1Char('|'));
+        QVERIFY2(!kTold.contains(QStringLiteral("bill.FinishHeldByTill")) && toldWhatHappened(kTold), qPrintable(kTold));
+        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE UpdateType = 'SIR'"), 0);
+        finishedOnce(kReceipt, {bFinished, toldFinishedHere(a.told, kReceipt), toldFinished(kNotes, kReceipt)});
+    }
+
+    // A's finish claim whose release was refused is kept; its retry on the
+    // timer is on the wire (its delete held) when A takes the same claim
+    // again, and the take's own try of that release is refused. The take
+    // waits for the retry and claims anew: the claim it answers "ours"
+    // with stands on the service.
+    void retryNeverRemovesAnAdoptedClaim()
+    {
+        GateProxy gateA(svc());
+        gateA.setLatencyMs(45);
+        prefs::set(prefs::ServerName, gateA.base());
+        const QString receipt = QStringLiteral("R-ADOPT");
+        const QString cashier = QStringLiteral("owner");
+        const auto ours = [&] {
+            return count("SELECT COUNT(*) FROM ledger_temp WHERE Description LIKE ?1",
+                         {QStringLiteral("SIRF-TILLA ") + receipt + QStringLiteral(" finish %")});
+        };
+        using State = finishclaim::Claim::State;
+        const auto first = brontel::test::run(finishclaim::take(receipt, cashier));
+        QVERIFY(first.ok() && first.value->state == State::Ours);
+        gateA.clear();
+        gateA.refuseAt(QStringLiteral("DeleteLedgerItemTemp"), 1);
+        const auto released = brontel::test::run(finishclaim::release(receipt, cashier));
+        QVERIFY(released.ok() && !*released.value);
+        QCOMPARE(claim::releasesLeft(), 1);
+        QCOMPARE(ours(), 1);
+        gateA.clear();
+        gateA.holdAt(QStringLiteral("DeleteLedgerItemTemp"), 1);    // the timer's retry
+        gateA.refuseAt(QStringLiteral("DeleteLedgerItemTemp"), 2);  // the take's own try
+        const auto retry = brontel::test::start(claim::releaseLeft());
+        QVERIFY2(spinUntil([&] { return gateA.holding() || retry->done; }) && gateA.holding(),
+                 "the retry never sent its delete");
+        const auto taking = brontel::test::start(finishclaim::take(receipt, cashier));
+        // The take answers, or waits for the retry's turn on the claim.
+        QVERIFY(spinUntil([&] { return taking->done || journal::heldKinds().contains(QStringLiteral("claim-release")); }));
+        gateA.release();
+        QVERIFY(spinUntil([&] { return retry->done && taking->done; }));
+        QVERIFY(taking->ok() && taking->value->state == State::Ours);
+        QCOMPARE(ours(), 1);
+        gateA.clear();
+        const auto back = brontel::test::run(finishclaim::release(receipt, cashier));
+        QVERIFY(back.ok() && *back.value);
+        QCOMPARE(ours(), 0);
+    }
+
+    // K, started again, claims its receipt and is killed at its first line;
+    // started once more it finds its own claim first and adopts it: the
+    // same line with a new stamp, so a till that watched the old text for
+    // minutes starts its watch anew. K then finishes the receipt once.
+    void adoptedClaimIsRenewed()
+    {
+        const QString table = QStringLiteral("S25");
+        GateProxy gateA(svc());
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        const auto killKAtFirstLine = [this] {
+            m_gateK->clear();
+            m_gateK->holdAt(QStringLiteral("AddBillDetail"), 1);
+            PeerTill k(tillK(), {QStringLiteral("finish")});
+            const bool held = spinUntil([&] { return m_gateK->holding(); });
+            k.kill();
+            m_gateK->clear();
+            spinUntil([&] { return !m_gateK->holding(); });
+            return held;
+        };
+        const auto kClaim = [this] {
+            return svc().query(QStringLiteral("SELECT RecordID, Description FROM ledger_temp WHERE Description LIKE 'SIRF-TILLK %'"));
+        };
+        QVERIFY(killKAtFirstLine());
+        const auto before = kClaim();
+        QCOMPARE(before.size(), 1);
+        QVERIFY(killKAtFirstLine());
+        const auto after = kClaim();
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after.first().value(QStringLiteral("RecordID")), before.first().value(QStringLiteral("RecordID")));
+        QVERIFY2(after.first().value(QStringLiteral("Description")) != before.first().value(QStringLiteral("Description")),
+                 qPrintable(after.first().value(QStringLiteral("Description"))));
+        const QStringList notes = restartK();
+        QVERIFY2(toldFinished(notes, kReceipt), qPrintable(notes.join(QLatin1Char('|'))));
+        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE UpdateType = 'SIR'"), 0);
+        finishedOnce(kReceipt, {true});
+    }
+
+    // K's table bill stops after its lines: before its stock document,
+    // part-way through it, or with it whole. A manager cancels the receipt
+    // on A: only stock that went out comes back, so on hand is where it
+    // was before the sale, and the return holds only what went out.
+    void cancelReturnsOnlyStockThatWentOut_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<bool>("replyLost");
+        QTest::addColumn<int>("returned");
+        QTest::addRow("before its stock document") << "AddStockHeader" << 1 << false << 0;
+        QTest::addRow("after its first stock line") << "AddStockDetail" << 2 << false << 1;
+        QTest::addRow("its stock out whole") << "UpdateOnHand" << 2 << true << 2;
+    }
+    void cancelReturnsOnlyStockThatWentOut()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(bool, replyLost);
+        QFETCH(int, returned);
+        const QString table = QStringLiteral("S26");
+        m_gateK->setLatencyMs(45);
+        addOrder(table, kFirst);
+        QVERIFY(payOnKAndKill(table, script, nth, replyLost));
+        const QString kReceipt = receiptOfK();
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 2);
+        QCOMPARE(onHand("9") + onHand("7"), -returned);
+        GateProxy gateA(svc());
+        gateA.setLatencyMs(45);
+        prefs::set(prefs::ServerName, gateA.base());
+        const ViewReceiptDialogState::OnCancel cancel = [](QString docNo) { return myAPI::cancelReceipt(docNo); };
+        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), kReceipt});
+        brontel::test::run(view.doInitial());
+        QVERIFY(view.linesLoaded());
+        QCOMPARE(brontel::test::run(view.doCancel()).value, ViewReceiptDialogState::CancelResult::Cancelled);
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("I"));
+        QCOMPARE(onHand("9"), 0);
+        QCOMPARE(onHand("7"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo IN "
+                       "(SELECT DocNo FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1)",
+                       {kReceipt}),
+                 returned);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1", {kReceipt}),
+                 returned > 0 ? 1 : 0);
     }
 
     // Three tills: B (a process of its own) finishes K's receipt and is held
