@@ -260,6 +260,7 @@ bool HomePageState::figureRead(const QString &key, const QString &script, const 
     // when never read) and the bar names the read; never 0.
     qWarning().noquote() << script << "answered a figure that is not a number:" << text;
     m_reads.noteTold(key, myAPI::toldFailure(myAPI::unreadableReply("figure is not a number", script)));
+    emit changed();   // "?" with the bar, not after the other figure's read
     return false;
 }
 

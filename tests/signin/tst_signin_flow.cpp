@@ -587,9 +587,12 @@ private slots:
         QVERIFY2(said.contains(script + QStringLiteral(".php")), qPrintable(said));
         auto *sale = start.findChild<RollingDigits *>(figure);
         QVERIFY(sale);
-        QCOMPARE(sale->text(), QStringLiteral("?"));
         auto *total = start.findChild<QLabel *>(QStringLiteral("totalAmount"));
         QVERIFY(total);
+        // The other figure's read may still be on its way: the page's own
+        // refresh ends first.
+        QVERIFY(brontel::test::run(start.state()->refreshIncome()).ok());
+        QCOMPARE(sale->text(), QStringLiteral("?"));
         QCOMPARE(total->text(), QStringLiteral("?"));
 
         proxy.disarm();
