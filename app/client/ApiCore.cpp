@@ -15,6 +15,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -119,6 +120,7 @@ QString serverOf(const QUrl &url)
 // the 200 from there, or send a write on to an address nobody chose.
 QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBody, bool mayRepeat)
 {
+    const int wholeReplyMs = request.transferTimeout() > 0 ? request.transferTimeout() : kDefaultTimeoutMs;
     // Backstop: Qt closes what a lane has not closed itself a second after.
     request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 1);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -137,6 +139,21 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(
             raw, [](QNetworkReply *r) { r->deleteLater(); });
         QPointer<QNetworkReply> reply(raw);
+        // Qt's transfer time-out counts silence only: a reply that trickles a
+        // byte now and then would hold the call, and the screen waiting on
+        // it, for ever. The reply as a whole gets the same time, counted from
+        // when the request went out whole (a large upload has its own time
+        // first); past it the call ends as one that got no answer.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        // Queued: the reply's end resumes this coroutine, which must not
+        // destroy the timer from inside its own signal.
+        QObject::connect(&deadline, &QTimer::timeout, raw, &QNetworkReply::abort, Qt::QueuedConnection);
+        QObject::connect(raw, &QNetworkReply::uploadProgress, &deadline, [&deadline](qint64 sent, qint64 total) {
+            if (total > 0 && sent == total)
+                deadline.start();
+        });
+        deadline.start(wholeReplyMs);
 
         if (!reply->isFinished())
             co_await raw;
@@ -144,7 +161,9 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
             throw ApiError("service call abandoned");
 
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!statusAttr.isValid()) {
+        // Cut at its time-out after its head came: no whole answer either.
+        const bool cutShort = reply->error() == QNetworkReply::OperationCanceledError;
+        if (!statusAttr.isValid() || cutShort) {
             // No HTTP answer at all: unreachable, refused, timed out, aborted.
             const QNetworkReply::NetworkError error = reply->error();
             const bool partly = body && !body->handedOverWhole();

@@ -43,9 +43,12 @@
 namespace {
 
 const QString kBillPreview = QStringLiteral("PreviewReceiptDialog");
+// A tile's state for a table whose total is no number.
+const QString kUnread = QStringLiteral("?");
 
 // A table tile: its name at the top left, its open total at the bottom
-// right; a taken table is orange with a darker edge, a free one white.
+// right; a taken table is orange with a darker edge, a free one white, one
+// whose total could not be read grey with a dashed edge.
 class TableTile : public QStyledItemDelegate
 {
 public:
@@ -56,11 +59,18 @@ public:
         if (t.size() < 3)
             return;
         const bool free = t[2] == QLatin1String("0");
+        const bool unread = t[2] == kUnread;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF tile = QRectF(option.rect).adjusted(0.5, 0.5, -1, -1);
-        p->setPen(free ? QPen(QColor(0, 0, 0, 40), 1) : QPen(QColor(0xEF, 0x6C, 0x00), 2));
-        p->setBrush(Responsive::tableStatusColor(t[2]));
+        if (unread) {
+            // Neither free nor taken: its total could not be read.
+            p->setPen(QPen(QColor(0x61, 0x61, 0x61), 2, Qt::DashLine));
+            p->setBrush(QColor(0xE0, 0xE0, 0xE0, 179));
+        } else {
+            p->setPen(free ? QPen(QColor(0, 0, 0, 40), 1) : QPen(QColor(0xEF, 0x6C, 0x00), 2));
+            p->setBrush(Responsive::tableStatusColor(t[2]));
+        }
         p->drawRoundedRect(tile, 6, 6);
         const QRectF text = tile.adjusted(10, 8, -10, -8);
         QFont f = option.font;
@@ -141,9 +151,12 @@ Order::Order(QWidget *parent) : QWidget(parent), m_state(new OrderState(this))
                             [this](int row, int, int role) -> QVariant {
                                 const OrderTableModel &t = m_state->orderTableList.at(row);
                                 const bool free = t.totalAmount == QLatin1String("0");
-                                const QString amount = free ? QString() : TextFormat::numberFormat(t.totalAmount);
+                                const bool unread = OrderState::totalUnread(t);
+                                const QString amount = free     ? QString()
+                                                       : unread ? qtTrId("tables.TileTotalNotRead")
+                                                                : TextFormat::numberFormat(t.totalAmount);
                                 if (role == Qt::UserRole)
-                                    return QStringList{t.tableName, amount, t.totalAmount};
+                                    return QStringList{t.tableName, amount, unread ? kUnread : t.totalAmount};
                                 if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
                                     return free ? t.tableName : t.tableName + QLatin1Char(' ') + amount;
                                 return {};

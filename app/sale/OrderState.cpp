@@ -12,12 +12,17 @@
 namespace {
 
 
-// The sum of the tables' totals; a total that is not a number counts as 0.
-Money sumOf(const QList<OrderTableModel> &rows)
+// The sum of the tables' totals; none when a total is no number (nothing
+// known changed, so nothing chimes).
+std::optional<Money> sumOf(const QList<OrderTableModel> &rows)
 {
     Money sum;
-    for (const OrderTableModel &r : rows)
-        sum += Money::parseOrZero(r.totalAmount);
+    for (const OrderTableModel &r : rows) {
+        const std::optional<Money> v = Money::parse(r.totalAmount);
+        if (!v)
+            return std::nullopt;
+        sum += *v;
+    }
     return sum;
 }
 
@@ -83,7 +88,7 @@ QCoro::Task<bool> OrderState::refreshTable()
 QCoro::Task<bool> OrderState::readOnce(bool withChime)
 {
     QPointer<OrderState> self(this);
-    const Money oldSum = sumOf(orderTableList);
+    const std::optional<Money> oldSum = sumOf(orderTableList);
     const QString zone = zoneID;
     const QString showTable = orderShowTable;
     const myAPI::ListResult<OrderTableModel> rows = co_await myAPI::getTableOrderChecked(zone, showTable);
@@ -98,10 +103,27 @@ QCoro::Task<bool> OrderState::readOnce(bool withChime)
         m_reads.noteTold(QStringLiteral("tables"), [why] { return qtTrId("tables.TablesNotRead") + QLatin1Char(' ') + why(); });
         co_return false;
     }
-    m_reads.note(QStringLiteral("tables"), QString());
+    // A total that is no number is a failed read of that table: its tile
+    // says so and the bar names it, the other tables draw as read.
+    QList<QPair<QString, QString>> unread;   // table, total as sent
+    for (const OrderTableModel &r : *rows)
+        if (totalUnread(r))
+            unread.append({r.tableName, r.totalAmount});
+    if (unread.isEmpty()) {
+        m_reads.note(QStringLiteral("tables"), QString());
+    } else {
+        m_reads.noteTold(QStringLiteral("tables"), [unread] {
+            QStringList lines;
+            for (const auto &[table, total] : unread)
+                //: %1 the table, %2 its total as the service sent it
+                lines << qtTrId("tables.TableTotalNotNumber").arg(table, total);
+            return lines.join(QLatin1Char('\n'));
+        });
+    }
     listOrderTable = *rows;
     if (withChime) {
-        if (!firstLoad && sumOf(listOrderTable) != oldSum)
+        const std::optional<Money> newSum = sumOf(listOrderTable);
+        if (!firstLoad && oldSum && newSum && *newSum != *oldSum)
             emit chime();
         firstLoad = false;
     }
@@ -167,6 +189,11 @@ void OrderState::reloadZone()
 {
     appSetting.loadSaleConfig();
     zoneID = appSetting.zoneID;
+}
+
+bool OrderState::totalUnread(const OrderTableModel &row)
+{
+    return row.totalAmount != QLatin1String("0") && !Money::parse(row.totalAmount);
 }
 
 bool OrderState::canMove(const OrderTableModel &row) const

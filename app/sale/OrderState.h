@@ -46,12 +46,15 @@ public:
     void showLongPressHintAgain();
 
     // One reload with the chime rule. false when it failed (nothing redrawn,
-    // no chime, the failure kept for the read-again bar) or a read was in
-    // flight (this ask then runs once right after it).
+    // no chime, the failure kept for the read-again bar). While a read is in
+    // flight this ask waits for the one run right after it.
     QCoro::Task<bool> loadOrderTable();
     // The failed read of the tables, for the read-again bar (text(),
     // readAgain(): the tables read again).
     ReadState *reads() { return &m_reads; }
+    // A table whose total the service sent as no number: its tile says the
+    // total was not read (neither free nor taken), and the bar names it.
+    static bool totalUnread(const OrderTableModel &row);
     // The pull to refresh: a reload that never chimes.
     QCoro::Task<bool> refreshTable();
 

@@ -15,13 +15,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cmath>
+
 
 HomePageState::HomePageState(QObject *parent) : QObject(parent)
 {
     connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
         if (!alive())
             return;
-        refreshIncome();
+        m_refresh.run(BoardRead::Ask::Tick);
     });
     m_highlightTimer.setSingleShot(true);
     connect(&m_highlightTimer, &QTimer::timeout, this, [this] {
@@ -177,9 +179,12 @@ QCoro::Task<> HomePageState::loadDailyOrder()
     m_reads.noteTold(QStringLiteral("orderFigure"), rows.told());
     if (!rows)
         co_return;
+    const QString text = rows.value->isEmpty() ? QStringLiteral("0")
+                                               : rows.value->first().orderAmount.value_or(QStringLiteral("null"));
+    if (!figureRead(QStringLiteral("orderFigure"), QStringLiteral("GetAllOrderAmount.php"), text))
+        co_return;
     orderRead = true;
-    orderAmountText = rows.value->isEmpty() ? QStringLiteral("0")
-                                            : rows.value->first().orderAmount.value_or(QStringLiteral("null"));
+    orderAmountText = text;
     emit changed();
 }
 
@@ -199,6 +204,8 @@ QCoro::Task<> HomePageState::loadDailySale()
             co_return;   // the figure stays as it was; the bar says why
         QString text = rows.value->isEmpty() ? QStringLiteral("0")
                                              : rows.value->first().sale.value_or(QStringLiteral("null"));
+        if (!alive() || !figureRead(QStringLiteral("saleFigure"), QStringLiteral("GetDailySale.php"), text))
+            co_return;
         // The day's sale counts every standing receipt; one still in progress
         // (its payments not stored in full: a till writing it, or stopped
         // part-way) is no money taken. Then the figure is the paid receipts'.
@@ -236,6 +243,27 @@ QCoro::Task<> HomePageState::loadDailySale()
     }
 }
 
+bool HomePageState::isFigure(const QString &text)
+{
+    QString t = text;
+    t.remove(u',');
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+bool HomePageState::figureRead(const QString &key, const QString &script, const QString &text)
+{
+    if (isFigure(text))
+        return true;
+    // Not a number: a read that failed, so the figure stays as it was ("?"
+    // when never read) and the bar names the read; never 0.
+    qWarning().noquote() << script << "answered a figure that is not a number:" << text;
+    m_reads.noteTold(key, myAPI::toldFailure(myAPI::unreadableReply("figure is not a number", script)));
+    emit changed();   // "?" with the bar, not after the other figure's read
+    return false;
+}
+
 double HomePageState::amountOf(const QString &text)
 {
     QString t = text;
@@ -247,23 +275,15 @@ double HomePageState::amountOf(const QString &text)
 
 QCoro::Task<> HomePageState::refreshIncome()
 {
-    QPointer<HomePageState> self(this);
     if (!alive())
         co_return;
-    // One refresh at a time: the timer or a return to the menu while one
-    // runs asks for one more after it, never a second beside it.
-    if (m_refreshing) {
-        m_refreshAgain = true;
-        co_return;
-    }
-    m_refreshing = true;
-    do {
-        m_refreshAgain = false;
-        co_await refreshOnce();
-        if (!self)
-            co_return;
-    } while (m_refreshAgain && alive());
-    m_refreshing = false;
+    co_await m_refresh.run(BoardRead::Ask::User);
+}
+
+QCoro::Task<bool> HomePageState::refreshRead()
+{
+    co_await refreshOnce();
+    co_return true;
 }
 
 QCoro::Task<> HomePageState::refreshOnce()

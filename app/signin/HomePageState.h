@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "client/BoardRead.h"
 #include "client/ReadState.h"
 #include "records/MenuListModel.h"
 
@@ -103,9 +104,10 @@ public:
     }
 
     // Dashboard. One refresh runs at a time; one asked for meanwhile runs
-    // once after it.
+    // once after it, and the ask returns when that one has ended. The timer
+    // starts nothing while one runs.
     QCoro::Task<> refreshIncome();
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const { return m_refresh.inFlight(); }
     QCoro::Task<> loadDailyOrder();
     QCoro::Task<> loadDailySale();
     void doStartTimer();
@@ -129,6 +131,9 @@ public:
 
     // A total's text as a number: "," removed, anything else counts as 0.
     static double amountOf(const QString &text);
+    // Whether the service's text is a figure at all ("," allowed); one that
+    // is not is a failed read, never 0.
+    static bool isFigure(const QString &text);
 
 signals:
     void changed();
@@ -142,8 +147,10 @@ private:
     QCoro::Task<> readMenus(QStringList groups);
     QCoro::Task<> readWhatFailed();
     QCoro::Task<> refreshOnce();
-    bool m_refreshing = false;
-    bool m_refreshAgain = false;
+    // Notes `key` failed, naming `script`, when `text` is no figure.
+    bool figureRead(const QString &key, const QString &script, const QString &text);
+    QCoro::Task<bool> refreshRead();
+    BoardRead m_refresh{[this] { return refreshRead(); }};
     ReadState m_reads{[this] { return readWhatFailed(); }};
     QTimer m_refreshTimer;
     QTimer m_highlightTimer;

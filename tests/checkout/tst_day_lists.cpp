@@ -268,8 +268,9 @@ private slots:
         QCOMPARE(s.reads()->text(), QString());
     }
 
-    // Refreshes asked for while one runs (the timer, returns to the home
-    // menu) run once after it, never beside it.
+    // Refreshes asked for while one runs (returns to the home menu, the
+    // refresh button) run once after it, never beside it, and each ask ends
+    // with that one: what it waits for was read after it was asked.
     void dashboardRefreshesOneAtATime()
     {
         brontel::test::GateProxy gate(svc());
@@ -283,10 +284,10 @@ private slots:
         QVERIFY2(brontel::test::spinUntil([&] { return gate.holding(); }), "the first refresh's read was not held");
         auto second = brontel::test::start(s.refreshIncome());
         auto third = brontel::test::start(s.refreshIncome());
-        QVERIFY(second->done && third->done);   // asked for one more, returned at once
+        QVERIFY(!second->done && !third->done);   // they wait for the refresh after this one
         QCOMPARE(gate.passed(QStringLiteral("GetBillHeaderTrans")), 1);
         gate.release();
-        QVERIFY(brontel::test::spinUntil([&] { return first->done; }));
+        QVERIFY(brontel::test::spinUntil([&] { return first->done && second->done && third->done; }));
         // The first, and one more for the two asked meanwhile.
         QCOMPARE(gate.passed(QStringLiteral("GetBillHeaderTrans")), 2);
         QCOMPARE(gate.passed(QStringLiteral("GetDailySale")), 2);

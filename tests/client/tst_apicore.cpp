@@ -494,6 +494,39 @@ private slots:
         QVERIFY2(out.error && out.error->contains("in time"), qPrintable(out.error.value_or("none")));
     }
 
+    // A reply that trickles a byte at a time (never silent as long as the
+    // time-out) ends when the time-out has passed for the reply as a whole:
+    // a read fails with no answer, never repeated; a write is "sent, no
+    // answer" (it may be stored), never "not sent".
+    void tricklingReplyEndsAtTheTimeout_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("read") << false;
+        QTest::newRow("write") << true;
+    }
+    void tricklingReplyEndsAtTheTimeout()
+    {
+        QFETCH(bool, write);
+        m_resp->trickleMs = 50;
+        m_resp->body = QByteArray(4000, ' ') + "[]";   // 200 s a reply at that pace
+        PostOptions o;
+        o.timeoutMs = 600;
+        constexpr int kGiveUpMs = 30000;   // far past the time-out: the reply never ended
+        if (write) {
+            const auto out = run(myAPI::postWrite(QStringLiteral("AddThing.php"), {}, o), kGiveUpMs);
+            QVERIFY2(out.ok(), qPrintable(out.why()));
+            QVERIFY(out.value->notReached());
+            QVERIFY(out.value->unanswered);
+            QVERIFY(out.value->mayBeStored);
+            QCOMPARE(out.value->userMessage(), qtTrId("client.NoAnswerMaybeStored"));
+        } else {
+            const auto out = run(myAPI::postRead(QStringLiteral("GetThing.php"), {}, o), kGiveUpMs);
+            QVERIFY(out.done);
+            QVERIFY2(out.error && out.error->contains("in time"), qPrintable(out.why()));
+        }
+        QCOMPARE(m_resp->requests.size(), 1);
+    }
+
     void unreachableServiceThrows()
     {
         quint16 port;

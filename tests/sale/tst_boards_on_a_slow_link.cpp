@@ -18,10 +18,13 @@
 #include "client/ReadState.h"
 #include "sale/Order.h"
 #include "sale/OrderState.h"
+#include "shell/Money.h"
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
 
 #include <QAbstractItemModel>
+#include <QDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -147,33 +150,39 @@ private slots:
         QVERIFY2(!b.reads->any(), qPrintable(b.reads->text()));
     }
 
-    // A service that takes the read and never answers, or one that is
-    // stopped: told with Read again, naming the read, once the time-out is
-    // past (never overtaken by the ticks meanwhile, which start nothing while
-    // the read hangs); the tables shown stay, and Read again reads them once
-    // the service is back.
+    // A service that takes the read and never answers, one that answers a
+    // byte at a time (never silent as long as the time-out, never done), or
+    // one that is stopped: told with Read again, naming the read, once the
+    // time-out is past (never overtaken by the ticks meanwhile, which start
+    // nothing while the read hangs); the tables shown stay, and Read again
+    // reads them once the service is back.
     void aServiceGoneIsToldWithinTheTimeout_data()
     {
         QTest::addColumn<QString>("board");
-        QTest::addColumn<bool>("silent");
-        for (const char *board : {"tables", "check-out"}) {
-            QTest::addRow("%s, no answer", board) << QString::fromLatin1(board) << true;
-            QTest::addRow("%s, stopped", board) << QString::fromLatin1(board) << false;
-        }
+        QTest::addColumn<QString>("how");
+        for (const char *board : {"tables", "check-out"})
+            for (const char *how : {"no answer", "trickling", "stopped"})
+                QTest::addRow("%s, %s", board, how) << QString::fromLatin1(board) << QString::fromLatin1(how);
     }
     void aServiceGoneIsToldWithinTheTimeout()
     {
         QFETCH(QString, board);
-        QFETCH(bool, silent);
+        QFETCH(QString, how);
         Board b = open(board, [] {});
         b.widget->show();
         QTRY_VERIFY(b.rows() > 0);
         const int shown = b.rows();
 
         brontel::test::LocalResponder gone;
-        gone.mode = brontel::test::LocalResponder::Mode::Hold;
+        if (how == u"no answer") {
+            gone.mode = brontel::test::LocalResponder::Mode::Hold;
+        } else if (how == u"trickling") {
+            gone.trickleMs = 200;
+            gone.body = QByteArray(2000, ' ') + "[]";   // 400 s at that pace
+        }
         auto timeout = brontel::test::changedPreference(prefs::ServiceTimeoutMs, 1500);
-        auto away = brontel::test::changedPreference(prefs::ServerName, silent ? gone.base() : stoppedService());
+        auto away = brontel::test::changedPreference(prefs::ServerName,
+                                                     how == u"stopped" ? stoppedService() : gone.base());
         qsizetype sentWhenTold = -1;
         QObject::connect(b.reads, &ReadState::changed, b.widget.get(), [&] {
             if (b.reads->any() && sentWhenTold < 0)
@@ -186,7 +195,7 @@ private slots:
                                   "the board never told that its read failed", 10000);
         QVERIFY2(barText(again).contains(kTables + QStringLiteral(".php")), qPrintable(barText(again)));
         QCOMPARE(b.rows(), shown);
-        if (silent)
+        if (how != u"stopped")
             QCOMPARE(sentWhenTold, qsizetype(1));
 
         away.now();
@@ -194,6 +203,78 @@ private slots:
         QTest::mouseClick(again, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 10000);
         QCOMPARE(b.rows(), shown);
+    }
+
+    // A pull while a read is in flight: its "Processing" box stays until the
+    // read run after the pull has drawn, not only the one already on its way.
+    void aPullWaitsForTheReadItAskedFor()
+    {
+        brontel::test::GateProxy link(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, link.base());
+        link.holdReplyAt(kTables, 1);
+        int draws = 0;
+        Board b = open(QStringLiteral("tables"), [&] { ++draws; });
+        b.refreshEvery(3600000);   // no tick meanwhile
+        b.widget->show();
+        QTRY_VERIFY2(link.holding(), "the board's first read was not held");
+
+        QWidget *viewport = b.tiles->viewport();
+        const QPoint top(viewport->width() / 2, 5);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, top);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, top + QPoint(0, 150));
+        QPointer<QDialog> box = b.widget->findChild<QDialog *>(QStringLiteral("progressDialog"));
+        QVERIFY2(box && box->isVisible(), "the pull showed no Processing box, or closed it at once");
+        int drawsWhenClosed = -1;
+        QObject::connect(box, &QObject::destroyed, b.widget.get(), [&] { drawsWhenClosed = draws; });
+        QCOMPARE(link.asked(kTables), 1);   // the pull's read waits for the one in flight
+
+        link.release();
+        QTRY_VERIFY_WITH_TIMEOUT(drawsWhenClosed >= 0, 10000);
+        QCOMPARE(drawsWhenClosed, 2);
+        QCOMPARE(link.asked(kTables), 2);
+    }
+
+    // A table's total that is no number: its tile says the total was not
+    // read (neither "0.00" nor the taken colour), the bar names the table,
+    // and the other tables draw as read; Read again mends it.
+    void aTileTotalNotANumber()
+    {
+        brontel::test::FaultProxy proxy(svc());
+        auto row = [](const char *no, const char *total) {
+            return QStringLiteral("{\"TableNo\":\"%1\",\"TableName\":\"%1\",\"PersonQty\":\"2\","
+                                  "\"Total_Amount\":\"%2\",\"Discount_Amount\":\"0\","
+                                  "\"Allow_Discount_Amount\":\"0\",\"CustomerCode\":\"C0000\"}")
+                .arg(QLatin1String(no), QLatin1String(total));
+        };
+        proxy.answer(kTables, 200,
+                     ("[" + row("NN1", "n/a") + "," + row("NN2", "120.00") + "," + row("NN3", "0") + "]").toUtf8());
+        auto through = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        Board b = open(QStringLiteral("tables"), [] {});
+        b.refreshEvery(3600000);
+        b.widget->show();
+        QPushButton *again = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((again = brontel::test::readAgainButton(b.widget.get(), true)) != nullptr,
+                                  "no bar for a total that is no number", 10000);
+        QVERIFY2(barText(again).contains(QStringLiteral("NN1")) && barText(again).contains(QStringLiteral("n/a")),
+                 qPrintable(barText(again)));
+        QCOMPARE(b.rows(), 3);
+        auto tile = [&](int r) { return b.tiles->model()->index(r, 0); };
+        const QString unread = tile(0).data(Qt::DisplayRole).toString();
+        QVERIFY2(unread.contains(qtTrId("tables.TileTotalNotRead")) && !unread.contains(QStringLiteral("0.00")),
+                 qPrintable(unread));
+        QCOMPARE(tile(0).data(Qt::AccessibleTextRole).toString(), unread);
+        // The tile's state is neither free ("0") nor a total (the taken colour).
+        const QString look = tile(0).data(Qt::UserRole).toStringList().value(2);
+        QVERIFY2(look != u"0" && !Money::parse(look), qPrintable(look));
+        QCOMPARE(tile(1).data(Qt::DisplayRole).toString(), QStringLiteral("NN2 120.00"));
+        QCOMPARE(tile(2).data(Qt::DisplayRole).toString(), QStringLiteral("NN3"));
+
+        proxy.disarm();
+        QTRY_VERIFY(again->isEnabled());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 10000);
+        for (int r = 0; r < b.rows(); ++r)
+            QVERIFY(!tile(r).data(Qt::DisplayRole).toString().contains(qtTrId("tables.TileTotalNotRead")));
     }
 
     // The bar's reason is said again in the language chosen while it shows.

@@ -168,7 +168,7 @@ private slots:
 
     // One read in flight: a tick meanwhile sends nothing, and a reload asked
     // for meanwhile runs once right after it (what the user asked to see is
-    // read after the ask), never beside it.
+    // read after the ask), never beside it; the ask ends with that read.
     void aReloadAskedMeanwhileRunsAfterTheOneInFlight()
     {
         OrderState s;
@@ -184,13 +184,14 @@ private slots:
         s.addValue();
         openOrder(QStringLiteral("ODRL1"), QStringLiteral("T04"), QStringLiteral("99"));
         auto asked = brontel::test::start(s.loadOrderTable());
-        QTRY_VERIFY(asked->done);
-        QCOMPARE(asked->value, std::optional<bool>(false));
+        QVERIFY2(!asked->done, "the ask returned before the read that answers it");
         QCOMPARE(link.asked(script), 1);
         link.release();
-        QTRY_VERIFY(first->done);
-        QCOMPARE(first->value, std::optional<bool>(true));
+        QTRY_VERIFY(asked->done);
+        QCOMPARE(asked->value, std::optional<bool>(true));
         QCOMPARE(link.asked(script), 2);
+        QVERIFY(first->done);
+        QCOMPARE(first->value, std::optional<bool>(true));
         QCOMPARE(s.orderTableList.size(), 1);
         QCOMPARE(s.orderTableList.first().tableNo, QStringLiteral("T04"));
     }

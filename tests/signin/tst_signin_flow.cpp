@@ -542,22 +542,34 @@ private slots:
         QCOMPARE(s->reads()->text(), QString());
     }
 
-    // A start whose receipt list cannot be read (refused, or no JSON): the
-    // sale figure and the total show "?", never 0.00, the bar names the
-    // read, and Read again, once the service answers, fills the figure.
+    // A start whose receipt list cannot be read (refused, or no JSON), or
+    // whose day's sale or open orders came as no number: the figure and the
+    // total show "?", never 0.00, the bar names the read, and Read again,
+    // once the service answers, fills the figure.
     void dashboardStartWithReceiptsNotRead_data()
     {
+        QTest::addColumn<QString>("script");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("500") << 500 << QByteArray();
-        QTest::newRow("no JSON") << 200 << QByteArray("<html>busy</html>");
+        QTest::addColumn<QString>("figure");
+        const QString receipts = QStringLiteral("GetBillHeaderTrans");
+        const QString sale = QStringLiteral("saleFigureValue");
+        QTest::newRow("500") << receipts << 500 << QByteArray() << sale;
+        QTest::newRow("no JSON") << receipts << 200 << QByteArray("<html>busy</html>") << sale;
+        QTest::newRow("day's sale no number")
+            << QStringLiteral("GetDailySale") << 200
+            << QByteArray(R"([{"DocDate":"2024-06-15","DATE":"15/06/2024","SALE":"n/a","COST":"0.00"}])") << sale;
+        QTest::newRow("open orders no number") << QStringLiteral("GetAllOrderAmount") << 200
+                                               << QByteArray(R"([{"OrderAmount":"12O.00"}])")
+                                               << QStringLiteral("orderFigureValue");
     }
     void dashboardStartWithReceiptsNotRead()
     {
+        QFETCH(QString, script);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, figure);
         QVERIFY(signIn(QStringLiteral("cashier")));
-        const QString script = QStringLiteral("GetBillHeaderTrans");
         brontel::test::FaultProxy proxy(*m_service);
         proxy.answer(script, status, body);
         brontel::test::UndoOnExit serviceBack([this] { prefs::set(prefs::ServerName, m_service->baseUrl()); });
@@ -568,16 +580,19 @@ private slots:
         start.show();
         QPushButton *again = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((again = brontel::test::readAgainButton(&start, true)) != nullptr,
-                                  "no Read again for the receipts not read", kWait);
+                                  "no Read again for the figure not read", kWait);
         QString said;
         for (QLabel *l : again->parentWidget()->findChildren<QLabel *>())
             said += l->text();
         QVERIFY2(said.contains(script + QStringLiteral(".php")), qPrintable(said));
-        auto *sale = start.findChild<RollingDigits *>(QStringLiteral("saleFigureValue"));
+        auto *sale = start.findChild<RollingDigits *>(figure);
         QVERIFY(sale);
-        QCOMPARE(sale->text(), QStringLiteral("?"));
         auto *total = start.findChild<QLabel *>(QStringLiteral("totalAmount"));
         QVERIFY(total);
+        // The other figure's read may still be on its way: the page's own
+        // refresh ends first.
+        QVERIFY(brontel::test::run(start.state()->refreshIncome()).ok());
+        QCOMPARE(sale->text(), QStringLiteral("?"));
         QCOMPARE(total->text(), QStringLiteral("?"));
 
         proxy.disarm();

@@ -45,6 +45,10 @@ public:
     // it arrived, and its answer leaves this long after the handler ran (a
     // round trip of twice the value). The event loop runs meanwhile.
     int travelMs = 0;
+    // A reply that trickles: its head at once, then one byte of its body
+    // every trickleMs (0: all at once), so the link is never silent for
+    // long yet the reply takes body.size() times that to arrive.
+    int trickleMs = 0;
     QList<Request> requests;
 
     LocalResponder()
@@ -139,17 +143,41 @@ private:
             });
             return;
         }
+        if (trickleMs > 0) {
+            trickle(s, st, b);
+            return;
+        }
         send(s, st, b);
+    }
+
+    static QByteArray head(int st, qsizetype length)
+    {
+        return "HTTP/1.1 " + QByteArray::number(st) + " X\r\n"
+               "Content-Type: application/json; charset=utf-8\r\n"
+               "Content-Length: " + QByteArray::number(length) + "\r\n"
+               "Connection: close\r\n\r\n";
     }
 
     static void send(QTcpSocket *s, int st, const QByteArray &b)
     {
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(st) + " X\r\n"
-                         "Content-Type: application/json; charset=utf-8\r\n"
-                         "Content-Length: " + QByteArray::number(b.size()) + "\r\n"
-                         "Connection: close\r\n\r\n" + b;
-        s->write(out);
+        s->write(head(st, b.size()) + b);
         s->disconnectFromHost();
+    }
+
+    void trickle(QTcpSocket *s, int st, const QByteArray &b)
+    {
+        s->write(head(st, b.size()));
+        auto *drip = new QTimer(s);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(drip, &QTimer::timeout, s, [s, drip, b, sent] {
+            if (*sent >= b.size()) {
+                drip->stop();
+                s->disconnectFromHost();
+                return;
+            }
+            s->write(b.mid((*sent)++, 1));
+        });
+        drip->start(trickleMs);
     }
 };
 

@@ -87,5 +87,13 @@
         <source>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</source>
         <translation>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</translation>
     </message>
+    <message id="tables.TableTotalNotNumber">
+        <source>%1: its total could not be read (the shop service sent "%2"); its tile says so until it is read again.</source>
+        <translation>%1: its total could not be read (the shop service sent "%2"); its tile says so until it is read again.</translation>
+    </message>
+    <message id="tables.TileTotalNotRead">
+        <source>total not read</source>
+        <translation>total not read</translation>
+    </message>
 </context>
 </TS>

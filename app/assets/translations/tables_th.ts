@@ -87,5 +87,13 @@
         <source>A line of this order is no longer on its table (paid, moved or cancelled at another till): its totals are not known here.</source>
         <translation>รายการหนึ่งของออร์เดอร์นี้ไม่อยู่บนโต๊ะแล้ว (ชำระ ย้าย หรือยกเลิกที่เครื่องอื่น) จึงยังไม่ทราบยอดรวมของออร์เดอร์นี้</translation>
     </message>
+    <message id="tables.TableTotalNotNumber">
+        <source>%1: its total could not be read (the shop service sent "%2"); its tile says so until it is read again.</source>
+        <translation>%1: อ่านยอดรวมไม่ได้ (ระบบส่งค่า "%2" มา) ช่องโต๊ะจะแสดงข้อความนี้จนกว่าจะอ่านได้อีกครั้ง</translation>
+    </message>
+    <message id="tables.TileTotalNotRead">
+        <source>total not read</source>
+        <translation>อ่านยอดไม่ได้</translation>
+    </message>
 </context>
 </TS>
