@@ -544,8 +544,12 @@ private slots:
         QTest::addColumn<int>("nth");
         QTest::addColumn<QString>("table");
         QTest::addColumn<bool>("finished");
-        QTest::newRow("kitchen display write held") << QStringLiteral("AddOrderKDS") << 1 << QStringLiteral("T01") << true;
-        QTest::newRow("second line held") << QStringLiteral("AddOrderDetail") << 2 << QStringLiteral("T02") << false;
+        QTest::addColumn<QString>("firstPost");   // the start's first post for the order
+        QTest::addColumn<QString>("lastWrite");   // and its last write
+        QTest::newRow("kitchen display write held") << QStringLiteral("AddOrderKDS") << 1 << QStringLiteral("T01") << true
+                                                    << QStringLiteral("GetOrderHeader") << QStringLiteral("AddOrderKDS");
+        QTest::newRow("second line held") << QStringLiteral("AddOrderDetail") << 2 << QStringLiteral("T02") << false
+                                          << QStringLiteral("GetOrderDetail") << QStringLiteral("UpdateCancelOrder");
     }
     void orderLeftAtAKillIsSettledAtStart()
     {
@@ -553,6 +557,8 @@ private slots:
         QFETCH(int, nth);
         QFETCH(QString, table);
         QFETCH(bool, finished);
+        QFETCH(QString, firstPost);
+        QFETCH(QString, lastWrite);
         StandInPrinter hot(QStringLiteral("127.0.0.191"));
         StandInPrinter bar(QStringLiteral("127.0.0.192"));
         QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
@@ -568,10 +574,21 @@ private slots:
             return;
         QCOMPARE(hot.jobCount() + bar.jobCount(), 0);
 
+        // The next start's settle of the order is held at its first post
+        // while the owner signs in (every post 40 ms on the way).
+        gate.holdAt(firstPost, 1);
+        gate.setLatencyMs(40);
         DrivenApp next(home);
         QVERIFY(next.process->waitForStarted(10000));
+        QTRY_VERIFY2_WITH_TIMEOUT(gate.holding() || next.process->state() == QProcess::NotRunning,
+                                  qPrintable(stepsOf(next.err)), kWait);
         next.process->write("signin owner " + m_service->demoPassword().toUtf8() + "\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(gate.passed(QStringLiteral("Login")) > 0 || next.process->state() == QProcess::NotRunning,
+                                  qPrintable(stepsOf(next.err)), kWait);
+        gate.release();
         QTRY_VERIFY2_WITH_TIMEOUT(next.says(QStringLiteral("driver: page HomePage")), qPrintable(stepsOf(next.err)), kWait);
+        // The home page came once the order was settled (its last write passed).
+        QVERIFY2(gate.passed(lastWrite) > 0, qPrintable(gate.posts().join(QStringLiteral(", "))));
         QVERIFY2(next.process->state() == QProcess::Running, qPrintable(stepsOf(next.err)));
         // Settled before the sign-in let anyone in.
         const QString status = m_service->scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo});
