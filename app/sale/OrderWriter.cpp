@@ -287,10 +287,11 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
         const QString why = stored.result.notReached() && !stored.journalFault ? qtTrId("client.ServiceNotReached")
                                                                                  : stored.userMessage();
         QString message;
-        if (stored.step == QLatin1String("order.number")) {
+        if (stored.step == QLatin1String("order.number") && !stored.journalFault) {
             outcome.status = OrderOutcome::Status::NoOrderNumber;
             outcome.message = qtTrId("sale.NoOrderNumber");
-        } else if (stored.step == QLatin1String("order.header")) {
+        } else if (stored.step == QLatin1String("order.header") || stored.step == QLatin1String("order.number")) {
+            // The till's disk could not keep the order before its first write.
             message = qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + why;
         } else if (stored.step.startsWith(QLatin1String("order.line/"))) {
             message = qtTrId("sale.OrderLineNotStored").arg(stored.step.section(QLatin1Char('/'), 1).toInt())
