@@ -7,7 +7,7 @@
 //
 // Kind by kind, with the code that runs its steps:
 //   kitchen order "TableOrder" (sale/OrderWriter, OrderSteps): KitchenOrderRecord,
-//     KitchenDepartmentRecord per department
+//     TableOrderRecord, KitchenDepartmentRecord per department
 //   counter sale "CounterSale" (sale/CounterSaleReceipt): CounterSaleRecord,
 //     with the kitchen order's and the paid bill's
 //   counter table reset "CounterSaleReset" (sale/CounterSaleReceipt):
@@ -281,6 +281,24 @@ struct KitchenDepartmentRecord {
     Q_PROPERTY(QString name MEMBER name)
 public:
     QString name;
+};
+
+// A table's kitchen order: where it goes and what it holds, so a start
+// after a kill can finish it or tell what it undid; `withdrawn` once its
+// save gave up on it and the cashier kept the cart (never finished then).
+struct TableOrderRecord {
+    Q_GADGET
+    Q_PROPERTY(QString orderTable MEMBER orderTable)
+    Q_PROPERTY(QString orderTableName MEMBER orderTableName)
+    Q_PROPERTY(QString dishes MEMBER dishes)
+    Q_PROPERTY(int lineCount MEMBER lineCount)
+    Q_PROPERTY(bool withdrawn MEMBER withdrawn)
+public:
+    QString orderTable;
+    QString orderTableName;
+    QString dishes;       // "Pad Thai x1, Som Tam x2"
+    int lineCount = 0;    // 0: not kept (an older record)
+    bool withdrawn = false;
 };
 
 // A paid bill: the whole receipt as it will be written (JSON text, the day it

@@ -175,12 +175,12 @@ QCoro::Task<PrintJobs::Result> PrintQueue::order(QString orderNo, QList<Departme
 {
     QStringList keys;
     for (const Department &d : departments) {
-        PrintoutRecord r;
-        r.what = kTicket;
-        r.docNo = orderNo;
-        r.department = d.id;
-        r.departmentName = d.name;
-        keys << record(r);
+        QString key = dueTicketKey(orderNo, d.id);
+        if (key.isEmpty())
+            key = record(ticketOf(orderNo, d));
+        else
+            m_active.insert(key, documentOf(journalOf(key).record<PrintoutRecord>()).text());
+        keys << key;
     }
     commitRecorded();
     emit inFlightChanged();
@@ -202,6 +202,38 @@ QCoro::Task<PrintJobs::Result> PrintQueue::order(QString orderNo, QList<Departme
             total.errorMessage = r.errorMessage;
     }
     co_return total;
+}
+
+PrintoutRecord PrintQueue::ticketOf(const QString &orderNo, const Department &d)
+{
+    PrintoutRecord r;
+    r.what = kTicket;
+    r.docNo = orderNo;
+    r.department = d.id;
+    r.departmentName = d.name;
+    return r;
+}
+
+void PrintQueue::orderDue(const QString &orderNo, const QList<Department> &departments)
+{
+    for (const Department &d : departments) {
+        if (!dueTicketKey(orderNo, d.id).isEmpty())
+            continue;
+        // In flight once order() prints it.
+        m_active.remove(record(ticketOf(orderNo, d)));
+    }
+}
+
+QString PrintQueue::dueTicketKey(const QString &orderNo, const QString &department) const
+{
+    for (const QString &key : journal::SaveJournal::unfinished(kJournalKind)) {
+        const journal::SaveJournal j = journalOf(key);
+        const PrintoutRecord r = j.record<PrintoutRecord>();
+        if (r.what == kTicket && r.docNo == orderNo && r.department == department && r.outcome.isEmpty()
+            && !m_active.contains(key) && j.state(kSent) == journal::StepState::Pending)
+            return key;
+    }
+    return {};
 }
 
 QString PrintQueue::receiptKey(const QString &docNo) const

@@ -88,7 +88,13 @@ public:
     // it returns its first time (the caller frees its screen after), then
     // prints them pauseAfterTicketMs apart. The result counts as
     // PrintJobs::order does; `prompts.told` hears each ticket's outcome.
+    // Tickets orderDue recorded for the order are these, not new ones.
     QCoro::Task<PrintJobs::Result> order(QString orderNo, QList<Department> departments, PrintJobs::Prompts prompts);
+    // A stored order's tickets are due: recorded with no await, so the
+    // caller puts them in the same commit as its order's end (never a
+    // stored order without them). order() prints them; if the app stops
+    // first, the next start does.
+    void orderDue(const QString &orderNo, const QList<Department> &departments);
     // A sale's receipt is due: recorded with no await, so the caller puts it
     // in the same commit as its sale's end (never a paid sale without it).
     // Its printer is read when it prints. Recording the same receipt again
@@ -162,6 +168,9 @@ private:
     explicit PrintQueue(QObject *parent);
     QString record(PrintoutRecord r);
     QString receiptKey(const QString &docNo) const;
+    // The ticket orderDue recorded and nothing printed yet ("" when none).
+    QString dueTicketKey(const QString &orderNo, const QString &department) const;
+    static PrintoutRecord ticketOf(const QString &orderNo, const Department &d);
     QString recordReceipt(const QString &docNo, const QString &printPath);
     QCoro::Task<PrintJobs::Result> run(QString key, PrintJobs::Prompts prompts);
     struct Kept {

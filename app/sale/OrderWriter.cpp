@@ -2,7 +2,10 @@
 #include "tills/OrderSteps.h"
 #include "SaleContext.h"
 
+#include "documents/JournalRecords.h"
 #include "documents/JournalStore.h"
+#include "printing/PrintQueue.h"
+#include "tills/PaidOrders.h"
 #include "documents/SaveJournal.h"
 
 #include <QDebug>
@@ -80,7 +83,57 @@ OrderOutcome OrderWriter::failed(const QString &message) const
     return o;
 }
 
-QCoro::Task<bool> OrderWriter::undoUnfinishedOrders(bool tell)
+namespace {
+
+// The order's table and dishes as a note names them.
+std::vector<NoticeText> namesOf(const QString &orderNo, const journal::TableOrderRecord &r)
+{
+    return {NoticeText(orderNo), NoticeText(r.orderTableName.isEmpty() ? r.orderTable : r.orderTableName),
+            NoticeText(r.dishes)};
+}
+
+QString dishesOf(const QList<OrderDetailModel> &lines)
+{
+    QStringList dishes;
+    for (const OrderDetailModel &l : lines) {
+        bool number = false;
+        const double qty = l.orderQty.toDouble(&number);
+        dishes << l.productName + QStringLiteral(" x") + (number ? QString::number(qty) : l.orderQty);
+    }
+    return dishes.join(QStringLiteral(", "));
+}
+
+// The steps as the order's save ran them, for its settle: only their names,
+// read-backs and what is left to send (the kitchen rows) matter, as the
+// header and lines are stored when it is finished.
+QList<journal::Step> keptSteps(journal::SaveJournal j, const journal::TableOrderRecord &r,
+                               std::shared_ptr<QList<OrderKdsModel>> rows)
+{
+    QList<OrderDetailModel> lines;
+    for (int i = 1; i <= r.lineCount; ++i) {
+        OrderDetailModel d;
+        d.itemNo = QString::number(i);
+        lines << d;
+    }
+    myAPI::TableList table;
+    table.recordID = r.orderTable;
+    table.description = r.orderTableName;
+    // A table billed meanwhile is reset already: its rows would never leave
+    // the kitchen display.
+    return ordersteps::storeSteps(j, OrderHeaderModel{}, lines, {table}, rows, true);
+}
+
+QList<PrintQueue::Department> departmentsOf(const QList<OrderKdsModel> &rows)
+{
+    QList<PrintQueue::Department> kitchen;
+    for (const OrderKdsModel &row : rows)
+        kitchen.append({row.departmentID, row.description});
+    return kitchen;
+}
+
+} // namespace
+
+QCoro::Task<bool> OrderWriter::settleUnfinishedOrders(bool tell)
 {
     QPointer<OrderWriter> self(this);
     bool all = true;
@@ -96,23 +149,112 @@ QCoro::Task<bool> OrderWriter::undoUnfinishedOrders(bool tell)
             co_return false;
         if (!j.exists())
             continue;
-        const journal::RunResult r = co_await journal::run(j, ordersteps::undoSteps(j));
+        const Settled settled = co_await settle(j, true, tell);
         if (!self)
             co_return false;
-        if (!r.ok) {
-            qDebug().noquote() << "half-written order not cancelled yet:" << ordersteps::orderNo(j);
-            if (r.journalFault)
-                m_undoFailure = r.userMessage();
-            all = false;
-            continue;
-        }
-        const QString no = ordersteps::orderNo(j);
-        const bool anything = !ordersteps::undoSteps(j).isEmpty();
-        j.forget();
-        if (tell && anything)
-            emit unfinishedHandled(journal::toldUndone(no));
+        all = all && settled == Settled::Done;
     }
     co_return all;
+}
+
+QCoro::Task<OrderWriter::Settled> OrderWriter::finish(journal::SaveJournal j, bool tell)
+{
+    QPointer<OrderWriter> self(this);
+    const QString no = ordersteps::orderNo(j);
+    const journal::TableOrderRecord order = j.record<journal::TableOrderRecord>();
+    auto rows = std::make_shared<QList<OrderKdsModel>>();
+    const QList<journal::Step> steps = keptSteps(j, order, rows);
+    const journal::RunResult r = co_await journal::run(j, steps);
+    if (!self)
+        co_return Settled::Kept;
+    if (!r.ok) {
+        qDebug().noquote() << "half-written order not finished yet:" << no << r.userMessage();
+        if (r.journalFault)
+            m_undoFailure = r.userMessage();
+        co_return Settled::Kept;
+    }
+    if (rows->isEmpty()) {
+        // No rows were sent (closed meanwhile, or sent by an earlier run):
+        // its departments are read for the tickets.
+        myAPI::Fields f;
+        f.append({QStringLiteral("sOrderID"), no});
+        const auto read = co_await myAPI::readListChecked<OrderKdsModel>(QStringLiteral("GetOrderKDS.php"), f);
+        if (!self)
+            co_return Settled::Kept;
+        if (!read) {
+            qDebug().noquote() << "half-written order's departments not read:" << no << read.failure;
+            co_return Settled::Kept;
+        }
+        *rows = *read;
+    }
+    const QStringList displayNotes = ordersteps::kitchenNotes(j);
+    const QList<PrintQueue::Department> kitchen = departmentsOf(*rows);
+    // In the commit that ends the order: a stored order never lacks its tickets.
+    PrintQueue::instance()->orderDue(no, kitchen);
+    j.forget();
+    [[maybe_unused]] auto printing = PrintQueue::instance()->order(no, kitchen, PrintJobs::Prompts{});
+    if (tell) {
+        emit unfinishedTold(NoticeText::tr("sale.LeftOrderFinished", namesOf(no, order)));
+        for (const QString &note : displayNotes)
+            emit unfinishedTold(NoticeText(note));
+    }
+    co_return Settled::Done;
+}
+
+QCoro::Task<OrderWriter::Settled> OrderWriter::settle(journal::SaveJournal j, bool leftover, bool tell)
+{
+    QPointer<OrderWriter> self(this);
+    const QString no = ordersteps::orderNo(j);
+    const journal::TableOrderRecord order = j.record<journal::TableOrderRecord>();
+    // Every line known and stored: the order stands and the kitchen gets it.
+    if (leftover && !order.withdrawn && order.lineCount > 0 && !no.isEmpty()) {
+        const QList<journal::Step> steps = keptSteps(j, order, nullptr);
+        const journal::Settled stored = co_await journal::settle(j, steps);
+        if (!self)
+            co_return Settled::Kept;
+        if (stored == journal::Settled::Unknown)
+            co_return Settled::Kept;
+        if (stored == journal::Settled::AllStored)
+            co_return co_await finish(j, tell);
+    }
+    const QList<journal::Step> undo = ordersteps::undoSteps(j);
+    if (leftover && !undo.isEmpty() && !order.orderTable.isEmpty()) {
+        // Billed meanwhile (by this till or another) while it was left: the
+        // receipt stands on it, so it is kept as it is and said so.
+        paidorders::Options once;
+        once.stopWhenAllFound = true;
+        const QStringList orders{no};
+        const auto covering = co_await paidorders::covering(order.orderTable, orders, QString(), once);
+        if (!self)
+            co_return Settled::Kept;
+        if (!covering) {
+            qDebug().noquote() << "half-written order's receipts not read:" << no << covering.failure;
+            co_return Settled::Kept;
+        }
+        if (!covering->isEmpty()) {
+            j.forget();
+            if (tell) {
+                std::vector<NoticeText> args = namesOf(no, order);
+                args.push_back(NoticeText(covering->first().docNo));
+                emit unfinishedTold(NoticeText::tr("sale.LeftOrderBilled", args));
+            }
+            co_return Settled::Done;
+        }
+    }
+    const journal::RunResult r = co_await journal::run(j, undo);
+    if (!self)
+        co_return Settled::Kept;
+    if (!r.ok) {
+        qDebug().noquote() << "half-written order not cancelled yet:" << no;
+        if (r.journalFault)
+            m_undoFailure = r.userMessage();
+        co_return Settled::Kept;
+    }
+    j.forget();
+    if (tell && !undo.isEmpty())
+        emit unfinishedTold(order.orderTable.isEmpty() ? NoticeText(journal::toldUndone(no))
+                                                       : NoticeText::tr("sale.LeftOrderUndone", namesOf(no, order)));
+    co_return Settled::Done;
 }
 
 QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<OrderDetailModel> lines,
@@ -125,12 +267,18 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
     if (!self)
         co_return outcome;
     j.open(journal::Rule::Undo);
+    journal::TableOrderRecord kept;
+    kept.orderTable = header.tableNo;
+    kept.orderTableName = !header.tableName.isEmpty() ? header.tableName
+                                                      : ordersteps::nameOfTable(tables, header.tableNo);
+    kept.dishes = dishesOf(lines);
+    kept.lineCount = int(lines.size());
+    j.put(kept);
     auto kitchenRows = std::make_shared<QList<OrderKdsModel>>();
     const QList<journal::Step> steps = ordersteps::storeSteps(j, header, lines, tables, kitchenRows);
     const journal::RunResult stored = co_await journal::run(j, steps);
     if (!self)
         co_return outcome;
-    held.release();   // the undo below holds it itself
     m_orderNo = ordersteps::orderNo(j);
     if (!stored.ok) {
         // The order is withdrawn below: whatever of it arrived is cancelled,
@@ -143,6 +291,7 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
             outcome.status = OrderOutcome::Status::NoOrderNumber;
             outcome.message = qtTrId("sale.NoOrderNumber");
         } else if (stored.step == QLatin1String("order.header") || stored.step == QLatin1String("order.number")) {
+            // The header refused, or the till's disk failed at the number.
             message = qtTrId("sale.OrderHeaderNotStored") + QLatin1Char(' ') + why;
         } else if (stored.step.startsWith(QLatin1String("order.line/"))) {
             message = qtTrId("sale.OrderLineNotStored").arg(stored.step.section(QLatin1Char('/'), 1).toInt())
@@ -150,7 +299,11 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
         } else {
             message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + why;
         }
-        const bool withdrawn = co_await undoUnfinishedOrders(false);
+        // The cashier keeps the cart: this one is never finished later.
+        journal::TableOrderRecord given = j.record<journal::TableOrderRecord>();
+        given.withdrawn = true;
+        j.put(given);
+        const bool withdrawn = co_await settle(j, false, false) == Settled::Done;
         if (!self || outcome.status == OrderOutcome::Status::NoOrderNumber)
             co_return outcome;
         if (stored.journalFault && !stored.stored.isEmpty()) {
@@ -161,8 +314,10 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
         }
         co_return failed(message);
     }
-    j.forget();
     m_orderKdsList = *kitchenRows;
+    // In the commit that ends the order: a kill from here on still prints them.
+    PrintQueue::instance()->orderDue(m_orderNo, departmentsOf(m_orderKdsList));
+    j.forget();
     outcome.status = OrderOutcome::Status::Saved;
     outcome.orderNo = m_orderNo;
     outcome.departments = int(m_orderKdsList.size());

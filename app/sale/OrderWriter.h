@@ -1,12 +1,17 @@
 #pragma once
 // Stores a table's kitchen order through the save journal (the steps of
-// OrderSteps: number, header, lines, kitchen-display rows). Rule: undo. A
-// failed order is cancelled at once or, when that fails too, before the next
-// order is stored or by the sale screen's next start.
+// OrderSteps: number, header, lines, kitchen-display rows), its kitchen
+// tickets recorded in the commit that ends it. Rule: undo. A failed order
+// is cancelled at once or, when that fails too, before the next order is
+// stored or by the sale screen's next start. One a stopped run left is
+// settled at the app's start: finished when every line is stored, else
+// cancelled (told with its table and dishes).
 
 #include "SaleSummary.h"
 
 #include "client/SaleReplyRecords.h"
+#include "documents/SaveJournal.h"
+#include "printing/NoticeText.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "records/OrderKdsModel.h"
@@ -53,10 +58,13 @@ public:
     static OrderHeaderModel orderHeaderDraft(const SaleContext &context, const sale::SaleSummary &totals);
     static QList<OrderDetailModel> orderLinesDraft(const QList<myAPI::SaleItem> &rows);
 
-    // Cancels the orders earlier saves left half stored. False when one could
-    // not be cancelled yet (it stays recorded). With `tell`, each cancel is
-    // said in unfinishedHandled.
-    QCoro::Task<bool> undoUnfinishedOrders(bool tell);
+    // Settles the orders earlier saves or runs left half stored: one whose
+    // every line is stored (and that no save gave up on) is finished, its
+    // tickets recorded with its end and printed through the till's queue;
+    // any other is cancelled, unless a receipt covers it meanwhile (billed:
+    // kept as it stands). False when one could not be settled yet (it stays
+    // recorded). With `tell`, each is said in unfinishedTold.
+    QCoro::Task<bool> settleUnfinishedOrders(bool tell);
     // Saved with the number and the kitchen departments; NoOrderNumber or
     // Failed (with what to show) after the half-stored order was taken back.
     // Throws myAPI::ApiError as the journal's steps do.
@@ -66,16 +74,24 @@ public:
     sale::OrderOutcome failed(const QString &message) const;
 
     QString orderNo() const { return m_orderNo; }
-    // Why the last undoUnfinishedOrders left one: the till's disk; "" for
+    // Why the last settleUnfinishedOrders left one: the till's disk; "" for
     // the service.
     QString undoFailure() const { return m_undoFailure; }
     // The kitchen-display rows of the order last stored.
     const QList<OrderKdsModel> &orderKdsList() const { return m_orderKdsList; }
 
 signals:
-    void unfinishedHandled(const QString &message);   // an order left half stored was undone
+    // An order left half stored was finished, cancelled, or found billed.
+    void unfinishedTold(const NoticeText &message);
 
 private:
+    enum class Settled { Done, Kept };
+    // The held order finished or undone by what its journal holds. A
+    // `leftover` of an earlier save or run is finished when every line is
+    // stored, and kept when billed meanwhile; else it is undone.
+    QCoro::Task<Settled> settle(journal::SaveJournal j, bool leftover, bool tell);
+    QCoro::Task<Settled> finish(journal::SaveJournal j, bool tell);
+
     QString m_orderNo;
     QString m_undoFailure;
     QList<OrderKdsModel> m_orderKdsList;

@@ -8,12 +8,14 @@
 #include "TakeOrder.h"
 
 #include "CounterSaleReceipt.h"
+#include "OrderWriter.h"
 #include "PreviewReceiptDialogState.h"
 
 #include "printing/PrintQueue.h"
 #include "shell/MyApp.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SnackBar.h"
+#include "shell/StartWork.h"
 
 namespace sale {
 
@@ -101,10 +103,23 @@ QCoro::Task<void> settleLeft()
         PrintQueue::instance()->tell(note);
 }
 
+// A table order a stopped run left half stored is live on its table with
+// no ticket: settled before anyone signs in to bill it, each told in the
+// till's notice area.
+QCoro::Task<void> settleOrders()
+{
+    const startwork::Running beforeSignIn;
+    OrderWriter writer;
+    QObject::connect(&writer, &OrderWriter::unfinishedTold, &writer,
+                     [](const NoticeText &told) { PrintQueue::instance()->tell(told); });
+    co_await writer.settleUnfinishedOrders(true);
+}
+
 } // namespace
 
 void settleAtStart()
 {
+    settleOrders();
     settleLeft();
 }
 

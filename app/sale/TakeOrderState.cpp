@@ -50,7 +50,8 @@ TakeOrderState::TakeOrderState(QObject *parent)
     connect(m_context, &SaleContext::readTold, &m_reads, &ReadState::note);
     connect(m_products, &SaleProducts::readTold, &m_reads, &ReadState::note);
 
-    connect(m_writer, &OrderWriter::unfinishedHandled, this, &TakeOrderState::unfinishedHandled);
+    connect(m_writer, &OrderWriter::unfinishedTold, this,
+            [this](const NoticeText &told) { emit unfinishedHandled(told.text()); });
 }
 
 TakeOrderState::~TakeOrderState() = default;
@@ -409,7 +410,7 @@ QCoro::Task<void> TakeOrderState::undoUnfinished()
         co_return;
     for (const QString &note : bills)
         emit unfinishedHandled(note);
-    co_await m_writer->undoUnfinishedOrders(true);
+    co_await m_writer->settleUnfinishedOrders(true);
 }
 
 QCoro::Task<OrderOutcome> TakeOrderState::saveOrder()
@@ -451,9 +452,9 @@ QCoro::Task<OrderOutcome> TakeOrderState::saveOrder()
 
     try {
         emit orderStep(10);
-        // An order an earlier save left half stored is cancelled first: it
-        // must not stay open on its table to be billed.
-        const bool cleared = co_await m_writer->undoUnfinishedOrders(true);
+        // An order an earlier save left half stored is settled first: it
+        // must not stay open on its table, unprinted, to be billed.
+        const bool cleared = co_await m_writer->settleUnfinishedOrders(true);
         if (!self)
             co_return outcome;
         if (!cleared)

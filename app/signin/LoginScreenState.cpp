@@ -9,6 +9,7 @@
 #include "shell/AppSetting.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
+#include "shell/StartWork.h"
 
 #include <QCoroTimer>
 #include <QDebug>
@@ -270,6 +271,8 @@ QCoro::Task<> LoginScreenState::onSuccess(QJsonObject o, QString user, QString p
     }
     prefs::set(prefs::RememberPassword, keepRemember);
     appSetting.loadSystemConfig();
+    // What the last run left half saved is settled before any board shows.
+    co_await startwork::ended();
     if (!self)
         co_return;
     emit clearFocus();

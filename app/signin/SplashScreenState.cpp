@@ -5,6 +5,7 @@
 #include "client/ApiCore.h"
 #include "shell/AppSetting.h"
 #include "shell/PreferenceStore.h"
+#include "shell/StartWork.h"
 #include "shell/Defaults.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,10 @@ QCoro::Task<> SplashScreenState::run()
                         if (!self)
                             co_return;
                     }
+                    // What the last run left half saved is settled first.
+                    co_await startwork::ended();
+                    if (!self)
+                        co_return;
                     emit signedIn();
                     co_return;
                 }

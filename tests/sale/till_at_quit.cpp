@@ -10,14 +10,16 @@
 //   the next start: prints what the last run left, says each notice
 //   ("notice <text>" with print again, "note <text>" without), "resumed",
 //   and quits.
-// till_at_quit <service url> <cloud> <preference folder> sale <device> <pos no> [print]
+// till_at_quit <service url> <cloud> <preference folder> sale <device> <pos no> [print|killed]
 //   a counter sale paid in cash; "saving" when it starts, "stored" once it
 //   is stored; with "print", then its receipt as the Pay prints it
-//   ("receipt <printed> <text>"); runs until ended.
-// till_at_quit <service url> <cloud> <preference folder> bill <device> <pos no> <table> <order no>
+//   ("receipt <printed> <text>"); runs until ended. With "killed" it kills
+//   itself once stored, before the Pay's print starts.
+// till_at_quit <service url> <cloud> <preference folder> bill <device> <pos no> <table> <order no> [killed]
 //   an order on the table, then its bill paid in cash and its receipt
 //   printed as the preview does: "saving", "stored <receipt>",
-//   "receipt <printed> <text>"; runs until ended.
+//   "receipt <printed> <text>"; runs until ended (with "killed", killed
+//   by itself between "stored" and the print).
 // till_at_quit <service url> <cloud> <preference folder> start <device> <pos no>
 //   the app's start after such a till: what was left settled, finished and
 //   printed as brontel_start does, then each notice and note (as resume),
@@ -52,6 +54,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <tuple>
 
 #include <qcoro/qcorotask.h>
@@ -115,7 +118,15 @@ void sayReceipt(const ReceiptPrintResult &r)
     say(QStringLiteral("receipt %1 ").arg(r.printed ? 1 : 0) + r.message);
 }
 
-QCoro::Task<void> counterSale(QString device, bool print)
+// Killed where it stands: nothing after this line runs, as in a power cut
+// between the sale's end and its print.
+void killedHere()
+{
+    say(QStringLiteral("killed"));
+    ::raise(SIGKILL);
+}
+
+QCoro::Task<void> counterSale(QString device, bool print, bool killed)
 {
     CounterSaleInput in = brontel::test::plainCounterSale(
         {brontel::test::cartRow("9", QStringLiteral("Coconut water"), "1", "60"),
@@ -125,12 +136,14 @@ QCoro::Task<void> counterSale(QString device, bool print)
     say(QStringLiteral("saving"));
     const bool ok = co_await s.savePOS(in, brontel::test::cashPayment(QStringLiteral("100.0")));
     say(ok ? QStringLiteral("stored ") + s.receiptNo : QStringLiteral("not stored"));
+    if (ok && killed)
+        killedHere();
     if (ok && print)
         sayReceipt(co_await s.doPrintReceipt(s.receiptNo, PrintJobs::Prompts{}));
 }
 
 // A table's bill, paid in cash and printed as the preview's Pay does.
-QCoro::Task<void> tableBill(QString table, QString orderNo)
+QCoro::Task<void> tableBill(QString table, QString orderNo, bool killed)
 {
     const bool stored = co_await storeOrder(orderNo, table);
     if (!stored)
@@ -140,6 +153,8 @@ QCoro::Task<void> tableBill(QString table, QString orderNo)
     say(QStringLiteral("saving"));
     const bool ok = co_await bill.saveReceipt(brontel::test::cashPayment(bill.grandTotal));
     say(ok ? QStringLiteral("stored ") + bill.receiptNo() : QStringLiteral("not stored"));
+    if (ok && killed)
+        killedHere();
     if (ok)
         sayReceipt(co_await bill.doPrintReceipt(bill.receiptNo(), PrintJobs::Prompts{}, false));
 }
@@ -206,7 +221,7 @@ int main(int argc, char *argv[])
     }
     appSetting.loadSystemConfig();
     Translation::instance().init({QStringLiteral("printing"), QStringLiteral("payment"), QStringLiteral("client"),
-                                  QStringLiteral("bill"), QStringLiteral("common")});
+                                  QStringLiteral("bill"), QStringLiteral("common"), QStringLiteral("sale")});
     quitonsignal::install();
     PrinterJobs::install();
     QTimer::singleShot(0, &app, [&v, mode] {
@@ -215,9 +230,9 @@ int main(int argc, char *argv[])
         else if (mode == QLatin1String("resume"))
             resume();
         else if (mode == QLatin1String("sale"))
-            counterSale(v.value(5), v.value(7) == QLatin1String("print"));
+            counterSale(v.value(5), v.value(7) == QLatin1String("print"), v.value(7) == QLatin1String("killed"));
         else if (mode == QLatin1String("bill"))
-            tableBill(v.value(7), v.value(8));
+            tableBill(v.value(7), v.value(8), v.value(9) == QLatin1String("killed"));
         else if (mode == QLatin1String("start"))
             start();
         else if (mode == QLatin1String("settle"))

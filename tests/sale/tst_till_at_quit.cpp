@@ -42,16 +42,60 @@ QString stepsOf(const QString &err)
     return kept.join(QLatin1Char('\n')).right(900);
 }
 
-// The real app's preferences: its shop, in English.
-void writeAppPreferences(const QTemporaryDir &home, const ServiceFixture &service)
+// The real app's preferences: its shop (at `url`, else the service's own), in English.
+void writeAppPreferences(const QTemporaryDir &home, const ServiceFixture &service, const QString &url = QString())
 {
     const QString folder = QDir(home.path()).filePath(QStringLiteral("Brontel"));
     QDir().mkpath(folder);
     QFile ini(QDir(folder).filePath(QStringLiteral("Brontel.ini")));
     if (ini.open(QIODevice::WriteOnly))
-        ini.write("[General]\nlanguageCode=en\nServerName=" + service.baseUrl().toUtf8() + "\nCloudID="
-                  + service.cloudId().toUtf8() + "\n");
+        ini.write("[General]\nlanguageCode=en\nServerName=" + (url.isEmpty() ? service.baseUrl() : url).toUtf8()
+                  + "\nCloudID=" + service.cloudId().toUtf8() + "\n");
 }
+
+// The real app on `home`, and what it said on standard error.
+struct DrivenApp {
+    std::unique_ptr<QProcess> process;
+    QString err;
+
+    explicit DrivenApp(const QTemporaryDir &home)
+        : process(startAppProcess(QStringLiteral(BRONTEL_DRIVEN_PATH), home, onATillScreen(home)))
+    {
+    }
+    // A till's screen (1280x800): the sale screen's cart beside its menu,
+    // and room for the notices of a start.
+    static QStringList onATillScreen(const QTemporaryDir &home)
+    {
+        QFile screen(home.filePath(QStringLiteral("screen.json")));
+        if (screen.open(QIODevice::WriteOnly))
+            screen.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,"screens":[)"
+                         R"({"name":"till","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96,"logicalBpi":96,"dpr":1}]})");
+        return {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen.fileName()};
+    }
+    bool says(const QString &line)
+    {
+        err += QString::fromLocal8Bit(process->readAllStandardError());
+        return err.contains(line) || process->state() == QProcess::NotRunning;
+    }
+    // The lines it said starting with `start`.
+    QStringList lines(const QString &start)
+    {
+        says(QString());
+        QStringList out;
+        for (const QString &line : err.split(QLatin1Char('\n')))
+            if (line.startsWith(start))
+                out << line;
+        return out;
+    }
+    // The notices on the frame's strip, as a screen reader reads them.
+    QStringList notices()
+    {
+        process->write("texts printNoticeText\n");
+        if (!QTest::qWaitFor([this] { return says(QStringLiteral("driver: texts printNoticeText done")); }, kWait))
+            return {QStringLiteral("no answer")};
+        return lines(QStringLiteral("driver: text "));
+    }
+};
 
 // A till process and what it said.
 struct Till {
@@ -145,6 +189,113 @@ class TestTillAtQuit : public QObject
     QStringList args(const QTemporaryDir &home, const QString &url, const QStringList &rest)
     {
         return QStringList{url, m_service->cloudId(), home.path()} + rest;
+    }
+
+    // The app on `home` orders Tom Yum and coconut water for `table`
+    // through `gate`, which holds the nth post of `script`; killed there.
+    // `orderNo`: the order on the service.
+    void killedStoringAnOrder(const QTemporaryDir &home, GateProxy &gate, const QString &table, const QString &script,
+                              int nth, QString &orderNo)
+    {
+        writeAppPreferences(home, *m_service, gate.base());
+        gate.holdAt(script, nth);
+        const QString tableName = m_service->scalar("SELECT Description FROM dining_table WHERE TableNo = ?1", {table});
+        DrivenApp app(home);
+        QVERIFY(app.process->waitForStarted(10000));
+        app.process->write("signin owner " + m_service->demoPassword().toUtf8() + "\nclick menu_Order\ntap tables "
+                           + tableName.toUtf8() + "\ntap ProductView Tom Yum\ntap ProductView Coconut water\n"
+                           "wait CartView 2\nclick OrderButton\nclick yes\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(gate.holding() || app.process->state() == QProcess::NotRunning,
+                                  qPrintable(stepsOf(app.err)), kWait);
+        QVERIFY2(app.process->state() == QProcess::Running, qPrintable(stepsOf(app.err)));
+        ::kill(pid_t(app.process->processId()), SIGKILL);
+        QVERIFY(app.process->waitForFinished(kWait));
+        // The held post never reaches the service; the next start's go through.
+        gate.clear();
+        orderNo = m_service->scalar("SELECT OrderID FROM order_header WHERE TableNo = ?1 ORDER BY rowid DESC LIMIT 1",
+                                    {table});
+        QVERIFY2(!orderNo.isEmpty(), qPrintable(stepsOf(app.err)));
+        QCOMPARE(m_service->scalar("SELECT count(*) FROM order_kds WHERE OrderID = ?1", {orderNo}).toInt(), 0);
+    }
+
+    // A sale (a table bill, or a counter sale) killed at `point`: a script's
+    // nth post passed to the service, "stored", "printer" (its receipt on
+    // the printer) or "killed" (by itself, once stored); its receipt printer
+    // at `printerAddress`.
+    void receiptOfASaleKilledAt(bool table, const QString &point, int nth, int round, const QString &printerAddress)
+    {
+        const QString device = QStringLiteral("KILL%1").arg(round, 2, 10, QLatin1Char('0'));
+        const QStringList tables{QStringLiteral("T01"), QStringLiteral("T02"), QStringLiteral("T03"),
+                                 QStringLiteral("T04"), QStringLiteral("T06"), QStringLiteral("B01"),
+                                 QStringLiteral("B02"), QStringLiteral("G01")};
+        StandInPrinter cashier(printerAddress);
+        QVERIFY2(cashier.isRunning(), qPrintable(cashier.errorText()));
+        brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
+                                       {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1")});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {cashier.address()}));
+        GateProxy slow(*m_service);
+        slow.setLatencyMs(45);
+        QTemporaryDir home;
+        Till till;
+        const bool killsItself = point == QLatin1String("killed");
+        QStringList mode = table ? QStringList{QStringLiteral("bill"), device, QStringLiteral("41"),
+                                               tables.value(round % tables.size()), QStringLiteral("ODR-PAY-") + device}
+                                 : QStringList{QStringLiteral("sale"), device, QStringLiteral("41")};
+        mode << (killsItself ? QStringLiteral("killed") : QStringLiteral("print"));
+        till.start(args(home, slow.base(), mode));
+        QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("saving")), qPrintable(till.errors()), kWait);
+        if (killsItself) {
+            QVERIFY(till.ended());
+            QVERIFY2(till.said().contains(QStringLiteral("killed")) && till.process->exitStatus() == QProcess::CrashExit,
+                     qPrintable(till.said() + till.errors()));
+            QCOMPARE(printouts(cashier), 0);
+        } else if (point == QLatin1String("stored"))
+            QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("stored ")), qPrintable(till.errors()), kWait);
+        else if (point == QLatin1String("printer"))
+            QVERIFY2(cashier.waitForConnections(1), qPrintable(till.said() + till.errors()));
+        else
+            QTRY_VERIFY2_WITH_TIMEOUT(slow.passed(point) >= nth || till.process->state() == QProcess::NotRunning,
+                                      qPrintable(till.errors()), kWait);
+        if (!killsItself) {
+            QVERIFY2(till.process->state() == QProcess::Running, qPrintable(till.said() + till.errors()));
+            ::kill(pid_t(till.process->processId()), SIGKILL);
+            QVERIFY(till.ended());
+        }
+
+        Till next;
+        next.start(args(home, slow.base(), {QStringLiteral("start"), device, QStringLiteral("41")}));
+        QVERIFY(next.ended());
+        const QString started = next.said();
+        QVERIFY2(started.contains(QStringLiteral("started")), qPrintable(started + next.errors()));
+        const QString receipt = m_service->scalar("SELECT DocNo FROM bill_header WHERE DeviceID = ?1", {device});
+        const QString status = m_service->scalar("SELECT Status FROM bill_header WHERE DeviceID = ?1", {device});
+        const int printed = printouts(cashier);
+        QStringList named;
+        for (const QString &line : linesOf(started, QStringLiteral("notice ")))
+            if (!receipt.isEmpty() && line.contains(receipt))
+                named << line;
+        qInfo().noquote() << QStringLiteral("killed at %1 %2: receipt %3 (%4), printed %5, told: %6")
+                                 .arg(point).arg(nth).arg(receipt.isEmpty() ? QStringLiteral("none") : receipt, status)
+                                 .arg(printed).arg(linesOf(started, QStringLiteral("no")).join(QStringLiteral(" | ")));
+        QVERIFY2(printed <= 1, qPrintable(started));
+        // Recorded with the sale's end and never left: printed, not named.
+        if (killsItself)
+            QVERIFY2(status == QLatin1String("A") && printed == 1,
+                     qPrintable(QStringLiteral("receipt %1 (%2), printed %3\n").arg(receipt, status).arg(printed) + started
+                                + next.errors()));
+        if (status == QLatin1String("A")) {
+            QVERIFY2(printed == 1 || !named.isEmpty(),
+                     qPrintable(QStringLiteral("neither printed nor named:\n") + started + next.errors()));
+            // A cash sale's first print opens the drawer.
+            for (int i = 1; printed == 1 && named.isEmpty() && i <= cashier.jobCount(); ++i) {
+                const QString job = cashier.waitForJobLog(i).join(QLatin1Char('\n'));
+                if (job.contains(QStringLiteral("cut ")))
+                    QVERIFY2(job.contains(QStringLiteral("drawer")), qPrintable(job));
+            }
+        } else {
+            QCOMPARE(printed, 0);
+        }
+        QVERIFY(undo.now());
     }
 
 private slots:
@@ -312,66 +463,23 @@ private slots:
         QFETCH(int, nth);
         static int round = 0;
         ++round;
-        const QString device = QStringLiteral("KILL%1").arg(round, 2, 10, QLatin1Char('0'));
-        const QStringList tables{QStringLiteral("T01"), QStringLiteral("T02"), QStringLiteral("T03"),
-                                 QStringLiteral("T04"), QStringLiteral("T06"), QStringLiteral("B01"),
-                                 QStringLiteral("B02"), QStringLiteral("G01")};
-        StandInPrinter cashier(QStringLiteral("127.0.0.%1").arg(150 + round));
-        QVERIFY2(cashier.isRunning(), qPrintable(cashier.errorText()));
-        brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
-                                       {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1")});
-        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {cashier.address()}));
-        GateProxy slow(*m_service);
-        slow.setLatencyMs(45);
-        QTemporaryDir home;
-        Till till;
-        const QStringList mode = table ? QStringList{QStringLiteral("bill"), device, QStringLiteral("41"),
-                                                     tables.value(round % tables.size()),
-                                                     QStringLiteral("ODR-PAY-") + device}
-                                       : QStringList{QStringLiteral("sale"), device, QStringLiteral("41"),
-                                                     QStringLiteral("print")};
-        till.start(args(home, slow.base(), mode));
-        QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("saving")), qPrintable(till.errors()), kWait);
-        if (point == QLatin1String("stored"))
-            QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("stored ")), qPrintable(till.errors()), kWait);
-        else if (point == QLatin1String("printer"))
-            QVERIFY2(cashier.waitForConnections(1), qPrintable(till.said() + till.errors()));
-        else
-            QTRY_VERIFY2_WITH_TIMEOUT(slow.passed(point) >= nth || till.process->state() == QProcess::NotRunning,
-                                      qPrintable(till.errors()), kWait);
-        QVERIFY2(till.process->state() == QProcess::Running, qPrintable(till.said() + till.errors()));
-        ::kill(pid_t(till.process->processId()), SIGKILL);
-        QVERIFY(till.ended());
-
-        Till next;
-        next.start(args(home, slow.base(), {QStringLiteral("start"), device, QStringLiteral("41")}));
-        QVERIFY(next.ended());
-        const QString started = next.said();
-        QVERIFY2(started.contains(QStringLiteral("started")), qPrintable(started + next.errors()));
-        const QString receipt = m_service->scalar("SELECT DocNo FROM bill_header WHERE DeviceID = ?1", {device});
-        const QString status = m_service->scalar("SELECT Status FROM bill_header WHERE DeviceID = ?1", {device});
-        const int printed = printouts(cashier);
-        QStringList named;
-        for (const QString &line : linesOf(started, QStringLiteral("notice ")))
-            if (!receipt.isEmpty() && line.contains(receipt))
-                named << line;
-        qInfo().noquote() << QStringLiteral("killed at %1 %2: receipt %3 (%4), printed %5, told: %6")
-                                 .arg(point).arg(nth).arg(receipt.isEmpty() ? QStringLiteral("none") : receipt, status)
-                                 .arg(printed).arg(linesOf(started, QStringLiteral("no")).join(QStringLiteral(" | ")));
-        QVERIFY2(printed <= 1, qPrintable(started));
-        if (status == QLatin1String("A")) {
-            QVERIFY2(printed == 1 || !named.isEmpty(),
-                     qPrintable(QStringLiteral("neither printed nor named:\n") + started + next.errors()));
-            // A cash sale's first print opens the drawer.
-            for (int i = 1; printed == 1 && named.isEmpty() && i <= cashier.jobCount(); ++i) {
-                const QString job = cashier.waitForJobLog(i).join(QLatin1Char('\n'));
-                if (job.contains(QStringLiteral("cut ")))
-                    QVERIFY2(job.contains(QStringLiteral("drawer")), qPrintable(job));
-            }
-        } else {
-            QCOMPARE(printed, 0);
-        }
-        QVERIFY(undo.now());
+        receiptOfASaleKilledAt(table, point, nth, round, QStringLiteral("127.0.0.%1").arg(150 + round));
+    }
+    // The till kills itself between the sale's end and the start of its
+    // print (the Pay's print of a counter sale, the preview's of a table
+    // bill): the receipt, recorded with the sale's end, prints once at the
+    // next start.
+    void receiptOfASaleKilledBeforeItsPrint_data()
+    {
+        QTest::addColumn<bool>("table");
+        QTest::newRow("counter sale") << false;
+        QTest::newRow("table bill") << true;
+    }
+    void receiptOfASaleKilledBeforeItsPrint()
+    {
+        QFETCH(bool, table);
+        const int round = table ? 22 : 21;
+        receiptOfASaleKilledAt(table, QStringLiteral("killed"), 0, round, QStringLiteral("127.0.0.2%1").arg(round));
     }
 
     // A counter sale whose payment is stored while its lines are still on
@@ -421,6 +529,150 @@ private slots:
             QVERIFY2(settled.contains(QStringLiteral("notice ")) && settled.contains(QStringLiteral("100")),
                      qPrintable(settled));
         }
+    }
+
+    // The app itself, killed while it stores a table order of Tom Yum (hot
+    // kitchen) and coconut water (bar), its post at `script` held on the way
+    // (never sent). The next start settles the order before the sign-in
+    // ends, so no board can offer it unprinted: every line stored (the
+    // kitchen display's write held), it is finished and both tickets print
+    // once; a line missing, it is cancelled, and the till says so with the
+    // table and the dishes.
+    void orderLeftAtAKillIsSettledAtStart_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<QString>("firstPost");   // the start's first post for the order
+        QTest::addColumn<QString>("lastWrite");   // and its last write
+        QTest::newRow("kitchen display write held") << QStringLiteral("AddOrderKDS") << 1 << QStringLiteral("T01") << true
+                                                    << QStringLiteral("GetOrderHeader") << QStringLiteral("AddOrderKDS");
+        QTest::newRow("second line held") << QStringLiteral("AddOrderDetail") << 2 << QStringLiteral("T02") << false
+                                          << QStringLiteral("GetOrderDetail") << QStringLiteral("UpdateCancelOrder");
+    }
+    void orderLeftAtAKillIsSettledAtStart()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, nth);
+        QFETCH(QString, table);
+        QFETCH(bool, finished);
+        QFETCH(QString, firstPost);
+        QFETCH(QString, lastWrite);
+        StandInPrinter hot(QStringLiteral("127.0.0.191"));
+        StandInPrinter bar(QStringLiteral("127.0.0.192"));
+        QVERIFY2(hot.isRunning() && bar.isRunning(), qPrintable(hot.errorText() + bar.errorText()));
+        const auto printers = usePrinters(hot, bar);
+        QVERIFY(printers);
+        const QString orders = QStringLiteral("SELECT count(*) FROM order_header WHERE TableNo = ?1");
+        const int before = m_service->scalar(orders, {table}).toInt();
+        QTemporaryDir home;
+        GateProxy gate(*m_service);
+        QString orderNo;
+        killedStoringAnOrder(home, gate, table, script, nth, orderNo);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(hot.jobCount() + bar.jobCount(), 0);
+
+        // The next start's settle of the order is held at its first post
+        // while the owner signs in (every post 40 ms on the way).
+        gate.holdAt(firstPost, 1);
+        gate.setLatencyMs(40);
+        DrivenApp next(home);
+        QVERIFY(next.process->waitForStarted(10000));
+        QTRY_VERIFY2_WITH_TIMEOUT(gate.holding() || next.process->state() == QProcess::NotRunning,
+                                  qPrintable(stepsOf(next.err)), kWait);
+        next.process->write("signin owner " + m_service->demoPassword().toUtf8() + "\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(gate.passed(QStringLiteral("Login")) > 0 || next.process->state() == QProcess::NotRunning,
+                                  qPrintable(stepsOf(next.err)), kWait);
+        gate.release();
+        QTRY_VERIFY2_WITH_TIMEOUT(next.says(QStringLiteral("driver: page HomePage")), qPrintable(stepsOf(next.err)), kWait);
+        // The home page came once the order was settled (its last write passed).
+        QVERIFY2(gate.passed(lastWrite) > 0, qPrintable(gate.posts().join(QStringLiteral(", "))));
+        QVERIFY2(next.process->state() == QProcess::Running, qPrintable(stepsOf(next.err)));
+        // Settled before the sign-in let anyone in.
+        const QString status = m_service->scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo});
+        const int shown = m_service->scalar("SELECT count(*) FROM order_kds WHERE OrderID = ?1", {orderNo}).toInt();
+        const QStringList notices = next.notices();
+        const QString tableName = m_service->scalar("SELECT Description FROM dining_table WHERE TableNo = ?1", {table});
+        QStringList told;
+        for (const QString &n : notices)
+            if (n.contains(orderNo) && n.contains(tableName) && n.contains(QStringLiteral("Tom Yum"))
+                && n.contains(QStringLiteral("Coconut water")))
+                told << n;
+        qInfo().noquote() << QStringLiteral("order %1 at the sign-in: %2, %3 kitchen rows; told: %4")
+                                 .arg(orderNo, status).arg(shown).arg(notices.join(QStringLiteral(" | ")));
+        QCOMPARE(told.size(), 1);
+        if (finished) {
+            QCOMPARE(status, QStringLiteral("A"));
+            // The bar's row is sent now; the hot kitchen's, held at the kill,
+            // is in doubt and never sent twice (said so).
+            QCOMPARE(shown, 1);
+            QVERIFY2(told.first().contains(QStringLiteral("print now")), qPrintable(told.first()));
+            QVERIFY2(notices.join('\n').contains(QStringLiteral("kitchen display")), qPrintable(notices.join('\n')));
+            QTRY_COMPARE_WITH_TIMEOUT(printouts(hot), 1, kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(printouts(bar), 1, kWait);
+        } else {
+            QCOMPARE(status, QStringLiteral("I"));
+            QCOMPARE(shown, 0);
+            QVERIFY2(told.first().contains(QStringLiteral("cancelled")), qPrintable(told.first()));
+            QCOMPARE(hot.jobCount() + bar.jobCount(), 0);
+        }
+        next.process->write("close\n");
+        QVERIFY2(next.process->waitForFinished(kWait), qPrintable(stepsOf(next.err)));
+        // One order on the table, stored once.
+        QCOMPARE(m_service->scalar(orders, {table}).toInt(), before + 1);
+        QCOMPARE(hot.jobCount(), finished ? 1 : 0);
+        QCOMPARE(bar.jobCount(), finished ? 1 : 0);
+        QVERIFY(printers->now());
+    }
+
+    // The same order killed with its second line held, then billed by
+    // another till (its own order on the table too) while this one was
+    // down: the start cancels nothing and says the order was billed, on
+    // which receipt.
+    void orderBilledMeanwhileIsNotUndone()
+    {
+        QTemporaryDir home;
+        GateProxy gate(*m_service);
+        const QString table = QStringLiteral("T06");
+        QString orderNo;
+        killedStoringAnOrder(home, gate, table, QStringLiteral("AddOrderDetail"), 2, orderNo);
+        if (QTest::currentTestFailed())
+            return;
+
+        QTemporaryDir otherHome;
+        Till other;
+        other.start(args(otherHome, m_service->baseUrl(),
+                         {QStringLiteral("bill"), QStringLiteral("OTHER1"), QStringLiteral("42"), table,
+                          QStringLiteral("ODR-OTHER-T06")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(other.saysOrEnds(QStringLiteral("stored")), qPrintable(other.errors()), kWait);
+        const QStringList stored = linesOf(other.said(), QStringLiteral("stored "));
+        QVERIFY2(stored.size() == 1, qPrintable(other.said() + other.errors()));
+        const QString receipt = stored.first().mid(7).trimmed();
+        other.process->kill();
+        QVERIFY(other.ended());
+        QVERIFY2(m_service->scalar("SELECT OrderNo FROM bill_header WHERE DocNo = ?1", {receipt}).contains(orderNo),
+                 "the other till's bill does not cover the order");
+        const QString closed = m_service->scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo});
+
+        DrivenApp next(home);
+        QVERIFY(next.process->waitForStarted(10000));
+        next.process->write("signin owner " + m_service->demoPassword().toUtf8() + "\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(next.says(QStringLiteral("driver: page HomePage")), qPrintable(stepsOf(next.err)), kWait);
+        const QStringList notices = next.notices();
+        QStringList told;
+        for (const QString &n : notices)
+            if (n.contains(orderNo) && n.contains(receipt) && n.contains(QStringLiteral("Tom Yum")))
+                told << n;
+        QVERIFY2(told.size() == 1, qPrintable(notices.join('\n')));
+        QVERIFY2(told.first().contains(QStringLiteral("not cancelled")), qPrintable(told.first()));
+        QVERIFY2(!notices.join('\n').contains(QStringLiteral("was cancelled")), qPrintable(notices.join('\n')));
+        // As the bill left it.
+        QCOMPARE(m_service->scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}), closed);
+        QCOMPARE(m_service->scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("A"));
+        next.process->write("close\n");
+        QVERIFY2(next.process->waitForFinished(kWait), qPrintable(stepsOf(next.err)));
     }
 
     // The app itself: a table order of Tom Yum (hot kitchen) and coconut

@@ -224,6 +224,18 @@ void addCommand(const QList<QByteArray> &words)
             say(QStringLiteral("pressed %1: %2").arg(name, *clicked ? QStringLiteral("clicked") : QStringLiteral("nothing")));
             return true;
         };
+    } else if (verb == "texts") {
+        // What each visible widget of that name says to a screen reader,
+        // then "texts <name> done".
+        const QString name = QString::fromUtf8(words.value(1));
+        g_steps << [name] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QWidget *w : top->findChildren<QWidget *>(name))
+                    if (w->isVisible())
+                        say(QStringLiteral("text ") + w->accessibleName().simplified());
+            say(QStringLiteral("texts %1 done").arg(name));
+            return true;
+        };
     } else if (!verb.isEmpty()) {
         std::fprintf(stderr, "driver: unknown command %s\n", verb.constData());
     }

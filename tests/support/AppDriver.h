@@ -10,6 +10,8 @@
 //   tap <list> <text>          taps the row of the visible list <list> whose text holds <text>
 //   wait <name> [<rows>]       waits for a visible widget of that name (a list: holding that many
 //                              rows); says "driver: shown <name>"
+//   texts <name>               says "driver: text <accessible name>" for each visible widget of
+//                              that name, then "driver: texts <name> done"
 //   press <name>               a tap through the window system on that button (or the first
 //                              button inside that widget); says "driver: pressed <name>: clicked"
 //                              or "...: nothing" when the tap did nothing

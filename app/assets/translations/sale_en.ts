@@ -303,5 +303,17 @@
         <source>The cart is kept. Free space on that disk: the order is withdrawn (cancelled on the service) before the next order, or when the till next starts.</source>
         <translation>The cart is kept. Free space on that disk: the order is withdrawn (cancelled on the service) before the next order, or when the till next starts.</translation>
     </message>
+    <message id="sale.LeftOrderFinished">
+        <source>Order %1 for %2 (%3), left half-saved when the till stopped, is stored: its kitchen tickets print now.</source>
+        <translation>Order %1 for %2 (%3), left half-saved when the till stopped, is stored: its kitchen tickets print now.</translation>
+    </message>
+    <message id="sale.LeftOrderUndone">
+        <source>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</source>
+        <translation>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</translation>
+    </message>
+    <message id="sale.LeftOrderBilled">
+        <source>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</source>
+        <translation>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,17 @@
         <source>The cart is kept. Free space on that disk: the order is withdrawn (cancelled on the service) before the next order, or when the till next starts.</source>
         <translation>รายการในตะกร้ายังอยู่ ให้เพิ่มพื้นที่ว่างในดิสก์นั้น ออร์เดอร์นี้จะถูกยกเลิกบนบริการก่อนการสั่งครั้งต่อไป หรือเมื่อเปิดเครื่องครั้งถัดไป</translation>
     </message>
+    <message id="sale.LeftOrderFinished">
+        <source>Order %1 for %2 (%3), left half-saved when the till stopped, is stored: its kitchen tickets print now.</source>
+        <translation>ออร์เดอร์ %1 ของ %2 (%3) ที่บันทึกค้างไว้ตอนเครื่องหยุดทำงาน บันทึกครบแล้ว ใบสั่งครัวกำลังพิมพ์</translation>
+    </message>
+    <message id="sale.LeftOrderUndone">
+        <source>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</source>
+        <translation>ออร์เดอร์ %1 ของ %2 (%3) ที่บันทึกค้างไว้ตอนเครื่องหยุดทำงาน ถูกยกเลิกแล้วและไม่ได้ส่งเข้าครัว กรุณารับออร์เดอร์ใหม่</translation>
+    </message>
+    <message id="sale.LeftOrderBilled">
+        <source>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</source>
+        <translation>ออร์เดอร์ %1 ของ %2 (%3) ที่บันทึกค้างไว้ตอนเครื่องหยุดทำงาน ถูกเก็บเงินไปแล้วในใบเสร็จ %4 จึงไม่ได้ยกเลิก ยังไม่มีใบสั่งครัวพิมพ์ออกมา กรุณาตรวจสอบกับครัว</translation>
+    </message>
 </context>
 </TS>
