@@ -862,7 +862,8 @@ private slots:
     // going on, checks its claim right before each write that books: it
     // writes nothing more, and tells its cashier what it had stored and
     // which till took over. The books are closed once.
-    void aSlowCloseTakenOverStops_data()
+private:
+    static void columns()
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("script");  // the other till's post held up
@@ -872,6 +873,11 @@ private slots:
         QTest::addColumn<int>("latencyMs");   // the slow till's every call
         QTest::addColumn<int>("daysAgo");     // RT01 that many days back, and the slow till's range with it
         QTest::addColumn<QString>("late");    // a stamp of the slow till landing after the take-over
+    }
+private slots:
+    void aSlowCloseTakenOverStops_data()
+    {
+        columns();
         // Its link stalls from the held post on (renewals too), so that its
         // claim stands unchanged. Held while it read the receipts' payments,
         // before any write.
@@ -886,6 +892,21 @@ private slots:
         QTest::newRow("shift, within a stamp, 45 ms a call")
             << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << false << 1 << 45 << 0
             << QStringLiteral("RT01 payments");
+        // At its first renewal, which comes before its header.
+        QTest::newRow("cash book, before its header") << QStringLiteral("ledger") << QStringLiteral("SaveLedgerItemTemp")
+                                                      << 2 << false << 0 << 0 << 0 << QString();
+        // Its first line stored and cleared, the clear answered late.
+        QTest::newRow("cash book, between two lines") << QStringLiteral("ledger") << QStringLiteral("DeleteLedgerItemTemp")
+                                                      << 1 << true << 1 << 0 << 0 << QString();
+    }
+    void aSlowCloseTakenOverStops() { slowCloseTakenOver(); }
+
+    // The same for a shift close taken over on other dates than the taker's
+    // (past midnight), and one whose stamp (its payments' stamp following
+    // at once) lands after the take-over.
+    void aShiftTakenOverBooksItsWholeWork_data()
+    {
+        columns();
         // The slow close began yesterday and stamped yesterday's receipt;
         // this till closes today only.
         QTest::newRow("shift begun yesterday, between two stamps, 45 ms a call")
@@ -895,14 +916,11 @@ private slots:
         QTest::newRow("shift, a stamp landing after the take-over, 45 ms a call")
             << QStringLiteral("shift") << QStringLiteral("UpdateBillHeaderShifts") << 2 << false << 2 << 45 << 0
             << QStringLiteral("RT02 header");
-        // At its first renewal, which comes before its header.
-        QTest::newRow("cash book, before its header") << QStringLiteral("ledger") << QStringLiteral("SaveLedgerItemTemp")
-                                                      << 2 << false << 0 << 0 << 0 << QString();
-        // Its first line stored and cleared, the clear answered late.
-        QTest::newRow("cash book, between two lines") << QStringLiteral("ledger") << QStringLiteral("DeleteLedgerItemTemp")
-                                                      << 1 << true << 1 << 0 << 0 << QString();
     }
-    void aSlowCloseTakenOverStops()
+    void aShiftTakenOverBooksItsWholeWork() { slowCloseTakenOver(); }
+
+private:
+    void slowCloseTakenOver()
     {
         QFETCH(QString, op);
         QFETCH(QString, script);
@@ -1004,7 +1022,8 @@ private slots:
                          QStringLiteral("RT01:%1 RT02:%2").arg(ours, late == u"RT02 header" ? theirs : ours));
                 QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_payment"
                                       " WHERE DocNo IN ('RT01', 'RT02')"),
-                         QStringLiteral("RT01:%1 RT02:%2").arg(late == u"RT01 payments" ? theirs : ours, ours));
+                         QStringLiteral("RT01:%1 RT02:%2")
+                             .arg(late == u"RT01 payments" ? theirs : ours, late == u"RT02 header" ? theirs : ours));
                 QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM ledger_temp"
                                       " WHERE UpdateType = '2'"),
                          QStringLiteral("CS/100.00 QR/250.50"));
@@ -1031,6 +1050,7 @@ private slots:
         }
     }
 
+private slots:
     // A receipt this till saw paid is kept so across its starts, unread;
     // cancelled on another till meanwhile, this till's receipt manager shows
     // it cancelled after its next start and leaves it out of the day's total.
