@@ -548,7 +548,7 @@ private slots:
         const int books = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
         // Claims, not the take-over's note (which waits for the killed till).
         const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')"
-                                              " AND Description NOT LIKE '% >%'");
+                                              " AND Description NOT LIKE '% >%' AND Description NOT LIKE '% ~%'");
         // Every receipt in one shift and its payment booked once; every
         // cash-book line in one cash book; no claim left.
         const auto closedOnce = [&] {
@@ -849,7 +849,8 @@ private slots:
             QVERIFY(taken.value && taken.value->state == finishclaim::Claim::State::Ours);
             QCOMPARE(run(finishclaim::release(receipt, QStringLiteral("cashier"))).value, std::optional<bool>(false));
         }
-        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));
+        // The claim (a shift's dates are in a line of their own beside it).
+        QCOMPARE(svc().scalar(claims + QStringLiteral(" AND Description NOT LIKE '% ~%'")), QStringLiteral("1"));
         proxy.disarm();
         QVERIFY2(spinUntil([&] { return svc().scalar(claims) == u"0" && claim::releasesLeft() == 0; }, 10000),
                  "the claim was never released");
