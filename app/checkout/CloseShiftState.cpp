@@ -107,6 +107,7 @@ QCoro::Task<std::optional<int>> bookedCount(ShiftGroup group)
 
 QCoro::Task<WriteResult> bookGroup(SaveJournal j, int index)
 {
+    co_await docsteps::pauseAt(QStringLiteral("booking"));
     const ShiftGroup g = recordedGroups(j).at(index);
     // How many such lines there are before this one, for the read-back.
     const std::optional<int> before = co_await bookedCount(g);
@@ -145,6 +146,17 @@ void addPayments(SaleGroups &groups, const receiptstates::Receipt &r)
         g.sale += Money::parseOrZero(p.payAmount);
         g.description = std::max(g.description, p.description.trimmed());
     }
+}
+
+// A day's first and last moment, as the service takes a range.
+QString dayStart(QDate day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+}
+
+QString dayEnd(QDate day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59");
 }
 
 // What a close taken over stamped with its number and never booked.
@@ -250,6 +262,12 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
     // Each write that books goes only while this close's claim still holds
     // the books (booksclaim::guarded): a receipt's payment stamp belongs to
     // its receipt stamp, just before it.
+    // What of the close taken over this one books, in its note for that
+    // close's till; then this close's dates, before its first stamp, for
+    // a close that may take this one over.
+    if (!shift.adopted.isEmpty() || !booksclaim::tookOver(j).docNo.isEmpty())
+        out.append(booksclaim::adoptedStep(j, shift.adoptedSale.isEmpty() ? QStringLiteral("0.00") : shift.adoptedSale));
+    out.append(booksclaim::scopeStep(j));
     for (const QString &docNo : shift.receipts) {
         // A receipt the close taken over stamped is off the open list
         // already: its stamp is sent again rather than read back.
@@ -311,6 +329,12 @@ QString shiftWritten(const SaveJournal &j)
                 if (!stepStored(j, QStringLiteral("book-%1").arg(i + 1)))
                     unbooked += Money::parseOrZero(shift.groups.at(i).sale);
         }
+        // The close that took this one over wrote what it booked of these
+        // stamps: a stamp of ours that landed after its read is its own
+        // receipt, booked there, and no money left out.
+        const QString adopted = booksclaim::takenAdopted(j);
+        if (!adopted.isEmpty())
+            unbooked = Money::parseOrZero(adopted);
         //: %1 and %2 receipts stamped of all, %3 and %4 payment groups booked of all
         QString text = qtTrId("checkout.ShiftWrittenNoRecord")
                            .arg(stamped)
@@ -329,6 +353,16 @@ QString shiftWritten(const SaveJournal &j)
         .arg(shift.receipts.size())
         .arg(booked)
         .arg(shift.groups.size());
+}
+
+// Why nothing can be closed: receipts waiting for their payments, and
+// those whose state could not be read named.
+QString waitingText(int waiting, const QList<receiptstates::Receipt> &notRead)
+{
+    QString why = waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData");
+    if (!notRead.isEmpty())
+        why += QLatin1Char(' ') + receiptstates::notReadText(notRead);
+    return why;
 }
 
 } // namespace
@@ -364,12 +398,12 @@ QCoro::Task<> CloseShiftState::doInitial()
 
 QString CloseShiftState::rangeFrom() const
 {
-    return dateFrom.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+    return dayStart(dateFrom);
 }
 
 QString CloseShiftState::rangeTo() const
 {
-    return dateTo.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59");
+    return dayEnd(dateTo);
 }
 
 QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
@@ -513,6 +547,22 @@ QString CloseShiftState::totalText() const
     return myAPI::defaultDecimalText(totalAmount);
 }
 
+QString CloseShiftState::nothingPaid() const
+{
+    int waiting = 0;
+    QList<receiptstates::Receipt> notReadOnes;
+    for (int i = 0; i < PrepareShiftCloseData.size(); ++i) {
+        if (PrepareShiftCloseData.at(i).status != u"A")
+            continue;
+        if (paid(i))
+            return QString();
+        ++waiting;
+        if (const receiptstates::Receipt *r = stateOf(i); r && r->notRead())
+            notReadOnes.append(*r);
+    }
+    return waitingText(waiting, notReadOnes);
+}
+
 int CloseShiftState::activeReceipts() const
 {
     return int(std::count_if(PrepareShiftCloseData.cbegin(), PrepareShiftCloseData.cend(),
@@ -559,6 +609,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
         }
     };
     c.recordsTakenOver = true;
+    c.refusal = [self] { return self ? self->nothingPaid() : QString(); };
     co_return co_await booksclaim::closeOnScreen(self, c);
 }
 
@@ -607,11 +658,27 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     // again with its number.
     ShiftCloseRecord r;
     const booksclaim::TookOver took = booksclaim::tookOver(j);
+    // The days this close may stamp: its own, and those of the close it
+    // took over (which may have begun on another day).
+    QDate from = dateFrom;
+    QDate to = dateTo;
     if (!took.docNo.isEmpty()) {
+        // Its dates, as it kept them; without them (an earlier version's
+        // close) this close's own.
+        const QStringList scope = booksclaim::tookScope(j).split(QLatin1Char('~'));
+        const QDate tookFrom = QDate::fromString(scope.value(0), Qt::ISODate);
+        const QDate tookTo = QDate::fromString(scope.value(1), Qt::ISODate);
+        const bool known = tookFrom.isValid() && tookTo.isValid();
         QStringList open;
         for (const PrepareCloseShiftModel &l : listed)
             open.append(l.docNo.trimmed());
-        const std::optional<LeftUnbooked> left = co_await leftUnbooked(took, rangeFrom(), rangeTo(), open);
+        const QString readFrom = known ? dayStart(tookFrom) : rangeFrom();
+        const QString readTo = known ? dayEnd(tookTo) : rangeTo();
+        const std::optional<LeftUnbooked> left = co_await leftUnbooked(took, readFrom, readTo, open);
+        if (known) {
+            from = std::min(from, tookFrom);
+            to = std::max(to, tookTo);
+        }
         if (!self)
             co_return booksclaim::Recorded::Failed;
         if (!left) {
@@ -634,14 +701,10 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
         r.adoptedSale = adoptedSale.postText();
     }
     if (receipts.isEmpty()) {
-        if (!took.docNo.isEmpty() && waiting == 0 && notRead.isEmpty()) {
+        if (!took.docNo.isEmpty() && waiting == 0 && notRead.isEmpty())
             emit told(journal::toldSettledElsewhere());
-        } else {
-            QString why = waiting > 0 ? qtTrId("checkout.ReceiptsAwaitPayment").arg(waiting) : qtTrId("msg.NoData");
-            if (!notRead.isEmpty())
-                why += QLatin1Char(' ') + receiptstates::notReadText(notRead);
-            emit message(why);
-        }
+        else
+            emit message(waitingText(waiting, notRead));
         co_return booksclaim::Recorded::Nothing;
     }
     for (const auto &[key, g] : groups)
@@ -649,8 +712,9 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     r.total = total.postText();
     r.amounts = amounts;
     r.waiting = waiting;
-    r.from = rangeFrom();
-    r.to = rangeTo();
+    r.from = dayStart(from);
+    r.to = dayEnd(to);
+    booksclaim::setScope(j, from.toString(Qt::ISODate) + QLatin1Char('~') + to.toString(Qt::ISODate));
     // Last: a record with its receipts is complete.
     r.receipts = receipts;
     j.put(r);

@@ -62,6 +62,9 @@ public:
     QString paymentText(int row) const;
     // Active receipts in the list: only they can be closed.
     int activeReceipts() const;
+    // Why none of them can be closed now (none paid: each waits for its
+    // payments or could not be read); "" when one can.
+    QString nothingPaid() const;
 
     // SettledElsewhere: another run of the same close, or another till's,
     // closed it meanwhile. Held: another till's close holds the books

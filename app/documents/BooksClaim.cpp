@@ -99,13 +99,15 @@ using claim::tookWord;
 // it took over and its stamp. It is no claim of the same subject, so it
 // never stands in line; the owner of the close taken over reads it to name
 // the till, and removes it.
-QString noteText(const SaveJournal &j, const QString &taken)
+QString noteText(const SaveJournal &j, const QString &taken, const QString &adopted = QString())
 {
     const QString subject = subjectOf(j);
     QStringList words{docsteps::docNo(j)};
     if (!subject.isEmpty())
         words.append(subject);
     words.append(tookWord(taken));
+    if (!adopted.isEmpty())
+        words.append(QLatin1Char('=') + adopted);
     words.append(claim::stampWord(wallClockSecs()));
     return words.join(QLatin1Char(' '));
 }
@@ -183,6 +185,14 @@ QCoro::Task<WriteResult> removeLines(SaveJournal j, QList<LedgerTempList> lines)
     co_return co_await claim::removeAll(claimUser(j), lines);
 }
 
+// A close's scope line: its number and one word "~..." (what it may
+// write), no claim of the books, so it never stands in line.
+bool isScopeLine(const LedgerTempList &l, const QString &type, const QString &number)
+{
+    return claim::isClaim(l) && l.updateType == type && numberOf(l) == number
+           && claim::subjectOf(l).startsWith(QLatin1Char('~'));
+}
+
 QCoro::Task<WriteResult> standing(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("claimed"));
@@ -224,6 +234,12 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
             r.takeOver.clear();
             r.tookOver = h.docNo;
             r.tookLine = first.recordID;
+            // What that close may have stamped: its dates, from its scope line.
+            for (const LedgerTempList &l : *lines)
+                if (isScopeLine(l, claimType(j), h.docNo)) {
+                    r.tookScope = claim::subjectOf(l);
+                    r.tookScopeLine = l.recordID;
+                }
             j.put(r);
             continue;
         }
@@ -248,6 +264,15 @@ QCoro::Task<WriteResult> release(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("releasing"));
     co_await claim::release(policyOf(j));
+    const BooksClaimRecord r = j.record<BooksClaimRecord>();
+    if (!r.scope.isEmpty()) {
+        claim::Policy scope = policyOf(j);
+        scope.subject = r.scope;
+        co_await claim::release(scope);
+    }
+    // The scope of the close taken over has done its work: its stamps are ours.
+    if (!r.tookScopeLine.isEmpty())
+        co_await removeClaim(j, r.tookScopeLine);
     ownClaims().remove(docsteps::docNo(j));
     co_return WriteResult{};
 }
@@ -258,6 +283,7 @@ struct Now {
     State state = State::Unknown;
     Holder taker;                  // when gone: the close that took it over, if known
     QList<LedgerTempList> notes;   // the notes naming this close
+    bool vouches = false;          // holds, read back with the text expected
 };
 
 // Reads the claims: ours first holds; gone, the taker is named (by its
@@ -273,14 +299,14 @@ QCoro::Task<Now> claimNow(SaveJournal j, QString expected = QString())
     const QList<LedgerTempList> claims = claimsIn(*lines, j);
     out.notes = notesOn(*lines, j);
     if (!claims.isEmpty() && numberOf(claims.first()) == no) {
-        // A renewal that landed on a line a take-over had removed changed
-        // nothing: read back, it is not there with its new text.
-        if (expected.isEmpty() || claims.first().description.trimmed() == expected) {
-            Own &own = ownClaims()[no];
-            own.line = claims.first().recordID;
-            out.state = Now::State::Holds;
-            co_return out;
-        }
+        // Our line first holds, whatever stamp it carries: two renewals of
+        // ours in flight read each other's text. Only the one that reads
+        // its own text back vouches for the claim.
+        Own &own = ownClaims()[no];
+        own.line = claims.first().recordID;
+        out.state = Now::State::Holds;
+        out.vouches = expected.isEmpty() || claims.first().description.trimmed() == expected;
+        co_return out;
     }
     out.state = Now::State::Gone;
     if (!out.notes.isEmpty())
@@ -301,6 +327,12 @@ void noteTakenOver(SaveJournal j, const Now &now)
     for (const LedgerTempList &l : now.notes)
         notes.append(l.recordID);
     r.takenNote = notes.join(QLatin1Char(','));
+    // The taker writes into its note what it booked of this close's stamps.
+    r.takenAdopted.clear();
+    for (const LedgerTempList &l : now.notes)
+        for (const QString &w : wordsOf(l))
+            if (w.startsWith(QLatin1Char('=')))
+                r.takenAdopted = w.mid(1);
     j.put(r);
 }
 
@@ -317,22 +349,26 @@ QCoro::Task<Now> renew(SaveJournal j)
         if (found.state != Now::State::Holds)
             co_return found;
     }
-    Own own = ownClaims().value(no);
-    // Always a new text, whatever this till's wall clock does.
+    Own &own = ownClaims()[no];
+    // Always a new text, whatever this till's wall clock does; taken before
+    // the put, so that a renewal in flight beside this one writes another.
     const qint64 stamp = std::max(wallClockSecs(), own.stamp + 1);
+    own.stamp = stamp;
+    const QString line = own.line;
     const QString text = claimText(j, stamp);
     QElapsedTimer sent;
     sent.start();
-    const WriteResult renewed = co_await putLine(j, own.line, text);
+    const WriteResult renewed = co_await putLine(j, line, text);
     if (!renewed) {
         qDebug().noquote() << "books:" << no << "claim not renewed:" << renewed.userMessage();
         co_return Now{};
     }
+    co_await docsteps::pauseAt(QStringLiteral("renewed"));
     const Now now = co_await claimNow(j, text);
-    if (now.state == Now::State::Holds) {
+    if (now.state == Now::State::Holds && now.vouches) {
         Own &kept = ownClaims()[no];
-        kept.stamp = stamp;
-        kept.confirmed = sent;
+        if (!kept.confirmed.isValid() || kept.confirmed.elapsed() > sent.elapsed())
+            kept.confirmed = sent;
     }
     co_return now;
 }
@@ -377,6 +413,47 @@ QCoro::Task<> renewWhileHeld(SaveJournal j, std::shared_ptr<bool> on)
             co_return;
         }
     }
+}
+
+claim::Policy scopePolicy(const SaveJournal &j)
+{
+    claim::Policy p = policyOf(j);
+    p.subject = j.record<BooksClaimRecord>().scope;
+    return p;
+}
+
+QCoro::Task<WriteResult> putScope(SaveJournal j)
+{
+    const claim::Policy p = scopePolicy(j);
+    const QString none;
+    const QString text = claim::textOf(p, wallClockSecs());
+    co_return co_await claim::put(p, none, text);
+}
+
+QCoro::Task<ReadBack> scopeListed(SaveJournal j)
+{
+    const auto lines = co_await workingLines(j);
+    if (!lines)
+        co_return ReadBack::Unknown;
+    co_return claim::claimsIn(*lines, scopePolicy(j)).isEmpty() ? ReadBack::NotStored : ReadBack::Stored;
+}
+
+// Rewrites this close's take-over note with what it books of the close it
+// took over.
+QCoro::Task<WriteResult> noteAdopted(SaveJournal j, QString amount)
+{
+    const auto lines = co_await workingLines(j);
+    if (!lines)
+        co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
+    const QString took = j.record<BooksClaimRecord>().tookOver;
+    QString note;
+    for (const LedgerTempList &l : *lines)
+        if (claim::isOwn(l, policyOf(j)) && wordsOf(l).contains(tookWord(took)))
+            note = l.recordID;
+    if (note.isEmpty())
+        co_return WriteResult{};
+    const QString text = noteText(j, took, amount);
+    co_return co_await putLine(j, note, text);
 }
 
 } // namespace
@@ -424,6 +501,33 @@ TookOver tookOver(const journal::SaveJournal &j)
 {
     const BooksClaimRecord r = j.record<BooksClaimRecord>();
     return {r.tookOver, r.tookLine};
+}
+
+QString tookScope(const journal::SaveJournal &j)
+{
+    return j.record<BooksClaimRecord>().tookScope.mid(1);
+}
+
+void setScope(journal::SaveJournal &j, const QString &scope)
+{
+    BooksClaimRecord r = j.record<BooksClaimRecord>();
+    r.scope = QLatin1Char('~') + scope;
+    j.put(r);
+}
+
+journal::Step scopeStep(const journal::SaveJournal &j)
+{
+    return guarded(j, docsteps::step(QStringLiteral("scope"), [j] { return putScope(j); }, [j] { return scopeListed(j); }));
+}
+
+journal::Step adoptedStep(const journal::SaveJournal &j, const QString &amount)
+{
+    return docsteps::step(QStringLiteral("noted"), [j, amount] { return noteAdopted(j, amount); }, {}, true);
+}
+
+QString takenAdopted(const journal::SaveJournal &j)
+{
+    return j.record<BooksClaimRecord>().takenAdopted;
 }
 
 bool takenOver(const journal::SaveJournal &j)
@@ -633,7 +737,10 @@ QCoro::Task<Closed> stopTakenOver(SaveJournal j, Close c, bool resumed)
     j.forget();
     if (!c.alive())
         co_return Closed::Failed;
-    const QString till = taker.till.isEmpty() ? qtTrId("client.AnotherTill") : taker.till;
+    // A till without a title is named by its device id.
+    const QString till = !taker.till.isEmpty()    ? taker.till
+                         : !taker.device.isEmpty() ? taker.device
+                                                   : qtTrId("client.AnotherTill");
     const QString by = taker.docNo.isEmpty() ? QStringLiteral("?") : taker.docNo;
     if (written.isEmpty())
         c.fail(qtTrId("client.BooksTakenOverNothing").arg(till, no, by));
@@ -719,6 +826,40 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
     co_return Closed::Closed;
 }
 
+// What a new close finds before it draws a number: no claim of another
+// close (Free), one the user agreed to take over and still old enough
+// (TakeOver), one that holds the books (Stop: told or offered), or a list
+// not read (Failed: said).
+enum class Before { Free, TakeOver, Stop, Failed };
+
+QCoro::Task<Before> beforeClaiming(Close c)
+{
+    const claim::Policy books{c.docType, QString(), QString(), QString()};
+    QString why;
+    const QString user = books.listUser();
+    const auto lines = co_await claim::lines(user, &why);
+    if (!c.alive())
+        co_return Before::Failed;
+    if (!lines) {
+        c.fail(why);
+        co_return Before::Failed;
+    }
+    const QList<LedgerTempList> claims = claim::claimsIn(*lines, books);
+    if (claims.isEmpty())
+        co_return Before::Free;
+    const LedgerTempList &first = claims.first();
+    claim::watch(first);
+    const Holder h = holderOf(first);
+    if (!c.takeOver.isEmpty() && c.takeOver == first.recordID && h.stale())
+        co_return Before::TakeOver;
+    qDebug().noquote() << "books: held by" << h.docNo << "before a number is drawn";
+    const Holder name = co_await named(h);
+    if (!c.alive())
+        co_return Before::Failed;
+    c.held(name);
+    co_return Before::Stop;
+}
+
 } // namespace
 
 QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
@@ -739,17 +880,35 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         j.forget();
     const bool resumed = j.exists();
     if (!j.exists()) {
-        if (c.nothingShown()) {
-            c.fail(qtTrId("msg.NoData"));
-            co_return Closed::NoData;
+        const bool shown = !c.nothingShown();
+        if (shown) {
+            // The screen may have been open for a while: another till (or
+            // screen) may have closed what it shows since.
+            const bool read = co_await c.reload();
+            if (!c.alive() || !read)
+                co_return Closed::Failed;
         }
-        // The screen may have been open for a while: another till (or
-        // screen) may have closed what it shows since.
-        const bool read = co_await c.reload();
-        if (!c.alive() || !read)
+        // Another close holding the books is told (or offered) before a
+        // number is drawn, even with nothing left here: a close stopped
+        // after its stamps leaves nothing open and still wants finishing.
+        const Before before = co_await beforeClaiming(c);
+        if (!c.alive() || before == Before::Stop)
+            co_return before == Before::Stop ? Closed::Held : Closed::Failed;
+        if (before == Before::Failed)
             co_return Closed::Failed;
-        if (c.nothingOpen())
-            co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
+        if (before == Before::Free) {
+            if (!shown) {
+                c.fail(qtTrId("msg.NoData"));
+                co_return Closed::NoData;
+            }
+            if (c.nothingOpen())
+                co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
+            const QString refused = c.refusal ? c.refusal() : QString();
+            if (!refused.isEmpty()) {
+                c.fail(refused);
+                co_return Closed::NoData;
+            }
+        }
         docsteps::begin(j, c.docType);
         c.begin(j);
     }

@@ -80,6 +80,23 @@ struct TookOver {
     QString line;
 };
 TookOver tookOver(const journal::SaveJournal &j);
+// The scope line of the close taken over, as that close wrote it (the words
+// after "~"); "" when none was read (nothing stamped, or an earlier version).
+QString tookScope(const journal::SaveJournal &j);
+
+// What a close may write (a shift's dates), kept in a line of its own, a
+// claim-type line of amount 0 ("CST-0002 ~<scope> @..."), before its first
+// write and removed at its release: a close that takes it over reads it at
+// the take-over. setScope records it; scopeStep writes it (guarded).
+void setScope(journal::SaveJournal &j, const QString &scope);
+journal::Step scopeStep(const journal::SaveJournal &j);
+// Writes into this close's take-over note what it books of the close it
+// took over ("=<amount>"), for that close's till, should it come back, to
+// tell the same amount. No note found: nothing to write.
+journal::Step adoptedStep(const journal::SaveJournal &j, const QString &amount);
+// What the close that took this one over booked of its stamps, as its note
+// said when this close read it; "" when unknown.
+QString takenAdopted(const journal::SaveJournal &j);
 
 // The claim may be on the service: from then on the record stays until
 // the claim is released.
@@ -168,6 +185,9 @@ struct Close {
     // Records even with nothing open when it took a close over (that
     // close's writes may want finishing).
     bool recordsTakenOver = false;
+    // After the reload, before a number is drawn: why nothing shown can be
+    // closed now ("" when something can), said as a refusal.
+    std::function<QString()> refusal;
 };
 
 // Closes once across tills: reads what the service holds, claims the books,

@@ -72,6 +72,10 @@ struct BooksClaimRecord {
     Q_PROPERTY(QString takenNote MEMBER takenNote)
     Q_PROPERTY(QString tookOver MEMBER tookOver)
     Q_PROPERTY(QString tookLine MEMBER tookLine)
+    Q_PROPERTY(QString takenAdopted MEMBER takenAdopted)
+    Q_PROPERTY(QString scope MEMBER scope)
+    Q_PROPERTY(QString tookScope MEMBER tookScope)
+    Q_PROPERTY(QString tookScopeLine MEMBER tookScopeLine)
 public:
     QString claimUser;
     QString claimOn;
@@ -86,6 +90,10 @@ public:
     QString takenNote;        // the note line that names it, removed once told
     QString tookOver;         // the close this one took over ("" when none)
     QString tookLine;         // that close's claim line, removed at the take-over
+    QString takenAdopted;     // what the taker booked of this close's stamps, from its note ("" unknown)
+    QString scope;            // what this close may stamp, kept in a line of its own before it does
+    QString tookScope;        // the scope of the close taken over ("" none read)
+    QString tookScopeLine;    // its line, removed at this close's release
 };
 
 // A claim whose release failed, to be tried again (documents/Claim):

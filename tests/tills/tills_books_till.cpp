@@ -8,7 +8,8 @@
 //
 // TILL_CLOCK_AHEAD_S puts its wall clock ahead (its claims' stamps);
 // TILL_TAKE_OVER_AFTER_MS sets the take-over age (its renewals follow it);
-// TILL_TAKES_OVER=1 makes its cashier say yes when asked to take over.
+// TILL_TAKES_OVER=1 makes its cashier say yes when asked to take over;
+// TILL_FROM_DAYS_AGO starts its shift's range that many days back.
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
 #include "checkout/ViewReceiptDialogState.h"
@@ -20,6 +21,7 @@
 #include "shell/Translation.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QSocketNotifier>
 #include <QStringList>
 
@@ -51,8 +53,10 @@ public:
             while ((at = m_buffer.indexOf('\n')) >= 0) {
                 m_lines.append(QString::fromUtf8(m_buffer.left(at)).trimmed());
                 m_buffer.remove(0, at + 1);
-                emit arrived();
             }
+            // From the event loop, once every line is in: two points held at
+            // once each take theirs, none resumed inside this read.
+            QMetaObject::invokeMethod(this, &Commands::arrived, Qt::QueuedConnection);
         });
     }
     QCoro::Task<> expect(QString line)
@@ -91,6 +95,8 @@ QCoro::Task<int> play(Commands &commands, QString op, QString receipt)
 {
     if (op == u"shift") {
         CloseShiftState state;
+        // A shift that began TILL_FROM_DAYS_AGO days ago (past midnight).
+        state.dateFrom = QDate::currentDate().addDays(-qEnvironmentVariableIntValue("TILL_FROM_DAYS_AGO"));
         hear(state);
         co_await state.doInitial();
         say(QStringLiteral("loaded %1").arg(state.activeReceipts()));

@@ -28,6 +28,7 @@
 #include "tills/FinishClaim.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -149,6 +150,18 @@ public:
         co_return true;
     }
     void forget(const QString &line) { m_lines.removeOne(line); }
+    // Takes a line it said that starts with `prefix`, if there is one now.
+    bool take(const QString &prefix)
+    {
+        for (const QString &l : m_lines)
+            if (l.startsWith(prefix)) {
+                m_lines.removeOne(l);
+                return true;
+            }
+        return false;
+    }
+    bool ended() const { return m_process.state() == QProcess::NotRunning; }
+    QString exitInfo() const { return QStringLiteral("%1/%2").arg(int(m_process.exitStatus())).arg(m_process.exitCode()); }
     // Stops it dead, wherever it is.
     void kill()
     {
@@ -535,7 +548,7 @@ private slots:
         const int books = svc().scalar("SELECT count(*) FROM ledger_header").toInt();
         // Claims, not the take-over's note (which waits for the killed till).
         const QString claims = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')"
-                                              " AND Description NOT LIKE '% >%'");
+                                              " AND Description NOT LIKE '% >%' AND Description NOT LIKE '% ~%'");
         // Every receipt in one shift and its payment booked once; every
         // cash-book line in one cash book; no claim left.
         const auto closedOnce = [&] {
@@ -836,7 +849,8 @@ private slots:
             QVERIFY(taken.value && taken.value->state == finishclaim::Claim::State::Ours);
             QCOMPARE(run(finishclaim::release(receipt, QStringLiteral("cashier"))).value, std::optional<bool>(false));
         }
-        QCOMPARE(svc().scalar(claims), QStringLiteral("1"));
+        // The claim (a shift's dates are in a line of their own beside it).
+        QCOMPARE(svc().scalar(claims + QStringLiteral(" AND Description NOT LIKE '% ~%'")), QStringLiteral("1"));
         proxy.disarm();
         QVERIFY2(spinUntil([&] { return svc().scalar(claims) == u"0" && claim::releasesLeft() == 0; }, 10000),
                  "the claim was never released");
@@ -849,7 +863,8 @@ private slots:
     // going on, checks its claim right before each write that books: it
     // writes nothing more, and tells its cashier what it had stored and
     // which till took over. The books are closed once.
-    void aSlowCloseTakenOverStops_data()
+private:
+    static void columns()
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("script");  // the other till's post held up
@@ -857,27 +872,56 @@ private slots:
         QTest::addColumn<bool>("replyHeld");  // its reply held (the post arrived)
         QTest::addColumn<int>("stored");      // receipts stamped or lines stored by the slow till
         QTest::addColumn<int>("latencyMs");   // the slow till's every call
+        QTest::addColumn<int>("daysAgo");     // RT01 that many days back, and the slow till's range with it
+        QTest::addColumn<QString>("late");    // a stamp of the slow till landing after the take-over
+    }
+private slots:
+    void aSlowCloseTakenOverStops_data()
+    {
+        columns();
         // Its link stalls from the held post on (renewals too), so that its
         // claim stands unchanged. Held while it read the receipts' payments,
         // before any write.
         QTest::newRow("shift, before its writes") << QStringLiteral("shift") << QStringLiteral("GetBillPayment") << 2
-                                                  << false << 0 << 0;
+                                                  << false << 0 << 0 << 0 << QString();
         // The first receipt stamped, its payments' stamp answered late.
         QTest::newRow("shift, between two stamps") << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts")
-                                                   << 1 << true << 1 << 0;
+                                                   << 1 << true << 1 << 0 << 0 << QString();
         QTest::newRow("shift, between two stamps, 45 ms a call")
-            << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << true << 1 << 45;
+            << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << true << 1 << 45 << 0 << QString();
         // The first receipt's header stamped, its payments' stamp held on the way.
         QTest::newRow("shift, within a stamp, 45 ms a call")
-            << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << false << 1 << 45;
+            << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << false << 1 << 45 << 0
+            << QStringLiteral("RT01 payments");
         // At its first renewal, which comes before its header.
         QTest::newRow("cash book, before its header") << QStringLiteral("ledger") << QStringLiteral("SaveLedgerItemTemp")
-                                                      << 2 << false << 0 << 0;
+                                                      << 2 << false << 0 << 0 << 0 << QString();
         // Its first line stored and cleared, the clear answered late.
         QTest::newRow("cash book, between two lines") << QStringLiteral("ledger") << QStringLiteral("DeleteLedgerItemTemp")
-                                                      << 1 << true << 1 << 0;
+                                                      << 1 << true << 1 << 0 << 0 << QString();
     }
-    void aSlowCloseTakenOverStops()
+    void aSlowCloseTakenOverStops() { slowCloseTakenOver(); }
+
+    // The same for a shift close taken over on other dates than the taker's
+    // (past midnight), and one whose stamp (its payments' stamp following
+    // at once) lands after the take-over.
+    void aShiftTakenOverBooksItsWholeWork_data()
+    {
+        columns();
+        // The slow close began yesterday and stamped yesterday's receipt;
+        // this till closes today only.
+        QTest::newRow("shift begun yesterday, between two stamps, 45 ms a call")
+            << QStringLiteral("shift") << QStringLiteral("UpdateBillPaymentShifts") << 1 << true << 1 << 45 << 1 << QString();
+        // The second receipt's stamp held on the way: it lands after this
+        // till closed (that receipt booked here as still open).
+        QTest::newRow("shift, a stamp landing after the take-over, 45 ms a call")
+            << QStringLiteral("shift") << QStringLiteral("UpdateBillHeaderShifts") << 2 << false << 2 << 45 << 0
+            << QStringLiteral("RT02 header");
+    }
+    void aShiftTakenOverBooksItsWholeWork() { slowCloseTakenOver(); }
+
+private:
+    void slowCloseTakenOver()
     {
         QFETCH(QString, op);
         QFETCH(QString, script);
@@ -885,15 +929,19 @@ private slots:
         QFETCH(bool, replyHeld);
         QFETCH(int, stored);
         QFETCH(int, latencyMs);
+        QFETCH(int, daysAgo);
+        QFETCH(QString, late);
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         m_env->useDevice(QStringLiteral("TILL-A"));
         const bool shift = op == u"shift";
+        const QString rt01Day = QDate::currentDate().addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd 11:00:00"));
         const QString claimLines = QStringLiteral("SELECT count(*) FROM ledger_temp WHERE UpdateType IN ('CST', 'LGN')");
         booksclaim::takeOverAfterMs = kShortAgeMs;
         GateProxy gate(svc());
         gate.setLatencyMs(latencyMs);
         for (int round = 0; round < 3; ++round) {
             QVERIFY(seedShiftReceipts(svc()));
+            QVERIFY(svc().exec("UPDATE bill_header SET DocDate = ?1 WHERE DocNo = 'RT01'", {rt01Day}));
             svc().exec("DELETE FROM ledger_temp");
             if (!shift)
                 svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount) VALUES"
@@ -914,6 +962,7 @@ private slots:
                 holdItsPost();
             OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
             other.setEnv(QStringLiteral("TILL_TAKE_OVER_AFTER_MS"), QString::number(kShortAgeMs));
+            other.setEnv(QStringLiteral("TILL_FROM_DAYS_AGO"), QString::number(daysAgo));
             QVERIFY(other.start(op, QString(), QString()));
             QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
             if (shift)
@@ -952,10 +1001,13 @@ private slots:
             if (stored == 0)
                 QVERIFY2(words.first().contains(QLatin1String("Nothing of")), qPrintable(where));
             else
-                QVERIFY2(words.first().contains(shift ? QLatin1String("1 of 2 receipt(s) stamped, 0 of 2 payment group(s)"
-                                                                      " booked, its shift record not written, 100.00 of it"
-                                                                      " stamped and not booked")
-                                                      : QLatin1String("1 of its 3 line(s)")),
+                // A stamp that landed after the take-over is of a receipt
+                // booked here as open: it is not told as money left out.
+                QVERIFY2(words.first().contains(shift ? QStringLiteral("%1 of 2 receipt(s) stamped, 0 of 2 payment group(s)"
+                                                                       " booked, its shift record not written, 100.00 of it"
+                                                                       " stamped and not booked")
+                                                            .arg(stored)
+                                                      : QStringLiteral("1 of its 3 line(s)")),
                          qPrintable(where));
 
             if (shift) {
@@ -964,14 +1016,15 @@ private slots:
                 // till booked, and said so.
                 QCOMPARE(svc().scalar("SELECT group_concat(ShiftsNo || '/' || SaleAmount, ' ') FROM sale_shift"),
                          ours + QStringLiteral("/350.50"));
-                QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_header"
-                                      " WHERE DocNo IN ('RT01', 'RT02')"),
-                         QStringLiteral("RT01:%1 RT02:%1").arg(ours));
-                // A payments' stamp held on the way lands after this close:
-                // it carries the slow till's number, booked here all the same.
+                // A stamp held on the way lands after this close: it
+                // carries the slow till's number, booked here all the same.
+                QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM"
+                                      " (SELECT DocNo, ShiftsNo FROM bill_header WHERE DocNo IN ('RT01', 'RT02') ORDER BY DocNo)"),
+                         QStringLiteral("RT01:%1 RT02:%2").arg(ours, late == u"RT02 header" ? theirs : ours));
                 QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_payment"
                                       " WHERE DocNo IN ('RT01', 'RT02')"),
-                         QStringLiteral("RT01:%1 RT02:%2").arg(stored > 0 && !replyHeld ? theirs : ours, ours));
+                         QStringLiteral("RT01:%1 RT02:%2")
+                             .arg(late == u"RT01 payments" ? theirs : ours, late == u"RT02 header" ? theirs : ours));
                 QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM ledger_temp"
                                       " WHERE UpdateType = '2'"),
                          QStringLiteral("CS/100.00 QR/250.50"));
@@ -998,6 +1051,7 @@ private slots:
         }
     }
 
+private slots:
     // A receipt this till saw paid is kept so across its starts, unread;
     // cancelled on another till meanwhile, this till's receipt manager shows
     // it cancelled after its next start and leaves it out of the day's total.
@@ -1201,6 +1255,177 @@ private slots:
         QVERIFY2(words.contains(theirs) && !words.contains(QLatin1String("Nothing of")), qPrintable(words));
         QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("2"));
         QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("0"));
+    }
+
+    // The other till's close is killed at its first or second booking (45 ms
+    // a call), every receipt stamped with its number, and never comes back.
+    // Nothing is left open here, yet this till is told which till holds the
+    // books and, once the claim stood unchanged for the age, asked; on yes
+    // its close books what the stopped one did not, in one record.
+    void aCloseKilledAtItsBookingIsTakenOver_data()
+    {
+        QTest::addColumn<int>("bookings");     // its bookings begun before it is killed
+        QTest::addColumn<QString>("adopted");  // what this till books of its stamps
+        QTest::newRow("at its first booking") << 1 << QStringLiteral("350.50");
+        QTest::newRow("at its second booking") << 2 << QStringLiteral("250.50");
+    }
+    void aCloseKilledAtItsBookingIsTakenOver()
+    {
+        QFETCH(int, bookings);
+        QFETCH(QString, adopted);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        booksclaim::takeOverAfterMs = kShortAgeMs;
+        QVERIFY(seedShiftReceipts(svc()));
+        GateProxy gate(svc());
+        gate.setLatencyMs(45);
+        OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+        other.setEnv(QStringLiteral("TILL_TAKE_OVER_AFTER_MS"), QString::number(kShortAgeMs));
+        QVERIFY(other.start(QStringLiteral("shift"), QString(), QStringLiteral("booking")));
+        QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
+        other.tell("go");
+        for (int i = 1; i < bookings; ++i) {
+            QVERIFY(!other.line(QStringLiteral("at booking")).isEmpty());
+            other.tell("on");
+        }
+        QVERIFY(!other.line(QStringLiteral("at booking")).isEmpty());
+        other.kill();
+        const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType = 'CST'"
+                                            " AND Description NOT LIKE '%~%'")
+                                   .section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_header WHERE DocNo IN ('RT01', 'RT02')"),
+                 QStringLiteral("RT01:%1 RT02:%1").arg(theirs));
+
+        const BooksScreen screen(true);
+        QVERIFY(screen.loaded);
+        QCOMPARE(screen.shift->activeReceipts(), 0);
+        QSignalSpy said(screen.state(), SIGNAL(message(QString)));
+        QSignalSpy told(screen.state(), SIGNAL(told(QString)));
+        QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
+        QCOMPARE(screen.close(QString()), int(booksclaim::Closed::Held));
+        QVERIFY2(said.size() == 1 && said.first().first().toString().contains(QLatin1String("POS92"))
+                     && said.first().first().toString().contains(theirs),
+                 qPrintable(words({&said, &told}).join(QLatin1String(" | "))));
+        QVERIFY2(closeUntilAsked(screen, asked), "not asked to take over a close killed at its booking");
+        said.clear();
+        QCOMPARE(screen.close(screen.held().recordId), int(booksclaim::Closed::Closed));
+        QCOMPARE(said.size(), 0);
+        QCOMPARE(told.size(), 1);
+        const QString ours = svc().scalar("SELECT ShiftsNo FROM sale_shift ORDER BY rowid DESC LIMIT 1");
+        const QString toldHere = told.first().first().toString();
+        QVERIFY2(toldHere.contains(ours) && toldHere.contains(adopted + QLatin1String(" of it was stamped by the close ") + theirs),
+                 qPrintable(toldHere));
+        // One record with every receipt, each payment booked once.
+        QCOMPARE(svc().scalar("SELECT group_concat(ShiftsNo || '/' || SaleAmount, ' ') FROM sale_shift"),
+                 ours + QStringLiteral("/350.50"));
+        QCOMPARE(svc().scalar("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM bill_payment WHERE DocNo IN ('RT01', 'RT02')"),
+                 QStringLiteral("RT01:%1 RT02:%1").arg(ours));
+        QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM"
+                              " (SELECT PayType, Amount FROM ledger_temp WHERE UpdateType = '2' ORDER BY PayType)"),
+                 QStringLiteral("CS/100.00 QR/250.50"));
+        // Left for its till, should it come back: this close's note alone,
+        // with what it booked of that close.
+        QCOMPARE(svc().scalar("SELECT group_concat(substr(Description, 1, instr(Description, ' @') - 1), '|')"
+                              " FROM ledger_temp WHERE UpdateType = 'CST'"),
+                 QStringLiteral("%1 >%2 =%3").arg(ours, theirs, adopted));
+    }
+
+    // Two renewals of one close in flight together (its background renewal
+    // and a write's check, both written before either reads back, 45 ms a
+    // call): each finds its own line first and the close goes on. Before,
+    // the second read took the first one's stamp for another till's.
+    void twoRenewalsInFlightKeepTheClose()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        GateProxy gate(svc());
+        gate.setLatencyMs(45);
+        OtherTill other(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+        // Renewed every 2 s, a renewal vouching for 4 s: the first write's
+        // check renews, and the background one comes while it is held.
+        other.setEnv(QStringLiteral("TILL_TAKE_OVER_AFTER_MS"), QStringLiteral("8000"));
+        QVERIFY(other.start(QStringLiteral("shift"), QString(), QStringLiteral("renewed")));
+        QVERIFY(!other.line(QStringLiteral("loaded")).isEmpty());
+        other.tell("go");
+        QVERIFY(!other.line(QStringLiteral("at renewed")).isEmpty());
+        QVERIFY2(!other.line(QStringLiteral("at renewed")).isEmpty(), "no second renewal while the first was held");
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("1"));
+        other.tell("on");
+        other.tell("on");
+        // Later renewals go on at once.
+        QVERIFY(spinUntil([&] {
+            while (other.take(QStringLiteral("at renewed")))
+                other.tell("on");
+            return other.ended();
+        }));
+        const QString ours = svc().scalar("SELECT ShiftsNo FROM sale_shift");
+        QCOMPARE(other.result(), int(booksclaim::Closed::Closed));
+        const QStringList theirWords = other.toldSoFar();
+        QVERIFY2(theirWords.size() == 1 && theirWords.first().contains(QLatin1String("Shift ") + ours),
+                 qPrintable(theirWords.join(QLatin1String(" | "))));
+        QCOMPARE(svc().scalar("SELECT group_concat(ShiftsNo || '/' || SaleAmount, ' ') FROM sale_shift"),
+                 ours + QStringLiteral("/350.50"));
+        brontel::test::checkShiftStamped(svc(), ours);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("0"));
+    }
+
+    // A close refused before it writes anything (another till's close holds
+    // the books, receipts waiting for their payments, receipts not read)
+    // draws no shift number: the close that goes through next takes the
+    // next one.
+    void refusedClosesDrawNoNumber()
+    {
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        QVERIFY(seedShiftReceipts(svc()));
+        const QString drawn = QStringLiteral("SELECT COALESCE(SUM(LastNo), 0) FROM doc_counter WHERE DocType = 'CST'");
+        const int before = svc().scalar(drawn).toInt();
+        CloseShiftState mine;
+        QSignalSpy said(&mine, &CloseShiftState::message);
+        const auto closeOnce = [&] {
+            said.clear();
+            return int(run(mine.doCloseShiftProcess()).value.value_or(booksclaim::Closed::Failed));
+        };
+        // Both receipts short of their payments.
+        QVERIFY(svc().exec("UPDATE bill_payment SET PayAmount = '10' WHERE DocNo IN ('RT01', 'RT02')"));
+        receiptstates::forgetRead();
+        QVERIFY(run(mine.doInitial()).ok());
+        QCOMPARE(closeOnce(), int(booksclaim::Closed::NoData));
+        QVERIFY2(said.size() == 1 && said.first().first().toString().contains(QLatin1String("2")),
+                 qPrintable(words({&said}).join(QLatin1String(" | "))));
+        // Another till's close holds the books.
+        const QString claim = QStringLiteral("CST-TB0001 @%1@TILL-B").arg(QDateTime::currentSecsSinceEpoch());
+        QVERIFY(svc().exec("INSERT INTO ledger_temp (UserName, UpdateType, PayType, Description, Amount)"
+                           " VALUES ('cashier', 'CST', '', ?1, '0')",
+                           {claim}));
+        QCOMPARE(closeOnce(), int(booksclaim::Closed::Held));
+        QVERIFY2(said.size() == 1 && said.first().first().toString().contains(QLatin1String("POS92")),
+                 qPrintable(words({&said}).join(QLatin1String(" | "))));
+        QVERIFY(svc().exec("DELETE FROM ledger_temp WHERE UpdateType = 'CST'"));
+        QVERIFY(svc().exec("UPDATE bill_payment SET PayAmount = '100' WHERE DocNo = 'RT01'"));
+        QVERIFY(svc().exec("UPDATE bill_payment SET PayAmount = '250.50' WHERE DocNo = 'RT02'"));
+        // Their payments not read.
+        {
+            brontel::test::FaultProxy proxy(svc());
+            proxy.answer(QStringLiteral("GetBillPayment"), 500);
+            const auto restore = qScopeGuard([server = prefs::get(prefs::ServerName)] {
+                prefs::set(prefs::ServerName, server);
+            });
+            prefs::set(prefs::ServerName, proxy.base());
+            receiptstates::forgetRead();
+            run(mine.loadPrepareCloseShift());
+            QCOMPARE(closeOnce(), int(booksclaim::Closed::NoData));
+            QCOMPARE(said.size(), 1);
+        }
+        receiptstates::forgetRead();
+        QCOMPARE(svc().scalar(drawn).toInt(), before);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp"), QStringLiteral("0"));
+        // The close that goes through takes the next number.
+        QVERIFY(run(mine.loadPrepareCloseShift()).ok());
+        QCOMPARE(closeOnce(), int(booksclaim::Closed::Closed));
+        QCOMPARE(svc().scalar(drawn).toInt(), before + 1);
+        QCOMPARE(svc().scalar("SELECT SaleAmount FROM sale_shift"), QStringLiteral("350.50"));
     }
 
     void receiptCancelledOnce_data()
