@@ -44,3 +44,7 @@ private:
     std::vector<Part> m_parts;
     friend struct NoticeTextJson;
 };
+
+// A printer as messages name it: "printer <name>", or the name alone when it
+// already begins with the word (in either language), so it is never said twice.
+NoticeText printerNamed(const QString &name);
