@@ -224,6 +224,18 @@ void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
             // Paper present, no error: every bit 0; out: bits 2 and 3.
             if (socket && m_options.answerStatus)
                 socket->write(QByteArray(1, m_options.paperOut ? char(0x0C) : '\0'));
+            if (socket && m_options.answerStatus && m_options.resetAfterAnswer) {
+                // The answer out on the wire, then at once the reset; the
+                // job itself is printed whole.
+                socket->flush();
+#ifdef Q_OS_UNIX
+                const struct linger reset{1, 0};
+                if (socket->socketDescriptor() >= 0)
+                    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+#endif
+                socket->abort();   // disconnected() writes the job
+                return;
+            }
         } else if (EscPosDecoder::isRealtimeStatusRequest(job->data, job->processed)) {
             // 0xx1xx10; for n = 4 the paper end bits 5 and 6.
             const bool paper = quint8(job->data.at(job->processed + 2)) == 4;

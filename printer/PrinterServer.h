@@ -33,6 +33,9 @@ public:
         // Resets the connection when the job ends (a status request or the
         // sender's close) instead of printing it.
         bool resetOnClose = false;
+        // Answers the status request, then resets the connection: the job is
+        // printed, the sender's close fails (a printer that restarts once done).
+        bool resetAfterAnswer = false;
         // false: ignores status requests (GS r and DLE EOT), as a printer
         // that never answers.
         bool answerStatus = true;

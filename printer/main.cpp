@@ -34,6 +34,9 @@ int main(int argc, char *argv[])
     QCommandLineOption resetOpt(QStringLiteral("reset-on-close"),
                                 QStringLiteral("Reset the connection when a job ends (a status request or the "
                                                "sender's close) instead of printing it."));
+    QCommandLineOption resetAnsweredOpt(QStringLiteral("reset-after-answer"),
+                                        QStringLiteral("Answer a status request, then reset the connection: the "
+                                                       "job is printed, the sender's close fails."));
     QCommandLineOption silentOpt(QStringLiteral("no-status"),
                                  QStringLiteral("Never answer a status request (GS r)."));
     QCommandLineOption oneOpt(QStringLiteral("one-connection"),
@@ -50,7 +53,7 @@ int main(int argc, char *argv[])
     QCommandLineOption offOpt(QStringLiteral("off"),
                               QStringLiteral("Switched off: nothing at the address answers a connection (it times "
                                              "out), unlike a refusal, which a printer that is on gives."));
-    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, silentOpt, oneOpt, asbOpt,
+    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, resetAnsweredOpt, silentOpt, oneOpt, asbOpt,
                     paperOutOpt, rateOpt, offOpt});
     cli.process(app);
 
@@ -81,6 +84,7 @@ int main(int argc, char *argv[])
     options.stallAfter = cli.value(stallOpt).toLongLong();
     options.stallMs = qMax(0, cli.value(stallMsOpt).toInt());
     options.resetOnClose = cli.isSet(resetOpt);
+    options.resetAfterAnswer = cli.isSet(resetAnsweredOpt);
     options.answerStatus = !cli.isSet(silentOpt);
     options.oneConnection = cli.isSet(oneOpt);
     options.autoStatus = cli.isSet(asbOpt);

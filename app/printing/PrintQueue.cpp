@@ -26,13 +26,55 @@ namespace {
 
 const QString kTicket = QStringLiteral("ticket");
 const QString kReceipt = QStringLiteral("receipt");
-const QString kAsked = QStringLiteral("asked");
-const QString kFailed = QStringLiteral("failed");
-const QString kUnconfirmed = QStringLiteral("unconfirmed");
-const QString kHeld = QStringLiteral("held");
-// Begun as its first byte leaves (the job's Leaving step): from then on it
-// may be on the paper. A job still waiting for its printer never set it.
-const QString kSent = QStringLiteral("print.sent");
+// The names of the states on disk.
+constexpr std::pair<PrintoutState, const char *> kStateNames[] = {
+    {PrintoutState::Queued, "queued"},
+    {PrintoutState::WaitingForPrinter, "waiting"},
+    {PrintoutState::Leaving, "leaving"},
+    {PrintoutState::Printed, "printed"},
+    {PrintoutState::SentToSilent, "sent"},
+    {PrintoutState::NotConfirmed, "unconfirmed"},
+    {PrintoutState::InDoubt, "indoubt"},
+    {PrintoutState::Failed, "failed"},
+    {PrintoutState::Held, "held"},
+    {PrintoutState::Asked, "asked"},
+};
+// Older records: their outcome, and this step begun as the first byte left.
+const QString kOldSentStep = QStringLiteral("print.sent");
+
+QString nameOf(PrintoutState state)
+{
+    for (const auto &[s, name] : kStateNames)
+        if (s == state)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+PrintoutState stateOf(const journal::SaveJournal &j, const PrintoutRecord &r)
+{
+    for (const auto &[s, name] : kStateNames)
+        if (r.state == QLatin1String(name))
+            return s;
+    // Written before the state was kept: its outcome and its step say it.
+    const bool left = j.state(kOldSentStep) == journal::StepState::Begun;
+    if (r.outcome == QLatin1String("asked"))
+        return PrintoutState::Asked;
+    if (r.outcome == QLatin1String("held"))
+        return PrintoutState::Held;
+    if (r.outcome == QLatin1String("unconfirmed"))
+        return PrintoutState::NotConfirmed;
+    if (r.outcome == QLatin1String("failed"))
+        return left ? PrintoutState::InDoubt : PrintoutState::Failed;
+    return left ? PrintoutState::Leaving : PrintoutState::Queued;
+}
+
+// The one place a kept printout changes state.
+void moveTo(journal::SaveJournal &j, PrintoutRecord &r, PrintoutState state)
+{
+    r.state = nameOf(state);
+    r.outcome.clear();
+    j.put(r);
+}
 const QString kNotePrefix = QStringLiteral("note-");
 // A printer that never confirms, told once (a note of the till's).
 const QString kNeverConfirmsPrefix = QStringLiteral("note-silent-");
@@ -58,13 +100,11 @@ QCoro::Task<bool> askFirst(QString key, std::function<QCoro::Task<bool>()> quest
 {
     journal::SaveJournal j = journalOf(key);
     PrintoutRecord r = j.record<PrintoutRecord>();
-    r.outcome = kAsked;
-    j.put(r);
+    moveTo(j, r, PrintoutState::Asked);
     commitRecorded();
     const bool yes = co_await question();
     r = j.record<PrintoutRecord>();
-    r.outcome.clear();
-    j.put(r);
+    moveTo(j, r, PrintoutState::Queued);
     if (!yes)
         *declined = true;
     co_return yes;
@@ -101,11 +141,8 @@ NoticeText PrintQueue::printerOf(const PrintoutRecord &r)
     // A ticket keeps the printer as its job named it; a receipt its name in
     // the printer list.
     if (r.what == kTicket)
-        return !r.printerName.isEmpty()
-                   ? NoticeText(r.printerName)
-                   : NoticeText::tr("printing.PrinterNamed", {NoticeText::tr("printing.ItsPrinter")});
-    return NoticeText::tr("printing.PrinterNamed",
-                          {r.printerName.trimmed().isEmpty() ? r.printAddress : r.printerName.trimmed()});
+        return !r.printerName.isEmpty() ? NoticeText(r.printerName) : NoticeText::tr("printing.ItsPrinter");
+    return printerNamed(r.printerName.trimmed().isEmpty() ? r.printAddress : r.printerName);
 }
 
 PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
@@ -117,23 +154,37 @@ PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
     k.printAgain = true;
     k.printer = printerOf(r);
     k.ticket = r.what == kTicket;
-    // Failed or held, it never printed; not confirmed, it may be on the paper.
-    if (r.outcome == kUnconfirmed)
-        k.kind = Kind::NotConfirmed;
-    else
+    switch (stateOf(journalOf(key), r)) {
+    case PrintoutState::Failed:
+        // Only what never left is told (and printed again) together: what
+        // may be on the paper stays apart, so nobody prints it twice unseen.
         k.kind = k.ticket ? Kind::TicketNotPrinted : Kind::ReceiptNotPrinted;
-    // What is not confirmed stays apart: it may be on the paper, and a
-    // printer's "print again" must not print it twice unseen.
-    if (r.outcome == kFailed)
         k.failedOn = !r.printAddress.isEmpty() ? r.printAddress : k.printer.toJson();
+        break;
+    case PrintoutState::InDoubt:
+        k.kind = Kind::InDoubt;
+        break;
+    case PrintoutState::Held:
+        // Named only, never printed on its own: it did not print.
+        k.kind = k.ticket ? Kind::TicketNotPrinted : Kind::ReceiptNotPrinted;
+        break;
+    default:
+        k.kind = Kind::NotConfirmed;
+        break;
+    }
     return k;
+}
+
+bool PrintQueue::sameShop(const PrintoutRecord &r)
+{
+    return r.shopUrl.isEmpty()
+           || (r.shopUrl == defaults::storedServerName() && r.shopCloud == defaults::storedCloudId());
 }
 
 NoticeText PrintQueue::heldBecause(const PrintoutRecord &r)
 {
     // Printed for this shop only: the order or receipt is another shop's.
-    if (!r.shopUrl.isEmpty()
-        && (r.shopUrl != defaults::storedServerName() || r.shopCloud != defaults::storedCloudId()))
+    if (!sameShop(r))
         return NoticeText::tr("printing.QueueOtherShop", {documentOf(r), NoticeText(r.shopCloud)});
     return {};
 }
@@ -142,10 +193,9 @@ void PrintQueue::setHeld(const QString &key, const NoticeText &why)
 {
     journal::SaveJournal j = journalOf(key);
     PrintoutRecord r = j.record<PrintoutRecord>();
-    r.outcome = kHeld;
     r.said = why.toJson();
     r.message = why.text();
-    j.put(r);
+    moveTo(j, r, PrintoutState::Held);
     setNotice(keptOf(key, r));
 }
 
@@ -165,7 +215,7 @@ QString PrintQueue::record(PrintoutRecord r)
     const QString key = QString::number(++last).rightJustified(12, QLatin1Char('0'));
     journal::SaveJournal j = journalOf(key);
     j.open(journal::Rule::Finish);
-    j.put(r);
+    moveTo(j, r, PrintoutState::Queued);
     m_active.insert(key, documentOf(r).text());
     return key;
 }
@@ -240,7 +290,7 @@ QString PrintQueue::receiptKey(const QString &docNo) const
 {
     for (const QString &key : journal::SaveJournal::unfinished(kJournalKind)) {
         const PrintoutRecord r = journalOf(key).record<PrintoutRecord>();
-        if (r.what == kReceipt && r.docNo == docNo)
+        if (r.what == kReceipt && r.docNo == docNo && sameShop(r))
             return key;
     }
     return {};
@@ -268,8 +318,7 @@ void PrintQueue::receiptDue(const QString &docNo, const QString &printPath, bool
     // From the next turn: the caller's commit (its sale's end) comes first.
     QTimer::singleShot(0, this, [this, key] {
         journal::SaveJournal j = journalOf(key);
-        if (m_active.contains(key) || !j.exists() || !j.record<PrintoutRecord>().outcome.isEmpty()
-            || j.state(kSent) != journal::StepState::Pending)
+        if (m_active.contains(key) || !j.exists() || stateOf(j, j.record<PrintoutRecord>()) != PrintoutState::Queued)
             return;
         [[maybe_unused]] auto printing = run(key, PrintJobs::Prompts{});
     });
@@ -295,7 +344,7 @@ QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString printP
     co_return co_await run(key, prompts);
 }
 
-QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts prompts)
+QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts prompts, bool asked)
 {
     journal::SaveJournal j = journalOf(key);
     PrintoutRecord r = j.record<PrintoutRecord>();
@@ -305,20 +354,26 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     }
     auto toldText = std::make_shared<QString>();
     auto declined = std::make_shared<bool>(false);
+    auto left = std::make_shared<bool>(false);
     PrintJobs::Prompts p = prompts;
     // Only the queue marks a printout: it may be on the paper once its
     // first byte left, never while it waits for its printer.
-    p.step = [key, forward = prompts.step](PrintJobs::Step step, const NoticeText &printer) {
+    p.step = [key, left, forward = prompts.step](PrintJobs::Step step, const NoticeText &printer) {
+        journal::SaveJournal kept = journalOf(key);
+        PrintoutRecord now = kept.record<PrintoutRecord>();
         if (step == PrintJobs::Step::Leaving) {
-            journal::SaveJournal kept = journalOf(key);
-            PrintoutRecord now = kept.record<PrintoutRecord>();
+            *left = true;
             if (now.what == kTicket) {
                 // Named in whatever language a notice of it is shown in.
                 now.printerName = printer.text();
                 now.printer = printer.toJson();
-                kept.put(now);
             }
-            kept.setState(kSent, journal::StepState::Begun);
+            moveTo(kept, now, PrintoutState::Leaving);
+            // In the file before the byte leaves: a kill from here on
+            // leaves it in doubt, never printed again unseen.
+            journal::store::commit();
+        } else {
+            moveTo(kept, now, PrintoutState::WaitingForPrinter);
         }
         if (forward)
             forward(step, printer);
@@ -345,7 +400,11 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
             j.put(r);
         }
     }
-    if (noPrinter || !result.errorMessage.isEmpty()) {
+    if (noPrinter && asked) {
+        // A person asked: "nothing printed" is said, and the notice stays.
+        result.told = NoticeText::tr("printing.NoReceiptPrinter");
+        result.errorMessage = result.told.text();
+    } else if (noPrinter || !result.errorMessage.isEmpty()) {
         // No receipt printer there (the record goes), or its list unread (named).
     } else if (r.what == kTicket) {
         auto toldDone = std::make_shared<bool>(false);
@@ -381,7 +440,10 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
         co_return result;
     }
     PrintoutRecord ended = j.record<PrintoutRecord>();
-    ended.outcome = result.unconfirmed > 0 ? kUnconfirmed : kFailed;
+    // A failure once a byte left may have printed part or all of it.
+    const PrintoutState state = result.unconfirmed > 0 ? PrintoutState::NotConfirmed
+                                : *left                ? PrintoutState::InDoubt
+                                                       : PrintoutState::Failed;
     // A job that reached its printer names the document; else the queue does.
     const bool named = !toldText->isEmpty() || !result.message.isEmpty();
     const NoticeText why = !result.told.isEmpty() ? result.told : NoticeText(result.errorMessage);
@@ -392,7 +454,7 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
         ended.printAddress = result.printerAddress;
     if (!result.printer.isEmpty())
         ended.printer = result.printer.toJson();
-    j.put(ended);
+    moveTo(j, ended, state);
     commitRecorded();
     setNotice(keptOf(key, ended));
     co_return result;
@@ -409,22 +471,23 @@ QCoro::Task<void> PrintQueue::resume()
             continue;   // this run's own
         journal::SaveJournal j = journalOf(key);
         PrintoutRecord r = j.record<PrintoutRecord>();
-        if (r.outcome == kAsked) {
-            j.forget();   // its question was never answered
+        const PrintoutState state = stateOf(j, r);
+        if (state == PrintoutState::Asked || state == PrintoutState::Printed || state == PrintoutState::SentToSilent) {
+            j.forget();   // its question was never answered, or it is over
             continue;
         }
-        if (r.outcome == kFailed || r.outcome == kUnconfirmed || r.outcome == kHeld) {
+        if (state == PrintoutState::Failed || state == PrintoutState::NotConfirmed || state == PrintoutState::InDoubt
+            || state == PrintoutState::Held) {
             setNotice(keptOf(key, r));
             continue;
         }
-        if (j.state(kSent) == journal::StepState::Begun) {
+        if (state == PrintoutState::Leaving) {
             // Its bytes may have gone out: the paper may hold it. A person
             // looks and says.
-            r.outcome = kUnconfirmed;
             const NoticeText said = NoticeText::tr("printing.QueueInDoubt", {documentOf(r), printerOf(r)});
             r.said = said.toJson();
             r.message = said.text();
-            j.put(r);
+            moveTo(j, r, PrintoutState::InDoubt);
             setNotice(keptOf(key, r));
             continue;
         }
@@ -485,16 +548,23 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
         setHeld(key, otherShop);
         co_return false;
     }
-    r.outcome.clear();
     r.message.clear();
     r.said.clear();
-    j.put(r);
-    j.setState(kSent, journal::StepState::Pending);
+    if (r.what == kReceipt) {
+        // Its printer list is read again: the printer may have been changed
+        // in the setup since.
+        r.printAddress.clear();
+        r.paperSize.clear();
+        r.printerKind.clear();
+        r.printerName.clear();
+        r.printer.clear();
+    }
+    moveTo(j, r, PrintoutState::Queued);
     dropNotice(key);
     PrintJobs::Prompts p;
     // A person asked for it: a layout that asks first is answered.
     p.question = sayYes;
-    const PrintJobs::Result result = co_await run(key, p);
+    const PrintJobs::Result result = co_await run(key, p, true);
     co_return result.printed > 0;
 }
 
@@ -623,6 +693,7 @@ QList<PrintQueue::Notice> PrintQueue::notices() const
         }
         Notice &row = rows[*at];
         row.printouts.append(one);
+        row.ticket = row.ticket && one.ticket;
         row.key = kPrinterPrefix + failedOn;
         row.said = NoticeText::tr("printing.FailedOnPrinter",
                                   {printerOfRow.value(failedOn), QString::number(row.printouts.size()),
@@ -679,6 +750,14 @@ NoticeText PrintQueue::countOf(const QList<Notice> &hidden)
                                                   : QT_TRID_NOOP("printing.HiddenNotes"),
                                        {QString::number(notes)}));
     return NoticeText::join(parts, QStringLiteral("; "));
+}
+
+PrintoutState PrintQueue::state(const QString &key) const
+{
+    const journal::SaveJournal j = journalOf(key);
+    if (!j.exists())
+        return PrintoutState::Printed;
+    return stateOf(j, j.record<PrintoutRecord>());
 }
 
 QStringList PrintQueue::inFlight() const

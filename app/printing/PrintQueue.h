@@ -22,6 +22,21 @@
 
 #include <qcoro/qcorotask.h>
 
+// Where a printout is on its way to the paper. Only the queue moves a
+// printout from one to the next, from its job's steps and outcome.
+enum class PrintoutState {
+    Queued,              // recorded, not started (or asked to print again)
+    WaitingForPrinter,   // another connection holds its printer: nothing sent
+    Leaving,             // its first byte went out: from here it may be on the paper
+    Printed,             // the printer confirmed it (the record goes)
+    SentToSilent,        // sent whole to a printer known never to confirm (the record goes)
+    NotConfirmed,        // sent whole, no answer came in its time
+    InDoubt,             // failed after its first byte left: part or all may be on the paper
+    Failed,              // failed before any byte left: printing it again is safe
+    Held,                // left by an earlier run long ago, or another shop's: named only
+    Asked,               // a receipt's "print this?" is on screen
+};
+
 // A printout as kept in the journal (kind PrintQueue::kJournalKind, one
 // document per printout, keyed in the order they were recorded).
 struct PrintoutRecord {
@@ -35,6 +50,7 @@ struct PrintoutRecord {
     Q_PROPERTY(QString printAddress MEMBER printAddress)
     Q_PROPERTY(QString printerKind MEMBER printerKind)
     Q_PROPERTY(QString printerName MEMBER printerName)
+    Q_PROPERTY(QString state MEMBER state)
     Q_PROPERTY(QString outcome MEMBER outcome)
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(QString said MEMBER said)
@@ -53,8 +69,8 @@ public:
     QString printAddress;    // a receipt's: "" until its printer is read (from printPath)
     QString printerKind;
     QString printerName;     // a ticket's as messages name it ("" until known); a receipt's in the printer list
-    QString outcome;         // "": to print; "asked": a question on screen; "failed"; "unconfirmed";
-                             // "held": left by an earlier run too long ago, or for another shop
+    QString state;           // PrintoutState, by name; "" in older records (outcome and their step say it)
+    QString outcome;         // older records only: "", "asked", "failed", "unconfirmed" or "held"
     QString message;         // what the notice says, in the language it was told in
     QString said;            // the same as text ids (NoticeText::toJson); "" in older records
     QString printer;         // the printer it went to, as messages name it (NoticeText::toJson)
@@ -131,14 +147,15 @@ public:
         // A printer's failures told as one: each printout's own notice.
         QList<Notice> printouts;
         Kind kind = Kind::Note;
-        bool ticket = false;       // a kitchen ticket (else a receipt or a note)
+        bool ticket = false;       // a kitchen ticket (else a receipt or a note; a printer's row: all of its printouts are)
         quint64 told = 0;          // when it was last told: later is newer
         QString text() const { return said.text(); }
     };
     // What the till tells now, one row each, what needs an act first (see
-    // Kind), newest first within a kind: a printer's failed printouts are
-    // one row (with their count, led by the newest), a printer that never
-    // confirms is told once, for the printer.
+    // Kind), newest first within a kind: a printer's printouts that never
+    // left are one row (with their count, led by the newest); one in doubt
+    // or not confirmed is a row of its own; a printer that never confirms is
+    // told once, for the printer.
     QList<Notice> notices() const;
     // Every notice on its own (the failures of a printer each apart), in
     // the same order.
@@ -146,13 +163,17 @@ public:
     // What `hidden` rows hold, counted by kind ("2 kitchen tickets did not
     // print; 1 receipt not confirmed"), for a strip that cannot show them.
     static NoticeText countOf(const QList<Notice> &hidden);
-    // The notice's printouts again (a printer's row: each of its failed
-    // printouts, one after another); true when all printed, else each
-    // notice says how it went this time.
+    // The notice's printouts again (a printer's row: each of its printouts
+    // that never left, one after another); true when all printed, else each
+    // notice says how it went this time. A receipt reads its printer list
+    // again; with none there, its notice says so and stays.
     QCoro::Task<bool> printAgain(QString key);
     void dismiss(const QString &key);
     // A note for whoever is at the till, shown until dismissed (this run).
     void tell(const NoticeText &text);
+
+    // Where the printout of that key is; Printed for one no longer kept.
+    PrintoutState state(const QString &key) const;
 
     // The printouts recorded by this run and not yet ended, named.
     QStringList inFlight() const;
@@ -167,17 +188,19 @@ signals:
 private:
     explicit PrintQueue(QObject *parent);
     QString record(PrintoutRecord r);
+    // This shop's receipt of that number (numbers restart per shop).
     QString receiptKey(const QString &docNo) const;
     // The ticket orderDue recorded and nothing printed yet ("" when none).
     QString dueTicketKey(const QString &orderNo, const QString &department) const;
     static PrintoutRecord ticketOf(const QString &orderNo, const Department &d);
     QString recordReceipt(const QString &docNo, const QString &printPath);
-    QCoro::Task<PrintJobs::Result> run(QString key, PrintJobs::Prompts prompts);
+    // `asked`: a person asked for it, so a receipt with no printer is told.
+    QCoro::Task<PrintJobs::Result> run(QString key, PrintJobs::Prompts prompts, bool asked = false);
     struct Kept {
         QString key;
         NoticeText said;
         bool printAgain = false;
-        QString failedOn;        // a failure: its printer's key (they are told together)
+        QString failedOn;        // never left: its printer's key (they are told together)
         NoticeText printer;
         Kind kind = Kind::Note;
         bool ticket = false;
@@ -194,6 +217,7 @@ private:
     static NoticeText printerOf(const PrintoutRecord &r);
     // Why the record is not printed on its own here (empty when it may be).
     static NoticeText heldBecause(const PrintoutRecord &r);
+    static bool sameShop(const PrintoutRecord &r);
     void setHeld(const QString &key, const NoticeText &why);
 
     QList<Kept> m_notices;

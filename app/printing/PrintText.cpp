@@ -73,7 +73,7 @@ QString printerLabel(const QString &name, const QString &address)
 
 NoticeText printerNotice(const QString &name, const QString &address)
 {
-    return NoticeText::tr("printing.PrinterNamed", {name.trimmed().isEmpty() ? address : name.trimmed()});
+    return printerNamed(name.trimmed().isEmpty() ? address : name);
 }
 
 namespace {

@@ -450,8 +450,9 @@ QCoro::Task<PrinterConnection::Delivery> PrinterConnection::finish()
     const bool closed = co_await close();
     if (!self)
         co_return Delivery::Failed;
-    // A printer that said why it stopped may reset as well: its word stands.
-    if (!closed && delivery != Delivery::Stopped)
+    // The printer's own word stands whatever the close does: a job it
+    // confirmed is on the paper, one it said it stopped is not whole.
+    if (!closed && delivery != Delivery::Stopped && delivery != Delivery::Confirmed)
         co_return Delivery::Failed;
     co_return delivery;
 }

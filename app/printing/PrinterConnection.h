@@ -56,7 +56,7 @@ public:
         Sent,           // every byte sent to a printer known not to answer: not confirmed, not waited for
         NotConfirmed,   // every byte sent, no answer within its time (causes() may say why)
         Stopped,        // the printer said it cannot print (paper out, cover open, error): causes()
-        Failed,         // a send failed, the connection broke, or the close failed
+        Failed,         // a send failed, or the connection broke before the printer answered
     };
     // Ends the job: asks the printer for its status after the job's last byte
     // (EscPos::transmitStatus) and waits for the answer (answerWaitMs), then

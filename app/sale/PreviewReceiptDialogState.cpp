@@ -553,7 +553,7 @@ QCoro::Task<bool> PreviewReceiptDialogState::closeWaiting()
     return m_save->closeWaiting();
 }
 
-QCoro::Task<QStringList> PreviewReceiptDialogState::finishAllUnfinished()
+QCoro::Task<QList<NoticeText>> PreviewReceiptDialogState::finishAllUnfinished()
 {
     printReceiptsDue();
     return TableBillSave::finishAllUnfinished();

@@ -169,7 +169,7 @@ public:
     QCoro::Task<bool> closeWaiting();
     // The same for every table with a bill left unfinished (the sale
     // screen's start); the notes say what became of each.
-    static QCoro::Task<QStringList> finishAllUnfinished();
+    static QCoro::Task<QList<NoticeText>> finishAllUnfinished();
 
     // The payment dialog's check list: number, the device's preview rows,
     // lines, header, payments. The number on success, "" on failure

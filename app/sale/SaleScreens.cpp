@@ -98,8 +98,9 @@ namespace {
 QCoro::Task<void> settleLeft()
 {
     co_await CounterSaleReceipt::settleLeft();
-    const QStringList notes = co_await PreviewReceiptDialogState::finishAllUnfinished();
-    for (const QString &note : notes)
+    // Kept as text ids: said in the language chosen at sign-in, not the start's.
+    const QList<NoticeText> notes = co_await PreviewReceiptDialogState::finishAllUnfinished();
+    for (const NoticeText &note : notes)
         PrintQueue::instance()->tell(note);
 }
 

@@ -405,11 +405,11 @@ QCoro::Task<void> TakeOrderState::undoUnfinished()
     for (const QString &note : sales.notes)
         emit unfinishedHandled(note);
     // Table bills whose header is stored count as sales: finished now.
-    const QStringList bills = co_await PreviewReceiptDialogState::finishAllUnfinished();
+    const QList<NoticeText> bills = co_await PreviewReceiptDialogState::finishAllUnfinished();
     if (!self)
         co_return;
-    for (const QString &note : bills)
-        emit unfinishedHandled(note);
+    for (const NoticeText &note : bills)
+        emit unfinishedHandled(note.text());
     co_await m_writer->settleUnfinishedOrders(true);
 }
 

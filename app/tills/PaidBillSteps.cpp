@@ -354,11 +354,19 @@ QList<BillDetailModel> movesInDoubt(const journal::SaveJournal &j, const PaidBil
     return out;
 }
 
+QList<NoticeText> stockCardTold(const journal::SaveJournal &j, const PaidBill &b)
+{
+    QList<NoticeText> out;
+    for (const BillDetailModel &line : movesInDoubt(j, b))
+        out << NoticeText::tr("payment.CheckStockCard", {NoticeText(line.productName), NoticeText(b.header.docNo)});
+    return out;
+}
+
 QStringList stockCardNotes(const journal::SaveJournal &j, const PaidBill &b)
 {
     QStringList out;
-    for (const BillDetailModel &line : movesInDoubt(j, b))
-        out << qtTrId("payment.CheckStockCard").arg(line.productName, b.header.docNo);
+    for (const NoticeText &note : stockCardTold(j, b))
+        out << note.text();
     return out;
 }
 

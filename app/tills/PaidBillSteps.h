@@ -11,6 +11,7 @@
 // new screen or a new start sends exactly what the first try would have.
 
 #include "documents/SaveJournal.h"
+#include "shell/NoticeText.h"
 #include "records/BillDetailModel.h"
 #include "records/BillHeaderModel.h"
 #include "records/BillPaymentModel.h"
@@ -56,6 +57,8 @@ QList<journal::Step> undoSteps(journal::SaveJournal j, PaidBill bill);
 // each item to check on the stock card.
 QList<BillDetailModel> movesInDoubt(const journal::SaveJournal &j, const PaidBill &bill);
 QStringList stockCardNotes(const journal::SaveJournal &j, const PaidBill &bill);
+// The same, as text ids (told again in the language chosen later).
+QList<NoticeText> stockCardTold(const journal::SaveJournal &j, const PaidBill &bill);
 
 // The receipt number, drawn once into the journal by the step "receipt.number"
 // (a number drawn twice only leaves a gap).

@@ -57,11 +57,22 @@ QList<OrderGroupItemModel> unpaidLines(const QString &tableNo, const QList<Order
 
 } // namespace tablebill
 
+void TableBillSave::say(const NoticeText &note)
+{
+    m_told << note;
+    emit unfinishedHandled(note.text());
+}
+
+void TableBillSave::sayFailed(const NoticeText &note)
+{
+    m_told << note;
+    emit saveFailed(note.text());
+}
+
 void TableBillSave::fail(const char *stepId, const QString &why)
 {
-    const QString message = qtTrId("bill.BillNotSaved").arg(qtTrId(stepId), why);
     qDebug().noquote() << "table bill: stopped at" << stepId << "-" << why;
-    emit saveFailed(message);
+    sayFailed(NoticeText::tr("bill.BillNotSaved", {NoticeText::tr(stepId), NoticeText(why)}));
 }
 
 namespace {
@@ -128,8 +139,8 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     m_receiptNo = kept->header.docNo;
     m_savedHeader = kept->header;
     m_savedPayWith = kept->payWith;
-    m_closeNote.clear();
-    m_lostNote.clear();
+    m_closeNote = {};
+    m_lostNote = {};
     m_stockNotes.clear();
     if (!j.record<journal::TableBillRecord>().won) {
         const bool stands = co_await storeHeaderOnce(j, *kept);
@@ -155,7 +166,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         const QString told = co_await toldOnCancelled(*kept, f);
         if (!self)
             co_return false;
-        m_stockNotes = paidbill::stockCardNotes(j, *kept);
+        m_stockNotes = paidbill::stockCardTold(j, *kept);
         co_return co_await overtaken(j, *kept, told);
     }
     if (f.outcome == keptreceipt::Finish::Outcome::FinishedElsewhere) {
@@ -173,7 +184,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         if (m_finishingOther)
             co_return co_await overtaken(j, *kept, f.why);
         qDebug().noquote() << "table bill:" << kept->header.docNo << "held by another till's finish";
-        emit saveFailed(f.why);
+        sayFailed(NoticeText(f.why));
         co_return false;
     }
     if (f.outcome == keptreceipt::Finish::Outcome::Stopped) {
@@ -190,7 +201,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
             co_return false;
     }
     // A move in doubt was taken as done: the cashier checks it on the stock card.
-    m_stockNotes = paidbill::stockCardNotes(j, *kept);
+    m_stockNotes = paidbill::stockCardTold(j, *kept);
     if (!m_finishingOther && receiptDue())
         receiptDue()(kept->header.docNo, !m_paying);
     j.forget();
@@ -207,7 +218,7 @@ QCoro::Task<bool> TableBillSave::finishStopped(paidorders::Receipt paid, QList<O
     if (const auto own = paidbill::keptIn(j)) {
         // This till's own bill of the table comes first: finished by Pay or
         // the table opened again, then this receipt can be finished.
-        emit unfinishedHandled(qtTrId("bill.OwnBillFirst").arg(own->header.docNo, paid.docNo));
+        say(NoticeText::tr("bill.OwnBillFirst", {NoticeText(own->header.docNo), NoticeText(paid.docNo)}));
         co_return false;
     }
     m_saving = true;
@@ -225,12 +236,12 @@ QCoro::Task<bool> TableBillSave::finishStopped(paidorders::Receipt paid, QList<O
     }
     if (!header || !missing) {
         m_saving = false;
-        emit unfinishedHandled(qtTrId("bill.TakeOverFailed").arg(paid.docNo));
+        say(NoticeText::tr("bill.TakeOverFailed", {NoticeText(paid.docNo)}));
         co_return false;
     }
     if (!*header || (*header)->status != QLatin1String("A") || !*missing) {
         m_saving = false;
-        emit unfinishedHandled(qtTrId("bill.TakeOverNotNeeded").arg(paid.docNo));
+        say(NoticeText::tr("bill.TakeOverNotNeeded", {NoticeText(paid.docNo)}));
         co_return false;
     }
     // The receipt as the service holds it, its header and payments stored:
@@ -259,11 +270,11 @@ QCoro::Task<bool> TableBillSave::finishStopped(paidorders::Receipt paid, QList<O
     m_finishingOther = false;
     m_saving = false;
     if (ok && !m_lostNote.isEmpty()) {
-        emit unfinishedHandled(m_lostNote);
+        say(m_lostNote);
         co_return false;
     }
     if (ok) {
-        emit unfinishedHandled(qtTrId("bill.StoppedFinished").arg(paid.docNo, paid.till));
+        say(NoticeText::tr("bill.StoppedFinished", {NoticeText(paid.docNo), NoticeText(paid.till)}));
         toldFinishedBill(false);
     }
     co_return ok;
@@ -398,7 +409,7 @@ QCoro::Task<bool> TableBillSave::overtaken(journal::SaveJournal j, paidbill::Pai
     // payment, no line, no stock. The record goes; the cashier is told.
     qDebug().noquote() << "table bill:" << bill.header.docNo << "ended:" << why;
     j.forget();
-    m_lostNote = why;
+    m_lostNote = NoticeText(why);
     co_return true;
 }
 
@@ -412,9 +423,9 @@ QCoro::Task<bool> TableBillSave::takeBack(journal::SaveJournal j, paidbill::Paid
         fail("payment.StepReceipt", r.userMessage());
         co_return false;
     }
-    m_stockNotes = paidbill::stockCardNotes(j, bill);
+    m_stockNotes = paidbill::stockCardTold(j, bill);
     j.forget();
-    m_lostNote = why;
+    m_lostNote = NoticeText(why);
     co_return true;
 }
 
@@ -495,7 +506,8 @@ QCoro::Task<bool> TableBillSave::closeBilled(journal::SaveJournal j)
         }
         if (!others.isEmpty()) {
             paidbill::keepForClose(table, billed, m_receiptNo);
-            m_closeNote = qtTrId("bill.TableHasOtherOrders").arg(m_receiptNo, others.join(QStringLiteral(", ")));
+            m_closeNote = NoticeText::tr("bill.TableHasOtherOrders",
+                                         {NoticeText(m_receiptNo), NoticeText(others.join(QStringLiteral(", ")))});
             qDebug().noquote() << "table bill: close waits for other orders:" << others.join(QLatin1Char(' '));
             co_return true;
         }
@@ -562,15 +574,15 @@ QCoro::Task<bool> TableBillSave::closeWaiting()
         // Still another order on the table: the preview shows it to be paid
         // (said once: a bill finished just now has said so).
         if (m_closeNote.isEmpty())
-            emit unfinishedHandled(qtTrId("bill.TableClosesWithNextBill")
-                                       .arg(receipts.join(QStringLiteral(", ")), others.join(QStringLiteral(", "))));
+            say(NoticeText::tr("bill.TableClosesWithNextBill", {NoticeText(receipts.join(QStringLiteral(", "))),
+                                                                NoticeText(others.join(QStringLiteral(", ")))}));
         co_return true;
     }
     const bool closed = co_await closeTable(j, kCloseStep);
     if (!self || !closed)
         co_return false;
     j.forget();
-    emit unfinishedHandled(qtTrId("bill.TableClosedForPaidBills").arg(receipts.join(QStringLiteral(", "))));
+    say(NoticeText::tr("bill.TableClosedForPaidBills", {NoticeText(receipts.join(QStringLiteral(", ")))}));
     co_return true;
 }
 
@@ -594,9 +606,9 @@ QCoro::Task<bool> TableBillSave::finishUnfinished()
         co_return false;
     m_saving = false;
     if (kept && ok && !m_lostNote.isEmpty()) {
-        for (const QString &note : m_stockNotes)
-            emit unfinishedHandled(note);
-        emit unfinishedHandled(m_lostNote);
+        for (const NoticeText &note : m_stockNotes)
+            say(note);
+        say(m_lostNote);
         co_return true;
     }
     if (kept && ok) {
@@ -609,29 +621,26 @@ QCoro::Task<bool> TableBillSave::finishUnfinished()
 void TableBillSave::toldFinishedBill(bool earlier)
 {
     if (earlier)
-        emit unfinishedHandled(journal::toldFinished(m_receiptNo));
+        say(NoticeText::tr("client.UnfinishedFinished", {NoticeText(m_receiptNo)}));   // journal::toldFinished
     if (!m_closeNote.isEmpty())
-        emit unfinishedHandled(m_closeNote);
-    for (const QString &note : m_stockNotes)
-        emit unfinishedHandled(note);
+        say(m_closeNote);
+    for (const NoticeText &note : m_stockNotes)
+        say(note);
 }
 
-QCoro::Task<QStringList> TableBillSave::finishAllUnfinished()
+QCoro::Task<QList<NoticeText>> TableBillSave::finishAllUnfinished()
 {
-    QStringList notes;
+    QList<NoticeText> notes;
     QStringList tables = journal::SaveJournal::unfinished(kBillKind);
     for (const QString &table : journal::SaveJournal::unfinished(paidbill::kTableCloseKind))
         if (!tables.contains(table))
             tables << table;
     for (const QString &table : tables) {
         TableBillSave bill(table, QString());
-        QStringList told;
-        connect(&bill, &TableBillSave::unfinishedHandled, &bill, [&told](const QString &m) { told << m; });
-        connect(&bill, &TableBillSave::saveFailed, &bill, [&told](const QString &m) { told << m; });
         const bool finished = co_await bill.finishUnfinished();
         if (finished)
             co_await bill.closeWaiting();
-        notes << told;
+        notes << bill.m_told;
     }
     co_return notes;
 }
@@ -728,7 +737,7 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
             const QString why = ofBill.isEmpty() ? qtTrId("bill.BillChanged") : paidorders::whereItWasPaid(ofBill);
             qDebug().noquote() << "table bill: changed while open, read again" << added.join(QLatin1Char(' '))
                                << paidorders::coveredBy(ofBill).join(QLatin1Char(' '));
-            emit saveFailed(why);
+            sayFailed(NoticeText(why));
             co_return false;
         }
         QStringList dates;
@@ -784,9 +793,9 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
         if (!self)
             co_return false;
         m_saving = false;
-        for (const QString &note : m_stockNotes)
-            emit unfinishedHandled(note);
-        emit saveFailed(m_lostNote);
+        for (const NoticeText &note : m_stockNotes)
+            say(note);
+        sayFailed(m_lostNote);
         co_return false;
     }
     m_saving = false;

@@ -86,7 +86,7 @@ public:
     QCoro::Task<bool> closeWaiting();
     // The same for every table with a bill left unfinished (the sale
     // screen's start); the notes say what became of each.
-    static QCoro::Task<QStringList> finishAllUnfinished();
+    static QCoro::Task<QList<NoticeText>> finishAllUnfinished();
 
     // Finishes `paid`, another till's receipt of this table that is paid
     // but whose till stopped before its lines (paidorders::mayFinish), after
@@ -152,14 +152,19 @@ private:
     // `earlier` try, the table's close waiting, the stock moves to check.
     void toldFinishedBill(bool earlier);
     void fail(const char *stepId, const QString &why);
+    // What the cashier is told (unfinishedHandled, saveFailed), also kept as
+    // text ids: a start's notes are shown in the language chosen later.
+    void say(const NoticeText &note);
+    void sayFailed(const NoticeText &note);
 
     bool m_saving = false;
     bool m_finishingOther = false;   // finishStopped: the receipt is another till's
     bool m_paying = false;   // saveReceipt: its Pay prints the receipt
-    QString m_closeNote;   // the bill is stored, its table closes with the next bill
-    QString m_lostNote;    // the bill ended without being the table's: why
+    NoticeText m_closeNote;   // the bill is stored, its table closes with the next bill
+    NoticeText m_lostNote;    // the bill ended without being the table's: why
     int m_tieRank = -1;    // taken back on a same-second tie: place among the tied
-    QStringList m_stockNotes;   // items whose on-hand move is in doubt
+    QList<NoticeText> m_stockNotes;   // items whose on-hand move is in doubt
+    QList<NoticeText> m_told;
     PaymentOutcome m_payment;
     QString m_receiptNo;
     QString m_stockNo;

@@ -19,6 +19,7 @@
 #include "shell/ReceiptViewTitle.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
+#include "printing/NoticeText.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 
@@ -306,8 +307,7 @@ private slots:
         QSignalSpy told(view->state(), &ViewReceiptDialogState::message);
         title->button(QStringLiteral("app.Print"))->click();
         QVERIFY(told.count() > 0 || told.wait(60000));
-        const QString printer = qtTrId("printing.PrinterNamed")
-                                    .arg(svc().scalar(QStringLiteral("SELECT PrintName FROM printer WHERE RecordID = 1")));
+        const QString printer = printerNamed(svc().scalar(QStringLiteral("SELECT PrintName FROM printer WHERE RecordID = 1"))).text();
         const QString expected =
             qtTrId("printing.PrinterNotReachable").arg(qtTrId("printing.DocReceipt").arg(docNo), printer);
         QTRY_COMPARE(snacks.texts(), QStringList{expected});

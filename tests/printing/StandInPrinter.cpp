@@ -34,6 +34,8 @@ StandInPrinter::StandInPrinter(const QString &host, const PrinterFaults &faults)
              << QString::number(faults.stallMs);
     if (faults.resetOnClose)
         args << QStringLiteral("--reset-on-close");
+    if (faults.resetAfterAnswer)
+        args << QStringLiteral("--reset-after-answer");
     if (faults.noStatus)
         args << QStringLiteral("--no-status");
     if (faults.oneConnection)

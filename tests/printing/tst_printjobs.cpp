@@ -1162,6 +1162,240 @@ private slots:
             QCOMPARE(order.value->errorMessage, reason);
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'"));
     }
+
+    // A printer that answers for the job and then resets the connection:
+    // the job is on the paper, and its answer stands whatever the close does.
+    void confirmedJobStandsWhateverTheClose()
+    {
+        PrinterFaults faults;
+        faults.resetAfterAnswer = true;
+        StandInPrinter printer(QStringLiteral("127.0.0.131"), faults);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const QString saved = saveReceipt("PTRESETDONE", "POS", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        const auto bill = run(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTRESETDONE", "NEW", "80", printer.address(),
+                                              "Ethernet", {}, QStringLiteral("Counter")));
+        QVERIFY2(bill.ok(), qPrintable(bill.why()));
+        QVERIFY2(bill.value->printed == 1, qPrintable(bill.value->message));
+        QCOMPARE(bill.value->message, qtTrId("printing.Printed")
+                                          .arg(qtTrId("printing.DocReceipt").arg(QStringLiteral("PTRESETDONE")),
+                                               qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"))));
+        const QStringList log = printer.waitForJobLog(1);
+        QVERIFY(log.contains(QStringLiteral("cut full")));
+        QVERIFY(!log.contains(QStringLiteral("dropped")));
+    }
+
+    // One printer's tickets: the first sent whole and then reset (it may
+    // well be on the paper), two more refused while the printer was away
+    // (nothing of them left). The first is a row of its own, in doubt; the
+    // printer's row prints again only the two that never left, so no ticket
+    // is on the paper twice; the first prints again only by its own row.
+    void groupPrintsAgainOnlyWhatNeverLeft()
+    {
+        PrinterFaults resets;
+        resets.resetOnClose = true;
+        auto away = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.132"), resets);
+        QVERIFY2(away->isRunning(), qPrintable(away->errorText()));
+        const QString address = away->address();
+        const quint16 port = away->port();
+        QVERIFY(kitchenPrintersAt(QStringLiteral("127.0.0.133:1"), address));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const int busyWait = PrinterConnection::busyWaitMs;
+        PrinterConnection::busyWaitMs = 300;
+        auto restore = qScopeGuard([busyWait] { PrinterConnection::busyWaitMs = busyWait; });
+        PrintQueue *queue = PrintQueue::instance();
+        queue->resetForTest();
+        auto cleared = qScopeGuard([queue] {
+            for (const PrintQueue::Notice &n : queue->eachNotice())
+                queue->dismiss(n.key);
+            queue->resetForTest();
+        });
+        const QString bar = m_service->scalar("SELECT Description FROM department WHERE RecordID = 3");
+        const QStringList orders{QStringLiteral("ODR-PQ-DOUBT"), QStringLiteral("ODR-PQ-NEVER-1"),
+                                 QStringLiteral("ODR-PQ-NEVER-2")};
+        for (const QString &no : orders) {
+            auto setUp = [&]() -> QCoro::Task<myAPI::WriteResult> {
+                myAPI::WriteResult r = co_await myAPI::addOrderHeader(brontel::test::orderHeader(no, "T05", "40.0"));
+                const OrderDetailModel drink = brontel::test::orderLine(no, 1, "8", QStringLiteral("ชาไทยเย็น"), "1", "40");
+                r = r.andThen(co_await myAPI::addOrderDetail(drink));
+                co_return r;
+            };
+            const QString stored = brontel::test::failure(run(setUp()));
+            QVERIFY2(stored.isEmpty(), qPrintable(stored));
+        }
+        const auto printOrder = [&](const QString &no) {
+            queue->order(no, {{QStringLiteral("3"), bar}}, PrintJobs::Prompts{});
+        };
+        printOrder(orders.at(0));
+        QVERIFY(brontel::test::spinUntil([&] { return queue->eachNotice().size() == 1; }));
+        QVERIFY(away->waitForJobLog(1).contains(QStringLiteral("cut full")));
+        away.reset();   // the printer is away: its port refuses
+        printOrder(orders.at(1));
+        printOrder(orders.at(2));
+        QVERIFY(brontel::test::spinUntil([&] { return queue->eachNotice().size() == 3 && queue->inFlight().isEmpty(); }));
+
+        const auto rowOf = [&](const QString &no) {
+            const QString ticket = qtTrId("printing.DocTicket").arg(no, bar);
+            for (const PrintQueue::Notice &row : queue->notices()) {
+                bool has = row.text().contains(ticket);
+                for (const PrintQueue::Notice &one : row.printouts)
+                    has = has || one.text().contains(ticket);
+                if (has)
+                    return row;
+            }
+            return PrintQueue::Notice{};
+        };
+        const PrintQueue::Notice doubt = rowOf(orders.at(0));
+        const PrintQueue::Notice never = rowOf(orders.at(1));
+        QVERIFY(doubt.printAgain && never.printAgain);
+        QVERIFY2(doubt.key != never.key, qPrintable(never.text()));
+        QCOMPARE(never.key, rowOf(orders.at(2)).key);
+        QCOMPARE(never.printouts.size(), 2);
+        QCOMPARE(doubt.kind, PrintQueue::Kind::InDoubt);
+        QCOMPARE(never.kind, PrintQueue::Kind::TicketNotPrinted);
+        QVERIFY(never.ticket);
+        // Said as what it is: it may be incomplete, look before printing again.
+        const QString barPrinter = m_service->scalar("SELECT PrintName FROM printer WHERE RecordID = 3");
+        QCOMPARE(doubt.text(), qtTrId("printing.PrinterConnectionLost")
+                                   .arg(qtTrId("printing.DocTicket").arg(orders.at(0), bar),
+                                        printerNamed(barPrinter).text()));
+
+        PrinterFaults back;
+        back.port = port;
+        StandInPrinter again(QStringLiteral("127.0.0.132"), back);
+        QVERIFY2(again.isRunning(), qPrintable(again.errorText()));
+        QCOMPARE(again.address(), address);
+        const auto group = run(queue->printAgain(never.key));
+        QVERIFY(group.ok() && *group.value);
+        for (int n = 1; n <= 2; ++n)
+            QVERIFY(again.waitForJobLog(n).contains(QStringLiteral("cut full")));
+        QCOMPARE(again.jobCount(), 2);
+        QCOMPARE(queue->notices().size(), 1);
+        QCOMPARE(queue->notices().first().key, doubt.key);
+        // A person looked and found it missing: its own Print again.
+        const auto own = run(queue->printAgain(doubt.key));
+        QVERIFY(own.ok() && *own.value);
+        QVERIFY(again.waitForJobLog(3).contains(QStringLiteral("cut full")));
+        QVERIFY(queue->notices().isEmpty());
+    }
+
+    // A kept receipt printed again reads its printer list again: the
+    // printer changed in the setup meanwhile is the one it goes to; with no
+    // receipt printer left, it says so and stays.
+    void keptReceiptReadsItsPrinterAgain_data()
+    {
+        QTest::addColumn<bool>("printerLeft");
+        QTest::newRow("moved to another address") << true;
+        QTest::newRow("no receipt printer any more") << false;
+    }
+    void keptReceiptReadsItsPrinterAgain()
+    {
+        QFETCH(bool, printerLeft);
+        const QString docNo = printerLeft ? QStringLiteral("PTKEPT-MOVED") : QStringLiteral("PTKEPT-NONE");
+        const QString saved = saveReceipt(docNo, "POS", "CS", "1", "cash");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        const QString kept = m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1");
+        brontel::test::UndoOnExit undo(*m_service,
+                                       "UPDATE printer SET PrintAddress = ?1, PrintReceipt = 'Y' WHERE RecordID = 1",
+                                       {kept});
+        // First at an address that refuses: nothing of it leaves.
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = '127.0.0.134:1' WHERE RecordID = 1"));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        const int busyWait = PrinterConnection::busyWaitMs;
+        PrinterConnection::busyWaitMs = 300;
+        auto restore = qScopeGuard([busyWait] { PrinterConnection::busyWaitMs = busyWait; });
+        PrintQueue *queue = PrintQueue::instance();
+        queue->resetForTest();
+        auto cleared = qScopeGuard([queue] {
+            for (const PrintQueue::Notice &n : queue->eachNotice())
+                queue->dismiss(n.key);
+            queue->resetForTest();
+        });
+        PrintJobs::Prompts yes;
+        yes.question = [] { return answered(true); };
+        const auto first = run(queue->receipt(docNo, QStringLiteral("NETWORK"), yes));
+        QVERIFY2(first.ok() && first.value->printed == 0, qPrintable(first.why()));
+        QCOMPARE(queue->eachNotice().size(), 1);
+        const QString key = queue->eachNotice().first().key;
+
+        std::unique_ptr<StandInPrinter> moved;
+        if (printerLeft) {
+            moved = std::make_unique<StandInPrinter>(QStringLiteral("127.0.0.135"));
+            QVERIFY2(moved->isRunning(), qPrintable(moved->errorText()));
+            QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {moved->address()}));
+        } else {
+            QVERIFY(m_service->exec("UPDATE printer SET PrintReceipt = 'N' WHERE RecordID = 1"));
+        }
+        const auto again = run(queue->printAgain(key));
+        QVERIFY(again.ok());
+        if (printerLeft) {
+            QVERIFY(*again.value);
+            QVERIFY(moved->waitForJobLog(1).contains(QStringLiteral("cut full")));
+            QVERIFY(queue->eachNotice().isEmpty());
+            return;
+        }
+        QVERIFY(!*again.value);
+        const QList<PrintQueue::Notice> left = queue->eachNotice();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().key, key);
+        QVERIFY(left.first().printAgain);
+        QCOMPARE(left.first().text(), qtTrId("printing.DocReceipt").arg(docNo) + QStringLiteral(": ")
+                                          + qtTrId("printing.NoReceiptPrinter"));
+        QVERIFY(journal::SaveJournal(PrintQueue::kJournalKind, key).exists());
+    }
+
+    // Receipt numbers start again in every shop: another shop's receipt of
+    // the same number, held on this till, never keeps this shop's from
+    // printing, nor is it printed or forgotten for it.
+    void anotherShopsReceiptOfTheSameNumber()
+    {
+        StandInPrinter printer(QStringLiteral("127.0.0.136"));
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        const QString kept = m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1");
+        brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {kept});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {printer.address()}));
+        const QString docNo = QStringLiteral("PTSHOPS-1");
+        const QString saved = saveReceipt(docNo, "POS", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        PrinterJobs jobs;
+        PrintJobs::install(&jobs);
+        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
+        PrintQueue *queue = PrintQueue::instance();
+        queue->resetForTest();
+        PrintoutRecord other;
+        other.what = QStringLiteral("receipt");
+        other.docNo = docNo;
+        other.mode = QStringLiteral("NEW");
+        other.printPath = QStringLiteral("NETWORK");
+        other.outcome = QStringLiteral("held");   // as a till before the states were kept wrote it
+        other.recordedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        other.shopUrl = QStringLiteral("http://127.0.0.1:9");
+        other.shopCloud = QStringLiteral("another-cloud");
+        journal::SaveJournal j(PrintQueue::kJournalKind, QStringLiteral("800000000001"));
+        j.open(journal::Rule::Finish);
+        j.put(other);
+        QVERIFY(journal::store::commit());
+        auto forgotten = qScopeGuard([&j, queue] {
+            j.forget();
+            journal::store::commit();
+            queue->resetForTest();
+        });
+
+        queue->receiptDue(docNo, QStringLiteral("NETWORK"), true);
+        QVERIFY2(printer.waitForJobLog(1, 30000).contains(QStringLiteral("cut full")),
+                 "this shop's receipt did not print");
+        QVERIFY(j.exists());
+        const PrintoutRecord still = j.record<PrintoutRecord>();
+        QCOMPARE(still.shopCloud, other.shopCloud);
+        QVERIFY(still.state == QStringLiteral("held") || still.outcome == QStringLiteral("held"));
+    }
 };
 
 int main(int argc, char **argv)

@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QTcpSocket>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QScopeGuard>
 #include <QTest>
@@ -78,6 +79,38 @@ private slots:
     // A notice kept as text ids reads back from its record the same, and
     // says it in whichever language is loaded when shown; an order number
     // holding "%2" stays as it is.
+    // A printer whose name already says "printer" is named once, in either
+    // language, and with a capital where a sentence starts with it.
+    void printerIsNamedOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asItStands");
+        for (const char *language : {"en", "th"}) {
+            const QString l = QString::fromLatin1(language);
+            QTest::addRow("%s, Thai word first", language) << l << QStringLiteral("เครื่องพิมพ์ใบเสร็จ") << true;
+            QTest::addRow("%s, English word first", language) << l << QStringLiteral("Printer 2") << true;
+            QTest::addRow("%s, a plain name", language) << l << QStringLiteral("Drinks bar") << false;
+            QTest::addRow("%s, a word that only begins alike", language) << l << QStringLiteral("Printers' desk") << false;
+        }
+    }
+    void printerIsNamedOnce()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(bool, asItStands);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/printing_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+        const QString named = PrintText::printerNotice(name, QStringLiteral("10.0.0.5:9100")).text();
+        QCOMPARE(named, asItStands ? name : qtTrId("printing.PrinterNamed").arg(name));
+        const QRegularExpression twice(QStringLiteral("(?i)\\bprinter printer\\b|เครื่องพิมพ์ เครื่องพิมพ์"));
+        QVERIFY2(!named.contains(twice), qPrintable(named));
+        const QString never = NoticeText::tr("printing.PrinterNeverConfirms", {NoticeText(named)}).text();
+        QVERIFY2(!never.at(0).isLower(), qPrintable(never));
+    }
+
     void noticeTextReadsBackInEitherLanguage_data()
     {
         QTest::addColumn<QString>("language");

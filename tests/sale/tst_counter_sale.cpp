@@ -19,6 +19,7 @@
 #include "client/CartApi.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
+#include "printing/NoticeText.h"
 #include "printing/PrintReceipt.h"
 #include "shell/Decimal.h"
 #include "shell/AppSetting.h"
@@ -518,7 +519,7 @@ private slots:
         QVERIFY(result.hadPrinter);
         QVERIFY(!result.printed);
         // It names the receipt and the printer, and says only that the printer cannot be reached.
-        const QString printer = qtTrId("printing.PrinterNamed").arg(scalar("SELECT PrintName FROM printer WHERE RecordID = 1"));
+        const QString printer = printerNamed(scalar("SELECT PrintName FROM printer WHERE RecordID = 1")).text();
         QCOMPARE(result.message, qtTrId("printing.PrinterNotReachable")
                                      .arg(qtTrId("printing.DocReceipt").arg(pay.receipt()->receiptNo), printer));
         QCOMPARE(saved.count(), 1);

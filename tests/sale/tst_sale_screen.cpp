@@ -9,6 +9,7 @@
 #include "StandInPrinter.h"
 #include "UndoOnExit.h"
 
+#include "printing/NoticeText.h"
 #include "printing/PrintQueue.h"
 #include "printing/PrintNoticeArea.h"
 #include "documents/JournalStore.h"
@@ -188,7 +189,7 @@ class TestSaleScreen : public QObject
     }
     QString printerName(const char *printer)
     {
-        return qtTrId("printing.PrinterNamed").arg(svc().scalar("SELECT PrintName FROM printer WHERE RecordID = ?1", {printer}));
+        return printerNamed(svc().scalar("SELECT PrintName FROM printer WHERE RecordID = ?1", {printer})).text();
     }
     // What a kitchen ticket of department `department` on printer `printer` says.
     QString ticketText(const char *key, const QString &orderNo, const char *department, const char *printer)

@@ -20,6 +20,7 @@
 #include "shell/AppSetting.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
+#include "shell/Translation.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -407,9 +408,17 @@ private slots:
         } else if (retry == Retry::Restart && !nothingKept) {
             state.reset();
             appSetting.loadSaleConfig();
-            // What the sale screen's start runs.
+            // What the sale screen's start runs, in the start's language.
+            QVERIFY(Translation::instance().switchLanguage(QStringLiteral("en")));
             AWAIT(notes, PreviewReceiptDialogState::finishAllUnfinished());
-            QCOMPARE(notes, QStringList{journal::toldFinished(leftReceipt)});
+            QCOMPARE(notes.size(), 1);
+            QCOMPARE(notes.first().text(), journal::toldFinished(leftReceipt));
+            // Shown after the cashier chose a language: in that language,
+            // not the start's.
+            const QString atStart = notes.first().text();
+            QVERIFY(Translation::instance().switchLanguage(QStringLiteral("th")));
+            QVERIFY2(notes.first().text() != atStart, qPrintable(atStart));
+            QCOMPARE(notes.first().text(), journal::toldFinished(leftReceipt));
         } else {
             state.reset();
             PreviewReceiptDialogState reopened(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));

@@ -14,6 +14,7 @@
 #include "client/CartApi.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
+#include "printing/NoticeText.h"
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintNoticeArea.h"
 #include "printing/PrintQueue.h"
@@ -443,8 +444,7 @@ private slots:
         // printer never confirming; nothing for each later receipt.
         const QString printerName = svc.scalar("SELECT PrintName FROM printer WHERE RecordID = 1").trimmed();
         const QString neverConfirms = qtTrId("printing.PrinterNeverConfirms")
-                                          .arg(qtTrId("printing.PrinterNamed")
-                                                   .arg(printerName.isEmpty() ? printer.address() : printerName));
+                                          .arg(printerNamed(printerName.isEmpty() ? printer.address() : printerName).text());
         QStringList told;
         for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
             told << n.text();

@@ -90,8 +90,8 @@ int main(int argc, char **argv)
         const auto notes = brontel::test::run(PreviewReceiptDialogState::finishAllUnfinished());
         if (!notes.ok())
             return 1;
-        for (const QString &n : *notes.value)
-            say(QStringLiteral("NOTE"), n);
+        for (const NoticeText &n : *notes.value)
+            say(QStringLiteral("NOTE"), n.text());
         return 0;
     }
     if (args.size() < 4)

@@ -32,8 +32,8 @@
         <translation>%1 was not printed: %2 cannot be reached. Check that it is switched on and connected to the network.</translation>
     </message>
     <message id="printing.PrinterConnectionLost">
-        <source>%1: %2 stopped answering while printing; the printout may be incomplete.</source>
-        <translation>%1: %2 stopped answering while printing; the printout may be incomplete.</translation>
+        <source>%1: %2 stopped answering while printing; the printout may be incomplete. Look at the printer before printing it again.</source>
+        <translation>%1: %2 stopped answering while printing; the printout may be incomplete. Look at the printer before printing it again.</translation>
     </message>
     <message id="printing.SentNotConfirmed">
         <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
@@ -176,12 +176,12 @@
         <translation>%1 was not printed: %2 is busy (another till is printing on it) and was still busy after %3 s. Print it again in a moment.</translation>
     </message>
     <message id="printing.PrinterBusyWaiting">
-        <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
-        <translation>%2 is busy (another till is printing on it): %1 waits its turn.</translation>
+        <source>%1 waits its turn: %2 is busy (another till is printing on it).</source>
+        <translation>%1 waits its turn: %2 is busy (another till is printing on it).</translation>
     </message>
     <message id="printing.PrinterNeverConfirms">
-        <source>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</source>
-        <translation>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</translation>
+        <source>Check the printouts of %1: it does not confirm what it prints. Its documents are sent without waiting for an answer.</source>
+        <translation>Check the printouts of %1: it does not confirm what it prints. Its documents are sent without waiting for an answer.</translation>
     </message>
     <message id="printing.FailedOnPrinter">
         <source>%3 In all, %2 printouts did not print on %1.</source>
@@ -262,6 +262,10 @@
     <message id="printing.NoNotices">
         <source>No notices.</source>
         <translation>No notices.</translation>
+    </message>
+    <message id="printing.NoReceiptPrinter">
+        <source>No receipt printer is set up, so nothing was printed. Set one up in the printer settings, then print it again.</source>
+        <translation>No receipt printer is set up, so nothing was printed. Set one up in the printer settings, then print it again.</translation>
     </message>
 </context>
 </TS>

@@ -32,8 +32,8 @@
         <translation>%1 ไม่ได้พิมพ์: ติดต่อ %2 ไม่ได้ กรุณาตรวจสอบว่าเปิดเครื่องและต่อเครือข่ายอยู่</translation>
     </message>
     <message id="printing.PrinterConnectionLost">
-        <source>%1: %2 stopped answering while printing; the printout may be incomplete.</source>
-        <translation>%1: %2 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ</translation>
+        <source>%1: %2 stopped answering while printing; the printout may be incomplete. Look at the printer before printing it again.</source>
+        <translation>%1: %2 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
     </message>
     <message id="printing.SentNotConfirmed">
         <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>
@@ -176,11 +176,11 @@
         <translation>%1 ไม่ได้พิมพ์: %2 กำลังพิมพ์งานอื่นอยู่ (อาจเป็นของเครื่องขายอื่น) และยังไม่ว่างหลังรอ %3 วินาที กรุณาสั่งพิมพ์อีกครั้งในอีกสักครู่</translation>
     </message>
     <message id="printing.PrinterBusyWaiting">
-        <source>%2 is busy (another till is printing on it): %1 waits its turn.</source>
+        <source>%1 waits its turn: %2 is busy (another till is printing on it).</source>
         <translation>%2 กำลังพิมพ์งานอื่นอยู่ (อาจเป็นของเครื่องขายอื่น): %1 รอคิวพิมพ์</translation>
     </message>
     <message id="printing.PrinterNeverConfirms">
-        <source>%1 does not confirm what it prints; check its printouts. Its documents are sent without waiting for an answer.</source>
+        <source>Check the printouts of %1: it does not confirm what it prints. Its documents are sent without waiting for an answer.</source>
         <translation>%1 ไม่แจ้งกลับว่าพิมพ์แล้ว กรุณาตรวจดูสิ่งที่พิมพ์ออกมา เอกสารที่ส่งไปเครื่องนี้จะไม่รอการยืนยัน</translation>
     </message>
     <message id="printing.FailedOnPrinter">
@@ -262,6 +262,10 @@
     <message id="printing.NoNotices">
         <source>No notices.</source>
         <translation>ไม่มีข้อความ</translation>
+    </message>
+    <message id="printing.NoReceiptPrinter">
+        <source>No receipt printer is set up, so nothing was printed. Set one up in the printer settings, then print it again.</source>
+        <translation>ยังไม่ได้ตั้งเครื่องพิมพ์ใบเสร็จ จึงไม่ได้พิมพ์ กรุณาตั้งค่าเครื่องพิมพ์ใบเสร็จ แล้วสั่งพิมพ์อีกครั้ง</translation>
     </message>
 </context>
 </TS>
