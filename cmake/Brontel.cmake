@@ -331,7 +331,7 @@ function(brontel_test_fast_build name)
 endfunction()
 
 # brontel_add_test(<name> SOURCES ... LIBS ... [ENV k=v ...] [LABELS ...]
-#                  [TIMEOUT s] [SPLIT [FUNCTIONS f...]])
+#                  [TIMEOUT s] [SPLIT [FUNCTIONS f...] [PARTS f=n ...]])
 # A Qt Test executable run by ctest under the offscreen platform.
 # SPLIT: one ctest entry per test function, <name>/<function>, running
 # `<name> <function>` (initTestCase and cleanupTestCase included, so each
@@ -340,8 +340,11 @@ endfunction()
 # `private slots:` (configure runs again when it changes) unless FUNCTIONS
 # names them; <name>/functions fails when the program has others. Every
 # entry has the label <name>: `ctest -L <name>` runs them all.
+# PARTS f=n: function f's data rows run as n entries, <name>/<f>/part<k>,
+# each a run of the program over its share of the rows in their order
+# (cmake/run-test-part.sh), for a function whose table alone runs long.
 function(brontel_add_test name)
-  cmake_parse_arguments(A "SPLIT" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;FUNCTIONS" ${ARGN})
+  cmake_parse_arguments(A "SPLIT" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;FUNCTIONS;PARTS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE
@@ -376,7 +379,28 @@ function(brontel_add_test name)
       message(FATAL_ERROR "${name}: no test function found under `private slots:` in ${source}")
     endif()
   endif()
+  set(parted)
+  foreach(p IN LISTS A_PARTS)
+    if(NOT p MATCHES "^([A-Za-z_][A-Za-z_0-9]*)=([2-9]|[1-9][0-9]+)$")
+      message(FATAL_ERROR "${name}: PARTS takes function=count (2 or more), not `${p}`")
+    endif()
+    set(f ${CMAKE_MATCH_1})
+    set(n ${CMAKE_MATCH_2})
+    if(NOT f IN_LIST functions)
+      message(FATAL_ERROR "${name}: PARTS names ${f}, which is not one of its test functions")
+    endif()
+    list(APPEND parted ${f})
+    foreach(k RANGE 1 ${n})
+      add_test(NAME ${name}/${f}/part${k}
+        COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/run-test-part.sh $<TARGET_FILE:${name}> ${f} ${k} ${n})
+      set_tests_properties(${name}/${f}/part${k} PROPERTIES
+        TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}" LABELS "${A_LABELS};${name}")
+    endforeach()
+  endforeach()
   foreach(f IN LISTS functions)
+    if(f IN_LIST parted)
+      continue()
+    endif()
     add_test(NAME ${name}/${f} COMMAND ${name} ${f})
     set_tests_properties(${name}/${f} PROPERTIES
       TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}" LABELS "${A_LABELS};${name}")
