@@ -279,8 +279,8 @@ QString PrintQueue::dueTicketKey(const QString &orderNo, const QString &departme
     for (const QString &key : journal::SaveJournal::unfinished(kJournalKind)) {
         const journal::SaveJournal j = journalOf(key);
         const PrintoutRecord r = j.record<PrintoutRecord>();
-        if (r.what == kTicket && r.docNo == orderNo && r.department == department && r.outcome.isEmpty()
-            && !m_active.contains(key) && j.state(kSent) == journal::StepState::Pending)
+        if (r.what == kTicket && r.docNo == orderNo && r.department == department && !m_active.contains(key)
+            && stateOf(j, r) == PrintoutState::Queued)
             return key;
     }
     return {};
