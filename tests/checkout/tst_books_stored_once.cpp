@@ -90,10 +90,11 @@ struct Row {
 QList<Row> shiftRows()
 {
     // The first SaveLedgerItemTemp is the close's claim on the books, the
-    // second its renewal before its first write.
+    // second its renewal before its first write, the third the line that
+    // keeps its dates for a taker.
     return {{"number", "GetDocNo", 1},           {"header", "AddSaleShifts", 1},
             {"stamp-RT01", "UpdateBillHeaderShifts", 1}, {"pay-RT02", "UpdateBillPaymentShifts", 2},
-            {"book-1", "SaveLedgerItemTemp", 3},  {"book-2", "SaveLedgerItemTemp", 4}};
+            {"book-1", "SaveLedgerItemTemp", 4},  {"book-2", "SaveLedgerItemTemp", 5}};
 }
 QList<Row> cashBookRows()
 {
@@ -502,7 +503,7 @@ private slots:
         CloseShiftState state;
         QVERIFY(run(state.loadPrepareCloseShift()).value.value_or(false));
         QSignalSpy messages(&state, &CloseShiftState::message);
-        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 3,
+        failOnce(state, &closeShift, state.journal(), QStringLiteral("book-1"), QStringLiteral("SaveLedgerItemTemp"), 4,
                  Fault::ReplyLost, messages);
         if (QTest::currentTestFailed())
             return;
