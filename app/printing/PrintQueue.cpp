@@ -615,15 +615,18 @@ void PrintQueue::tellNeverConfirms(const QString &printerKey, const NoticeText &
     setNotice(silent);
 }
 
-int PrintQueue::rank(Kind kind)
+int PrintQueue::rank(const Notice &n)
 {
-    switch (kind) {
+    switch (n.kind) {
     case Kind::TicketNotPrinted:
         return 0;   // a table waits for its dish
+    case Kind::InDoubt:
+        // A kitchen ticket in doubt (its printer stopped, out of paper)
+        // keeps a table waiting as much as one never sent: the newest of
+        // either leads, or a narrow strip would hide it behind an old one.
+        return n.ticket ? 0 : 2;
     case Kind::ReceiptNotPrinted:
         return 1;
-    case Kind::InDoubt:
-        return 2;
     case Kind::NotConfirmed:
         return 3;
     case Kind::Note:
@@ -652,8 +655,8 @@ namespace {
 void sortByAct(QList<PrintQueue::Notice> &rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const PrintQueue::Notice &a, const PrintQueue::Notice &b) {
-        const int ra = PrintQueue::rank(a.kind);
-        const int rb = PrintQueue::rank(b.kind);
+        const int ra = PrintQueue::rank(a);
+        const int rb = PrintQueue::rank(b);
         return ra != rb ? ra < rb : a.told > b.told;
     });
 }

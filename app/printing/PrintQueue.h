@@ -137,8 +137,6 @@ public:
         Note,                // the till's notes
         NeverConfirms,       // a printer known not to confirm: its printouts went out
     };
-    // Lower comes first; within a rank the newest first.
-    static int rank(Kind kind);
 
     struct Notice {
         QString key;
@@ -151,6 +149,8 @@ public:
         quint64 told = 0;          // when it was last told: later is newer
         QString text() const { return said.text(); }
     };
+    // Lower comes first; within a rank the newest first.
+    static int rank(const Notice &n);
     // What the till tells now, one row each, what needs an act first (see
     // Kind), newest first within a kind: a printer's printouts that never
     // left are one row (with their count, led by the newest); one in doubt
