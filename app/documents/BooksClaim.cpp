@@ -897,6 +897,10 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         if (before == Before::Failed)
             co_return Closed::Failed;
         if (before == Before::Free) {
+            // Two closes that both found the books free race at the claim.
+            co_await docsteps::pauseAt(QStringLiteral("free"));
+            if (!c.alive())
+                co_return Closed::Failed;
             if (!shown) {
                 c.fail(qtTrId("msg.NoData"));
                 co_return Closed::NoData;

@@ -282,7 +282,8 @@ class TestTillsBooks : public QObject
     {
         QTest::addColumn<Meet>("meet");
         QTest::addColumn<QString>("point");
-        QTest::newRow("same moment") << Meet::AtPoint << "claimed";
+        // Both find the books free, then both claim them.
+        QTest::newRow("same moment") << Meet::AtPoint << "free,claimed";
         QTest::newRow("together") << Meet::Together << "";
         QTest::newRow("stale screen") << Meet::Stale << "";
     }
