@@ -107,6 +107,35 @@ QStringList rasterWidths(const QStringList &log)
 
 // print_till: a till in its own process, on its own preference folder,
 // printing one stored receipt; its lines are read as they come.
+// The till's queue on printer jobs of the test's own, empty before and
+// after, a busy printer waited for briefly.
+class QueueOnTestJobs
+{
+public:
+    QueueOnTestJobs()
+        : m_busyWait(PrinterConnection::busyWaitMs)
+    {
+        PrintJobs::install(&m_jobs);
+        PrinterConnection::busyWaitMs = 300;
+        PrintQueue::instance()->resetForTest();
+    }
+    ~QueueOnTestJobs()
+    {
+        PrintQueue *queue = PrintQueue::instance();
+        for (const PrintQueue::Notice &n : queue->eachNotice())
+            queue->dismiss(n.key);
+        queue->resetForTest();
+        PrinterConnection::busyWaitMs = m_busyWait;
+        PrintJobs::install(nullptr);
+    }
+    QueueOnTestJobs(const QueueOnTestJobs &) = delete;
+    QueueOnTestJobs &operator=(const QueueOnTestJobs &) = delete;
+
+private:
+    PrinterJobs m_jobs;
+    int m_busyWait;
+};
+
 class PrintTill
 {
 public:
@@ -1202,19 +1231,8 @@ private slots:
         const QString address = away->address();
         const quint16 port = away->port();
         QVERIFY(kitchenPrintersAt(QStringLiteral("127.0.0.133:1"), address));
-        PrinterJobs jobs;
-        PrintJobs::install(&jobs);
-        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
-        const int busyWait = PrinterConnection::busyWaitMs;
-        PrinterConnection::busyWaitMs = 300;
-        auto restore = qScopeGuard([busyWait] { PrinterConnection::busyWaitMs = busyWait; });
+        QueueOnTestJobs onJobs;
         PrintQueue *queue = PrintQueue::instance();
-        queue->resetForTest();
-        auto cleared = qScopeGuard([queue] {
-            for (const PrintQueue::Notice &n : queue->eachNotice())
-                queue->dismiss(n.key);
-            queue->resetForTest();
-        });
         const QString bar = m_service->scalar("SELECT Description FROM department WHERE RecordID = 3");
         const QStringList orders{QStringLiteral("ODR-PQ-DOUBT"), QStringLiteral("ODR-PQ-NEVER-1"),
                                  QStringLiteral("ODR-PQ-NEVER-2")};
@@ -1305,19 +1323,8 @@ private slots:
                                        {kept});
         // First at an address that refuses: nothing of it leaves.
         QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = '127.0.0.134:1' WHERE RecordID = 1"));
-        PrinterJobs jobs;
-        PrintJobs::install(&jobs);
-        auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
-        const int busyWait = PrinterConnection::busyWaitMs;
-        PrinterConnection::busyWaitMs = 300;
-        auto restore = qScopeGuard([busyWait] { PrinterConnection::busyWaitMs = busyWait; });
+        QueueOnTestJobs onJobs;
         PrintQueue *queue = PrintQueue::instance();
-        queue->resetForTest();
-        auto cleared = qScopeGuard([queue] {
-            for (const PrintQueue::Notice &n : queue->eachNotice())
-                queue->dismiss(n.key);
-            queue->resetForTest();
-        });
         PrintJobs::Prompts yes;
         yes.question = [] { return answered(true); };
         const auto first = run(queue->receipt(docNo, QStringLiteral("NETWORK"), yes));
