@@ -228,12 +228,7 @@ void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
                 // The answer out on the wire, then at once the reset; the
                 // job itself is printed whole.
                 socket->flush();
-#ifdef Q_OS_UNIX
-                const struct linger reset{1, 0};
-                if (socket->socketDescriptor() >= 0)
-                    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-#endif
-                socket->abort();   // disconnected() writes the job
+                resetConnection(socket);
                 return;
             }
         } else if (EscPosDecoder::isRealtimeStatusRequest(job->data, job->processed)) {
@@ -262,6 +257,11 @@ void PrinterServer::drop(QTcpSocket *socket, const std::shared_ptr<Job> &job)
     if (job->dropped)
         return;
     job->dropped = true;
+    resetConnection(socket);
+}
+
+void PrinterServer::resetConnection(QTcpSocket *socket)
+{
 #ifdef Q_OS_UNIX
     // Linger 0: the close resets the connection, as a printer that restarts.
     const struct linger reset{1, 0};

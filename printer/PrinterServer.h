@@ -80,6 +80,8 @@ private:
     void stallIfDue(QTcpSocket *socket, const std::shared_ptr<Job> &job);
     // Resets the connection (RST, not an orderly close); the job is lost.
     void drop(QTcpSocket *socket, const std::shared_ptr<Job> &job);
+    // Closes with a reset (linger 0), as a printer that restarts.
+    static void resetConnection(QTcpSocket *socket);
     void finishJob(const QByteArray &data, bool cutShort);
     // One-connection mode: listens again once the job's connection is gone.
     void connectionGone();
