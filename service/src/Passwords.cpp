@@ -44,13 +44,18 @@ struct Slot {
     }
 };
 
+bool quickHashes = false;
+
 }  // namespace
+
+void useQuickHashes() { quickHashes = true; }
 
 std::string hashPassword(const std::string &password) {
     Slot slot;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const unsigned long long ops = quickHashes ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t memory = quickHashes ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, password.data(), password.size(), ops, memory) != 0)
         throw sql::Error("password hashing ran out of memory");
     return out;
 }

@@ -12,4 +12,10 @@ std::string hashPassword(const std::string &password);
 // True when `password` matches a crypto_pwhash_str hash.
 bool verifyPassword(const std::string &hash, const std::string &password);
 
+// From now on hashes are made at libsodium's least cost (a check reads the
+// cost from the hash itself). The tests start hundreds of throw-away shops
+// and sign in thousands of times; at the interactive cost the hashing was a
+// tenth of the whole suite's processor time.
+void useQuickHashes();
+
 }  // namespace service

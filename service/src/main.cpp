@@ -1,4 +1,4 @@
-// brontel-service --listen 127.0.0.1:8085 --data DIR [--seed-demo] [--root DIR]
+// brontel-service --listen 127.0.0.1:8085 --data DIR [--seed-demo] [--root DIR] [--quick-hashes]
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "Databases.h"
 #include "Demo.h"
 #include "HttpServer.h"
+#include "Passwords.h"
 #include "ScriptRunner.h"
 #include "Server.h"
 
@@ -21,11 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 int usage() {
-    std::cerr << "usage: brontel-service --listen HOST:PORT --data DIR [--seed-demo] [--root DIR]\n"
+    std::cerr << "usage: brontel-service --listen HOST:PORT --data DIR [--seed-demo] [--root DIR] [--quick-hashes]\n"
                  "  --listen   address to serve (default 127.0.0.1:8085; port 0 picks a free one)\n"
                  "  --data     data folder: one database per cloud identifier, pictures\n"
                  "  --seed-demo  create the demo shop on first run\n"
-                 "  --root     folder with schema/, scripts/ and demo/ (default: the source tree)\n";
+                 "  --root     folder with schema/, scripts/ and demo/ (default: the source tree)\n"
+                 "  --quick-hashes  password hashes at libsodium's least cost: for the tests'\n"
+                 "             throw-away shops only, never for one that keeps real users\n";
     return 2;
 }
 }  // namespace
@@ -51,6 +54,8 @@ int main(int argc, char **argv) {
             root = next();
         else if (a == "--seed-demo")
             seed = true;
+        else if (a == "--quick-hashes")
+            service::useQuickHashes();
         else
             return usage();
     }

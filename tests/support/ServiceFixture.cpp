@@ -95,6 +95,8 @@ bool ServiceFixture::start() {
     QStringList args{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"), dataDir()};
     if (options_.seedDemo)
         args << QStringLiteral("--seed-demo");
+    if (options_.quickHashes)
+        args << QStringLiteral("--quick-hashes");
     process_->start(QStringLiteral(BRONTEL_SERVICE_BIN), args);
     if (!process_->waitForStarted(30000)) {
         error_ = QStringLiteral("cannot start %1").arg(QStringLiteral(BRONTEL_SERVICE_BIN));

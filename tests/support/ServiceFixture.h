@@ -28,6 +28,9 @@ public:
         bool seedDemo = true;
         // Password of every demo user; the service reads it from BRONTEL_DEMO_PASSWORD.
         QString demoPassword = QStringLiteral("demo-Pass-4821");
+        // Password hashes at the least cost (--quick-hashes): a test's shop
+        // is thrown away, and the hashing otherwise took a tenth of the suite.
+        bool quickHashes = true;
     };
 
     ServiceFixture();
