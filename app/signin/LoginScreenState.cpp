@@ -118,6 +118,8 @@ QCoro::Task<> LoginScreenState::doInitial()
     [](QPointer<LoginScreenState> s) -> QCoro::Task<> {
         if (s)
             co_await s->loadOwnerInfo();
+        if (s)
+            emit s->ownerInfoLoaded();
     }(self);
     [](QPointer<LoginScreenState> s) -> QCoro::Task<> {
         if (s)

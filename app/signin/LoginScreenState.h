@@ -75,6 +75,7 @@ signals:
     void focusPassword();
     void progress(bool show);
     void signedIn();                     // the success steps are done
+    void ownerInfoLoaded();              // doInitial's copy of the shop record ended, copied or not
     void languageChanged(const QString &code);
 
 private:

@@ -54,10 +54,17 @@ bool ScreenTest::signInAs(const QString &user, const QString &language)
     prefs::set(prefs::termsAccepted, true);
     LoginScreenState state;
     state.termsAccepted = true;
+    QSignalSpy copied(&state, &LoginScreenState::ownerInfoLoaded);
     run(state.doInitial());
-    // doInitial starts the shop record's copy without waiting for it; a test
-    // reads what that copy wrote, so it waits here.
-    run(state.loadOwnerInfo());
+    // doInitial starts the shop record's copy without waiting for it. A test
+    // reads what that copy wrote, and sets its own service charge or tax
+    // after: it waits for that very copy, which would otherwise land late
+    // and put the shop's service charge back under the test.
+    spinUntil([&] { return !copied.isEmpty(); }, 30000);
+    if (copied.isEmpty()) {
+        m_error = QStringLiteral("the shop record was not read");
+        return false;
+    }
     QSignalSpy done(&state, &LoginScreenState::signedIn);
     QSignalSpy refused(&state, &LoginScreenState::message);
     run(state.signIn(user, m_service->demoPassword()));
