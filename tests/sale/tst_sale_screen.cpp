@@ -181,6 +181,11 @@ class TestSaleScreen : public QObject
         s.set(prefs::ServiceCharge, "0");
         s.set(prefs::TaxType, "N");
         s.set(prefs::DiscountPercent, "0");
+        // The choosers' test picks a zone and a default table: every other
+        // test starts on the whole floor.
+        s.set(prefs::ZoneID, QString());
+        s.set(prefs::ZoneDesc, QString());
+        s.set(prefs::DefaultTableNo, QString());
     }
 
     QString departmentName(const char *department)
