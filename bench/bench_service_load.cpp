@@ -199,7 +199,10 @@ void print(const char *what, int clients, const Row &r) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 5.0;
-    brontel::test::ServiceFixture service;
+    // Sign-ins at the shop's own hash cost, as a real burst would cost.
+    brontel::test::ServiceFixture::Options options;
+    options.quickHashes = false;
+    brontel::test::ServiceFixture service(options);
     if (!service.isRunning()) {
         std::fprintf(stderr, "service did not start: %s\n", qPrintable(service.errorText()));
         return 1;

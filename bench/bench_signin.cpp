@@ -33,7 +33,10 @@ Figures figures(std::vector<double> ms) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
-    brontel::test::ServiceFixture svc;
+    // The shop's own hash cost, not the tests' least one: that is what is timed.
+    brontel::test::ServiceFixture::Options options;
+    options.quickHashes = false;
+    brontel::test::ServiceFixture svc(options);
     if (!svc.isRunning()) {
         std::fprintf(stderr, "service: %s\n", qPrintable(svc.errorText()));
         return 1;
