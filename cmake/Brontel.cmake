@@ -275,12 +275,13 @@ function(brontel_test_fast_build name)
   # of the time.
   set(options -O0)
   if(BRONTEL_SANITIZE)
-    # Under the sanitizers a test's own code is checked for memory errors
-    # only; the libraries it tests keep both sanitizers. With the
-    # undefined-behaviour checks of Qt Test's and QCoro's templates a test
-    # took about 40 % longer to compile.
+    # Under the sanitizers the code a test drives is checked (the libraries,
+    # and the tills and app a test starts); the test's own code is built as
+    # in the plain build and only runs on the sanitizers' runtime. Checked
+    # too, a test compiled in about 1.6 times the time, and the test programs
+    # were half of the sanitizer build.
     brontel_drop_options(${name} COMPILE_OPTIONS ${BRONTEL_SANITIZE_OPTIONS})
-    list(APPEND options -fsanitize=address)
+    target_compile_definitions(${name} PRIVATE BRONTEL_SANITIZER_RUNTIME)
   endif()
   target_compile_options(${name} PRIVATE ${options})
   if(NOT BRONTEL_PCH)

@@ -38,7 +38,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(BRONTEL_SANITIZER_RUNTIME)
 #define BRONTEL_TABLES_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
