@@ -873,6 +873,11 @@ private slots:
         for (const QString &told : snacks.texts())
             QVERIFY2(!told.contains(storedTail) && !told.contains(itsTickets.at(0)) && !told.contains(itsTickets.at(1)),
                      qPrintable(told));
+        // Told as withdrawn, with its number.
+        const QString withdrawnTail = qtTrId("sale.LeftOrderWithdrawn").section(QStringLiteral("%3"), 1);
+        const QStringList toldWithdrawn = snacks.texts().filter(withdrawnTail);
+        QVERIFY2(toldWithdrawn.size() == 1 && toldWithdrawn.first().contains(withdrawn),
+                 qPrintable(snacks.texts().join('\n')));
     }
 
     // Without a table, Order asks for one and saves once it is picked.
