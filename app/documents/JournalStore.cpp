@@ -754,6 +754,35 @@ void changeDocument(const Document &d, Due due, Change change)
     f.afterWrite();
 }
 
+// Values a rolled-back change must not lose (setLasting), by journal file
+// and document, until the document is forgotten on disk.
+using LastingDocuments = std::map<std::pair<QString, QString>, QHash<QString, QVariant>>;
+std::map<QString, LastingDocuments> &lastingValues()
+{
+    static std::map<QString, LastingDocuments> values;
+    return values;
+}
+
+const QVariant *lastingValue(const Document &d, const QString &name)
+{
+    if (lastingValues().empty())
+        return nullptr;
+    const auto file = lastingValues().find(fileName());
+    if (file == lastingValues().end())
+        return nullptr;
+    const auto doc = file->second.find({d.kind, d.key});
+    if (doc == file->second.end())
+        return nullptr;
+    const auto value = doc->second.constFind(name);
+    return value == doc->second.constEnd() ? nullptr : &value.value();
+}
+
+void dropLasting(const Document &d)
+{
+    if (const auto file = lastingValues().find(fileName()); file != lastingValues().end())
+        file->second.erase({d.kind, d.key});
+}
+
 // The stored form of a data value; nothing when none is stored.
 std::optional<QByteArray> storedData(JournalFile &f, const Document &d, const QString &name)
 {
@@ -791,6 +820,7 @@ QByteArray onDisk()
 void restartFrom(const QByteArray &image)
 {
     const QString path = fileName();
+    lastingValues().erase(path);   // the app's memory goes with a killed till
     auto &files = openFiles();
     if (auto it = files.find(path); it != files.end()) {
         it->second->discard();
@@ -819,6 +849,7 @@ void closedByTheApp()
 
 void clear()
 {
+    lastingValues().erase(fileName());
     JournalFile &f = current();
     if (f.beginWrite())
         Query(f, "DELETE FROM document").run();
@@ -846,6 +877,7 @@ QString opening(const Document &d)
 
 void open(const Document &d, const QString &rule, const QString &opening)
 {
+    dropLasting(d);   // a new document under that key
     changeDocument(d, Due::Soon, [&](JournalFile &f, qint64 id) {
         Query q(f, "UPDATE document SET rule = ?2, opening = ?3 WHERE id = ?1");
         q.bind(id).bind(rule).bind(opening).run();
@@ -906,6 +938,8 @@ QStringList stepsIn(const Document &d, const QString &state)
 
 QVariant data(const Document &d, const QString &name)
 {
+    if (const QVariant *kept = lastingValue(d, name))
+        return *kept;
     const std::optional<QByteArray> stored = storedData(current(), d, name);
     return stored ? decodeValue(*stored) : QVariant();
 }
@@ -929,16 +963,27 @@ void setData(const Document &d, const QString &name, const QVariant &value)
     });
 }
 
+void setLasting(const Document &d, const QString &name, const QVariant &value)
+{
+    lastingValues()[fileName()][{d.kind, d.key}].insert(name, value);
+    setData(d, name, value);
+}
+
 void forget(const Document &d)
 {
     JournalFile &f = current();
-    if (!documentId(f, d))
+    if (!documentId(f, d)) {
+        dropLasting(d);
         return;
+    }
     if (f.beginWrite()) {
         Query q(f, "DELETE FROM document WHERE kind = ?1 AND key = ?2");
         q.bind(d.kind).bind(d.key).run();
     }
-    f.commit();
+    // Not on disk: the document comes back when the journal is tried
+    // again, and what must outlive that with it.
+    if (f.commit())
+        dropLasting(d);
 }
 
 QStringList keysOf(const QString &kind)
@@ -990,7 +1035,28 @@ bool dataUncommitted()
 
 bool retry()
 {
-    return current().retry();
+    JournalFile &f = current();
+    const bool reopens = !f.healthy();
+    if (!f.retry())
+        return false;
+    if (!reopens)
+        return true;
+    // Written again into the journal as its file holds it now, for the
+    // documents still there; the others were forgotten on disk.
+    const auto file = lastingValues().find(f.path());
+    if (file == lastingValues().end())
+        return true;
+    for (auto doc = file->second.begin(); doc != file->second.end();) {
+        const Document d{doc->first.first, doc->first.second};
+        if (!documentId(f, d)) {
+            doc = file->second.erase(doc);
+            continue;
+        }
+        for (auto v = doc->second.cbegin(); v != doc->second.cend(); ++v)
+            setData(d, v.key(), v.value());
+        ++doc;
+    }
+    return true;
 }
 
 bool writable()

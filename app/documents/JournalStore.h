@@ -58,6 +58,12 @@ QStringList stepsIn(const Document &d, const QString &state);
 void clearSteps(const Document &d);
 QVariant data(const Document &d, const QString &name);
 void setData(const Document &d, const QString &name, const QVariant &value);   // invalid: removed
+// setData for a value a failed journal must not lose (an order withdrawn):
+// the app keeps it too, reads it over what the file holds, and writes it
+// again when the journal is tried again (retry), until its document is
+// forgotten on disk. A change the full disk rolled back cannot undo it; a
+// restart (the app's memory gone) can.
+void setLasting(const Document &d, const QString &name, const QVariant &value);
 void forget(const Document &d);
 QStringList keysOf(const QString &kind);
 

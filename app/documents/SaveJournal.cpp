@@ -116,6 +116,11 @@ void SaveJournal::putValue(const QString &key, const QVariant &value)
     store::setData({m_kind, m_key}, key, value);
 }
 
+void SaveJournal::putLastingValue(const QString &key, const QVariant &value)
+{
+    store::setLasting({m_kind, m_key}, key, value);
+}
+
 QVariant SaveJournal::value(const QString &key) const
 {
     return store::data({m_kind, m_key}, key);
@@ -243,6 +248,10 @@ QCoro::Task<Hold> hold(SaveJournal j)
     heldDocuments().insert(document, entry->token);
     *j.m_hand = entry->token;
     h.m_entry = entry;
+    // A save takes its document in hand (Pay again, Close again, a
+    // settle): a journal that failed is tried again, as open() does, so
+    // space back on its disk lets a save left part-way go on at once.
+    store::retry();
     co_return h;
 }
 
@@ -540,8 +549,8 @@ QString RunResult::storedText() const
 {
     QStringList parts = storedTold;
     if (storedUntold > 0)
-        parts << (parts.isEmpty() ? qtTrId("client.StepsStored", storedUntold)
-                                  : qtTrId("client.MoreStepsStored", storedUntold));
+        parts << (parts.isEmpty() ? qtTrId("client.StepsStored").arg(storedUntold)
+                                  : qtTrId("client.MoreStepsStored").arg(storedUntold));
     return parts.join(QStringLiteral(", "));
 }
 

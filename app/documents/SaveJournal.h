@@ -150,6 +150,11 @@ public:
     // Anything of R kept.
     template <class R>
     bool recorded(const QString &item = QString()) const;
+    // put() of a mark a failed journal must not lose (an order withdrawn):
+    // the app holds it as well until the record is forgotten on disk, and
+    // writes it again once the journal takes writes (store::setLasting).
+    template <class R>
+    void putLasting(const R &r, const QString &item = QString());
 
     // The document is complete, or undone: its record goes.
     void forget();
@@ -168,6 +173,7 @@ private:
     QString group() const;
     // Values by key: for the records only, so no key is spelt outside them.
     void putValue(const QString &key, const QVariant &value);
+    void putLastingValue(const QString &key, const QVariant &value);
     QVariant value(const QString &key) const;
     static QStringList keysOf(const QMetaObject &record, const QString &item);
     QString m_kind;
@@ -198,6 +204,15 @@ void SaveJournal::put(const R &r, const QString &item)
         if (v.isValid() != kept.isValid() || v.metaType() != kept.metaType() || v != kept)
             putValue(keys.at(i), v);
     }
+}
+
+template <class R>
+void SaveJournal::putLasting(const R &r, const QString &item)
+{
+    const QMetaObject &mo = R::staticMetaObject;
+    const QStringList keys = keysOf(mo, item);
+    for (int i = 0; i < keys.size(); ++i)
+        putLastingValue(keys.at(i), mo.property(i).readOnGadget(&r));
 }
 
 template <class R>

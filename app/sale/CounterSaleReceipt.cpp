@@ -257,14 +257,8 @@ namespace {
 // True when the order was closed ("C") rather than cancelled.
 QCoro::Task<bool> closedUncancelled(QString order)
 {
-    myAPI::Fields f;
-    f.append({QStringLiteral("sOrderNo"), order});
-    const auto rows = co_await myAPI::readListChecked<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), f);
-    if (rows)
-        for (const OrderHeaderModel &h : *rows)
-            if (h.orderID == order && h.orderStatus == u"C")
-                co_return true;
-    co_return false;
+    const ordersteps::StandingRead now = co_await ordersteps::standing(order);
+    co_return now.standing == ordersteps::Standing::Closed;
 }
 
 // What the sale took, as its header stored it, in the app's format.

@@ -206,8 +206,25 @@ QCoro::Task<OrderWriter::Settled> OrderWriter::settle(journal::SaveJournal j, bo
     QPointer<OrderWriter> self(this);
     const QString no = ordersteps::orderNo(j);
     const journal::TableOrderRecord order = j.record<journal::TableOrderRecord>();
+    const QList<journal::Step> undo = ordersteps::undoSteps(j);
+    // What the service holds comes first: an order cancelled there (this
+    // till withdrew it and its mark never reached the disk, or a person
+    // cancelled it) is never finished, whatever the record says.
+    bool cancelled = false;
+    if (leftover && !undo.isEmpty()) {
+        const ordersteps::StandingRead now = co_await ordersteps::standing(no);
+        if (!self)
+            co_return Settled::Kept;
+        if (!now.standing) {
+            qDebug().noquote() << "half-written order's state not read:" << no << now.failure;
+            m_undoFailure = now.failure;
+            co_return Settled::Kept;
+        }
+        cancelled = *now.standing == ordersteps::Standing::Cancelled;
+    }
+    const bool withdrawn = order.withdrawn || cancelled;
     // Every line known and stored: the order stands and the kitchen gets it.
-    if (leftover && !order.withdrawn && order.lineCount > 0 && !no.isEmpty()) {
+    if (leftover && !withdrawn && order.lineCount > 0 && !no.isEmpty()) {
         const QList<journal::Step> steps = keptSteps(j, order, nullptr);
         const journal::Settled stored = co_await journal::settle(j, steps);
         if (!self)
@@ -217,7 +234,6 @@ QCoro::Task<OrderWriter::Settled> OrderWriter::settle(journal::SaveJournal j, bo
         if (stored == journal::Settled::AllStored)
             co_return co_await finish(j, tell);
     }
-    const QList<journal::Step> undo = ordersteps::undoSteps(j);
     if (leftover && !undo.isEmpty() && !order.orderTable.isEmpty()) {
         // Billed meanwhile (by this till or another) while it was left: the
         // receipt stands on it, so it is kept as it is and said so.
@@ -241,7 +257,11 @@ QCoro::Task<OrderWriter::Settled> OrderWriter::settle(journal::SaveJournal j, bo
             co_return Settled::Done;
         }
     }
-    const journal::RunResult r = co_await journal::run(j, undo);
+    // Cancelled already: nothing is left to take back.
+    QList<journal::Step> takeBack;
+    if (!cancelled)
+        takeBack = undo;
+    const journal::RunResult r = co_await journal::run(j, takeBack);
     if (!self)
         co_return Settled::Kept;
     if (!r.ok) {
@@ -251,9 +271,13 @@ QCoro::Task<OrderWriter::Settled> OrderWriter::settle(journal::SaveJournal j, bo
         co_return Settled::Kept;
     }
     j.forget();
-    if (tell && !undo.isEmpty())
-        emit unfinishedTold(order.orderTable.isEmpty() ? NoticeText(journal::toldUndone(no))
-                                                       : NoticeText::tr("sale.LeftOrderUndone", namesOf(no, order)));
+    if (!tell || undo.isEmpty())
+        co_return Settled::Done;
+    if (order.orderTable.isEmpty())
+        emit unfinishedTold(NoticeText(journal::toldUndone(no)));
+    else
+        emit unfinishedTold(NoticeText::tr(withdrawn ? "sale.LeftOrderWithdrawn" : "sale.LeftOrderUndone",
+                                           namesOf(no, order)));
     co_return Settled::Done;
 }
 
@@ -300,9 +324,11 @@ QCoro::Task<OrderOutcome> OrderWriter::store(OrderHeaderModel header, QList<Orde
             message = qtTrId("sale.KitchenRowsNotStored") + QLatin1Char(' ') + why;
         }
         // The cashier keeps the cart: this one is never finished later.
+        // Kept past a journal that cannot commit it (its disk full): space
+        // back, the retry must not find the order as if it were still wanted.
         journal::TableOrderRecord given = j.record<journal::TableOrderRecord>();
         given.withdrawn = true;
-        j.put(given);
+        j.putLasting(given);
         const bool withdrawn = co_await settle(j, false, false) == Settled::Done;
         if (!self || outcome.status == OrderOutcome::Status::NoOrderNumber)
             co_return outcome;

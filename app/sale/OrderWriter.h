@@ -58,10 +58,12 @@ public:
     static OrderHeaderModel orderHeaderDraft(const SaleContext &context, const sale::SaleSummary &totals);
     static QList<OrderDetailModel> orderLinesDraft(const QList<myAPI::SaleItem> &rows);
 
-    // Settles the orders earlier saves or runs left half stored: one whose
-    // every line is stored (and that no save gave up on) is finished, its
-    // tickets recorded with its end and printed through the till's queue;
-    // any other is cancelled, unless a receipt covers it meanwhile (billed:
+    // Settles the orders earlier saves or runs left half stored, reading
+    // each one's state on the service first: one whose every line is stored
+    // (that no save gave up on, and not cancelled on the service) is
+    // finished, its tickets recorded with its end and printed through the
+    // till's queue; any other is cancelled (one cancelled there already is
+    // told as withdrawn), unless a receipt covers it meanwhile (billed:
     // kept as it stands). False when one could not be settled yet (it stays
     // recorded). With `tell`, each is said in unfinishedTold.
     QCoro::Task<bool> settleUnfinishedOrders(bool tell);
@@ -74,8 +76,8 @@ public:
     sale::OrderOutcome failed(const QString &message) const;
 
     QString orderNo() const { return m_orderNo; }
-    // Why the last settleUnfinishedOrders left one: the till's disk; "" for
-    // the service.
+    // Why the last settleUnfinishedOrders left one: the till's disk, or the
+    // read of the order's state that failed; "" for the service.
     QString undoFailure() const { return m_undoFailure; }
     // The kitchen-display rows of the order last stored.
     const QList<OrderKdsModel> &orderKdsList() const { return m_orderKdsList; }

@@ -26,15 +26,10 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
                                         std::shared_ptr<QList<OrderKdsModel>> seen, bool onlyWhileOpen)
 {
     if (onlyWhileOpen) {
-        myAPI::Fields h;
-        h.append({QStringLiteral("sOrderNo"), orderId});
-        const auto header = co_await myAPI::readListChecked<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), h);
-        if (!header)
+        const StandingRead now = co_await standing(orderId);
+        if (!now.standing)
             co_return myAPI::WriteResult::unreached(QStringLiteral("order header not read"), false);
-        bool open = false;
-        for (const OrderHeaderModel &row : *header)
-            open = open || (row.orderID == orderId && row.orderStatus == u"A");
-        if (!open) {
+        if (*now.standing != Standing::Open) {
             qDebug().noquote() << "order" << orderId << "closed before its kitchen rows: none sent";
             co_return myAPI::WriteResult{};
         }
@@ -77,6 +72,23 @@ QCoro::Task<myAPI::WriteResult> kitchen(journal::SaveJournal j, QString orderId,
 QString orderNo(const journal::SaveJournal &j)
 {
     return j.record<KitchenOrderRecord>().orderNo;
+}
+
+QCoro::Task<StandingRead> standing(QString orderNo)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sOrderNo"), orderNo});
+    const auto rows = co_await myAPI::readListChecked<OrderHeaderModel>(QStringLiteral("GetOrderHeader.php"), f);
+    if (!rows)
+        co_return StandingRead{std::nullopt, rows.failure};
+    for (const OrderHeaderModel &h : *rows) {
+        if (h.orderID != orderNo)
+            continue;
+        if (h.orderStatus == u"A")
+            co_return StandingRead{Standing::Open, QString()};
+        co_return StandingRead{h.orderStatus == u"C" ? Standing::Closed : Standing::Cancelled, QString()};
+    }
+    co_return StandingRead{Standing::Missing, QString()};
 }
 
 QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo, const QString &otherwise)

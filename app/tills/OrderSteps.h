@@ -15,6 +15,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
 
 namespace ordersteps {
 
@@ -24,6 +27,16 @@ QString orderNo(const journal::SaveJournal &j);
 // The name of tableNo among `tables`; `otherwise` when it is not there.
 QString nameOfTable(const QList<myAPI::TableList> &tables, const QString &tableNo,
                     const QString &otherwise = QString());
+
+// An order as the service holds it now (GetOrderHeader, read by its number
+// whatever its state): open ("A"), closed by its table's reset ("C"),
+// cancelled (any other state), or not there at all.
+enum class Standing { Missing, Open, Closed, Cancelled };
+struct StandingRead {
+    std::optional<Standing> standing;   // nullopt: not read
+    QString failure;                    // why not, for the user
+};
+QCoro::Task<StandingRead> standing(QString orderNo);
 
 // header and lines carry no number: each step puts the drawn one in.
 // `kitchenRows`, when given, receives the rows the kitchen display got.

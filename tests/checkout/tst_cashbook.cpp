@@ -3,6 +3,7 @@
 // another till's stale claim on the books taken over only on the cashier's yes.
 #include "CallRunner.h"
 #include "ChangedPreference.h"
+#include "FullDisk.h"
 #include "../sale/FaultProxy.h"
 #include "ReceiptInProgress.h"
 #include "UndoOnExit.h"
@@ -15,18 +16,25 @@
 #include "checkout/LedgerItemDialog.h"
 #include "checkout/LedgerState.h"
 #include "client/ReportApi.h"
+#include "documents/JournalStore.h"
+#include "documents/SaveJournal.h"
 #include "shell/ConfirmDialog.h"
 
 #include <QAbstractItemView>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <optional>
 
 using brontel::test::run;
 using brontel::test::seedShiftReceipts;
@@ -300,6 +308,55 @@ private slots:
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM ledger_temp")), QStringLiteral("2"));
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(DISTINCT ShiftsNo) FROM bill_header WHERE DocNo IN ('RT01','RT02')")),
                  QStringLiteral("1"));
+    }
+
+    // The till's own disk fills once the first receipt's stamp has left:
+    // the close stops there and says what the service holds, counted. With
+    // space back, Close again goes on from that step at once (no restart):
+    // one shift record, each receipt stamped once, each group booked once.
+    void shiftCloseGoesOnOnceTheDiskTakesWritesAgain()
+    {
+        QVERIFY(seedShiftReceipts(svc()));
+        brontel::test::UndoOnExit clearShifts(svc(), QStringLiteral("DELETE FROM sale_shift"));
+        CloseShiftState s;
+        QVERIFY(run(s.loadPrepareCloseShift()).value.value_or(false));
+        QSignalSpy messages(&s, &CloseShiftState::message);
+        const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
+        std::optional<FullDisk> full;
+        journal::setLeaving([&](const journal::SaveJournal &, const QString &step) {
+            if (step == QLatin1String("stamp-RT01") && !full)
+                full.emplace(folder);
+        });
+        const auto unhook = qScopeGuard([] { journal::setLeaving({}); });
+        QCOMPARE(run(s.doCloseShiftProcess()).value, CloseShiftState::CloseResult::Failed);
+        QVERIFY(full);
+        QCOMPARE(messages.size(), 1);
+        const QString told = messages.first().first().toString();
+        QVERIFY2(told.contains(QDir::toNativeSeparators(folder)), qPrintable(told));
+        // The writes stored before the stop are counted, every placeholder filled.
+        const QRegularExpression counted(
+            QRegularExpression::escape(qtTrId("client.StepsStored")).replace(QStringLiteral("\\%1"), QStringLiteral("\\d+")));
+        QVERIFY2(told.contains(counted), qPrintable(told));
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        QVERIFY2(!told.contains(placeholder), qPrintable(told));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM bill_header WHERE DocNo = 'RT01' AND ShiftsNo LIKE 'CST%'")),
+                 QStringLiteral("1"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM sale_shift")), QStringLiteral("0"));
+
+        full.reset();
+        messages.clear();
+        QSignalSpy notes(&s, &CloseShiftState::told);
+        const auto again = run(s.doCloseShiftProcess());
+        QVERIFY2(again.ok(), qPrintable(again.why()));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).value(0).toString()));
+        QCOMPARE(*again.value, CloseShiftState::CloseResult::Closed);
+        QCOMPARE(notes.size(), 1);
+        const QString shiftNo = svc().scalar(QStringLiteral("SELECT ShiftsNo FROM sale_shift"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM sale_shift")), QStringLiteral("1"));
+        QVERIFY(shiftNo.startsWith(QStringLiteral("CST")));
+        brontel::test::checkShiftStamped(svc(), shiftNo);
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("shift-close")).isEmpty());
+        clearShifts.now();
     }
 
     // The screens: the footer follows the lines; the line dialog hands what

@@ -1086,6 +1086,47 @@ private slots:
         nextSaveStoredNothingLost(no, sent, left);
     }
 
+    // A mark put to last while the journal cannot record it (a sync failed)
+    // reads back at once and outlives the retry that drops what never
+    // reached the disk; it reaches the disk with the next commit, as a
+    // restart finds it. A forget the disk refused brings the document back
+    // with its mark; one on disk takes both.
+    void aLastingMarkOutlivesTheRetry()
+    {
+        QTemporaryDir till;
+        useTill(till.path());
+        SaveJournal left = leftUnfinished();
+        AWAIT(leftOnDisk, journal::store::commitToDisk());
+        QVERIFY(leftOnDisk);
+        diskcalls::failNextSyncOf(diskcalls::systemPath(journal::store::fileName() + QStringLiteral("-wal")));
+        left.setState(QStringLiteral("line/1"), StepState::Begun);
+        AWAIT(syncFailed, journal::store::commitToDisk());
+        QVERIFY(!syncFailed);
+        QVERIFY(!journal::store::writable());
+
+        left.put(OrderRecord{QStringLiteral("ODR-LOST")});
+        left.putLasting(ValueRecord{QVariant(true)});
+        QCOMPARE(left.record<ValueRecord>().v, QVariant(true));
+        left.forget();   // refused by the journal: the document stays
+        QVERIFY(journal::store::retry());
+        QCOMPARE(SaveJournal::unfinished(kKind), QStringList{QStringLiteral("left")});
+        QCOMPARE(left.record<OrderRecord>().orderNo, QStringLiteral("ODR-LEFT"));
+        QCOMPARE(left.record<ValueRecord>().v, QVariant(true));
+        AWAIT(markOnDisk, journal::store::commitToDisk());
+        QVERIFY(markOnDisk);
+        journal::store::restartFrom(journal::store::onDisk());
+        QCOMPARE(SaveJournal(kKind, QStringLiteral("left")).record<ValueRecord>().v, QVariant(true));
+
+        // Forgotten on disk: the mark goes with it, and a new document
+        // under the same key starts without it.
+        left.putLasting(ValueRecord{QVariant(true)});
+        left.forget();
+        QVERIFY(SaveJournal::unfinished(kKind).isEmpty());
+        SaveJournal again(kKind, QStringLiteral("left"));
+        again.open(journal::Rule::Finish);
+        QVERIFY(!again.recorded<ValueRecord>());
+    }
+
     // What a retry reads after a restart is what was put, type and all.
     void valuesAfterARestart_data()
     {

@@ -152,6 +152,23 @@ class TestCounterSale : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(saved.count(), n, 60000);
     }
 
+    // Pays once while the journal's disk fills as `step` leaves (held in
+    // `full` until it is reset): the sale stops there.
+    void payAsTheDiskFills(CounterSalePay &pay, QSignalSpy &saved, const QString &step, std::optional<FullDisk> &full)
+    {
+        const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
+        journal::setLeaving([&full, step, folder](const journal::SaveJournal &, const QString &leaving) {
+            if (leaving == step && !full)
+                full.emplace(folder);
+        });
+        const auto unhook = qScopeGuard([] { journal::setLeaving({}); });
+        payExactCash(pay, saved, 1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(full);
+        QCOMPARE(saved.first().first().toBool(), false);
+    }
+
     // A sale stopped after its receipt was stored, paid again: the same
     // receipt finished, every line and payment once, the mango's stock
     // moved once, the receipt printed.
@@ -449,19 +466,12 @@ private slots:
         const QString mangoBefore = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'");
         const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
         std::optional<FullDisk> full;
-        journal::setLeaving([&](const journal::SaveJournal &, const QString &step) {
-            if (step == QLatin1String("bill.payment/1") && !full)
-                full.emplace(folder);
-        });
-        const auto unhook = qScopeGuard([] { journal::setLeaving({}); });
         CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
         QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
         QSignalSpy printed(&pay, &CounterSalePay::printFinished);
-        payExactCash(pay, saved, 1);
+        payAsTheDiskFills(pay, saved, QStringLiteral("bill.payment/1"), full);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(full);
-        QCOMPARE(saved.first().first().toBool(), false);
         const QString receiptNo = pay.receipt()->receiptNo;
         const QString orderNo = pay.receipt()->orderNo;
         QVERIFY(!receiptNo.isEmpty() && !orderNo.isEmpty());
@@ -490,6 +500,63 @@ private slots:
         full.reset();
         payAgainFinishesOnce(pay, saved, printed, receiptNo, mangoBefore);
         QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {orderNo}), "1");
+    }
+
+    // The till's own disk fills once the order's header has left: the
+    // kitchen-display rows are the first write that waits for the disk, and
+    // the sale stops there with no receipt. With space back, Pay again goes
+    // on from that step at once (no restart), never repeating the disk's
+    // message: the same order, one receipt finished, printed once with one
+    // drawer kick.
+    void payAgainGoesOnOnceTheDiskTakesWritesAgain()
+    {
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        const int receipts = scalar("SELECT COUNT(*) FROM bill_header").toInt();
+        const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
+        std::optional<FullDisk> full;
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        payAsTheDiskFills(pay, saved, QStringLiteral("order.header"), full);
+        if (QTest::currentTestFailed())
+            return;
+        const QString orderNo = pay.receipt()->orderNo;
+        QVERIFY(!orderNo.isEmpty());
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {orderNo}), "2");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header").toInt(), receipts);
+        QString snack;
+        QVERIFY2(spinUntil([&] {
+                     snack = ScreenTest::waitForSnack(200);
+                     return snack.contains(QDir::toNativeSeparators(folder));
+                 }, 15000),
+                 qPrintable(snack));
+        QVERIFY(!pay.receiptDialog());
+        QCOMPARE(m_printer->jobCount(), m_jobs);
+
+        // Space back, the same screen: Pay again finishes the sale once.
+        full.reset();
+        brontel::test::SnackRecorder snacks;
+        payExactCash(pay, saved, 2);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(saved.last().first().toBool(), true);
+        QCOMPARE(pay.receipt()->orderNo, orderNo);
+        const QString receiptNo = pay.receipt()->receiptNo;
+        QVERIFY(!receiptNo.isEmpty());
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header").toInt(), receipts + 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE OrderNo = ?1", {orderNo}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {orderNo}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_detail WHERE OrderID = ?1", {orderNo}), "2");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "2");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receiptNo}), "1");
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        const QStringList log = m_printer->waitForJobLog(++m_jobs);
+        QCOMPARE(log.count(kDrawer), 1);
+        QCOMPARE(m_printer->jobCount(), m_jobs);
+        for (const QString &told : snacks.texts())
+            QVERIFY2(!told.contains(QDir::toNativeSeparators(folder)), qPrintable(told));
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
     }
 
     // A printer that is off: a clear message, and the receipt stays stored.

@@ -752,22 +752,34 @@ private slots:
     // The till's own disk full, before the order or once its header has
     // left: the order is refused naming that disk (its folder and what it
     // has free), never the network, and what of it reached the service
-    // (never "nothing was sent" after a send); the cart stays. With space
-    // again, the same Order stores it once: a header left behind is
-    // cancelled first.
+    // (never "nothing was sent" after a send); the cart stays and no ticket
+    // prints. With space again, the same Order stores it once: a header left
+    // behind stays withdrawn (cancelled, never finished), each printer gets
+    // the new order's ticket alone, and nothing tells the withdrawn one as
+    // stored: neither when its cancel was refused too (withdrawn before the
+    // next order), nor after a restart that lost what the till held of it.
     void orderOnAFullDisk_data()
     {
         QTest::addColumn<QString>("fullFrom");   // the step the disk fills at; "" before the order
         QTest::addColumn<QString>("notStored");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("stored");     // what the message names as on the service; "" nothing
+        QTest::addColumn<bool>("cancelRefused");
+        QTest::addColumn<bool>("restarted");     // the till restarts once space is back
         QTest::newRow("full before the order") << QString() << qtTrId("sale.OrderHeaderNotStored")
-                                               << QStringLiteral("B02") << QString();
+                                               << QStringLiteral("B02") << QString() << false << false;
         // The lines go out recorded with the header: the kitchen rows are the
         // first write that waits for the disk again.
+        const QString lines = qtTrId("sale.StoredOrderLines").arg(2);
         QTest::newRow("fills once the header left") << QStringLiteral("order.header")
                                                     << qtTrId("sale.OrderNotFinished") << QStringLiteral("T06")
-                                                    << qtTrId("sale.StoredOrderLines").arg(2);
+                                                    << lines << false << false;
+        QTest::newRow("fills once the header left, its cancel refused")
+            << QStringLiteral("order.header") << qtTrId("sale.OrderNotFinished") << QStringLiteral("T04") << lines
+            << true << false;
+        QTest::newRow("fills once the header left, the till restarted")
+            << QStringLiteral("order.header") << qtTrId("sale.OrderNotFinished") << QStringLiteral("T05") << lines
+            << false << true;
     }
 
     void orderOnAFullDisk()
@@ -776,12 +788,20 @@ private slots:
         QFETCH(QString, notStored);
         QFETCH(QString, table);
         QFETCH(QString, stored);
+        QFETCH(bool, cancelRefused);
+        QFETCH(bool, restarted);
         newSale("ORDER", table, table);
         auto w = openScreen();
         QVERIFY(w);
         w->tapProduct(rowOf(*w, "4"));
         w->tapProduct(rowOf(*w, "9"));
         QTRY_COMPARE(w->cartView()->model()->rowCount(), 2);
+        brontel::test::UndoOnExit cancelsAgain(svc(), "DROP TRIGGER IF EXISTS refuse_cancel");
+        if (cancelRefused)
+            QVERIFY(svc().exec("CREATE TRIGGER refuse_cancel BEFORE UPDATE OF OrderStatus ON order_header "
+                               "WHEN NEW.OrderStatus <> 'A' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const int hotJobs = m_hot->jobCount();
+        const int barJobs = m_bar->jobCount();
         const QString folder = QFileInfo(journal::store::fileName()).absolutePath();
         std::optional<FullDisk> full;
         if (fullFrom.isEmpty())
@@ -811,9 +831,20 @@ private slots:
             QVERIFY2(!told.contains(journal::store::unwritableText()), qPrintable(told));
         }
         QCOMPARE(w->cartView()->model()->rowCount(), 2);
+        // What reached the service is withdrawn there, or left for the next order.
+        const QString withdrawn = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = ?1", {table});
+        QCOMPARE(withdrawn.isEmpty(), stored.isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}),
+                 cancelRefused ? 1 : 0);
+        QCOMPARE(m_hot->jobCount(), hotJobs);
+        QCOMPARE(m_bar->jobCount(), barJobs);
 
         // Space again: Order stores the cart once.
         full.reset();
+        QVERIFY(cancelsAgain.now());
+        if (restarted)
+            journal::store::restartFrom(journal::store::onDisk());
+        brontel::test::SnackRecorder snacks;
         ConfirmDialog::setNextAnswers({true});
         w->doSaveOrder();
         QTRY_COMPARE_WITH_TIMEOUT(w->cartView()->model()->rowCount(), 0, 30000);
@@ -821,6 +852,32 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM order_detail d JOIN order_header h ON h.OrderID = d.OrderID "
                        "WHERE h.TableNo = ?1 AND h.OrderStatus = 'A'", {table}), 2);
         QVERIFY(journal::SaveJournal::unfinished(OrderWriter::kOrderJournalKind).isEmpty());
+        // The new order's tickets, one on each printer, confirmed: any ticket
+        // of the withdrawn one went out before them.
+        const QString no = svc().scalar("SELECT OrderID FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'",
+                                        {table});
+        for (const auto &[department, printer] : {std::pair{"1", "2"}, std::pair{"3", "3"}}) {
+            const QString text = ticketText("printing.Printed", no, department, printer);
+            QTRY_VERIFY2_WITH_TIMEOUT(snacks.texts().contains(text), qPrintable(snacks.texts().join('\n')), 30000);
+        }
+        m_hot->waitForJobLog(hotJobs + 1);
+        m_bar->waitForJobLog(barJobs + 1);
+        QCOMPARE(m_hot->jobCount(), hotJobs + 1);
+        QCOMPARE(m_bar->jobCount(), barJobs + 1);
+        if (withdrawn.isEmpty())
+            return;
+        QCOMPARE(svc().scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {withdrawn}), QStringLiteral("I"));
+        const QString storedTail = qtTrId("sale.LeftOrderFinished").section(QStringLiteral("%3"), 1);
+        const QStringList itsTickets{qtTrId("printing.DocTicket").arg(withdrawn, departmentName("1")),
+                                     qtTrId("printing.DocTicket").arg(withdrawn, departmentName("3"))};
+        for (const QString &told : snacks.texts())
+            QVERIFY2(!told.contains(storedTail) && !told.contains(itsTickets.at(0)) && !told.contains(itsTickets.at(1)),
+                     qPrintable(told));
+        // Told as withdrawn, with its number.
+        const QString withdrawnTail = qtTrId("sale.LeftOrderWithdrawn").section(QStringLiteral("%3"), 1);
+        const QStringList toldWithdrawn = snacks.texts().filter(withdrawnTail);
+        QVERIFY2(toldWithdrawn.size() == 1 && toldWithdrawn.first().contains(withdrawn),
+                 qPrintable(snacks.texts().join('\n')));
     }
 
     // Without a table, Order asks for one and saves once it is picked.

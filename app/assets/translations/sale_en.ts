@@ -311,6 +311,10 @@
         <source>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</source>
         <translation>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</translation>
     </message>
+    <message id="sale.LeftOrderWithdrawn">
+        <source>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</source>
+        <translation>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</translation>
+    </message>
     <message id="sale.LeftOrderBilled">
         <source>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</source>
         <translation>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</translation>

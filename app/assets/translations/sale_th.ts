@@ -311,6 +311,10 @@
         <source>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</source>
         <translation>ออร์เดอร์ %1 ของ %2 (%3) ที่บันทึกค้างไว้ตอนเครื่องหยุดทำงาน ถูกยกเลิกแล้วและไม่ได้ส่งเข้าครัว กรุณารับออร์เดอร์ใหม่</translation>
     </message>
+    <message id="sale.LeftOrderWithdrawn">
+        <source>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</source>
+        <translation>ออร์เดอร์ %1 ของ %2 (%3) ถูกถอนแล้ว: ยังคงยกเลิกอยู่บนบริการ และไม่ได้พิมพ์ใบสั่งเข้าครัว</translation>
+    </message>
     <message id="sale.LeftOrderBilled">
         <source>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</source>
         <translation>ออร์เดอร์ %1 ของ %2 (%3) ที่บันทึกค้างไว้ตอนเครื่องหยุดทำงาน ถูกเก็บเงินไปแล้วในใบเสร็จ %4 จึงไม่ได้ยกเลิก ยังไม่มีใบสั่งครัวพิมพ์ออกมา กรุณาตรวจสอบกับครัว</translation>
