@@ -501,7 +501,9 @@ private slots:
     // A reply that trickles a byte at a time (never silent as long as the
     // time-out) ends when the time-out has passed for the reply as a whole:
     // a read fails with no answer, never repeated; a write is "sent, no
-    // answer" (it may be stored), never "not sent".
+    // answer" (it may be stored), never "not sent". The responder counts
+    // what of the reply had come when the till hung up: about a time-out's
+    // worth, not a reply that ran on far past it.
     void tricklingReplyEndsAtTheTimeout_data()
     {
         QTest::addColumn<bool>("write");
@@ -529,6 +531,13 @@ private slots:
             QVERIFY2(out.error && out.error->contains("in time"), qPrintable(out.why()));
         }
         QCOMPARE(m_resp->requests.size(), 1);
+        QTRY_COMPARE(m_resp->trickledBeforeCut.size(), 1);
+        const qsizetype inTime = o.timeoutMs * 3 / 2 / m_resp->trickleMs;
+        QVERIFY2(m_resp->trickledBeforeCut.first() <= inTime,
+                 qPrintable(QStringLiteral("%1 bytes of the reply came before the till hung up, a time-out "
+                                           "carries at most %2")
+                                .arg(m_resp->trickledBeforeCut.first())
+                                .arg(inTime)));
     }
 
     // A product picture on a link slower than the time-out (5 MB at 1.5 MB
