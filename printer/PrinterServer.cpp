@@ -15,6 +15,7 @@
 #ifdef Q_OS_UNIX
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -222,8 +223,25 @@ void PrinterServer::process(QTcpSocket *socket, const std::shared_ptr<Job> &job)
                 socket->write(statusBlock(true));
             }
             // Paper present, no error: every bit 0; out: bits 2 and 3.
+            const QByteArray answer(1, m_options.paperOut ? char(0x0C) : '\0');
+            if (socket && m_options.answerStatus && m_options.closeAfterAnswer) {
+                // The paper cut a moment later, the answer, and the close
+                // with it in one segment: the sender reads both at once. The
+                // job is printed whole.
+                job->processed += length;
+                QPointer<QTcpSocket> guard(socket);
+                QTimer::singleShot(kCutMs, socket, [guard, answer] {
+                    if (!guard)
+                        return;
+                    holdOutgoing(guard);
+                    guard->write(answer);
+                    guard->flush();
+                    guard->disconnectFromHost();
+                });
+                return;
+            }
             if (socket && m_options.answerStatus)
-                socket->write(QByteArray(1, m_options.paperOut ? char(0x0C) : '\0'));
+                socket->write(answer);
             if (socket && m_options.answerStatus && m_options.resetAfterAnswer) {
                 // The answer out on the wire, then at once the reset; the
                 // job itself is printed whole.
@@ -258,6 +276,18 @@ void PrinterServer::drop(QTcpSocket *socket, const std::shared_ptr<Job> &job)
         return;
     job->dropped = true;
     resetConnection(socket);
+}
+
+void PrinterServer::holdOutgoing(QTcpSocket *socket)
+{
+#ifdef Q_OS_LINUX
+    // Corked: what is written waits for the close and goes out with it.
+    const int on = 1;
+    if (socket->socketDescriptor() >= 0)
+        ::setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+#else
+    Q_UNUSED(socket);
+#endif
 }
 
 void PrinterServer::resetConnection(QTcpSocket *socket)

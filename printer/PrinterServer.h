@@ -36,6 +36,10 @@ public:
         // Answers the status request, then resets the connection: the job is
         // printed, the sender's close fails (a printer that restarts once done).
         bool resetAfterAnswer = false;
+        // Answers the status request once its cut is done (kCutMs) and closes
+        // the connection with it (the answer and the close in one segment):
+        // the job is printed, and the sender reads the close with the answer.
+        bool closeAfterAnswer = false;
         // false: ignores status requests (GS r and DLE EOT), as a printer
         // that never answers.
         bool answerStatus = true;
@@ -82,6 +86,9 @@ private:
     void drop(QTcpSocket *socket, const std::shared_ptr<Job> &job);
     // Closes with a reset (linger 0), as a printer that restarts.
     static void resetConnection(QTcpSocket *socket);
+    static void holdOutgoing(QTcpSocket *socket);
+    // How long a printer that closes with its answer takes to cut the paper.
+    static constexpr int kCutMs = 200;
     void finishJob(const QByteArray &data, bool cutShort);
     // One-connection mode: listens again once the job's connection is gone.
     void connectionGone();

@@ -37,6 +37,9 @@ int main(int argc, char *argv[])
     QCommandLineOption resetAnsweredOpt(QStringLiteral("reset-after-answer"),
                                         QStringLiteral("Answer a status request, then reset the connection: the "
                                                        "job is printed, the sender's close fails."));
+    QCommandLineOption closeAnsweredOpt(QStringLiteral("close-after-answer"),
+                                        QStringLiteral("Answer a status request and close the connection with the "
+                                                       "answer: the job is printed, the sender sees the close."));
     QCommandLineOption silentOpt(QStringLiteral("no-status"),
                                  QStringLiteral("Never answer a status request (GS r)."));
     QCommandLineOption oneOpt(QStringLiteral("one-connection"),
@@ -53,7 +56,7 @@ int main(int argc, char *argv[])
     QCommandLineOption offOpt(QStringLiteral("off"),
                               QStringLiteral("Switched off: nothing at the address answers a connection (it times "
                                              "out), unlike a refusal, which a printer that is on gives."));
-    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, resetAnsweredOpt, silentOpt, oneOpt, asbOpt,
+    cli.addOptions({listenOpt, outOpt, paperOpt, dropOpt, stallOpt, stallMsOpt, resetOpt, resetAnsweredOpt, closeAnsweredOpt, silentOpt, oneOpt, asbOpt,
                     paperOutOpt, rateOpt, offOpt});
     cli.process(app);
 
@@ -85,6 +88,7 @@ int main(int argc, char *argv[])
     options.stallMs = qMax(0, cli.value(stallMsOpt).toInt());
     options.resetOnClose = cli.isSet(resetOpt);
     options.resetAfterAnswer = cli.isSet(resetAnsweredOpt);
+    options.closeAfterAnswer = cli.isSet(closeAnsweredOpt);
     options.answerStatus = !cli.isSet(silentOpt);
     options.oneConnection = cli.isSet(oneOpt);
     options.autoStatus = cli.isSet(asbOpt);

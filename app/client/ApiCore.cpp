@@ -142,16 +142,30 @@ QCoro::Task<Reply> send(QNetworkRequest request, QByteArray payload, bool logBod
         // Qt's transfer time-out counts silence only: a reply that trickles a
         // byte now and then would hold the call, and the screen waiting on
         // it, for ever. The reply as a whole gets the same time, counted from
-        // when the request went out whole (a large upload has its own time
-        // first); past it the call ends as one that got no answer.
+        // when the request went out whole (or the service answered before it
+        // took all of it); past it the call ends as one that got no answer.
+        // Until then the time counts silence: each part of the body that
+        // goes out starts it again, so a picture on a slow link is not cut
+        // mid-way while a link gone quiet still ends the call.
+        bool bodyOut = payload.isEmpty();
         QTimer deadline;
         deadline.setSingleShot(true);
         // Queued: the reply's end resumes this coroutine, which must not
         // destroy the timer from inside its own signal.
         QObject::connect(&deadline, &QTimer::timeout, raw, &QNetworkReply::abort, Qt::QueuedConnection);
-        QObject::connect(raw, &QNetworkReply::uploadProgress, &deadline, [&deadline](qint64 sent, qint64 total) {
-            if (total > 0 && sent == total)
+        // Qt gives the bytes sent so far as the total too: the body's own size tells the end.
+        const qint64 bodyBytes = payload.size();
+        QObject::connect(raw, &QNetworkReply::uploadProgress, &deadline, [&deadline, &bodyOut, bodyBytes](qint64 sent, qint64) {
+            if (bodyOut)
+                return;
+            bodyOut = sent >= bodyBytes;
+            deadline.start();
+        });
+        QObject::connect(raw, &QNetworkReply::metaDataChanged, &deadline, [&deadline, &bodyOut] {
+            if (!bodyOut) {
+                bodyOut = true;
                 deadline.start();
+            }
         });
         deadline.start(wholeReplyMs);
 

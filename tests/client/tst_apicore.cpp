@@ -3,16 +3,20 @@
 #include "CallRunner.h"
 #include "KeptAliveServer.h"
 #include "LocalResponder.h"
-#include "ServiceFixture.h"   // PreferenceSandbox
+#include "ServiceFixture.h"
+#include "SlowLink.h"
 
 #include "client/ApiCore.h"
 #include "client/CartApi.h"
 #include "client/SaleReplyRecords.h"
 #include "client/CatalogueApi.h"
+#include "client/ProductEditApi.h"
 #include "documents/DocNumbers.h"
 #include "shell/Defaults.h"
 #include "shell/PreferenceStore.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTest>
@@ -497,7 +501,9 @@ private slots:
     // A reply that trickles a byte at a time (never silent as long as the
     // time-out) ends when the time-out has passed for the reply as a whole:
     // a read fails with no answer, never repeated; a write is "sent, no
-    // answer" (it may be stored), never "not sent".
+    // answer" (it may be stored), never "not sent". The responder counts
+    // what of the reply had come when the till hung up: about a time-out's
+    // worth, not a reply that ran on far past it.
     void tricklingReplyEndsAtTheTimeout_data()
     {
         QTest::addColumn<bool>("write");
@@ -525,6 +531,58 @@ private slots:
             QVERIFY2(out.error && out.error->contains("in time"), qPrintable(out.why()));
         }
         QCOMPARE(m_resp->requests.size(), 1);
+        QTRY_COMPARE(m_resp->trickledBeforeCut.size(), 1);
+        const qsizetype inTime = o.timeoutMs * 3 / 2 / m_resp->trickleMs;
+        QVERIFY2(m_resp->trickledBeforeCut.first() <= inTime,
+                 qPrintable(QStringLiteral("%1 bytes of the reply came before the till hung up, a time-out "
+                                           "carries at most %2")
+                                .arg(m_resp->trickledBeforeCut.first())
+                                .arg(inTime)));
+    }
+
+    // A product picture on a link slower than the time-out (5 MB at 1.5 MB
+    // a second, against 1.5 s): the reply's time counts from when the body
+    // went out, so the picture is stored; a link that goes quiet mid-way
+    // still ends the call at the time-out, as one never answered.
+    void uploadOnASlowLink_data()
+    {
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("slow but steady: stored") << false;
+        QTest::newRow("quiet mid-way: ends") << true;
+    }
+    void uploadOnASlowLink()
+    {
+        QFETCH(bool, quiet);
+        constexpr int kTimeoutMs = 1500;
+        ServiceFixture svc;
+        QVERIFY2(svc.isRunning(), qPrintable(svc.errorText()));
+        SlowLink link(svc.port(), 1536 * 1024);
+        QVERIFY(link.isListening());
+        m_prefs->pointAt(svc);
+        prefs::set(prefs::ServerName, link.base());
+        prefs::set(prefs::ServiceTimeoutMs, kTimeoutMs);
+        QByteArray picture(5 * 1024 * 1024 - 4096, 'j');
+        picture[0] = char(0xFF);
+        picture[1] = char(0xD8);
+        picture[2] = char(0xFF);
+        QElapsedTimer took;
+        took.start();
+        auto out = start(myAPI::uploadProductImage(QStringLiteral("1"), QStringLiteral("P0001"), picture));
+        if (quiet) {
+            QVERIFY2(spinUntil([&] { return out->done || link.carried() > 1024 * 1024; }, 30000),
+                     "the upload never got going");
+            link.stall(true);
+        }
+        QVERIFY2(spinUntil([&] { return out->done; }, 60000), "the upload never ended");
+        if (quiet) {
+            QVERIFY2(out->error && out->error->contains("in time"), qPrintable(out->why()));
+            return;
+        }
+        QVERIFY2(out->ok(), qPrintable(out->why()));
+        QVERIFY2(out->value->stored(), qPrintable(out->value->error));
+        QVERIFY2(took.elapsed() > kTimeoutMs * 3 / 2, "the link carried the picture too fast to show anything");
+        QCOMPARE(QFile(svc.dataDir() + QStringLiteral("/%1/Images/Product/1.jpg").arg(svc.cloudId())).size(),
+                 picture.size());
     }
 
     void unreachableServiceThrows()

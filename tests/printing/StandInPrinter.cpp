@@ -36,6 +36,8 @@ StandInPrinter::StandInPrinter(const QString &host, const PrinterFaults &faults)
         args << QStringLiteral("--reset-on-close");
     if (faults.resetAfterAnswer)
         args << QStringLiteral("--reset-after-answer");
+    if (faults.closeAfterAnswer)
+        args << QStringLiteral("--close-after-answer");
     if (faults.noStatus)
         args << QStringLiteral("--no-status");
     if (faults.oneConnection)

@@ -16,6 +16,7 @@ struct PrinterFaults {
     int stallMs = 1000;
     bool resetOnClose = false; // resets at the job's end (status request or close)
     bool resetAfterAnswer = false; // answers the status request, then resets (printed, the close fails)
+    bool closeAfterAnswer = false; // answers the status request and closes with it (printed, the close seen first)
     bool noStatus = false;     // never answers a status request
     bool oneConnection = false; // serves one connection at a time, refusing others meanwhile
     bool autoStatus = false;   // automatic status back on: 4-byte status blocks

@@ -1192,25 +1192,39 @@ private slots:
         QVERIFY(m_service->exec("UPDATE bill_formats SET PrintReceiptAuto = 'Y' WHERE DocType = 'RECEIPT58'"));
     }
 
-    // A printer that answers for the job and then resets the connection:
-    // the job is on the paper, and its answer stands whatever the close does.
+    // A printer that answers for the job and then closes the connection: the
+    // job is on the paper, and its answer stands whatever the close does.
+    // Closed with the answer (one segment), the till reads the close before
+    // its own; reset after it, the reset may come either side of that.
+    void confirmedJobStandsWhateverTheClose_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("closeWithAnswer");
+        QTest::addColumn<QString>("docNo");
+        QTest::newRow("closed with the answer") << QStringLiteral("127.0.0.137") << true << QStringLiteral("PTCLOSEDONE");
+        QTest::newRow("reset after the answer") << QStringLiteral("127.0.0.131") << false << QStringLiteral("PTRESETDONE");
+    }
     void confirmedJobStandsWhateverTheClose()
     {
+        QFETCH(QString, host);
+        QFETCH(bool, closeWithAnswer);
+        QFETCH(QString, docNo);
         PrinterFaults faults;
-        faults.resetAfterAnswer = true;
-        StandInPrinter printer(QStringLiteral("127.0.0.131"), faults);
+        faults.closeAfterAnswer = closeWithAnswer;
+        faults.resetAfterAnswer = !closeWithAnswer;
+        StandInPrinter printer(host, faults);
         QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
         PrinterJobs jobs;
         PrintJobs::install(&jobs);
         auto uninstall = qScopeGuard([] { PrintJobs::install(nullptr); });
-        const QString saved = saveReceipt("PTRESETDONE", "POS", "CR", "2", "card");
+        const QString saved = saveReceipt(docNo, "POS", "CR", "2", "card");
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
-        const auto bill = run(PrintJobs::bill(PrintJobs::Bill::Receipt, "PTRESETDONE", "NEW", "80", printer.address(),
+        const auto bill = run(PrintJobs::bill(PrintJobs::Bill::Receipt, docNo, "NEW", "80", printer.address(),
                                               "Ethernet", {}, QStringLiteral("Counter")));
         QVERIFY2(bill.ok(), qPrintable(bill.why()));
         QVERIFY2(bill.value->printed == 1, qPrintable(bill.value->message));
         QCOMPARE(bill.value->message, qtTrId("printing.Printed")
-                                          .arg(qtTrId("printing.DocReceipt").arg(QStringLiteral("PTRESETDONE")),
+                                          .arg(qtTrId("printing.DocReceipt").arg(docNo),
                                                qtTrId("printing.PrinterNamed").arg(QStringLiteral("Counter"))));
         const QStringList log = printer.waitForJobLog(1);
         QVERIFY(log.contains(QStringLiteral("cut full")));

@@ -50,6 +50,9 @@ public:
     // long yet the reply takes body.size() times that to arrive.
     int trickleMs = 0;
     QList<Request> requests;
+    // For each trickled reply the caller hung up on before its end, how many
+    // bytes of its body had gone out by then.
+    QList<qsizetype> trickledBeforeCut;
 
     LocalResponder()
     {
@@ -169,6 +172,10 @@ private:
         s->write(head(st, b.size()));
         auto *drip = new QTimer(s);
         auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(s, &QTcpSocket::disconnected, &m_server, [this, sent, whole = b.size()] {
+            if (*sent < whole)
+                trickledBeforeCut.append(*sent);
+        });
         QObject::connect(drip, &QTimer::timeout, s, [s, drip, b, sent] {
             if (*sent >= b.size()) {
                 drip->stop();
