@@ -279,6 +279,17 @@ class TestTillsStopped : public brontel::test::SaveCase
         finishedOnce(kReceipt, {aFinished, kFinished});
     }
 
+    // A manager cancels `receipt` in the receipt view on A, as the owner does.
+    void managerCancelsOnA(const QString &receipt)
+    {
+        const ViewReceiptDialogState::OnCancel cancel = [](QString docNo) { return myAPI::cancelReceipt(docNo); };
+        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), receipt});
+        brontel::test::run(view.doInitial());
+        QVERIFY(view.linesLoaded());
+        QCOMPARE(brontel::test::run(view.doCancel()).value, ViewReceiptDialogState::CancelResult::Cancelled);
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
+    }
+
     static void holdOn(GateProxy &gate, const QString &script, int nth, bool replyHeld)
     {
         if (replyHeld)
@@ -1420,9 +1431,10 @@ private slots:
     }
 
     // K's table bill stops after its lines: before its stock document,
-    // part-way through it, or with it whole. A manager cancels the receipt
-    // on A: only stock that went out comes back, so on hand is where it
-    // was before the sale, and the return holds only what went out.
+    // part-way through it (between a stock line and its on-hand move too),
+    // or with it whole. A manager cancels the receipt on A: only stock that
+    // went out comes back, so on hand is where it was before the sale, and
+    // the return holds only what went out.
     void cancelReturnsOnlyStockThatWentOut_data()
     {
         QTest::addColumn<QString>("script");
@@ -1430,6 +1442,8 @@ private slots:
         QTest::addColumn<bool>("replyLost");
         QTest::addColumn<int>("returned");
         QTest::addRow("before its stock document") << "AddStockHeader" << 1 << false << 0;
+        QTest::addRow("between its first stock line and its move") << "UpdateOnHand" << 1 << false << 0;
+        QTest::addRow("its first move's reply lost") << "UpdateOnHand" << 1 << true << 1;
         QTest::addRow("after its first stock line") << "AddStockDetail" << 2 << false << 1;
         QTest::addRow("its stock out whole") << "UpdateOnHand" << 2 << true << 2;
     }
@@ -1449,12 +1463,9 @@ private slots:
         GateProxy gateA(svc());
         gateA.setLatencyMs(45);
         prefs::set(prefs::ServerName, gateA.base());
-        const ViewReceiptDialogState::OnCancel cancel = [](QString docNo) { return myAPI::cancelReceipt(docNo); };
-        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), kReceipt});
-        brontel::test::run(view.doInitial());
-        QVERIFY(view.linesLoaded());
-        QCOMPARE(brontel::test::run(view.doCancel()).value, ViewReceiptDialogState::CancelResult::Cancelled);
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("I"));
+        managerCancelsOnA(kReceipt);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(onHand("9"), 0);
         QCOMPARE(onHand("7"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo IN "
