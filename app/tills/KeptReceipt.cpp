@@ -18,6 +18,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace keptreceipt {
 
 namespace {
@@ -197,10 +199,20 @@ QCoro::Task<bool> claimHolds(journal::SaveJournal j, paidbill::PaidBill bill, QL
     case finishclaim::Claim::State::Ours:
         *had = true;
         co_return true;
-    case finishclaim::Claim::State::Held:
+    case finishclaim::Claim::State::Held: {
+        // The claim first may be one left behind by a till that is done.
+        const std::optional<bool> done = co_await finishedWhole(j, bill);
+        if (done && *done) {
+            qDebug().noquote() << "kept receipt:" << receipt << "held by" << c.holder << "but finished";
+            out->outcome = Finish::Outcome::FinishedElsewhere;
+            if (anyBegun(j, steps))
+                out->why = qtTrId("bill.FinishTakenOverSent").arg(receipt);
+            co_return false;
+        }
         out->outcome = Finish::Outcome::Held;
         out->why = finishclaim::heldText(receipt, c);
         co_return false;
+    }
     case finishclaim::Claim::State::TakenOver:
         // Another till finished it; a line or stock step of ours sent
         // without an answer is never read back as ours (what is listed
@@ -346,6 +358,16 @@ QCoro::Task<std::optional<bool>> finishedByAnother(journal::SaveJournal j, paidb
     if (!lines || *lines)
         co_return lines;
     co_return co_await stockByAnother(j, bill);
+}
+
+QCoro::Task<std::optional<bool>> finishedWhole(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    const bool movesStock = std::any_of(bill.lines.cbegin(), bill.lines.cend(), [](const BillDetailModel &l) {
+        return ReceiptUpdate::isStockLine(l);
+    });
+    if (movesStock)
+        co_return co_await stockByAnother(j, bill);
+    co_return co_await linesByAnother(j, bill);
 }
 
 QString toldFinishedElsewhere(const journal::SaveJournal &j, const paidbill::PaidBill &bill)

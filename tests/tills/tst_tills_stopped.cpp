@@ -18,6 +18,7 @@
 #include "TableBillSave.h"
 
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "client/BillApi.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/CartApi.h"
@@ -1307,8 +1308,17 @@ private slots:
     // first and its take-back of its own claim is refused. A keeps that
     // release and tries it again, so once B is done K, back, finds the
     // receipt finished instead of being told for minutes that A finishes it.
+    // Or A's app ends with its release still refused, its claim left first:
+    // K, back, sees the receipt finished and is told so, not held.
+    void refusedTakeBackIsReleasedLater_data()
+    {
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("tried again") << true;
+        QTest::newRow("still refused when A's app ends") << false;
+    }
     void refusedTakeBackIsReleasedLater()
     {
+        QFETCH(bool, retried);
         const QString table = QStringLiteral("S24");
         GateProxy gateA(svc());
         GateProxy gateB(svc());
@@ -1323,7 +1333,8 @@ private slots:
         b.write("go");
         QVERIFY2(spinUntil([&] { return gateB.holding() || b.has(QStringLiteral("DONE")); }) && gateB.holding(),
                  qPrintable(b.lines().join(QLatin1Char('|'))));
-        claim::retryAfterMs = 0;   // the retry's wait is not what is tried here
+        // The retry's wait is not what is tried here: at once, or never in this run.
+        claim::retryAfterMs = retried ? 0 : 60 * 60 * 1000;
         gateA.clear();
         gateA.refuseAt(QStringLiteral("DeleteLedgerItemTemp"), 1);
         Finishing a;
@@ -1333,9 +1344,14 @@ private slots:
         QVERIFY2(aTold.contains(qtTrId("bill.FinishHeldByTill").section(QStringLiteral("%2"), 0, 0).arg(kReceipt)),
                  qPrintable(aTold));
         QVERIFY2(gateA.asked(QStringLiteral("DeleteLedgerItemTemp")) >= 1, "A never took its claim back");
-        QVERIFY2(spinUntil([&] { return claim::releasesLeft() == 0; }), "A's release was never tried again");
         const QString aClaim = QStringLiteral("SIRF-TILLA %");
-        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE Description LIKE ?1", {aClaim}), 0);
+        brontel::test::UndoOnExit dropAClaim(svc(), QStringLiteral("DELETE FROM ledger_temp WHERE Description LIKE ?1"),
+                                             {aClaim});
+        if (retried)
+            QVERIFY2(spinUntil([&] { return claim::releasesLeft() == 0; }), "A's release was never tried again");
+        else
+            QCOMPARE(claim::releasesLeft(), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE Description LIKE ?1", {aClaim}), retried ? 0 : 1);
         gateB.release();
         QVERIFY(b.waitDone());
         const QString bNotes = b.values(QStringLiteral("NOTE")).join(QLatin1Char('|'));
@@ -1344,8 +1360,11 @@ private slots:
         const QStringList kNotes = restartK();
         const QString kTold = kNotes.join(QLatin1Char('|'));
         QVERIFY2(!kTold.contains(QStringLiteral("bill.FinishHeldByTill")) && toldWhatHappened(kTold), qPrintable(kTold));
-        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE UpdateType = 'SIR'"), 0);
+        // Only A's claim, left behind, is in the working list.
+        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE UpdateType = 'SIR'"), retried ? 0 : 1);
         finishedOnce(kReceipt, {bFinished, toldFinishedHere(a.told, kReceipt), toldFinished(kNotes, kReceipt)});
+        // K's bill is gone: a start after finds nothing left of it.
+        QCOMPARE(restartK(), QStringList());
     }
 
     // A's finish claim whose release was refused is kept; its retry on the
