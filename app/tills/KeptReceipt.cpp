@@ -398,22 +398,36 @@ QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QStri
                 if (r.docNo != bill.header.docNo && (till.isEmpty() || r.paid))
                     till = qtTrId("bill.TakenOverBy").arg(r.till.isEmpty() ? r.deviceID : r.till, r.docNo);
     }
-    if (till.isEmpty())
-        till = qtTrId("bill.TakenOverByAnother");
-    const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
-    QString text = qtTrId("bill.KeptReceiptCancelled")
-                       .arg(bill.header.docNo, table, TextFormat::numberFormat(bill.header.grandTotalAmount), till);
     Money taken;
     for (const BillPaymentModel &p : finish.paymentsStored)
         taken += Money::parseOrZero(p.payAmount);
     Money unsure;
     for (const BillPaymentModel &p : finish.paymentsInDoubt)
         unsure += Money::parseOrZero(p.payAmount);
+    // A take-over cancels only a receipt in progress: one paid in full here
+    // was cancelled by a manager. One in progress was taken over when
+    // another till's receipt now pays its orders; with none, either.
+    const std::optional<Money> total = Money::parse(bill.header.grandTotalAmount);
+    const bool paidInFull = !finish.paymentsStored.isEmpty() && finish.paymentsInDoubt.isEmpty() && total
+                            && taken == *total;
+    const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
+    const QString amount = TextFormat::numberFormat(bill.header.grandTotalAmount);
+    QString text;
+    if (paidInFull) {
+        text = qtTrId("bill.KeptReceiptCancelledByManager").arg(bill.header.docNo, table, amount);
+        if (!till.isEmpty())
+            text += QLatin1Char(' ') + qtTrId("bill.OrdersPaidOn").arg(till);
+    } else if (!till.isEmpty()) {
+        text = qtTrId("bill.KeptReceiptCancelled").arg(bill.header.docNo, table, amount, till);
+    } else {
+        text = qtTrId("bill.KeptReceiptCancelledElsewhere").arg(bill.header.docNo, table, amount);
+    }
     if (!finish.paymentsStored.isEmpty())
         text += QLatin1Char(' ') + qtTrId("bill.PaymentOnCancelled").arg(taken.displayText());
     else if (finish.paymentsInDoubt.isEmpty())
         text += QLatin1Char(' ')
-                + qtTrId("bill.NothingChargedOnCancelled").arg(TextFormat::numberFormat(bill.header.grandTotalAmount));
+                + qtTrId(till.isEmpty() ? "bill.NothingChargedNotCovered" : "bill.NothingChargedOnCancelled")
+                      .arg(amount);
     if (!finish.paymentsInDoubt.isEmpty())
         text += QLatin1Char(' ') + qtTrId("bill.PaymentInDoubtOnCancelled").arg(unsure.displayText());
     co_return text + stockBackText(finish);

@@ -1250,6 +1250,29 @@ private slots:
         QCOMPARE(onHand("7"), 0);
     }
 
+    // K is killed after its payment, before its lines; a manager cancels
+    // the receipt in the receipt view on A. K, back, is told a manager
+    // cancelled it (a receipt paid in full is never taken over), with the
+    // payment it took, and writes nothing more. At 45 ms a call.
+    void managersCancelIsToldAsSuch()
+    {
+        const QString table = QStringLiteral("S27");
+        GateProxy gateA(svc());
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        managerCancelsOnA(kReceipt);
+        if (QTest::currentTestFailed())
+            return;
+        const QString notes = restartK().join(QLatin1Char('|'));
+        QVERIFY2(notes.contains(QStringLiteral("bill.KeptReceiptCancelledByManager"))
+                     && notes.contains(QStringLiteral("bill.PaymentOnCancelled")),
+                 qPrintable(notes));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
+        QCOMPARE(onHand("9"), 0);
+        QCOMPARE(onHand("7"), 0);
+    }
+
     // K's counter sale stopped before its lines; A finishes it and holds the
     // finish claim (at its lines' read, or before its stock with its lines
     // written) when K starts again. K's start cancels nothing and writes
