@@ -552,18 +552,23 @@ private slots:
     // A pays the table, or nobody does. K then comes back (its start, or
     // reopening the preview): it never writes onto the cancelled receipt,
     // is told so, and pays the table itself when nobody else did.
+    // Its receipt in progress, K cannot tell a manager's cancel from a
+    // take-over: told taken over only when A's receipt pays its orders, and
+    // never that they are paid elsewhere when none does.
     void keptBillEndsOnACancelledReceipt_data()
     {
         QTest::addColumn<bool>("otherPays");
         QTest::addColumn<QString>("how");
-        QTest::newRow("A pays, K restarts") << true << "finish";
-        QTest::newRow("A pays, K reopens the preview") << true << "lines";
-        QTest::newRow("nobody pays, K restarts and pays") << false << "finish";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("A pays, K restarts") << true << "finish" << "bill.NothingChargedOnCancelled";
+        QTest::newRow("A pays, K reopens the preview") << true << "lines" << "bill.NothingChargedOnCancelled";
+        QTest::newRow("nobody pays, K restarts and pays") << false << "finish" << "bill.KeptReceiptCancelledElsewhere";
     }
     void keptBillEndsOnACancelledReceipt()
     {
         QFETCH(bool, otherPays);
         QFETCH(QString, how);
+        QFETCH(QString, told);
         const QString table = QStringLiteral("S02");
         for (int round = 0; round < 2; ++round) {
             init();
@@ -587,8 +592,10 @@ private slots:
                 notes = k.values(QStringLiteral("NOTE"));
                 QCOMPARE(k.value(QStringLiteral("ORDERS")), QString());
             }
-            QVERIFY2(notes.join(QLatin1Char('|')).contains(QStringLiteral("bill.KeptReceiptCancelled")),
-                     qPrintable(notes.join(QLatin1Char('|'))));
+            const QString said = notes.join(QLatin1Char('|'));
+            QVERIFY2(said.contains(QStringLiteral("bill.KeptReceiptCancelled")) && said.contains(told)
+                         && (otherPays || !said.contains(QStringLiteral("bill.NothingChargedOnCancelled"))),
+                     qPrintable(said));
             QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 0);
             QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
             if (!otherPays) {
