@@ -2,9 +2,11 @@
 
 #include "client/ApiCore.h"
 #include "client/BillApi.h"
+#include "client/FewAtATime.h"
 #include "client/StoredValue.h"
 #include "DocumentSteps.h"
 #include "JournalRecords.h"
+#include "ReceiptStates.h"
 #include "StockTypes.h"
 
 #include <QDate>
@@ -12,7 +14,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace stockdoc {
@@ -216,6 +220,141 @@ bool sameQty(double a, double b)
     return std::abs(a - b) < 0.0005;
 }
 
+const QString kCardScript = QStringLiteral("GetStockTransDetailWithProductItem.php");
+
+// The rows a stock list answers, in its order; no value, with why, when
+// they could not be read.
+QCoro::Task<myAPI::ListResult<QJsonObject>> rowsOf(QString script, myAPI::Fields f)
+{
+    try {
+        const myAPI::Reply reply = co_await myAPI::postRead(script, f);
+        const QJsonArray rows = myAPI::readingOf(script, [&reply] { return myAPI::readJsonListOrThrow(reply); });
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : rows)
+            out << v.toObject();
+        co_return out;
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "stock list not read:" << script << e.what();
+        co_return myAPI::ListResult<QJsonObject>::failed(e);
+    }
+}
+
+// An item's stock card over `days`, oldest first.
+QCoro::Task<myAPI::ListResult<QJsonObject>> cardOf(QString productItem, myAPI::Fields days)
+{
+    myAPI::Fields f;
+    f.append({QStringLiteral("sItem"), productItem});
+    f.append(days);
+    co_return co_await rowsOf(kCardScript, f);
+}
+
+// A standing row of a document of one of `docTypes` that refers to `docRefer`.
+bool refersTo(const QJsonObject &row, const QStringList &docTypes, const QString &docRefer)
+{
+    const QJsonValue type = row.value(QStringLiteral("DocType"));
+    const bool typed = std::any_of(docTypes.cbegin(), docTypes.cend(), [&type](const QString &t) {
+        return stored::same(type, t, stored::Kind::Text);
+    });
+    return typed && stored::same(row.value(QStringLiteral("DocRefer")), docRefer, stored::Kind::Text)
+           && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I"), stored::Kind::Text);
+}
+
+// The move of the line at `at` on its item's card (oldest first), as far as
+// the card tells it: Unclear when the line is missing, a row follows it, or
+// the row before it did not end at its BefQty. No value when only the
+// on-hand now can tell; `before` then gets the line's BefQty.
+std::optional<ReadBack> byCard(const QList<QJsonObject> &rows, qsizetype at, double *before)
+{
+    if (at < 0 || at + 1 < rows.size())
+        return ReadBack::Unclear;
+    const std::optional<double> bef = numberOf(rows.at(at).value(QStringLiteral("BefQty")));
+    if (!bef)
+        return ReadBack::Unclear;
+    if (at > 0) {
+        // The move before it must have landed before its BefQty was read.
+        const QJsonObject &prev = rows.at(at - 1);
+        const std::optional<double> prevBefore = numberOf(prev.value(QStringLiteral("BefQty")));
+        const std::optional<double> prevQty = numberOf(prev.value(QStringLiteral("Qty")));
+        if (!prevBefore || !prevQty)
+            return ReadBack::Unclear;
+        const double prevAfter =
+            stocktypes::afterQty(*prevBefore, *prevQty, prev.value(QStringLiteral("DocType")).toString());
+        if (!sameQty(prevAfter, *bef))
+            return ReadBack::Unclear;
+    }
+    *before = *bef;
+    return std::nullopt;
+}
+
+// The last move of an item by its on-hand now: still where the line found
+// it (never landed), or where the move takes it.
+ReadBack byOnHand(double onHand, double before, double after)
+{
+    if (sameQty(onHand, before))
+        return ReadBack::NotStored;
+    if (sameQty(onHand, after))
+        return ReadBack::Stored;
+    return ReadBack::Unclear;
+}
+
+// The lines asked for, card by card.
+struct CardsRead {
+    myAPI::Fields days;
+    QStringList docTypes;
+    QString docRefer;
+    QList<Item> items;
+    QList<myAPI::ListResult<CardLine>> cards;
+};
+
+QCoro::Task<> readCard(std::shared_ptr<CardsRead> read, int i)
+{
+    const Item item = read->items.at(i);
+    const myAPI::ListResult<QJsonObject> rows = co_await cardOf(item.productItem, read->days);
+    if (!rows) {
+        read->cards[i] = myAPI::ListResult<CardLine>::failing(rows.failure);
+        co_return;
+    }
+    QList<CardLine> lines;
+    std::optional<double> onHand;
+    for (qsizetype at = 0; at < rows->size(); ++at) {
+        const QJsonObject &row = rows->at(at);
+        if (!refersTo(row, read->docTypes, read->docRefer))
+            continue;
+        CardLine l;
+        l.docNo = row.value(QStringLiteral("DocNo")).toString().trimmed();
+        l.productItem = item.productItem;
+        const QJsonValue qty = row.value(QStringLiteral("Qty"));
+        l.qty = qty.isString() ? qty.toString() : QString::number(qty.toDouble());
+        double before = 0;
+        const std::optional<ReadBack> told = byCard(*rows, at, &before);
+        const std::optional<double> n = numberOf(qty);
+        if (told || !n) {
+            l.moved = told.value_or(ReadBack::Unclear);
+            lines << l;
+            continue;
+        }
+        if (!onHand) {
+            myAPI::WriteResult refused;
+            std::optional<QString> now;
+            try {
+                now = co_await myAPI::getQuantityForwardChecked(item.productID, item.productItem, &refused);
+            } catch (const myAPI::ApiError &e) {
+                refused = myAPI::WriteResult::readFailed(e);
+            }
+            const std::optional<double> number = now ? numberOf(QJsonValue(*now)) : std::nullopt;
+            if (!number) {
+                read->cards[i] = myAPI::ListResult<CardLine>::failing(refused.userMessage());
+                co_return;
+            }
+            onHand = number;
+        }
+        const double after = stocktypes::afterQty(before, *n, row.value(QStringLiteral("DocType")).toString());
+        l.moved = byOnHand(*onHand, before, after);
+        lines << l;
+    }
+    read->cards[i] = lines;
+}
+
 } // namespace
 
 void record(journal::SaveJournal &j, const Document &doc)
@@ -286,44 +425,21 @@ QStringList unconfirmedMoves(const journal::SaveJournal &j)
 QCoro::Task<ReadBack> moveSettled(Move m)
 {
     // The item's stock card over the document's days, oldest first.
-    myAPI::Fields card;
-    card.append({QStringLiteral("sItem"), m.productItem});
-    card.append(m.days);
-    const QString cardScript = QStringLiteral("GetStockTransDetailWithProductItem.php");
-    const myAPI::Reply listed = co_await myAPI::post(cardScript, card);
-    if (!listed.ok())
+    const myAPI::ListResult<QJsonObject> rows = co_await cardOf(m.productItem, m.days);
+    if (!rows)
         co_return ReadBack::Unknown;
-    QJsonArray rows;
-    try {
-        rows = myAPI::readJsonListOrThrow(listed);
-    } catch (const myAPI::ApiError &) {
-        co_return ReadBack::Unknown;
-    }
     qsizetype at = -1;
     int seen = 0;
-    for (qsizetype i = 0; i < rows.size() && at < 0; ++i)
-        if (rows.at(i).toObject().value(QStringLiteral("DocNo")).toString() == m.docNo && ++seen == m.occurrence)
+    for (qsizetype i = 0; i < rows->size() && at < 0; ++i)
+        if (rows->at(i).value(QStringLiteral("DocNo")).toString() == m.docNo && ++seen == m.occurrence)
             at = i;
-    // Its own line missing, or another move of the item listed after it.
-    if (at < 0 || at + 1 < rows.size())
-        co_return ReadBack::Unclear;
-    const QJsonObject ours = rows.at(at).toObject();
-    const std::optional<double> before = numberOf(ours.value(QStringLiteral("BefQty")));
     const std::optional<double> qty = numberOf(QJsonValue(m.qty));
-    if (!before || !qty)
+    if (!qty)
         co_return ReadBack::Unclear;
-    if (at > 0) {
-        // The move before it must have landed before its BefQty was read.
-        const QJsonObject prev = rows.at(at - 1).toObject();
-        const std::optional<double> prevBefore = numberOf(prev.value(QStringLiteral("BefQty")));
-        const std::optional<double> prevQty = numberOf(prev.value(QStringLiteral("Qty")));
-        if (!prevBefore || !prevQty)
-            co_return ReadBack::Unclear;
-        const double prevAfter =
-            stocktypes::afterQty(*prevBefore, *prevQty, prev.value(QStringLiteral("DocType")).toString());
-        if (!sameQty(prevAfter, *before))
-            co_return ReadBack::Unclear;
-    }
+    double before = 0;
+    const std::optional<ReadBack> told = byCard(*rows, at, &before);
+    if (told)
+        co_return *told;
     const std::optional<QString> now = co_await myAPI::getQuantityForwardChecked(m.productID, m.productItem);
     if (!now)
         co_return ReadBack::Unknown;
@@ -331,32 +447,37 @@ QCoro::Task<ReadBack> moveSettled(Move m)
     if (!onHand)
         co_return ReadBack::Unknown;
     const double moved = m.direction == QLatin1String("I") ? *qty : -*qty;
-    if (sameQty(*onHand, *before))
-        co_return ReadBack::NotStored;
-    if (sameQty(*onHand, *before + moved))
-        co_return ReadBack::Stored;
-    co_return ReadBack::Unclear;
+    co_return byOnHand(*onHand, before, before + moved);
 }
 
 QCoro::Task<std::optional<QStringList>> referring(myAPI::Fields days, QString docType, QString docRefer)
 {
-    std::optional<QStringList> out;
-    try {
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetStockTrans.php"), days);
-        if (!reply.ok())
-            co_return out;
-        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
-        out.emplace();
-        for (const QJsonValue &v : rows) {
-            const QJsonObject row = v.toObject();
-            if (stored::same(row.value(QStringLiteral("DocType")), docType, stored::Kind::Text)
-                && stored::same(row.value(QStringLiteral("DocRefer")), docRefer, stored::Kind::Text)
-                && !stored::same(row.value(QStringLiteral("Status")), QStringLiteral("I"), stored::Kind::Text))
-                out->append(row.value(QStringLiteral("DocNo")).toString().trimmed());
-        }
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "stock documents of" << docRefer << e.what();
-        out.reset();
+    const myAPI::ListResult<QJsonObject> rows = co_await rowsOf(QStringLiteral("GetStockTrans.php"), days);
+    if (!rows)
+        co_return std::nullopt;
+    QStringList out;
+    for (const QJsonObject &row : *rows)
+        if (refersTo(row, {docType}, docRefer))
+            out.append(row.value(QStringLiteral("DocNo")).toString().trimmed());
+    co_return out;
+}
+
+QCoro::Task<myAPI::ListResult<CardLine>> linesReferring(myAPI::Fields days, QStringList docTypes, QString docRefer,
+                                                        QList<Item> items)
+{
+    auto read = std::make_shared<CardsRead>();
+    read->days = days;
+    read->docTypes = docTypes;
+    read->docRefer = docRefer;
+    read->items = items;
+    read->cards.resize(items.size());
+    std::function<QCoro::Task<>(int)> one = [read](int i) { return readCard(read, i); };
+    co_await myAPI::fewAtATime(int(items.size()), one, receiptstates::kReadsAtOnce);
+    QList<CardLine> out;
+    for (const myAPI::ListResult<CardLine> &card : std::as_const(read->cards)) {
+        if (!card)
+            co_return myAPI::ListResult<CardLine>::failing(card.failure);
+        out << *card;
     }
     co_return out;
 }

@@ -63,6 +63,29 @@ QStringList unconfirmedMoves(const journal::SaveJournal &j);
 // when they could not be read.
 QCoro::Task<std::optional<QStringList>> referring(myAPI::Fields days, QString docType, QString docRefer);
 
+// A product whose stock card is read.
+struct Item {
+    QString productID;
+    QString productItem;
+};
+
+// A document's line as its item's stock card lists it, and whether its
+// on-hand move landed, read back as moveSettled reads a move: Unclear when
+// another move of the item follows it on the card.
+struct CardLine {
+    QString docNo;
+    QString productItem;
+    QString qty;
+    journal::ReadBack moved = journal::ReadBack::Unclear;
+};
+
+// The lines documents of `docTypes` referring to `docRefer` hold on the
+// stock cards of `items` over `days`, each card in its order; the cards are
+// read a few at a time (each with the on-hand of its item when a line of
+// theirs is its last row). No value, with why, when a read failed.
+QCoro::Task<myAPI::ListResult<CardLine>> linesReferring(myAPI::Fields days, QStringList docTypes, QString docRefer,
+                                                        QList<Item> items);
+
 // An on-hand move whose reply never came, and where to find its stock line.
 struct Move {
     QString docNo;        // the stock document

@@ -296,6 +296,14 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
         co_return false;
     switch (c.state) {
     case finishclaim::Claim::State::Held: {
+        // A claim left first by a till that is done: finished, not held.
+        const std::optional<bool> done = co_await keptreceipt::finishedWhole(j, *bill);
+        if (!self)
+            co_return false;
+        if (done && *done) {
+            endFinishedElsewhere(j, *bill);
+            co_return true;
+        }
         // That till writes it: kept, for a later start to find it finished.
         const QString note = finishclaim::heldText(receipt, c);
         m_undoFailure = note;

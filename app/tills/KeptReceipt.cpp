@@ -18,6 +18,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace keptreceipt {
 
 namespace {
@@ -197,10 +199,20 @@ QCoro::Task<bool> claimHolds(journal::SaveJournal j, paidbill::PaidBill bill, QL
     case finishclaim::Claim::State::Ours:
         *had = true;
         co_return true;
-    case finishclaim::Claim::State::Held:
+    case finishclaim::Claim::State::Held: {
+        // The claim first may be one left behind by a till that is done.
+        const std::optional<bool> done = co_await finishedWhole(j, bill);
+        if (done && *done) {
+            qDebug().noquote() << "kept receipt:" << receipt << "held by" << c.holder << "but finished";
+            out->outcome = Finish::Outcome::FinishedElsewhere;
+            if (anyBegun(j, steps))
+                out->why = qtTrId("bill.FinishTakenOverSent").arg(receipt);
+            co_return false;
+        }
         out->outcome = Finish::Outcome::Held;
         out->why = finishclaim::heldText(receipt, c);
         co_return false;
+    }
     case finishclaim::Claim::State::TakenOver:
         // Another till finished it; a line or stock step of ours sent
         // without an answer is never read back as ours (what is listed
@@ -348,6 +360,16 @@ QCoro::Task<std::optional<bool>> finishedByAnother(journal::SaveJournal j, paidb
     co_return co_await stockByAnother(j, bill);
 }
 
+QCoro::Task<std::optional<bool>> finishedWhole(journal::SaveJournal j, paidbill::PaidBill bill)
+{
+    const bool movesStock = std::any_of(bill.lines.cbegin(), bill.lines.cend(), [](const BillDetailModel &l) {
+        return ReceiptUpdate::isStockLine(l);
+    });
+    if (movesStock)
+        co_return co_await stockByAnother(j, bill);
+    co_return co_await linesByAnother(j, bill);
+}
+
 QString toldFinishedElsewhere(const journal::SaveJournal &j, const paidbill::PaidBill &bill)
 {
     QList<journal::Step> written;
@@ -376,22 +398,36 @@ QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QStri
                 if (r.docNo != bill.header.docNo && (till.isEmpty() || r.paid))
                     till = qtTrId("bill.TakenOverBy").arg(r.till.isEmpty() ? r.deviceID : r.till, r.docNo);
     }
-    if (till.isEmpty())
-        till = qtTrId("bill.TakenOverByAnother");
-    const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
-    QString text = qtTrId("bill.KeptReceiptCancelled")
-                       .arg(bill.header.docNo, table, TextFormat::numberFormat(bill.header.grandTotalAmount), till);
     Money taken;
     for (const BillPaymentModel &p : finish.paymentsStored)
         taken += Money::parseOrZero(p.payAmount);
     Money unsure;
     for (const BillPaymentModel &p : finish.paymentsInDoubt)
         unsure += Money::parseOrZero(p.payAmount);
+    // A take-over cancels only a receipt in progress: one paid in full here
+    // was cancelled by a manager. One in progress was taken over when
+    // another till's receipt now pays its orders; with none, either.
+    const std::optional<Money> total = Money::parse(bill.header.grandTotalAmount);
+    const bool paidInFull = !finish.paymentsStored.isEmpty() && finish.paymentsInDoubt.isEmpty() && total
+                            && taken == *total;
+    const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
+    const QString amount = TextFormat::numberFormat(bill.header.grandTotalAmount);
+    QString text;
+    if (paidInFull) {
+        text = qtTrId("bill.KeptReceiptCancelledByManager").arg(bill.header.docNo, table, amount);
+        if (!till.isEmpty())
+            text += QLatin1Char(' ') + qtTrId("bill.OrdersPaidOn").arg(till);
+    } else if (!till.isEmpty()) {
+        text = qtTrId("bill.KeptReceiptCancelled").arg(bill.header.docNo, table, amount, till);
+    } else {
+        text = qtTrId("bill.KeptReceiptCancelledElsewhere").arg(bill.header.docNo, table, amount);
+    }
     if (!finish.paymentsStored.isEmpty())
         text += QLatin1Char(' ') + qtTrId("bill.PaymentOnCancelled").arg(taken.displayText());
     else if (finish.paymentsInDoubt.isEmpty())
         text += QLatin1Char(' ')
-                + qtTrId("bill.NothingChargedOnCancelled").arg(TextFormat::numberFormat(bill.header.grandTotalAmount));
+                + qtTrId(till.isEmpty() ? "bill.NothingChargedNotCovered" : "bill.NothingChargedOnCancelled")
+                      .arg(amount);
     if (!finish.paymentsInDoubt.isEmpty())
         text += QLatin1Char(' ') + qtTrId("bill.PaymentInDoubtOnCancelled").arg(unsure.displayText());
     co_return text + stockBackText(finish);

@@ -61,6 +61,13 @@ QCoro::Task<Finish> finish(journal::SaveJournal j, paidbill::PaidBill bill, bool
 // sent: another till finished it. nullopt when they could not be read.
 QCoro::Task<std::optional<bool>> finishedByAnother(journal::SaveJournal j, paidbill::PaidBill bill);
 
+// The receipt finished whole by another till: its stock document stored
+// (written after every line), or its lines when it moves no stock. Read
+// under another till's finish claim: a claim whose take-back was refused
+// and never tried again (its till's app ended) stands first until it ages
+// out, the receipt finished meanwhile. nullopt when not read.
+QCoro::Task<std::optional<bool>> finishedWhole(journal::SaveJournal j, paidbill::PaidBill bill);
+
 // What the till of a receipt finished by another is told: a line or stock
 // step it sent without an answer may be stored twice.
 QString toldFinishedElsewhere(const journal::SaveJournal &j, const paidbill::PaidBill &bill);

@@ -10,7 +10,6 @@
 #include "shell/AppSetting.h"
 
 #include <QDate>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -32,24 +31,51 @@ QCoro::Task<myAPI::WriteResult> postCancel(Canceller cancel, QString receiptNo)
     co_return co_await myAPI::cancelReceipt(receiptNo);
 }
 
-// A cancelled receipt reads back with status "I"; `cashier` gets whose it
-// is, `day` the day it was stored.
-QCoro::Task<ReadBack> cancelled(QString receiptNo, QString *cashier = nullptr, QDate *day = nullptr)
+// What the read of the receipt's header found besides its status.
+struct Seen {
+    QString cashier;   // whose receipt it is
+    QDate day;         // the day it was stored, from its date
+    QString date;      // its date as the service gives it
+    bool listed = false;
+    QString why;       // the read failed: which read and why
+};
+
+// The day a receipt was stored, from its date ("yyyy-MM-dd HH:mm:ss" or
+// the day alone); invalid when the date is none.
+QDate dayOf(const QString &docDate)
+{
+    const QString d = docDate.trimmed();
+    if (d.size() > 10 && d.at(10) != QLatin1Char(' ') && d.at(10) != QLatin1Char('T'))
+        return QDate();
+    return QDate::fromString(d.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+// A cancelled receipt reads back with status "I"; `seen` gets whose it is
+// and its day.
+QCoro::Task<ReadBack> cancelled(QString receiptNo, Seen *seen = nullptr)
 {
     myAPI::Fields f;
     f.append({QStringLiteral("sBillNo"), receiptNo});
     const QString script = QStringLiteral("GetBillHeader.php");
-    const myAPI::Reply reply = co_await myAPI::post(script, f);
-    if (!reply.ok())
+    QJsonArray rows;
+    try {
+        const myAPI::Reply reply = co_await myAPI::postRead(script, f);
+        rows = myAPI::readingOf(script, [&reply] { return myAPI::readJsonListOrThrow(reply); });
+    } catch (const myAPI::ApiError &e) {
+        qDebug().noquote() << "receipt cancel: status of" << receiptNo << e.what();
+        if (seen)
+            seen->why = myAPI::readFailureMessage(e);
         co_return ReadBack::Unknown;
-    const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
+    }
     if (rows.isEmpty())
         co_return ReadBack::Unknown;
     const QJsonObject row = rows.first().toObject();
-    if (cashier)
-        *cashier = row.value(QStringLiteral("UserID")).toString().trimmed();
-    if (day)
-        *day = QDate::fromString(row.value(QStringLiteral("YMD")).toString().trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (seen) {
+        seen->listed = true;
+        seen->cashier = row.value(QStringLiteral("UserID")).toString().trimmed();
+        seen->date = row.value(QStringLiteral("DocDate")).toString();
+        seen->day = dayOf(seen->date);
+    }
     const QString status = row.value(QStringLiteral("Status")).toString();
     co_return status == u"I" ? ReadBack::Stored : ReadBack::NotStored;
 }
@@ -61,65 +87,42 @@ QCoro::Task<std::optional<QStringList>> returnsOf(journal::SaveJournal j)
     return stockdoc::referring(docsteps::dateRange(j), QStringLiteral("SIR"), j.key());
 }
 
-// The quantities of `item` the receipt's stock-out documents (a counter
-// sale's "SDP", a table bill's "SDS") took out, over `days`; nullopt when
-// not read.
-QCoro::Task<std::optional<QStringList>> outOf(QString receiptNo, QString item, myAPI::Fields days)
-{
-    std::optional<QStringList> out;
-    myAPI::Fields f{{QStringLiteral("sItem"), item}};
-    f.append(days);
-    try {
-        const myAPI::Reply reply = co_await myAPI::post(QStringLiteral("GetStockTransDetailWithProductItem.php"), f);
-        if (!reply.ok())
-            co_return out;
-        const QJsonArray rows = myAPI::readJsonListOrThrow(reply);
-        out.emplace();
-        for (const QJsonValue &v : rows) {
-            const QJsonObject row = v.toObject();
-            const QJsonValue type = row.value(QStringLiteral("DocType"));
-            if ((stored::same(type, QStringLiteral("SDP"), stored::Kind::Text)
-                 || stored::same(type, QStringLiteral("SDS"), stored::Kind::Text))
-                && stored::same(row.value(QStringLiteral("DocRefer")), receiptNo, stored::Kind::Text)) {
-                const QJsonValue qty = row.value(QStringLiteral("Qty"));
-                out->append(qty.isString() ? qty.toString() : QString::number(qty.toDouble()));
-            }
-        }
-    } catch (const myAPI::ApiError &e) {
-        qDebug().noquote() << "receipt cancel: stock out of" << receiptNo << item << e.what();
-        out.reset();
-    }
-    co_return out;
-}
-
-// Of the lines a cancel would return, those the receipt's stock-out took
-// out: a till stopped between its lines and its stock document moved
-// nothing, one stopped part-way through it only the lines stored. Nullopt
-// when not read.
-QCoro::Task<std::optional<QList<stockdoc::Line>>> wentOut(QString receiptNo, QDate day, QList<stockdoc::Line> lines)
+// Of the lines a cancel would return, those the receipt's stock-out (a
+// counter sale's "SDP", a table bill's "SDS") took out: a till stopped
+// between its lines and its stock document moved nothing, one stopped
+// part-way through it only the lines stored, and a line whose on-hand move
+// never landed (its till stopped between the two) took nothing out. No
+// value, with why, when not read.
+QCoro::Task<myAPI::ListResult<stockdoc::Line>> wentOut(QString receiptNo, QDate day, QList<stockdoc::Line> lines)
 {
     // Its day and today, whichever comes first (a till's clock may be ahead).
     const QDate today = QDate::currentDate();
     myAPI::Fields days = docsteps::dateRange(std::min(day, today));
     if (day > today)
         days = {days.first(), {QStringLiteral("sDateTo"), day.addDays(1).toString(QStringLiteral("yyyy-MM-dd 23:59:59"))}};
-    QHash<QString, QStringList> out;   // by product item, the quantities left to match
+    QList<stockdoc::Item> items;
+    QStringList seen;
+    for (const stockdoc::Line &l : lines)
+        if (!seen.contains(l.productItem)) {
+            seen << l.productItem;
+            items.append({l.productID, l.productItem});
+        }
+    const QStringList types{QStringLiteral("SDP"), QStringLiteral("SDS")};
+    const myAPI::ListResult<stockdoc::CardLine> out = co_await stockdoc::linesReferring(days, types, receiptNo, items);
+    if (!out)
+        co_return myAPI::ListResult<stockdoc::Line>::failing(out.failure);
+    QList<stockdoc::CardLine> left = *out;   // the lines not matched yet
     QList<stockdoc::Line> kept;
     for (const stockdoc::Line &l : lines) {
-        if (!out.contains(l.productItem)) {
-            const std::optional<QStringList> read = co_await outOf(receiptNo, l.productItem, days);
-            if (!read)
-                co_return std::nullopt;
-            out.insert(l.productItem, *read);
-        }
-        QStringList &left = out[l.productItem];
-        const auto match = std::find_if(left.begin(), left.end(), [&l](const QString &qty) {
-            return stored::same(qty, l.qty, stored::Kind::Number);
+        const auto match = std::find_if(left.begin(), left.end(), [&l](const stockdoc::CardLine &c) {
+            return c.productItem == l.productItem && stored::same(c.qty, l.qty, stored::Kind::Number);
         });
         if (match == left.end())
             continue;
+        const bool tookOut = match->moved != ReadBack::NotStored;
         left.erase(match);
-        kept.append(l);
+        if (tookOut)
+            kept.append(l);
     }
     co_return kept;
 }
@@ -191,16 +194,10 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
     // cancel goes: the service changes nothing then and says nothing, and the
     // stock must not come back twice.
     if (j.state(kCancelStep) == journal::StepState::Pending) {
-        ReadBack seen = ReadBack::Unknown;
-        QString cashier;
-        QDate day;
-        try {
-            seen = co_await cancelled(receiptNo, &cashier, &day);
-            // Tills return the stock under a claim in the cashier's working list.
-            booksclaim::claimOn(j, cashier, receiptNo);
-        } catch (const myAPI::ApiError &e) {
-            qDebug().noquote() << "receipt cancel: status of" << receiptNo << e.what();
-        }
+        Seen header;
+        const ReadBack seen = co_await cancelled(receiptNo, &header);
+        // Tills return the stock under a claim in the cashier's working list.
+        booksclaim::claimOn(j, header.cashier, receiptNo);
         if (seen == ReadBack::Stored) {
             j.forget();
             journal::RunResult already;
@@ -215,17 +212,25 @@ QCoro::Task<journal::RunResult> run(journal::SaveJournal j, Canceller cancel)
         // failed read stops it with nothing written.
         journal::StockDocumentRecord stock = j.record<journal::StockDocumentRecord>();
         if (!stock.lines.isEmpty()) {
-            std::optional<QList<stockdoc::Line>> out;
+            myAPI::ListResult<stockdoc::Line> out;
             // Without the receipt's day its stock-out cannot be looked for.
-            if (day.isValid()) {
+            if (header.day.isValid()) {
                 const QList<stockdoc::Line> lines = stockdoc::recorded(j).lines;
-                out = co_await wentOut(receiptNo, day, lines);
+                out = co_await wentOut(receiptNo, header.day, lines);
+            } else if (header.listed) {
+                //: %1 receipt, %2 its date as the shop service gives it
+                out.failure = qtTrId("checkout.ReceiptDateUnreadable").arg(receiptNo, header.date);
+            } else if (header.why.isEmpty()) {
+                out.failure = qtTrId("printing.DocumentNotFound").arg(receiptNo);
+            } else {
+                out.failure = header.why;
             }
             if (!out) {
                 journal::RunResult unread;
                 unread.ok = false;
                 unread.step = kCancelStep;
                 unread.result = myAPI::WriteResult::unreached(QStringLiteral("stock out not read"), false);
+                unread.result.readFailure = out.failure;
                 co_return unread;
             }
             stock = j.record<journal::StockDocumentRecord>();

@@ -10,6 +10,7 @@
 #include "StandInPrinter.h"
 
 #include "../sale/FaultProxy.h"
+#include "../sale/GateProxy.h"
 
 #include "checkout/ReceiptMan.h"
 #include "checkout/ReceiptManState.h"
@@ -22,6 +23,7 @@
 #include "printing/NoticeText.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
+#include "tills/ReceiptCancel.h"
 
 #include <QDate>
 #include <QLabel>
@@ -36,6 +38,25 @@ using brontel::test::ServiceFixture;
 namespace {
 const QString kDay = QStringLiteral("2031-05-20");
 }
+
+// A receipt a case seeds, with its lines and stock documents, removed
+// when the case ends.
+struct Dropped {
+    Dropped(const ServiceFixture &svc, const QString &receipt)
+        : header(svc, QStringLiteral("DELETE FROM bill_header WHERE DocNo = ?1"), {receipt}),
+          lines(svc, QStringLiteral("DELETE FROM bill_detail WHERE DocNo = ?1"), {receipt}),
+          stock(svc, QStringLiteral("DELETE FROM stock_header WHERE DocRefer = ?1"), {receipt}),
+          stockLines(svc, QStringLiteral("DELETE FROM stock_detail WHERE DocNo IN "
+                                         "(SELECT DocNo FROM stock_header WHERE DocRefer = ?1)"),
+                     {receipt})
+    {
+    }
+    // Undone last first: the stock lines while their headers still name them.
+    brontel::test::UndoOnExit header;
+    brontel::test::UndoOnExit lines;
+    brontel::test::UndoOnExit stock;
+    brontel::test::UndoOnExit stockLines;
+};
 
 class TestReceipts : public QObject
 {
@@ -361,6 +382,84 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM stock_header WHERE DocType = 'SIR' AND DocRefer = 'R31'")), QStringLiteral("1"));
         QCOMPARE(onHand(QStringLiteral("7")).toDouble(), before7.toDouble() + 2);
+    }
+
+    // A receipt whose date on the service is no date: where its stock went
+    // out cannot be looked up, so the cancel stops before anything is sent
+    // and says why in words of its own; nothing moves and it can go again.
+    void cancelOfAReceiptWithoutADate_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("not a date") << QStringLiteral("soon");
+        QTest::newRow("day first") << QStringLiteral("20/05/2031 10:00:00");
+    }
+    void cancelOfAReceiptWithoutADate()
+    {
+        QFETCH(QString, date);
+        const QString receipt = QStringLiteral("R3ND");
+        const Dropped dropped(svc(), receipt);
+        brontel::test::seedStockReceipt(svc(), receipt);
+        QVERIFY(svc().exec(QStringLiteral("UPDATE bill_header SET DocDate = ?1 WHERE DocNo = ?2"), {date, receipt}));
+        const QString before7 = onHand(QStringLiteral("7"));
+        ReceiptManState manager;
+        auto cancel = [&manager](QString docNo) { return manager.doCancelReceipt(docNo); };
+        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), receipt});
+        run(view.doInitial());
+        QVERIFY(view.linesLoaded());
+        QSignalSpy said(&view, &ViewReceiptDialogState::message);
+        QCOMPARE(run(view.doCancel()).value, ViewReceiptDialogState::CancelResult::Refused);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().first().toString(), qtTrId("checkout.ReceiptDateUnreadable").arg(receipt, date));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT Status FROM bill_header WHERE DocNo = ?1"), {receipt}),
+                 QStringLiteral("A"));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM stock_header WHERE DocType = 'SIR' AND DocRefer = ?1"),
+                              {receipt}),
+                 QStringLiteral("0"));
+        QCOMPARE(onHand(QStringLiteral("7")), before7);
+        QVERIFY(!receiptcancel::started(receiptcancel::journalFor(receipt)));
+        QVERIFY(view.canCancel());
+    }
+
+    // A receipt selling six stock items: the cancel reads where each went
+    // out four at a time, each on a lane of its own, and returns all six.
+    void cancelReadsStockFourAtATime()
+    {
+        const QString receipt = QStringLiteral("R3FW");
+        const Dropped dropped(svc(), receipt);
+        QList<QStringList> lines;
+        QStringList items;
+        for (int i = 1; i <= 6; ++i) {
+            items << QString::number(40 + i);
+            lines.append({QString::number(i), items.last(), QStringLiteral("1")});
+        }
+        brontel::test::seedStockReceipt(svc(), receipt, lines);
+        QList<double> before;
+        for (const QString &item : items)
+            before << onHand(item).toDouble();
+        brontel::test::GateProxy gate(svc());
+        gate.setLatencyMs(45);
+        auto through = brontel::test::changedPreference(prefs::ServerName, gate.base());
+        ReceiptManState manager;
+        auto cancel = [&manager](QString docNo) { return manager.doCancelReceipt(docNo); };
+        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), receipt});
+        run(view.doInitial());
+        QVERIFY(view.linesLoaded());
+        const QString card = QStringLiteral("GetStockTransDetailWithProductItem");
+        gate.clear();
+        for (int nth = 1; nth <= 4; ++nth)
+            gate.holdAt(card, nth);
+        const auto cancelling = brontel::test::start(view.doCancel());
+        brontel::test::spinUntil([&] { return gate.held() >= 4 || cancelling->done; }, 10000);
+        QCOMPARE(gate.held(), 4);
+        QCOMPARE(gate.asked(card), 4);
+        QCOMPARE(gate.passed(card), 0);
+        gate.release();
+        QVERIFY(brontel::test::spinUntil([&] { return cancelling->done; }));
+        QCOMPARE(cancelling->value, ViewReceiptDialogState::CancelResult::Cancelled);
+        QCOMPARE(gate.asked(card), 6);
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(onHand(items.at(i)).toDouble(), before.at(i) + 1);
     }
 
     // A receipt cancelled on another till meanwhile: this till's cancel is

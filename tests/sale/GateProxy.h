@@ -61,6 +61,8 @@ public:
         m_stalled = false;
     }
     bool holding() const { return m_responder.liveHeld() > 0; }
+    // How many posts wait held now (a post held once it arrived, past the latency).
+    int held() const { return m_responder.liveHeld(); }
     // The held post goes on to the service.
     void release()
     {

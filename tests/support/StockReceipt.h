@@ -12,7 +12,8 @@
 namespace brontel::test {
 
 // The stock-out document the receipt's till wrote (a counter sale's "SDP"):
-// each line (product item, quantity) taken out on `dateTime`.
+// each line (product item, quantity) taken out on `dateTime`, as a till
+// takes it out: the line with the on-hand before it, then the on-hand moved.
 inline void seedStockOut(const ServiceFixture &svc, const QString &receipt, const QString &dateTime,
                          const QList<QStringList> &lines)
 {
@@ -23,10 +24,15 @@ inline void seedStockOut(const ServiceFixture &svc, const QString &receipt, cons
              " VALUES (?1, 'A', 'SDP', ?2, ?3, 'cashier')",
              {docNo, dateTime, receipt});
     int n = 0;
-    for (const QStringList &l : lines)
-        svc.exec("INSERT INTO stock_detail (DocNo, ItemNo, DocType, ProductID, ProductItem, Description, Qty)"
-                 " VALUES (?1, ?2, 'SDP', ?3, ?3, 'Dish', ?4)",
+    for (const QStringList &l : lines) {
+        svc.exec("INSERT INTO stock_detail (DocNo, ItemNo, DocType, ProductID, ProductItem, Description, BefQty, Qty)"
+                 " VALUES (?1, ?2, 'SDP', ?3, ?3, 'Dish',"
+                 " (SELECT COALESCE((SELECT Qty FROM stock_onhand WHERE ProductID = ?3 AND ProductItem = ?3), 0)), ?4)",
                  {docNo, QString::number(++n), l[0], l[1]});
+        svc.exec("INSERT INTO stock_onhand (ProductID, ProductItem, Qty) VALUES (?1, ?1, -CAST(?2 AS REAL))"
+                 " ON CONFLICT (ProductID, ProductItem) DO UPDATE SET Qty = Qty - CAST(?2 AS REAL)",
+                 {l[0], l[1]});
+    }
 }
 
 inline void seedStockReceipt(const ServiceFixture &svc, const QString &docNo,

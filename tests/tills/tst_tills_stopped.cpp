@@ -18,6 +18,7 @@
 #include "TableBillSave.h"
 
 #include "CallRunner.h"
+#include "UndoOnExit.h"
 #include "client/BillApi.h"
 #include "checkout/ViewReceiptDialogState.h"
 #include "client/CartApi.h"
@@ -277,6 +278,17 @@ class TestTillsStopped : public brontel::test::SaveCase
         const QString again = restartK().join(QLatin1Char('|'));
         QVERIFY2(!again.contains(QStringLiteral("client.UnfinishedFinished")), qPrintable(again));
         finishedOnce(kReceipt, {aFinished, kFinished});
+    }
+
+    // A manager cancels `receipt` in the receipt view on A, as the owner does.
+    void managerCancelsOnA(const QString &receipt)
+    {
+        const ViewReceiptDialogState::OnCancel cancel = [](QString docNo) { return myAPI::cancelReceipt(docNo); };
+        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), receipt});
+        brontel::test::run(view.doInitial());
+        QVERIFY(view.linesLoaded());
+        QCOMPARE(brontel::test::run(view.doCancel()).value, ViewReceiptDialogState::CancelResult::Cancelled);
+        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("I"));
     }
 
     static void holdOn(GateProxy &gate, const QString &script, int nth, bool replyHeld)
@@ -540,18 +552,23 @@ private slots:
     // A pays the table, or nobody does. K then comes back (its start, or
     // reopening the preview): it never writes onto the cancelled receipt,
     // is told so, and pays the table itself when nobody else did.
+    // Its receipt in progress, K cannot tell a manager's cancel from a
+    // take-over: told taken over only when A's receipt pays its orders, and
+    // never that they are paid elsewhere when none does.
     void keptBillEndsOnACancelledReceipt_data()
     {
         QTest::addColumn<bool>("otherPays");
         QTest::addColumn<QString>("how");
-        QTest::newRow("A pays, K restarts") << true << "finish";
-        QTest::newRow("A pays, K reopens the preview") << true << "lines";
-        QTest::newRow("nobody pays, K restarts and pays") << false << "finish";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("A pays, K restarts") << true << "finish" << "bill.NothingChargedOnCancelled";
+        QTest::newRow("A pays, K reopens the preview") << true << "lines" << "bill.NothingChargedOnCancelled";
+        QTest::newRow("nobody pays, K restarts and pays") << false << "finish" << "bill.KeptReceiptCancelledElsewhere";
     }
     void keptBillEndsOnACancelledReceipt()
     {
         QFETCH(bool, otherPays);
         QFETCH(QString, how);
+        QFETCH(QString, told);
         const QString table = QStringLiteral("S02");
         for (int round = 0; round < 2; ++round) {
             init();
@@ -575,8 +592,10 @@ private slots:
                 notes = k.values(QStringLiteral("NOTE"));
                 QCOMPARE(k.value(QStringLiteral("ORDERS")), QString());
             }
-            QVERIFY2(notes.join(QLatin1Char('|')).contains(QStringLiteral("bill.KeptReceiptCancelled")),
-                     qPrintable(notes.join(QLatin1Char('|'))));
+            const QString said = notes.join(QLatin1Char('|'));
+            QVERIFY2(said.contains(QStringLiteral("bill.KeptReceiptCancelled")) && said.contains(told)
+                         && (otherPays || !said.contains(QStringLiteral("bill.NothingChargedOnCancelled"))),
+                     qPrintable(said));
             QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {kReceipt}), 0);
             QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
             if (!otherPays) {
@@ -1238,6 +1257,29 @@ private slots:
         QCOMPARE(onHand("7"), 0);
     }
 
+    // K is killed after its payment, before its lines; a manager cancels
+    // the receipt in the receipt view on A. K, back, is told a manager
+    // cancelled it (a receipt paid in full is never taken over), with the
+    // payment it took, and writes nothing more. At 45 ms a call.
+    void managersCancelIsToldAsSuch()
+    {
+        const QString table = QStringLiteral("S27");
+        GateProxy gateA(svc());
+        const QString kReceipt = paidWithoutLinesOnK(table, gateA);
+        QVERIFY(!kReceipt.isEmpty());
+        managerCancelsOnA(kReceipt);
+        if (QTest::currentTestFailed())
+            return;
+        const QString notes = restartK().join(QLatin1Char('|'));
+        QVERIFY2(notes.contains(QStringLiteral("bill.KeptReceiptCancelledByManager"))
+                     && notes.contains(QStringLiteral("bill.PaymentOnCancelled")),
+                 qPrintable(notes));
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {kReceipt}), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM stock_header WHERE DocRefer = ?1", {kReceipt}), 0);
+        QCOMPARE(onHand("9"), 0);
+        QCOMPARE(onHand("7"), 0);
+    }
+
     // K's counter sale stopped before its lines; A finishes it and holds the
     // finish claim (at its lines' read, or before its stock with its lines
     // written) when K starts again. K's start cancels nothing and writes
@@ -1296,8 +1338,17 @@ private slots:
     // first and its take-back of its own claim is refused. A keeps that
     // release and tries it again, so once B is done K, back, finds the
     // receipt finished instead of being told for minutes that A finishes it.
+    // Or A's app ends with its release still refused, its claim left first:
+    // K, back, sees the receipt finished and is told so, not held.
+    void refusedTakeBackIsReleasedLater_data()
+    {
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("tried again") << true;
+        QTest::newRow("still refused when A's app ends") << false;
+    }
     void refusedTakeBackIsReleasedLater()
     {
+        QFETCH(bool, retried);
         const QString table = QStringLiteral("S24");
         GateProxy gateA(svc());
         GateProxy gateB(svc());
@@ -1312,7 +1363,8 @@ private slots:
         b.write("go");
         QVERIFY2(spinUntil([&] { return gateB.holding() || b.has(QStringLiteral("DONE")); }) && gateB.holding(),
                  qPrintable(b.lines().join(QLatin1Char('|'))));
-        claim::retryAfterMs = 0;   // the retry's wait is not what is tried here
+        // The retry's wait is not what is tried here: at once, or never in this run.
+        claim::retryAfterMs = retried ? 0 : 60 * 60 * 1000;
         gateA.clear();
         gateA.refuseAt(QStringLiteral("DeleteLedgerItemTemp"), 1);
         Finishing a;
@@ -1322,9 +1374,14 @@ private slots:
         QVERIFY2(aTold.contains(qtTrId("bill.FinishHeldByTill").section(QStringLiteral("%2"), 0, 0).arg(kReceipt)),
                  qPrintable(aTold));
         QVERIFY2(gateA.asked(QStringLiteral("DeleteLedgerItemTemp")) >= 1, "A never took its claim back");
-        QVERIFY2(spinUntil([&] { return claim::releasesLeft() == 0; }), "A's release was never tried again");
         const QString aClaim = QStringLiteral("SIRF-TILLA %");
-        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE Description LIKE ?1", {aClaim}), 0);
+        brontel::test::UndoOnExit dropAClaim(svc(), QStringLiteral("DELETE FROM ledger_temp WHERE Description LIKE ?1"),
+                                             {aClaim});
+        if (retried)
+            QVERIFY2(spinUntil([&] { return claim::releasesLeft() == 0; }), "A's release was never tried again");
+        else
+            QCOMPARE(claim::releasesLeft(), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE Description LIKE ?1", {aClaim}), retried ? 0 : 1);
         gateB.release();
         QVERIFY(b.waitDone());
         const QString bNotes = b.values(QStringLiteral("NOTE")).join(QLatin1Char('|'));
@@ -1333,8 +1390,11 @@ private slots:
         const QStringList kNotes = restartK();
         const QString kTold = kNotes.join(QLatin1Char('|'));
         QVERIFY2(!kTold.contains(QStringLiteral("bill.FinishHeldByTill")) && toldWhatHappened(kTold), qPrintable(kTold));
-        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE UpdateType = 'SIR'"), 0);
+        // Only A's claim, left behind, is in the working list.
+        QCOMPARE(count("SELECT COUNT(*) FROM ledger_temp WHERE UpdateType = 'SIR'"), retried ? 0 : 1);
         finishedOnce(kReceipt, {bFinished, toldFinishedHere(a.told, kReceipt), toldFinished(kNotes, kReceipt)});
+        // K's bill is gone: a start after finds nothing left of it.
+        QCOMPARE(restartK(), QStringList());
     }
 
     // A's finish claim whose release was refused is kept; its retry on the
@@ -1420,9 +1480,10 @@ private slots:
     }
 
     // K's table bill stops after its lines: before its stock document,
-    // part-way through it, or with it whole. A manager cancels the receipt
-    // on A: only stock that went out comes back, so on hand is where it
-    // was before the sale, and the return holds only what went out.
+    // part-way through it (between a stock line and its on-hand move too),
+    // or with it whole. A manager cancels the receipt on A: only stock that
+    // went out comes back, so on hand is where it was before the sale, and
+    // the return holds only what went out.
     void cancelReturnsOnlyStockThatWentOut_data()
     {
         QTest::addColumn<QString>("script");
@@ -1430,6 +1491,8 @@ private slots:
         QTest::addColumn<bool>("replyLost");
         QTest::addColumn<int>("returned");
         QTest::addRow("before its stock document") << "AddStockHeader" << 1 << false << 0;
+        QTest::addRow("between its first stock line and its move") << "UpdateOnHand" << 1 << false << 0;
+        QTest::addRow("its first move's reply lost") << "UpdateOnHand" << 1 << true << 1;
         QTest::addRow("after its first stock line") << "AddStockDetail" << 2 << false << 1;
         QTest::addRow("its stock out whole") << "UpdateOnHand" << 2 << true << 2;
     }
@@ -1449,12 +1512,9 @@ private slots:
         GateProxy gateA(svc());
         gateA.setLatencyMs(45);
         prefs::set(prefs::ServerName, gateA.base());
-        const ViewReceiptDialogState::OnCancel cancel = [](QString docNo) { return myAPI::cancelReceipt(docNo); };
-        ViewReceiptDialogState view(cancel, {QStringLiteral("A"), kReceipt});
-        brontel::test::run(view.doInitial());
-        QVERIFY(view.linesLoaded());
-        QCOMPARE(brontel::test::run(view.doCancel()).value, ViewReceiptDialogState::CancelResult::Cancelled);
-        QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {kReceipt}), QStringLiteral("I"));
+        managerCancelsOnA(kReceipt);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(onHand("9"), 0);
         QCOMPARE(onHand("7"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM stock_detail WHERE DocNo IN "

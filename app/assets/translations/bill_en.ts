@@ -235,5 +235,21 @@
         <source>This till's own bill of the table (receipt %1) is not finished yet: press Pay or open the table again to finish it first, then receipt %2 can be finished.</source>
         <translation>This till's own bill of the table (receipt %1) is not finished yet: press Pay or open the table again to finish it first, then receipt %2 can be finished.</translation>
     </message>
+    <message id="bill.KeptReceiptCancelledByManager">
+        <source>Receipt %1 (table %2, %3) was cancelled by a manager (in the receipt manager) while this till was finishing it: nothing more was written on it, and it is not a sale of this till.</source>
+        <translation>Receipt %1 (table %2, %3) was cancelled by a manager (in the receipt manager) while this till was finishing it: nothing more was written on it, and it is not a sale of this till.</translation>
+    </message>
+    <message id="bill.OrdersPaidOn">
+        <source>Its orders are paid now on %1.</source>
+        <translation>Its orders are paid now on %1.</translation>
+    </message>
+    <message id="bill.KeptReceiptCancelledElsewhere">
+        <source>Receipt %1 (table %2, %3) was cancelled while this till was finishing it, by a manager or by a till that took it over: nothing more was written on it, and it is not a sale of this till.</source>
+        <translation>Receipt %1 (table %2, %3) was cancelled while this till was finishing it, by a manager or by a till that took it over: nothing more was written on it, and it is not a sale of this till.</translation>
+    </message>
+    <message id="bill.NothingChargedNotCovered">
+        <source>Nothing was stored as paid on it here, and no other receipt pays its orders yet. If you took the guests' money for it (%1), check with the manager and the other tills before giving it back or taking it again.</source>
+        <translation>Nothing was stored as paid on it here, and no other receipt pays its orders yet. If you took the guests' money for it (%1), check with the manager and the other tills before giving it back or taking it again.</translation>
+    </message>
 </context>
 </TS>

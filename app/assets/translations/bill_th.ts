@@ -235,5 +235,21 @@
         <source>This till's own bill of the table (receipt %1) is not finished yet: press Pay or open the table again to finish it first, then receipt %2 can be finished.</source>
         <translation>บิลของโต๊ะนี้ที่เครื่องนี้เอง (ใบเสร็จ %1) ยังไม่เสร็จ กดชำระเงินหรือเปิดโต๊ะอีกครั้งเพื่อทำให้เสร็จก่อน แล้วจึงทำใบเสร็จ %2 ให้เสร็จได้</translation>
     </message>
+    <message id="bill.KeptReceiptCancelledByManager">
+        <source>Receipt %1 (table %2, %3) was cancelled by a manager (in the receipt manager) while this till was finishing it: nothing more was written on it, and it is not a sale of this till.</source>
+        <translation>ใบเสร็จ %1 (โต๊ะ %2, %3) ถูกผู้จัดการยกเลิก (ในหน้าจัดการใบเสร็จ) ระหว่างที่เครื่องนี้กำลังบันทึก ไม่มีการบันทึกเพิ่มในใบเสร็จนี้ และไม่นับเป็นยอดขายของเครื่องนี้</translation>
+    </message>
+    <message id="bill.OrdersPaidOn">
+        <source>Its orders are paid now on %1.</source>
+        <translation>ตอนนี้ออร์เดอร์ของใบเสร็จนี้ชำระแล้วที่ %1</translation>
+    </message>
+    <message id="bill.KeptReceiptCancelledElsewhere">
+        <source>Receipt %1 (table %2, %3) was cancelled while this till was finishing it, by a manager or by a till that took it over: nothing more was written on it, and it is not a sale of this till.</source>
+        <translation>ใบเสร็จ %1 (โต๊ะ %2, %3) ถูกยกเลิกระหว่างที่เครื่องนี้กำลังบันทึก โดยผู้จัดการหรือโดยเครื่องที่รับช่วงไป ไม่มีการบันทึกเพิ่มในใบเสร็จนี้ และไม่นับเป็นยอดขายของเครื่องนี้</translation>
+    </message>
+    <message id="bill.NothingChargedNotCovered">
+        <source>Nothing was stored as paid on it here, and no other receipt pays its orders yet. If you took the guests' money for it (%1), check with the manager and the other tills before giving it back or taking it again.</source>
+        <translation>ไม่มีการชำระบันทึกไว้ในใบเสร็จนี้ที่เครื่องนี้ และยังไม่มีใบเสร็จอื่นชำระออร์เดอร์เหล่านี้ ถ้ารับเงินลูกค้าไว้แล้ว (%1) ให้ตรวจสอบกับผู้จัดการและเครื่องอื่นก่อนคืนเงินหรือรับเงินอีกครั้ง</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,9 @@
         <source>%1 receipt(s) could not be read (shown &quot;?&quot;) and are not counted. %2: %3</source>
         <translation>%1 receipt(s) could not be read (shown &quot;?&quot;) and are not counted. %2: %3</translation>
     </message>
+    <message id="checkout.ReceiptDateUnreadable">
+        <source>Receipt %1 was not cancelled: its date on the shop service (&quot;%2&quot;) cannot be read, so the stock it took out cannot be looked up. Nothing was changed: have the receipt's date mended on the shop service, then cancel it again.</source>
+        <translation>Receipt %1 was not cancelled: its date on the shop service (&quot;%2&quot;) cannot be read, so the stock it took out cannot be looked up. Nothing was changed: have the receipt's date mended on the shop service, then cancel it again.</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,9 @@
         <source>%1 receipt(s) could not be read (shown &quot;?&quot;) and are not counted. %2: %3</source>
         <translation>อ่านใบเสร็จไม่ได้ %1 ใบ (แสดง &quot;?&quot;) และไม่นับรวมในยอด %2: %3</translation>
     </message>
+    <message id="checkout.ReceiptDateUnreadable">
+        <source>Receipt %1 was not cancelled: its date on the shop service (&quot;%2&quot;) cannot be read, so the stock it took out cannot be looked up. Nothing was changed: have the receipt's date mended on the shop service, then cancel it again.</source>
+        <translation>ยังไม่ได้ยกเลิกใบเสร็จ %1: อ่านวันที่ของใบเสร็จบนบริการของร้าน (&quot;%2&quot;) ไม่ได้ จึงค้นสต๊อกที่ใบเสร็จนี้ตัดออกไปไม่ได้ ไม่มีการเปลี่ยนแปลงใด ๆ ให้แก้วันที่ของใบเสร็จบนบริการของร้านก่อน แล้วจึงยกเลิกอีกครั้ง</translation>
+    </message>
 </context>
 </TS>
