@@ -187,7 +187,7 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                                 case CancelledRole: return r.status == u"I";
                                 case InProgressRole: return inProgress;
                                 case WhereRole: return m_state->inProgressText(row);
-                                case AmountRole: return TextFormat::numberFormat(r.grandTotalAmount);
+                                case AmountRole: return m_state->amountText(row);
                                 case Qt::DisplayRole:
                                 case Qt::AccessibleTextRole: {
                                     QString text = rows.join(QLatin1Char(' '));
