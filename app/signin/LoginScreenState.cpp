@@ -154,6 +154,8 @@ QString LoginScreenState::signInFailure(const myAPI::ApiError &e)
         return QString::fromUtf8(e.what());
     if (e.unreadable)
         return qtTrId("signin.AnswerUnreadable");
+    if (!e.mayHaveArrived)
+        return qtTrId("signin.NotReached");
     return qtTrId("signin.NoAnswer");
 }
 

@@ -161,15 +161,20 @@ private slots:
     void signInWithoutAnAnswerIsToldTranslated_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("trickles");
-        QTest::newRow("th, trickling") << QStringLiteral("th") << true;
-        QTest::newRow("en, trickling") << QStringLiteral("en") << true;
-        QTest::newRow("th, unreadable") << QStringLiteral("th") << false;
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("th, trickling") << QStringLiteral("th") << QStringLiteral("trickling") << QByteArray("signin.NoAnswer");
+        QTest::newRow("en, trickling") << QStringLiteral("en") << QStringLiteral("trickling") << QByteArray("signin.NoAnswer");
+        QTest::newRow("th, unreadable") << QStringLiteral("th") << QStringLiteral("unreadable")
+                                        << QByteArray("signin.AnswerUnreadable");
+        QTest::newRow("th, refused") << QStringLiteral("th") << QStringLiteral("refused") << QByteArray("signin.NotReached");
     }
     void signInWithoutAnAnswerIsToldTranslated()
     {
         QFETCH(QString, language);
-        QFETCH(bool, trickles);
+        QFETCH(QString, how);
+        QFETCH(QByteArray, told);
+        const bool trickles = how == u"trickling";
         Translation::instance().switchLanguage(language);
         const auto english = qScopeGuard([] { Translation::instance().switchLanguage(QStringLiteral("en")); });
         auto timeout = brontel::test::changedPreference(prefs::ServiceTimeoutMs, 400);
@@ -177,14 +182,13 @@ private slots:
         service.body = trickles ? QByteArray(R"({"STATUS":"00","UserName":"owner"})") : QByteArray("<html>busy</html>");
         service.trickleMs = trickles ? 100 : 0;
         LoginScreenState state;
-        state.serverName = service.base();
+        state.serverName = how == u"refused" ? QStringLiteral("http://127.0.0.1:1") : service.base();
         state.cloudID = QStringLiteral("kq47208");
         QStringList said;
         connect(&state, &LoginScreenState::message, this, [&](const QString &m) { said << m; });
         QVERIFY(brontel::test::run(state.signIn(QStringLiteral("owner"), QStringLiteral("1234"))).done);
         QCOMPARE(said.size(), 1);
-        const QString expected = trickles ? qtTrId("signin.NoAnswer") : qtTrId("signin.AnswerUnreadable");
-        QCOMPARE(said.first(), qtTrId("signin.ErrorPrefix") + expected);
+        QCOMPARE(said.first(), qtTrId("signin.ErrorPrefix") + qtTrId(told.constData()));
         QVERIFY2(!said.first().contains(QStringLiteral("unreachable")), qPrintable(said.first()));
         QVERIFY(!state.busy);
     }

@@ -415,5 +415,9 @@
         <source>The sign-in could not be finished. Sign in again.</source>
         <translation>The sign-in could not be finished. Sign in again.</translation>
     </message>
+    <message id="signin.NotReached">
+        <source>The service could not be reached. Check the connection and the server address, then sign in again.</source>
+        <translation>The service could not be reached. Check the connection and the server address, then sign in again.</translation>
+    </message>
 </context>
 </TS>

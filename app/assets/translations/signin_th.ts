@@ -415,5 +415,9 @@
         <source>The sign-in could not be finished. Sign in again.</source>
         <translation>เข้าสู่ระบบไม่สำเร็จ เข้าสู่ระบบอีกครั้ง</translation>
     </message>
+    <message id="signin.NotReached">
+        <source>The service could not be reached. Check the connection and the server address, then sign in again.</source>
+        <translation>ติดต่อบริการไม่ได้ ตรวจสอบการเชื่อมต่อและที่อยู่เซิร์ฟเวอร์ แล้วเข้าสู่ระบบอีกครั้ง</translation>
+    </message>
 </context>
 </TS>
