@@ -11,6 +11,7 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/Navigator.h"
 #include "shell/PageTitleBar.h"
+#include "shell/ReadingStrip.h"
 #include "shell/PullToRefresh.h"
 #include "shell/RowsModel.h"
 #include "shell/SnackBar.h"
@@ -196,12 +197,11 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
     // Asked once the close that found the books held has returned.
     connect(m_state, &CloseShiftState::takeOverOffered, this, [this](const QString &q) { offerTakeOver(q); },
             Qt::QueuedConnection);
-    auto wait = std::make_shared<QPointer<QDialog>>();
-    connect(m_state, &CloseShiftState::loading, this, [this, wait](bool on) {
-        if (on && !*wait)
-            *wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
-        else if (!on)
-            myAPI::closeProgressDialog(*wait);
+    // Its reads show in place: Back and Read again stay usable meanwhile.
+    auto *reading = new ReadingStrip(m_receipts);
+    connect(m_state, &CloseShiftState::loading, reading, [reading](bool on) {
+        if (on != reading->reading())
+            reading->setReading(on);
     });
     doSubTitle();
     doFooter();

@@ -5,7 +5,7 @@
 #include "ViewPaymentDetailDialog.h"
 #include "ViewReceiptDialog.h"
 
-#include "shell/ProgressDialogs.h"
+#include "shell/ReadingStrip.h"
 #include "shell/BackgroundApp.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
@@ -187,7 +187,7 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
                                 case CancelledRole: return r.status == u"I";
                                 case InProgressRole: return inProgress;
                                 case WhereRole: return m_state->inProgressText(row);
-                                case AmountRole: return TextFormat::numberFormat(r.grandTotalAmount);
+                                case AmountRole: return m_state->amountText(row);
                                 case Qt::DisplayRole:
                                 case Qt::AccessibleTextRole: {
                                     QString text = rows.join(QLatin1Char(' '));
@@ -246,17 +246,9 @@ ReceiptMan::ReceiptMan(QWidget *parent) : QWidget(parent), m_state(new ReceiptMa
 
     connect(m_state, &ReceiptManState::receiptsChanged, this, &ReceiptMan::redraw);
     connect(m_state, &ReceiptManState::message, this, [this](const QString &text) { showSnackBar(this, text); });
-    connect(m_state, &ReceiptManState::loading, this, [this](bool on) {
-        // Overlapping loads share one progress dialog, closed with the last.
-        m_loads += on ? 1 : -1;
-        if (m_loads > 0 && !m_wait)
-            m_wait = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
-        if (m_loads <= 0) {
-            m_loads = 0;
-            myAPI::closeProgressDialog(m_wait);
-            m_wait = nullptr;
-        }
-    });
+    // A read shows in place: Back, the day steps and Read again stay usable.
+    auto *reading = new ReadingStrip(m_cards);
+    connect(m_state, &ReceiptManState::loading, reading, &ReadingStrip::setReading);
     redraw();
     m_state->doInitial();
 }

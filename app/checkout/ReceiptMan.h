@@ -41,6 +41,4 @@ private:
     QLabel *m_total = nullptr;
     QLabel *m_inProgress = nullptr;
     RowsModel *m_model = nullptr;
-    int m_loads = 0;
-    class QDialog *m_wait = nullptr;
 };

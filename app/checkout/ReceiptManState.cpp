@@ -261,12 +261,20 @@ QString ReceiptManState::inProgressText(int row) const
 QString ReceiptManState::paymentLine(int row) const
 {
     const ReceiptItemModel &r = receiptItemListData.at(row);
-    const QString amount = TextFormat::numberFormat(r.grandTotalAmount);
+    const QString amount = amountText(row);
+    if (notRead(row) && amount == receiptstates::unknownMark())
+        return amount;   // neither its payment nor its total known: "?", never "? : 0.00"
     if (inProgress(row))
         return inProgressText(row) + QStringLiteral(" : ") + amount;
     if (notRead(row))
         return receiptstates::unknownMark() + QStringLiteral(" : ") + amount;
     return paymentTypeDesc(r.paymentType) + QStringLiteral(" : ") + amount;
+}
+
+QString ReceiptManState::amountText(int row) const
+{
+    const QString total = receiptItemListData.at(row).grandTotalAmount;
+    return Money::parse(total) ? TextFormat::numberFormat(total) : receiptstates::unknownMark();
 }
 
 QCoro::Task<myAPI::WriteResult> ReceiptManState::doCancelReceipt(QString docNo)

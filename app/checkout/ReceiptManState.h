@@ -54,6 +54,8 @@ public:
     // A card's payment line: "Cash : 253.00", or for a receipt in progress
     // "in progress at POS02 since 10:41 : 253.00".
     QString paymentLine(int row) const;
+    // A card's amount: its total, or "?" when the total is no amount.
+    QString amountText(int row) const;
     // The listed receipt `row` could not be read: "?", not counted.
     bool notRead(int row) const;
     // "in progress at POS02 since 10:41" for a receipt in progress, else "".

@@ -46,12 +46,14 @@ QList<ReportCard> DailySaleReport::cardsOf(const DailySaleReportState &s)
         title.left = qtTrId("app.Date") + QStringLiteral(" : ") + row.docDate.value_or(QString()).left(10);
         title.leftBold = true;
         title.pointSize = 15;
-        ReportCardLine sale{qtTrId("app.Sale"), TextFormat::numberFormat(row.sale.value_or(QString()))};
-        sale.pointSize = 15;
-        // A cost that could not be read shows as not known, never as 0.
-        const bool known = s.costKnown(i);
+        // A sale or a cost that could not be read shows as not known, never as 0.
         const QString unknown = QStringLiteral("?");
-        ReportCardLine cost{qtTrId("app.Cost"), known ? TextFormat::numberFormat(s.dayCosts.value(i)) : unknown};
+        const bool saleKnown = s.saleKnown(i);
+        ReportCardLine sale{qtTrId("app.Sale"), saleKnown ? TextFormat::numberFormat(row.sale.value_or(QString())) : unknown};
+        sale.pointSize = 15;
+        const bool costKnown = s.costKnown(i);
+        const bool known = costKnown && saleKnown;
+        ReportCardLine cost{qtTrId("app.Cost"), costKnown ? TextFormat::numberFormat(s.dayCosts.value(i)) : unknown};
         ReportCardLine profit{qtTrId("app.Profit") + QLatin1Char(' ')
                                   + (known ? reports::money(s.profitPercents.value(i)) : unknown) + QLatin1Char('%'),
                               known ? reports::money(s.profits.value(i)) : unknown};

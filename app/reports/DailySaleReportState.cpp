@@ -161,6 +161,8 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
         const QString date = row.date.value_or(QString());
         bool saleOk = false;
         reports::amountOf(row.sale.value_or(QString()), &saleOk);
+        if (!saleOk && !out.saleFailure)
+            out.saleFailure = myAPI::toldFailure(myAPI::unreadableReply("a day's sale that is no number", script));
         if (date.size() < 10 || row.docDate.value_or(QString()).isEmpty() || !saleOk) {
             readAt.append(-1);   // shown as it came, but never stored from
             continue;
@@ -195,11 +197,14 @@ QCoro::Task<DailySaleReportState::DayList> DailySaleReportState::readDays(QStrin
         const int d = readAt.at(i);
         std::optional<QString> cost;
         if (d >= 0) {
+            // Only a cost that was read counts; the first failure is the one told.
             const myAPI::ReadOutcome<QString> &read = c->dayCosts.at(d);
-            if (!read && !out.costFailure)
-                out.costFailure = read.told();
-            else if (leftCost.at(d))
+            if (!read) {
+                if (!out.costFailure)
+                    out.costFailure = read.told();
+            } else if (leftCost.at(d)) {
                 cost = reports::sumText(reports::amountOf(*read.value) - *leftCost.at(d));
+            }
         }
         if (!cost)
             out.costsRead = false;
@@ -218,9 +223,11 @@ void DailySaleReportState::takeDays(const DayList &list)
     saleTotal = Money();
     costTotal = Money();
     allCostsKnown = true;
+    allSalesKnown = true;
     for (int i = 0; i < ReportListData.size(); ++i) {
         const Money sale = reports::amountOf(ReportListData[i].sale.value_or(QString()));
         allCostsKnown = allCostsKnown && costKnown(i);
+        allSalesKnown = allSalesKnown && saleKnown(i);
         const Money cost = reports::amountOf(dayCosts.value(i));
         profits.append(sale - cost);
         profitPercents.append(reports::profitPercent(sale, cost));
@@ -264,11 +271,18 @@ QCoro::Task<> DailySaleReportState::loadBillHeaderList()
         endLoad(ticket);
         co_return;
     }
-    if (!list.costsRead) {
+    if (list.saleFailure || !list.costsRead) {
         // The days are shown; stored totals are never rebuilt from a partial read.
-        const QString why = list.costFailure ? list.costFailure() : QString();
-        failRead(ticket, QT_TRID_NOOP("reports.CostNotRead"),
-                 why.isEmpty() ? qtTrId("reports.CostNotRead") : qtTrId("reports.CostNotRead") + QLatin1Char(' ') + why);
+        const auto told = [](const char *id, const myAPI::Told &failure) {
+            const QString why = failure ? failure() : QString();
+            return why.isEmpty() ? qtTrId(id) : qtTrId(id) + QLatin1Char(' ') + why;
+        };
+        QStringList lines;
+        if (list.saleFailure)
+            lines << told(QT_TRID_NOOP("reports.SaleNotRead"), list.saleFailure);
+        if (!list.costsRead)
+            lines << told(QT_TRID_NOOP("reports.CostNotRead"), list.costFailure);
+        failRead(ticket, list.saleFailure ? "reports.SaleNotRead" : "reports.CostNotRead", lines.join(QLatin1Char('\n')));
         endLoad(ticket);
         co_return;
     }
@@ -349,6 +363,14 @@ QCoro::Task<> DailySaleReportState::resendUnfinishedRanges()
     m_resending = false;
 }
 
+bool DailySaleReportState::saleKnown(int day) const
+{
+    bool ok = false;
+    if (day >= 0 && day < ReportListData.size())
+        reports::amountOf(ReportListData.at(day).sale.value_or(QString()), &ok);
+    return ok;
+}
+
 QString DailySaleReportState::calcPercent(const QString &sale, const QString &cost)
 {
     return reports::calcPercent(sale, cost);
@@ -356,8 +378,8 @@ QString DailySaleReportState::calcPercent(const QString &sale, const QString &co
 
 QString DailySaleReportState::footerProfitText() const
 {
-    // A cost not read is no cost of 0: the profit is not known.
-    if (!allCostsKnown)
+    // A cost or a sale not read is no figure of 0: the profit is not known.
+    if (!allCostsKnown || !allSalesKnown)
         return qtTrId("app.Profit") + QStringLiteral(" ? = ?");
     return qtTrId("app.Profit") + QLatin1Char(' ') + reports::calcPercent(reports::sumText(saleTotal), reports::sumText(costTotal))
            + QStringLiteral("% = ") + reports::money(saleTotal - costTotal);
@@ -365,6 +387,8 @@ QString DailySaleReportState::footerProfitText() const
 
 QString DailySaleReportState::footerSaleText() const
 {
+    if (!allSalesKnown)
+        return qtTrId("app.Sale") + QStringLiteral(" ?");
     return qtTrId("app.Sale") + QLatin1Char(' ') + reports::money(saleTotal);
 }
 

@@ -28,6 +28,9 @@ public:
     QStringList dayCosts;          // per day: the cost text of getCostSale; empty when not read
     bool costKnown(int day) const { return !dayCosts.value(day).isEmpty(); }
     bool allCostsKnown = true;
+    // A day's sale that came as no number is not known: "?", never 0.
+    bool saleKnown(int day) const;
+    bool allSalesKnown = true;
     QList<Money> profits;         // per day: sale - cost
     QList<double> profitPercents;  // per day
     Money saleTotal;
@@ -53,6 +56,7 @@ public:
         QStringList costs;
         QString failure;           // the day list's read failure, told
         myAPI::Told costFailure;   // a cost read that failed (its read named), when costsRead is false
+        myAPI::Told saleFailure;   // a day's sale that came as no number (the day list named)
     };
     QCoro::Task<DayList> getBillHeaderList();
     // The days from `from` to `to` ("yyyy-MM-dd HH:mm:ss") with their costs.

@@ -7,7 +7,7 @@
 #include "ReportPickers.h"
 #include "ReportRangeState.h"
 
-#include "shell/ProgressDialogs.h"
+#include "shell/ReadingStrip.h"
 #include "shell/BackgroundApp.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
@@ -156,6 +156,7 @@ ReportPage::ReportPage(const QString &title, int tileWidth, int tileHeight, QWid
     m_cards = new ReportCardView(tileWidth, tileHeight, content);
     m_cards->setObjectName(QStringLiteral("cards"));
     m_cards->setAccessibleName(title);
+    m_reading = new ReadingStrip(m_cards);
     m_notice = new ReadAgainBar(content);
     m_footer = new ReportFooter(content);
     m_footer->hide();
@@ -170,10 +171,7 @@ ReportPage::ReportPage(const QString &title, int tileWidth, int tileHeight, QWid
     connect(m_appBar, &ReportAppBar::backClicked, this, [this] { closeRoute(this); });
 }
 
-ReportPage::~ReportPage()
-{
-    myAPI::closeProgressDialog(m_progress);
-}
+ReportPage::~ReportPage() = default;
 
 void ReportPage::showFailure(const QString &message)
 {
@@ -188,12 +186,9 @@ void ReportPage::clearFailure()
 
 void ReportPage::setBusy(bool busy)
 {
-    if (busy && !m_progress)
-        m_progress = myAPI::showProgressDialog(this, qtTrId("app.Processing"));
-    else if (!busy) {
-        myAPI::closeProgressDialog(m_progress);
-        m_progress = nullptr;
-    }
+    // In place: Back, the day pickers and Read again stay usable meanwhile.
+    if (busy != m_reading->reading())
+        m_reading->setReading(busy);
 }
 
 namespace {

@@ -88,7 +88,7 @@ public:
     // "Read again", until a load goes through.
     void showFailure(const QString &message);
     void clearFailure();
-    // The modal "processing" dialog while a load runs.
+    // A load running, shown in place over the cards (never a modal box).
     void setBusy(bool busy);
     // The date bar's two days open the day picker and store a changed day in `state`.
     void bindDayPickers(ReportRangeState *state);
@@ -105,7 +105,7 @@ private:
     ReportCardView *m_cards;
     ReportFooter *m_footer;
     ReadAgainBar *m_notice;
-    QPointer<QDialog> m_progress;
+    class ReadingStrip *m_reading;
 };
 
 // A page with an app bar (back, title) and one chart inside a margin of 16.

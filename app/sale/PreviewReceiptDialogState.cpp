@@ -113,6 +113,14 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
             co_return;
         if (!emptied)
             qDebug().noquote() << "bill preview: cart not emptied:" << emptied.userMessage();
+        if (emptied.notReached()) {
+            // No answer: the link is down, and every read after this would
+            // wait its own time-out. Told now; Read again opens it anew.
+            m_loaded = false;
+            setLoadError(qtTrId("bill.BillNotLoaded").arg(emptied.userMessage()));
+            emit loadingChanged(false);
+            co_return;
+        }
         co_await myAPI::buildSaleTemp();
         if (!self)
             co_return;
@@ -128,6 +136,11 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         const bool linesRead = co_await readLines();
         if (!self)
             co_return;
+        if (!linesRead) {
+            // Told by readLines; the customer and till reads wait for Read again.
+            emit loadingChanged(false);
+            co_return;
+        }
         co_await doGetCustomerInfo(customerCode);
         if (!self)
             co_return;
@@ -139,13 +152,11 @@ QCoro::Task<> PreviewReceiptDialogState::doInitial()
         if (!self)
             co_return;
         posID = pos;
-        if (linesRead) {
-            m_loaded = true;
-            setLoadError(QString());
-            co_await doSaleSummary(true);
-            if (!self)
-                co_return;
-        }
+        m_loaded = true;
+        setLoadError(QString());
+        co_await doSaleSummary(true);
+        if (!self)
+            co_return;
     } catch (const myAPI::ApiError &e) {
         qDebug().noquote() << "bill preview:" << e.what();
         if (!self)
@@ -160,38 +171,37 @@ QCoro::Task<bool> PreviewReceiptDialogState::readLines()
 {
     QPointer<PreviewReceiptDialogState> self(this);
     const QString table = tableNo;
+    // Without its lines, their buffet flags or what is paid of them the
+    // bill's amount is unknown: nothing is shown as payable. Told at the
+    // first read that fails; the reads that need it are not sent.
+    const auto notRead = [this](const QString &why) {
+        m_loaded = false;
+        setLoadError(qtTrId("bill.BillNotLoaded").arg(why));
+        return false;
+    };
     const auto lines = co_await myAPI::getOrderGroupItemChecked(table);
     if (!self)
         co_return false;
+    if (!lines)
+        co_return notRead(lines.failure);
     const auto products = co_await myAPI::getBuffetListChecked();
     if (!self)
         co_return false;
+    if (!products)
+        co_return notRead(products.failure);
     // The day's receipts are listed once for both reads below.
     const auto listing = std::make_shared<paidorders::Listing>();
-    myAPI::ListResult<paidorders::Receipt> paid;
-    if (lines)
-        paid = co_await tablebill::paidElsewhere(tableNo, *lines, listing);
+    const myAPI::ListResult<paidorders::Receipt> paid = co_await tablebill::paidElsewhere(tableNo, *lines, listing);
     if (!self)
         co_return false;
-    QList<OrderGroupItemModel> unpaid;
-    myAPI::ListResult<takenover::PaidOnCancelled> onCancelled;
-    if (lines && paid) {
-        unpaid = tablebill::unpaidLines(tableNo, *lines, *paid);
-        onCancelled = co_await takenover::paidOnCancelled(unpaid, listing);
-        if (!self)
-            co_return false;
-    }
-    if (!lines || !products || !paid || !onCancelled) {
-        // Without its lines, their buffet flags or what is paid of them the
-        // bill's amount is unknown: nothing is shown as payable.
-        m_loaded = false;
-        const QString why = !lines      ? lines.failure
-                            : !products ? products.failure
-                            : !paid     ? paid.failure
-                                        : onCancelled.failure;
-        setLoadError(qtTrId("bill.BillNotLoaded").arg(why));
+    if (!paid)
+        co_return notRead(paid.failure);
+    const QList<OrderGroupItemModel> unpaid = tablebill::unpaidLines(tableNo, *lines, *paid);
+    const myAPI::ListResult<takenover::PaidOnCancelled> onCancelled = co_await takenover::paidOnCancelled(unpaid, listing);
+    if (!self)
         co_return false;
-    }
+    if (!onCancelled)
+        co_return notRead(onCancelled.failure);
     OrderGroupItem = unpaid;
     m_paidElsewhereCheck = takenover::checkText(*onCancelled);
     buffetList = *products;

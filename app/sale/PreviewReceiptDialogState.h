@@ -96,7 +96,9 @@ public:
     // Loading: preferences, cart emptied and prepared, lines, buffet flags,
     // customer, customers for the picker, POS number, summary with the cart
     // filled from the lines. Emits loadingChanged(true) first and
-    // loadingChanged(false) at the end, whatever happened.
+    // loadingChanged(false) at the end, whatever happened. The first post
+    // left without an answer, or a read of the bill that fails, ends it
+    // there, told: what comes after it is not sent.
     QCoro::Task<> doInitial();
     void getBuffet();
     QCoro::Task<> doGetCustomerInfo(QString code);

@@ -29,6 +29,7 @@
 #include "shell/ProgressDialogs.h"
 #include "shell/ReadAgainBar.h"
 #include "shell/ReadAgainBinding.h"
+#include "shell/ReadingStrip.h"
 #include "shell/DialogResult.h"
 #include "shell/PreferenceStore.h"
 
@@ -94,11 +95,11 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent), m_state(new HomePageState
     });
     connect(m_state, &HomePageState::figuresChanged, this, [] { AudioPlay::playChime(); });
     bindReadAgain(m_readAgain, m_state->reads());
-    connect(m_state, &HomePageState::menusLoading, this, [this](bool loading) {
-        if (loading && !m_progress)
-            m_progress = myAPI::showProgressDialog(this, QString());
-        else if (!loading)
-            myAPI::closeProgressDialog(m_progress);
+    // The menus' read shows in place: Read again and the menus stay usable.
+    auto *reading = new ReadingStrip(m_menuBox);
+    connect(m_state, &HomePageState::menusLoading, reading, [reading](bool loading) {
+        if (loading != reading->reading())
+            reading->setReading(loading);
     });
     // Start-up: menus and the first dashboard refresh run side by side.
     doInitialThenAutoStart();
@@ -110,7 +111,6 @@ HomePage::~HomePage()
 {
     m_state->isDisposed = true;
     m_state->doStopTimer();
-    myAPI::closeProgressDialog(m_progress);
 }
 
 bool HomePage::shown() const { return !m_state->isDisposed; }

@@ -92,7 +92,6 @@ private:
     ReadAgainBar *m_readAgain = nullptr;
     QWidget *m_menuBox = nullptr;
     QVBoxLayout *m_menuLayout = nullptr;
-    QPointer<QDialog> m_progress;
     QDateTime m_lastBackPress;
     int m_builtWidth = -1;
 };

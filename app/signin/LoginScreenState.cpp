@@ -146,6 +146,19 @@ void LoginScreenState::silentSignIn()
     }(QPointer<LoginScreenState>(this), rememberedUser, rememberedPassword);
 }
 
+QString LoginScreenState::signInFailure(const myAPI::ApiError &e)
+{
+    qWarning().noquote() << "sign-in failed:" << e.what();
+    // A redirect's text is already the user's; the rest is the client's own.
+    if (!e.redirectedFrom.isEmpty())
+        return QString::fromUtf8(e.what());
+    if (e.unreadable)
+        return qtTrId("signin.AnswerUnreadable");
+    if (!e.mayHaveArrived)
+        return qtTrId("signin.NotReached");
+    return qtTrId("signin.NoAnswer");
+}
+
 QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
 {
     QPointer<LoginScreenState> self(this);
@@ -163,8 +176,11 @@ QCoro::Task<> LoginScreenState::signIn(QString user, QString password)
     QString error;
     try {
         co_await fetchLogin(user, password);
+    } catch (const myAPI::ApiError &e) {
+        error = signInFailure(e);
     } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
+        qWarning().noquote() << "sign-in failed:" << e.what();
+        error = qtTrId("signin.NotFinished");
     }
     if (!self)
         co_return;

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QTimer>
 
+namespace myAPI {
+struct ApiError;
+}
+
 // Everything the sign-in screen does that is not drawing: the lock-out, the
 // sign-in request, what a success stores, remembered credentials and the
 // terminal identity loads. The widget (LoginScreen) shows what this says.
@@ -44,6 +48,8 @@ public:
     // Posts Login.php and handles the answer; throws myAPI::ApiError on a
     // transport failure, a body that is not an object or a missing key.
     QCoro::Task<> fetchLogin(QString user, QString password);
+    // What a sign-in that got no usable answer tells, translated.
+    static QString signInFailure(const myAPI::ApiError &e);
 
     bool isLocked();
     QString remainingLockText() const { return lockOut.remainingLockText(); }

@@ -9,6 +9,8 @@
 #include "RefusingShop.h"
 #include "ScreenTest.h"
 #include "ReadAgainButton.h"
+#include "ChangedPreference.h"
+#include "sale/GateProxy.h"
 
 
 #include "checkout/Checkout.h"
@@ -17,6 +19,7 @@
 #include "checkout/ReceiptMan.h"
 #include "reports/DailySaleReport.h"
 #include "shell/AppSetting.h"
+#include "shell/Navigator.h"
 #include "shell/PreferenceStore.h"
 #include "stock/ProductGridView.h"
 #include "stock/StockCard.h"
@@ -26,6 +29,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
+#include <QPointer>
+#include <QWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -209,6 +214,47 @@ private slots:
         QTest::mouseClick(again, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 10000);
         QVERIFY(proxy().bodiesOf(script).size() > posts);
+    }
+
+    // A screen whose list read is slow (held on its way) shows it in place:
+    // Back goes home at once, and the read's reply arriving after the
+    // screen went touches nothing of it.
+    void backDuringASlowReadGoesAtOnce_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("receipts") << QStringLiteral("receipts") << QStringLiteral("GetBillHeaderTrans");
+        QTest::newRow("daily report") << QStringLiteral("daily report") << QStringLiteral("GetDailySale");
+        QTest::newRow("shift") << QStringLiteral("shift") << QStringLiteral("GetCloseShifts");
+    }
+    void backDuringASlowReadGoesAtOnce()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, script);
+        brontel::test::GateProxy gate(svc());
+        auto through = brontel::test::changedPreference(prefs::ServerName, gate.base());
+        gate.holdAt(script, 1);
+        Navigator nav;
+        nav.resize(360, 740);
+        auto *home = new QWidget;
+        nav.setRoot(home);
+        nav.show();
+        QPointer<QWidget> page = open(screen).screen.release();
+        QVERIFY(page);
+        nav.push(page);
+        QTRY_VERIFY2_WITH_TIMEOUT(gate.holding(), "the screen's list read was not held", 10000);
+        QAbstractButton *back = nullptr;
+        for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+            if (b->isVisible() && (b->accessibleName() == qtTrId("app.Back") || b->accessibleName() == qtTrId("shell.Back")))
+                back = b;
+        QVERIFY2(back, "no Back on the screen");
+        // Tapped through the window, as a finger does: a modal box would stop it.
+        QTest::mouseClick(nav.windowHandle(), Qt::LeftButton, {}, back->mapTo(&nav, back->rect().center()));
+        QTRY_COMPARE_WITH_TIMEOUT(nav.top(), home, 1000);
+        QTRY_VERIFY(!page);
+        gate.release();
+        QTRY_VERIFY(!gate.holding());
+        QTRY_COMPARE(gate.passed(script), 1);
     }
 
     // A day stepped to whose read fails lists nothing under its date: the

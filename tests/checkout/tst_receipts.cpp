@@ -194,12 +194,19 @@ private slots:
                        {h[0], day + QStringLiteral(" 10:00:00"), h[1]});
         svc().exec(QStringLiteral("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description, PayAmount)"
                                   " VALUES ('POS', 'R3N1', 1, 'A', 'CS', 'Cash', '100')"));
-        ReceiptManState s;
+        ReceiptMan man;
+        man.resize(900, 700);
+        man.show();
+        QTRY_VERIFY(!man.state()->paymentTypeList.isEmpty());
+        ReceiptManState &s = *man.state();
         QVERIFY(run(s.selectDateFrom(QDate::fromString(day, Qt::ISODate))).value.value_or(false));
         QCOMPARE(s.receiptItemListData.size(), 2);
         const int unknown = s.receiptItemListData.at(0).docNo == u"R3N2" ? 0 : 1;
         QVERIFY(s.notRead(unknown));
-        QVERIFY2(s.paymentLine(unknown).startsWith(QStringLiteral("? : ")), qPrintable(s.paymentLine(unknown)));
+        // Its card says "?" for what was not read, never an amount of 0.00.
+        QCOMPARE(s.paymentLine(unknown), QStringLiteral("?"));
+        const QString card = man.cards()->model()->index(unknown, 0).data().toString();
+        QVERIFY2(card.endsWith(QStringLiteral(" ?")) && !card.contains(QStringLiteral("0.00")), qPrintable(card));
         QVERIFY(!s.notRead(1 - unknown));
         QCOMPARE(s.totalSale, Money::fromBaht(100));
         QVERIFY2(s.reads()->text().contains(QStringLiteral("R3N2")), qPrintable(s.reads()->text()));

@@ -8,6 +8,7 @@
 #include "CallRunner.h"
 #include "ReceiptInProgress.h"
 #include "../sale/FaultProxy.h"
+#include "../sale/GateProxy.h"
 
 #include "checkout/CheckoutScreens.h"
 #include "checkout/ViewOrderTypeGroupDialog.h"
@@ -153,6 +154,37 @@ class TestReportsFigures : public QObject
                            {no, total}));
     }
 
+    // The daily report as shown: its cards' sale, cost and profit, the footer
+    // and the read-again bar, once the range `from`-`to` has loaded.
+    struct ShownDays {
+        QMap<QString, QStringList> cards;   // day: sale, cost, profit
+        QString footer;
+        QString bar;
+    };
+    // `armed` runs once the report's own first load (today) has ended.
+    void showDaily(ShownDays &out, const QDate &from, const QDate &to, const std::function<void()> &armed = {})
+    {
+        QWidget window;
+        window.resize(900, 600);
+        auto *report = new DailySaleReport(&window);
+        DailySaleReportState *s = report->state();
+        QSignalSpy loading(s, &ReportRangeState::loadingChanged);
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(loading.size() >= 2 && !s->isLoading(), 20000);
+        if (armed)
+            armed();
+        s->dateFrom = at(from);
+        s->dateTo = at(to);
+        s->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(!s->isLoading(), 20000);
+        auto *view = report->findChild<ReportCardView *>(QStringLiteral("cards"));
+        for (const ReportCard &c : view->cardModel()->cards())
+            out.cards.insert(c.lines[0].left.right(10), {c.lines[1].right, c.lines[2].right, c.lines[3].right});
+        out.footer = report->footer()->left()->text() + QStringLiteral(" | ") + report->footer()->right()->text();
+        auto *bar = report->findChild<ReadAgainBar *>();
+        out.bar = bar && bar->isVisible() ? bar->message() : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -242,6 +274,69 @@ private slots:
         loadDaily(s, d, d);
         QVERIFY(s.costKnown(0));
         QCOMPARE(DailySaleReport::cardsOf(s)[0].lines[3].right, QStringLiteral("500.00"));
+    }
+
+    // A week whose cost reads fail for two of its days: the report stands,
+    // those two days say "?" for cost and profit, the others their figures,
+    // and the bar names the read; nothing is stored from it.
+    void twoDaysWithTheirCostRefused()
+    {
+        const QDate from(2017, 5, 1);
+        for (int i = 0; i < 7; ++i)
+            addBill(QStringLiteral("RPW%1").arg(i), day(from.addDays(i)) + " 12:00:00", "A", "100", {"40"});
+        brontel::test::GateProxy gate(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, gate.base());
+        ShownDays shown;
+        showDaily(shown, from, from.addDays(6), [&gate] {
+            gate.clear();
+            gate.refuseAt(QStringLiteral("GetDailySaleCost"), 2);
+            gate.refuseAt(QStringLiteral("GetDailySaleCost"), 5);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(shown.cards.size(), 7);
+        int unknown = 0;
+        for (auto it = shown.cards.cbegin(); it != shown.cards.cend(); ++it) {
+            const QStringList &f = it.value();
+            QCOMPARE(f[0], QStringLiteral("100.00"));
+            if (f[1] == u"?") {
+                ++unknown;
+                QCOMPARE(f[2], QStringLiteral("?"));
+            } else {
+                QCOMPARE(f[1], QStringLiteral("40.00"));
+                QCOMPARE(f[2], QStringLiteral("60.00"));
+            }
+        }
+        QCOMPARE(unknown, 2);
+        QVERIFY2(shown.bar.contains(QStringLiteral("GetDailySaleCost.php")), qPrintable(shown.bar));
+        QVERIFY2(shown.footer.contains(QStringLiteral("? = ?")), qPrintable(shown.footer));
+        QCOMPARE(svc().scalar(QStringLiteral("SELECT count(*) FROM daily_sale_accu WHERE SaleDate BETWEEN ?1 AND ?2"),
+                              {day(from), day(from.addDays(6))}),
+                 QStringLiteral("0"));
+    }
+
+    // A day whose sale came as no number shows "?" for it, never 0.00, and
+    // its profit and the range's sale are not known; the bar names the read.
+    void aSaleThatIsNoNumberIsNotRead()
+    {
+        const QDate d(2017, 5, 10);
+        addBill(QStringLiteral("RPS1"), day(d) + " 12:00:00", "A", "100", {"40"});
+        FaultProxy proxy(svc());
+        auto viaProxy = brontel::test::changedPreference(prefs::ServerName, proxy.base());
+        proxy.answer(QStringLiteral("GetDailySale"), 200,
+                     QByteArrayLiteral(R"([{"DocDate":"2017-05-10 00:00:00","DATE":"2017-05-10","SALE":"a lot"},)"
+                                       R"({"DocDate":"2017-05-11 00:00:00","DATE":"2017-05-11","SALE":"250"}])"));
+        ShownDays shown;
+        showDaily(shown, d, d.addDays(1));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(shown.cards.size(), 2);
+        QCOMPARE(shown.cards.value(day(d)).value(0), QStringLiteral("?"));
+        QCOMPARE(shown.cards.value(day(d)).value(2), QStringLiteral("?"));
+        QCOMPARE(shown.cards.value(day(d.addDays(1))).value(0), QStringLiteral("250.00"));
+        QVERIFY2(shown.footer.contains(QStringLiteral("? = ?")) && shown.footer.endsWith(QStringLiteral(" ?")),
+                 qPrintable(shown.footer));
+        QVERIFY2(shown.bar.contains(QStringLiteral("GetDailySale.php")), qPrintable(shown.bar));
     }
 
     void monthsAndYearAddUpTheDays()

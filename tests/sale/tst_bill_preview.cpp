@@ -20,6 +20,7 @@
 #include "ChangedPreference.h"
 #include "FaultProxy.h"
 #include "FullDisk.h"
+#include "LocalResponder.h"
 #include "shell/ReadAgainBar.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
@@ -433,6 +434,62 @@ private slots:
         QVERIFY(dialog->state()->loaded());
         QCOMPARE(dialog->state()->OrderGroupItem.size(), 3);
         QTRY_VERIFY(amount.match(total->text()).hasMatch());
+        dialog->close();
+    }
+
+    // On a link that answers nothing (or trickles) the bill is told not read
+    // at the first post left without an answer, one time-out after it went,
+    // and nothing after it is sent; with the link back, Read again opens
+    // the whole bill.
+    void aDeadLinkIsToldAtItsFirstTimeout_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("trickles");
+        QTest::newRow("no answer") << QStringLiteral("G03") << false;
+        QTest::newRow("trickling") << QStringLiteral("G04") << true;
+    }
+    void aDeadLinkIsToldAtItsFirstTimeout()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, trickles);
+        seedTable(table);
+        auto closing = closingTable(table);
+        brontel::test::LocalResponder dead;
+        if (trickles) {
+            dead.trickleMs = 200;
+            dead.body = QByteArray(2000, ' ') + "[]";
+        } else {
+            dead.mode = brontel::test::LocalResponder::Mode::Hold;
+        }
+        auto timeout = brontel::test::changedPreference(prefs::ServiceTimeoutMs, 1500);
+        auto away = brontel::test::changedPreference(prefs::ServerName, dead.base());
+        const QStringList args{table, QStringLiteral("โต๊ะ Table ") + table, QStringLiteral("C0000")};
+        auto *dialog = qobject_cast<PreviewReceiptDialog *>(
+            screens::openWith(QStringLiteral("PreviewReceiptDialog"), args, m_screen.get()));
+        QVERIFY(dialog);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        qsizetype sentWhenTold = -1;
+        connect(dialog->state(), &PreviewReceiptDialogState::loadFailed, this, [&] {
+            if (sentWhenTold < 0)
+                sentWhenTold = dead.requests.size();
+        });
+        QSignalSpy loading(dialog->state(), &PreviewReceiptDialogState::loadingChanged);
+        dialog->open();
+        QVERIFY2(spinUntil([&] { return loading.count() >= 2; }), "the bill's opening never ended");
+        QCOMPARE(sentWhenTold, qsizetype(1));
+        QCOMPARE(dead.requests.size(), 1);
+        ReadAgainBar *bar = dialog->readAgainBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(!dialog->state()->loaded());
+
+        away.now();
+        QPushButton *again = brontel::test::readAgainButton(dialog);
+        QVERIFY(again && again->isEnabled());
+        again->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 30000);
+        QVERIFY(dialog->state()->loaded());
+        QCOMPARE(dialog->state()->OrderGroupItem.size(), 3);
+        QCOMPARE(dead.requests.size(), 1);
         dialog->close();
     }
 

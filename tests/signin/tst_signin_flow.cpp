@@ -6,6 +6,7 @@
 #include "ReadAgainButton.h"
 #include "UndoOnExit.h"
 #include "../sale/FaultProxy.h"
+#include "../sale/GateProxy.h"
 #include "shell/ReadAgainBar.h"
 #include "HomePageState.h"
 #include "LoginScreen.h"
@@ -31,6 +32,7 @@
 #include "shell/RollingDigits.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <algorithm>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -129,6 +131,16 @@ class TestSignInFlow : public QObject
         if (home)
             [&] { QTRY_VERIFY_WITH_TIMEOUT(!home->state()->menuListData.isEmpty(), kWait); }();
         return home;
+    }
+
+    // The page's read-again bar, found by its name as a screen reader does.
+    static QWidget *barNamedListsNotRead(QWidget *page)
+    {
+        QWidget *bar = nullptr;
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->accessibleName() == qtTrId("shell.ListsNotRead"))
+                bar = w;
+        return bar;
     }
 
 private slots:
@@ -663,10 +675,7 @@ private slots:
         QCOMPARE(codes(*s), shown);
         QCOMPARE(s->reads()->text(), told);
         QVERIFY(home->findChild<QWidget *>(QStringLiteral("menu_SettingMenu")));
-        QWidget *bar = nullptr;
-        for (QWidget *w : home->findChildren<QWidget *>())
-            if (w->accessibleName() == qtTrId("shell.ListsNotRead"))
-                bar = w;
+        QWidget *bar = barNamedListsNotRead(home);
         QVERIFY(bar);
         QTRY_VERIFY(bar->isVisible());
         QCOMPARE(qobject_cast<ReadAgainBar *>(bar)->message(), told);
@@ -677,6 +686,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
         QCOMPARE(codes(*s), shown);
         QCOMPARE(s->reads()->text(), QString());
+    }
+
+    // The home menu's menus read slowly (held on its way): no modal box
+    // stands over the page, the read is said in place, and the page's
+    // Read again, tapped through the window, reads a failed figure meanwhile.
+    void slowMenusHoldNothing()
+    {
+        HomePage *home = signIn(QStringLiteral("owner"));
+        QVERIFY(home);
+        HomePageState *s = home->state();
+        s->doStopTimer();
+        brontel::test::GateProxy gate(*m_service);
+        const QString server = appSetting.serverName;
+        const QString stored = prefs::get(prefs::ServerName);
+        brontel::test::UndoOnExit serverBack([server, stored] {
+            appSetting.serverName = server;
+            prefs::set(prefs::ServerName, stored);
+        });
+        appSetting.serverName = gate.base();
+        prefs::set(prefs::ServerName, gate.base());
+        // A figure not read first, so the page has a Read again to tap.
+        gate.refuseAt(QStringLiteral("GetBillHeaderTrans"), 1);
+        QVERIFY(brontel::test::run(s->refreshIncome()).ok());
+        QWidget *bar = barNamedListsNotRead(home);
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+
+        gate.holdAt(QStringLiteral("GetMenu"), 1);
+        auto menus = brontel::test::start(s->doInitial());
+        QTRY_VERIFY2_WITH_TIMEOUT(gate.holding(), "the menus' read was not held", kWait);
+        QVERIFY2(!QApplication::activeModalWidget(), "a modal box stands over the home menu's read");
+        auto *reading = home->findChild<QWidget *>(QStringLiteral("readingStrip"));
+        QVERIFY2(reading && reading->isVisible(), "the read is not said in place");
+        QPushButton *readAgain = brontel::test::readAgainButton(bar);
+        QVERIFY(readAgain && readAgain->isEnabled());
+        const int asked = gate.asked(QStringLiteral("GetBillHeaderTrans"));
+        QTest::mouseClick(home->window()->windowHandle(), Qt::LeftButton, {},
+                          readAgain->mapTo(home->window(), readAgain->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(gate.asked(QStringLiteral("GetBillHeaderTrans")) > asked, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
+        gate.release();
+        QTRY_VERIFY_WITH_TIMEOUT(menus->done, kWait);
+        QTRY_VERIFY(!reading->isVisible());
+        QVERIFY(!s->menuListData.isEmpty());
     }
 
     // Every button of the home page, the theme choice and the sign-in says

@@ -2,6 +2,7 @@
 // persistence, the device identifier rules, the secure store without a
 // secret service, and the menu-code dispatcher's decisions.
 #include "CallRunner.h"
+#include "ChangedPreference.h"
 #include "DeviceIdentity.h"
 #include "LocalResponder.h"
 #include "LoginScreenState.h"
@@ -152,6 +153,44 @@ private slots:
         QCOMPARE(service.requests.size(), 1);
         QCOMPARE(service.requests.first().path, QByteArray("/Restaurant/v01-01/Scripts/Login.php"));
         QCOMPARE(service.requests.first().body, QByteArray("sDBF=kq47208&sUserID=owner&sPassword=wrong"));
+    }
+
+    // A sign-in that gets no whole answer in time (a reply trickling a byte
+    // at a time, or none at all) is told in the language chosen, never in
+    // the client's own English.
+    void signInWithoutAnAnswerIsToldTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("th, trickling") << QStringLiteral("th") << QStringLiteral("trickling") << QByteArray("signin.NoAnswer");
+        QTest::newRow("en, trickling") << QStringLiteral("en") << QStringLiteral("trickling") << QByteArray("signin.NoAnswer");
+        QTest::newRow("th, unreadable") << QStringLiteral("th") << QStringLiteral("unreadable")
+                                        << QByteArray("signin.AnswerUnreadable");
+        QTest::newRow("th, refused") << QStringLiteral("th") << QStringLiteral("refused") << QByteArray("signin.NotReached");
+    }
+    void signInWithoutAnAnswerIsToldTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, how);
+        QFETCH(QByteArray, told);
+        const bool trickles = how == u"trickling";
+        Translation::instance().switchLanguage(language);
+        const auto english = qScopeGuard([] { Translation::instance().switchLanguage(QStringLiteral("en")); });
+        auto timeout = brontel::test::changedPreference(prefs::ServiceTimeoutMs, 400);
+        brontel::test::LocalResponder service;
+        service.body = trickles ? QByteArray(R"({"STATUS":"00","UserName":"owner"})") : QByteArray("<html>busy</html>");
+        service.trickleMs = trickles ? 100 : 0;
+        LoginScreenState state;
+        state.serverName = how == u"refused" ? QStringLiteral("http://127.0.0.1:1") : service.base();
+        state.cloudID = QStringLiteral("kq47208");
+        QStringList said;
+        connect(&state, &LoginScreenState::message, this, [&](const QString &m) { said << m; });
+        QVERIFY(brontel::test::run(state.signIn(QStringLiteral("owner"), QStringLiteral("1234"))).done);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first(), qtTrId("signin.ErrorPrefix") + qtTrId(told.constData()));
+        QVERIFY2(!said.first().contains(QStringLiteral("unreachable")), qPrintable(said.first()));
+        QVERIFY(!state.busy);
     }
 
     // The refusal is answered only once its count is on disk, however slow

@@ -91,6 +91,10 @@
         <source>The cost of some days could not be read; their profit is not final and the stored totals were left as they were.</source>
         <translation>The cost of some days could not be read; their profit is not final and the stored totals were left as they were.</translation>
     </message>
+    <message id="reports.SaleNotRead">
+        <source>The sale of some days could not be read: they show &quot;?&quot; and the stored totals were left as they were.</source>
+        <translation>The sale of some days could not be read: they show &quot;?&quot; and the stored totals were left as they were.</translation>
+    </message>
     <message id="reports.ChartsUnavailable">
         <source>Charts cannot be shown on this device. The report&apos;s figures are still in its list.</source>
         <translation>Charts cannot be shown on this device. The report&apos;s figures are still in its list.</translation>

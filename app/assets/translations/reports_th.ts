@@ -91,6 +91,10 @@
         <source>The cost of some days could not be read; their profit is not final and the stored totals were left as they were.</source>
         <translation>อ่านต้นทุนของบางวันไม่ได้ กำไรของวันนั้นยังไม่ถูกต้อง และไม่ได้บันทึกยอดสะสมใหม่</translation>
     </message>
+    <message id="reports.SaleNotRead">
+        <source>The sale of some days could not be read: they show &quot;?&quot; and the stored totals were left as they were.</source>
+        <translation>อ่านยอดขายของบางวันไม่ได้ วันนั้นแสดงเป็น &quot;?&quot; และไม่ได้บันทึกยอดสะสมใหม่</translation>
+    </message>
     <message id="reports.ChartsUnavailable">
         <source>Charts cannot be shown on this device. The report&apos;s figures are still in its list.</source>
         <translation>เครื่องนี้แสดงกราฟไม่ได้ ตัวเลขของรายงานยังดูได้จากรายการ</translation>

@@ -179,5 +179,9 @@
         <source>Lists not read</source>
         <translation>Lists not read</translation>
     </message>
+    <message id="shell.Reading">
+        <source>Reading from the service…</source>
+        <translation>Reading from the service…</translation>
+    </message>
 </context>
 </TS>

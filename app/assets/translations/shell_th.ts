@@ -179,5 +179,9 @@
         <source>Lists not read</source>
         <translation>อ่านรายการไม่สำเร็จ</translation>
     </message>
+    <message id="shell.Reading">
+        <source>Reading from the service…</source>
+        <translation>กำลังอ่านข้อมูลจากบริการ…</translation>
+    </message>
 </context>
 </TS>

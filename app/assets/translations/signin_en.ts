@@ -403,5 +403,21 @@
         <source>Could not read which of today's receipts are paid: the sale figure may be out of date.</source>
         <translation>Could not read which of today's receipts are paid: the sale figure may be out of date.</translation>
     </message>
+    <message id="signin.NoAnswer">
+        <source>The service did not answer the sign-in in time. Check the connection and sign in again.</source>
+        <translation>The service did not answer the sign-in in time. Check the connection and sign in again.</translation>
+    </message>
+    <message id="signin.AnswerUnreadable">
+        <source>The service answered the sign-in with something that could not be read. Sign in again; if it goes on, call whoever set up the till.</source>
+        <translation>The service answered the sign-in with something that could not be read. Sign in again; if it goes on, call whoever set up the till.</translation>
+    </message>
+    <message id="signin.NotFinished">
+        <source>The sign-in could not be finished. Sign in again.</source>
+        <translation>The sign-in could not be finished. Sign in again.</translation>
+    </message>
+    <message id="signin.NotReached">
+        <source>The service could not be reached. Check the connection and the server address, then sign in again.</source>
+        <translation>The service could not be reached. Check the connection and the server address, then sign in again.</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,21 @@
         <source>Could not read which of today's receipts are paid: the sale figure may be out of date.</source>
         <translation>อ่านไม่ได้ว่าใบเสร็จวันนี้ใบใดชำระแล้ว ยอดขายอาจไม่เป็นปัจจุบัน</translation>
     </message>
+    <message id="signin.NoAnswer">
+        <source>The service did not answer the sign-in in time. Check the connection and sign in again.</source>
+        <translation>บริการไม่ตอบการเข้าสู่ระบบภายในเวลาที่กำหนด ตรวจสอบการเชื่อมต่อแล้วเข้าสู่ระบบอีกครั้ง</translation>
+    </message>
+    <message id="signin.AnswerUnreadable">
+        <source>The service answered the sign-in with something that could not be read. Sign in again; if it goes on, call whoever set up the till.</source>
+        <translation>บริการตอบการเข้าสู่ระบบด้วยข้อมูลที่อ่านไม่ได้ เข้าสู่ระบบอีกครั้ง หากยังเป็นอยู่ ติดต่อผู้ติดตั้งเครื่อง</translation>
+    </message>
+    <message id="signin.NotFinished">
+        <source>The sign-in could not be finished. Sign in again.</source>
+        <translation>เข้าสู่ระบบไม่สำเร็จ เข้าสู่ระบบอีกครั้ง</translation>
+    </message>
+    <message id="signin.NotReached">
+        <source>The service could not be reached. Check the connection and the server address, then sign in again.</source>
+        <translation>ติดต่อบริการไม่ได้ ตรวจสอบการเชื่อมต่อและที่อยู่เซิร์ฟเวอร์ แล้วเข้าสู่ระบบอีกครั้ง</translation>
+    </message>
 </context>
 </TS>
