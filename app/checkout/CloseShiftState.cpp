@@ -708,17 +708,10 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     if (!took.docNo.isEmpty()) {
         // Their dates, as they kept them; without them (an earlier version's
         // close) this close's own.
-        QDate tookFrom;
-        QDate tookTo;
-        for (const QString &scope : booksclaim::tookScopes(j)) {
-            const QDate f = QDate::fromString(scope.section(QLatin1Char('~'), 0, 0), Qt::ISODate);
-            const QDate t = QDate::fromString(scope.section(QLatin1Char('~'), 1, 1), Qt::ISODate);
-            if (!f.isValid() || !t.isValid())
-                continue;
-            tookFrom = tookFrom.isValid() ? std::min(tookFrom, f) : f;
-            tookTo = tookTo.isValid() ? std::max(tookTo, t) : t;
-        }
-        const bool known = tookFrom.isValid() && tookTo.isValid();
+        const booksclaim::Scope tookScope = booksclaim::tookScope(j);
+        const bool known = !tookScope.isNull();
+        const QDate tookFrom = tookScope.from;
+        const QDate tookTo = tookScope.to;
         QStringList open;
         for (const PrepareCloseShiftModel &l : listed)
             open.append(l.docNo.trimmed());
@@ -779,7 +772,7 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     r.waiting = waiting;
     r.from = dayStart(from);
     r.to = dayEnd(to);
-    booksclaim::setScope(j, from.toString(Qt::ISODate) + QLatin1Char('~') + to.toString(Qt::ISODate));
+    booksclaim::setScope(j, {from, to});
     // Last: a record with its receipts is complete.
     r.receipts = receipts;
     j.put(r);

@@ -188,6 +188,18 @@ QCoro::Task<WriteResult> removeLines(SaveJournal j, QList<LedgerTempList> lines)
 // A scope line's word once its close's record is being sent.
 const QString kRecordingMark = QStringLiteral("~rec");
 
+// A scope line's word: "~<from>~<to>", the mark after it once marked.
+QString scopeWord(Scope s)
+{
+    return QLatin1Char('~') + s.from.toString(Qt::ISODate) + QLatin1Char('~') + s.to.toString(Qt::ISODate);
+}
+
+Scope scopeOf(const QString &word)
+{
+    const QStringList parts = word.split(QLatin1Char('~'));
+    return {QDate::fromString(parts.value(1), Qt::ISODate), QDate::fromString(parts.value(2), Qt::ISODate)};
+}
+
 // A close's scope line: its number and one word "~..." (what it may
 // write), no claim of the books, so it never stands in line.
 bool isScopeLine(const LedgerTempList &l, const QString &type, const QString &number)
@@ -583,15 +595,21 @@ TookOver tookOver(const journal::SaveJournal &j)
     return out;
 }
 
-QStringList tookScopes(const journal::SaveJournal &j)
+Scope tookScope(const journal::SaveJournal &j)
 {
     const BooksClaimRecord r = j.record<BooksClaimRecord>();
-    QStringList scopes = r.tookScopes;
-    if (scopes.isEmpty() && !r.tookScope.isEmpty())
-        scopes.append(r.tookScope);
-    for (QString &s : scopes)
-        s = s.mid(1);
-    return scopes;
+    QStringList words = r.tookScopes;
+    if (words.isEmpty() && !r.tookScope.isEmpty())
+        words.append(r.tookScope);  // an earlier version's: the close taken alone
+    Scope out;
+    for (const QString &word : words) {
+        const Scope s = scopeOf(word);
+        if (s.isNull())
+            continue;
+        out.from = out.from.isValid() ? std::min(out.from, s.from) : s.from;
+        out.to = out.to.isValid() ? std::max(out.to, s.to) : s.to;
+    }
+    return out;
 }
 
 bool tookRecording(const journal::SaveJournal &j)
@@ -600,10 +618,10 @@ bool tookRecording(const journal::SaveJournal &j)
     return std::any_of(scopes.cbegin(), scopes.cend(), [](const QString &s) { return s.endsWith(kRecordingMark); });
 }
 
-void setScope(journal::SaveJournal &j, const QString &scope)
+void setScope(journal::SaveJournal &j, Scope scope)
 {
     BooksClaimRecord r = j.record<BooksClaimRecord>();
-    r.scope = QLatin1Char('~') + scope;
+    r.scope = scopeWord(scope);
     j.put(r);
 }
 

@@ -83,18 +83,24 @@ struct TookOver {
     QString since;
 };
 TookOver tookOver(const journal::SaveJournal &j);
-// The scope lines of the chain taken over, as those closes wrote them (the
-// words after "~"); none when none was read (nothing stamped, or an
+// What a close may write: a shift's days, from the first to the last.
+struct Scope {
+    QDate from;
+    QDate to;
+    bool isNull() const { return !from.isValid() || !to.isValid(); }
+};
+// The days of the chain taken over, from the first of any of its scope
+// lines to the last; null when none was read (nothing stamped, or an
 // earlier version).
-QStringList tookScopes(const journal::SaveJournal &j);
+Scope tookScope(const journal::SaveJournal &j);
 // A close of that chain had marked its record as sent: it may be stored.
 bool tookRecording(const journal::SaveJournal &j);
 
-// What a close may write (a shift's dates), kept in a line of its own, a
-// claim-type line of amount 0 ("CST-0002 ~<scope> @..."), before its first
-// write and removed at its release: a close that takes it over reads it at
-// the take-over. setScope records it; scopeStep writes it (guarded).
-void setScope(journal::SaveJournal &j, const QString &scope);
+// What a close may write, kept in a line of its own, a claim-type line of
+// amount 0 ("CST-0002 ~<from>~<to> @..."), before its first write and
+// removed at its release: a close that takes it over reads it at the
+// take-over. setScope records it; scopeStep writes it (guarded).
+void setScope(journal::SaveJournal &j, Scope scope);
 journal::Step scopeStep(const journal::SaveJournal &j);
 // Marks this close's scope line as its record being sent, right before the
 // record: a close that takes this one over reads it, since no script reads
