@@ -164,8 +164,9 @@ QString dayEnd(QDate day)
 struct LeftUnbooked {
     QList<receiptstates::Receipt> receipts;
     SaleGroups groups;   // what no working line books of their groups
-    // Each close's stamped sale, by its number.
+    // Each close's stamped sale and receipts, by its number.
     std::map<QString, Money> stampedBy;
+    std::map<QString, int> receiptsBy;
     // The sale left to a record marked sent, which may stand.
     Money standing;
 };
@@ -239,6 +240,7 @@ QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took,
             continue;   // it stamps paid receipts only; one cancelled since brought nothing in
         out.receipts.append(r);
         out.stampedBy[stampOf.value(r.docNo.trimmed())] += r.grandTotal;
+        ++out.receiptsBy[stampOf.value(r.docNo.trimmed())];
         addPayments(groups, r);
     }
     myAPI::Fields g{{QStringLiteral("sUserName"), userName()}};
@@ -390,6 +392,26 @@ QString shiftWritten(const SaveJournal &j)
         .arg(shift.receipts.size())
         .arg(booked)
         .arg(shift.groups.size());
+}
+
+// What a close booked of the closes it took over, each named with its
+// amount and receipts (an earlier version's record: the close taken, all).
+QString bookedTakenOverText(const SaveJournal &j)
+{
+    const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
+    QStringList shares = shift.adoptedOf;
+    if (shares.isEmpty())
+        shares.append(QStringList{booksclaim::tookOver(j).docNo, shift.adoptedSale, QString::number(shift.adopted.size())}
+                          .join(QLatin1Char('=')));
+    QStringList told;
+    for (const QString &share : shares) {
+        const QStringList words = share.split(QLatin1Char('='));
+        if (Money::parseOrZero(words.value(1)).isZero())
+            continue;
+        //: %1 the amount, %2 the close taken over, %3 its receipts
+        told.append(qtTrId("checkout.ShiftBookedTakenOver").arg(words.value(1), words.value(0), words.value(2)));
+    }
+    return told.join(QLatin1Char(' '));
 }
 
 // Why nothing can be closed: receipts waiting for their payments, and
@@ -643,10 +665,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
                                                .arg(booksclaim::tookOver(j).docNo)
                                                .arg(shift.adopted.size());
             else if (!shift.adopted.isEmpty())
-                //: %1 the amount, %2 the close taken over, %3 its receipts
-                text += QLatin1Char(' ') + qtTrId("checkout.ShiftBookedTakenOver")
-                                               .arg(shift.adoptedSale, booksclaim::tookOver(j).docNo)
-                                               .arg(shift.adopted.size());
+                text += QLatin1Char(' ') + bookedTakenOverText(j);
             emit self->told(text);
         }
     };
@@ -751,7 +770,7 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
             const auto stamped = left->stampedBy.find(close);
             const Money mine = stamped == left->stampedBy.end() ? Money() : std::min(stamped->second, share);
             share -= mine;
-            r.adoptedOf.append(close + QLatin1Char('=') + mine.postText());
+            r.adoptedOf.append(QStringList{close, mine.postText(), QString::number(left->receiptsBy.count(close) ? left->receiptsBy.at(close) : 0)}.join(QLatin1Char('=')));
         }
     }
     if (receipts.isEmpty()) {

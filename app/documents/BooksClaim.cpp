@@ -511,7 +511,7 @@ QCoro::Task<WriteResult> noteAdopted(SaveJournal j, QStringList shares)
     const QString took = j.record<BooksClaimRecord>().tookOver;
     for (const QString &share : shares) {
         const QString close = share.section(QLatin1Char('='), 0, 0);
-        const QString amount = share.section(QLatin1Char('='), 1);
+        const QString amount = share.section(QLatin1Char('='), 1, 1);
         QString note;
         for (const LedgerTempList &l : *lines)
             if (claim::isOwn(l, policyOf(j)) && wordsOf(l).contains(tookWord(close)))

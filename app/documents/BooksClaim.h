@@ -106,7 +106,7 @@ journal::Step scopeStep(const journal::SaveJournal &j);
 // record: a close that takes this one over reads it, since no script reads
 // a record. Unmarked, the record was never sent.
 journal::Step recordingStep(const journal::SaveJournal &j);
-// Writes, per close of the chain it took over ("<close>=<amount>"), a note
+// Writes, per close of the chain it took over ("<close>=<amount>[=...]"), a note
 // naming that close with what this close books of its stamps ("=<amount>"),
 // for that close's till, should it come back, to tell this close and the
 // same amount. The note on the close taken directly is rewritten in place.

@@ -160,7 +160,8 @@ public:
     // and what of them was not booked.
     QStringList adopted;
     QString adoptedSale;
-    // What of that was each close's of the chain taken over: "<close>=<amount>".
+    // What of that was each close's of the chain taken over, and how many of
+    // its receipts: "<close>=<amount>=<receipts>".
     QStringList adoptedOf;
     QStringList receipts;
     QString groupsText() const { return listText(groups); }

@@ -1504,7 +1504,8 @@ private slots:
         // receipt, each payment booked once.
         const QString toldHere = takeOverHere();
         const QString ours = lastShift();
-        QVERIFY2(toldHere.contains(ours) && toldHere.contains(adopted + QLatin1String(" of it was stamped by the close ")),
+        // The amount is the first close's, named as such.
+        QVERIFY2(toldHere.contains(ours) && toldHere.contains(adopted + QLatin1String(" of it was stamped by the close ") + a),
                  qPrintable(toldHere));
         checkOneRecord(ours);
         if (QTest::currentTestFailed())
