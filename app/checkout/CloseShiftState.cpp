@@ -159,19 +159,25 @@ QString dayEnd(QDate day)
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59");
 }
 
-// What a close taken over stamped with its number and never booked.
+// What the closes taken over stamped with their numbers and never booked
+// or recorded.
 struct LeftUnbooked {
     QList<receiptstates::Receipt> receipts;
-    SaleGroups groups;   // its groups no working line books
+    SaleGroups groups;   // what no working line books of their groups
+    // Each close's stamped sale and receipts, by its number.
+    std::map<QString, Money> stampedBy;
+    std::map<QString, int> receiptsBy;
+    // The sale left to a record marked sent, which may stand.
+    Money standing;
 };
 
-// Whose shift number a receipt's header carries: 1 the close taken over's,
-// 0 another, -1 not read.
-QCoro::Task<> readStampOf(std::shared_ptr<QList<int>> stamped, QStringList docNos, QString shiftNo, int i)
+// Whose shift number a receipt's header carries: 1 + its place in `chain`
+// for a close taken over, 0 another, -1 not read.
+QCoro::Task<> readStampOf(std::shared_ptr<QList<int>> stamped, QStringList docNos, QStringList chain, int i)
 {
     const auto header = co_await receiptstates::headerOf(docNos.at(i));
     if (header)
-        (*stamped)[i] = (*header && (**header).shiftsNo.trimmed() == shiftNo) ? 1 : 0;
+        (*stamped)[i] = *header ? int(chain.indexOf((**header).shiftsNo.trimmed())) + 1 : 0;
 }
 
 // A booking line of `g`, as any till's language writes it (the sale's word
@@ -185,12 +191,13 @@ bool booksGroup(const LedgerTempList &l, const std::pair<QString, QString> &key,
            && l.description.trimmed().endsWith(g.description) && stored::same(l.amount, g.sale.postText(), stored::Kind::Number);
 }
 
-// The receipts of the user's range stamped by the close taken over (read
-// back by their headers), and of their groups those that no booking line
-// after its claim books. All booked: that close reached its shift record,
-// so its receipts stay its own and nothing is left.
-QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took, QString from, QString to,
-                                                      QStringList open)
+// The receipts of the user's range stamped by any close of the chain taken
+// over (read back by their headers), and of their groups what no booking
+// line of the chain books. All booked and a record marked sent: that
+// record may stand, so the receipts stay its own and nothing is left.
+// All booked and no record sent: the receipts are left, to be recorded.
+QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took, bool recording, QString from,
+                                                      QString to, QStringList open)
 {
     myAPI::Fields f{{QStringLiteral("sDateFrom"), from}, {QStringLiteral("sDateTo"), to}, {QStringLiteral("sSort"), QString()}};
     const myAPI::ListResult<ReceiptItemModel> rows =
@@ -205,18 +212,21 @@ QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took,
     for (const ReceiptItemModel &r : candidates)
         docNos.append(r.docNo.trimmed());
     auto stamped = std::make_shared<QList<int>>(docNos.size(), -1);
-    const QString shiftNo = took.docNo;
-    std::function<QCoro::Task<>(int)> one = [stamped, docNos, shiftNo](int i) {
-        return readStampOf(stamped, docNos, shiftNo, i);
+    const QStringList chain = took.chain;
+    std::function<QCoro::Task<>(int)> one = [stamped, docNos, chain](int i) {
+        return readStampOf(stamped, docNos, chain, i);
     };
     co_await myAPI::fewAtATime(int(docNos.size()), one, receiptstates::kReadsAtOnce);
     QList<receiptstates::Listed> theirs;
+    QHash<QString, QString> stampOf;
     for (int i = 0; i < candidates.size(); ++i) {
         if (stamped->at(i) < 0)
             co_return std::nullopt;
-        if (stamped->at(i) == 1)
+        if (stamped->at(i) > 0) {
             theirs.append({docNos.at(i), candidates.at(i).updateType, candidates.at(i).status,
                            candidates.at(i).grandTotalAmount, candidates.at(i).docDate});
+            stampOf.insert(docNos.at(i), chain.at(stamped->at(i) - 1));
+        }
     }
     LeftUnbooked out;
     if (theirs.isEmpty())
@@ -229,6 +239,8 @@ QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took,
         if (!r.paid())
             continue;   // it stamps paid receipts only; one cancelled since brought nothing in
         out.receipts.append(r);
+        out.stampedBy[stampOf.value(r.docNo.trimmed())] += r.grandTotal;
+        ++out.receiptsBy[stampOf.value(r.docNo.trimmed())];
         addPayments(groups, r);
     }
     myAPI::Fields g{{QStringLiteral("sUserName"), userName()}};
@@ -236,10 +248,11 @@ QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took,
         co_await myAPI::readListChecked<LedgerTempList>(QStringLiteral("GetLedgerTemp.php"), g);
     if (!lines)
         co_return std::nullopt;
-    // Only that close wrote bookings between its claim and the take-over.
+    // Only the closes of the chain wrote bookings since the first line of
+    // theirs, each over its own groups.
     QList<LedgerTempList> after;
     for (const LedgerTempList &l : *lines)
-        if (l.recordID.toLongLong() > took.line.toLongLong())
+        if (l.recordID.toLongLong() > took.since.toLongLong())
             after.append(l);
     for (const auto &[key, group] : groups) {
         const auto line = std::find_if(after.cbegin(), after.cend(),
@@ -249,8 +262,26 @@ QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took,
         else
             after.erase(line);
     }
-    if (out.groups.empty())
+    // A taker booked what it adopted together with its own sale of the same
+    // pay type: the lines left of a pay type book that much of its groups.
+    for (auto &[key, group] : out.groups)
+        for (auto l = after.begin(); l != after.end() && !group.sale.isZero();) {
+            SaleGroup part = group;
+            part.sale = Money::parseOrZero(l->amount);
+            if (part.sale.isZero() || part.sale > group.sale || !booksGroup(*l, key, part)) {
+                ++l;
+                continue;
+            }
+            group.sale -= part.sale;
+            l = after.erase(l);
+        }
+    for (auto g = out.groups.begin(); g != out.groups.end();)
+        g = g->second.sale.isZero() ? out.groups.erase(g) : std::next(g);
+    if (out.groups.empty() && recording) {
+        for (const receiptstates::Receipt &r : out.receipts)
+            out.standing += r.grandTotal;
         out.receipts.clear();
+    }
     co_return out;
 }
 
@@ -265,8 +296,13 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
     // What of the close taken over this one books, in its note for that
     // close's till; then this close's dates, before its first stamp, for
     // a close that may take this one over.
-    if (!shift.adopted.isEmpty() || !booksclaim::tookOver(j).docNo.isEmpty())
-        out.append(booksclaim::adoptedStep(j, shift.adoptedSale.isEmpty() ? QStringLiteral("0.00") : shift.adoptedSale));
+    const booksclaim::TookOver took = booksclaim::tookOver(j);
+    if (!took.docNo.isEmpty()) {
+        QStringList shares = shift.adoptedOf;
+        if (shares.isEmpty())   // an earlier version's record: the close taken alone
+            shares.append(took.docNo + QLatin1Char('=') + (shift.adoptedSale.isEmpty() ? QStringLiteral("0.00") : shift.adoptedSale));
+        out.append(booksclaim::adoptedStep(j, shares));
+    }
     out.append(booksclaim::scopeStep(j));
     for (const QString &docNo : shift.receipts) {
         // A receipt the close taken over stamped is off the open list
@@ -293,6 +329,9 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
     // stamped and booked, and a take-over finds none of them to close
     // again. No read-back: without a reply it is taken as stored (a shift
     // recorded twice would count its sales twice).
+    // Marked first on its dates line: a close taking this one over reads
+    // there whether the record was ever sent.
+    out.append(booksclaim::recordingStep(j));
     out.append(booksclaim::guarded(j, docsteps::step(QStringLiteral("header"), [j] { return recordShift(j); })));
     return out;
 }
@@ -353,6 +392,26 @@ QString shiftWritten(const SaveJournal &j)
         .arg(shift.receipts.size())
         .arg(booked)
         .arg(shift.groups.size());
+}
+
+// What a close booked of the closes it took over, each named with its
+// amount and receipts (an earlier version's record: the close taken, all).
+QString bookedTakenOverText(const SaveJournal &j)
+{
+    const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
+    QStringList shares = shift.adoptedOf;
+    if (shares.isEmpty())
+        shares.append(QStringList{booksclaim::tookOver(j).docNo, shift.adoptedSale, QString::number(shift.adopted.size())}
+                          .join(QLatin1Char('=')));
+    QStringList told;
+    for (const QString &share : shares) {
+        const QStringList words = share.split(QLatin1Char('='));
+        if (Money::parseOrZero(words.value(1)).isZero())
+            continue;
+        //: %1 the amount, %2 the close taken over, %3 its receipts
+        told.append(qtTrId("checkout.ShiftBookedTakenOver").arg(words.value(1), words.value(0), words.value(2)));
+    }
+    return told.join(QLatin1Char(' '));
 }
 
 // Why nothing can be closed: receipts waiting for their payments, and
@@ -600,11 +659,13 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
                 text = qtTrId("checkout.ShiftClosedSomeWait").arg(shiftNo, total).arg(waiting);
             else
                 text = qtTrId("checkout.ShiftClosed").arg(shiftNo, total);
-            if (!shift.adopted.isEmpty())
-                //: %1 the amount, %2 the close taken over, %3 its receipts
-                text += QLatin1Char(' ') + qtTrId("checkout.ShiftBookedTakenOver")
-                                               .arg(shift.adoptedSale, booksclaim::tookOver(j).docNo)
+            if (!shift.adopted.isEmpty() && Money::parseOrZero(shift.adoptedSale).isZero())
+                //: %1 the close taken over, %2 its receipts
+                text += QLatin1Char(' ') + qtTrId("checkout.ShiftRecordedTakenOver")
+                                               .arg(booksclaim::tookOver(j).docNo)
                                                .arg(shift.adopted.size());
+            else if (!shift.adopted.isEmpty())
+                text += QLatin1Char(' ') + bookedTakenOverText(j);
             emit self->told(text);
         }
     };
@@ -658,23 +719,25 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     // again with its number.
     ShiftCloseRecord r;
     const booksclaim::TookOver took = booksclaim::tookOver(j);
+    Money tookStanding;
     // The days this close may stamp: its own, and those of the close it
     // took over (which may have begun on another day).
     QDate from = dateFrom;
     QDate to = dateTo;
     if (!took.docNo.isEmpty()) {
-        // Its dates, as it kept them; without them (an earlier version's
+        // Their dates, as they kept them; without them (an earlier version's
         // close) this close's own.
-        const QStringList scope = booksclaim::tookScope(j).split(QLatin1Char('~'));
-        const QDate tookFrom = QDate::fromString(scope.value(0), Qt::ISODate);
-        const QDate tookTo = QDate::fromString(scope.value(1), Qt::ISODate);
-        const bool known = tookFrom.isValid() && tookTo.isValid();
+        const booksclaim::Scope tookScope = booksclaim::tookScope(j);
+        const bool known = !tookScope.isNull();
+        const QDate tookFrom = tookScope.from;
+        const QDate tookTo = tookScope.to;
         QStringList open;
         for (const PrepareCloseShiftModel &l : listed)
             open.append(l.docNo.trimmed());
         const QString readFrom = known ? dayStart(tookFrom) : rangeFrom();
         const QString readTo = known ? dayEnd(tookTo) : rangeTo();
-        const std::optional<LeftUnbooked> left = co_await leftUnbooked(took, readFrom, readTo, open);
+        const std::optional<LeftUnbooked> left =
+            co_await leftUnbooked(took, booksclaim::tookRecording(j), readFrom, readTo, open);
         if (known) {
             from = std::min(from, tookFrom);
             to = std::max(to, tookTo);
@@ -685,6 +748,7 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
             emit message(qtTrId("checkout.TakenOverNotRead").arg(took.docNo));
             co_return booksclaim::Recorded::Failed;
         }
+        tookStanding = left->standing;
         Money adoptedSale;
         for (const receiptstates::Receipt &t : left->receipts) {
             r.adopted.append(t.docNo);
@@ -699,9 +763,22 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
             adoptedSale += g.sale;
         }
         r.adoptedSale = adoptedSale.postText();
+        // What of it each close of the chain had stamped, from the one taken
+        // on down the chain, for its till to be told.
+        Money share = adoptedSale;
+        for (const QString &close : took.chain) {
+            const auto stamped = left->stampedBy.find(close);
+            const Money mine = stamped == left->stampedBy.end() ? Money() : std::min(stamped->second, share);
+            share -= mine;
+            r.adoptedOf.append(QStringList{close, mine.postText(), QString::number(left->receiptsBy.count(close) ? left->receiptsBy.at(close) : 0)}.join(QLatin1Char('=')));
+        }
     }
     if (receipts.isEmpty()) {
-        if (!took.docNo.isEmpty() && waiting == 0 && notRead.isEmpty())
+        // The close taken over sent its record before it stopped: no
+        // script reads it, so it is named as the record to have checked.
+        if (!tookStanding.isZero() && waiting == 0 && notRead.isEmpty())
+            emit message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(took.docNo, tookStanding.postText()));
+        else if (!took.docNo.isEmpty() && waiting == 0 && notRead.isEmpty())
             emit told(journal::toldSettledElsewhere());
         else
             emit message(waitingText(waiting, notRead));
@@ -714,7 +791,7 @@ QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)
     r.waiting = waiting;
     r.from = dayStart(from);
     r.to = dayEnd(to);
-    booksclaim::setScope(j, from.toString(Qt::ISODate) + QLatin1Char('~') + to.toString(Qt::ISODate));
+    booksclaim::setScope(j, {from, to});
     // Last: a record with its receipts is complete.
     r.receipts = receipts;
     j.put(r);

@@ -185,12 +185,59 @@ QCoro::Task<WriteResult> removeLines(SaveJournal j, QList<LedgerTempList> lines)
     co_return co_await claim::removeAll(claimUser(j), lines);
 }
 
+// A scope line's word once its close's record is being sent.
+const QString kRecordingMark = QStringLiteral("~rec");
+
+// A scope line's word: "~<from>~<to>", the mark after it once marked.
+QString scopeWord(Scope s)
+{
+    return QLatin1Char('~') + s.from.toString(Qt::ISODate) + QLatin1Char('~') + s.to.toString(Qt::ISODate);
+}
+
+Scope scopeOf(const QString &word)
+{
+    const QStringList parts = word.split(QLatin1Char('~'));
+    return {QDate::fromString(parts.value(1), Qt::ISODate), QDate::fromString(parts.value(2), Qt::ISODate)};
+}
+
 // A close's scope line: its number and one word "~..." (what it may
 // write), no claim of the books, so it never stands in line.
 bool isScopeLine(const LedgerTempList &l, const QString &type, const QString &number)
 {
     return claim::isClaim(l) && l.updateType == type && numberOf(l) == number
            && claim::subjectOf(l).startsWith(QLatin1Char('~'));
+}
+
+// The close taken over (r.tookOver) and every close it had taken over in
+// turn, as their notes name them: a taker stopped inside its take-over
+// leaves its own note naming the close it took, and that close's stamps
+// are still to be booked. With each, its scope line: what it may have
+// stamped, and where in the working list its writes begin.
+void takeChain(BooksClaimRecord &r, const QList<LedgerTempList> &lines, const QString &type, const QString &self)
+{
+    QStringList chain{r.tookOver};
+    for (int i = 0; i < chain.size(); ++i)
+        for (const LedgerTempList &l : lines) {
+            if (!claim::isClaim(l) || l.updateType != type || numberOf(l) != chain.at(i))
+                continue;
+            for (const QString &w : wordsOf(l)) {
+                const QString named = w.startsWith(QLatin1Char('>')) ? w.mid(1) : QString();
+                if (!named.isEmpty() && named != self && !chain.contains(named))
+                    chain.append(named);
+            }
+        }
+    r.tookChain = chain;
+    r.tookScopes.clear();
+    r.tookScopeLines.clear();
+    qlonglong since = r.tookLine.toLongLong();
+    for (const LedgerTempList &l : lines)
+        for (const QString &c : chain)
+            if (isScopeLine(l, type, c)) {
+                r.tookScopes.append(claim::subjectOf(l));
+                r.tookScopeLines.append(l.recordID);
+                since = std::min(since, l.recordID.toLongLong());
+            }
+    r.tookSince = QString::number(since);
 }
 
 QCoro::Task<WriteResult> standing(SaveJournal j)
@@ -234,12 +281,7 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
             r.takeOver.clear();
             r.tookOver = h.docNo;
             r.tookLine = first.recordID;
-            // What that close may have stamped: its dates, from its scope line.
-            for (const LedgerTempList &l : *lines)
-                if (isScopeLine(l, claimType(j), h.docNo)) {
-                    r.tookScope = claim::subjectOf(l);
-                    r.tookScopeLine = l.recordID;
-                }
+            takeChain(r, *lines, claimType(j), no);
             j.put(r);
             continue;
         }
@@ -258,6 +300,17 @@ QCoro::Task<WriteResult> standing(SaveJournal j)
     co_return WriteResult{};
 }
 
+// The scope lines of the closes taken over have done their work once this
+// close ends: their stamps are its own, or their record stands.
+QCoro::Task<> removeTakenScopes(SaveJournal j)
+{
+    const BooksClaimRecord r = j.record<BooksClaimRecord>();
+    if (!r.tookScopeLine.isEmpty())
+        co_await removeClaim(j, r.tookScopeLine);
+    for (const QString &line : r.tookScopeLines)
+        co_await removeClaim(j, line);
+}
+
 // Removes this close's claim, and any note that it was taken over. One
 // that fails is the engine's to try again: the close is done all the same.
 QCoro::Task<WriteResult> release(SaveJournal j)
@@ -269,10 +322,12 @@ QCoro::Task<WriteResult> release(SaveJournal j)
         claim::Policy scope = policyOf(j);
         scope.subject = r.scope;
         co_await claim::release(scope);
+        if (j.state(QStringLiteral("recording")) != journal::StepState::Pending) {
+            scope.subject = r.scope + kRecordingMark;
+            co_await claim::release(scope);
+        }
     }
-    // The scope of the close taken over has done its work: its stamps are ours.
-    if (!r.tookScopeLine.isEmpty())
-        co_await removeClaim(j, r.tookScopeLine);
+    co_await removeTakenScopes(j);
     ownClaims().remove(docsteps::docNo(j));
     co_return WriteResult{};
 }
@@ -309,8 +364,10 @@ QCoro::Task<Now> claimNow(SaveJournal j, QString expected = QString())
         co_return out;
     }
     out.state = Now::State::Gone;
+    // The last note names the close that took over last: a taker taken
+    // over in turn is named no more.
     if (!out.notes.isEmpty())
-        out.taker = holderOf(out.notes.first());
+        out.taker = holderOf(out.notes.last());
     else if (!claims.isEmpty() && numberOf(claims.first()) != no)
         out.taker = holderOf(claims.first());
     co_return out;
@@ -344,6 +401,8 @@ void noteTakenOver(SaveJournal j, const Now &now)
 QCoro::Task<Now> renew(SaveJournal j)
 {
     const QString no = docsteps::docNo(j);
+    if (no.isEmpty())
+        co_return Now{};  // the close is over: nothing of it to renew
     if (ownClaims().value(no).line.isEmpty()) {
         const Now found = co_await claimNow(j);
         if (found.state != Now::State::Holds)
@@ -401,12 +460,15 @@ QCoro::Task<WriteResult> checkedWrite(SaveJournal j, std::function<QCoro::Task<W
 // the claim gone marks the close taken over; its next write stops.
 QCoro::Task<> renewWhileHeld(SaveJournal j, std::shared_ptr<bool> on)
 {
+    // Its own close's only: the journal's key is the next close's once this
+    // one ends.
+    const QString no = docsteps::docNo(j);
     while (*on) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(renewEveryMs()));
         if (!*on)
             co_return;
         const Now now = co_await renew(j);
-        if (!*on)
+        if (!*on || !j.exists() || docsteps::docNo(j) != no)
             co_return;
         if (now.state == Now::State::Gone) {
             noteTakenOver(j, now);
@@ -438,22 +500,49 @@ QCoro::Task<ReadBack> scopeListed(SaveJournal j)
     co_return claim::claimsIn(*lines, scopePolicy(j)).isEmpty() ? ReadBack::NotStored : ReadBack::Stored;
 }
 
-// Rewrites this close's take-over note with what it books of the close it
-// took over.
-QCoro::Task<WriteResult> noteAdopted(SaveJournal j, QString amount)
+// Writes this close's take-over notes with what it books of each close of
+// the chain it took over: the note on the close taken is rewritten, one on
+// a close further down the chain put (once: a repeat finds it).
+QCoro::Task<WriteResult> noteAdopted(SaveJournal j, QStringList shares)
 {
     const auto lines = co_await workingLines(j);
     if (!lines)
         co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
     const QString took = j.record<BooksClaimRecord>().tookOver;
-    QString note;
+    for (const QString &share : shares) {
+        const QString close = share.section(QLatin1Char('='), 0, 0);
+        const QString amount = share.section(QLatin1Char('='), 1, 1);
+        QString note;
+        for (const LedgerTempList &l : *lines)
+            if (claim::isOwn(l, policyOf(j)) && wordsOf(l).contains(tookWord(close)))
+                note = l.recordID;
+        // The note on the close taken went before its claim; none found, the
+        // till it names came back meanwhile and read it.
+        if (note.isEmpty() && close == took)
+            continue;
+        const WriteResult written = co_await putLine(j, note, noteText(j, close, amount));
+        if (!written)
+            co_return written;
+    }
+    co_return WriteResult{};
+}
+
+// Rewrites this close's scope line in place with the mark, right before
+// its record is sent.
+QCoro::Task<WriteResult> markRecording(SaveJournal j)
+{
+    co_await docsteps::pauseAt(QStringLiteral("recording"));
+    const auto lines = co_await workingLines(j);
+    if (!lines)
+        co_return WriteResult::unreached(QStringLiteral("claims not read"), false);
+    const QString no = docsteps::docNo(j);
+    QString line;
     for (const LedgerTempList &l : *lines)
-        if (claim::isOwn(l, policyOf(j)) && wordsOf(l).contains(tookWord(took)))
-            note = l.recordID;
-    if (note.isEmpty())
-        co_return WriteResult{};
-    const QString text = noteText(j, took, amount);
-    co_return co_await putLine(j, note, text);
+        if (isScopeLine(l, claimType(j), no))
+            line = l.recordID;
+    claim::Policy p = scopePolicy(j);
+    p.subject += kRecordingMark;
+    co_return co_await claim::put(p, line, claim::textOf(p, wallClockSecs()));
 }
 
 } // namespace
@@ -500,18 +589,39 @@ journal::Step guarded(const journal::SaveJournal &j, journal::Step s)
 TookOver tookOver(const journal::SaveJournal &j)
 {
     const BooksClaimRecord r = j.record<BooksClaimRecord>();
-    return {r.tookOver, r.tookLine};
+    TookOver out{r.tookOver, r.tookLine, r.tookChain, r.tookSince.isEmpty() ? r.tookLine : r.tookSince};
+    if (out.chain.isEmpty() && !r.tookOver.isEmpty())
+        out.chain = QStringList{r.tookOver};  // an earlier version's: the close taken alone
+    return out;
 }
 
-QString tookScope(const journal::SaveJournal &j)
+Scope tookScope(const journal::SaveJournal &j)
 {
-    return j.record<BooksClaimRecord>().tookScope.mid(1);
+    const BooksClaimRecord r = j.record<BooksClaimRecord>();
+    QStringList words = r.tookScopes;
+    if (words.isEmpty() && !r.tookScope.isEmpty())
+        words.append(r.tookScope);  // an earlier version's: the close taken alone
+    Scope out;
+    for (const QString &word : words) {
+        const Scope s = scopeOf(word);
+        if (s.isNull())
+            continue;
+        out.from = out.from.isValid() ? std::min(out.from, s.from) : s.from;
+        out.to = out.to.isValid() ? std::max(out.to, s.to) : s.to;
+    }
+    return out;
 }
 
-void setScope(journal::SaveJournal &j, const QString &scope)
+bool tookRecording(const journal::SaveJournal &j)
+{
+    const QStringList scopes = j.record<BooksClaimRecord>().tookScopes;
+    return std::any_of(scopes.cbegin(), scopes.cend(), [](const QString &s) { return s.endsWith(kRecordingMark); });
+}
+
+void setScope(journal::SaveJournal &j, Scope scope)
 {
     BooksClaimRecord r = j.record<BooksClaimRecord>();
-    r.scope = QLatin1Char('~') + scope;
+    r.scope = scopeWord(scope);
     j.put(r);
 }
 
@@ -520,9 +630,14 @@ journal::Step scopeStep(const journal::SaveJournal &j)
     return guarded(j, docsteps::step(QStringLiteral("scope"), [j] { return putScope(j); }, [j] { return scopeListed(j); }));
 }
 
-journal::Step adoptedStep(const journal::SaveJournal &j, const QString &amount)
+journal::Step adoptedStep(const journal::SaveJournal &j, const QStringList &shares)
 {
-    return docsteps::step(QStringLiteral("noted"), [j, amount] { return noteAdopted(j, amount); }, {}, true);
+    return docsteps::step(QStringLiteral("noted"), [j, shares] { return noteAdopted(j, shares); }, {}, true);
+}
+
+journal::Step recordingStep(const journal::SaveJournal &j)
+{
+    return guarded(j, docsteps::step(QStringLiteral("recording"), [j] { return markRecording(j); }, {}, true));
 }
 
 QString takenAdopted(const journal::SaveJournal &j)
@@ -716,6 +831,11 @@ QCoro::Task<Closed> stopTakenOver(SaveJournal j, Close c, bool resumed)
         notes.append(l);
     }
     const QList<journal::Step> writes = c.steps(j);
+    // A write sent without a reply that nothing can read back (the shift
+    // record) may be stored: its close may stand, and is told so.
+    for (const journal::Step &s : writes)
+        if (j.state(s.name) == journal::StepState::Begun && !s.readBack && !s.repeatable)
+            j.setState(s.name, journal::StepState::MaybeDone);
     const bool complete = std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) {
         return j.state(s.name) == journal::StepState::Done || j.state(s.name) == journal::StepState::MaybeDone;
     });
@@ -773,8 +893,11 @@ bool nothingSent(const SaveJournal &j, const Close &c)
 // The books are this close's: it records what it closes (unless it did
 // before) and writes its document, each write that books only while its
 // claim holds.
-QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
+QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood, std::shared_ptr<bool> renewing)
 {
+    // The background renewal ends before the close's end or its take-over
+    // is told: woken after, it would mark the next close of this key.
+    const auto ends = [renewing] { *renewing = false; };
     if (stood) {
         // Read as before each write: taken over meanwhile, nothing more of
         // it is written.
@@ -783,8 +906,10 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
         const journal::RunResult check = co_await docsteps::run(j, checkOnly);
         if (!c.alive())
             co_return Closed::Failed;
-        if (takenOver(j))
+        if (takenOver(j)) {
+            ends();
             co_return co_await stopTakenOver(j, c, resumed);
+        }
         if (!check.ok) {
             c.fail(check.userMessage());
             co_return Closed::Failed;
@@ -796,12 +921,17 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
         if (!c.alive() || !read)
             co_return Closed::Failed;  // the claim stays; the next try goes on
         // A close taken over may have left work stamped and not booked.
-        if (c.nothingOpen() && !(c.recordsTakenOver && !tookOver(j).docNo.isEmpty()))
+        if (c.nothingOpen() && !(c.recordsTakenOver && !tookOver(j).docNo.isEmpty())) {
+            ends();
             co_return co_await giveUp(j, c, QString());
+        }
         const Recorded recorded = co_await c.record(j);
         if (!c.alive() || recorded == Recorded::Failed)
             co_return Closed::Failed;  // said; the claim stays
         if (recorded == Recorded::Nothing) {
+            ends();
+            // Nothing left of the closes taken over either: they end here.
+            co_await removeTakenScopes(j);
             co_await takeBack(j);
             co_return Closed::NoData;  // said
         }
@@ -809,6 +939,7 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood)
     QList<journal::Step> steps = c.steps(j);
     steps.append(releaseStep(j));
     const journal::RunResult run = co_await docsteps::run(j, steps);
+    ends();
     if (!c.alive())
         co_return Closed::Failed;
     if (!run.ok && takenOver(j))
@@ -913,6 +1044,8 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
                 co_return Closed::NoData;
             }
         }
+        // A new close never inherits marks left under this key by the last.
+        j.forget();
         docsteps::begin(j, c.docType);
         c.begin(j);
     }
@@ -955,7 +1088,7 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     // Held from here on: renewed in the background until the close ends.
     const auto on = std::make_shared<bool>(true);
     renewWhileHeld(j, on);
-    const Closed out = co_await goOn(j, c, resumed, stood);
+    const Closed out = co_await goOn(j, c, resumed, stood, on);
     *on = false;
     co_return out;
 }

@@ -72,28 +72,45 @@ journal::Step guarded(const journal::SaveJournal &j, journal::Step s);
 // A check before a write found the claim taken over.
 bool takenOver(const journal::SaveJournal &j);
 
-// The close this one took over at its "standing" step, and that close's
-// claim line (what it wrote came after it in the working list); empty when
-// it took none over.
+// The close this one took over at its "standing" step, that close's claim
+// line, the closes it had taken over in turn (the whole chain, first the
+// one taken), and the first line any of them wrote (what they wrote came
+// after it in the working list); empty when it took none over.
 struct TookOver {
     QString docNo;
     QString line;
+    QStringList chain;
+    QString since;
 };
 TookOver tookOver(const journal::SaveJournal &j);
-// The scope line of the close taken over, as that close wrote it (the words
-// after "~"); "" when none was read (nothing stamped, or an earlier version).
-QString tookScope(const journal::SaveJournal &j);
+// What a close may write: a shift's days, from the first to the last.
+struct Scope {
+    QDate from;
+    QDate to;
+    bool isNull() const { return !from.isValid() || !to.isValid(); }
+};
+// The days of the chain taken over, from the first of any of its scope
+// lines to the last; null when none was read (nothing stamped, or an
+// earlier version).
+Scope tookScope(const journal::SaveJournal &j);
+// A close of that chain had marked its record as sent: it may be stored.
+bool tookRecording(const journal::SaveJournal &j);
 
-// What a close may write (a shift's dates), kept in a line of its own, a
-// claim-type line of amount 0 ("CST-0002 ~<scope> @..."), before its first
-// write and removed at its release: a close that takes it over reads it at
-// the take-over. setScope records it; scopeStep writes it (guarded).
-void setScope(journal::SaveJournal &j, const QString &scope);
+// What a close may write, kept in a line of its own, a claim-type line of
+// amount 0 ("CST-0002 ~<from>~<to> @..."), before its first write and
+// removed at its release: a close that takes it over reads it at the
+// take-over. setScope records it; scopeStep writes it (guarded).
+void setScope(journal::SaveJournal &j, Scope scope);
 journal::Step scopeStep(const journal::SaveJournal &j);
-// Writes into this close's take-over note what it books of the close it
-// took over ("=<amount>"), for that close's till, should it come back, to
-// tell the same amount. No note found: nothing to write.
-journal::Step adoptedStep(const journal::SaveJournal &j, const QString &amount);
+// Marks this close's scope line as its record being sent, right before the
+// record: a close that takes this one over reads it, since no script reads
+// a record. Unmarked, the record was never sent.
+journal::Step recordingStep(const journal::SaveJournal &j);
+// Writes, per close of the chain it took over ("<close>=<amount>[=...]"), a note
+// naming that close with what this close books of its stamps ("=<amount>"),
+// for that close's till, should it come back, to tell this close and the
+// same amount. The note on the close taken directly is rewritten in place.
+journal::Step adoptedStep(const journal::SaveJournal &j, const QStringList &shares);
 // What the close that took this one over booked of its stamps, as its note
 // said when this close read it; "" when unknown.
 QString takenAdopted(const journal::SaveJournal &j);

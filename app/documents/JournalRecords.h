@@ -76,6 +76,10 @@ struct BooksClaimRecord {
     Q_PROPERTY(QString scope MEMBER scope)
     Q_PROPERTY(QString tookScope MEMBER tookScope)
     Q_PROPERTY(QString tookScopeLine MEMBER tookScopeLine)
+    Q_PROPERTY(QStringList tookChain MEMBER tookChain)
+    Q_PROPERTY(QStringList tookScopes MEMBER tookScopes)
+    Q_PROPERTY(QStringList tookScopeLines MEMBER tookScopeLines)
+    Q_PROPERTY(QString tookSince MEMBER tookSince)
 public:
     QString claimUser;
     QString claimOn;
@@ -94,6 +98,14 @@ public:
     QString scope;            // what this close may stamp, kept in a line of its own before it does
     QString tookScope;        // the scope of the close taken over ("" none read)
     QString tookScopeLine;    // its line, removed at this close's release
+    // The close taken over and every close it had taken over in turn (its
+    // notes name them), first the one taken; their dates lines (scope
+    // words and line ids), removed at this close's release; and the first
+    // line any of them wrote (their bookings come after it).
+    QStringList tookChain;
+    QStringList tookScopes;
+    QStringList tookScopeLines;
+    QString tookSince;
 };
 
 // A claim whose release failed, to be tried again (documents/Claim):
@@ -135,6 +147,7 @@ struct ShiftCloseRecord {
     Q_PROPERTY(QStringList amounts MEMBER amounts)
     Q_PROPERTY(QStringList adopted MEMBER adopted)
     Q_PROPERTY(QString adoptedSale MEMBER adoptedSale)
+    Q_PROPERTY(QStringList adoptedOf MEMBER adoptedOf)
     Q_PROPERTY(QStringList receipts MEMBER receipts)
 public:
     QList<ShiftGroup> groups;
@@ -147,6 +160,9 @@ public:
     // and what of them was not booked.
     QStringList adopted;
     QString adoptedSale;
+    // What of that was each close's of the chain taken over, and how many of
+    // its receipts: "<close>=<amount>=<receipts>".
+    QStringList adoptedOf;
     QStringList receipts;
     QString groupsText() const { return listText(groups); }
     void setGroupsText(const QString &t) { groups = listOf<ShiftGroup>(t); }

@@ -9,6 +9,8 @@
 // TILL_CLOCK_AHEAD_S puts its wall clock ahead (its claims' stamps);
 // TILL_TAKE_OVER_AFTER_MS sets the take-over age (its renewals follow it);
 // TILL_TAKES_OVER=1 makes its cashier say yes when asked to take over;
+// TILL_TAKES_OVER=2 has it close again while told the books are held, until
+// asked, and say yes;
 // TILL_FROM_DAYS_AGO starts its shift's range that many days back.
 #include "checkout/CloseShiftState.h"
 #include "checkout/LedgerState.h"
@@ -103,7 +105,15 @@ QCoro::Task<int> play(Commands &commands, QString op, QString receipt)
         co_await commands.expect(QStringLiteral("go"));
         bool asked = false;
         QObject::connect(&state, &CloseShiftState::takeOverOffered, &state, [&asked] { asked = true; });
-        const CloseShiftState::CloseResult r = co_await state.doCloseShiftProcess();
+        CloseShiftState::CloseResult r = co_await state.doCloseShiftProcess();
+        if (qEnvironmentVariableIntValue("TILL_TAKES_OVER") == 2) {
+            // Each close reads the claims over the link: bounded by tries, not time.
+            for (int tries = 0; !asked && r == CloseShiftState::CloseResult::Held && tries < 2000; ++tries)
+                r = co_await state.doCloseShiftProcess();
+            if (!asked)
+                co_return int(r);
+            co_return int(co_await state.doCloseShiftProcess(state.heldBooks().recordId));
+        }
         if (!asked || qEnvironmentVariableIntValue("TILL_TAKES_OVER") != 1)
             co_return int(r);
         co_return int(co_await state.doCloseShiftProcess(state.heldBooks().recordId));

@@ -221,6 +221,24 @@ struct BooksScreen {
 // other till's through its environment).
 constexpr int kShortAgeMs = 2000;
 
+// A sale after the shop's two receipts (RT04, 20.00 cash), removed at the
+// end of the test.
+struct SaleSince {
+    brontel::test::UndoOnExit undoPay;
+    brontel::test::UndoOnExit undoHead;
+    bool stored;
+    explicit SaleSince(ServiceFixture &svc)
+        : undoPay(svc, QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RT04'")),
+          undoHead(svc, QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'")),
+          stored(svc.exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
+                          " VALUES ('RT04', 'A', 'POS', ?1, 'cashier', '20')",
+                          {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 12:30:00"))})
+                 && svc.exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description,"
+                             " PayAmount) VALUES ('POS', 'RT04', 1, 'A', 'CS', 'Cash', '20')"))
+    {
+    }
+};
+
 // Closes on `screen` until its cashier is asked to take the other till's
 // claim over; each close before that must be told the books are held. The
 // claim must stand unchanged for the take-over age as this till sees it.
@@ -1199,9 +1217,18 @@ private slots:
     // (45 ms a call), and the till is killed. Taken over, the close goes on
     // under what it stored: its receipts are stamped and booked before its
     // record, so nothing of them is closed again and there is one shift
-    // record. The owner, started again, is told its close is stored.
+    // record. The owner, started again, is told its close is stored. With
+    // nothing sold since, this till is told that close's record is the one
+    // to have checked, and its dates line goes.
+    void aCloseTakenOverAfterItsRecordLandedKeepsOneRecord_data()
+    {
+        QTest::addColumn<bool>("saleSince");
+        QTest::newRow("a sale since") << true;
+        QTest::newRow("nothing since") << false;
+    }
     void aCloseTakenOverAfterItsRecordLandedKeepsOneRecord()
     {
+        QFETCH(bool, saleSince);
         QVERIFY2(m_env->signInAs(QStringLiteral("cashier")), qPrintable(m_env->errorText()));
         m_env->useDevice(QStringLiteral("TILL-A"));
         QVERIFY(seedShiftReceipts(svc()));
@@ -1222,14 +1249,23 @@ private slots:
         owner.kill();
         gate.release();
         // A sale since, for this till's close.
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-        QVERIFY(svc().exec("INSERT INTO bill_header (DocNo, Status, UpdateType, DocDate, UserID, GrandTotalAmount)"
-                           " VALUES ('RT04', 'A', 'POS', ?1, 'cashier', '20')",
-                           {today + QStringLiteral(" 12:30:00")})
-                && svc().exec("INSERT INTO bill_payment (UpdateType, DocNo, ItemNo, Status, PayType, Description,"
-                              " PayAmount) VALUES ('POS', 'RT04', 1, 'A', 'CS', 'Cash', '20')"));
-        brontel::test::UndoOnExit undoPay(svc(), QStringLiteral("DELETE FROM bill_payment WHERE DocNo = 'RT04'"));
-        brontel::test::UndoOnExit undoHead(svc(), QStringLiteral("DELETE FROM bill_header WHERE DocNo = 'RT04'"));
+        std::optional<SaleSince> since;
+        if (saleSince) {
+            since.emplace(svc());
+            QVERIFY(since->stored);
+        } else {
+            // Nothing left here: this till names the record that may stand.
+            const QString heard = takeOverHere();
+            QVERIFY2(heard.startsWith(QStringLiteral("closed %1: ").arg(int(booksclaim::Closed::NoData)))
+                         && heard.contains(QLatin1String("Shift ") + theirs + QLatin1String(" is closed"))
+                         && heard.contains(QLatin1String("(sale 350.50)")),
+                     qPrintable(heard));
+            QCOMPARE(svc().scalar("SELECT group_concat(ShiftsNo || '/' || SaleAmount, ' ') FROM sale_shift"),
+                     theirs + QStringLiteral("/350.50"));
+            QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST' AND Description NOT LIKE '%>%'"),
+                     QStringLiteral("0"));
+            return;
+        }
 
         const BooksScreen screen(true);
         QVERIFY(screen.loaded);
@@ -1254,6 +1290,10 @@ private slots:
         owner.result();
         const QString words = owner.toldSoFar().join(QLatin1String(" | "));
         QVERIFY2(words.contains(theirs) && !words.contains(QLatin1String("Nothing of")), qPrintable(words));
+        // Its own record may stand: it is named as such, never a taker's close.
+        QVERIFY2(words.contains(QLatin1String("Shift ") + theirs + QLatin1String(" is closed"))
+                     && !words.contains(QLatin1String("closed the books as")),
+                 qPrintable(words));
         QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("2"));
         QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("0"));
     }
@@ -1329,6 +1369,269 @@ private slots:
         QCOMPARE(svc().scalar("SELECT group_concat(substr(Description, 1, instr(Description, ' @') - 1), '|')"
                               " FROM ledger_temp WHERE UpdateType = 'CST'"),
                  QStringLiteral("%1 >%2 =%3").arg(ours, theirs, adopted));
+    }
+
+private:
+    // This till signed in, the shop's two receipts open, the short age.
+    bool freshShift()
+    {
+        if (!m_env->signInAs(QStringLiteral("cashier")))
+            return false;
+        m_env->useDevice(QStringLiteral("TILL-A"));
+        booksclaim::takeOverAfterMs = kShortAgeMs;
+        return seedShiftReceipts(svc());
+    }
+
+    // Another till's shift screen through `gate` (45 ms a call), loaded,
+    // stopping at `point`; `ageMs` its take-over age.
+    static bool startShiftTill(OtherTill &till, GateProxy &gate, const QString &point = QString(), int ageMs = kShortAgeMs)
+    {
+        gate.setLatencyMs(45);
+        till.setEnv(QStringLiteral("TILL_TAKE_OVER_AFTER_MS"), QString::number(ageMs));
+        return till.start(QStringLiteral("shift"), QString(), point) && !till.line(QStringLiteral("loaded")).isEmpty();
+    }
+
+    // Once asked, this till's cashier takes the close standing first over:
+    // closed, one thing told (returned), nothing said in red.
+    QString takeOverHere()
+    {
+        const BooksScreen screen(true);
+        if (!screen.loaded)
+            return QStringLiteral("not loaded");
+        QSignalSpy said(screen.state(), SIGNAL(message(QString)));
+        QSignalSpy told(screen.state(), SIGNAL(told(QString)));
+        QSignalSpy asked(screen.state(), SIGNAL(takeOverOffered(QString)));
+        if (!closeUntilAsked(screen, asked))
+            return QStringLiteral("not asked to take over");
+        said.clear();
+        told.clear();
+        const int closed = screen.close(screen.held().recordId);
+        const QString heard = words({&said, &told}).join(QLatin1String(" | "));
+        if (closed != int(booksclaim::Closed::Closed) || !said.isEmpty() || told.size() != 1)
+            return QStringLiteral("closed %1: %2").arg(closed).arg(heard);
+        return heard;
+    }
+
+    // The shop's two receipts in shift `ours` alone, stamped with it, each
+    // payment group booked once.
+    void checkOneRecord(const QString &ours)
+    {
+        QCOMPARE(svc().scalar("SELECT group_concat(ShiftsNo || '/' || SaleAmount, ' ') FROM sale_shift"),
+                 ours + QStringLiteral("/350.50"));
+        for (const char *table : {"bill_header", "bill_payment"})
+            QCOMPARE(svc().scalar(QStringLiteral("SELECT group_concat(DocNo || ':' || ShiftsNo, ' ') FROM (SELECT DocNo,"
+                                                 " ShiftsNo FROM %1 WHERE DocNo IN ('RT01', 'RT02') ORDER BY DocNo)")
+                                      .arg(QLatin1String(table))),
+                     QStringLiteral("RT01:%1 RT02:%1").arg(ours));
+        QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM"
+                              " (SELECT PayType, Amount FROM ledger_temp WHERE UpdateType = '2' ORDER BY PayType)"),
+                 QStringLiteral("CS/100.00 QR/250.50"));
+    }
+
+    QString lastShift() { return svc().scalar("SELECT ShiftsNo FROM sale_shift ORDER BY rowid DESC LIMIT 1"); }
+
+private slots:
+    // A close stopped part-way (stalled between two stamps, or killed at its
+    // second booking with its first group booked) is taken over by a second till,
+    // which is killed before it stamps anything again; this till then takes
+    // the second close over (45 ms a call). Every stamped payment lands in
+    // this till's one record, each group booked once, and both stopped
+    // tills, back, name this close.
+    void aTakeOverOfATakeOverBooksTheWholeChain_data()
+    {
+        QTest::addColumn<int>("bookings");     // the first close's bookings begun before it is killed (0: between stamps)
+        QTest::addColumn<QString>("adopted");  // what this till books of the first close's stamps
+        QTest::addColumn<QString>("firstTold");
+        QTest::newRow("first stalled between two stamps")
+            << 0 << QStringLiteral("100.00")
+            << QStringLiteral("1 of 2 receipt(s) stamped, 0 of 2 payment group(s) booked, its shift record not written,"
+                              " 100.00 of it stamped and not booked");
+        QTest::newRow("first killed at its second booking")
+            << 2 << QStringLiteral("250.50")
+            << QStringLiteral("2 of 2 receipt(s) stamped, 1 of 2 payment group(s) booked, its shift record not written,"
+                              " 250.50 of it stamped and not booked");
+    }
+    void aTakeOverOfATakeOverBooksTheWholeChain()
+    {
+        QFETCH(int, bookings);
+        QFETCH(QString, adopted);
+        QFETCH(QString, firstTold);
+        QVERIFY2(freshShift(), qPrintable(m_env->errorText()));
+        QVERIFY(svc().exec("INSERT OR REPLACE INTO pos_device (DeviceID, PosID, Title) VALUES ('TILL-C', '93', 'POS93')"));
+
+        GateProxy gateA(svc());
+        OtherTill first(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gateA.base());
+        QVERIFY(startShiftTill(first, gateA, bookings > 0 ? QStringLiteral("booking") : QString()));
+        if (bookings == 0) {
+            gateA.clear();
+            gateA.stallAfterHold();
+            gateA.holdReplyAt(QStringLiteral("UpdateBillPaymentShifts"), 1);
+        }
+        first.tell("go");
+        if (bookings == 0) {
+            QVERIFY2(spinUntil([&] { return gateA.holding(); }), "the first close was not held at its stamps");
+        } else {
+            for (int i = 1; i < bookings; ++i) {
+                QVERIFY(!first.line(QStringLiteral("at booking")).isEmpty());
+                first.tell("on");
+            }
+            QVERIFY(!first.line(QStringLiteral("at booking")).isEmpty());
+        }
+        if (bookings > 0)
+            first.kill();
+        const QString a = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType = 'CST'"
+                                       " AND Description NOT LIKE '%~%' AND Description NOT LIKE '%>%'")
+                              .section(QLatin1Char(' '), 0, 0);
+        QVERIFY(!a.isEmpty());
+
+        // The second till takes it over and is killed at its first stamp.
+        GateProxy gateB(svc());
+        OtherTill second(m_env->preferenceFolder(), QStringLiteral("TILL-C"), gateB.base());
+        second.setEnv(QStringLiteral("TILL_TAKES_OVER"), QStringLiteral("2"));
+        QVERIFY(startShiftTill(second, gateB));
+        gateB.clear();
+        gateB.stallAfterHold();
+        gateB.holdAt(QStringLiteral("UpdateBillHeaderShifts"), 1);
+        second.tell("go");
+        QVERIFY2(spinUntil([&] { return gateB.holding(); }, 30000), "the second close did not take the first over");
+        second.kill();
+        const QString b = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType = 'CST' AND Description LIKE ?1",
+                                       {QStringLiteral("%>") + a + QStringLiteral("%")})
+                              .section(QLatin1Char(' '), 0, 0);
+        QVERIFY(!b.isEmpty() && b != a);
+
+        // This till takes the second close over: one record with every
+        // receipt, each payment booked once.
+        const QString toldHere = takeOverHere();
+        const QString ours = lastShift();
+        // The amount is the first close's, named as such.
+        QVERIFY2(toldHere.contains(ours) && toldHere.contains(adopted + QLatin1String(" of it was stamped by the close ") + a),
+                 qPrintable(toldHere));
+        checkOneRecord(ours);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Both stopped tills, back (the stalled one going on, a killed one
+        // started again), name this close, the one with a record. Their
+        // links work again; what a killed one held stays unsent.
+        gateB.clear();
+        const auto back = [&](OtherTill &till, const QString &theirs, const QString &stored) {
+            if (till.ended()) {
+                QVERIFY(till.start(QStringLiteral("shift"), QString(), QString()));
+                QVERIFY(!till.line(QStringLiteral("loaded")).isEmpty());
+                till.tell("go");
+            }
+            till.result();
+            const QString heard = till.toldSoFar().join(QLatin1String(" | "));
+            QVERIFY2(heard.contains(QLatin1String("took over close ") + theirs)
+                         && heard.contains(QLatin1String("closed the books as ") + ours + QLatin1Char('.'))
+                         && heard.contains(stored),
+                     qPrintable(heard));
+        };
+        if (bookings == 0)
+            gateA.release();
+        else
+            gateA.clear();
+        back(first, a, firstTold);
+        if (QTest::currentTestFailed())
+            return;
+        back(second, b, QStringLiteral("Nothing of"));
+        QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("1"));
+    }
+
+    // The other till's close is killed with everything stamped and booked
+    // and its shift record not yet sent (45 ms a call). Taken over, the
+    // record is written once, here, over its receipts: this till is told
+    // its close, never "saved meanwhile", and the owner, back, is told the
+    // number of the close that has the record.
+    void aCloseKilledWithItsRecordUnsentIsRecordedOnce()
+    {
+        QVERIFY2(freshShift(), qPrintable(m_env->errorText()));
+        GateProxy gate(svc());
+        OtherTill owner(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+        QVERIFY(startShiftTill(owner, gate, QStringLiteral("recording")));
+        owner.tell("go");
+        QVERIFY2(!owner.line(QStringLiteral("at recording")).isEmpty(), "the owner did not come to its record");
+        owner.kill();
+        const QString theirs = svc().scalar("SELECT Description FROM ledger_temp WHERE UpdateType = 'CST'"
+                                            " AND Description NOT LIKE '%~%'")
+                                   .section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("0"));
+        QCOMPARE(svc().scalar("SELECT group_concat(PayType || '/' || Amount, ' ') FROM"
+                              " (SELECT PayType, Amount FROM ledger_temp WHERE UpdateType = '2' ORDER BY PayType)"),
+                 QStringLiteral("CS/100.00 QR/250.50"));
+
+        // One record with its receipts, stamped again here; nothing booked twice.
+        const QString toldHere = takeOverHere();
+        const QString ours = lastShift();
+        QVERIFY2(toldHere.contains(ours) && !toldHere.contains(journal::toldSettledElsewhere()), qPrintable(toldHere));
+        checkOneRecord(ours);
+        if (QTest::currentTestFailed())
+            return;
+        // No claim and no dates line left.
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST' AND Description NOT LIKE '%>%'"),
+                 QStringLiteral("0"));
+
+        // The owner, back, names the close that has the record.
+        QVERIFY(owner.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY(!owner.line(QStringLiteral("loaded")).isEmpty());
+        owner.tell("go");
+        owner.result();
+        const QString heard = owner.toldSoFar().join(QLatin1String(" | "));
+        QVERIFY2(heard.contains(QLatin1String("closed the books as ") + ours + QLatin1Char('.'))
+                     && !heard.contains(QLatin1String("closed the books as ") + theirs),
+                 qPrintable(heard));
+        QCOMPARE(svc().scalar("SELECT count(*) FROM sale_shift"), QStringLiteral("1"));
+    }
+
+    // A till whose close was taken over (stalled between two stamps, killed)
+    // is started again: it tells of the take-over, and its cashier closes
+    // the next shift, to its end. Its last close's background renewal, had
+    // it outlived that close, would wake while the till reads its receipts
+    // again and mark the next close taken over.
+    void aTillWhoseCloseWasTakenOverClosesItsNextShift()
+    {
+        QVERIFY2(freshShift(), qPrintable(m_env->errorText()));
+        GateProxy gate(svc());
+        OtherTill owner(m_env->preferenceFolder(), QStringLiteral("TILL-B"), gate.base());
+        // Its own age shorter: it renews every quarter of a second.
+        QVERIFY(startShiftTill(owner, gate, QString(), 1000));
+        gate.clear();
+        gate.stallAfterHold();
+        gate.holdReplyAt(QStringLiteral("UpdateBillPaymentShifts"), 1);
+        owner.tell("go");
+        QVERIFY2(spinUntil([&] { return gate.holding(); }), "the owner was not held at its stamps");
+
+        const QString toldHere = takeOverHere();
+        const QString ours = lastShift();
+        QVERIFY2(toldHere.contains(ours), qPrintable(toldHere));
+        owner.kill();
+        gate.release();
+
+        // A sale since, for the owner's next shift.
+        const SaleSince since(svc());
+        QVERIFY(since.stored);
+
+        // Started again: its reload after telling of the take-over is held
+        // while a renewal of its last close, if one still ran, would wake.
+        gate.clear();
+        gate.holdAt(QStringLiteral("GetCloseShifts"), 1);
+        QVERIFY(owner.start(QStringLiteral("shift"), QString(), QString()));
+        QVERIFY2(spinUntil([&] { return gate.holding(); }), "the owner did not read its receipts again");
+        spinUntil([&] { return gate.passed(QStringLiteral("GetLedgerTemp")) >= 2; }, 1500);
+        gate.release();
+        QCOMPARE(owner.line(QStringLiteral("loaded")), QStringLiteral("loaded 1"));
+        owner.tell("go");
+        const int result = owner.result();
+        const QString heard = owner.toldSoFar().join(QLatin1String(" | "));
+        QVERIFY2(result == int(booksclaim::Closed::Closed), qPrintable(heard));
+        QVERIFY2(heard.contains(QLatin1String("closed the books as ") + ours), qPrintable(heard));
+        QCOMPARE(svc().scalar("SELECT group_concat(SaleAmount, ' ') FROM (SELECT SaleAmount FROM sale_shift ORDER BY rowid)"),
+                 QStringLiteral("350.50 20.00"));
+        const QString next = lastShift();
+        QVERIFY2(heard.contains(next), qPrintable(heard));
+        QCOMPARE(svc().scalar("SELECT ShiftsNo FROM bill_header WHERE DocNo = 'RT04'"), next);
+        QCOMPARE(svc().scalar("SELECT count(*) FROM ledger_temp WHERE UpdateType = 'CST'"), QStringLiteral("0"));
     }
 
     // Two renewals of one close in flight together (its background renewal

@@ -127,6 +127,10 @@
         <source>%1 of it was stamped by the close %2 it took over and never booked there: booked in this shift (%3 receipt(s)).</source>
         <translation>%1 of it was stamped by the close %2 it took over and never booked there: booked in this shift (%3 receipt(s)).</translation>
     </message>
+    <message id="checkout.ShiftRecordedTakenOver">
+        <source>The close %1 it took over had stamped and booked %2 receipt(s) and never sent its shift record: recorded in this shift.</source>
+        <translation>The close %1 it took over had stamped and booked %2 receipt(s) and never sent its shift record: recorded in this shift.</translation>
+    </message>
     <message id="checkout.TakenOverNotRead">
         <source>What the close %1 taken over stamped could not be read: nothing was written. Try again.</source>
         <translation>What the close %1 taken over stamped could not be read: nothing was written. Try again.</translation>

@@ -127,6 +127,10 @@
         <source>%1 of it was stamped by the close %2 it took over and never booked there: booked in this shift (%3 receipt(s)).</source>
         <translation>ยอด %1 ในกะนี้ถูกประทับโดยการปิดกะ %2 ที่รับช่วงมาแต่ไม่ได้ลงบัญชีไว้ ลงบัญชีในกะนี้แล้ว (ใบเสร็จ %3 ใบ)</translation>
     </message>
+    <message id="checkout.ShiftRecordedTakenOver">
+        <source>The close %1 it took over had stamped and booked %2 receipt(s) and never sent its shift record: recorded in this shift.</source>
+        <translation>การปิดกะ %1 ที่รับช่วงมาประทับและลงบัญชีใบเสร็จ %2 ใบแล้ว แต่ไม่ได้ส่งบันทึกกะ บันทึกไว้ในกะนี้แล้ว</translation>
+    </message>
     <message id="checkout.TakenOverNotRead">
         <source>What the close %1 taken over stamped could not be read: nothing was written. Try again.</source>
         <translation>อ่านใบเสร็จที่การปิดกะ %1 ที่รับช่วงมาประทับไว้ไม่ได้ ยังไม่ได้บันทึกอะไร ลองอีกครั้ง</translation>
