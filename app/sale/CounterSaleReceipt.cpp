@@ -628,12 +628,13 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     const QStringList laterNotes = ordersteps::kitchenNotes(j) + paidbill::stockCardNotes(j, *kept);
     // In the commit that ends the sale: a paid sale never lacks its receipt.
     PrintQueue::instance()->receiptDue(kept->header.docNo, ReceiptUpdate::receiptPrinterPath(), false);
+    // Told while the record reads (its stock number), in case its end is refused.
+    journal::RunResult end = journal::endNotRecorded(paidbill::storeSteps(j, *kept), journal::Rule::Undo);
+    end.storedAfter(first);
     if (!j.forget()) {
         // The till's disk refused the sale's end, its receipt due with it:
         // nothing prints unrecorded. Pay again finishes the same sale
         // (everything is stored, nothing is sent twice) and prints it.
-        journal::RunResult end = journal::endNotRecorded(paidbill::storeSteps(j, *kept), journal::Rule::Undo);
-        end.storedAfter(first);
         qDebug().noquote() << "counter sale:" << kept->header.docNo << "stored, its end not recorded";
         emit failed(qtTrId("payment.SaleStoredNotEnded")
                         .arg(kept->header.docNo, journal::store::unwritablePartText(

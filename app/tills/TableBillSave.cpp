@@ -221,13 +221,14 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     m_stockNotes = paidbill::stockCardTold(j, *kept);
     if (!m_finishingOther && receiptDue())
         receiptDue()(kept->header.docNo, !m_paying);
+    // Told while the record reads (its stock number), in case its end is refused.
+    journal::RunResult end = journal::endNotRecorded(paidbill::storeSteps(j, *kept), journal::Rule::Finish);
+    if (m_tableClosed)
+        end.storedTold << qtTrId("bill.StoredTableClosed");
     if (!j.forget()) {
         // The till's disk refused the bill's end, and with it its receipt
         // due: nothing prints unrecorded. The bill stays kept; the next Pay
         // or opening finishes it (nothing is sent twice) and prints it then.
-        journal::RunResult end = journal::endNotRecorded(paidbill::storeSteps(j, *kept), journal::Rule::Finish);
-        if (m_tableClosed)
-            end.storedTold << qtTrId("bill.StoredTableClosed");
         qDebug().noquote() << "table bill:" << kept->header.docNo << "stored, its end not recorded";
         sayFailed(NoticeText::tr("bill.BillStoredNotEnded",
                                  {NoticeText(kept->header.docNo),

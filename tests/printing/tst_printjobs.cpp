@@ -1404,7 +1404,9 @@ private slots:
         QCOMPARE(printer.jobCount(), 0);
         const auto printed = run(queue->receipt(docNo, QStringLiteral("NETWORK"), yes));
         QVERIFY2(printed.ok() && printed.value->printed == 1, qPrintable(printed.why()));
-        QVERIFY(printer.waitForJobLog(1).contains(QStringLiteral("cut full")));
+        const QStringList log = printer.waitForJobLog(1);
+        QVERIFY(log.contains(QStringLiteral("cut full")));
+        QVERIFY(log.filter(QStringLiteral("drawer")).isEmpty());   // paid by card
         QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
     }
 
