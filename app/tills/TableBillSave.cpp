@@ -724,9 +724,6 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
         co_return false;
     // A bill of this table left unfinished (here, by an earlier preview or
     // before the app closed) is finished as it was paid, never written anew.
-    // A journal a full disk closed is opened again first: closed, it keeps
-    // no bill, and this Pay would store the table's bill twice.
-    journal::store::retry();
     const bool earlier = paidbill::keptIn(j).has_value();
     if (!earlier) {
         j.forget();   // at most a number drawn: nothing of it was sent
