@@ -561,9 +561,9 @@ private slots:
     }
 
     // A sale stopped part-way says first what the service holds, as its
-    // list does: the till's disk full as the receipt's header, a stock line
-    // or the last on-hand move is sent (the last: all of the sale stored,
-    // its end not recorded on the till), or the payment's reply lost.
+    // list does: the till's disk full as the last on-hand move is sent (all
+    // of the sale stored, its end not recorded on the till), or the
+    // payment's reply lost (the disk at an earlier step: the tests above).
     // Nothing prints meanwhile. With space again, or the link back, Pay
     // again finishes the same receipt: printed once, under its number, the
     // drawer opened once, nothing kept for a later start to print.
@@ -572,8 +572,6 @@ private slots:
         QTest::addColumn<QString>("fullAt");      // the step whose leaving fills the disk
         QTest::addColumn<QString>("replyLost");   // the script whose reply never comes
         QTest::addColumn<QString>("head");        // the message's text id
-        QTest::newRow("disk full at the receipt") << "bill.header" << "" << "payment.SalePartlyStored";
-        QTest::newRow("disk full at the stock") << "stock.line/1" << "" << "payment.SalePartlyStored";
         QTest::newRow("disk full at the last move") << "stock.move/2" << "" << "payment.SaleStoredNotEnded";
         QTest::newRow("payment unanswered") << "" << "AddBillPayment" << "payment.SaleMayBeStored";
     }
