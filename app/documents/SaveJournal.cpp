@@ -138,9 +138,12 @@ QStringList SaveJournal::keysOf(const QMetaObject &record, const QString &item)
     return out;
 }
 
-void SaveJournal::forget()
+bool SaveJournal::forget()
 {
     store::forget({m_kind, m_key});
+    // A journal that cannot be written may not be readable either: its
+    // record is gone only when the journal stands and no longer holds it.
+    return store::writable() && !exists();
 }
 
 QStringList SaveJournal::unfinished(const QString &kind)
@@ -315,7 +318,33 @@ bool begunOnDisk(const Step &step)
     return step.begunOnDisk || !step.repeatable || step.readBack;
 }
 
+// `step` is on the service: named (or counted) in what a stop tells.
+void noteStored(RunResult &out, const Step &step)
+{
+    if (!begunOnDisk(step))
+        return;   // a number drawn, a display: nothing of the document
+    out.stored.append(step.name);
+    const QString told = step.told ? step.told() : QString();
+    if (told.isEmpty())
+        ++out.storedUntold;
+    else if (!out.storedTold.contains(told))
+        out.storedTold.append(told);
+}
+
 } // namespace
+
+RunResult endNotRecorded(const QList<Step> &steps, Rule rule)
+{
+    RunResult out;
+    out.ok = false;
+    out.step = QStringLiteral("end");
+    out.journalFault = true;
+    out.rule = rule;
+    out.result = myAPI::WriteResult::unreached(QStringLiteral("journal not written"), false);
+    for (const Step &step : steps)
+        noteStored(out, step);
+    return out;
+}
 
 void setLeaving(std::function<void(const SaveJournal &, const QString &)> seen)
 {
@@ -363,16 +392,7 @@ QCoro::Task<RunResult> run(SaveJournal journal, QList<Step> steps)
     out.rule = journal.rule();
     // What the service holds of the document, as the run goes: a message
     // after a stop names it.
-    const auto storedNow = [&out](const Step &step) {
-        if (!begunOnDisk(step))
-            return;   // a number drawn, a display: nothing of the document
-        out.stored.append(step.name);
-        const QString told = step.told ? step.told() : QString();
-        if (told.isEmpty())
-            ++out.storedUntold;
-        else if (!out.storedTold.contains(told))
-            out.storedTold.append(told);
-    };
+    const auto storedNow = [&out](const Step &step) { noteStored(out, step); };
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const Step &step = steps.at(i);
         const bool recordedAhead = ahead.remove(step.name);

@@ -156,8 +156,11 @@ public:
     template <class R>
     void putLasting(const R &r, const QString &item = QString());
 
-    // The document is complete, or undone: its record goes.
-    void forget();
+    // The document is complete, or undone: its record goes. False when the
+    // journal's disk refused it (or the journal cannot be read to tell):
+    // the record stays, with whatever was put since the last commit
+    // undone, and the document is not ended.
+    bool forget();
 
     // Keys of the documents of a kind that have a record.
     static QStringList unfinished(const QString &kind);
@@ -337,7 +340,16 @@ struct RunResult {
     // without an answer is settled by the next run, read back or kept as
     // maybe done, and the text says so).
     QString userMessage() const;
+    // The till's disk stopped the document after part of it was stored.
+    bool partStored() const { return journalFault && !stored.isEmpty(); }
+    // The step's write went out whole and no answer came: it may be stored.
+    bool unanswered() const { return !journalFault && result.notReached() && result.unanswered; }
 };
+
+// Every step of `steps` was stored, and the journal's disk refused the
+// commit that ends the document (its forget): a stop after the last step,
+// listing what each step stored.
+RunResult endNotRecorded(const QList<Step> &steps, Rule rule);
 
 // Runs the steps in order: skips the done, settles the begun, records each
 // step before and after its write. Stops at the first step not stored. A

@@ -340,6 +340,15 @@ QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString printP
         m_active.insert(key, documentOf(r).text());
     }
     commitRecorded();
+    if (journalOf(key).record<PrintoutRecord>().docNo != docNo) {
+        // The till's disk refused its record: it never leaves unrecorded
+        // (a start could not tell it printed), and is told by its number.
+        m_active.remove(key);
+        PrintJobs::Result refused;
+        refused.told = NoticeText::tr("printing.ReceiptNotRecorded", {NoticeText::tr("printing.DocReceipt", {docNo})});
+        refused.errorMessage = refused.told.text();
+        co_return refused;
+    }
     emit inFlightChanged();
     co_return co_await run(key, prompts);
 }

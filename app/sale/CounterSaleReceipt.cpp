@@ -187,6 +187,11 @@ void CounterSaleReceipt::failAt(const journal::RunResult &r, const QString &why,
                                          journal::store::unwritablePartText(stored.join(QStringLiteral(", ")), next));
         qDebug().noquote() << "counter sale: stopped at" << r.step << "on the journal's disk after" << r.stored;
         emit failed(message);
+    } else if (r.unanswered()) {
+        // Sent whole without an answer: it may be stored, and Pay again
+        // reads it back before anything is sent again.
+        qDebug().noquote() << "counter sale: no answer at" << r.step;
+        emit failed(qtTrId("payment.SaleMayBeStored").arg(qtTrId(stepId), r.userMessage()));
     } else if (r.step.endsWith(QLatin1String(".number")) && !r.journalFault) {
         fail(stepId, qtTrId("payment.NoDocumentNumber"));
     } else {
@@ -428,7 +433,13 @@ QCoro::Task<bool> CounterSaleReceipt::settle(journal::SaveJournal j)
     // recorded in the commit that ends the sale.
     if (!undone && !receipt.isEmpty())
         PrintQueue::instance()->receiptDue(receipt, ReceiptUpdate::receiptPrinterPath(), true);
-    j.forget();
+    if (!j.forget()) {
+        // The till's disk refused its end: kept, settled again (nothing sent
+        // twice) once the disk takes it; its receipt prints then.
+        qDebug().noquote() << "counter sale: unfinished sale" << key << "settled, its end not recorded";
+        m_undoFailure = journal::store::unwritableText();
+        co_return false;
+    }
     for (const QString &note : told) {
         notes << note;
         emit unfinishedHandled(note);
@@ -470,6 +481,9 @@ QCoro::Task<bool> CounterSaleReceipt::savePOS(CounterSaleInput input, PaymentOut
     // finished; any other is undone first. Each is held while it is dealt
     // with, so the sale screen's start or another screen never runs it too.
     const QString fingerprint = fingerprintOf(input, payment);
+    // A journal that a full disk closed is opened again before it is read:
+    // closed, it lists no sale, and this Pay would store the same sale twice.
+    journal::store::retry();
     journal::SaveJournal j(kJournalKind, QString());
     journal::Hold held;
     bool leftovers = true;
@@ -614,7 +628,19 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     const QStringList laterNotes = ordersteps::kitchenNotes(j) + paidbill::stockCardNotes(j, *kept);
     // In the commit that ends the sale: a paid sale never lacks its receipt.
     PrintQueue::instance()->receiptDue(kept->header.docNo, ReceiptUpdate::receiptPrinterPath(), false);
-    j.forget();
+    // Told while the record reads (its stock number), in case its end is refused.
+    journal::RunResult end = journal::endNotRecorded(paidbill::storeSteps(j, *kept), journal::Rule::Undo);
+    end.storedAfter(first);
+    if (!j.forget()) {
+        // The till's disk refused the sale's end, its receipt due with it:
+        // nothing prints unrecorded. Pay again finishes the same sale
+        // (everything is stored, nothing is sent twice) and prints it.
+        qDebug().noquote() << "counter sale:" << kept->header.docNo << "stored, its end not recorded";
+        emit failed(qtTrId("payment.SaleStoredNotEnded")
+                        .arg(kept->header.docNo, journal::store::unwritablePartText(
+                                                     end.storedText(), qtTrId("payment.EndNotRecordedNext"))));
+        co_return false;
+    }
     for (const QString &note : laterNotes) {
         notes << note;
         emit unfinishedHandled(note);

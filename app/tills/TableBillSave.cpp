@@ -6,6 +6,7 @@
 #include "client/BillApi.h"
 #include "client/CartApi.h"
 #include "documents/JournalRecords.h"
+#include "documents/JournalStore.h"
 #include "records/JsonRecord.h"
 #include "records/OrderHeaderModel.h"
 
@@ -130,6 +131,25 @@ const char *previewStepLabel(const QString &step)
 // The whole check list under its number. It starts by clearing what an
 } // namespace
 
+void TableBillSave::failAt(const journal::RunResult &r, const QString &why)
+{
+    const char *stepId = previewStepLabel(r.step);
+    if (!why.isEmpty()) {
+        fail(stepId, why);
+    } else if (r.partStored()) {
+        // Said as it stands: part of the bill is on the service, listed.
+        qDebug().noquote() << "table bill: stopped at" << r.step << "on the journal's disk after" << r.stored;
+        sayFailed(NoticeText::tr("bill.BillPartlyStored", {NoticeText::tr(stepId), NoticeText(r.userMessage())}));
+    } else if (r.unanswered()) {
+        qDebug().noquote() << "table bill: no answer at" << r.step;
+        sayFailed(NoticeText::tr("bill.BillMayBeStored", {NoticeText::tr(stepId), NoticeText(r.userMessage())}));
+    } else if (r.step.endsWith(QLatin1String(".number")) && !r.journalFault) {
+        fail(stepId, qtTrId("payment.NoDocumentNumber"));
+    } else {
+        fail(stepId, r.userMessage());
+    }
+}
+
 QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool resumed)
 {
     QPointer<TableBillSave> self(this);
@@ -141,6 +161,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     m_savedPayWith = kept->payWith;
     m_closeNote = {};
     m_lostNote = {};
+    m_tableClosed = false;
     m_stockNotes.clear();
     if (!j.record<journal::TableBillRecord>().won) {
         const bool stands = co_await storeHeaderOnce(j, *kept);
@@ -188,11 +209,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         co_return false;
     }
     if (f.outcome == keptreceipt::Finish::Outcome::Stopped) {
-        const journal::RunResult &r = f.run;
-        const QString why = !f.why.isEmpty() ? f.why
-                            : r.step.endsWith(QLatin1String(".number")) ? qtTrId("payment.NoDocumentNumber")
-                                                                         : r.userMessage();
-        fail(previewStepLabel(r.step), why);
+        failAt(f.run, f.why);
         co_return false;
     }
     if (!j.isDone(kCloseStep)) {
@@ -204,7 +221,21 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     m_stockNotes = paidbill::stockCardTold(j, *kept);
     if (!m_finishingOther && receiptDue())
         receiptDue()(kept->header.docNo, !m_paying);
-    j.forget();
+    // Told while the record reads (its stock number), in case its end is refused.
+    journal::RunResult end = journal::endNotRecorded(paidbill::storeSteps(j, *kept), journal::Rule::Finish);
+    if (m_tableClosed)
+        end.storedTold << qtTrId("bill.StoredTableClosed");
+    if (!j.forget()) {
+        // The till's disk refused the bill's end, and with it its receipt
+        // due: nothing prints unrecorded. The bill stays kept; the next Pay
+        // or opening finishes it (nothing is sent twice) and prints it then.
+        qDebug().noquote() << "table bill:" << kept->header.docNo << "stored, its end not recorded";
+        sayFailed(NoticeText::tr("bill.BillStoredNotEnded",
+                                 {NoticeText(kept->header.docNo),
+                                  NoticeText(journal::store::unwritablePartText(end.storedText(),
+                                                                                qtTrId("bill.EndNotRecordedNext")))}));
+        co_return false;
+    }
     co_return true;
 }
 
@@ -316,7 +347,7 @@ QCoro::Task<bool> TableBillSave::storeHeaderOnce(journal::SaveJournal j, paidbil
         if (!self)
             co_return false;
         if (!r.ok) {
-            fail("payment.StepReceipt", r.userMessage());
+            failAt(r);
             co_return false;
         }
     }
@@ -460,6 +491,7 @@ QCoro::Task<bool> TableBillSave::closeBilled(journal::SaveJournal j)
                 }
         }
         if (open.isEmpty()) {
+            m_tableClosed = true;
             j.setState(kCloseStep, journal::StepState::Done);
             if (reset)   // the paid orders that waited for this close are closed too
                 journal::SaveJournal(paidbill::kTableCloseKind, table).forget();
@@ -590,6 +622,8 @@ QCoro::Task<bool> TableBillSave::finishUnfinished()
 {
     QPointer<TableBillSave> self(this);
     journal::SaveJournal j(kBillKind, tableNo);
+    // Closed by a full disk, the journal would show no bill to finish.
+    journal::store::retry();
     if (m_saving || !paidbill::keptIn(j))
         co_return true;
     m_saving = true;

@@ -152,6 +152,9 @@ private:
     // `earlier` try, the table's close waiting, the stock moves to check.
     void toldFinishedBill(bool earlier);
     void fail(const char *stepId, const QString &why);
+    // The save stopped at `r`'s step: `why`, or what `r` says, led by what
+    // the service holds (nothing, part of the bill, or maybe a write).
+    void failAt(const journal::RunResult &r, const QString &why = QString());
     // What the cashier is told (unfinishedHandled, saveFailed), also kept as
     // text ids: a start's notes are shown in the language chosen later.
     void say(const NoticeText &note);
@@ -162,6 +165,7 @@ private:
     bool m_paying = false;   // saveReceipt: its Pay prints the receipt
     NoticeText m_closeNote;   // the bill is stored, its table closes with the next bill
     NoticeText m_lostNote;    // the bill ended without being the table's: why
+    bool m_tableClosed = false;   // the billed orders were found closed (by this bill's reset or before)
     int m_tieRank = -1;    // taken back on a same-second tie: place among the tied
     QList<NoticeText> m_stockNotes;   // items whose on-hand move is in doubt
     QList<NoticeText> m_told;

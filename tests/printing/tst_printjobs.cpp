@@ -14,6 +14,7 @@
 #include "PrintReceipt.h"
 #include "CallRunner.h"
 #include "DieWithParent.h"
+#include "FullDisk.h"
 #include "QrDecode.h"
 #include "SaleRows.h"
 #include "ServiceFixture.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -1370,6 +1372,42 @@ private slots:
         QCOMPARE(left.first().text(), qtTrId("printing.DocReceipt").arg(docNo) + QStringLiteral(": ")
                                           + qtTrId("printing.NoReceiptPrinter"));
         QVERIFY(journal::SaveJournal(PrintQueue::kJournalKind, key).exists());
+    }
+
+    // A receipt's first print whose record the till's disk refuses does not
+    // leave unrecorded, and is told under its own number, never as a
+    // document the service does not have; with space again it prints.
+    void aReceiptTheDiskRefusesIsToldByItsNumber()
+    {
+        StandInPrinter printer(QStringLiteral("127.0.0.137"));
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        const QString kept = m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1");
+        brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {kept});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {printer.address()}));
+        const QString docNo = QStringLiteral("PTFULL-1");
+        const QString saved = saveReceipt(docNo, "POS", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        QueueOnTestJobs onJobs;
+        PrintQueue *queue = PrintQueue::instance();
+        PrintJobs::Prompts yes;
+        yes.question = [] { return answered(true); };
+        {
+            FullDisk full(QFileInfo(journal::store::fileName()).absolutePath());
+            const auto refused = run(queue->receipt(docNo, QStringLiteral("NETWORK"), yes));
+            QVERIFY2(refused.ok(), qPrintable(refused.why()));
+            QCOMPARE(refused.value->printed, 0);
+            const QString told = refused.value->errorMessage;
+            QVERIFY2(told.contains(qtTrId("printing.DocReceipt").arg(docNo)), qPrintable(told));
+            QVERIFY2(!told.contains(qtTrId("printing.DocumentNotFound").section(QLatin1Char('%'), 0, 0).trimmed()),
+                     qPrintable(told));
+        }
+        QCOMPARE(printer.jobCount(), 0);
+        const auto printed = run(queue->receipt(docNo, QStringLiteral("NETWORK"), yes));
+        QVERIFY2(printed.ok() && printed.value->printed == 1, qPrintable(printed.why()));
+        const QStringList log = printer.waitForJobLog(1);
+        QVERIFY(log.contains(QStringLiteral("cut full")));
+        QVERIFY(log.filter(QStringLiteral("drawer")).isEmpty());   // paid by card
+        QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
     }
 
     // Receipt numbers start again in every shop: another shop's receipt of

@@ -19,8 +19,8 @@
 #include "CallRunner.h"
 #include "ChangedPreference.h"
 #include "FaultProxy.h"
-#include "FullDisk.h"
 #include "LocalResponder.h"
+#include "StepFault.h"
 #include "shell/ReadAgainBar.h"
 #include "client/BillApi.h"
 #include "client/CartApi.h"
@@ -34,6 +34,7 @@
 #include "shell/AppSetting.h"
 #include "shell/ScreenRegistry.h"
 #include "printing/PrintJobsImpl.h"
+#include "printing/PrintQueue.h"
 #include "shell/PreferenceStore.h"
 
 #include <QApplication>
@@ -142,6 +143,18 @@ class TestBillPreview : public QObject
         if (!spinUntil([&] { return state->typesLoaded; }))
             return nullptr;
         return state;
+    }
+
+    // Pay again on the preview, with its payment type: the bill kept from
+    // the Pay before is finished under the same receipt.
+    void payAgainFinishes(PreviewReceiptDialog *dialog, const QString &receiptNo)
+    {
+        PaymentState *again = openPayment(dialog);
+        QVERIFY(again);
+        again->doPayWith();
+        QCOMPARE(again->pay(), PaymentState::PayStep::Saved);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->receiptDialog() != nullptr, 60000);
+        QCOMPARE(dialog->state()->receiptNo(), receiptNo);
     }
 
     static int visiblePayments()
@@ -384,6 +397,95 @@ private slots:
         QVERIFY(closeTable.now());
     }
 
+    // A Pay stopped part-way says first what the service holds, as its list
+    // does: the till's disk full as the stock is written (part stored), or
+    // as the table's close is sent (all of the bill stored, its end not
+    // recorded on the till), or the payment's reply lost (it may be
+    // stored). Nothing prints meanwhile. With space again, or the link
+    // back, Pay again finishes the same receipt: it prints once, under its
+    // number, with the drawer kick of its cash payment, and nothing is left
+    // for a later start to print.
+    void aStopIsToldAsItStandsAndItsReceiptPrintsOnce_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("fullAt");       // the step whose leaving fills the disk
+        QTest::addColumn<QString>("replyLost");    // the script whose reply never comes
+        QTest::addColumn<QString>("head");         // the message's text id
+        QTest::newRow("disk full at the stock") << "T08" << "stock.header" << "" << "bill.BillPartlyStored";
+        QTest::newRow("disk full at the table's close") << "T09" << "close.reset" << "" << "bill.BillStoredNotEnded";
+        QTest::newRow("payment unanswered") << "T10" << "" << "AddBillPayment" << "bill.BillMayBeStored";
+    }
+    void aStopIsToldAsItStandsAndItsReceiptPrintsOnce()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, fullAt);
+        QFETCH(QString, replyLost);
+        QFETCH(QString, head);
+        seedTable(table);
+        auto closeTable = closingTable(table);
+        brontel::test::StepFault fault(env().service(), fullAt, replyLost);
+
+        PreviewReceiptDialog *dialog = openPreview(table);
+        QVERIFY(dialog);
+        PreviewReceiptDialogState *state = dialog->state();
+        QSignalSpy failed(state, &PreviewReceiptDialogState::saveFailed);
+        QSignalSpy printed(dialog, &PreviewReceiptDialog::receiptPrinted);
+        PaymentState *pay = openPayment(dialog);
+        QVERIFY(pay);
+        for (const QString &k : {"2", "3", "0"})
+            pay->calcPad(k);
+        QCOMPARE(pay->pay(), PaymentState::PayStep::ChangeShown);
+        QCOMPARE(pay->pay(), PaymentState::PayStep::Saved);
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() || dialog->receiptDialog(), 60000);
+        QVERIFY(fault.met());
+        QVERIFY2(!dialog->receiptDialog(), "the Pay was shown as done while the till had not recorded it");
+        const QString receiptNo = state->receiptNo();
+        QVERIFY(!receiptNo.isEmpty());
+        const QString told = failed.first().first().toString();
+        const QString headText = qtTrId(head.toLatin1().constData());
+        QVERIFY2(told.startsWith(headText.section(QLatin1Char('%'), 0, 0)), qPrintable(told));
+        QVERIFY2(!told.startsWith(qtTrId("bill.BillNotSaved").section(QLatin1Char('%'), 0, 0)), qPrintable(told));
+        // The list is what the service holds.
+        const bool listed = !fullAt.isEmpty();
+        QCOMPARE(told.contains(qtTrId("payment.StoredReceipt").arg(receiptNo, QStringLiteral("230.00"))), listed);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receiptNo}), "1");
+        QCOMPARE(told.contains(qtTrId("payment.StoredPayment").arg(QStringLiteral("230.00"),
+                                                                   scalar("SELECT Description FROM bill_payment "
+                                                                          "WHERE DocNo = ?1", {receiptNo}))),
+                 listed);
+        const bool closed =
+            scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}) == "0";
+        QCOMPARE(told.contains(qtTrId("bill.StoredTableClosed")), closed);
+        QCOMPARE(told.contains(qtTrId("client.NoAnswerBeingChecked")), !listed);
+        QCOMPARE(printed.count(), 0);
+        QCOMPARE(m_printer->jobCount(), m_jobs);
+
+        fault.clear();
+        payAgainFinishes(dialog, receiptNo);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 60000);
+        QVERIFY(printed.first().first().toBool());
+        const QStringList log = m_printer->waitForJobLog(++m_jobs);
+        QCOMPARE(log.count(kDrawer), 1);
+        // Told as printed under its number (a bar on the preview).
+        const QString printedAs =
+            qtTrId("printing.Printed").section(QStringLiteral("%2"), 0, 0).arg(qtTrId("printing.DocReceipt").arg(receiptNo));
+        QStringList bars;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *bar = qobject_cast<QLabel *>(w); bar && w->objectName() == u"SnackBar")
+                bars << bar->text();
+        QVERIFY2(bars.filter(printedAs).size() == 1, qPrintable(bars.join(u'\n')));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_header WHERE TableNo = ?1", {table}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {receiptNo}), "1");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "3");
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = ?1 AND OrderStatus = 'A'", {table}), "0");
+        // Nothing is kept for a later start to print again.
+        QVERIFY(!journal::SaveJournal::unfinished(QStringLiteral("TableBill")).contains(table));
+        QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
+        QCOMPARE(m_printer->jobCount(), m_jobs);
+    }
+
     // A bill whose lines could not be read says why on the bill until it is
     // read, nothing on it is payable, and its bar reads it again.
     void aBillNotReadSaysSoUntilReadAgain_data()
@@ -569,12 +671,9 @@ private slots:
         QVERIFY(dialog->isVisible());
 
         QVERIFY(dropTrigger.now());
-        PaymentState *again = openPayment(dialog);
-        QVERIFY(again);
-        again->doPayWith();
-        QCOMPARE(again->pay(), PaymentState::PayStep::Saved);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->receiptDialog() != nullptr, 60000);
-        QCOMPARE(state->receiptNo(), receiptNo);
+        payAgainFinishes(dialog, receiptNo);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(tableBills("T04"), billsBefore + 1);
         QCOMPARE(scalar("SELECT COUNT(*) FROM bill_detail WHERE DocNo = ?1", {receiptNo}), "3");
         QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE TableNo = 'T04' AND OrderStatus = 'A'"), "0");

@@ -8,7 +8,7 @@
 #include "ReceiptNoDialog.h"
 #include "ReceiptUpdate.h"
 #include "SaleRows.h"
-#include "FullDisk.h"
+#include "StepFault.h"
 #include "ScreenTest.h"
 #include "SaleSummary.h"
 #include "StandInPrinter.h"
@@ -20,6 +20,7 @@
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
 #include "printing/NoticeText.h"
+#include "printing/PrintQueue.h"
 #include "printing/PrintReceipt.h"
 #include "shell/Decimal.h"
 #include "shell/AppSetting.h"
@@ -557,6 +558,75 @@ private slots:
         for (const QString &told : snacks.texts())
             QVERIFY2(!told.contains(QDir::toNativeSeparators(folder)), qPrintable(told));
         QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+    }
+
+    // A sale stopped part-way says first what the service holds, as its
+    // list does: the till's disk full as the last on-hand move is sent (all
+    // of the sale stored, its end not recorded on the till), or the
+    // payment's reply lost (the disk at an earlier step: the tests above).
+    // Nothing prints meanwhile. With space again, or the link back, Pay
+    // again finishes the same receipt: printed once, under its number, the
+    // drawer opened once, nothing kept for a later start to print.
+    void aStopIsToldAsItStandsAndItsReceiptPrintsOnce_data()
+    {
+        QTest::addColumn<QString>("fullAt");      // the step whose leaving fills the disk
+        QTest::addColumn<QString>("replyLost");   // the script whose reply never comes
+        QTest::addColumn<QString>("head");        // the message's text id
+        QTest::newRow("disk full at the last move") << "stock.move/2" << "" << "payment.SaleStoredNotEnded";
+        QTest::newRow("payment unanswered") << "" << "AddBillPayment" << "payment.SaleMayBeStored";
+    }
+    void aStopIsToldAsItStandsAndItsReceiptPrintsOnce()
+    {
+        QFETCH(QString, fullAt);
+        QFETCH(QString, replyLost);
+        QFETCH(QString, head);
+        m_input = sixtyAndForty();
+        fillCart(m_input);
+        const QString mangoBefore = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'");
+        brontel::test::StepFault fault(env().service(), fullAt, replyLost);
+        CounterSalePay pay(m_screen.get(), [this] { return m_input; }, [] {});
+        QSignalSpy saved(&pay, &CounterSalePay::saveFinished);
+        QSignalSpy printed(&pay, &CounterSalePay::printFinished);
+        QSignalSpy failed(pay.receipt(), &CounterSaleReceipt::failed);
+        payExactCash(pay, saved, 1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(fault.met());
+        QVERIFY2(!saved.first().first().toBool(), "the sale was shown as done while the till had not recorded it");
+        QCOMPARE(failed.count(), 1);
+        const QString receiptNo = pay.receipt()->receiptNo;
+        const QString orderNo = pay.receipt()->orderNo;
+        QVERIFY(!orderNo.isEmpty());
+        const QString told = failed.first().first().toString();
+        const QString headText = qtTrId(head.toLatin1().constData());
+        QVERIFY2(told.startsWith(headText.section(QLatin1Char('%'), 0, 0)), qPrintable(told));
+        QVERIFY2(!told.startsWith(qtTrId("payment.SaleNotSaved").section(QLatin1Char('%'), 0, 0)), qPrintable(told));
+        // The list is what the service holds.
+        const bool listed = !fullAt.isEmpty();
+        QCOMPARE(told.contains(qtTrId("sale.StoredOrder").arg(orderNo)), listed);
+        const bool receiptStored = scalar("SELECT COUNT(*) FROM bill_header WHERE DocNo = ?1", {receiptNo}) == "1";
+        QCOMPARE(told.contains(qtTrId("payment.StoredReceipt").arg(receiptNo, m_input.grandTotal)),
+                 listed && receiptStored);
+        const bool moved = scalar("SELECT Qty FROM stock_onhand WHERE ProductID = '7'") != mangoBefore;
+        QCOMPARE(told.contains(qtTrId("payment.StoredOnHand")), listed && moved);
+        QCOMPARE(told.contains(qtTrId("client.NoAnswerBeingChecked")), !listed);
+        QVERIFY(!pay.receiptDialog());
+        QCOMPARE(printed.count(), 0);
+        QCOMPARE(m_printer->jobCount(), m_jobs);
+
+        fault.clear();
+        payAgainFinishesOnce(pay, saved, printed, pay.receipt()->receiptNo, mangoBefore);
+        if (QTest::currentTestFailed())
+            return;
+        const auto result = printed.first().first().value<ReceiptPrintResult>();
+        QVERIFY2(result.printed && result.message.contains(qtTrId("printing.DocReceipt").arg(pay.receipt()->receiptNo)),
+                 qPrintable(result.message));
+        QCOMPARE(m_printer->waitForJobLog(m_jobs).count(kDrawer), 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM order_header WHERE OrderID = ?1", {orderNo}), "1");
+        // Nothing is kept for a later start to print again.
+        QVERIFY(journal::SaveJournal::unfinished(CounterSaleReceipt::kJournalKind).isEmpty());
+        QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
+        QCOMPARE(m_printer->jobCount(), m_jobs);
     }
 
     // A printer that is off: a clear message, and the receipt stays stored.

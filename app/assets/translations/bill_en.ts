@@ -27,6 +27,26 @@
         <source>The bill was not saved (%1): %2 The table's orders stay open; press Pay to try again.</source>
         <translation>The bill was not saved (%1): %2 The table's orders stay open; press Pay to try again.</translation>
     </message>
+    <message id="bill.BillPartlyStored">
+        <source>The bill was not finished (%1): only part of it is on the shop service. %2 Its receipt prints once the bill is finished.</source>
+        <translation>The bill was not finished (%1): only part of it is on the shop service. %2 Its receipt prints once the bill is finished.</translation>
+    </message>
+    <message id="bill.BillMayBeStored">
+        <source>The bill may have been stored (%1): %2 The table's orders stay open until it is finished; press Pay to go on.</source>
+        <translation>The bill may have been stored (%1): %2 The table's orders stay open until it is finished; press Pay to go on.</translation>
+    </message>
+    <message id="bill.BillStoredNotEnded">
+        <source>The bill is on the shop service, but receipt %1 is not printed yet: %2</source>
+        <translation>The bill is on the shop service, but receipt %1 is not printed yet: %2</translation>
+    </message>
+    <message id="bill.EndNotRecordedNext">
+        <source>Free space on that disk and press Pay again, or open the table again: the receipt prints then, and nothing is stored twice.</source>
+        <translation>Free space on that disk and press Pay again, or open the table again: the receipt prints then, and nothing is stored twice.</translation>
+    </message>
+    <message id="bill.StoredTableClosed">
+        <source>the table's orders closed</source>
+        <translation>the table's orders closed</translation>
+    </message>
     <message id="bill.CheckListNotSaved">
         <source>The check list was not saved: %1</source>
         <translation>The check list was not saved: %1</translation>

@@ -27,6 +27,26 @@
         <source>The bill was not saved (%1): %2 The table's orders stay open; press Pay to try again.</source>
         <translation>ยังไม่ได้บันทึกบิล (%1): %2 ออร์เดอร์ของโต๊ะยังเปิดอยู่ กดชำระเงินเพื่อลองอีกครั้ง</translation>
     </message>
+    <message id="bill.BillPartlyStored">
+        <source>The bill was not finished (%1): only part of it is on the shop service. %2 Its receipt prints once the bill is finished.</source>
+        <translation>บิลยังไม่ครบ (%1): บนบริการของร้านมีเพียงบางส่วน %2 ใบเสร็จจะพิมพ์เมื่อบิลบันทึกครบ</translation>
+    </message>
+    <message id="bill.BillMayBeStored">
+        <source>The bill may have been stored (%1): %2 The table's orders stay open until it is finished; press Pay to go on.</source>
+        <translation>บิลอาจบันทึกแล้ว (%1): %2 ออร์เดอร์ของโต๊ะยังเปิดอยู่จนกว่าบิลจะบันทึกครบ กดชำระเงินเพื่อทำต่อ</translation>
+    </message>
+    <message id="bill.BillStoredNotEnded">
+        <source>The bill is on the shop service, but receipt %1 is not printed yet: %2</source>
+        <translation>บิลอยู่บนบริการของร้านแล้ว แต่ยังไม่ได้พิมพ์ใบเสร็จ %1: %2</translation>
+    </message>
+    <message id="bill.EndNotRecordedNext">
+        <source>Free space on that disk and press Pay again, or open the table again: the receipt prints then, and nothing is stored twice.</source>
+        <translation>ให้เพิ่มพื้นที่ว่างในดิสก์นั้นแล้วกดชำระเงินอีกครั้ง หรือเปิดโต๊ะอีกครั้ง ใบเสร็จจะพิมพ์ตอนนั้นโดยไม่บันทึกซ้ำ</translation>
+    </message>
+    <message id="bill.StoredTableClosed">
+        <source>the table's orders closed</source>
+        <translation>ปิดออร์เดอร์ของโต๊ะแล้ว</translation>
+    </message>
     <message id="bill.CheckListNotSaved">
         <source>The check list was not saved: %1</source>
         <translation>ยังไม่ได้บันทึกใบตรวจสอบรายการ: %1</translation>

@@ -167,6 +167,18 @@
         <source>Free space on that disk, keep the cart and press Pay again: this same sale is finished from where it stopped, nothing stored twice. If the till is restarted first, its start cancels what was stored and the sale must be rung up again.</source>
         <translation>Free space on that disk, keep the cart and press Pay again: this same sale is finished from where it stopped, nothing stored twice. If the till is restarted first, its start cancels what was stored and the sale must be rung up again.</translation>
     </message>
+    <message id="payment.SaleMayBeStored">
+        <source>The sale may have been stored (%1): %2 The cart is kept; press Pay again to go on from where it stopped.</source>
+        <translation>The sale may have been stored (%1): %2 The cart is kept; press Pay again to go on from where it stopped.</translation>
+    </message>
+    <message id="payment.SaleStoredNotEnded">
+        <source>The sale is on the shop service, but receipt %1 is not printed yet: %2</source>
+        <translation>The sale is on the shop service, but receipt %1 is not printed yet: %2</translation>
+    </message>
+    <message id="payment.EndNotRecordedNext">
+        <source>Free space on that disk, keep the cart and press Pay again: the receipt prints then, and nothing is stored twice. If the till is restarted first, its start finishes the sale and prints the receipt.</source>
+        <translation>Free space on that disk, keep the cart and press Pay again: the receipt prints then, and nothing is stored twice. If the till is restarted first, its start finishes the sale and prints the receipt.</translation>
+    </message>
     <message id="payment.StoredReceipt">
         <source>receipt %1 of %2</source>
         <translation>receipt %1 of %2</translation>

@@ -167,6 +167,18 @@
         <source>Free space on that disk, keep the cart and press Pay again: this same sale is finished from where it stopped, nothing stored twice. If the till is restarted first, its start cancels what was stored and the sale must be rung up again.</source>
         <translation>ให้เพิ่มพื้นที่ว่างในดิสก์นั้น เก็บรายการในตะกร้าไว้แล้วกดชำระเงินอีกครั้ง การขายเดิมนี้จะทำต่อจากขั้นที่หยุดไว้โดยไม่บันทึกซ้ำ หากเปิดเครื่องใหม่ก่อน เครื่องจะยกเลิกส่วนที่บันทึกไว้ตอนเริ่ม และต้องขายรายการนี้ใหม่</translation>
     </message>
+    <message id="payment.SaleMayBeStored">
+        <source>The sale may have been stored (%1): %2 The cart is kept; press Pay again to go on from where it stopped.</source>
+        <translation>การขายอาจบันทึกแล้ว (%1): %2 รายการในตะกร้ายังอยู่ กดชำระเงินอีกครั้งเพื่อทำต่อจากขั้นที่หยุดไว้</translation>
+    </message>
+    <message id="payment.SaleStoredNotEnded">
+        <source>The sale is on the shop service, but receipt %1 is not printed yet: %2</source>
+        <translation>การขายอยู่บนบริการของร้านแล้ว แต่ยังไม่ได้พิมพ์ใบเสร็จ %1: %2</translation>
+    </message>
+    <message id="payment.EndNotRecordedNext">
+        <source>Free space on that disk, keep the cart and press Pay again: the receipt prints then, and nothing is stored twice. If the till is restarted first, its start finishes the sale and prints the receipt.</source>
+        <translation>ให้เพิ่มพื้นที่ว่างในดิสก์นั้น เก็บรายการในตะกร้าไว้แล้วกดชำระเงินอีกครั้ง ใบเสร็จจะพิมพ์ตอนนั้นโดยไม่บันทึกซ้ำ หากเปิดเครื่องใหม่ก่อน เครื่องจะบันทึกการขายนี้ให้ครบตอนเริ่มและพิมพ์ใบเสร็จ</translation>
+    </message>
     <message id="payment.StoredReceipt">
         <source>receipt %1 of %2</source>
         <translation>ใบเสร็จ %1 ยอด %2</translation>

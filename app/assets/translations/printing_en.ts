@@ -83,6 +83,10 @@
         <source>Receipt %1</source>
         <translation>Receipt %1</translation>
     </message>
+    <message id="printing.ReceiptNotRecorded">
+        <source>%1 was not printed: this till's own disk refused to record it. Free space on that disk and print it again.</source>
+        <translation>%1 was not printed: this till's own disk refused to record it. Free space on that disk and print it again.</translation>
+    </message>
     <message id="printing.DocCheckList">
         <source>Check list %1</source>
         <translation>Check list %1</translation>

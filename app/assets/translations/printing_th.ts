@@ -83,6 +83,10 @@
         <source>Receipt %1</source>
         <translation>ใบเสร็จ %1</translation>
     </message>
+    <message id="printing.ReceiptNotRecorded">
+        <source>%1 was not printed: this till's own disk refused to record it. Free space on that disk and print it again.</source>
+        <translation>%1 ยังไม่ได้พิมพ์ เพราะดิสก์ของเครื่องนี้ไม่รับการบันทึก ให้เพิ่มพื้นที่ว่างในดิสก์นั้นแล้วพิมพ์อีกครั้ง</translation>
+    </message>
     <message id="printing.DocCheckList">
         <source>Check list %1</source>
         <translation>ใบตรวจสอบรายการ %1</translation>
