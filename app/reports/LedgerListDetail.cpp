@@ -4,6 +4,7 @@
 
 #include "shell/ReadAgainBar.h"
 #include "shell/TextFormat.h"
+#include "shell/WrapRow.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -14,17 +15,24 @@ LedgerListDetail::LedgerListDetail(const QString &docNo, const QString &docDate,
     , m_state(new LedgerListDetailState(docNo, docDate, userName, income, cash, this))
 {
     setObjectName(QStringLiteral("LedgerListDetail"));
-    // The band: the document and its date, then the cashier.
+    // The band: the document and its date (under it on a narrow screen),
+    // then the cashier.
     dateBar()->hide();
-    auto *band = new QLabel(this);
+    auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("band"));
-    band->setTextFormat(Qt::RichText);
-    band->setText(QStringLiteral("<table width='100%'><tr><td>%1</td><td align='right'>%2</td></tr>"
-                                 "<tr><td colspan='2'>%3</td></tr></table>")
-                      .arg((qtTrId("app.DocNo") + QStringLiteral(" : ") + docNo).toHtmlEscaped(), docDate.toHtmlEscaped(),
-                           (qtTrId("app.Cashier") + QStringLiteral(" : ") + userName).toHtmlEscaped()));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#band { background: #3A0A14; } QLabel { color: white; font-size: 14pt; }"));
     band->setAccessibleName(qtTrId("app.DocNo") + QStringLiteral(" : ") + docNo);
-    band->setStyleSheet(QStringLiteral("background: #3A0A14; color: white; font-size: 14pt; padding: 6px 12px;"));
+    auto *lines = new QVBoxLayout(band);
+    lines->setContentsMargins(12, 6, 12, 6);
+    lines->setSpacing(0);
+    auto *top = new WrapRow;
+    top->setSpacing(12);
+    top->setLastAtEnd(true);
+    top->addWidget(new QLabel(qtTrId("app.DocNo") + QStringLiteral(" : ") + docNo, band));
+    top->addWidget(new QLabel(docDate, band));
+    lines->addLayout(top);
+    lines->addWidget(new QLabel(qtTrId("app.Cashier") + QStringLiteral(" : ") + userName, band));
     if (auto *col = qobject_cast<QBoxLayout *>(dateBar()->parentWidget()->layout()))
         col->insertWidget(col->indexOf(dateBar()) + 1, band);
     connect(m_state, &LedgerListDetailState::linesChanged, this, &LedgerListDetail::redraw);

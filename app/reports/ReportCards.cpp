@@ -2,6 +2,8 @@
 
 #include "shell/Icons.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -36,13 +38,27 @@ QFont lineFont(const QFont &base, int points, bool bold)
     return f;
 }
 
-int textLeft(const ReportCard &card)
+// The picture's side in a card `width` wide: smaller on a narrow card so
+// that the lines keep the room their figures need, none when it would be a
+// speck.
+int pictureSide(const ReportCard &card, int width)
+{
+    constexpr int kTextRoom = 200;
+    constexpr int kSmallest = 40;
+    if (!card.hasPicture)
+        return 0;
+    const int beside = (card.rank > 0 ? kRankWidth : 0) + 3 * kPad;
+    const int side = std::min(kPicture, width - beside - kTextRoom);
+    return side < kSmallest ? 0 : side;
+}
+
+int textLeft(const ReportCard &card, int width)
 {
     int x = kPad;
     if (card.rank > 0)
         x = kRankWidth + kPad;
-    if (card.hasPicture)
-        x += kPicture + kPad;
+    if (const int side = pictureSide(card, width); side > 0)
+        x += side + kPad;
     return x;
 }
 
@@ -91,7 +107,7 @@ QRect ReportCardDelegate::lineRect(const QRect &cardRect, const ReportCard &card
     const int n = qMax(1, int(card.lines.size()));
     const int top = inner.top() + kPad / 2;
     const int h = (inner.height() - kPad) / n;
-    const int left = inner.left() + textLeft(card);
+    const int left = inner.left() + textLeft(card, inner.width());
     return QRect(left, top + line * h, inner.right() - kPad - left, h);
 }
 
@@ -122,9 +138,9 @@ void ReportCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
         p->setFont(lineFont(option.font, card.rank > 99 ? 14 : 20, true));
         p->drawText(block, Qt::AlignCenter, QString::number(card.rank));
     }
-    if (card.hasPicture) {
+    if (const int side = pictureSide(card, inner.width()); side > 0) {
         const int x = inner.left() + (card.rank > 0 ? kRankWidth : 0) + kPad;
-        const QRect box(x, inner.top() + (inner.height() - kPicture) / 2, kPicture, kPicture);
+        const QRect box(x, inner.top() + (inner.height() - side) / 2, side, side);
         QPixmap pic = m_view->picture(card.picture);
         if (!pic.isNull()) {
             pic = pic.scaled(box.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
@@ -133,8 +149,9 @@ void ReportCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
             p->drawPixmap(box, pic, src);
         } else {
             p->fillRect(box, QColor(0xEE, 0xEE, 0xEE));
-            const QPixmap ph = Icons::pixmap(QStringLiteral("pizza"), QColor(0x9E, 0x9E, 0x9E), 48);
-            p->drawPixmap(QRect(box.center() - QPoint(24, 24), QSize(48, 48)), ph);
+            const int mark = std::min(48, side - 8);
+            const QPixmap ph = Icons::pixmap(QStringLiteral("pizza"), QColor(0x9E, 0x9E, 0x9E), mark);
+            p->drawPixmap(QRect(box.center() - QPoint(mark / 2, mark / 2), QSize(mark, mark)), ph);
         }
     }
     for (int i = 0; i < card.lines.size(); ++i) {

@@ -9,6 +9,8 @@
 
 #include "shell/ReadingStrip.h"
 #include "shell/BackgroundApp.h"
+#include "shell/ElidedLabel.h"
+#include "shell/WrapRow.h"
 #include "shell/DynamicThemeManager.h"
 #include "shell/Icons.h"
 #include "shell/Navigator.h"
@@ -64,9 +66,14 @@ ReportAppBar::ReportAppBar(const QString &title, QWidget *parent)
     m_row->setContentsMargins(4, 4, 8, 4);
     m_back = iconButton(QStringLiteral("arrow_back"), "shell.Back", this);
     m_back->setObjectName(QStringLiteral("back"));
-    m_title = new QLabel(title, this);
+    // Cut at its end rather than widen the bar past a narrow screen; its
+    // accessible name keeps it whole.
+    m_title = new ElidedLabel(title, this);
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setStyleSheet(QStringLiteral("color: white; font-size: 16pt;"));
+    m_title->setColor(Qt::white);
+    QFont font = m_title->font();
+    font.setPointSize(16);
+    m_title->setFont(font);
     m_title->setAccessibleName(title);
     m_row->addWidget(m_back);
     m_row->addWidget(m_title, 1);
@@ -90,17 +97,27 @@ ReportDateBar::ReportDateBar(QWidget *parent)
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(12, 4, 8, 4);
     m_row->setSpacing(0);
-    auto *date = new QLabel(qtTrId("app.Date") + QLatin1Char(' '), this);
-    m_from = dateLink(this, "app.DateFrom");
+    // "Date <from>" and "to <to>" each keep together; on a narrow screen the
+    // second goes under the first.
+    auto *dates = new QWidget(this);
+    auto *wrap = new WrapRow(dates);
+    const auto part = [dates](const QString &label, QToolButton *link) {
+        auto *w = new QWidget(dates);
+        auto *row = new QHBoxLayout(w);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addWidget(new QLabel(label, w));
+        row->addWidget(link);
+        row->addStretch(1);
+        return w;
+    };
+    m_from = dateLink(dates, "app.DateFrom");
     m_from->setObjectName(QStringLiteral("dateFrom"));
-    auto *to = new QLabel(QStringLiteral("  ") + qtTrId("app.To") + QStringLiteral("  "), this);
-    m_to = dateLink(this, "app.DateTo");
+    m_to = dateLink(dates, "app.DateTo");
     m_to->setObjectName(QStringLiteral("dateTo"));
-    m_row->addWidget(date);
-    m_row->addWidget(m_from);
-    m_row->addWidget(to);
-    m_row->addWidget(m_to);
-    m_row->addStretch(1);
+    wrap->addWidget(part(qtTrId("app.Date") + QLatin1Char(' '), m_from));
+    wrap->addWidget(part(QStringLiteral("  ") + qtTrId("app.To") + QStringLiteral("  "), m_to));
+    m_row->addWidget(dates, 1);
     connect(m_from, &QToolButton::clicked, this, &ReportDateBar::fromClicked);
     connect(m_to, &QToolButton::clicked, this, &ReportDateBar::toClicked);
 }
@@ -125,15 +142,18 @@ ReportFooter::ReportFooter(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#footer { background: %1; } QLabel { color: white; font-size: 14pt; font-weight: bold; }")
                       .arg(DynamicThemeManager::instance().colors().dark.name()));
-    auto *row = new QHBoxLayout(this);
+    // The two totals side by side, or one under the other on a narrow screen.
+    auto *row = new WrapRow(this);
     row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(12);
+    row->setLastAtEnd(true);
     m_left = new QLabel(this);
     m_left->setObjectName(QStringLiteral("footerLeft"));
     m_right = new QLabel(this);
     m_right->setObjectName(QStringLiteral("footerRight"));
     m_right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(m_left, 1);
-    row->addWidget(m_right, 1);
+    row->addWidget(m_left);
+    row->addWidget(m_right);
 }
 
 void ReportFooter::setTexts(const QString &left, const QString &right)

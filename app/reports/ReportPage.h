@@ -7,6 +7,7 @@
 #include <functional>
 #include <QWidget>
 
+class ElidedLabel;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
@@ -22,7 +23,7 @@ public:
     ReportAppBar(const QString &title, QWidget *parent = nullptr);
     // An icon button at the end of the bar, its tooltip (and accessible name) translated.
     QToolButton *addAction(const QString &icon, const char *tooltipId);
-    QLabel *title() const { return m_title; }
+    ElidedLabel *title() const { return m_title; }
     QToolButton *back() const { return m_back; }
 
 signals:
@@ -30,7 +31,7 @@ signals:
 
 private:
     QHBoxLayout *m_row;
-    QLabel *m_title;
+    ElidedLabel *m_title;
     QToolButton *m_back;
 };
 

@@ -1,6 +1,8 @@
 // The sign-in screen, the home page and the sale screen in the app's frame
 // on terminal screens from 1024 x 768 to portrait 800 x 1280: the frame fills
-// the screen's available area and the controls a cashier needs lie inside it.
+// the screen's available area and the controls a cashier needs lie inside it;
+// the report pages, the receipt manager and the shift close on the narrow
+// screen never widen it.
 // The offscreen platform gets one screen per size (a configuration file
 // written before the application starts).
 #include "HomePage.h"
@@ -19,6 +21,28 @@
 #include "printing/PrintNoticeArea.h"
 #include "printing/PrintQueue.h"
 #include "printing/PrinterConnection.h"
+#include "checkout/CloseShift.h"
+#include "checkout/CloseShiftState.h"
+#include "checkout/ReceiptMan.h"
+#include "checkout/ReceiptManState.h"
+#include "reports/BestSeat.h"
+#include "reports/BestSeatState.h"
+#include "reports/DailySaleReport.h"
+#include "reports/DailySaleReportState.h"
+#include "reports/LedgerList.h"
+#include "reports/LedgerListDetail.h"
+#include "reports/LedgerListDetailState.h"
+#include "reports/LedgerListState.h"
+#include "reports/MonthlySaleReport.h"
+#include "reports/OwnerView.h"
+#include "reports/PeriodSaleReportState.h"
+#include "reports/ProductBestSeller.h"
+#include "reports/ProductBestSellerState.h"
+#include "reports/ReportCards.h"
+#include "reports/SaleCharts.h"
+#include "reports/SaleReport.h"
+#include "reports/SaleReportState.h"
+#include "reports/YearlySaleReport.h"
 #include "sale/Order.h"
 #include "sale/OrderState.h"
 #include "sale/ReceiptNoDialog.h"
@@ -245,6 +269,66 @@ T *waitForTop(MyApp &frame)
     return page;
 }
 
+// Empty when every card line that carries a figure (a date, an amount)
+// shows whole at the cards' width; else the first one cut.
+QString figureCut(const ReportCardView *view)
+{
+    const QList<ReportCard> &cards = view->cardModel()->cards();
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    for (int row = 0; row < cards.size(); ++row) {
+        const QRect at = view->visualRect(view->model()->index(row, 0));
+        for (int i = 0; i < cards[row].lines.size(); ++i) {
+            const ReportCardLine &l = cards[row].lines[i];
+            if (!l.left.contains(digit))
+                continue;
+            QFont left = view->font();
+            left.setPointSize(l.pointSize);
+            QFont right = left;
+            left.setBold(l.leftBold);
+            right.setBold(l.rightBold);
+            const int need = QFontMetrics(left).horizontalAdvance(l.left)
+                             + (l.right.isEmpty() ? 0 : QFontMetrics(right).horizontalAdvance(l.right) + 4);
+            const int room = ReportCardDelegate::lineRect(at, cards[row], i).width();
+            if (need > room)
+                return QStringLiteral("\"%1\" needs %2 px of its card's %3").arg(l.left).arg(need).arg(room);
+        }
+    }
+    return {};
+}
+
+// A page opened for a look at its size, and when it has read what it shows.
+struct ReadPage
+{
+    QWidget *page;
+    std::function<bool()> ready;
+};
+
+// A sales report over the last `days` days (its own range when 0), read
+// once its cards are in and no read runs.
+template <typename Report>
+ReadPage reportOver(int days)
+{
+    auto *p = new Report;
+    if (days > 0)
+        p->state()->dateFrom = QDateTime(QDate::currentDate().addDays(-days), QTime(0, 0));
+    return {p, [p] { return !p->state()->isLoading() && p->cards()->model()->rowCount() > 0; }};
+}
+
+// A list of a day on (the receipts, the shift close) moved `days` back
+// once today's is read; read once that read ended too.
+template <typename List>
+ReadPage dayListFrom(int days)
+{
+    auto *p = new List;
+    auto ended = std::make_shared<int>(0);
+    using State = std::remove_pointer_t<decltype(p->state())>;
+    QObject::connect(p->state(), &State::loading, p, [p, ended, days](bool on) {
+        if (!on && ++*ended == 1)
+            p->state()->selectDateFrom(QDate::currentDate().addDays(-days));
+    });
+    return {p, [ended] { return *ended >= 2; }};
+}
+
 } // namespace
 
 class TestScreenSizes : public QObject
@@ -394,6 +478,107 @@ private slots:
         for (const char *name : {"PayButton", "CartView", "GrandTotal", "ProductView"})
             VERIFY_INSIDE(sale->findChild<QWidget *>(QLatin1String(name)), frame.get());
         sale->state()->setViewCart(QStringLiteral("N"));
+    }
+
+    // Every sales report, the receipt manager and the shift close on the
+    // narrow screen in both languages, each with the demo shop's sales on
+    // it: none widens the window past its screen, and everything it shows
+    // lies inside the window.
+    void reportPagesFitTheNarrowScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *lang : {"th", "en"})
+            QTest::newRow(lang) << QString::fromLatin1(lang);
+    }
+    void reportPagesFitTheNarrowScreen()
+    {
+        QFETCH(QString, language);
+        const QString screen = QStringLiteral("360x740");
+        // The cashier, whose receipts the shift close lists.
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier"), language), qPrintable(m_env->errorText()));
+        prefs::set(prefs::MakerServerName, m_env->service().baseUrl());
+        Translation::instance().switchLanguage(language);
+        const auto backToEnglish = qScopeGuard([] { Translation::instance().switchLanguage(QStringLiteral("en")); });
+        const int screenWidth = screenNamed(screen)->availableGeometry().width();
+        // A cash book the cashier closed yesterday, with its lines.
+        const QString closedAt = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 18:00:00");
+        brontel::test::UndoOnExit undoBook(m_env->service(), QStringLiteral("DELETE FROM ledger_header WHERE DocNo = 'LGW1'"));
+        brontel::test::UndoOnExit undoLines(m_env->service(), QStringLiteral("DELETE FROM ledger_detail WHERE DocNo = 'LGW1'"));
+        QVERIFY(m_env->service().exec("INSERT INTO ledger_header (DocNo, DocDate, UserName, Status, Income, Cash) "
+                                      "VALUES ('LGW1', ?1, 'cashier', 'A', '12500', '11250.50')", {closedAt}));
+        QVERIFY(m_env->service().exec("INSERT INTO ledger_detail (DocNo, ItemNo, UserName, PayType, Description, Amount) "
+                                      "VALUES ('LGW1', 1, 'cashier', 'CS', 'Float', '1000'), "
+                                      "('LGW1', 2, 'cashier', 'CS', 'Sales of the day', '10250.50')"));
+        struct Page {
+            const char *name;
+            std::function<ReadPage()> open;
+        };
+        const QList<Page> pages = {
+            {"daily", [] { return reportOver<DailySaleReport>(13); }},
+            {"monthly", [] { return reportOver<MonthlySaleReport>(60); }},
+            {"yearly", [] { return reportOver<YearlySaleReport>(0); }},
+            {"sale", [] { return reportOver<SaleReport>(2); }},
+            {"best seat", [] { return reportOver<BestSeat>(30); }},
+            {"best seller", [] { return reportOver<ProductBestSeller>(30); }},
+            {"cash books", [] { return reportOver<LedgerList>(30); }},
+            {"cash book", [&] {
+                 auto *p = new LedgerListDetail(QStringLiteral("LGW1"), closedAt, QStringLiteral("cashier"),
+                                                QStringLiteral("12500"), QStringLiteral("11250.50"));
+                 return ReadPage{p, [p] { return !p->state()->lines.isEmpty(); }};
+             }},
+            {"owner's view", [] {
+                 auto *p = new OwnerView;
+                 return ReadPage{p, [p] { return !p->findChildren<QWidget *>(QStringLiteral("shopCard")).isEmpty(); }};
+             }},
+            {"chart", [] {
+                 auto *p = new ChartPage(qtTrId("menu.daily_sale") + QStringLiteral(" - ") + qtTrId("app.BarChart"),
+                                         reports::saleBarChart({}, QStringLiteral("Daily")));
+                 return ReadPage{p, [] { return true; }};
+             }},
+            {"receipt manager", [] { return dayListFrom<ReceiptMan>(1); }},
+            {"shift close", [] { return dayListFrom<CloseShift>(2); }},
+        };
+        QStringList wide;
+        for (const Page &entry : pages) {
+            // A window of its own: one page widening it never hides another.
+            auto frame = openFrame(screen);
+            const QString name = QString::fromLatin1(entry.name);
+            const ReadPage shown = entry.open();
+            frame->navigator()->push(shown.page);
+            QVERIFY2(QTest::qWaitFor(shown.ready, 20000), qPrintable(name + QStringLiteral(" never read its rows")));
+            // Every layout the last texts changed settles now (each pass may
+            // ask its parent for one more), not at the next paint.
+            for (int pass = 0; pass < 8; ++pass)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            keepShot(frame.get(), QStringLiteral("report_%1_%2").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')), language));
+            if (frame->width() > screenWidth || frame->minimumWidth() > screenWidth) {
+                wide << QStringLiteral("%1: %2 px").arg(name).arg(qMax(frame->width(), frame->minimumWidth()));
+                continue;
+            }
+            // Nothing shown reaches past the window's edge (a board scrolled
+            // sideways), and no line of text is squeezed under its width (a
+            // date or a total cut).
+            for (const QWidget *w : shown.page->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(shown.page))
+                    continue;
+                const int right = w->mapTo(frame.get(), QPoint(w->width(), 0)).x();
+                const auto *label = qobject_cast<const QLabel *>(w);
+                const auto *button = qobject_cast<const QAbstractButton *>(w);
+                const QString text = label ? label->text() : button ? button->text() : QString();
+                const bool oneLine = button || (label && !label->wordWrap());
+                if (right > screenWidth)
+                    wide << QStringLiteral("%1: %2 reaches %3 px").arg(name, w->objectName()).arg(right);
+                else if (oneLine && !text.isEmpty() && w->width() < w->sizeHint().width())
+                    wide << QStringLiteral("%1: \"%2\" cut to %3 of %4 px").arg(name, text).arg(w->width()).arg(w->sizeHint().width());
+                else
+                    continue;
+                break;
+            }
+            if (const auto *cards = shown.page->findChild<ReportCardView *>())
+                if (const QString why = figureCut(cards); !why.isEmpty())
+                    wide << name + QStringLiteral(": ") + why;
+        }
+        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QLatin1Char('\n'))));
     }
 
     // Ten cash sales on a receipt printer that never answers, through the
