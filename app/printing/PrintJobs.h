@@ -81,6 +81,19 @@ public:
     // printer. Never throws.
     virtual QCoro::Task<Result> printTicket(QString orderNo, QString departmentId, Prompts prompts) = 0;
 
+    // What the till learnt of the printer at `address` ("host:port"): it
+    // never answers, so what it was sent is all that is known of it.
+    virtual bool printerNeverConfirms(const QString &address) const
+    {
+        Q_UNUSED(address);
+        return false;
+    }
+    static bool neverConfirms(const QString &address)
+    {
+        const PrintJobs *jobs = installed();
+        return jobs && !address.isEmpty() && jobs->printerNeverConfirms(address);
+    }
+
     // Not owned; nullptr removes it.
     static void install(PrintJobs *jobs) { slot() = jobs; }
     static PrintJobs *installed() { return slot(); }

@@ -136,7 +136,9 @@ QFrame *PrintNoticeArea::noticeRow(const PrintQueue::Notice &n, QWidget *parent,
         });
         made << again;
     }
-    if (seeAllFor && n.printouts.size() > 1) {
+    // A row that stands for printouts of its own (a printer's): each is listed apart.
+    const bool standsForOthers = n.printouts.size() > 1 || (n.printouts.size() == 1 && n.printouts.first().key != key);
+    if (seeAllFor && standsForOthers) {
         QPushButton *each = rowButton("printing.SeeEachNotice", QStringLiteral("seeEachButton"),
                                       QStringLiteral("checklist"), said, row);
         QPointer<QWidget> area = seeAllFor;

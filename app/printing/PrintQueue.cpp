@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QPointer>
 #include <QTimer>
 
@@ -68,13 +69,67 @@ PrintoutState stateOf(const journal::SaveJournal &j, const PrintoutRecord &r)
     return left ? PrintoutState::Leaving : PrintoutState::Queued;
 }
 
-// The one place a kept printout changes state.
-void moveTo(journal::SaveJournal &j, PrintoutRecord &r, PrintoutState state)
+// The one place a kept printout changes state, as the table allows;
+// false (nothing written) for a move it refuses.
+bool moveTo(journal::SaveJournal &j, PrintoutRecord &r, PrintoutState state, PrintoutMover by = PrintoutMover::Job)
 {
+    if (!printoutMayMove(stateOf(j, r), state, by)) {
+        qWarning().noquote() << "print queue: refused" << r.state << "->" << nameOf(state) << "for" << r.what
+                             << r.docNo;
+        return false;
+    }
     r.state = nameOf(state);
     r.outcome.clear();
     j.put(r);
+    return true;
 }
+} // namespace
+
+bool printoutMayMove(PrintoutState from, PrintoutState to, PrintoutMover by)
+{
+    if (from == to)
+        return true;
+    using S = PrintoutState;
+    using M = PrintoutMover;
+    struct Move {
+        S from;
+        S to;
+        M by;
+    };
+    // Every move a printout may make, and who may make it.
+    static constexpr Move kMoves[] = {
+        // Its job, forward along the way to the paper.
+        {S::Queued, S::Asked, M::Job},
+        {S::Asked, S::Queued, M::Job},   // answered: its job goes on
+        {S::Queued, S::WaitingForPrinter, M::Job},
+        {S::Queued, S::Leaving, M::Job},
+        {S::WaitingForPrinter, S::Leaving, M::Job},
+        {S::Queued, S::Failed, M::Job},
+        {S::WaitingForPrinter, S::Failed, M::Job},
+        {S::Queued, S::NotConfirmed, M::Job},
+        {S::WaitingForPrinter, S::NotConfirmed, M::Job},
+        {S::Leaving, S::NotConfirmed, M::Job},
+        {S::Leaving, S::InDoubt, M::Job},
+        // The start: what was leaving may be on the paper; what never left
+        // long ago, or for another shop, is named only.
+        {S::Leaving, S::InDoubt, M::Start},
+        {S::Queued, S::Held, M::Start},
+        {S::WaitingForPrinter, S::Held, M::Start},
+        // A person's Print again: from wherever it ended (another shop's is held).
+        {S::Failed, S::Queued, M::Person},
+        {S::InDoubt, S::Queued, M::Person},
+        {S::NotConfirmed, S::Queued, M::Person},
+        {S::Held, S::Queued, M::Person},
+        {S::Failed, S::Held, M::Person},
+        {S::InDoubt, S::Held, M::Person},
+        {S::NotConfirmed, S::Held, M::Person},
+    };
+    return std::any_of(std::begin(kMoves), std::end(kMoves),
+                       [&](const Move &m) { return m.from == from && m.to == to && m.by == by; });
+}
+
+namespace {
+
 const QString kNotePrefix = QStringLiteral("note-");
 // A printer that never confirms, told once (a note of the till's).
 const QString kNeverConfirmsPrefix = QStringLiteral("note-silent-");
@@ -153,6 +208,7 @@ PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
     k.said = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
     k.printAgain = true;
     k.printer = printerOf(r);
+    k.address = r.printAddress;
     k.ticket = r.what == kTicket;
     switch (stateOf(journalOf(key), r)) {
     case PrintoutState::Failed:
@@ -175,6 +231,21 @@ PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
     return k;
 }
 
+bool PrintQueue::startable(const journal::SaveJournal &j, const PrintoutRecord &r)
+{
+    return printoutMayMove(stateOf(j, r), PrintoutState::Leaving, PrintoutMover::Job);
+}
+
+PrintJobs::Result PrintQueue::endedBefore(const PrintoutRecord &r)
+{
+    PrintJobs::Result result;
+    result.told = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
+    if (result.told.isEmpty())
+        result.told = documentOf(r);
+    result.errorMessage = result.told.text();
+    return result;
+}
+
 bool PrintQueue::sameShop(const PrintoutRecord &r)
 {
     return r.shopUrl.isEmpty()
@@ -189,14 +260,14 @@ NoticeText PrintQueue::heldBecause(const PrintoutRecord &r)
     return {};
 }
 
-void PrintQueue::setHeld(const QString &key, const NoticeText &why)
+void PrintQueue::setHeld(const QString &key, const NoticeText &why, PrintoutMover by)
 {
     journal::SaveJournal j = journalOf(key);
     PrintoutRecord r = j.record<PrintoutRecord>();
     r.said = why.toJson();
     r.message = why.text();
-    moveTo(j, r, PrintoutState::Held);
-    setNotice(keptOf(key, r));
+    if (moveTo(j, r, PrintoutState::Held, by))
+        setNotice(keptOf(key, r));
 }
 
 QString PrintQueue::record(PrintoutRecord r)
@@ -334,6 +405,8 @@ QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString printP
     } else {
         journal::SaveJournal j = journalOf(key);
         PrintoutRecord r = j.record<PrintoutRecord>();
+        if (!startable(j, r))
+            co_return endedBefore(r);   // its notice stands, with its own Print again
         if (r.printAddress.isEmpty())
             r.printPath = printPath;   // the screen's path, as a reprint would read it
         j.put(r);
@@ -348,21 +421,25 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
 {
     journal::SaveJournal j = journalOf(key);
     PrintoutRecord r = j.record<PrintoutRecord>();
+    if (!startable(j, r)) {
+        // It left, or ended, before: only a person's Print again sends it again.
+        m_active.remove(key);
+        emit inFlightChanged();
+        co_return endedBefore(r);
+    }
     if (!m_active.contains(key)) {
         m_active.insert(key, documentOf(r).text());
         emit inFlightChanged();
     }
     auto toldText = std::make_shared<QString>();
     auto declined = std::make_shared<bool>(false);
-    auto left = std::make_shared<bool>(false);
     PrintJobs::Prompts p = prompts;
     // Only the queue marks a printout: it may be on the paper once its
     // first byte left, never while it waits for its printer.
-    p.step = [key, left, forward = prompts.step](PrintJobs::Step step, const NoticeText &printer) {
+    p.step = [key, forward = prompts.step](PrintJobs::Step step, const NoticeText &printer) {
         journal::SaveJournal kept = journalOf(key);
         PrintoutRecord now = kept.record<PrintoutRecord>();
         if (step == PrintJobs::Step::Leaving) {
-            *left = true;
             if (now.what == kTicket) {
                 // Named in whatever language a notice of it is shown in.
                 now.printerName = printer.text();
@@ -440,9 +517,11 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
         co_return result;
     }
     PrintoutRecord ended = j.record<PrintoutRecord>();
-    // A failure once a byte left may have printed part or all of it.
+    // A failure once a byte left may have printed part or all of it: the
+    // record says whether it left.
+    const bool leftBefore = stateOf(j, ended) == PrintoutState::Leaving;
     const PrintoutState state = result.unconfirmed > 0 ? PrintoutState::NotConfirmed
-                                : *left                ? PrintoutState::InDoubt
+                                : leftBefore           ? PrintoutState::InDoubt
                                                        : PrintoutState::Failed;
     // A job that reached its printer names the document; else the queue does.
     const bool named = !toldText->isEmpty() || !result.message.isEmpty();
@@ -487,7 +566,7 @@ QCoro::Task<void> PrintQueue::resume()
             const NoticeText said = NoticeText::tr("printing.QueueInDoubt", {documentOf(r), printerOf(r)});
             r.said = said.toJson();
             r.message = said.text();
-            moveTo(j, r, PrintoutState::InDoubt);
+            moveTo(j, r, PrintoutState::InDoubt, PrintoutMover::Start);
             setNotice(keptOf(key, r));
             continue;
         }
@@ -501,7 +580,7 @@ QCoro::Task<void> PrintQueue::resume()
             held = NoticeText::tr("printing.QueueOld", {documentOf(r), NoticeText(when)});
         }
         if (!held.isEmpty()) {
-            setHeld(key, held);
+            setHeld(key, held, PrintoutMover::Start);
             continue;
         }
         toPrint << key;
@@ -545,12 +624,17 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
     // The new shop is never asked for another shop's order or receipt.
     const NoticeText otherShop = heldBecause(r);
     if (!otherShop.isEmpty()) {
-        setHeld(key, otherShop);
+        setHeld(key, otherShop, PrintoutMover::Person);
         co_return false;
     }
     r.message.clear();
     r.said.clear();
     if (r.what == kReceipt) {
+        // The drawer opens with a cash receipt's first print only: one whose
+        // first job never left. Whatever went out (in doubt, not confirmed)
+        // or is left from long ago prints without it.
+        if (stateOf(j, r) != PrintoutState::Failed)
+            r.mode = QStringLiteral("REPRINT");
         // Its printer list is read again: the printer may have been changed
         // in the setup since.
         r.printAddress.clear();
@@ -559,7 +643,8 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
         r.printerName.clear();
         r.printer.clear();
     }
-    moveTo(j, r, PrintoutState::Queued);
+    if (!moveTo(j, r, PrintoutState::Queued, PrintoutMover::Person))
+        co_return false;
     dropNotice(key);
     PrintJobs::Prompts p;
     // A person asked for it: a layout that asks first is answered.
@@ -570,11 +655,12 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
 
 void PrintQueue::dismiss(const QString &key)
 {
-    if (key.startsWith(kPrinterPrefix)) {
+    if (key.startsWith(kPrinterPrefix) || key.startsWith(kNeverConfirmsPrefix)) {
         const QStringList keys = printoutsOfRow(key);
         for (const QString &one : keys)
             dismiss(one);
-        return;
+        if (key.startsWith(kPrinterPrefix))
+            return;
     }
     if (!key.startsWith(kNotePrefix) && !m_active.contains(key)) {
         journal::SaveJournal j = journalOf(key);
@@ -587,19 +673,32 @@ void PrintQueue::dismiss(const QString &key)
 
 QStringList PrintQueue::printoutsOfRow(const QString &printerRow) const
 {
-    const QString printer = printerRow.mid(kPrinterPrefix.size());
     QStringList keys;
+    if (printerRow.startsWith(kNeverConfirmsPrefix)) {
+        const QString address = printerRow.mid(kNeverConfirmsPrefix.size());
+        for (const Kept &n : m_notices)
+            if (n.address == address && wentToSilent(n))
+                keys << n.key;
+        return keys;
+    }
+    const QString printer = printerRow.mid(kPrinterPrefix.size());
     for (const Kept &n : m_notices)
         if (n.failedOn == printer)
             keys << n.key;
     return keys;
 }
 
-void PrintQueue::tell(const NoticeText &text)
+bool PrintQueue::wentToSilent(const Kept &k)
+{
+    return k.printAgain && k.kind == Kind::NotConfirmed && PrintJobs::neverConfirms(k.address);
+}
+
+void PrintQueue::tell(const NoticeText &text, Kind kind)
 {
     Kept note;
     note.key = kNotePrefix + QString::number(++m_noteCount);
     note.said = text;
+    note.kind = kind == Kind::ActNote ? Kind::ActNote : Kind::Note;
     setNotice(note);
 }
 
@@ -619,6 +718,7 @@ int PrintQueue::rank(const Notice &n)
 {
     switch (n.kind) {
     case Kind::TicketNotPrinted:
+    case Kind::ActNote:
         return 0;   // a table waits for its dish
     case Kind::InDoubt:
         // A kitchen ticket in doubt (its printer stopped, out of paper)
@@ -643,7 +743,8 @@ PrintQueue::Notice PrintQueue::noticeOf(const Kept &k)
     n.key = k.key;
     n.said = k.said;
     n.printAgain = k.printAgain;
-    n.kind = k.kind;
+    // Its printer never answers: it went out, as all that printer's do.
+    n.kind = wentToSilent(k) ? Kind::NeverConfirms : k.kind;
     n.ticket = k.ticket;
     n.told = k.told;
     return n;
@@ -677,9 +778,32 @@ QList<PrintQueue::Notice> PrintQueue::notices() const
     QList<Notice> rows;
     QMap<QString, qsizetype> rowOfPrinter;
     QMap<QString, NoticeText> printerOfRow;
+    QMap<QString, qsizetype> rowOfSilent;
     for (const Notice &one : eachNotice()) {
         const auto kept = std::find_if(m_notices.cbegin(), m_notices.cend(),
                                        [&one](const Kept &k) { return k.key == one.key; });
+        // A printer that never confirms is one row: its note and what it
+        // was sent, whichever was told first.
+        const bool silentNote = one.key.startsWith(kNeverConfirmsPrefix);
+        if (silentNote || wentToSilent(*kept)) {
+            const QString group = silentNote ? one.key : kNeverConfirmsPrefix + kept->address;
+            const auto at = rowOfSilent.constFind(group);
+            if (at == rowOfSilent.cend()) {
+                rowOfSilent.insert(group, rows.size());
+                Notice row = one;
+                if (!silentNote) {
+                    row.key = group;
+                    row.said = NoticeText::tr("printing.PrinterNeverConfirms", {kept->printer});
+                    row.printAgain = false;
+                    row.printouts.append(one);
+                }
+                rows.append(row);
+            } else if (!silentNote) {
+                rows[*at].printouts.append(one);
+                rows[*at].ticket = rows[*at].ticket && one.ticket;
+            }
+            continue;
+        }
         const QString failedOn = kept->failedOn;
         if (failedOn.isEmpty()) {
             rows.append(one);

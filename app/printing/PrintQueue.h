@@ -22,6 +22,10 @@
 
 #include <qcoro/qcorotask.h>
 
+namespace journal {
+class SaveJournal;
+}
+
 // Where a printout is on its way to the paper. Only the queue moves a
 // printout from one to the next, from its job's steps and outcome.
 enum class PrintoutState {
@@ -36,6 +40,15 @@ enum class PrintoutState {
     Held,                // left by an earlier run long ago, or another shop's: named only
     Asked,               // a receipt's "print this?" is on screen
 };
+
+// Who moves a printout: its job (its steps and outcome), the start (what
+// the last run left), or a person (Print again).
+enum class PrintoutMover { Job, Start, Person };
+
+// Whether a printout may go from `from` to `to`, moved by `by`: only
+// forward, along its way to the paper; back to Queued only by a person's
+// Print again. Staying where it is (its words told anew) is no move.
+bool printoutMayMove(PrintoutState from, PrintoutState to, PrintoutMover by);
 
 // A printout as kept in the journal (kind PrintQueue::kJournalKind, one
 // document per printout, keyed in the order they were recorded).
@@ -136,6 +149,7 @@ public:
         NotConfirmed,        // sent whole, never answered: it may be on the paper
         Note,                // the till's notes
         NeverConfirms,       // a printer known not to confirm: its printouts went out
+        ActNote,             // a note of the till's that asks an act (an order to take again)
     };
 
     struct Notice {
@@ -170,7 +184,8 @@ public:
     QCoro::Task<bool> printAgain(QString key);
     void dismiss(const QString &key);
     // A note for whoever is at the till, shown until dismissed (this run).
-    void tell(const NoticeText &text);
+    // Kind::ActNote: it asks an act, and ranks with a ticket that never printed.
+    void tell(const NoticeText &text, Kind kind = Kind::Note);
 
     // Where the printout of that key is; Printed for one no longer kept.
     PrintoutState state(const QString &key) const;
@@ -201,6 +216,7 @@ private:
         NoticeText said;
         bool printAgain = false;
         QString failedOn;        // never left: its printer's key (they are told together)
+        QString address;         // the printer it went to ("host:port"; "" when unknown)
         NoticeText printer;
         Kind kind = Kind::Note;
         bool ticket = false;
@@ -208,8 +224,12 @@ private:
     };
     static Notice noticeOf(const Kept &k);
     void setNotice(const Kept &notice);
-    // The printouts of a printer's row (its key).
+    // The printouts of a printer's row (its key), or of a printer's note
+    // that it never confirms (those it did not confirm).
     QStringList printoutsOfRow(const QString &printerRow) const;
+    // A printout not confirmed on a printer now known never to confirm:
+    // it belongs with that printer's note, not as a row of its own.
+    static bool wentToSilent(const Kept &k);
     void tellNeverConfirms(const QString &printerKey, const NoticeText &printer);
     static Kept keptOf(const QString &key, const PrintoutRecord &r);
     void dropNotice(const QString &key);
@@ -218,7 +238,12 @@ private:
     // Why the record is not printed on its own here (empty when it may be).
     static NoticeText heldBecause(const PrintoutRecord &r);
     static bool sameShop(const PrintoutRecord &r);
-    void setHeld(const QString &key, const NoticeText &why);
+    void setHeld(const QString &key, const NoticeText &why, PrintoutMover by);
+    // Its job may start: it never left (only a person's Print again sends
+    // one that ended, once it is queued again).
+    static bool startable(const journal::SaveJournal &j, const PrintoutRecord &r);
+    // What a job not started says: the printout's notice as it stands.
+    static PrintJobs::Result endedBefore(const PrintoutRecord &r);
 
     QList<Kept> m_notices;
     QStringList m_toldNeverConfirms;   // printers told of this run (told once, dismissed or not)

@@ -253,7 +253,8 @@ QCoro::Task<OrderWriter::Settled> OrderWriter::settle(journal::SaveJournal j, bo
     j.forget();
     if (tell && !undo.isEmpty())
         emit unfinishedTold(order.orderTable.isEmpty() ? NoticeText(journal::toldUndone(no))
-                                                       : NoticeText::tr("sale.LeftOrderUndone", namesOf(no, order)));
+                                                       : NoticeText::tr("sale.LeftOrderUndone", namesOf(no, order)),
+                            true);
     co_return Settled::Done;
 }
 
