@@ -305,6 +305,10 @@ void PrintNoticeArea::fit()
             break;
         used = need;
     }
+    // The top row always shows, squeezed if it must be: what needs an act
+    // first is never only counted.
+    if (shown == 0 && total > 0)
+        shown = 1;
     for (int i = 0; i < total; ++i)
         m_rowWidgets.at(i)->setVisible(i < shown);
     m_shown = shown;
