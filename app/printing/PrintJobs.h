@@ -3,7 +3,7 @@
 // printing library provides the implementation (PrinterJobs); the app and
 // the tests that print install it once at start-up.
 
-#include "NoticeText.h"
+#include "shell/NoticeText.h"
 
 #include <QString>
 #include <QtGlobal>

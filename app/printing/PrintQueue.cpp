@@ -1,4 +1,5 @@
 #include "PrintQueue.h"
+#include "PrinterName.h"
 
 #include "client/ApiCore.h"
 #include "client/PrinterApi.h"

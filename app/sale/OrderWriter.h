@@ -11,7 +11,7 @@
 
 #include "client/SaleReplyRecords.h"
 #include "documents/SaveJournal.h"
-#include "printing/NoticeText.h"
+#include "shell/NoticeText.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "records/OrderKdsModel.h"

@@ -19,7 +19,7 @@
 #include "shell/ReceiptViewTitle.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
-#include "printing/NoticeText.h"
+#include "printing/PrinterName.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 

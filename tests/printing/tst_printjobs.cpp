@@ -7,6 +7,7 @@
 #include "PrintInk.h"
 #include "printing/PrintQueue.h"
 #include "PrintText.h"
+#include "PrinterName.h"
 #include "PrintUtils.h"
 #include "EscPos.h"
 #include "PrinterConnection.h"

@@ -19,7 +19,7 @@
 #include "client/CartApi.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
-#include "printing/NoticeText.h"
+#include "printing/PrinterName.h"
 #include "printing/PrintReceipt.h"
 #include "shell/Decimal.h"
 #include "shell/AppSetting.h"

@@ -14,7 +14,7 @@
 #include "client/CartApi.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
-#include "printing/NoticeText.h"
+#include "printing/PrinterName.h"
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintNoticeArea.h"
 #include "printing/PrintQueue.h"
