@@ -690,6 +690,9 @@ private slots:
         qInfo().noquote() << QStringLiteral("the strip at 360x740: ") + rows.join(QStringLiteral(" | "));
         QVERIFY2(rows.first().contains(orderNo) && rows.first().contains(QStringLiteral("cancelled")),
                  qPrintable(rows.join(QLatin1Char('\n'))));
+        // What happened and what to do come before the dishes: a narrow row shows them.
+        const qsizetype act = rows.first().indexOf(QStringLiteral("take the order again"));
+        QVERIFY2(act >= 0 && act < rows.first().indexOf(QStringLiteral("Tom Yum")), qPrintable(rows.first()));
         next.process->write("close\n");
         QVERIFY2(next.process->waitForFinished(kWait), qPrintable(stepsOf(next.err)));
         QCOMPARE(printouts(cashier), 1);
