@@ -131,11 +131,6 @@ bool printoutMayMove(PrintoutState from, PrintoutState to, PrintoutMover by)
 
 namespace {
 
-const QString kNotePrefix = QStringLiteral("note-");
-// A printer that never confirms, told once (a note of the till's).
-const QString kNeverConfirmsPrefix = QStringLiteral("note-silent-");
-// A printer's failed printouts, told as one row.
-const QString kPrinterPrefix = QStringLiteral("printer-");
 
 journal::SaveJournal journalOf(const QString &key)
 {
@@ -173,7 +168,25 @@ QCoro::Task<bool> sayYes()
 
 } // namespace
 
-PrintQueue::PrintQueue(QObject *parent) : QObject(parent) {}
+PrintQueue::PrintQueue(QObject *parent) : QObject(parent), m_board(new PrintNotices(this))
+{
+    connect(m_board, &PrintNotices::changed, this, &PrintQueue::noticesChanged);
+}
+
+void PrintQueue::tell(const NoticeText &text, Kind kind)
+{
+    m_board->tell(text, kind);
+}
+
+QList<PrintQueue::Notice> PrintQueue::notices() const
+{
+    return m_board->notices();
+}
+
+QList<PrintQueue::Notice> PrintQueue::eachNotice() const
+{
+    return m_board->eachNotice();
+}
 
 PrintQueue *PrintQueue::instance()
 {
@@ -201,9 +214,9 @@ NoticeText PrintQueue::printerOf(const PrintoutRecord &r)
     return printerNamed(r.printerName.trimmed().isEmpty() ? r.printAddress : r.printerName);
 }
 
-PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
+PrintNotices::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
 {
-    Kept k;
+    PrintNotices::Kept k;
     k.key = key;
     // Older records kept only the words.
     k.said = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
@@ -268,7 +281,7 @@ void PrintQueue::setHeld(const QString &key, const NoticeText &why, PrintoutMove
     r.said = why.toJson();
     r.message = why.text();
     if (moveTo(j, r, PrintoutState::Held, by))
-        setNotice(keptOf(key, r));
+        m_board->set(keptOf(key, r));
 }
 
 QString PrintQueue::record(PrintoutRecord r)
@@ -511,9 +524,9 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     const bool passing = result.sent > 0;
     if (result.printed > 0 || *declined || nothingToPrint || passing) {
         j.forget();
-        dropNotice(key);
+        m_board->drop(key);
         if (passing)
-            tellNeverConfirms(!result.printerAddress.isEmpty() ? result.printerAddress : r.printAddress,
+            m_board->tellNeverConfirms(!result.printerAddress.isEmpty() ? result.printerAddress : r.printAddress,
                               !result.printer.isEmpty() ? result.printer : printerOf(r));
         co_return result;
     }
@@ -536,7 +549,7 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
         ended.printer = result.printer.toJson();
     moveTo(j, ended, state);
     commitRecorded();
-    setNotice(keptOf(key, ended));
+    m_board->set(keptOf(key, ended));
     co_return result;
 }
 
@@ -558,7 +571,7 @@ QCoro::Task<void> PrintQueue::resume()
         }
         if (state == PrintoutState::Failed || state == PrintoutState::NotConfirmed || state == PrintoutState::InDoubt
             || state == PrintoutState::Held) {
-            setNotice(keptOf(key, r));
+            m_board->set(keptOf(key, r));
             continue;
         }
         if (state == PrintoutState::Leaving) {
@@ -568,7 +581,7 @@ QCoro::Task<void> PrintQueue::resume()
             r.said = said.toJson();
             r.message = said.text();
             moveTo(j, r, PrintoutState::InDoubt, PrintoutMover::Start);
-            setNotice(keptOf(key, r));
+            m_board->set(keptOf(key, r));
             continue;
         }
         // Never left: printed now, unless it is another shop's or too old
@@ -600,13 +613,14 @@ QCoro::Task<void> PrintQueue::resume()
             printed.push_back(names.at(i));
     }
     if (!printed.empty())
-        tell(NoticeText::tr("printing.QueuePrintedAtStart", {NoticeText::join(printed, QStringLiteral("; "))}));
+        m_board->tell(NoticeText::tr("printing.QueuePrintedAtStart", {NoticeText::join(printed, QStringLiteral("; "))}),
+                      Kind::Note);
 }
 
 QCoro::Task<bool> PrintQueue::printAgain(QString key)
 {
-    if (key.startsWith(kPrinterPrefix)) {
-        const QStringList keys = printoutsOfRow(key);
+    if (PrintNotices::isPrinterRow(key)) {
+        const QStringList keys = m_board->printoutsOfRow(key);
         bool all = !keys.isEmpty();
         // One after another: they go to one printer, which takes them in turn.
         for (const QString &one : keys) {
@@ -618,7 +632,7 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
     journal::SaveJournal j = journalOf(key);
     if (!j.exists() || m_active.contains(key)) {
         if (!j.exists())
-            dropNotice(key);
+            m_board->drop(key);
         co_return false;
     }
     PrintoutRecord r = j.record<PrintoutRecord>();
@@ -646,7 +660,7 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
     }
     if (!moveTo(j, r, PrintoutState::Queued, PrintoutMover::Person))
         co_return false;
-    dropNotice(key);
+    m_board->drop(key);
     PrintJobs::Prompts p;
     // A person asked for it: a layout that asks first is answered.
     p.question = sayYes;
@@ -656,228 +670,20 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
 
 void PrintQueue::dismiss(const QString &key)
 {
-    if (key.startsWith(kPrinterPrefix) || key.startsWith(kNeverConfirmsPrefix)) {
-        const QStringList keys = printoutsOfRow(key);
+    if (PrintNotices::isPrinterRow(key) || PrintNotices::isSilentRow(key)) {
+        const QStringList keys = m_board->printoutsOfRow(key);
         for (const QString &one : keys)
             dismiss(one);
-        if (key.startsWith(kPrinterPrefix))
+        if (PrintNotices::isPrinterRow(key))
             return;
     }
-    if (!key.startsWith(kNotePrefix) && !m_active.contains(key)) {
+    if (!PrintNotices::isNote(key) && !m_active.contains(key)) {
         journal::SaveJournal j = journalOf(key);
         if (j.exists()) {
             j.forget();
         }
     }
-    dropNotice(key);
-}
-
-QStringList PrintQueue::printoutsOfRow(const QString &printerRow) const
-{
-    QStringList keys;
-    if (printerRow.startsWith(kNeverConfirmsPrefix)) {
-        const QString address = printerRow.mid(kNeverConfirmsPrefix.size());
-        for (const Kept &n : m_notices)
-            if (n.address == address && wentToSilent(n))
-                keys << n.key;
-        return keys;
-    }
-    const QString printer = printerRow.mid(kPrinterPrefix.size());
-    for (const Kept &n : m_notices)
-        if (n.failedOn == printer)
-            keys << n.key;
-    return keys;
-}
-
-bool PrintQueue::wentToSilent(const Kept &k)
-{
-    return k.printAgain && k.kind == Kind::NotConfirmed && PrintJobs::neverConfirms(k.address);
-}
-
-void PrintQueue::tell(const NoticeText &text, Kind kind)
-{
-    Kept note;
-    note.key = kNotePrefix + QString::number(++m_noteCount);
-    note.said = text;
-    note.kind = kind == Kind::ActNote ? Kind::ActNote : Kind::Note;
-    setNotice(note);
-}
-
-void PrintQueue::tellNeverConfirms(const QString &printerKey, const NoticeText &printer)
-{
-    if (m_toldNeverConfirms.contains(printerKey))
-        return;
-    m_toldNeverConfirms << printerKey;
-    Kept silent;
-    silent.key = kNeverConfirmsPrefix + printerKey;
-    silent.said = NoticeText::tr("printing.PrinterNeverConfirms", {printer});
-    silent.kind = Kind::NeverConfirms;
-    setNotice(silent);
-}
-
-int PrintQueue::rank(const Notice &n)
-{
-    switch (n.kind) {
-    case Kind::TicketNotPrinted:
-    case Kind::ActNote:
-        return 0;   // a table waits for its dish
-    case Kind::InDoubt:
-        // A kitchen ticket in doubt (its printer stopped, out of paper)
-        // keeps a table waiting as much as one never sent: the newest of
-        // either leads, or a narrow strip would hide it behind an old one.
-        return n.ticket ? 0 : 2;
-    case Kind::ReceiptNotPrinted:
-        return 1;
-    case Kind::NotConfirmed:
-        return 3;
-    case Kind::Note:
-        return 4;
-    case Kind::NeverConfirms:
-        return 5;   // its printouts went out: never above one that did not
-    }
-    return 6;
-}
-
-PrintQueue::Notice PrintQueue::noticeOf(const Kept &k)
-{
-    Notice n;
-    n.key = k.key;
-    n.said = k.said;
-    n.printAgain = k.printAgain;
-    // Its printer never answers: it went out, as all that printer's do.
-    n.kind = wentToSilent(k) ? Kind::NeverConfirms : k.kind;
-    n.ticket = k.ticket;
-    n.told = k.told;
-    return n;
-}
-
-namespace {
-
-// What needs an act first; the newest first within a kind.
-void sortByAct(QList<PrintQueue::Notice> &rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const PrintQueue::Notice &a, const PrintQueue::Notice &b) {
-        const int ra = PrintQueue::rank(a);
-        const int rb = PrintQueue::rank(b);
-        return ra != rb ? ra < rb : a.told > b.told;
-    });
-}
-
-} // namespace
-
-QList<PrintQueue::Notice> PrintQueue::eachNotice() const
-{
-    QList<Notice> all;
-    for (const Kept &k : m_notices)
-        all.append(noticeOf(k));
-    sortByAct(all);
-    return all;
-}
-
-QList<PrintQueue::Notice> PrintQueue::notices() const
-{
-    QList<Notice> rows;
-    QMap<QString, qsizetype> rowOfPrinter;
-    QMap<QString, NoticeText> printerOfRow;
-    QMap<QString, qsizetype> rowOfSilent;
-    for (const Notice &one : eachNotice()) {
-        const auto kept = std::find_if(m_notices.cbegin(), m_notices.cend(),
-                                       [&one](const Kept &k) { return k.key == one.key; });
-        // A printer that never confirms is one row: its note and what it
-        // was sent, whichever was told first.
-        const bool silentNote = one.key.startsWith(kNeverConfirmsPrefix);
-        if (silentNote || wentToSilent(*kept)) {
-            const QString group = silentNote ? one.key : kNeverConfirmsPrefix + kept->address;
-            const auto at = rowOfSilent.constFind(group);
-            if (at == rowOfSilent.cend()) {
-                rowOfSilent.insert(group, rows.size());
-                Notice row = one;
-                if (!silentNote) {
-                    row.key = group;
-                    row.said = NoticeText::tr("printing.PrinterNeverConfirms", {kept->printer});
-                    row.printAgain = false;
-                    row.printouts.append(one);
-                }
-                rows.append(row);
-            } else if (!silentNote) {
-                rows[*at].printouts.append(one);
-                rows[*at].ticket = rows[*at].ticket && one.ticket;
-            }
-            continue;
-        }
-        const QString failedOn = kept->failedOn;
-        if (failedOn.isEmpty()) {
-            rows.append(one);
-            continue;
-        }
-        const auto at = rowOfPrinter.constFind(failedOn);
-        if (at == rowOfPrinter.cend()) {
-            // The newest of the printer's failures comes first: it leads the row.
-            rowOfPrinter.insert(failedOn, rows.size());
-            printerOfRow.insert(failedOn, kept->printer);
-            rows.append(one);
-            rows.last().printouts.append(one);
-            continue;
-        }
-        Notice &row = rows[*at];
-        row.printouts.append(one);
-        row.ticket = row.ticket && one.ticket;
-        row.key = kPrinterPrefix + failedOn;
-        row.said = NoticeText::tr("printing.FailedOnPrinter",
-                                  {printerOfRow.value(failedOn), QString::number(row.printouts.size()),
-                                   row.printouts.first().said});
-    }
-    return rows;
-}
-
-NoticeText PrintQueue::countOf(const QList<Notice> &hidden)
-{
-    struct Count {
-        Kind kind;
-        bool ticket;
-        const char *one;
-        const char *many;
-        int n = 0;
-    };
-    Count counts[] = {
-        {Kind::TicketNotPrinted, true, QT_TRID_NOOP("printing.HiddenTicketNotPrinted"),
-         QT_TRID_NOOP("printing.HiddenTicketsNotPrinted")},
-        {Kind::ReceiptNotPrinted, false, QT_TRID_NOOP("printing.HiddenReceiptNotPrinted"),
-         QT_TRID_NOOP("printing.HiddenReceiptsNotPrinted")},
-        {Kind::InDoubt, true, QT_TRID_NOOP("printing.HiddenTicketInDoubt"),
-         QT_TRID_NOOP("printing.HiddenTicketsInDoubt")},
-        {Kind::InDoubt, false, QT_TRID_NOOP("printing.HiddenReceiptInDoubt"),
-         QT_TRID_NOOP("printing.HiddenReceiptsInDoubt")},
-        {Kind::NotConfirmed, true, QT_TRID_NOOP("printing.HiddenTicketNotConfirmed"),
-         QT_TRID_NOOP("printing.HiddenTicketsNotConfirmed")},
-        {Kind::NotConfirmed, false, QT_TRID_NOOP("printing.HiddenReceiptNotConfirmed"),
-         QT_TRID_NOOP("printing.HiddenReceiptsNotConfirmed")},
-    };
-    int notes = 0;
-    const auto add = [&](const Notice &n) {
-        for (Count &c : counts) {
-            if (c.kind == n.kind && c.ticket == n.ticket) {
-                ++c.n;
-                return;
-            }
-        }
-        ++notes;
-    };
-    for (const Notice &row : hidden) {
-        if (row.printouts.isEmpty())
-            add(row);
-        for (const Notice &one : row.printouts)
-            add(one);
-    }
-    std::vector<NoticeText> parts;
-    for (const Count &c : counts)
-        if (c.n > 0)
-            parts.push_back(NoticeText::tr(c.n == 1 ? c.one : c.many, {QString::number(c.n)}));
-    if (notes > 0)
-        parts.push_back(NoticeText::tr(notes == 1 ? QT_TRID_NOOP("printing.HiddenNote")
-                                                  : QT_TRID_NOOP("printing.HiddenNotes"),
-                                       {QString::number(notes)}));
-    return NoticeText::join(parts, QStringLiteral("; "));
+    m_board->drop(key);
 }
 
 PrintoutState PrintQueue::state(const QString &key) const
@@ -895,33 +701,8 @@ QStringList PrintQueue::inFlight() const
 
 void PrintQueue::resetForTest()
 {
-    m_notices.clear();
+    m_board->clear();
     m_active.clear();
-    m_toldNeverConfirms.clear();
-    emit noticesChanged();
     emit inFlightChanged();
 }
 
-void PrintQueue::setNotice(const Kept &notice)
-{
-    // Told again (a failure after its Print again) counts as new.
-    Kept n = notice;
-    n.told = ++m_toldCount;
-    for (Kept &kept : m_notices) {
-        if (kept.key == n.key) {
-            kept = n;
-            emit noticesChanged();
-            return;
-        }
-    }
-    m_notices.append(n);
-    emit noticesChanged();
-}
-
-void PrintQueue::dropNotice(const QString &key)
-{
-    const auto before = m_notices.size();
-    m_notices.removeIf([&key](const Kept &n) { return n.key == key; });
-    if (m_notices.size() != before)
-        emit noticesChanged();
-}
