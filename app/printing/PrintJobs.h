@@ -3,7 +3,7 @@
 // printing library provides the implementation (PrinterJobs); the app and
 // the tests that print install it once at start-up.
 
-#include "NoticeText.h"
+#include "shell/NoticeText.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -80,6 +80,19 @@ public:
     // Nothing printed and no errorMessage: that department has no ticket
     // printer. Never throws.
     virtual QCoro::Task<Result> printTicket(QString orderNo, QString departmentId, Prompts prompts) = 0;
+
+    // What the till learnt of the printer at `address` ("host:port"): it
+    // never answers, so what it was sent is all that is known of it.
+    virtual bool printerNeverConfirms(const QString &address) const
+    {
+        Q_UNUSED(address);
+        return false;
+    }
+    static bool neverConfirms(const QString &address)
+    {
+        const PrintJobs *jobs = installed();
+        return jobs && !address.isEmpty() && jobs->printerNeverConfirms(address);
+    }
 
     // Not owned; nullptr removes it.
     static void install(PrintJobs *jobs) { slot() = jobs; }

@@ -3,6 +3,7 @@
 #include "PrintBill.h"
 #include "PrintOrder.h"
 #include "PrintText.h"
+#include "PrinterConnection.h"
 
 QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, QString mode, QString paperSize,
                                                       QString printAddress, QString printerKind, Prompts prompts,
@@ -30,6 +31,11 @@ QCoro::Task<PrintJobs::Result> PrinterJobs::printBill(Bill what, QString docNo, 
 QCoro::Task<PrintJobs::Result> PrinterJobs::printOrder(QString orderNo, Prompts prompts)
 {
     co_return co_await printTicket(orderNo, QString(), prompts);
+}
+
+bool PrinterJobs::printerNeverConfirms(const QString &address) const
+{
+    return PrinterConnection::knownSilent(address);
 }
 
 QCoro::Task<PrintJobs::Result> PrinterJobs::printTicket(QString orderNo, QString departmentId, Prompts prompts)

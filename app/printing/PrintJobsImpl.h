@@ -9,6 +9,7 @@ public:
                                   QString printerKind, Prompts prompts, QString printerName) override;
     QCoro::Task<Result> printOrder(QString orderNo, Prompts prompts) override;
     QCoro::Task<Result> printTicket(QString orderNo, QString departmentId, Prompts prompts) override;
+    bool printerNeverConfirms(const QString &address) const override;
 
     // Installs one process-wide instance (the app at start-up, tests that print).
     static void install();

@@ -136,7 +136,9 @@ QFrame *PrintNoticeArea::noticeRow(const PrintQueue::Notice &n, QWidget *parent,
         });
         made << again;
     }
-    if (seeAllFor && n.printouts.size() > 1) {
+    // A row that stands for printouts of its own (a printer's): each is listed apart.
+    const bool standsForOthers = n.printouts.size() > 1 || (n.printouts.size() == 1 && n.printouts.first().key != key);
+    if (seeAllFor && standsForOthers) {
         QPushButton *each = rowButton("printing.SeeEachNotice", QStringLiteral("seeEachButton"),
                                       QStringLiteral("checklist"), said, row);
         QPointer<QWidget> area = seeAllFor;
@@ -195,7 +197,7 @@ PrintNoticeArea::PrintNoticeArea(QWidget *parent) : QFrame(parent)
     outer->addWidget(m_moreBar);
     if (parent)
         parent->installEventFilter(this);
-    connect(PrintQueue::instance(), &PrintQueue::noticesChanged, this, &PrintNoticeArea::rebuild);
+    connect(PrintQueue::instance()->board(), &PrintNotices::changed, this, &PrintNoticeArea::rebuild);
     rebuild();
 }
 
@@ -265,7 +267,7 @@ void PrintNoticeArea::rebuild()
         row->deleteLater();
     }
     m_rowWidgets.clear();
-    m_notices = PrintQueue::instance()->notices();
+    m_notices = PrintQueue::instance()->board()->notices();
     const QList<PrintQueue::Notice> &notices = m_notices;
     const int width = rowWidth();
     m_narrow = isNarrow(width);
@@ -303,13 +305,17 @@ void PrintNoticeArea::fit()
             break;
         used = need;
     }
+    // The top row always shows, squeezed if it must be: what needs an act
+    // first is never only counted.
+    if (shown == 0 && total > 0)
+        shown = 1;
     for (int i = 0; i < total; ++i)
         m_rowWidgets.at(i)->setVisible(i < shown);
     m_shown = shown;
     const int hidden = total - shown;
     // One line, so the rows keep the room: the whole count is its name and
     // tooltip, and See all lists them.
-    const QString count = hidden > 0 ? PrintQueue::countOf(m_notices.mid(shown)).text() : QString();
+    const QString count = hidden > 0 ? PrintNotices::countOf(m_notices.mid(shown)).text() : QString();
     const QMargins bar = m_moreBar->layout()->contentsMargins();
     const int textWidth = width - bar.left() - bar.right() - m_moreBar->layout()->spacing()
                           - m_seeAll->sizeHint().width();
@@ -358,7 +364,7 @@ PrintNoticesDialog::PrintNoticesDialog(QWidget *parent) : QDialog(parent)
     if (parent) {
         resize(parent->width() * 4 / 5, parent->height() * 4 / 5);
     }
-    connect(PrintQueue::instance(), &PrintQueue::noticesChanged, this, &PrintNoticesDialog::rebuild);
+    connect(PrintQueue::instance()->board(), &PrintNotices::changed, this, &PrintNoticesDialog::rebuild);
     rebuild();
 }
 
@@ -380,7 +386,7 @@ void PrintNoticesDialog::rebuild()
         row->hide();
         row->deleteLater();
     }
-    const QList<PrintQueue::Notice> each = PrintQueue::instance()->eachNotice();
+    const QList<PrintNotice> each = PrintQueue::instance()->board()->eachNotice();
     for (qsizetype i = 0; i < each.size(); ++i)
         m_list->insertWidget(int(i) + 1,
                              PrintNoticeArea::noticeRow(each.at(i), m_list->parentWidget(), 0, nullptr, width() - 40));

@@ -1,5 +1,5 @@
 #pragma once
-#include "NoticeText.h"
+#include "shell/NoticeText.h"
 #include "PrintJobs.h"
 
 #include "records/DepartmentPrinterModel.h"

@@ -1,4 +1,5 @@
 #include "PrintQueue.h"
+#include "PrinterName.h"
 
 #include "client/ApiCore.h"
 #include "client/PrinterApi.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QPointer>
 #include <QTimer>
 
@@ -68,18 +70,67 @@ PrintoutState stateOf(const journal::SaveJournal &j, const PrintoutRecord &r)
     return left ? PrintoutState::Leaving : PrintoutState::Queued;
 }
 
-// The one place a kept printout changes state.
-void moveTo(journal::SaveJournal &j, PrintoutRecord &r, PrintoutState state)
+// The one place a kept printout changes state, as the table allows;
+// false (nothing written) for a move it refuses.
+bool moveTo(journal::SaveJournal &j, PrintoutRecord &r, PrintoutState state, PrintoutMover by = PrintoutMover::Job)
 {
+    if (!printoutMayMove(stateOf(j, r), state, by)) {
+        qWarning().noquote() << "print queue: refused" << r.state << "->" << nameOf(state) << "for" << r.what
+                             << r.docNo;
+        return false;
+    }
     r.state = nameOf(state);
     r.outcome.clear();
     j.put(r);
+    return true;
 }
-const QString kNotePrefix = QStringLiteral("note-");
-// A printer that never confirms, told once (a note of the till's).
-const QString kNeverConfirmsPrefix = QStringLiteral("note-silent-");
-// A printer's failed printouts, told as one row.
-const QString kPrinterPrefix = QStringLiteral("printer-");
+} // namespace
+
+bool printoutMayMove(PrintoutState from, PrintoutState to, PrintoutMover by)
+{
+    if (from == to)
+        return true;
+    using S = PrintoutState;
+    using M = PrintoutMover;
+    struct Move {
+        S from;
+        S to;
+        M by;
+    };
+    // Every move a printout may make, and who may make it.
+    static constexpr Move kMoves[] = {
+        // Its job, forward along the way to the paper.
+        {S::Queued, S::Asked, M::Job},
+        {S::Asked, S::Queued, M::Job},   // answered: its job goes on
+        {S::Queued, S::WaitingForPrinter, M::Job},
+        {S::Queued, S::Leaving, M::Job},
+        {S::WaitingForPrinter, S::Leaving, M::Job},
+        {S::Queued, S::Failed, M::Job},
+        {S::WaitingForPrinter, S::Failed, M::Job},
+        {S::Queued, S::NotConfirmed, M::Job},
+        {S::WaitingForPrinter, S::NotConfirmed, M::Job},
+        {S::Leaving, S::NotConfirmed, M::Job},
+        {S::Leaving, S::InDoubt, M::Job},
+        // The start: what was leaving may be on the paper; what never left
+        // long ago, or for another shop, is named only.
+        {S::Leaving, S::InDoubt, M::Start},
+        {S::Queued, S::Held, M::Start},
+        {S::WaitingForPrinter, S::Held, M::Start},
+        // A person's Print again: from wherever it ended (another shop's is held).
+        {S::Failed, S::Queued, M::Person},
+        {S::InDoubt, S::Queued, M::Person},
+        {S::NotConfirmed, S::Queued, M::Person},
+        {S::Held, S::Queued, M::Person},
+        {S::Failed, S::Held, M::Person},
+        {S::InDoubt, S::Held, M::Person},
+        {S::NotConfirmed, S::Held, M::Person},
+    };
+    return std::any_of(std::begin(kMoves), std::end(kMoves),
+                       [&](const Move &m) { return m.from == from && m.to == to && m.by == by; });
+}
+
+namespace {
+
 
 journal::SaveJournal journalOf(const QString &key)
 {
@@ -117,7 +168,25 @@ QCoro::Task<bool> sayYes()
 
 } // namespace
 
-PrintQueue::PrintQueue(QObject *parent) : QObject(parent) {}
+PrintQueue::PrintQueue(QObject *parent) : QObject(parent), m_board(new PrintNotices(this))
+{
+    connect(m_board, &PrintNotices::changed, this, &PrintQueue::noticesChanged);
+}
+
+void PrintQueue::tell(const NoticeText &text, Kind kind)
+{
+    m_board->tell(text, kind);
+}
+
+QList<PrintQueue::Notice> PrintQueue::notices() const
+{
+    return m_board->notices();
+}
+
+QList<PrintQueue::Notice> PrintQueue::eachNotice() const
+{
+    return m_board->eachNotice();
+}
 
 PrintQueue *PrintQueue::instance()
 {
@@ -145,14 +214,15 @@ NoticeText PrintQueue::printerOf(const PrintoutRecord &r)
     return printerNamed(r.printerName.trimmed().isEmpty() ? r.printAddress : r.printerName);
 }
 
-PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
+PrintNotices::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
 {
-    Kept k;
+    PrintNotices::Kept k;
     k.key = key;
     // Older records kept only the words.
     k.said = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
     k.printAgain = true;
     k.printer = printerOf(r);
+    k.address = r.printAddress;
     k.ticket = r.what == kTicket;
     switch (stateOf(journalOf(key), r)) {
     case PrintoutState::Failed:
@@ -175,6 +245,21 @@ PrintQueue::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &r)
     return k;
 }
 
+bool PrintQueue::startable(const journal::SaveJournal &j, const PrintoutRecord &r)
+{
+    return printoutMayMove(stateOf(j, r), PrintoutState::Leaving, PrintoutMover::Job);
+}
+
+PrintJobs::Result PrintQueue::endedBefore(const PrintoutRecord &r)
+{
+    PrintJobs::Result result;
+    result.told = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
+    if (result.told.isEmpty())
+        result.told = documentOf(r);
+    result.errorMessage = result.told.text();
+    return result;
+}
+
 bool PrintQueue::sameShop(const PrintoutRecord &r)
 {
     return r.shopUrl.isEmpty()
@@ -189,14 +274,14 @@ NoticeText PrintQueue::heldBecause(const PrintoutRecord &r)
     return {};
 }
 
-void PrintQueue::setHeld(const QString &key, const NoticeText &why)
+void PrintQueue::setHeld(const QString &key, const NoticeText &why, PrintoutMover by)
 {
     journal::SaveJournal j = journalOf(key);
     PrintoutRecord r = j.record<PrintoutRecord>();
     r.said = why.toJson();
     r.message = why.text();
-    moveTo(j, r, PrintoutState::Held);
-    setNotice(keptOf(key, r));
+    if (moveTo(j, r, PrintoutState::Held, by))
+        m_board->set(keptOf(key, r));
 }
 
 QString PrintQueue::record(PrintoutRecord r)
@@ -334,6 +419,8 @@ QCoro::Task<PrintJobs::Result> PrintQueue::receipt(QString docNo, QString printP
     } else {
         journal::SaveJournal j = journalOf(key);
         PrintoutRecord r = j.record<PrintoutRecord>();
+        if (!startable(j, r))
+            co_return endedBefore(r);   // its notice stands, with its own Print again
         if (r.printAddress.isEmpty())
             r.printPath = printPath;   // the screen's path, as a reprint would read it
         j.put(r);
@@ -357,21 +444,25 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
 {
     journal::SaveJournal j = journalOf(key);
     PrintoutRecord r = j.record<PrintoutRecord>();
+    if (!startable(j, r)) {
+        // It left, or ended, before: only a person's Print again sends it again.
+        m_active.remove(key);
+        emit inFlightChanged();
+        co_return endedBefore(r);
+    }
     if (!m_active.contains(key)) {
         m_active.insert(key, documentOf(r).text());
         emit inFlightChanged();
     }
     auto toldText = std::make_shared<QString>();
     auto declined = std::make_shared<bool>(false);
-    auto left = std::make_shared<bool>(false);
     PrintJobs::Prompts p = prompts;
     // Only the queue marks a printout: it may be on the paper once its
     // first byte left, never while it waits for its printer.
-    p.step = [key, left, forward = prompts.step](PrintJobs::Step step, const NoticeText &printer) {
+    p.step = [key, forward = prompts.step](PrintJobs::Step step, const NoticeText &printer) {
         journal::SaveJournal kept = journalOf(key);
         PrintoutRecord now = kept.record<PrintoutRecord>();
         if (step == PrintJobs::Step::Leaving) {
-            *left = true;
             if (now.what == kTicket) {
                 // Named in whatever language a notice of it is shown in.
                 now.printerName = printer.text();
@@ -442,16 +533,18 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
     const bool passing = result.sent > 0;
     if (result.printed > 0 || *declined || nothingToPrint || passing) {
         j.forget();
-        dropNotice(key);
+        m_board->drop(key);
         if (passing)
-            tellNeverConfirms(!result.printerAddress.isEmpty() ? result.printerAddress : r.printAddress,
+            m_board->tellNeverConfirms(!result.printerAddress.isEmpty() ? result.printerAddress : r.printAddress,
                               !result.printer.isEmpty() ? result.printer : printerOf(r));
         co_return result;
     }
     PrintoutRecord ended = j.record<PrintoutRecord>();
-    // A failure once a byte left may have printed part or all of it.
+    // A failure once a byte left may have printed part or all of it: the
+    // record says whether it left.
+    const bool leftBefore = stateOf(j, ended) == PrintoutState::Leaving;
     const PrintoutState state = result.unconfirmed > 0 ? PrintoutState::NotConfirmed
-                                : *left                ? PrintoutState::InDoubt
+                                : leftBefore           ? PrintoutState::InDoubt
                                                        : PrintoutState::Failed;
     // A job that reached its printer names the document; else the queue does.
     const bool named = !toldText->isEmpty() || !result.message.isEmpty();
@@ -465,7 +558,7 @@ QCoro::Task<PrintJobs::Result> PrintQueue::run(QString key, PrintJobs::Prompts p
         ended.printer = result.printer.toJson();
     moveTo(j, ended, state);
     commitRecorded();
-    setNotice(keptOf(key, ended));
+    m_board->set(keptOf(key, ended));
     co_return result;
 }
 
@@ -487,7 +580,7 @@ QCoro::Task<void> PrintQueue::resume()
         }
         if (state == PrintoutState::Failed || state == PrintoutState::NotConfirmed || state == PrintoutState::InDoubt
             || state == PrintoutState::Held) {
-            setNotice(keptOf(key, r));
+            m_board->set(keptOf(key, r));
             continue;
         }
         if (state == PrintoutState::Leaving) {
@@ -496,8 +589,8 @@ QCoro::Task<void> PrintQueue::resume()
             const NoticeText said = NoticeText::tr("printing.QueueInDoubt", {documentOf(r), printerOf(r)});
             r.said = said.toJson();
             r.message = said.text();
-            moveTo(j, r, PrintoutState::InDoubt);
-            setNotice(keptOf(key, r));
+            moveTo(j, r, PrintoutState::InDoubt, PrintoutMover::Start);
+            m_board->set(keptOf(key, r));
             continue;
         }
         // Never left: printed now, unless it is another shop's or too old
@@ -510,7 +603,7 @@ QCoro::Task<void> PrintQueue::resume()
             held = NoticeText::tr("printing.QueueOld", {documentOf(r), NoticeText(when)});
         }
         if (!held.isEmpty()) {
-            setHeld(key, held);
+            setHeld(key, held, PrintoutMover::Start);
             continue;
         }
         toPrint << key;
@@ -529,13 +622,14 @@ QCoro::Task<void> PrintQueue::resume()
             printed.push_back(names.at(i));
     }
     if (!printed.empty())
-        tell(NoticeText::tr("printing.QueuePrintedAtStart", {NoticeText::join(printed, QStringLiteral("; "))}));
+        m_board->tell(NoticeText::tr("printing.QueuePrintedAtStart", {NoticeText::join(printed, QStringLiteral("; "))}),
+                      Kind::Note);
 }
 
 QCoro::Task<bool> PrintQueue::printAgain(QString key)
 {
-    if (key.startsWith(kPrinterPrefix)) {
-        const QStringList keys = printoutsOfRow(key);
+    if (PrintNotices::isPrinterRow(key)) {
+        const QStringList keys = m_board->printoutsOfRow(key);
         bool all = !keys.isEmpty();
         // One after another: they go to one printer, which takes them in turn.
         for (const QString &one : keys) {
@@ -547,19 +641,24 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
     journal::SaveJournal j = journalOf(key);
     if (!j.exists() || m_active.contains(key)) {
         if (!j.exists())
-            dropNotice(key);
+            m_board->drop(key);
         co_return false;
     }
     PrintoutRecord r = j.record<PrintoutRecord>();
     // The new shop is never asked for another shop's order or receipt.
     const NoticeText otherShop = heldBecause(r);
     if (!otherShop.isEmpty()) {
-        setHeld(key, otherShop);
+        setHeld(key, otherShop, PrintoutMover::Person);
         co_return false;
     }
     r.message.clear();
     r.said.clear();
     if (r.what == kReceipt) {
+        // The drawer opens with a cash receipt's first print only: one whose
+        // first job never left. Whatever went out (in doubt, not confirmed)
+        // or is left from long ago prints without it.
+        if (stateOf(j, r) != PrintoutState::Failed)
+            r.mode = QStringLiteral("REPRINT");
         // Its printer list is read again: the printer may have been changed
         // in the setup since.
         r.printAddress.clear();
@@ -568,8 +667,9 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
         r.printerName.clear();
         r.printer.clear();
     }
-    moveTo(j, r, PrintoutState::Queued);
-    dropNotice(key);
+    if (!moveTo(j, r, PrintoutState::Queued, PrintoutMover::Person))
+        co_return false;
+    m_board->drop(key);
     PrintJobs::Prompts p;
     // A person asked for it: a layout that asks first is answered.
     p.question = sayYes;
@@ -579,189 +679,20 @@ QCoro::Task<bool> PrintQueue::printAgain(QString key)
 
 void PrintQueue::dismiss(const QString &key)
 {
-    if (key.startsWith(kPrinterPrefix)) {
-        const QStringList keys = printoutsOfRow(key);
+    if (PrintNotices::isPrinterRow(key) || PrintNotices::isSilentRow(key)) {
+        const QStringList keys = m_board->printoutsOfRow(key);
         for (const QString &one : keys)
             dismiss(one);
-        return;
+        if (PrintNotices::isPrinterRow(key))
+            return;
     }
-    if (!key.startsWith(kNotePrefix) && !m_active.contains(key)) {
+    if (!PrintNotices::isNote(key) && !m_active.contains(key)) {
         journal::SaveJournal j = journalOf(key);
         if (j.exists()) {
             j.forget();
         }
     }
-    dropNotice(key);
-}
-
-QStringList PrintQueue::printoutsOfRow(const QString &printerRow) const
-{
-    const QString printer = printerRow.mid(kPrinterPrefix.size());
-    QStringList keys;
-    for (const Kept &n : m_notices)
-        if (n.failedOn == printer)
-            keys << n.key;
-    return keys;
-}
-
-void PrintQueue::tell(const NoticeText &text)
-{
-    Kept note;
-    note.key = kNotePrefix + QString::number(++m_noteCount);
-    note.said = text;
-    setNotice(note);
-}
-
-void PrintQueue::tellNeverConfirms(const QString &printerKey, const NoticeText &printer)
-{
-    if (m_toldNeverConfirms.contains(printerKey))
-        return;
-    m_toldNeverConfirms << printerKey;
-    Kept silent;
-    silent.key = kNeverConfirmsPrefix + printerKey;
-    silent.said = NoticeText::tr("printing.PrinterNeverConfirms", {printer});
-    silent.kind = Kind::NeverConfirms;
-    setNotice(silent);
-}
-
-int PrintQueue::rank(const Notice &n)
-{
-    switch (n.kind) {
-    case Kind::TicketNotPrinted:
-        return 0;   // a table waits for its dish
-    case Kind::InDoubt:
-        // A kitchen ticket in doubt (its printer stopped, out of paper)
-        // keeps a table waiting as much as one never sent: the newest of
-        // either leads, or a narrow strip would hide it behind an old one.
-        return n.ticket ? 0 : 2;
-    case Kind::ReceiptNotPrinted:
-        return 1;
-    case Kind::NotConfirmed:
-        return 3;
-    case Kind::Note:
-        return 4;
-    case Kind::NeverConfirms:
-        return 5;   // its printouts went out: never above one that did not
-    }
-    return 6;
-}
-
-PrintQueue::Notice PrintQueue::noticeOf(const Kept &k)
-{
-    Notice n;
-    n.key = k.key;
-    n.said = k.said;
-    n.printAgain = k.printAgain;
-    n.kind = k.kind;
-    n.ticket = k.ticket;
-    n.told = k.told;
-    return n;
-}
-
-namespace {
-
-// What needs an act first; the newest first within a kind.
-void sortByAct(QList<PrintQueue::Notice> &rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const PrintQueue::Notice &a, const PrintQueue::Notice &b) {
-        const int ra = PrintQueue::rank(a);
-        const int rb = PrintQueue::rank(b);
-        return ra != rb ? ra < rb : a.told > b.told;
-    });
-}
-
-} // namespace
-
-QList<PrintQueue::Notice> PrintQueue::eachNotice() const
-{
-    QList<Notice> all;
-    for (const Kept &k : m_notices)
-        all.append(noticeOf(k));
-    sortByAct(all);
-    return all;
-}
-
-QList<PrintQueue::Notice> PrintQueue::notices() const
-{
-    QList<Notice> rows;
-    QMap<QString, qsizetype> rowOfPrinter;
-    QMap<QString, NoticeText> printerOfRow;
-    for (const Notice &one : eachNotice()) {
-        const auto kept = std::find_if(m_notices.cbegin(), m_notices.cend(),
-                                       [&one](const Kept &k) { return k.key == one.key; });
-        const QString failedOn = kept->failedOn;
-        if (failedOn.isEmpty()) {
-            rows.append(one);
-            continue;
-        }
-        const auto at = rowOfPrinter.constFind(failedOn);
-        if (at == rowOfPrinter.cend()) {
-            // The newest of the printer's failures comes first: it leads the row.
-            rowOfPrinter.insert(failedOn, rows.size());
-            printerOfRow.insert(failedOn, kept->printer);
-            rows.append(one);
-            rows.last().printouts.append(one);
-            continue;
-        }
-        Notice &row = rows[*at];
-        row.printouts.append(one);
-        row.ticket = row.ticket && one.ticket;
-        row.key = kPrinterPrefix + failedOn;
-        row.said = NoticeText::tr("printing.FailedOnPrinter",
-                                  {printerOfRow.value(failedOn), QString::number(row.printouts.size()),
-                                   row.printouts.first().said});
-    }
-    return rows;
-}
-
-NoticeText PrintQueue::countOf(const QList<Notice> &hidden)
-{
-    struct Count {
-        Kind kind;
-        bool ticket;
-        const char *one;
-        const char *many;
-        int n = 0;
-    };
-    Count counts[] = {
-        {Kind::TicketNotPrinted, true, QT_TRID_NOOP("printing.HiddenTicketNotPrinted"),
-         QT_TRID_NOOP("printing.HiddenTicketsNotPrinted")},
-        {Kind::ReceiptNotPrinted, false, QT_TRID_NOOP("printing.HiddenReceiptNotPrinted"),
-         QT_TRID_NOOP("printing.HiddenReceiptsNotPrinted")},
-        {Kind::InDoubt, true, QT_TRID_NOOP("printing.HiddenTicketInDoubt"),
-         QT_TRID_NOOP("printing.HiddenTicketsInDoubt")},
-        {Kind::InDoubt, false, QT_TRID_NOOP("printing.HiddenReceiptInDoubt"),
-         QT_TRID_NOOP("printing.HiddenReceiptsInDoubt")},
-        {Kind::NotConfirmed, true, QT_TRID_NOOP("printing.HiddenTicketNotConfirmed"),
-         QT_TRID_NOOP("printing.HiddenTicketsNotConfirmed")},
-        {Kind::NotConfirmed, false, QT_TRID_NOOP("printing.HiddenReceiptNotConfirmed"),
-         QT_TRID_NOOP("printing.HiddenReceiptsNotConfirmed")},
-    };
-    int notes = 0;
-    const auto add = [&](const Notice &n) {
-        for (Count &c : counts) {
-            if (c.kind == n.kind && c.ticket == n.ticket) {
-                ++c.n;
-                return;
-            }
-        }
-        ++notes;
-    };
-    for (const Notice &row : hidden) {
-        if (row.printouts.isEmpty())
-            add(row);
-        for (const Notice &one : row.printouts)
-            add(one);
-    }
-    std::vector<NoticeText> parts;
-    for (const Count &c : counts)
-        if (c.n > 0)
-            parts.push_back(NoticeText::tr(c.n == 1 ? c.one : c.many, {QString::number(c.n)}));
-    if (notes > 0)
-        parts.push_back(NoticeText::tr(notes == 1 ? QT_TRID_NOOP("printing.HiddenNote")
-                                                  : QT_TRID_NOOP("printing.HiddenNotes"),
-                                       {QString::number(notes)}));
-    return NoticeText::join(parts, QStringLiteral("; "));
+    m_board->drop(key);
 }
 
 PrintoutState PrintQueue::state(const QString &key) const
@@ -779,33 +710,8 @@ QStringList PrintQueue::inFlight() const
 
 void PrintQueue::resetForTest()
 {
-    m_notices.clear();
+    m_board->clear();
     m_active.clear();
-    m_toldNeverConfirms.clear();
-    emit noticesChanged();
     emit inFlightChanged();
 }
 
-void PrintQueue::setNotice(const Kept &notice)
-{
-    // Told again (a failure after its Print again) counts as new.
-    Kept n = notice;
-    n.told = ++m_toldCount;
-    for (Kept &kept : m_notices) {
-        if (kept.key == n.key) {
-            kept = n;
-            emit noticesChanged();
-            return;
-        }
-    }
-    m_notices.append(n);
-    emit noticesChanged();
-}
-
-void PrintQueue::dropNotice(const QString &key)
-{
-    const auto before = m_notices.size();
-    m_notices.removeIf([&key](const Kept &n) { return n.key == key; });
-    if (m_notices.size() != before)
-        emit noticesChanged();
-}

@@ -13,6 +13,7 @@
 // (PrintNoticeArea) shows the notices on whatever screen is open.
 
 #include "PrintJobs.h"
+#include "PrintNotices.h"
 
 #include <QList>
 #include <QMap>
@@ -21,6 +22,10 @@
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
+
+namespace journal {
+class SaveJournal;
+}
 
 // Where a printout is on its way to the paper. Only the queue moves a
 // printout from one to the next, from its job's steps and outcome.
@@ -36,6 +41,15 @@ enum class PrintoutState {
     Held,                // left by an earlier run long ago, or another shop's: named only
     Asked,               // a receipt's "print this?" is on screen
 };
+
+// Who moves a printout: its job (its steps and outcome), the start (what
+// the last run left), or a person (Print again).
+enum class PrintoutMover { Job, Start, Person };
+
+// Whether a printout may go from `from` to `to`, moved by `by`: only
+// forward, along its way to the paper; back to Queued only by a person's
+// Print again. Staying where it is (its words told anew) is no move.
+bool printoutMayMove(PrintoutState from, PrintoutState to, PrintoutMover by);
 
 // A printout as kept in the journal (kind PrintQueue::kJournalKind, one
 // document per printout, keyed in the order they were recorded).
@@ -128,41 +142,15 @@ public:
     // older than kOldAfterSecs or made for another shop are named only.
     QCoro::Task<void> resume();
 
-    // What a notice asks of a person, the most pressing first.
-    enum class Kind {
-        TicketNotPrinted,    // a kitchen ticket that never printed (failed, or held unprinted)
-        ReceiptNotPrinted,
-        InDoubt,             // its bytes went out, then the job broke: look before printing again
-        NotConfirmed,        // sent whole, never answered: it may be on the paper
-        Note,                // the till's notes
-        NeverConfirms,       // a printer known not to confirm: its printouts went out
-    };
-
-    struct Notice {
-        QString key;
-        NoticeText said;
-        bool printAgain = false;   // printouts (else a note of the till)
-        // A printer's failures told as one: each printout's own notice.
-        QList<Notice> printouts;
-        Kind kind = Kind::Note;
-        bool ticket = false;       // a kitchen ticket (else a receipt or a note; a printer's row: all of its printouts are)
-        quint64 told = 0;          // when it was last told: later is newer
-        QString text() const { return said.text(); }
-    };
-    // Lower comes first; within a rank the newest first.
-    static int rank(const Notice &n);
-    // What the till tells now, one row each, what needs an act first (see
-    // Kind), newest first within a kind: a printer's printouts that never
-    // left are one row (with their count, led by the newest); one in doubt
-    // or not confirmed is a row of its own; a printer that never confirms is
-    // told once, for the printer.
+    // The notices are the model's (PrintNotices); the queue fills it.
+    using Kind = NoticeKind;
+    using Notice = PrintNotice;
+    static int rank(const Notice &n) { return PrintNotices::rank(n); }
     QList<Notice> notices() const;
-    // Every notice on its own (the failures of a printer each apart), in
-    // the same order.
     QList<Notice> eachNotice() const;
-    // What `hidden` rows hold, counted by kind ("2 kitchen tickets did not
-    // print; 1 receipt not confirmed"), for a strip that cannot show them.
-    static NoticeText countOf(const QList<Notice> &hidden);
+    static NoticeText countOf(const QList<Notice> &hidden) { return PrintNotices::countOf(hidden); }
+    // The model the strip and See all read.
+    PrintNotices *board() const { return m_board; }
     // The notice's printouts again (a printer's row: each of its printouts
     // that never left, one after another); true when all printed, else each
     // notice says how it went this time. A receipt reads its printer list
@@ -170,7 +158,8 @@ public:
     QCoro::Task<bool> printAgain(QString key);
     void dismiss(const QString &key);
     // A note for whoever is at the till, shown until dismissed (this run).
-    void tell(const NoticeText &text);
+    // Kind::ActNote: it asks an act, and ranks with a ticket that never printed.
+    void tell(const NoticeText &text, Kind kind = Kind::Note);
 
     // Where the printout of that key is; Printed for one no longer kept.
     PrintoutState state(const QString &key) const;
@@ -196,33 +185,19 @@ private:
     QString recordReceipt(const QString &docNo, const QString &printPath);
     // `asked`: a person asked for it, so a receipt with no printer is told.
     QCoro::Task<PrintJobs::Result> run(QString key, PrintJobs::Prompts prompts, bool asked = false);
-    struct Kept {
-        QString key;
-        NoticeText said;
-        bool printAgain = false;
-        QString failedOn;        // never left: its printer's key (they are told together)
-        NoticeText printer;
-        Kind kind = Kind::Note;
-        bool ticket = false;
-        quint64 told = 0;
-    };
-    static Notice noticeOf(const Kept &k);
-    void setNotice(const Kept &notice);
-    // The printouts of a printer's row (its key).
-    QStringList printoutsOfRow(const QString &printerRow) const;
-    void tellNeverConfirms(const QString &printerKey, const NoticeText &printer);
-    static Kept keptOf(const QString &key, const PrintoutRecord &r);
-    void dropNotice(const QString &key);
+    static PrintNotices::Kept keptOf(const QString &key, const PrintoutRecord &r);
     static NoticeText documentOf(const PrintoutRecord &r);
     static NoticeText printerOf(const PrintoutRecord &r);
     // Why the record is not printed on its own here (empty when it may be).
     static NoticeText heldBecause(const PrintoutRecord &r);
     static bool sameShop(const PrintoutRecord &r);
-    void setHeld(const QString &key, const NoticeText &why);
+    void setHeld(const QString &key, const NoticeText &why, PrintoutMover by);
+    // Its job may start: it never left (only a person's Print again sends
+    // one that ended, once it is queued again).
+    static bool startable(const journal::SaveJournal &j, const PrintoutRecord &r);
+    // What a job not started says: the printout's notice as it stands.
+    static PrintJobs::Result endedBefore(const PrintoutRecord &r);
 
-    QList<Kept> m_notices;
-    QStringList m_toldNeverConfirms;   // printers told of this run (told once, dismissed or not)
+    PrintNotices *m_board = nullptr;
     QMap<QString, QString> m_active;   // key -> what it is
-    int m_noteCount = 0;
-    quint64 m_toldCount = 0;
 };

@@ -1,4 +1,5 @@
 #include "PrintText.h"
+#include "PrinterName.h"
 
 #include "PrintUtils.h"
 #include "PrinterConnection.h"

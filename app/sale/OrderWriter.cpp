@@ -274,10 +274,11 @@ QCoro::Task<OrderWriter::Settled> OrderWriter::settle(journal::SaveJournal j, bo
     if (!tell || undo.isEmpty())
         co_return Settled::Done;
     if (order.orderTable.isEmpty())
-        emit unfinishedTold(NoticeText(journal::toldUndone(no)));
+        emit unfinishedTold(NoticeText(journal::toldUndone(no)), true);
     else
         emit unfinishedTold(NoticeText::tr(withdrawn ? "sale.LeftOrderWithdrawn" : "sale.LeftOrderUndone",
-                                           namesOf(no, order)));
+                                           namesOf(no, order)),
+                            true);
     co_return Settled::Done;
 }
 

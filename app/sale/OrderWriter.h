@@ -11,7 +11,7 @@
 
 #include "client/SaleReplyRecords.h"
 #include "documents/SaveJournal.h"
-#include "printing/NoticeText.h"
+#include "shell/NoticeText.h"
 #include "records/OrderDetailModel.h"
 #include "records/OrderHeaderModel.h"
 #include "records/OrderKdsModel.h"
@@ -83,8 +83,9 @@ public:
     const QList<OrderKdsModel> &orderKdsList() const { return m_orderKdsList; }
 
 signals:
-    // An order left half stored was finished, cancelled, or found billed.
-    void unfinishedTold(const NoticeText &message);
+    // An order left half stored was finished, cancelled, or found billed;
+    // `takeAgain`: cancelled, so someone has to take it again.
+    void unfinishedTold(const NoticeText &message, bool takeAgain = false);
 
 private:
     enum class Settled { Done, Kept };

@@ -111,8 +111,9 @@ QCoro::Task<void> settleOrders()
 {
     const startwork::Running beforeSignIn;
     OrderWriter writer;
-    QObject::connect(&writer, &OrderWriter::unfinishedTold, &writer,
-                     [](const NoticeText &told) { PrintQueue::instance()->tell(told); });
+    QObject::connect(&writer, &OrderWriter::unfinishedTold, &writer, [](const NoticeText &told, bool takeAgain) {
+        PrintQueue::instance()->tell(told, takeAgain ? PrintQueue::Kind::ActNote : PrintQueue::Kind::Note);
+    });
     co_await writer.settleUnfinishedOrders(true);
 }
 

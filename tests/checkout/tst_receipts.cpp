@@ -20,7 +20,7 @@
 #include "shell/ReceiptViewTitle.h"
 #include "shell/AppSetting.h"
 #include "shell/ConfirmDialog.h"
-#include "printing/NoticeText.h"
+#include "printing/PrinterName.h"
 #include "printing/PrintJobsImpl.h"
 #include "shell/PreferenceStore.h"
 #include "tills/ReceiptCancel.h"

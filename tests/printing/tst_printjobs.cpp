@@ -7,6 +7,7 @@
 #include "PrintInk.h"
 #include "printing/PrintQueue.h"
 #include "PrintText.h"
+#include "PrinterName.h"
 #include "PrintUtils.h"
 #include "EscPos.h"
 #include "PrinterConnection.h"
@@ -1374,12 +1375,85 @@ private slots:
         QVERIFY(journal::SaveJournal(PrintQueue::kJournalKind, key).exists());
     }
 
+    // A printout only moves forward: once it left, or was held, no job
+    // takes it back to printing (the Pay's first print of a receipt whose
+    // record ended stays as it ended); only a person's Print again does.
+    void printoutMovesOnlyForward_data()
+    {
+        QTest::addColumn<QString>("state");   // as kept on disk
+        QTest::addColumn<bool>("byPerson");   // Print again, else the receipt's first print
+        QTest::addColumn<bool>("prints");
+        QTest::newRow("queued, first print") << QStringLiteral("queued") << false << true;
+        for (const char *ended : {"unconfirmed", "indoubt", "failed", "held"}) {
+            const QString state = QString::fromLatin1(ended);
+            QTest::addRow("%s, first print: refused", ended) << state << false << false;
+            QTest::addRow("%s, Print again", ended) << state << true << true;
+        }
+    }
+    void printoutMovesOnlyForward()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, byPerson);
+        QFETCH(bool, prints);
+        StandInPrinter printer(QStringLiteral("127.0.0.138"));
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        const QString kept = m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1");
+        brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {kept});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {printer.address()}));
+        const QString docNo = QStringLiteral("PTMOVE-%1-%2").arg(state).arg(byPerson ? 1 : 0);
+        const QString saved = saveReceipt(docNo, "POS", "CR", "2", "card");
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        QueueOnTestJobs onJobs;
+        PrintQueue *queue = PrintQueue::instance();
+        PrintoutRecord r;
+        r.what = QStringLiteral("receipt");
+        r.docNo = docNo;
+        r.mode = QStringLiteral("NEW");
+        r.printPath = QStringLiteral("NETWORK");
+        r.state = state;
+        r.said = NoticeText(QStringLiteral("kept: ") + state).toJson();
+        r.recordedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        static int row = 0;
+        const QString key = QStringLiteral("7000000000%1").arg(++row, 2, 10, QLatin1Char('0'));
+        journal::SaveJournal j(PrintQueue::kJournalKind, key);
+        j.open(journal::Rule::Finish);
+        j.put(r);
+        QVERIFY(journal::store::commit());
+        auto forgotten = qScopeGuard([key] {
+            journal::SaveJournal left(PrintQueue::kJournalKind, key);
+            if (left.exists())
+                left.forget();
+            journal::store::commit();
+        });
+        if (byPerson) {
+            const auto again = run(queue->printAgain(key));
+            QVERIFY(again.ok());
+            QCOMPARE(*again.value, prints);
+        } else {
+            PrintJobs::Prompts yes;
+            yes.question = [] { return answered(true); };
+            const auto first = run(queue->receipt(docNo, QStringLiteral("NETWORK"), yes));
+            QVERIFY2(first.ok(), qPrintable(first.why()));
+            QCOMPARE(first.value->printed, prints ? 1 : 0);
+        }
+        if (prints) {
+            QVERIFY(printer.waitForJobLog(1).contains(QStringLiteral("cut full")));
+            QVERIFY(!j.exists());
+            return;
+        }
+        // Refused: nothing reached the printer, the record stands as it ended.
+        QVERIFY(!printer.waitForConnections(1, 500));
+        QCOMPARE(printer.jobCount(), 0);
+        QVERIFY(j.exists());
+        QCOMPARE(j.record<PrintoutRecord>().state, state);
+    }
+
     // A receipt's first print whose record the till's disk refuses does not
     // leave unrecorded, and is told under its own number, never as a
     // document the service does not have; with space again it prints.
     void aReceiptTheDiskRefusesIsToldByItsNumber()
     {
-        StandInPrinter printer(QStringLiteral("127.0.0.137"));
+        StandInPrinter printer(QStringLiteral("127.0.0.139"));
         QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
         const QString kept = m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1");
         brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {kept});

@@ -1,7 +1,7 @@
 // Raster utilities, ESC/POS bytes and the printer connection, checked against
 // the real stand-in printer.
 #include "EscPos.h"
-#include "NoticeText.h"
+#include "shell/NoticeText.h"
 #include "PrintText.h"
 #include "PrintUtils.h"
 #include "PrintInk.h"

@@ -205,6 +205,10 @@ int main(int argc, char *argv[])
     const QStringList v = app.arguments();
     if (v.size() < 5)
         return 64;
+    // The app's own names: on the app's home folder it is that app's till
+    // (its preferences and journal).
+    QCoreApplication::setOrganizationName(QStringLiteral("Brontel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brontel"));
     PreferenceStore::useIniFormat();
     PreferenceStore::useFolder(v[3]);
     const QString mode = v[4];

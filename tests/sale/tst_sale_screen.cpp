@@ -9,7 +9,7 @@
 #include "StandInPrinter.h"
 #include "UndoOnExit.h"
 
-#include "printing/NoticeText.h"
+#include "printing/PrinterName.h"
 #include "printing/PrintQueue.h"
 #include "printing/PrintNoticeArea.h"
 #include "documents/JournalStore.h"

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSize>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -58,18 +59,20 @@ struct DrivenApp {
     std::unique_ptr<QProcess> process;
     QString err;
 
-    explicit DrivenApp(const QTemporaryDir &home)
-        : process(startAppProcess(QStringLiteral(BRONTEL_DRIVEN_PATH), home, onATillScreen(home)))
+    // By default a till's screen (1280x800): the sale screen's cart beside
+    // its menu, and room for the notices of a start.
+    explicit DrivenApp(const QTemporaryDir &home, QSize screen = QSize(1280, 800))
+        : process(startAppProcess(QStringLiteral(BRONTEL_DRIVEN_PATH), home, onScreen(home, screen)))
     {
     }
-    // A till's screen (1280x800): the sale screen's cart beside its menu,
-    // and room for the notices of a start.
-    static QStringList onATillScreen(const QTemporaryDir &home)
+    static QStringList onScreen(const QTemporaryDir &home, QSize size)
     {
         QFile screen(home.filePath(QStringLiteral("screen.json")));
         if (screen.open(QIODevice::WriteOnly))
-            screen.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,"screens":[)"
-                         R"({"name":"till","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96,"logicalBpi":96,"dpr":1}]})");
+            screen.write(QStringLiteral(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,"screens":[)"
+                                        R"({"name":"till","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":96,)"
+                                        R"("logicalBpi":96,"dpr":1}]})")
+                             .arg(size.width()).arg(size.height()).toUtf8());
         return {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen.fileName()};
     }
     bool says(const QString &line)
@@ -195,9 +198,14 @@ class TestTillAtQuit : public QObject
     // through `gate`, which holds the nth post of `script`; killed there.
     // `orderNo`: the order on the service.
     void killedStoringAnOrder(const QTemporaryDir &home, GateProxy &gate, const QString &table, const QString &script,
-                              int nth, QString &orderNo)
+                              int nth, QString &orderNo, const QByteArray &learnt = {})
     {
         writeAppPreferences(home, *m_service, gate.base());
+        if (!learnt.isEmpty()) {
+            QFile ini(QDir(home.path()).filePath(QStringLiteral("Brontel/Brontel.ini")));
+            QVERIFY(ini.open(QIODevice::Append));
+            ini.write("\n" + learnt);
+        }
         gate.holdAt(script, nth);
         const QString tableName = m_service->scalar("SELECT Description FROM dining_table WHERE TableNo = ?1", {table});
         DrivenApp app(home);
@@ -206,7 +214,7 @@ class TestTillAtQuit : public QObject
                            + tableName.toUtf8() + "\ntap ProductView Tom Yum\ntap ProductView Coconut water\n"
                            "wait CartView 2\nclick OrderButton\nclick yes\n");
         QTRY_VERIFY2_WITH_TIMEOUT(gate.holding() || app.process->state() == QProcess::NotRunning,
-                                  qPrintable(stepsOf(app.err)), kWait);
+                                  qPrintable(stepsOf(app.err + QString::fromLocal8Bit(app.process->readAllStandardError()))), kWait);
         QVERIFY2(app.process->state() == QProcess::Running, qPrintable(stepsOf(app.err)));
         ::kill(pid_t(app.process->processId()), SIGKILL);
         QVERIFY(app.process->waitForFinished(kWait));
@@ -625,6 +633,69 @@ private slots:
         QCOMPARE(hot.jobCount(), finished ? 1 : 0);
         QCOMPARE(bar.jobCount(), finished ? 1 : 0);
         QVERIFY(printers->now());
+    }
+
+    // A narrow till (360x740) whose day's first receipt went to a printer
+    // that never answers (not confirmed, the printer learnt as silent),
+    // then killed storing a table order with its second line held. At the
+    // next start the order is cancelled: "take the order again" is the
+    // strip's top row, never hidden behind the receipt that went out.
+    void cancelledOrderLeadsOverAReceiptThatWentOut()
+    {
+        PrinterFaults silent;
+        silent.noStatus = true;
+        StandInPrinter cashier(QStringLiteral("127.0.0.193"), silent);
+        QVERIFY2(cashier.isRunning(), qPrintable(cashier.errorText()));
+        brontel::test::UndoOnExit undo(*m_service, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1",
+                                       {m_service->scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1")});
+        QVERIFY(m_service->exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {cashier.address()}));
+        QTemporaryDir home;
+        // The day's cash sale on this till: its receipt sent whole, never confirmed.
+        Till till;
+        till.start(args(home, m_service->baseUrl(), {QStringLiteral("sale"), QStringLiteral("NARROW1"), QStringLiteral("43"),
+                                            QStringLiteral("print")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(till.saysOrEnds(QStringLiteral("receipt ")), qPrintable(till.errors()), kWait);
+        const QStringList said = linesOf(till.said(), QStringLiteral("receipt "));
+        QVERIFY2(said.size() == 1 && said.first().startsWith(QStringLiteral("receipt 0 ")),
+                 qPrintable(till.said() + till.errors()));
+        QTRY_VERIFY2_WITH_TIMEOUT(printouts(cashier) == 1, qPrintable(said.first()), kWait);
+        till.process->terminate();
+        QVERIFY(till.ended());
+        // What the till learnt of its printers stays with it.
+        QFile ini(QDir(home.path()).filePath(QStringLiteral("Brontel/Brontel.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray prefs = ini.readAll();
+        const qsizetype from = prefs.indexOf("[PrinterAnswers]");
+        QVERIFY2(from >= 0, prefs.constData());
+        const qsizetype to = prefs.indexOf("\n[", from + 1);
+        const QByteArray learnt = prefs.mid(from, to < 0 ? -1 : to - from);
+        QVERIFY2(learnt.contains("silent"), learnt.constData());
+
+        const QString table = QStringLiteral("T03");
+        GateProxy gate(*m_service);
+        QString orderNo;
+        killedStoringAnOrder(home, gate, table, QStringLiteral("AddOrderDetail"), 2, orderNo, learnt);
+        if (QTest::currentTestFailed())
+            return;
+
+        DrivenApp next(home, QSize(360, 740));
+        QVERIFY(next.process->waitForStarted(10000));
+        next.process->write("signin owner " + m_service->demoPassword().toUtf8() + "\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(next.says(QStringLiteral("driver: page HomePage")), qPrintable(stepsOf(next.err)), kWait);
+        QCOMPARE(m_service->scalar("SELECT OrderStatus FROM order_header WHERE OrderID = ?1", {orderNo}),
+                 QStringLiteral("I"));
+        QStringList rows;
+        QTRY_VERIFY2_WITH_TIMEOUT((rows = next.notices()).size() > 0 && !rows.first().contains(QStringLiteral("no answer")),
+                                  qPrintable(stepsOf(next.err)), kWait);
+        qInfo().noquote() << QStringLiteral("the strip at 360x740: ") + rows.join(QStringLiteral(" | "));
+        QVERIFY2(rows.first().contains(orderNo) && rows.first().contains(QStringLiteral("cancelled")),
+                 qPrintable(rows.join(QLatin1Char('\n'))));
+        // What happened and what to do come before the dishes: a narrow row shows them.
+        const qsizetype act = rows.first().indexOf(QStringLiteral("take the order again"));
+        QVERIFY2(act >= 0 && act < rows.first().indexOf(QStringLiteral("Tom Yum")), qPrintable(rows.first()));
+        next.process->write("close\n");
+        QVERIFY2(next.process->waitForFinished(kWait), qPrintable(stepsOf(next.err)));
+        QCOMPARE(printouts(cashier), 1);
     }
 
     // The same order killed with its second line held, then billed by

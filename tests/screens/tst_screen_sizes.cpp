@@ -16,7 +16,7 @@
 #include "client/CartApi.h"
 #include "documents/JournalStore.h"
 #include "documents/SaveJournal.h"
-#include "printing/NoticeText.h"
+#include "printing/PrinterName.h"
 #include "printing/PrintJobsImpl.h"
 #include "printing/PrintNoticeArea.h"
 #include "printing/PrintQueue.h"
@@ -625,8 +625,8 @@ private slots:
         keepShot(frame.get(), QStringLiteral("silent_printer_%1_en").arg(screen));
         qInfo("the notices after %d sales: %d px of %d", kSales, strip->height(), frame->height());
 
-        // Told once as what it is: the first receipt not confirmed, and the
-        // printer never confirming; nothing for each later receipt.
+        // Told once as what it is: the printer never confirming, the first
+        // receipt (not confirmed) with it; nothing for each later receipt.
         const QString printerName = svc.scalar("SELECT PrintName FROM printer WHERE RecordID = 1").trimmed();
         const QString neverConfirms = qtTrId("printing.PrinterNeverConfirms")
                                           .arg(printerNamed(printerName.isEmpty() ? printer.address() : printerName).text());
@@ -634,7 +634,9 @@ private slots:
         for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
             told << n.text();
         QCOMPARE(told.count(neverConfirms), 1);
-        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(PrintQueue::instance()->notices().first().printouts.size(), 1);
+        QCOMPARE(PrintQueue::instance()->eachNotice().size(), 2);
         QVERIFY2(stripTexts(strip).contains(neverConfirms), qPrintable(stripTexts(strip).join('\n')));
 
         QVERIFY2(strip->height() <= PrintNoticeArea::heightBound(frame->height()),
@@ -877,6 +879,119 @@ private slots:
         QVERIFY(journal::SaveJournal::unfinished(PrintQueue::kJournalKind).isEmpty());
     }
 
+    // A cash sale's receipt printed again from its notice, in See all as a
+    // cashier taps it: the drawer opens only when the first print never
+    // left (nothing of it on the paper, the drawer never kicked). A
+    // receipt sent whole and not confirmed, or cut off after its bytes
+    // went out, prints without it.
+    void printAgainOpensTheDrawerOnlyForAReceiptThatNeverLeft_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("drawerOnPrintAgain");
+        QTest::newRow("not confirmed (a printer that never answers)") << QStringLiteral("silent") << 0;
+        QTest::newRow("in doubt (reset once the job was out)") << QStringLiteral("reset") << 0;
+        QTest::newRow("failed before any byte (printer away)") << QStringLiteral("away") << 1;
+    }
+    void printAgainOpensTheDrawerOnlyForAReceiptThatNeverLeft()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, drawerOnPrintAgain);
+        QVERIFY2(m_env->signInAs(QStringLiteral("cashier"), QStringLiteral("en")), qPrintable(m_env->errorText()));
+        const QString device = QStringLiteral("DRW") + fault.left(1).toUpper();
+        m_env->useDevice(device);
+        prefs::set(prefs::PosID, QStringLiteral("01"));
+        Translation::instance().switchLanguage(QStringLiteral("en"));
+        PrintQueue::instance()->resetForTest();
+        const auto clear = qScopeGuard([] { PrintQueue::instance()->resetForTest(); });
+        const int wait = PrinterConnection::confirmTimeoutMs;
+        const auto backWait = qScopeGuard([wait] { PrinterConnection::confirmTimeoutMs = wait; });
+        PrinterConnection::confirmTimeoutMs = 500;
+        const int busy = PrinterConnection::busyWaitMs;
+        const auto backBusy = qScopeGuard([busy] { PrinterConnection::busyWaitMs = busy; });
+        PrinterConnection::busyWaitMs = 300;
+        const QString path = appSetting.printReceiptPath;
+        const auto backPath = qScopeGuard([path] { appSetting.printReceiptPath = path; });
+        appSetting.printReceiptPath = QStringLiteral("NETWORK");
+        PrinterFaults faults;
+        faults.noStatus = fault == QLatin1String("silent");
+        faults.resetOnClose = fault == QLatin1String("reset");
+        const QString host = fault == QLatin1String("silent") ? QStringLiteral("127.0.0.141")
+                             : fault == QLatin1String("reset") ? QStringLiteral("127.0.0.142")
+                                                               : QStringLiteral("127.0.0.143");
+        StandInPrinter printer(host, faults);
+        QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
+        auto &svc = m_env->service();
+        const QString kept = svc.scalar("SELECT PrintAddress FROM printer WHERE RecordID = 1");
+        brontel::test::UndoOnExit undo(svc, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {kept});
+        // Away: nothing listens at its address while the sale prints.
+        const QString firstAddress =
+            fault == QLatin1String("away") ? QStringLiteral("127.0.0.144:%1").arg(printer.port()) : printer.address();
+        QVERIFY(svc.exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {firstAddress}));
+        // The drawer commands of a printer's job.
+        const auto drawerKicks = [&printer](int job) {
+            const QStringList log = printer.waitForJobLog(job);
+            if (!log.contains(QStringLiteral("cut full")))
+                return -1;
+            return int(log.filter(QRegularExpression(QStringLiteral("^drawer "))).size());
+        };
+
+        auto frame = openFrame(QStringLiteral("1024x768"));
+        auto *strip = PrintNoticeArea::attachTo(frame.get());
+        QVERIFY(strip);
+        counterSale();
+        auto *sale = new TakeOrder;
+        frame->navigator()->setRoot(sale);
+        QVERIFY(QTest::qWaitFor([&] { return sale->state()->isStarted(); }, 30000));
+        QTRY_VERIFY(rowOf(*sale, QStringLiteral("4")) >= 0);
+        sale->tapProduct(rowOf(*sale, QStringLiteral("4")));
+        QTRY_COMPARE_WITH_TIMEOUT(sale->state()->cart()->saleItemCount(), 1, 10000);
+        QString why;
+        ReceiptNoDialog *receipt = saletest::payCashAmountDue(*sale, &why);
+        QVERIFY2(receipt, qPrintable(why));
+        QTRY_VERIFY_WITH_TIMEOUT(!PrintQueue::instance()->eachNotice().isEmpty()
+                                     && PrintQueue::instance()->inFlight().isEmpty(),
+                                 20000);
+        QTest::mouseClick(receipt->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!openDialog<ReceiptNoDialog>(), 10000);
+        const QString docNo =
+            svc.scalar("SELECT DocNo FROM bill_header WHERE DeviceID = ?1 ORDER BY rowid DESC LIMIT 1", {device});
+        QVERIFY(!docNo.isEmpty());
+        if (fault != QLatin1String("away"))
+            QTRY_COMPARE_WITH_TIMEOUT(printer.jobCount(), 1, 20000);
+        const int before = printer.jobCount();
+        if (fault == QLatin1String("away")) {
+            QCOMPARE(before, 0);
+            QVERIFY(svc.exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {printer.address()}));
+        } else {
+            // The sale's own print: the drawer once.
+            QCOMPARE(before, 1);
+            QCOMPARE(drawerKicks(1), 1);
+        }
+
+        // See all, the receipt's own row, Print again.
+        auto *all = qobject_cast<PrintNoticesDialog *>(strip->showAll());
+        QVERIFY(all);
+        QTRY_VERIFY(all->isVisible());
+        QPushButton *again = nullptr;
+        for (QFrame *row : all->findChildren<QFrame *>(QStringLiteral("printNotice"))) {
+            auto *text = row->findChild<QLabel *>(QStringLiteral("printNoticeText"));
+            if (row->isVisible() && text && text->text().contains(docNo))
+                again = row->findChild<QPushButton *>(QStringLiteral("printAgainButton"));
+        }
+        QVERIFY2(again && again->isVisible(), qPrintable(docNo + QStringLiteral(" has no Print again")));
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(printer.jobCount(), before + 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(PrintQueue::instance()->inFlight().isEmpty(), 20000);
+        const int kicks = drawerKicks(before + 1);
+        qInfo("%s: receipt %s, the printer's jobs %d, drawer commands on Print again %d", qPrintable(fault),
+              qPrintable(docNo), printer.jobCount(), kicks);
+        QVERIFY2(kicks >= 0, "Print again did not print the receipt whole");
+        QCOMPARE(kicks, drawerOnPrintAgain);
+        all->accept();
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
+            PrintQueue::instance()->dismiss(n.key);
+    }
+
     // A shop's day through the real screens: ten cash sales on a receipt
     // printer that never answers, then six table orders whose kitchen
     // tickets fail by turns (the kitchen printer out of paper, the bar's
@@ -1003,7 +1118,8 @@ private:
             log(QStringLiteral("sale %1").arg(n));
         });
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(PrintQueue::instance()->notices().size(), 2);
+        // The printer's one note, the first receipt with it.
+        QCOMPARE(PrintQueue::instance()->notices().size(), 1);
 
         // Every failure in the order it was told (its first words kept).
         QStringList toldInTurn;
@@ -1109,12 +1225,12 @@ private:
         VERIFY_WHOLE();
         log(QStringLiteral("the home menu"));
 
-        // What does not fit is counted by kind: the receipt that may be on
-        // the paper is among them, never above a ticket.
+        // What does not fit is counted by kind: the receipt that went to
+        // the silent printer is with that printer's note, never above a ticket.
         auto *more = strip->findChild<QLabel *>(QStringLiteral("moreNoticesText"));
         QVERIFY(more);
         QVERIFY2(strip->hiddenRows() > 0 && more->isVisible(), qPrintable(stripShows(strip)));
-        QVERIFY2(more->accessibleName().contains(qtTrId("printing.HiddenReceiptNotConfirmed").arg(1)),
+        QVERIFY2(!more->accessibleName().contains(qtTrId("printing.HiddenReceiptNotConfirmed").arg(1)),
                  qPrintable(more->accessibleName()));
         QVERIFY2(more->accessibleName().contains(qtTrId("printing.HiddenNote").arg(1)),
                  qPrintable(more->accessibleName()));

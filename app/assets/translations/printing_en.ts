@@ -32,8 +32,8 @@
         <translation>%1 was not printed: %2 cannot be reached. Check that it is switched on and connected to the network.</translation>
     </message>
     <message id="printing.PrinterConnectionLost">
-        <source>%1: %2 stopped answering while printing; the printout may be incomplete. Look at the printer before printing it again.</source>
-        <translation>%1: %2 stopped answering while printing; the printout may be incomplete. Look at the printer before printing it again.</translation>
+        <source>%1 may be incomplete: look at the printer before printing it again (%2 stopped answering while printing).</source>
+        <translation>%1 may be incomplete: look at the printer before printing it again (%2 stopped answering while printing).</translation>
     </message>
     <message id="printing.SentNotConfirmed">
         <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>

@@ -32,8 +32,8 @@
         <translation>%1 ไม่ได้พิมพ์: ติดต่อ %2 ไม่ได้ กรุณาตรวจสอบว่าเปิดเครื่องและต่อเครือข่ายอยู่</translation>
     </message>
     <message id="printing.PrinterConnectionLost">
-        <source>%1: %2 stopped answering while printing; the printout may be incomplete. Look at the printer before printing it again.</source>
-        <translation>%1: %2 หยุดตอบสนองระหว่างพิมพ์ เอกสารที่พิมพ์อาจไม่ครบ กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</translation>
+        <source>%1 may be incomplete: look at the printer before printing it again (%2 stopped answering while printing).</source>
+        <translation>%1 อาจพิมพ์ไม่ครบ กรุณาดูที่เครื่องพิมพ์ก่อนสั่งพิมพ์อีกครั้ง (%2 หยุดตอบสนองระหว่างพิมพ์)</translation>
     </message>
     <message id="printing.SentNotConfirmed">
         <source>%1 was sent whole to %2, but the printer did not confirm it was printed. Look at the printer before printing again.</source>

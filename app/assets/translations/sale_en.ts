@@ -308,8 +308,8 @@
         <translation>Order %1 for %2 (%3), left half-saved when the till stopped, is stored: its kitchen tickets print now.</translation>
     </message>
     <message id="sale.LeftOrderUndone">
-        <source>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</source>
-        <translation>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</translation>
+        <source>Order %1 for %2 was cancelled, take the order again: it was left half-saved when the till stopped and never reached the kitchen (%3).</source>
+        <translation>Order %1 for %2 was cancelled, take the order again: it was left half-saved when the till stopped and never reached the kitchen (%3).</translation>
     </message>
     <message id="sale.LeftOrderWithdrawn">
         <source>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</source>

@@ -308,8 +308,8 @@
         <translation>ออร์เดอร์ %1 ของ %2 (%3) ที่บันทึกค้างไว้ตอนเครื่องหยุดทำงาน บันทึกครบแล้ว ใบสั่งครัวกำลังพิมพ์</translation>
     </message>
     <message id="sale.LeftOrderUndone">
-        <source>Order %1 for %2 (%3), left half-saved when the till stopped, was cancelled and never reached the kitchen: take the order again.</source>
-        <translation>ออร์เดอร์ %1 ของ %2 (%3) ที่บันทึกค้างไว้ตอนเครื่องหยุดทำงาน ถูกยกเลิกแล้วและไม่ได้ส่งเข้าครัว กรุณารับออร์เดอร์ใหม่</translation>
+        <source>Order %1 for %2 was cancelled, take the order again: it was left half-saved when the till stopped and never reached the kitchen (%3).</source>
+        <translation>ออร์เดอร์ %1 ของ %2 ถูกยกเลิกแล้ว กรุณารับออร์เดอร์ใหม่ เพราะบันทึกค้างไว้ตอนเครื่องหยุดทำงานและไม่ได้ส่งเข้าครัว (%3)</translation>
     </message>
     <message id="sale.LeftOrderWithdrawn">
         <source>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</source>

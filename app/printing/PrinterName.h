@@ -1,5 +1,4 @@
 #pragma once
-// The printouts' notices use the frame's told text (shell/NoticeText.h).
 #include "shell/NoticeText.h"
 
 // A printer as messages name it: "printer <name>", or the name alone when it

@@ -1,4 +1,4 @@
-#include "NoticeText.h"
+#include "PrinterName.h"
 
 NoticeText printerNamed(const QString &name)
 {
