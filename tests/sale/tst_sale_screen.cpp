@@ -874,7 +874,7 @@ private slots:
             QVERIFY2(!told.contains(storedTail) && !told.contains(itsTickets.at(0)) && !told.contains(itsTickets.at(1)),
                      qPrintable(told));
         // Told as withdrawn, with its number.
-        const QString withdrawnTail = qtTrId("sale.LeftOrderWithdrawn").section(QStringLiteral("%3"), 1);
+        const QString withdrawnTail = qtTrId("sale.LeftOrderWithdrawn").section(QStringLiteral("%2"), 1).section(QStringLiteral("%3"), 0, 0);
         const QStringList toldWithdrawn = snacks.texts().filter(withdrawnTail);
         QVERIFY2(toldWithdrawn.size() == 1 && toldWithdrawn.first().contains(withdrawn),
                  qPrintable(snacks.texts().join('\n')));

@@ -915,9 +915,9 @@ private slots:
         PrinterFaults faults;
         faults.noStatus = fault == QLatin1String("silent");
         faults.resetOnClose = fault == QLatin1String("reset");
-        const QString host = fault == QLatin1String("silent") ? QStringLiteral("127.0.0.141")
-                             : fault == QLatin1String("reset") ? QStringLiteral("127.0.0.142")
-                                                               : QStringLiteral("127.0.0.143");
+        const QString host = fault == QLatin1String("silent") ? QStringLiteral("127.0.0.161")
+                             : fault == QLatin1String("reset") ? QStringLiteral("127.0.0.162")
+                                                               : QStringLiteral("127.0.0.163");
         StandInPrinter printer(host, faults);
         QVERIFY2(printer.isRunning(), qPrintable(printer.errorText()));
         auto &svc = m_env->service();
@@ -925,7 +925,7 @@ private slots:
         brontel::test::UndoOnExit undo(svc, "UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {kept});
         // Away: nothing listens at its address while the sale prints.
         const QString firstAddress =
-            fault == QLatin1String("away") ? QStringLiteral("127.0.0.144:%1").arg(printer.port()) : printer.address();
+            fault == QLatin1String("away") ? QStringLiteral("127.0.0.164:%1").arg(printer.port()) : printer.address();
         QVERIFY(svc.exec("UPDATE printer SET PrintAddress = ?1 WHERE RecordID = 1", {firstAddress}));
         // The drawer commands of a printer's job.
         const auto drawerKicks = [&printer](int job) {

@@ -312,8 +312,8 @@
         <translation>Order %1 for %2 was cancelled, take the order again: it was left half-saved when the till stopped and never reached the kitchen (%3).</translation>
     </message>
     <message id="sale.LeftOrderWithdrawn">
-        <source>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</source>
-        <translation>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</translation>
+        <source>Order %1 for %2 was withdrawn, take the order again: it stays cancelled on the service and no kitchen ticket printed for it (%3).</source>
+        <translation>Order %1 for %2 was withdrawn, take the order again: it stays cancelled on the service and no kitchen ticket printed for it (%3).</translation>
     </message>
     <message id="sale.LeftOrderBilled">
         <source>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</source>

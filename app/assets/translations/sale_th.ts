@@ -313,7 +313,7 @@
     </message>
     <message id="sale.LeftOrderWithdrawn">
         <source>Order %1 for %2 (%3) was withdrawn: it stays cancelled on the service and no kitchen ticket printed for it.</source>
-        <translation>ออร์เดอร์ %1 ของ %2 (%3) ถูกถอนแล้ว: ยังคงยกเลิกอยู่บนบริการ และไม่ได้พิมพ์ใบสั่งเข้าครัว</translation>
+        <translation>ออร์เดอร์ %1 ของ %2 ถูกถอนแล้ว กรุณารับออร์เดอร์ใหม่ เพราะยังคงยกเลิกอยู่บนบริการ และไม่ได้พิมพ์ใบสั่งเข้าครัว (%3)</translation>
     </message>
     <message id="sale.LeftOrderBilled">
         <source>Order %1 for %2 (%3), left half-saved when the till stopped, was billed meanwhile on receipt %4, so it was not cancelled. No kitchen ticket printed for it: check with the kitchen.</source>
