@@ -628,21 +628,25 @@ int CloseShiftState::activeReceipts() const
                              [](const PrepareCloseShiftModel &r) { return r.status == u"A"; }));
 }
 
-QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(QString takeOver)
-{
-    QPointer<CloseShiftState> self(this);
-    booksclaim::Close c;
-    c.docType = QStringLiteral("CST");
-    c.recorded = [](const SaveJournal &j) { return j.recorded<ShiftCloseRecord>(); };
-    c.takeOver = takeOver;
-    c.nothingShown = [self] { return self->activeReceipts() == 0; };
-    c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadPrepareCloseShift(); };
-    c.nothingOpen = c.nothingShown;
-    c.begin = [](SaveJournal &) {};
-    c.record = [self](SaveJournal j) { return self->recordShift(j); };
-    c.steps = [](const SaveJournal &j) { return closeSteps(j); };
-    c.written = [](const SaveJournal &j) { return shiftWritten(j); };
-    c.done = [self](const SaveJournal &j, bool resumed) {
+class CloseShiftState::ShiftDocument final : public booksclaim::Document {
+public:
+    explicit ShiftDocument(QPointer<CloseShiftState> self) : self_(std::move(self)) {}
+    QString docType() const override { return QStringLiteral("CST"); }
+    bool recorded(const SaveJournal &j) const override { return j.recorded<ShiftCloseRecord>(); }
+    bool nothingShown() const override { return self_->activeReceipts() == 0; }
+    QCoro::Task<bool> reload() override
+    {
+        const QPointer<CloseShiftState> self = self_;
+        co_return self && co_await self->loadPrepareCloseShift();
+    }
+    QCoro::Task<booksclaim::Recorded> record(SaveJournal j) override { return self_->recordShift(j); }
+    QList<journal::Step> steps(const SaveJournal &j) const override { return closeSteps(j); }
+    QString written(const SaveJournal &j) const override { return shiftWritten(j); }
+    bool recordsTakenOver() const override { return true; }
+    QString refusal() const override { return self_ ? self_->nothingPaid() : QString(); }
+
+    void done(const SaveJournal &j, bool resumed) override
+    {
         const QString shiftNo = docsteps::docNo(j);
         const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
         const QString total = shift.total;
@@ -650,7 +654,7 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
         // never sent again (a second row would count the shift twice), and
         // the user is told what to have checked, never "finished".
         if (j.maybeDone().contains(QStringLiteral("header")))
-            emit self->message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
+            emit self_->message(qtTrId("checkout.ShiftRecordUnconfirmed").arg(shiftNo, total));
         else {
             QString text;
             if (resumed)
@@ -666,12 +670,19 @@ QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(Q
                                                .arg(shift.adopted.size());
             else if (!shift.adopted.isEmpty())
                 text += QLatin1Char(' ') + bookedTakenOverText(j);
-            emit self->told(text);
+            emit self_->told(text);
         }
-    };
-    c.recordsTakenOver = true;
-    c.refusal = [self] { return self ? self->nothingPaid() : QString(); };
-    co_return co_await booksclaim::closeOnScreen(self, c);
+    }
+
+private:
+    QPointer<CloseShiftState> self_;
+};
+
+QCoro::Task<CloseShiftState::CloseResult> CloseShiftState::doCloseShiftProcess(QString takeOver)
+{
+    QPointer<CloseShiftState> self(this);
+    ShiftDocument shift(self);
+    co_return co_await booksclaim::closeOnScreen(self, shift, takeOver);
 }
 
 QCoro::Task<booksclaim::Recorded> CloseShiftState::recordShift(SaveJournal j)

@@ -114,5 +114,7 @@ private:
     // What a close records once the books are its own: the receipts still
     // open, their payment groups and total, as just read.
     QCoro::Task<booksclaim::Recorded> recordShift(journal::SaveJournal j);
+    // The shift as the document its close writes.
+    class ShiftDocument;
     booksclaim::ScreenClose m_books;
 };

@@ -376,40 +376,58 @@ QCoro::Task<bool> LedgerState::deleteData(QString recordID, QString description)
     co_return true;
 }
 
-QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger(QString takeOver)
-{
-    QPointer<LedgerState> self(this);
-    // The close takes the lines the user saw, as long as the service still
-    // holds them: another till (or screen) may have closed them.
-    auto shown = std::make_shared<QStringList>();
-    for (const LedgerTempList &l : ledgerTempList)
-        shown->append(l.recordID);
-    booksclaim::Close c;
-    c.docType = QStringLiteral("LGN");
-    c.recorded = [](const SaveJournal &j) { return j.recorded<journal::CashBookRecord>(); };
-    c.takeOver = takeOver;
-    c.nothingShown = [self] { return self->ledgerTempList.isEmpty(); };
-    c.reload = [self]() -> QCoro::Task<bool> { co_return self && co_await self->loadData(); };
-    c.nothingOpen = [self, shown] { return self->stillShown(*shown).isEmpty(); };
-    c.begin = [shown](SaveJournal &j) { j.put(journal::CashBookShownRecord{*shown}); };
-    c.record = [self](SaveJournal j) -> QCoro::Task<booksclaim::Recorded> {
-        self->recordLines(j, self->stillShown(j.record<journal::CashBookShownRecord>().shown));
+// The close takes the lines the user saw (`shown`, record ids), as long as
+// the service still holds them: another till (or screen) may have closed them.
+class LedgerState::CashBookDocument final : public booksclaim::Document {
+public:
+    CashBookDocument(QPointer<LedgerState> self, QStringList shown)
+        : self_(std::move(self)), shown_(std::move(shown))
+    {
+    }
+    QString docType() const override { return QStringLiteral("LGN"); }
+    bool recorded(const SaveJournal &j) const override { return j.recorded<journal::CashBookRecord>(); }
+    bool nothingShown() const override { return self_->ledgerTempList.isEmpty(); }
+    QCoro::Task<bool> reload() override
+    {
+        const QPointer<LedgerState> self = self_;
+        co_return self && co_await self->loadData();
+    }
+    bool nothingOpen() const override { return self_->stillShown(shown_).isEmpty(); }
+    void begin(SaveJournal &j) override { j.put(journal::CashBookShownRecord{shown_}); }
+    QCoro::Task<booksclaim::Recorded> record(SaveJournal j) override
+    {
+        self_->recordLines(j, self_->stillShown(j.record<journal::CashBookShownRecord>().shown));
         co_return booksclaim::Recorded::Ok;
-    };
-    c.steps = [](const SaveJournal &j) { return ledgerCloseSteps(j); };
-    c.written = [](const SaveJournal &j) { return ledgerWritten(j); };
-    c.done = [self](const SaveJournal &j, bool resumed) {
+    }
+    QList<journal::Step> steps(const SaveJournal &j) const override { return ledgerCloseSteps(j); }
+    QString written(const SaveJournal &j) const override { return ledgerWritten(j); }
+
+    void done(const SaveJournal &j, bool resumed) override
+    {
         QSet<QString> closed;
         for (const journal::CashBookLine &l : recordedLines(j))
             closed.insert(l.recordID);
-        self->ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
-        self->doSum();
-        emit self->linesChanged();
+        self_->ledgerTempList.removeIf([&closed](const LedgerTempList &l) { return closed.contains(l.recordID); });
+        self_->doSum();
+        emit self_->linesChanged();
         const QString no = docsteps::docNo(j);
-        emit self->told(resumed ? journal::toldFinished(no)
-                                : qtTrId("checkout.CashBookClosed").arg(no, j.record<journal::CashBookRecord>().income));
-    };
-    co_return co_await booksclaim::closeOnScreen(self, c);
+        emit self_->told(resumed ? journal::toldFinished(no)
+                                 : qtTrId("checkout.CashBookClosed").arg(no, j.record<journal::CashBookRecord>().income));
+    }
+
+private:
+    QPointer<LedgerState> self_;
+    QStringList shown_;
+};
+
+QCoro::Task<LedgerState::CloseResult> LedgerState::doSaveLedger(QString takeOver)
+{
+    QPointer<LedgerState> self(this);
+    QStringList shown;
+    for (const LedgerTempList &l : ledgerTempList)
+        shown.append(l.recordID);
+    CashBookDocument book(self, shown);
+    co_return co_await booksclaim::closeOnScreen(self, book, takeOver);
 }
 
 QList<LedgerTempList> LedgerState::stillShown(const QStringList &shown) const

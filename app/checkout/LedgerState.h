@@ -109,6 +109,8 @@ private:
     QList<LedgerTempList> stillShown(const QStringList &shown) const;
     // What a close records once the cash book is its own.
     void recordLines(journal::SaveJournal &j, const QList<LedgerTempList> &lines);
+    // The cash book as the document its close writes.
+    class CashBookDocument;
     // Refuses a change to the lines while a close owns them; true when refused.
     bool refuseChange();
     // True (with the message) when the line of this record id is a shift line.

@@ -14,6 +14,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -761,6 +762,14 @@ namespace {
 // the claim may be on the service the record stays with it (its number,
 // what it read, its steps), so this till goes on with its own close next
 // time rather than leave the claim to a retry and forget the close.
+// One close as it runs: its document, its screen, and the claim line the
+// user agreed to take over.
+struct Closing {
+    Document &doc;
+    Screen &screen;
+    QString takeOver;
+};
+
 QCoro::Task<WriteResult> takeBackClaim(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("releasing"));
@@ -783,13 +792,14 @@ QCoro::Task<journal::RunResult> takeBack(SaveJournal j)
     co_return r;
 }
 
-QCoro::Task<Closed> settledElsewhere(Close c, journal::RunResult r)
+QCoro::Task<Closed> settledElsewhere(Closing c, journal::RunResult r)
 {
     const std::function<QCoro::Task<>()> reload = [c]() -> QCoro::Task<> {
-        if (c.alive())
-            co_await c.reload();
+        if (c.screen.alive())
+            co_await c.doc.reload();
     };
-    co_await docsteps::settledElsewhere(r, c.tell, reload);
+    const std::function<void(QString)> tell = [c](QString text) { c.screen.tell(text); };
+    co_await docsteps::settledElsewhere(r, tell, reload);
     co_return Closed::SettledElsewhere;
 }
 
@@ -797,13 +807,13 @@ QCoro::Task<Closed> settledElsewhere(Close c, journal::RunResult r)
 // otherwise the close stops (Failed), a failure said. Callers name the
 // result before testing it: written inside the `if` (g++ 12.2), the
 // killed till's take-over test failed.
-QCoro::Task<bool> tookBack(SaveJournal j, Close c)
+QCoro::Task<bool> tookBack(SaveJournal j, Closing c)
 {
     const journal::RunResult back = co_await takeBack(j);
-    if (!c.alive())
+    if (!c.screen.alive())
         co_return false;
     if (!back.ok) {
-        c.fail(back.userMessage());
+        c.screen.fail(back.userMessage());
         co_return false;
     }
     co_return true;
@@ -820,7 +830,7 @@ journal::Step checkStep()
 // written. Complete but for its release, it is done; otherwise its user is
 // told what of it is stored here and which till took it over, to have it
 // checked.
-QCoro::Task<Closed> stopTakenOver(SaveJournal j, Close c, bool resumed)
+QCoro::Task<Closed> stopTakenOver(SaveJournal j, Closing c, bool resumed)
 {
     const QString no = docsteps::docNo(j);
     const BooksClaimRecord r = j.record<BooksClaimRecord>();
@@ -830,7 +840,7 @@ QCoro::Task<Closed> stopTakenOver(SaveJournal j, Close c, bool resumed)
         l.recordID = id;
         notes.append(l);
     }
-    const QList<journal::Step> writes = c.steps(j);
+    const QList<journal::Step> writes = c.doc.steps(j);
     // A write sent without a reply that nothing can read back (the shift
     // record) may be stored: its close may stand, and is told so.
     for (const journal::Step &s : writes)
@@ -841,21 +851,21 @@ QCoro::Task<Closed> stopTakenOver(SaveJournal j, Close c, bool resumed)
     });
     if (complete) {
         co_await removeLines(j, notes);
-        if (!c.alive())
+        if (!c.screen.alive())
             co_return Closed::Failed;
-        c.done(j, resumed);
+        c.doc.done(j, resumed);
         j.forget();
         co_return Closed::Closed;
     }
     Holder taker;
     taker.docNo = r.takenBy;
     taker.device = r.takenDevice;
-    const QString written = c.written ? c.written(j) : QString();
+    const QString written = c.doc.written(j);
     taker = co_await named(taker);
     // Told: the note has done its work.
     co_await removeLines(j, notes);
     j.forget();
-    if (!c.alive())
+    if (!c.screen.alive())
         co_return Closed::Failed;
     // A till without a title is named by its device id.
     const QString till = !taker.till.isEmpty()    ? taker.till
@@ -863,16 +873,16 @@ QCoro::Task<Closed> stopTakenOver(SaveJournal j, Close c, bool resumed)
                                                    : qtTrId("client.AnotherTill");
     const QString by = taker.docNo.isEmpty() ? QStringLiteral("?") : taker.docNo;
     if (written.isEmpty())
-        c.fail(qtTrId("client.BooksTakenOverNothing").arg(till, no, by));
+        c.screen.fail(qtTrId("client.BooksTakenOverNothing").arg(till, no, by));
     else
-        c.fail(qtTrId("client.BooksTakenOverBy").arg(till, no, by, written));
-    if (c.alive())
-        co_await c.reload();
+        c.screen.fail(qtTrId("client.BooksTakenOverBy").arg(till, no, by, written));
+    if (c.screen.alive())
+        co_await c.doc.reload();
     co_return Closed::TakenOver;
 }
 
 // Takes back, then says the books were settled elsewhere.
-QCoro::Task<Closed> giveUp(SaveJournal j, Close c, QString step)
+QCoro::Task<Closed> giveUp(SaveJournal j, Closing c, QString step)
 {
     const bool back = co_await tookBack(j, c);
     if (!back)
@@ -882,9 +892,9 @@ QCoro::Task<Closed> giveUp(SaveJournal j, Close c, QString step)
 
 // No write of the document has left: a close that fails there takes its
 // claim back and starts again from what the service holds next time.
-bool nothingSent(const SaveJournal &j, const Close &c)
+bool nothingSent(const SaveJournal &j, const Closing &c)
 {
-    const QList<journal::Step> writes = c.steps(j);
+    const QList<journal::Step> writes = c.doc.steps(j);
     return std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) {
         return s.name == u"number" || j.state(s.name) == journal::StepState::Pending;
     });
@@ -893,7 +903,7 @@ bool nothingSent(const SaveJournal &j, const Close &c)
 // The books are this close's: it records what it closes (unless it did
 // before) and writes its document, each write that books only while its
 // claim holds.
-QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood, std::shared_ptr<bool> renewing)
+QCoro::Task<Closed> goOn(SaveJournal j, Closing c, bool resumed, bool stood, std::shared_ptr<bool> renewing)
 {
     // The background renewal ends before the close's end or its take-over
     // is told: woken after, it would mark the next close of this key.
@@ -904,29 +914,29 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood, std::
         j.setState(kCheckStep, journal::StepState::Pending);
         const QList<journal::Step> checkOnly{guarded(j, checkStep())};
         const journal::RunResult check = co_await docsteps::run(j, checkOnly);
-        if (!c.alive())
+        if (!c.screen.alive())
             co_return Closed::Failed;
         if (takenOver(j)) {
             ends();
             co_return co_await stopTakenOver(j, c, resumed);
         }
         if (!check.ok) {
-            c.fail(check.userMessage());
+            c.screen.fail(check.userMessage());
             co_return Closed::Failed;
         }
     }
-    if (!c.recorded(j)) {
+    if (!c.doc.recorded(j)) {
         // The books are ours: what is still open now is what this close closes.
-        const bool read = co_await c.reload();
-        if (!c.alive() || !read)
+        const bool read = co_await c.doc.reload();
+        if (!c.screen.alive() || !read)
             co_return Closed::Failed;  // the claim stays; the next try goes on
         // A close taken over may have left work stamped and not booked.
-        if (c.nothingOpen() && !(c.recordsTakenOver && !tookOver(j).docNo.isEmpty())) {
+        if (c.doc.nothingOpen() && !(c.doc.recordsTakenOver() && !tookOver(j).docNo.isEmpty())) {
             ends();
             co_return co_await giveUp(j, c, QString());
         }
-        const Recorded recorded = co_await c.record(j);
-        if (!c.alive() || recorded == Recorded::Failed)
+        const Recorded recorded = co_await c.doc.record(j);
+        if (!c.screen.alive() || recorded == Recorded::Failed)
             co_return Closed::Failed;  // said; the claim stays
         if (recorded == Recorded::Nothing) {
             ends();
@@ -936,23 +946,23 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood, std::
             co_return Closed::NoData;  // said
         }
     }
-    QList<journal::Step> steps = c.steps(j);
+    QList<journal::Step> steps = c.doc.steps(j);
     steps.append(releaseStep(j));
     const journal::RunResult run = co_await docsteps::run(j, steps);
     ends();
-    if (!c.alive())
+    if (!c.screen.alive())
         co_return Closed::Failed;
     if (!run.ok && takenOver(j))
         co_return co_await stopTakenOver(j, c, resumed);
     if (!run.ok) {
-        c.fail(run.userMessage());
+        c.screen.fail(run.userMessage());
         // Nothing of the document is stored: the claim goes, and the next
         // try starts again from what the service holds then.
         if (nothingSent(j, c))
             co_await takeBack(j);
         co_return Closed::Failed;
     }
-    c.done(j, resumed);
+    c.doc.done(j, resumed);
     j.forget();
     co_return Closed::Closed;
 }
@@ -963,16 +973,16 @@ QCoro::Task<Closed> goOn(SaveJournal j, Close c, bool resumed, bool stood, std::
 // not read (Failed: said).
 enum class Before { Free, TakeOver, Stop, Failed };
 
-QCoro::Task<Before> beforeClaiming(Close c)
+QCoro::Task<Before> beforeClaiming(Closing c)
 {
-    const claim::Policy books{c.docType, QString(), QString(), QString()};
+    const claim::Policy books{c.doc.docType(), QString(), QString(), QString()};
     QString why;
     const QString user = books.listUser();
     const auto lines = co_await claim::lines(user, &why);
-    if (!c.alive())
+    if (!c.screen.alive())
         co_return Before::Failed;
     if (!lines) {
-        c.fail(why);
+        c.screen.fail(why);
         co_return Before::Failed;
     }
     const QList<LedgerTempList> claims = claim::claimsIn(*lines, books);
@@ -985,23 +995,24 @@ QCoro::Task<Before> beforeClaiming(Close c)
         co_return Before::TakeOver;
     qDebug().noquote() << "books: held by" << h.docNo << "before a number is drawn";
     const Holder name = co_await named(h);
-    if (!c.alive())
+    if (!c.screen.alive())
         co_return Before::Failed;
-    c.held(name);
+    c.screen.held(name);
     co_return Before::Stop;
 }
 
 } // namespace
 
-QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
+QCoro::Task<Closed> close(journal::SaveJournal j, Document &doc, Screen &screen, QString takeOver)
 {
+    const Closing c{doc, screen, takeOver};
     // One that waited for another close in this app, and finds its record
     // settled meanwhile, writes nothing.
     const QString opening = j.opening();
     const journal::Hold held = co_await journal::hold(j);
     // A claim whose release failed earlier goes first.
     co_await claim::releaseLeft();
-    if (!c.alive())
+    if (!c.screen.alive())
         co_return Closed::Failed;
     if (held.waited() && j.opening() != opening)
         co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
@@ -1011,43 +1022,43 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         j.forget();
     const bool resumed = j.exists();
     if (!j.exists()) {
-        const bool shown = !c.nothingShown();
+        const bool shown = !c.doc.nothingShown();
         if (shown) {
             // The screen may have been open for a while: another till (or
             // screen) may have closed what it shows since.
-            const bool read = co_await c.reload();
-            if (!c.alive() || !read)
+            const bool read = co_await c.doc.reload();
+            if (!c.screen.alive() || !read)
                 co_return Closed::Failed;
         }
         // Another close holding the books is told (or offered) before a
         // number is drawn, even with nothing left here: a close stopped
         // after its stamps leaves nothing open and still wants finishing.
         const Before before = co_await beforeClaiming(c);
-        if (!c.alive() || before == Before::Stop)
+        if (!c.screen.alive() || before == Before::Stop)
             co_return before == Before::Stop ? Closed::Held : Closed::Failed;
         if (before == Before::Failed)
             co_return Closed::Failed;
         if (before == Before::Free) {
             // Two closes that both found the books free race at the claim.
             co_await docsteps::pauseAt(QStringLiteral("free"));
-            if (!c.alive())
+            if (!c.screen.alive())
                 co_return Closed::Failed;
             if (!shown) {
-                c.fail(qtTrId("msg.NoData"));
+                c.screen.fail(qtTrId("msg.NoData"));
                 co_return Closed::NoData;
             }
-            if (c.nothingOpen())
+            if (c.doc.nothingOpen())
                 co_return co_await settledElsewhere(c, journal::RunResult::elsewhere());
-            const QString refused = c.refusal ? c.refusal() : QString();
+            const QString refused = c.doc.refusal();
             if (!refused.isEmpty()) {
-                c.fail(refused);
+                c.screen.fail(refused);
                 co_return Closed::NoData;
             }
         }
         // A new close never inherits marks left under this key by the last.
         j.forget();
-        docsteps::begin(j, c.docType);
-        c.begin(j);
+        docsteps::begin(j, c.doc.docType());
+        c.doc.begin(j);
     }
     BooksClaimRecord agreed = j.record<BooksClaimRecord>();
     agreed.takeOver = c.takeOver;
@@ -1058,14 +1069,14 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
     QList<journal::Step> claiming{docsteps::number(j)};
     claiming.append(claimSteps(j));
     journal::RunResult run = co_await docsteps::run(j, claiming);
-    if (!c.alive())
+    if (!c.screen.alive())
         co_return Closed::Failed;
     if (!run.ok && run.step == kStandingStep && heldBy(j).isEmpty()
         && j.state(kClaimStep) == journal::StepState::Pending) {
         // Our claim was gone (taken over while this till was away): it is
         // put again, and the close stands in line anew.
         run = co_await docsteps::run(j, claiming);
-        if (!c.alive())
+        if (!c.screen.alive())
             co_return Closed::Failed;
     }
     if (!run.ok && !heldBy(j).isEmpty()) {
@@ -1076,13 +1087,13 @@ QCoro::Task<Closed> close(journal::SaveJournal j, Close c)
         if (!back)
             co_return Closed::Failed;
         const Holder name = co_await named(h);
-        if (!c.alive())
+        if (!c.screen.alive())
             co_return Closed::Failed;
-        c.held(name);
+        c.screen.held(name);
         co_return Closed::Held;
     }
     if (!run.ok) {
-        c.fail(run.userMessage());
+        c.screen.fail(run.userMessage());
         co_return Closed::Failed;
     }
     // Held from here on: renewed in the background until the close ends.

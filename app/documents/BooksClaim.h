@@ -39,8 +39,9 @@
 #include <QList>
 #include <QPointer>
 
-#include <functional>
 #include <QString>
+
+#include <utility>
 
 namespace booksclaim {
 
@@ -174,37 +175,47 @@ enum class Recorded { Ok, Failed, Nothing };
 // held up; it wrote nothing more and said what it had stored and where.
 enum class Closed { NoData, Closed, Failed, SettledElsewhere, Held, TakenOver };
 
-// A close of the user's books (the shift, the cash book), the same for
-// both: the screen gives what differs.
-struct Close {
-    QString docType;                        // the number type: "CST", "LGN"
+// The document a close writes (the shift, the cash book): what its screen
+// shows, reads again and records, and the document's own steps. Its screen
+// may go while a close runs: the policy asks Screen::alive() before any
+// call that reaches the screen.
+class Document {
+public:
+    virtual ~Document() = default;
+    virtual QString docType() const = 0;    // the number type: "CST", "LGN"
     // The record holds what to close (recorded once the books are ours).
-    std::function<bool(const journal::SaveJournal &)> recorded;
-    std::function<bool()> alive;            // false once the screen is gone: stop there
-    std::function<bool()> nothingShown;     // the screen shows nothing to close
+    virtual bool recorded(const journal::SaveJournal &j) const = 0;
+    virtual bool nothingShown() const = 0;  // the screen shows nothing to close
     // Reads what the service holds into the screen; false when it failed.
-    std::function<QCoro::Task<bool>()> reload;
-    std::function<bool()> nothingOpen;      // after reload: nothing left of what was shown
-    std::function<void(journal::SaveJournal &)> begin;   // a new record (after docsteps::begin)
+    virtual QCoro::Task<bool> reload() = 0;
+    // After reload: nothing left of what was shown.
+    virtual bool nothingOpen() const { return nothingShown(); }
+    virtual void begin(journal::SaveJournal &) {}  // a new record (after docsteps::begin)
     // The books are ours: records what to close, as just read.
-    std::function<QCoro::Task<Recorded>(journal::SaveJournal)> record;
-    std::function<QList<journal::Step>(const journal::SaveJournal &)> steps;  // the document's writes
+    virtual QCoro::Task<Recorded> record(journal::SaveJournal j) = 0;
+    virtual QList<journal::Step> steps(const journal::SaveJournal &j) const = 0;  // the writes
     // Complete, before the record goes: the one message of the close
     // (`resumed`: a close left part-way was finished).
-    std::function<void(const journal::SaveJournal &, bool resumed)> done;
+    virtual void done(const journal::SaveJournal &j, bool resumed) = 0;
     // What of the document is (or may be) stored, for a user whose close
     // was taken over part-way; "" when nothing is.
-    std::function<QString(const journal::SaveJournal &)> written;
-    std::function<void(QString)> fail;      // a red message
-    std::function<void(QString)> tell;      // a plain note
-    std::function<void(Holder)> held;       // another till's claim holds the books
-    QString takeOver;                       // the claim line the user agreed to take over
+    virtual QString written(const journal::SaveJournal &j) const = 0;
     // Records even with nothing open when it took a close over (that
     // close's writes may want finishing).
-    bool recordsTakenOver = false;
+    virtual bool recordsTakenOver() const { return false; }
     // After the reload, before a number is drawn: why nothing shown can be
     // closed now ("" when something can), said as a refusal.
-    std::function<QString()> refusal;
+    virtual QString refusal() const { return QString(); }
+};
+
+// Where a close says its outcome: its screen, while it lives.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual bool alive() const = 0;        // false once the screen is gone: stop there
+    virtual void fail(QString text) = 0;   // a red message
+    virtual void tell(QString text) = 0;   // a plain note
+    virtual void held(Holder h) = 0;       // another till's claim holds the books
 };
 
 // Closes once across tills: reads what the service holds, claims the books,
@@ -212,9 +223,11 @@ struct Close {
 // the document and releases the claim. A close left part-way on this till
 // goes on with its record; one whose document has nothing stored is taken
 // back and starts again next time. One close of `j` at a time in this app.
-// Every outcome but a second tap says one thing, through fail, tell, held
-// or done.
-QCoro::Task<Closed> close(journal::SaveJournal j, Close c);
+// Every outcome but a second tap says one thing, through the screen's
+// fail, tell or held, or the document's done. `takeOver`: the claim line
+// the user agreed to take over ("" for none). `doc` and `screen` live until
+// the close ends.
+QCoro::Task<Closed> close(journal::SaveJournal j, Document &doc, Screen &screen, QString takeOver);
 
 // A screen's side of its closes: one at a time, and the holder of the
 // last one that found the books held.
@@ -223,37 +236,52 @@ struct ScreenClose {
     Holder held;
 };
 
-// A screen state's close: alive while the state lives, failures to its
-// message(), notes to its told(), a held claim to its message() or, once
-// stale, its takeOverOffered(question). `State` has journal() and books()
-// (its ScreenClose).
+// A screen state as a close's Screen: failures to its message(), notes to
+// its told(), a held claim to its message() or, once stale, its
+// takeOverOffered(question).
 template <class State>
-QCoro::Task<Closed> closeOnScreen(QPointer<State> self, Close c)
+class StateScreen final : public Screen {
+public:
+    explicit StateScreen(QPointer<State> self) : self_(std::move(self)) {}
+    bool alive() const override { return !self_.isNull(); }
+    void fail(QString text) override
+    {
+        if (self_)
+            emit self_->message(text);
+    }
+    void tell(QString text) override
+    {
+        if (self_)
+            emit self_->told(text);
+    }
+    void held(Holder h) override
+    {
+        if (!self_)
+            return;
+        self_->books().held = h;
+        if (h.stale())
+            emit self_->takeOverOffered(h.takeOverQuestion());
+        else
+            emit self_->message(h.heldText());
+    }
+
+private:
+    QPointer<State> self_;
+};
+
+// A screen state's close: alive while the state lives, said on its
+// signals (StateScreen). `State` has journal() and books() (its
+// ScreenClose).
+template <class State>
+QCoro::Task<Closed> closeOnScreen(QPointer<State> self, Document &doc, QString takeOver)
 {
     if (!self || self->books().busy)
         co_return Closed::Failed;  // a second tap while closing
-    c.alive = [self] { return !self.isNull(); };
-    c.fail = [self](QString text) {
-        if (self)
-            emit self->message(text);
-    };
-    c.tell = [self](QString text) {
-        if (self)
-            emit self->told(text);
-    };
-    c.held = [self](Holder h) {
-        if (!self)
-            return;
-        self->books().held = h;
-        if (h.stale())
-            emit self->takeOverOffered(h.takeOverQuestion());
-        else
-            emit self->message(h.heldText());
-    };
+    StateScreen<State> screen(self);
     self->books().busy = true;
     self->books().held = Holder{};
     const journal::SaveJournal j = self->journal();
-    const Closed closed = co_await close(j, c);
+    const Closed closed = co_await close(j, doc, screen, takeOver);
     if (self)
         self->books().busy = false;
     co_return closed;
