@@ -1259,10 +1259,14 @@ private slots:
         expected.sort();
         QCOMPARE(texts, expected);
         // Each stays as the till's notice (over whatever screen is open),
-        // never as a message of this screen's own.
+        // never as a message of this screen's own: a printer that never
+        // confirms is one row, with its ticket under it to print again.
         QTRY_COMPARE_WITH_TIMEOUT(PrintQueue::instance()->notices().size(), 2, 30000);
-        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
-            QVERIFY2(n.printAgain && n.text().contains(no), qPrintable(n.text()));
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->notices()) {
+            QVERIFY2(n.printouts.size() == 1, qPrintable(n.text()));
+            const PrintQueue::Notice &ticket = n.printouts.first();
+            QVERIFY2(ticket.printAgain && ticket.text().contains(no), qPrintable(ticket.text()));
+        }
         QVERIFY(openMessage(qtTrId("sale.TicketNotPrinted")) == nullptr);
         for (const PrintQueue::Notice &n : PrintQueue::instance()->notices())
             PrintQueue::instance()->dismiss(n.key);
