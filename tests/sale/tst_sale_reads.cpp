@@ -10,6 +10,7 @@
 #include "UndoOnExit.h"
 
 #include "printing/PrintJobsImpl.h"
+#include "printing/PrintQueue.h"
 #include "sale/CounterSaleReceipt.h"
 #include "sale/PreviewReceiptDialogState.h"
 #include "sale/TakeOrder.h"
@@ -390,9 +391,15 @@ private slots:
         QVERIFY2(printed.message.contains(QLatin1String("GetCustomer.php")), qPrintable(printed.message));
         QCOMPARE(printer.jobCount(), 0);
 
+        // Tried again as a cashier does: its notice's Print again.
         m_proxy->disarm();
-        AWAIT(again, sale.doPrintReceipt(receipt, {}));
-        QVERIFY2(again.printed, qPrintable(again.message));
+        QString key;
+        for (const PrintQueue::Notice &n : PrintQueue::instance()->eachNotice())
+            if (n.printAgain && n.text().contains(receipt))
+                key = n.key;
+        QVERIFY2(!key.isEmpty(), "the receipt that did not print is told with a Print again");
+        AWAIT(again, PrintQueue::instance()->printAgain(key));
+        QVERIFY(again);
         printer.waitForJobLog(1);
         QCOMPARE(printer.jobCount(), 1);
     }
