@@ -22,6 +22,8 @@
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,6 +177,17 @@ class TestSaveFaults : public brontel::test::SaveCase
     void failTableBill(PreviewReceiptDialogState &state, const QString &script, int nth, FaultProxy::Fault fault)
     {
         failThroughProxy(script, nth, fault, [&] { return state.saveReceipt(cashPayment(QStringLiteral("100.0"))); });
+    }
+
+    // The table's one order billed, its payment failing as `fault`; the
+    // receipt left (empty when it went otherwise, and said).
+    QString billLeftAtItsPayment(const QString &table, FaultProxy::Fault fault)
+    {
+        seedTable(table, QStringLiteral("ODR-") + table);
+        PreviewReceiptDialogState state(table, QStringLiteral("Table ") + table, QStringLiteral("C0000"));
+        run(state.doInitial());
+        failTableBill(state, QStringLiteral("AddBillPayment"), 1, fault);
+        return QTest::currentTestFailed() ? QString() : state.receiptNo();
     }
 
 private slots:
@@ -444,6 +457,30 @@ private slots:
         checkOneCompleteReceipt(QStringLiteral("RECEIPT"), firstMoved, secondMoved);
         QCOMPARE(scalar("SELECT ReceiveAmount FROM bill_header WHERE Status = 'A'"), received);
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-A'"), QStringLiteral("C"));
+    }
+
+    // A bill left part-way whose receipt a manager cancelled meanwhile: the
+    // start ends it and tells why, in the language chosen after the start,
+    // every word of it.
+    void startNoteOfACancelledBillIsTranslatedWhenShown()
+    {
+        const QString left = billLeftAtItsPayment(QStringLiteral("T08"), FaultProxy::Fault::Refused);
+        QVERIFY(!left.isEmpty());
+        AWAIT_DONE(myAPI::cancelReceipt(left));
+
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("en")));
+        AWAIT(notes, PreviewReceiptDialogState::finishAllUnfinished());
+        const auto restoreEnglish = qScopeGuard([] { Translation::instance().switchLanguage(QStringLiteral("en")); });
+        QCOMPARE(notes.size(), 1);
+        const QString atStart = notes.first().text();
+        QVERIFY2(atStart.contains(left) && atStart.contains(QLatin1String("cancelled")), qPrintable(atStart));
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("th")));
+        const QString shown = notes.first().text();
+        // Receipt and table numbers stay; no English word is left.
+        const QRegularExpressionMatch english = QRegularExpression(QStringLiteral("[a-z]{4,}")).match(shown);
+        QVERIFY2(shown.contains(left) && !english.hasMatch(), qPrintable(shown));
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
+        QCOMPARE(scalar("SELECT COUNT(*) FROM bill_payment"), QStringLiteral("0"));
     }
 
     // Till B sells at the counter while A's sale is left part-way, then A
@@ -987,17 +1024,8 @@ private slots:
     // and says so; the table is then free.
     void billStoppedAfterItsHeaderIsFinishedAtStart()
     {
-        const QString table = QStringLiteral("T12");
-        seedTable(table, QStringLiteral("ODR-T12"));
-        QString receipt;
-        {
-            PreviewReceiptDialogState state(table, QStringLiteral("Table 12"), QStringLiteral("C0000"));
-            run(state.doInitial());
-            failTableBill(state, QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
-            if (QTest::currentTestFailed())
-                return;
-            receipt = state.receiptNo();
-        }
+        const QString receipt = billLeftAtItsPayment(QStringLiteral("T12"), FaultProxy::Fault::RequestLost);
+        QVERIFY(!receipt.isEmpty());
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("A"));
         prefs::set(prefs::Mode, "ORDER");
         TakeOrderState atStart;
