@@ -1089,8 +1089,13 @@ QString unwritableText()
 
 QString unwritablePartText(const QString &stored, const QString &next)
 {
+    return unwritablePartNote(stored, NoticeText(next)).text();
+}
+
+NoticeText unwritablePartNote(const QString &stored, const NoticeText &next)
+{
     const QStringList d = unwritableDisk();
-    return qtTrId("client.JournalUnwritablePart").arg(d.at(0), d.at(1), d.at(2), stored, next);
+    return NoticeText::tr("client.JournalUnwritablePart", {d.at(0), d.at(1), d.at(2), stored, next});
 }
 
 QStringList startNotices()

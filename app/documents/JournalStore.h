@@ -16,6 +16,8 @@
 // group) are taken over the first time the store of that folder opens, and
 // then removed from the preferences.
 
+#include "shell/NoticeText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -86,6 +88,8 @@ QString unwritableText();
 // The same for a save stopped after some of its steps were stored: what
 // the service holds (`stored`, told) and what comes of it (`next`).
 QString unwritablePartText(const QString &stored, const QString &next);
+// The same kept as text ids, for a note shown after a language change.
+NoticeText unwritablePartNote(const QString &stored, const NoticeText &next);
 // What the user is told at start, once (opens the journal if it is not
 // open yet): a journal file found unreadable and kept aside under a dated
 // name, with the unfinished documents it held; a journal that cannot be

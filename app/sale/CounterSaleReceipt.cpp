@@ -310,7 +310,7 @@ QCoro::Task<bool> CounterSaleReceipt::undo(QString key)
             co_return true;
         }
         // That till writes it: kept, for a later start to find it finished.
-        const QString note = finishclaim::heldText(receipt, c);
+        const QString note = finishclaim::heldText(receipt, c).text();
         m_undoFailure = note;
         notes << note;
         emit unfinishedHandled(note);
@@ -607,18 +607,18 @@ QCoro::Task<bool> CounterSaleReceipt::run(journal::SaveJournal j, CounterSaleInp
     }
     if (second.outcome == keptreceipt::Finish::Outcome::FinishedElsewhere) {
         j.forget();
-        emit failed(!second.why.isEmpty() ? second.why : qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo));
+        emit failed(!second.why.isEmpty() ? second.why.text() : qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo));
         co_return false;
     }
     if (second.outcome == keptreceipt::Finish::Outcome::Held) {
         // Another till is writing its lines and stock now: kept, for the
         // next Pay to find it finished.
         qDebug().noquote() << "counter sale:" << kept->header.docNo << "held by another till's finish";
-        emit failed(second.why);
+        emit failed(second.why.text());
         co_return false;
     }
     if (second.outcome == keptreceipt::Finish::Outcome::Stopped) {
-        failAt(second.run, second.why, first.storedText());
+        failAt(second.run, second.why.text(), first.storedText());
         co_return false;
     }
     emit progress(90);
@@ -659,9 +659,10 @@ QCoro::Task<void> CounterSaleReceipt::endTakenOver(journal::SaveJournal j, paidb
     const journal::RunResult undone = co_await journal::run(j, ordersteps::undoSteps(j));
     if (!self)
         co_return;
-    QString told = co_await keptreceipt::toldCancelled(bill, finish, QString());
+    const NoticeText cancelled = co_await keptreceipt::toldCancelled(bill, finish, QString());
     if (!self)
         co_return;
+    QString told = cancelled.text();
     told += QLatin1Char(' ') + qtTrId("payment.SaleTakenOverRingAgain");
     if (!undone.ok) {
         qDebug().noquote() << "counter sale: order" << order << "of a taken-over receipt not cancelled:"

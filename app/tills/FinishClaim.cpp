@@ -198,11 +198,11 @@ QCoro::Task<bool> release(QString receiptNo, QString cashier)
     co_return released;
 }
 
-QString heldText(const QString &receiptNo, const Claim &c)
+NoticeText heldText(const QString &receiptNo, const Claim &c)
 {
     //: %1 receipt, %2 the till finishing it
-    return qtTrId("bill.FinishHeldByTill")
-        .arg(receiptNo, c.holder.isEmpty() ? qtTrId("bill.TakenOverByAnother") : c.holder);
+    return NoticeText::tr("bill.FinishHeldByTill",
+                          {receiptNo, c.holder.isEmpty() ? NoticeText::tr("bill.TakenOverByAnother") : NoticeText(c.holder)});
 }
 
 void forgetSeen()

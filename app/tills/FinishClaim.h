@@ -16,6 +16,8 @@
 // The mechanics are the claim engine's (documents/Claim.h); a release that
 // fails is tried again by it.
 
+#include "shell/NoticeText.h"
+
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -49,7 +51,7 @@ QCoro::Task<bool> release(QString receiptNo, QString cashier);
 bool stood(const QString &receiptNo);
 
 // What the cashier is told while another till holds the receipt.
-QString heldText(const QString &receiptNo, const Claim &c);
+NoticeText heldText(const QString &receiptNo, const Claim &c);
 
 // Forgets the claims seen (tests start a new shop).
 void forgetSeen();

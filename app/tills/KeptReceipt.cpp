@@ -139,25 +139,25 @@ QCoro::Task<bool> stillStands(journal::SaveJournal j, paidbill::PaidBill bill, F
     case Standing::Missing:
         out->outcome = Finish::Outcome::Stopped;
         out->run = stoppedAtRead(QStringLiteral("receipt not listed"));
-        out->why = qtTrId("bill.ReceiptNotFound").arg(bill.header.docNo);
+        out->why = NoticeText::tr("bill.ReceiptNotFound", {bill.header.docNo});
         co_return false;
     case Standing::Unread:
         break;
     }
     out->outcome = Finish::Outcome::Stopped;
     out->run = stoppedAtRead(QStringLiteral("receipt state not read"));
-    out->why = qtTrId("bill.ReceiptStateNotRead").arg(bill.header.docNo);
+    out->why = NoticeText::tr("bill.ReceiptStateNotRead", {bill.header.docNo});
     co_return false;
 }
 
 // The stock this till put back, said after what it stored.
-QString stockBackText(const Finish &finish)
+NoticeText stockBackText(const Finish &finish)
 {
     if (finish.stockBack.isEmpty())
-        return QString();
-    return QLatin1Char(' ')
-           + (finish.stockBackKept ? qtTrId("bill.StockBackKept") : qtTrId("bill.StockBack"))
-                 .arg(finish.stockBack.join(QStringLiteral(", ")));
+        return {};
+    const QString items = finish.stockBack.join(QStringLiteral(", "));
+    return NoticeText(QStringLiteral(" "))
+           + (finish.stockBackKept ? NoticeText::tr("bill.StockBackKept", {items}) : NoticeText::tr("bill.StockBack", {items}));
 }
 
 } // namespace
@@ -206,7 +206,7 @@ QCoro::Task<bool> claimHolds(journal::SaveJournal j, paidbill::PaidBill bill, QL
             qDebug().noquote() << "kept receipt:" << receipt << "held by" << c.holder << "but finished";
             out->outcome = Finish::Outcome::FinishedElsewhere;
             if (anyBegun(j, steps))
-                out->why = qtTrId("bill.FinishTakenOverSent").arg(receipt);
+                out->why = NoticeText::tr("bill.FinishTakenOverSent", {receipt});
             co_return false;
         }
         out->outcome = Finish::Outcome::Held;
@@ -220,14 +220,14 @@ QCoro::Task<bool> claimHolds(journal::SaveJournal j, paidbill::PaidBill bill, QL
         qDebug().noquote() << "kept receipt:" << receipt << "finish claim taken over by" << c.holder;
         out->outcome = Finish::Outcome::FinishedElsewhere;
         if (anyBegun(j, steps))
-            out->why = qtTrId("bill.FinishTakenOverSent").arg(receipt);
+            out->why = NoticeText::tr("bill.FinishTakenOverSent", {receipt});
         co_return false;
     case finishclaim::Claim::State::Unread:
         break;
     }
     out->outcome = Finish::Outcome::Stopped;
     out->run = stoppedAtRead(QStringLiteral("finish claim not read: ") + c.why);
-    out->why = qtTrId("bill.ReceiptStateNotRead").arg(receipt);
+    out->why = NoticeText::tr("bill.ReceiptStateNotRead", {receipt});
     co_return false;
 }
 
@@ -308,7 +308,7 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
             if (!elsewhere) {
                 out.outcome = Finish::Outcome::Stopped;
                 out.run = stoppedAtRead(QStringLiteral("receipt lines not read"));
-                out.why = qtTrId("bill.ReceiptStateNotRead").arg(bill.header.docNo);
+                out.why = NoticeText::tr("bill.ReceiptStateNotRead", {bill.header.docNo});
                 co_return out;
             }
             if (*elsewhere) {
@@ -316,7 +316,7 @@ QCoro::Task<Finish> finishParts(journal::SaveJournal j, paidbill::PaidBill bill,
                 // have landed beside that till's.
                 out.outcome = Finish::Outcome::FinishedElsewhere;
                 if (sentUnanswered || anyBegun(j, lines + stock))
-                    out.why = qtTrId("bill.FinishTakenOverSent").arg(bill.header.docNo);
+                    out.why = NoticeText::tr("bill.FinishTakenOverSent", {bill.header.docNo});
                 co_return out;
             }
         }
@@ -386,17 +386,17 @@ QCoro::Task<Finish> endOnCancelled(journal::SaveJournal j, paidbill::PaidBill bi
     co_return out;
 }
 
-QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QString tableName)
+QCoro::Task<NoticeText> toldCancelled(paidbill::PaidBill bill, Finish finish, QString tableName)
 {
     // Where the guests' orders stand now: the receipt that covers them.
-    QString till;
+    NoticeText till;
     const QStringList orders = paidorders::ordersIn(bill.header.orderNo);
     if (!orders.isEmpty()) {
         const auto now = co_await paidorders::covering(bill.header.tableNo, orders, QString());
         if (now)
             for (const paidorders::Receipt &r : *now)
                 if (r.docNo != bill.header.docNo && (till.isEmpty() || r.paid))
-                    till = qtTrId("bill.TakenOverBy").arg(r.till.isEmpty() ? r.deviceID : r.till, r.docNo);
+                    till = NoticeText::tr("bill.TakenOverBy", {r.till.isEmpty() ? r.deviceID : r.till, r.docNo});
     }
     Money taken;
     for (const BillPaymentModel &p : finish.paymentsStored)
@@ -412,34 +412,35 @@ QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QStri
                             && taken == *total;
     const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
     const QString amount = TextFormat::numberFormat(bill.header.grandTotalAmount);
-    QString text;
+    const NoticeText space(QStringLiteral(" "));
+    NoticeText text;
     if (paidInFull) {
-        text = qtTrId("bill.KeptReceiptCancelledByManager").arg(bill.header.docNo, table, amount);
+        text = NoticeText::tr("bill.KeptReceiptCancelledByManager", {bill.header.docNo, table, amount});
         if (!till.isEmpty())
-            text += QLatin1Char(' ') + qtTrId("bill.OrdersPaidOn").arg(till);
+            text = text + space + NoticeText::tr("bill.OrdersPaidOn", {till});
     } else if (!till.isEmpty()) {
-        text = qtTrId("bill.KeptReceiptCancelled").arg(bill.header.docNo, table, amount, till);
+        text = NoticeText::tr("bill.KeptReceiptCancelled", {bill.header.docNo, table, amount, till});
     } else {
-        text = qtTrId("bill.KeptReceiptCancelledElsewhere").arg(bill.header.docNo, table, amount);
+        text = NoticeText::tr("bill.KeptReceiptCancelledElsewhere", {bill.header.docNo, table, amount});
     }
     if (!finish.paymentsStored.isEmpty())
-        text += QLatin1Char(' ') + qtTrId("bill.PaymentOnCancelled").arg(taken.displayText());
+        text = text + space + NoticeText::tr("bill.PaymentOnCancelled", {taken.displayText()});
     else if (finish.paymentsInDoubt.isEmpty())
-        text += QLatin1Char(' ')
-                + qtTrId(till.isEmpty() ? "bill.NothingChargedNotCovered" : "bill.NothingChargedOnCancelled")
-                      .arg(amount);
+        text = text + space
+               + NoticeText::tr(till.isEmpty() ? "bill.NothingChargedNotCovered" : "bill.NothingChargedOnCancelled",
+                                {amount});
     if (!finish.paymentsInDoubt.isEmpty())
-        text += QLatin1Char(' ') + qtTrId("bill.PaymentInDoubtOnCancelled").arg(unsure.displayText());
+        text = text + space + NoticeText::tr("bill.PaymentInDoubtOnCancelled", {unsure.displayText()});
     co_return text + stockBackText(finish);
 }
 
-QString toldFinishCancelled(const paidbill::PaidBill &bill, const Finish &finish, const QString &tableName)
+NoticeText toldFinishCancelled(const paidbill::PaidBill &bill, const Finish &finish, const QString &tableName)
 {
     const QString table = tableName.isEmpty() ? bill.header.tableNo : tableName;
-    QString text = qtTrId("bill.FinishOfOtherCancelled")
-                       .arg(bill.header.docNo, table, TextFormat::numberFormat(bill.header.grandTotalAmount));
+    NoticeText text = NoticeText::tr("bill.FinishOfOtherCancelled",
+                                     {bill.header.docNo, table, TextFormat::numberFormat(bill.header.grandTotalAmount)});
     if (finish.linesStored)
-        text += QLatin1Char(' ') + qtTrId("bill.FinishLinesOnCancelled");
+        text = text + NoticeText(QStringLiteral(" ")) + NoticeText::tr("bill.FinishLinesOnCancelled");
     return text + stockBackText(finish);
 }
 

@@ -12,6 +12,7 @@
 
 #include "PaidBillSteps.h"
 #include "documents/SaveJournal.h"
+#include "shell/NoticeText.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +42,7 @@ struct Finish {
     Outcome outcome = Outcome::Stored;
     journal::RunResult run;
     // Stopped at a read of the receipt's state: what the cashier is told.
-    QString why;
+    NoticeText why;
     // Cancelled: what this till had stored on it, and the stock it put back.
     QList<BillPaymentModel> paymentsStored;
     // Payments sent without an answer whose read-back could not be read.
@@ -81,10 +82,10 @@ QCoro::Task<Finish> endOnCancelled(journal::SaveJournal j, paidbill::PaidBill bi
 // table, the receipt, its amount, the till whose receipt now covers its
 // orders (read now), and what of it was written here (a payment taken here
 // does not count: the guests' money is given back or kept for that till).
-QCoro::Task<QString> toldCancelled(paidbill::PaidBill bill, Finish finish, QString tableName);
+QCoro::Task<NoticeText> toldCancelled(paidbill::PaidBill bill, Finish finish, QString tableName);
 
 // What a till finishing another till's receipt is told when it was
 // cancelled meanwhile: it took no money for it, only what it wrote.
-QString toldFinishCancelled(const paidbill::PaidBill &bill, const Finish &finish, const QString &tableName);
+NoticeText toldFinishCancelled(const paidbill::PaidBill &bill, const Finish &finish, const QString &tableName);
 
 } // namespace keptreceipt

@@ -379,15 +379,21 @@ QList<Receipt> inProgressFor(const QList<Receipt> &receipts, const QString &orde
     return out;
 }
 
-QString heldBy(const Receipt &r)
+NoticeText heldByNote(const Receipt &r)
 {
     const qint64 minutes = ageSecs(r) / 60;
     const QString since = r.docDate.mid(11, 5);
-    const QString text = qtTrId("bill.ReceiptInProgress").arg(r.docNo, r.till, since, QString::number(minutes));
+    const NoticeText text = NoticeText::tr("bill.ReceiptInProgress", {r.docNo, r.till, since, QString::number(minutes)});
     if (mayTakeOver(r))
-        return text + QLatin1Char(' ')
-               + (mayCancelReceipts() ? qtTrId("bill.ReceiptMayBeTakenOver") : takeOverNeedsRight(r));
+        return text + NoticeText(QStringLiteral(" "))
+               + (mayCancelReceipts() ? NoticeText::tr("bill.ReceiptMayBeTakenOver")
+                                      : NoticeText::tr("bill.TakeOverNeedsRight", {r.docNo, r.till}));
     return text;
+}
+
+QString heldBy(const Receipt &r)
+{
+    return heldByNote(r).text();
 }
 
 Race raceOf(const QList<Receipt> &receipts, const QString &own)
@@ -412,19 +418,19 @@ Race raceOf(const QList<Receipt> &receipts, const QString &own)
     return race;
 }
 
-QString whereItWasPaid(const Race &race)
+NoticeText whereItWasPaid(const Race &race)
 {
     if (!race.first)
-        return QString();
+        return {};
     const QString till = race.first->till.isEmpty() ? race.first->deviceID : race.first->till;
     if (race.sameMoment)
-        return qtTrId("bill.PaidSameMoment").arg(race.first->docNo, till);
+        return NoticeText::tr("bill.PaidSameMoment", {race.first->docNo, till});
     if (!race.first->paid)
-        return heldBy(*race.first);
-    return qtTrId("bill.PaidElsewhere").arg(race.first->docNo, till);
+        return heldByNote(*race.first);
+    return NoticeText::tr("bill.PaidElsewhere", {race.first->docNo, till});
 }
 
-QString whereItWasPaid(const QList<Receipt> &receipts)
+NoticeText whereItWasPaid(const QList<Receipt> &receipts)
 {
     // A paid one first: that is where the table was paid.
     Race race;

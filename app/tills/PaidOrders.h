@@ -14,6 +14,7 @@
 #include "records/BillPaymentModel.h"
 #include "records/OrderTransModel.h"
 #include "records/ReceiptItemModel.h"
+#include "shell/NoticeText.h"
 
 #include <QList>
 #include <QString>
@@ -125,6 +126,8 @@ QList<Receipt> inProgressFor(const QList<Receipt> &receipts, const QString &orde
 // What a cashier is told of orders a receipt in progress holds: which
 // receipt, which till, since when, and whether it may be taken over now.
 QString heldBy(const Receipt &r);
+// The same kept as text ids, for a note shown later.
+NoticeText heldByNote(const Receipt &r);
 
 // The verdict on the receipt `own` among the standing receipts covering its
 // orders (own included once its header stands).
@@ -149,10 +152,10 @@ Race raceOf(const QList<Receipt> &receipts, const QString &own);
 // What the cashier of a bill that was not kept is told: where the table's
 // orders were paid instead (receipt and till), or that another till stored
 // one in the same second and both must be paid again.
-QString whereItWasPaid(const Race &race);
+NoticeText whereItWasPaid(const Race &race);
 // The same for the earliest of `receipts` (a bill refused before it was
 // stored): paid there, or being paid there (a receipt in progress).
-QString whereItWasPaid(const QList<Receipt> &receipts);
+NoticeText whereItWasPaid(const QList<Receipt> &receipts);
 
 // The receipt `docNo`'s header as the service has it now: nullopt when not
 // read (`why`, when given, then says which read failed and why), an empty

@@ -70,10 +70,10 @@ void TableBillSave::sayFailed(const NoticeText &note)
     emit saveFailed(note.text());
 }
 
-void TableBillSave::fail(const char *stepId, const QString &why)
+void TableBillSave::fail(const char *stepId, const NoticeText &why)
 {
-    qDebug().noquote() << "table bill: stopped at" << stepId << "-" << why;
-    sayFailed(NoticeText::tr("bill.BillNotSaved", {NoticeText::tr(stepId), NoticeText(why)}));
+    qDebug().noquote() << "table bill: stopped at" << stepId << "-" << why.text();
+    sayFailed(NoticeText::tr("bill.BillNotSaved", {NoticeText::tr(stepId), why}));
 }
 
 namespace {
@@ -131,7 +131,7 @@ const char *previewStepLabel(const QString &step)
 // The whole check list under its number. It starts by clearing what an
 } // namespace
 
-void TableBillSave::failAt(const journal::RunResult &r, const QString &why)
+void TableBillSave::failAt(const journal::RunResult &r, const NoticeText &why)
 {
     const char *stepId = previewStepLabel(r.step);
     if (!why.isEmpty()) {
@@ -144,7 +144,7 @@ void TableBillSave::failAt(const journal::RunResult &r, const QString &why)
         qDebug().noquote() << "table bill: no answer at" << r.step;
         sayFailed(NoticeText::tr("bill.BillMayBeStored", {NoticeText::tr(stepId), NoticeText(r.userMessage())}));
     } else if (r.step.endsWith(QLatin1String(".number")) && !r.journalFault) {
-        fail(stepId, qtTrId("payment.NoDocumentNumber"));
+        fail(stepId, NoticeText::tr("payment.NoDocumentNumber"));
     } else {
         fail(stepId, r.userMessage());
     }
@@ -184,7 +184,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         co_return false;
     m_stockNo = paidbill::stockNo(j);
     if (f.outcome == keptreceipt::Finish::Outcome::Cancelled) {
-        const QString told = co_await toldOnCancelled(*kept, f);
+        const NoticeText told = co_await toldOnCancelled(*kept, f);
         if (!self)
             co_return false;
         m_stockNotes = paidbill::stockCardTold(j, *kept);
@@ -193,9 +193,9 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     if (f.outcome == keptreceipt::Finish::Outcome::FinishedElsewhere) {
         // Another till wrote its lines, stock and close while this one was
         // away: the bill is done; nothing is written twice.
-        QString why = f.why;
+        NoticeText why = f.why;
         if (why.isEmpty())
-            why = qtTrId("bill.FinishedElsewhere").arg(kept->header.docNo);
+            why = NoticeText::tr("bill.FinishedElsewhere", {kept->header.docNo});
         co_return co_await overtaken(j, *kept, why);
     }
     if (f.outcome == keptreceipt::Finish::Outcome::Held) {
@@ -205,7 +205,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         if (m_finishingOther)
             co_return co_await overtaken(j, *kept, f.why);
         qDebug().noquote() << "table bill:" << kept->header.docNo << "held by another till's finish";
-        sayFailed(NoticeText(f.why));
+        sayFailed(f.why);
         co_return false;
     }
     if (f.outcome == keptreceipt::Finish::Outcome::Stopped) {
@@ -232,8 +232,8 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         qDebug().noquote() << "table bill:" << kept->header.docNo << "stored, its end not recorded";
         sayFailed(NoticeText::tr("bill.BillStoredNotEnded",
                                  {NoticeText(kept->header.docNo),
-                                  NoticeText(journal::store::unwritablePartText(end.storedText(),
-                                                                                qtTrId("bill.EndNotRecordedNext")))}));
+                                  journal::store::unwritablePartNote(end.storedText(),
+                                                                     NoticeText::tr("bill.EndNotRecordedNext"))}));
         co_return false;
     }
     co_return true;
@@ -338,7 +338,7 @@ QCoro::Task<bool> TableBillSave::storeHeaderOnce(journal::SaveJournal j, paidbil
             if (p.docNo != own)
                 others << p;
         if (!others.isEmpty()) {
-            const QString where = paidorders::whereItWasPaid(others);
+            const NoticeText where = paidorders::whereItWasPaid(others);
             co_return co_await takeBack(j, bill, where);
         }
         QList<journal::Step> first;
@@ -366,7 +366,7 @@ QCoro::Task<bool> TableBillSave::storeHeaderOnce(journal::SaveJournal j, paidbil
     if (race.verdict == paidorders::Verdict::Lost) {
         qDebug().noquote() << "table bill:" << own << "lost to" << race.first->docNo << race.first->docDate
                            << (race.sameMoment ? "(same second)" : "");
-        const QString where = paidorders::whereItWasPaid(race);
+        const NoticeText where = paidorders::whereItWasPaid(race);
         const bool back = co_await takeBack(j, bill, where);
         if (self && back && race.sameMoment)
             m_tieRank = race.tieRank;
@@ -414,18 +414,18 @@ QCoro::Task<bool> TableBillSave::endIfCancelled(journal::SaveJournal j, paidbill
         const keptreceipt::Finish ended = co_await keptreceipt::endOnCancelled(j, bill);
         if (!self)
             co_return false;
-        const QString told = co_await toldOnCancelled(bill, ended);
+        const NoticeText told = co_await toldOnCancelled(bill, ended);
         if (!self)
             co_return false;
         co_return co_await overtaken(j, bill, told);
     }
     // Our header is not listed among the table's receipts and not cancelled:
     // the service could not be read whole, or it is not there yet.
-    fail("payment.StepReceipt", header ? qtTrId("bill.ReceiptNotFound").arg(own) : why);
+    fail("payment.StepReceipt", header ? NoticeText::tr("bill.ReceiptNotFound", {own}) : NoticeText(why));
     co_return false;
 }
 
-QCoro::Task<QString> TableBillSave::toldOnCancelled(paidbill::PaidBill bill, keptreceipt::Finish finish)
+QCoro::Task<NoticeText> TableBillSave::toldOnCancelled(paidbill::PaidBill bill, keptreceipt::Finish finish)
 {
     // Finishing another till's receipt, this till took no money for it.
     if (m_finishingOther)
@@ -433,18 +433,18 @@ QCoro::Task<QString> TableBillSave::toldOnCancelled(paidbill::PaidBill bill, kep
     co_return co_await keptreceipt::toldCancelled(bill, finish, tableName);
 }
 
-QCoro::Task<bool> TableBillSave::overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why)
+QCoro::Task<bool> TableBillSave::overtaken(journal::SaveJournal j, paidbill::PaidBill bill, NoticeText why)
 {
     Q_UNUSED(bill)
     // Nothing is written onto a receipt that is not the table's: no
     // payment, no line, no stock. The record goes; the cashier is told.
-    qDebug().noquote() << "table bill:" << bill.header.docNo << "ended:" << why;
+    qDebug().noquote() << "table bill:" << bill.header.docNo << "ended:" << why.text();
     j.forget();
-    m_lostNote = NoticeText(why);
+    m_lostNote = why;
     co_return true;
 }
 
-QCoro::Task<bool> TableBillSave::takeBack(journal::SaveJournal j, paidbill::PaidBill bill, QString why)
+QCoro::Task<bool> TableBillSave::takeBack(journal::SaveJournal j, paidbill::PaidBill bill, NoticeText why)
 {
     QPointer<TableBillSave> self(this);
     const journal::RunResult r = co_await journal::run(j, paidbill::undoSteps(j, bill));
@@ -456,7 +456,7 @@ QCoro::Task<bool> TableBillSave::takeBack(journal::SaveJournal j, paidbill::Paid
     }
     m_stockNotes = paidbill::stockCardTold(j, bill);
     j.forget();
-    m_lostNote = NoticeText(why);
+    m_lostNote = why;
     co_return true;
 }
 
@@ -501,7 +501,7 @@ QCoro::Task<bool> TableBillSave::closeBilled(journal::SaveJournal j)
             QStringList names;
             for (const auto &m : moved)
                 names << m.first;
-            fail("bill.StepTable", qtTrId("bill.OrderKeptMoving").arg(names.join(QStringLiteral(", "))));
+            fail("bill.StepTable", NoticeText::tr("bill.OrderKeptMoving", {names.join(QStringLiteral(", "))}));
             co_return false;
         }
         // A paid order moved elsewhere comes back and closes here, never
@@ -731,7 +731,7 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
         const auto change = ReceiptUpdate::changeAmountText(payment.receivedAmount, bill.grandTotal);
         if (!change) {
             m_saving = false;
-            fail("payment.StepReceipt", qtTrId("payment.AmountNotANumber").arg(payment.receivedAmount));
+            fail("payment.StepReceipt", NoticeText::tr("payment.AmountNotANumber", {payment.receivedAmount}));
             co_return false;
         }
         // Before the first write: the bill must be what the table holds now.
@@ -768,10 +768,10 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
             if (!self)
                 co_return false;
             m_saving = false;
-            const QString why = ofBill.isEmpty() ? qtTrId("bill.BillChanged") : paidorders::whereItWasPaid(ofBill);
+            const NoticeText why = ofBill.isEmpty() ? NoticeText::tr("bill.BillChanged") : paidorders::whereItWasPaid(ofBill);
             qDebug().noquote() << "table bill: changed while open, read again" << added.join(QLatin1Char(' '))
                                << paidorders::coveredBy(ofBill).join(QLatin1Char(' '));
-            sayFailed(NoticeText(why));
+            sayFailed(why);
             co_return false;
         }
         QStringList dates;
@@ -791,7 +791,7 @@ QCoro::Task<bool> TableBillSave::saveReceiptOnce(PaymentOutcome payment, Bill in
             co_return false;
         if (!drawn.ok) {
             m_saving = false;
-            fail("payment.StepReceipt", qtTrId("payment.NoDocumentNumber"));
+            fail("payment.StepReceipt", NoticeText::tr("payment.NoDocumentNumber"));
             co_return false;
         }
         const QString no = paidbill::receiptNo(j);

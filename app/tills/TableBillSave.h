@@ -134,14 +134,14 @@ private:
     // ends, said), else the save stops for now.
     QCoro::Task<bool> endIfCancelled(journal::SaveJournal j, paidbill::PaidBill bill);
     // What the cashier is told of a receipt cancelled under this save.
-    QCoro::Task<QString> toldOnCancelled(paidbill::PaidBill bill, keptreceipt::Finish finish);
+    QCoro::Task<NoticeText> toldOnCancelled(paidbill::PaidBill bill, keptreceipt::Finish finish);
     // The bill ends without another write; `why` is what the cashier is told.
-    QCoro::Task<bool> overtaken(journal::SaveJournal j, paidbill::PaidBill bill, QString why);
+    QCoro::Task<bool> overtaken(journal::SaveJournal j, paidbill::PaidBill bill, NoticeText why);
     // Before the first write and after the header: the bill stands only when
     // no other till's receipt covers its orders first.
     QCoro::Task<bool> storeHeaderOnce(journal::SaveJournal j, paidbill::PaidBill bill);
     // Takes back what the bill stored and forgets it; m_lostNote = `why`.
-    QCoro::Task<bool> takeBack(journal::SaveJournal j, paidbill::PaidBill bill, QString why);
+    QCoro::Task<bool> takeBack(journal::SaveJournal j, paidbill::PaidBill bill, NoticeText why);
     // Closes the billed orders wherever they stand now: moved ones come back
     // first; none closed while an unpaid order shares the table.
     QCoro::Task<bool> closeBilled(journal::SaveJournal j);
@@ -151,10 +151,10 @@ private:
     // The notes of a bill just stored: that it was finished when left by an
     // `earlier` try, the table's close waiting, the stock moves to check.
     void toldFinishedBill(bool earlier);
-    void fail(const char *stepId, const QString &why);
+    void fail(const char *stepId, const NoticeText &why);
     // The save stopped at `r`'s step: `why`, or what `r` says, led by what
     // the service holds (nothing, part of the bill, or maybe a write).
-    void failAt(const journal::RunResult &r, const QString &why = QString());
+    void failAt(const journal::RunResult &r, const NoticeText &why = {});
     // What the cashier is told (unfinishedHandled, saveFailed), also kept as
     // text ids: a start's notes are shown in the language chosen later.
     void say(const NoticeText &note);

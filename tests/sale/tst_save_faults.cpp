@@ -22,6 +22,8 @@
 #include "shell/PreferenceStore.h"
 #include "shell/Translation.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,6 +177,17 @@ class TestSaveFaults : public brontel::test::SaveCase
     void failTableBill(PreviewReceiptDialogState &state, const QString &script, int nth, FaultProxy::Fault fault)
     {
         failThroughProxy(script, nth, fault, [&] { return state.saveReceipt(cashPayment(QStringLiteral("100.0"))); });
+    }
+
+    // The table's one order billed, the first post of `script` failing as
+    // `fault`; the receipt left (empty when it went otherwise, and said).
+    QString billLeftAt(const QString &table, const QString &script, FaultProxy::Fault fault)
+    {
+        seedTable(table, QStringLiteral("ODR-") + table);
+        PreviewReceiptDialogState state(table, QStringLiteral("Table ") + table, QStringLiteral("C0000"));
+        run(state.doInitial());
+        failTableBill(state, script, 1, fault);
+        return QTest::currentTestFailed() ? QString() : state.receiptNo();
     }
 
 private slots:
@@ -444,6 +457,52 @@ private slots:
         checkOneCompleteReceipt(QStringLiteral("RECEIPT"), firstMoved, secondMoved);
         QCOMPARE(scalar("SELECT ReceiveAmount FROM bill_header WHERE Status = 'A'"), received);
         QCOMPARE(scalar("SELECT OrderStatus FROM order_header WHERE OrderID = 'ODR-T08-A'"), QStringLiteral("C"));
+    }
+
+    // A bill left part-way whose receipt a manager cancelled meanwhile, or
+    // whose table another till paid: the start ends it and tells why, in the
+    // language chosen after the start, every word of it.
+    void startNoteOfAnEndedBillIsTranslatedWhenShown_data()
+    {
+        QTest::addColumn<bool>("paidElsewhere");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("cancelled by a manager") << false << "cancelled";
+        QTest::newRow("paid on another till") << true << "already paid";
+    }
+    void startNoteOfAnEndedBillIsTranslatedWhenShown()
+    {
+        QFETCH(bool, paidElsewhere);
+        QFETCH(QString, said);
+        const QString table = QStringLiteral("T08");
+        const QString left = paidElsewhere
+                                 ? billLeftAt(table, QStringLiteral("AddBillHeader"), FaultProxy::Fault::RequestLost)
+                                 : billLeftAt(table, QStringLiteral("AddBillPayment"), FaultProxy::Fault::Refused);
+        QVERIFY(!left.isEmpty());
+        if (paidElsewhere) {
+            OtherTill tillB(*m_env, kDeviceB, QStringLiteral("02"));
+            tillB.enter();
+            PreviewReceiptDialogState b(table, QStringLiteral("Table 8"), QStringLiteral("C0000"));
+            run(b.doInitial());
+            AWAIT(paid, b.saveReceipt(cashPayment(QStringLiteral("100.0"))));
+            tillB.leave();
+            QVERIFY(paid);
+        } else {
+            AWAIT_DONE(myAPI::cancelReceipt(left));
+        }
+
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("en")));
+        AWAIT(notes, PreviewReceiptDialogState::finishAllUnfinished());
+        const auto restoreEnglish = qScopeGuard([] { Translation::instance().switchLanguage(QStringLiteral("en")); });
+        QCOMPARE(notes.size(), 1);
+        const QString atStart = notes.first().text();
+        QVERIFY2(atStart.contains(said), qPrintable(atStart));
+        QVERIFY(Translation::instance().switchLanguage(QStringLiteral("th")));
+        const QString shown = notes.first().text();
+        // Receipt and table numbers stay; no English word is left.
+        const QRegularExpressionMatch english = QRegularExpression(QStringLiteral("[a-z]{4,}")).match(shown);
+        QVERIFY2(!english.hasMatch(), qPrintable(shown));
+        QVERIFY(journal::SaveJournal::unfinished(QStringLiteral("TableBill")).isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM bill_payment WHERE DocNo = ?1", {left}), 0);
     }
 
     // Till B sells at the counter while A's sale is left part-way, then A
@@ -987,17 +1046,9 @@ private slots:
     // and says so; the table is then free.
     void billStoppedAfterItsHeaderIsFinishedAtStart()
     {
-        const QString table = QStringLiteral("T12");
-        seedTable(table, QStringLiteral("ODR-T12"));
-        QString receipt;
-        {
-            PreviewReceiptDialogState state(table, QStringLiteral("Table 12"), QStringLiteral("C0000"));
-            run(state.doInitial());
-            failTableBill(state, QStringLiteral("AddBillPayment"), 1, FaultProxy::Fault::RequestLost);
-            if (QTest::currentTestFailed())
-                return;
-            receipt = state.receiptNo();
-        }
+        const QString receipt =
+            billLeftAt(QStringLiteral("T12"), QStringLiteral("AddBillPayment"), FaultProxy::Fault::RequestLost);
+        QVERIFY(!receipt.isEmpty());
         QCOMPARE(scalar("SELECT Status FROM bill_header WHERE DocNo = ?1", {receipt}), QStringLiteral("A"));
         prefs::set(prefs::Mode, "ORDER");
         TakeOrderState atStart;
