@@ -199,10 +199,7 @@ CloseShift::CloseShift(QWidget *parent) : QWidget(parent), m_state(new CloseShif
             Qt::QueuedConnection);
     // Its reads show in place: Back and Read again stay usable meanwhile.
     auto *reading = new ReadingStrip(m_receipts);
-    connect(m_state, &CloseShiftState::loading, reading, [reading](bool on) {
-        if (on != reading->reading())
-            reading->setReading(on);
-    });
+    connect(m_state, &CloseShiftState::loading, reading, &ReadingStrip::setReading);
     doSubTitle();
     doFooter();
     m_state->doInitial();

@@ -285,6 +285,18 @@ QCoro::Task<std::optional<LeftUnbooked>> leftUnbooked(booksclaim::TookOver took,
     co_return out;
 }
 
+// "close=amount=receipts" for each close this one took over; an earlier
+// version's record names only the close taken, with all it adopted.
+QStringList adoptedShares(const SaveJournal &j)
+{
+    const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
+    if (!shift.adoptedOf.isEmpty())
+        return shift.adoptedOf;
+    const QString sale = shift.adoptedSale.isEmpty() ? QStringLiteral("0.00") : shift.adoptedSale;
+    return {QStringList{booksclaim::tookOver(j).docNo, sale, QString::number(shift.adopted.size())}.join(
+        QLatin1Char('='))};
+}
+
 QList<journal::Step> closeSteps(const SaveJournal &j)
 {
     QList<journal::Step> out;
@@ -296,13 +308,8 @@ QList<journal::Step> closeSteps(const SaveJournal &j)
     // What of the close taken over this one books, in its note for that
     // close's till; then this close's dates, before its first stamp, for
     // a close that may take this one over.
-    const booksclaim::TookOver took = booksclaim::tookOver(j);
-    if (!took.docNo.isEmpty()) {
-        QStringList shares = shift.adoptedOf;
-        if (shares.isEmpty())   // an earlier version's record: the close taken alone
-            shares.append(took.docNo + QLatin1Char('=') + (shift.adoptedSale.isEmpty() ? QStringLiteral("0.00") : shift.adoptedSale));
-        out.append(booksclaim::adoptedStep(j, shares));
-    }
+    if (!booksclaim::tookOver(j).docNo.isEmpty())
+        out.append(booksclaim::adoptedStep(j, adoptedShares(j)));
     out.append(booksclaim::scopeStep(j));
     for (const QString &docNo : shift.receipts) {
         // A receipt the close taken over stamped is off the open list
@@ -398,13 +405,8 @@ QString shiftWritten(const SaveJournal &j)
 // amount and receipts (an earlier version's record: the close taken, all).
 QString bookedTakenOverText(const SaveJournal &j)
 {
-    const ShiftCloseRecord shift = j.record<ShiftCloseRecord>();
-    QStringList shares = shift.adoptedOf;
-    if (shares.isEmpty())
-        shares.append(QStringList{booksclaim::tookOver(j).docNo, shift.adoptedSale, QString::number(shift.adopted.size())}
-                          .join(QLatin1Char('=')));
     QStringList told;
-    for (const QString &share : shares) {
+    for (const QString &share : adoptedShares(j)) {
         const QStringList words = share.split(QLatin1Char('='));
         if (Money::parseOrZero(words.value(1)).isZero())
             continue;
@@ -490,10 +492,10 @@ QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
         groups = co_await myAPI::readListChecked<ViewListPaymentGroupModel>(QStringLiteral("GetSalePaymentN2.php"), g);
     if (!self)
         co_return false;
+    emit loading(false);   // each load ends its own: a later one still shows
     if (serial != m_loadSerial)
         co_return false;  // a later load shows instead
     if (!receipts || !groups) {
-        emit loading(false);
         failRange(!receipts ? receipts.failure : groups.failure);
         co_return false;
     }
@@ -502,12 +504,13 @@ QCoro::Task<bool> CloseShiftState::loadPrepareCloseShift()
     QList<receiptstates::Listed> listed;
     for (const PrepareCloseShiftModel &r : *receipts)
         listed.append({r.docNo, QString(), r.status, r.sale, r.docDate});
+    emit loading(true);
     const QList<receiptstates::Receipt> states = co_await receiptstates::statesOf(listed);
     if (!self)
         co_return false;
+    emit loading(false);
     if (serial != m_loadSerial)
         co_return false;
-    emit loading(false);
     receiptStates = states;
     PrepareShiftCloseData = *receipts;
     paymentGroupList = *groups;

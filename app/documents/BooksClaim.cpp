@@ -312,6 +312,13 @@ QCoro::Task<> removeTakenScopes(SaveJournal j)
         co_await removeClaim(j, line);
 }
 
+claim::Policy scopePolicy(const SaveJournal &j)
+{
+    claim::Policy p = policyOf(j);
+    p.subject = j.record<BooksClaimRecord>().scope;
+    return p;
+}
+
 // Removes this close's claim, and any note that it was taken over. One
 // that fails is the engine's to try again: the close is done all the same.
 QCoro::Task<WriteResult> release(SaveJournal j)
@@ -320,11 +327,10 @@ QCoro::Task<WriteResult> release(SaveJournal j)
     co_await claim::release(policyOf(j));
     const BooksClaimRecord r = j.record<BooksClaimRecord>();
     if (!r.scope.isEmpty()) {
-        claim::Policy scope = policyOf(j);
-        scope.subject = r.scope;
+        claim::Policy scope = scopePolicy(j);
         co_await claim::release(scope);
         if (j.state(QStringLiteral("recording")) != journal::StepState::Pending) {
-            scope.subject = r.scope + kRecordingMark;
+            scope.subject += kRecordingMark;
             co_await claim::release(scope);
         }
     }
@@ -476,13 +482,6 @@ QCoro::Task<> renewWhileHeld(SaveJournal j, std::shared_ptr<bool> on)
             co_return;
         }
     }
-}
-
-claim::Policy scopePolicy(const SaveJournal &j)
-{
-    claim::Policy p = policyOf(j);
-    p.subject = j.record<BooksClaimRecord>().scope;
-    return p;
 }
 
 QCoro::Task<WriteResult> putScope(SaveJournal j)
@@ -758,10 +757,6 @@ QCoro::Task<Holder> named(Holder h)
 
 namespace {
 
-// A close that does not go on removes its claim now or keeps it: while
-// the claim may be on the service the record stays with it (its number,
-// what it read, its steps), so this till goes on with its own close next
-// time rather than leave the claim to a retry and forget the close.
 // One close as it runs: its document, its screen, and the claim line the
 // user agreed to take over.
 struct Closing {
@@ -770,6 +765,10 @@ struct Closing {
     QString takeOver;
 };
 
+// A close that does not go on removes its claim now or keeps it: while
+// the claim may be on the service the record stays with it (its number,
+// what it read, its steps), so this till goes on with its own close next
+// time rather than leave the claim to a retry and forget the close.
 QCoro::Task<WriteResult> takeBackClaim(SaveJournal j)
 {
     co_await docsteps::pauseAt(QStringLiteral("releasing"));
@@ -846,9 +845,8 @@ QCoro::Task<Closed> stopTakenOver(SaveJournal j, Closing c, bool resumed)
     for (const journal::Step &s : writes)
         if (j.state(s.name) == journal::StepState::Begun && !s.readBack && !s.repeatable)
             j.setState(s.name, journal::StepState::MaybeDone);
-    const bool complete = std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) {
-        return j.state(s.name) == journal::StepState::Done || j.state(s.name) == journal::StepState::MaybeDone;
-    });
+    const bool complete =
+        std::all_of(writes.cbegin(), writes.cend(), [&j](const journal::Step &s) { return j.isDone(s.name); });
     if (complete) {
         co_await removeLines(j, notes);
         if (!c.screen.alive())

@@ -973,7 +973,10 @@ void forget(const Document &d)
 {
     JournalFile &f = current();
     if (!documentId(f, d)) {
-        dropLasting(d);
+        // Gone only when the journal could say so: one that cannot be read
+        // brings the document back, and its lasting marks must come too.
+        if (f.healthy())
+            dropLasting(d);
         return;
     }
     if (f.beginWrite()) {

@@ -155,7 +155,7 @@ QList<PrintNotice> PrintNotices::notices() const
         // A printer that never confirms is one row: its note and what it
         // was sent, whichever was told first.
         const bool silentNote = one.key.startsWith(kNeverConfirmsPrefix);
-        if (silentNote || wentToSilent(*kept)) {
+        if (one.kind == Kind::NeverConfirms) {   // the note, or what went to its printer
             const QString group = silentNote ? one.key : kNeverConfirmsPrefix + kept->address;
             const auto at = rowOfSilent.constFind(group);
             if (at == rowOfSilent.cend()) {

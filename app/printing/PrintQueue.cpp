@@ -166,6 +166,12 @@ QCoro::Task<bool> sayYes()
     co_return true;
 }
 
+// What a printout's record told; older records kept only the words.
+NoticeText saidOf(const PrintoutRecord &r)
+{
+    return r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
+}
+
 } // namespace
 
 PrintQueue::PrintQueue(QObject *parent) : QObject(parent), m_board(new PrintNotices(this))
@@ -218,8 +224,7 @@ PrintNotices::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &
 {
     PrintNotices::Kept k;
     k.key = key;
-    // Older records kept only the words.
-    k.said = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
+    k.said = saidOf(r);
     k.printAgain = true;
     k.printer = printerOf(r);
     k.address = r.printAddress;
@@ -247,13 +252,15 @@ PrintNotices::Kept PrintQueue::keptOf(const QString &key, const PrintoutRecord &
 
 bool PrintQueue::startable(const journal::SaveJournal &j, const PrintoutRecord &r)
 {
-    return printoutMayMove(stateOf(j, r), PrintoutState::Leaving, PrintoutMover::Job);
+    // Leaving already: it may be on the paper, never sent again from here.
+    const PrintoutState s = stateOf(j, r);
+    return s != PrintoutState::Leaving && printoutMayMove(s, PrintoutState::Leaving, PrintoutMover::Job);
 }
 
 PrintJobs::Result PrintQueue::endedBefore(const PrintoutRecord &r)
 {
     PrintJobs::Result result;
-    result.told = r.said.isEmpty() ? NoticeText(r.message) : NoticeText::fromJson(r.said);
+    result.told = saidOf(r);
     if (result.told.isEmpty())
         result.told = documentOf(r);
     result.errorMessage = result.told.text();

@@ -225,9 +225,10 @@ void DailySaleReportState::takeDays(const DayList &list)
     allCostsKnown = true;
     allSalesKnown = true;
     for (int i = 0; i < ReportListData.size(); ++i) {
-        const Money sale = reports::amountOf(ReportListData[i].sale.value_or(QString()));
+        bool saleOk = false;
+        const Money sale = reports::amountOf(ReportListData[i].sale.value_or(QString()), &saleOk);
         allCostsKnown = allCostsKnown && costKnown(i);
-        allSalesKnown = allSalesKnown && saleKnown(i);
+        allSalesKnown = allSalesKnown && saleOk;
         const Money cost = reports::amountOf(dayCosts.value(i));
         profits.append(sale - cost);
         profitPercents.append(reports::profitPercent(sale, cost));

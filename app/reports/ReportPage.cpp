@@ -207,8 +207,7 @@ void ReportPage::clearFailure()
 void ReportPage::setBusy(bool busy)
 {
     // In place: Back, the day pickers and Read again stay usable meanwhile.
-    if (busy != m_reading->reading())
-        m_reading->setReading(busy);
+    m_reading->setReading(busy);
 }
 
 namespace {

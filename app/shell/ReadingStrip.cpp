@@ -17,7 +17,7 @@ ReadingStrip::ReadingStrip(QWidget *host) : QFrame(host)
     row->setContentsMargins(10, 2, 10, 2);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("readingText"));
-    auto *bar = new QProgressBar(this);
+    auto *bar = m_bar = new QProgressBar(this);
     bar->setObjectName(QStringLiteral("readingBar"));
     bar->setRange(0, 0);   // no known length: a moving band
     bar->setTextVisible(false);
@@ -59,7 +59,7 @@ void ReadingStrip::retranslate()
 {
     m_text->setText(qtTrId("shell.Reading"));
     setAccessibleName(m_text->text());
-    findChild<QProgressBar *>()->setAccessibleName(m_text->text());
+    m_bar->setAccessibleName(m_text->text());
 }
 
 void ReadingStrip::changeEvent(QEvent *e)

@@ -8,6 +8,7 @@
 #include <QFrame>
 
 class QLabel;
+class QProgressBar;
 
 class ReadingStrip : public QFrame
 {
@@ -18,7 +19,6 @@ public:
 
     // Overlapping reads: shown from the first begun until the last ended.
     void setReading(bool reading);
-    bool reading() const { return m_reads > 0; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -29,5 +29,6 @@ private:
     void retranslate();
 
     QLabel *m_text;
+    QProgressBar *m_bar;
     int m_reads = 0;
 };

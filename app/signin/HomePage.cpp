@@ -97,10 +97,7 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent), m_state(new HomePageState
     bindReadAgain(m_readAgain, m_state->reads());
     // The menus' read shows in place: Read again and the menus stay usable.
     auto *reading = new ReadingStrip(m_menuBox);
-    connect(m_state, &HomePageState::menusLoading, reading, [reading](bool loading) {
-        if (loading != reading->reading())
-            reading->setReading(loading);
-    });
+    connect(m_state, &HomePageState::menusLoading, reading, &ReadingStrip::setReading);
     // Start-up: menus and the first dashboard refresh run side by side.
     doInitialThenAutoStart();
     m_state->doStartTimer();

@@ -161,7 +161,6 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
     m_savedPayWith = kept->payWith;
     m_closeNote = {};
     m_lostNote = {};
-    m_tableClosed = false;
     m_stockNotes.clear();
     if (!j.record<journal::TableBillRecord>().won) {
         const bool stands = co_await storeHeaderOnce(j, *kept);
@@ -223,7 +222,7 @@ QCoro::Task<bool> TableBillSave::finishKeptBill(journal::SaveJournal j, bool res
         receiptDue()(kept->header.docNo, !m_paying);
     // Told while the record reads (its stock number), in case its end is refused.
     journal::RunResult end = journal::endNotRecorded(paidbill::storeSteps(j, *kept), journal::Rule::Finish);
-    if (m_tableClosed)
+    if (j.isDone(kCloseStep))   // the billed orders closed, now or by an earlier try
         end.storedTold << qtTrId("bill.StoredTableClosed");
     if (!j.forget()) {
         // The till's disk refused the bill's end, and with it its receipt
@@ -491,7 +490,6 @@ QCoro::Task<bool> TableBillSave::closeBilled(journal::SaveJournal j)
                 }
         }
         if (open.isEmpty()) {
-            m_tableClosed = true;
             j.setState(kCloseStep, journal::StepState::Done);
             if (reset)   // the paid orders that waited for this close are closed too
                 journal::SaveJournal(paidbill::kTableCloseKind, table).forget();

@@ -165,7 +165,6 @@ private:
     bool m_paying = false;   // saveReceipt: its Pay prints the receipt
     NoticeText m_closeNote;   // the bill is stored, its table closes with the next bill
     NoticeText m_lostNote;    // the bill ended without being the table's: why
-    bool m_tableClosed = false;   // the billed orders were found closed (by this bill's reset or before)
     int m_tieRank = -1;    // taken back on a same-second tie: place among the tied
     QList<NoticeText> m_stockNotes;   // items whose on-hand move is in doubt
     QList<NoticeText> m_told;
